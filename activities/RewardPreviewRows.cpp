@@ -28,7 +28,8 @@ void RewardPreviewRows::Fill(UI::Framework::IListElement& list, std::string_view
                              const std::vector<const Protos::Inventory::RuvadiInventoryItemProto*>& items)
 {
     Clear();
-    const auto* parts = Core::Singleton<UI::Screens::SharedScreenParts>::Get();
+    // Get: none in a boot without the shared screens (a sample): no reward picture or row
+    const auto* parts = Core::Singleton<UI::Screens::ISharedScreenParts>::Get();
     if (parts == nullptr && !items.empty())
         Log().Error("No shared screen parts: the {0} rewards of {1} are not listed", items.size(), parentControllerId);
     auto rows = std::make_shared<std::vector<std::shared_ptr<UI::Framework::ISubController>>>();

@@ -5,7 +5,7 @@
 //
 //     m_rows.Fill(*_rewardPreviewList, "qg_list_reward_preview.sub_", kId, items);
 
-#include "ui/screens/api/SharedScreenParts.h"
+#include "ui/screens/api/ISharedScreenParts.h"
 
 #include <string>
 #include <string_view>

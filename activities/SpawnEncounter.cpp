@@ -13,10 +13,11 @@ std::optional<SpawnEncounter> FindSpawnEncounter(const Map::EntityInteraction& i
     if (interaction.EntityType != Map::MapEntityKind::EncounterSpawn)
         return std::nullopt;
     const auto spawn = Map::Entities::MapHelper::GetEncounterSpawnEntity(interaction.EntityId);
-    const auto* encounters = Core::Singleton<Combat::Presentation::IEncounterHelper>::Get();
-    if (!spawn || encounters == nullptr)
+    if (!spawn)
         return std::nullopt;
-    return SpawnEncounter{spawn->RefEncEncounterId, encounters->GetEncounterProtoById(spawn->RefEncEncounterId)};
+    return SpawnEncounter{spawn->RefEncEncounterId,
+                          Core::Singleton<Combat::Presentation::IEncounterHelper>::Require().GetEncounterProtoById(
+                              spawn->RefEncEncounterId)};
 }
 
 } // namespace Ruvadi::Activities

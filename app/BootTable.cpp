@@ -171,11 +171,11 @@ std::vector<Core::BootMethod> BootTable()
         // Installed, not a system: the animation library's components for the map's avatars, before any is made.
         BootMethod{"Ruvadi.Animation.Components", "Create", ExecOnBoot::First,
                    &Animation::Playback::AnimationComponentsFactory::Create,
-                   SlotNames<"Ruvadi::Animation::AnimationComponents">},
+                   SlotNames<"Ruvadi::Animation::IAnimationComponents">},
         // Installed, not a system: the effects library's character dissolve for the map's avatars, before any is made.
         BootMethod{"Ruvadi.Animation.VisibilityTransforms", "Create", ExecOnBoot::First,
                    &Animation::Effects::CharacterTransformVisibilityMaker::Create,
-                   SlotNames<"Ruvadi::Animation::CharacterTransformVisibilityFactory">},
+                   SlotNames<"Ruvadi::Animation::ICharacterTransformVisibilityFactory">},
         BootMethod{"Ruvadi.Briefcase.BriefcaseManager", "Create", ExecOnBoot::First,
                    &Economy::Rewards::BriefcaseManager::Create,
                    SlotNames<"Ruvadi::Economy::Rewards::IBriefcaseManager">},
@@ -183,14 +183,13 @@ std::vector<Core::BootMethod> BootTable()
         // faction-base screens of the map, before the UI manager makes them.
         BootMethod{"Ruvadi.Combat.PresentationParts", "Create", ExecOnBoot::First,
                    &Combat::Presentation::CombatPresentationPartsFactory::Create,
-                   SlotNames<"Ruvadi::Combat::Presentation::CombatPresentationParts">},
+                   SlotNames<"Ruvadi::Combat::Presentation::ICombatPresentationParts">},
         // The vibration service, before the default-priority managers whose animation events pulse it.
         BootMethod{"Ruvadi.Haptics.HapticsManager", "Create", ExecOnBoot::First,
                    &Cinematics::Haptics::HapticsManager::Create, SlotNames<"Ruvadi::Cinematics::IHapticsManager">},
         // The device-side map entities, after "gmt_manager" and "map_manager" (by dependency).
         BootMethod{"Ruvadi.Map.LocalMapEntityManager", "Create", ExecOnBoot::First,
-                   &Map::Entities::LocalMapEntityManager::Create,
-                   SlotNames<"Ruvadi::Map::ILocalMapEntityManager", "Ruvadi::Map::Entities::LocalMapEntityManager">},
+                   &Map::Entities::LocalMapEntityManager::Create, SlotNames<"Ruvadi::Map::ILocalMapEntityManager">},
         // Registered before every system with dependencies, so the others keep their start order; installed before
         // the UI manager, which hands it the popup templates' camera helpers.
         BootMethod{"Ruvadi.Popup.PopupManager", "Create", ExecOnBoot::First, &UI::Screens::PopupManager::Create,
@@ -226,7 +225,8 @@ std::vector<Core::BootMethod> BootTable()
         // Installed, not a system: the shared screens' badge rects, reward rows and reward images for the screens
         // of earlier folders (the map's hub and villain spawn overview), before the UI manager makes them.
         BootMethod{"Ruvadi.UI.SharedScreenParts", "Create", ExecOnBoot::First,
-                   &UI::Screens::SharedScreenPartsFactory::Create, SlotNames<"Ruvadi::UI::Screens::SharedScreenParts">},
+                   &UI::Screens::SharedScreenPartsFactory::Create,
+                   SlotNames<"Ruvadi::UI::Screens::ISharedScreenParts">},
         BootMethod{"Ruvadi.UI.ToastManager", "Create", ExecOnBoot::First, &UI::Screens::ToastManager::Create,
                    SlotNames<"Ruvadi::UI::Screens::IToastManager">},
         // After "ui_manager"; nothing waits for it.
@@ -243,7 +243,7 @@ std::vector<Core::BootMethod> BootTable()
         // The app's cinematic content: the cutscene kinds its descriptions name, the environment scenes and the
         // content folder's cutscene descriptions.
         BootMethod{"Ruvadi.App.CinematicContent", "Register", BeforeDefault(1), &RegisterCinematicContentOnBoot,
-                   SlotNames<"Ruvadi::Cinematics::CutsceneKinds">},
+                   SlotNames<"Ruvadi::Cinematics::ICutsceneKinds">},
         // The fights' shared content, which "combat_visuals_manager" loads: the crime-type cinematics and the
         // animation kits.
         BootMethod{"Ruvadi.App.CombatContent", "Register", BeforeDefault(1), &RegisterCombatContentOnBoot},
@@ -267,12 +267,12 @@ std::vector<Core::BootMethod> BootTable()
                    &Cinematics::Audio::SoundEngineAudioManager::Create, SlotNames<"Ruvadi::Cinematics::IAudioManager">},
         // The alias names with their word lists, and the combat bots' random looks.
         BootMethod{"Ruvadi.Avatar2.AvatarHelpers", "Create", BeforeDefault(1), &AvatarHelperServices::Create,
-                   SlotNames<"Ruvadi::Avatar::AliasNameGenerator", "Ruvadi::Combat::Core::IRandomAvatarSource">},
+                   SlotNames<"Ruvadi::Avatar::IAliasNameGenerator", "Ruvadi::Combat::Core::IRandomAvatarSource">},
         // The avatar system "AvatarManager2" with its road lines, the avatar content, and the map avatar template and
         // the fallback heroes as content.
         BootMethod{"Ruvadi.Avatar2.AvatarManager", "Create", BeforeDefault(1), &AvatarAppContent::Create,
                    SlotNames<"Ruvadi::Avatar::IAvatarManager", "Ruvadi::Avatar::IAvatarManagerDev",
-                             "Ruvadi::Avatar::AvatarHelper", "Ruvadi::Avatar::AvatarSettings">},
+                             "Ruvadi::Avatar::IAvatarHelper", "Ruvadi::Avatar::IAvatarSettings">},
         // The screens of the boot and login scenes, added to the built-in scenes before the first one loads.
         BootMethod{"Ruvadi.Boot.Login.LoginScenes", "Register", BeforeDefault(1),
                    &Boot::Login::LoginScenes::RegisterOnBoot},
@@ -353,8 +353,8 @@ std::vector<Core::BootMethod> BootTable()
                    &Combat::Presentation::EncounterManager::Create,
                    SlotNames<"Ruvadi::Combat::Presentation::IEncounterManager">},
         // "incident_manager": the incident runner, its templates and its answer to the map transition's preload.
-        BootMethod{"Ruvadi.Incident.IncidentManager", "Create", ExecOnBoot::Default, &Incident::IncidentManager::Create,
-                   SlotNames<"Ruvadi::Activities::IIncidentManager">},
+        BootMethod{"Ruvadi.Incident.IncidentManager", "Create", ExecOnBoot::Default,
+                   &Activities::Incident::IncidentManager::Create, SlotNames<"Ruvadi::Activities::IIncidentManager">},
         // The local reminders ("notifications_manager", after "inventory_manager"), scheduled at every start.
         BootMethod{"Ruvadi.LocalNotifications.NotificationManager", "Create", ExecOnBoot::Default,
                    &Social::Notifications::NotificationManager::Create,
@@ -365,9 +365,10 @@ std::vector<Core::BootMethod> BootTable()
         // The marketing newsfeed ("newsfeed_manager"), which enables the marketing library once the player is
         // logged in, and the facade's mark-read for the news popup. The library's run state is filled later, when the
         // system starts (a restart of the systems makes a new one).
-        BootMethod{"Ruvadi.Manager.NewsfeedManager", "Create", ExecOnBoot::Default, &Manager::NewsfeedManager::Create,
+        BootMethod{"Ruvadi.Manager.NewsfeedManager", "Create", ExecOnBoot::Default,
+                   &Device::Marketing::NewsfeedManager::Create,
                    SlotNames<"Ruvadi::Device::INewsfeedManager", "Ruvadi::Device::IPlexoWrapper">,
-                   SlotNames<"Corvane::Platform::Marketing::Notifications::PlexoRunState">},
+                   SlotNames<"Corvane::Platform::Marketing::Notifications::IPlexoRunState">},
         // The slot store, which starts the store library's facade and is up once that has initialised.
         BootMethod{"Ruvadi.Manager.ShopManager", "Create", ExecOnBoot::Default, &Economy::Store::ShopManager::Create,
                    SlotNames<"Ruvadi::State::IShopManager">},
@@ -377,7 +378,7 @@ std::vector<Core::BootMethod> BootTable()
         // The step tracker's game system ("stride_link_manager"): the tracker provider with the map prompt's and the
         // settings toggle's three operations.
         BootMethod{"Ruvadi.Manager.StrideLinkManager", "Create", ExecOnBoot::Default,
-                   &Manager::StrideLinkManager::Create, SlotNames<"Ruvadi::Device::IStrideLinkManager">},
+                   &Device::StrideLink::StrideLinkManager::Create, SlotNames<"Ruvadi::Device::IStrideLinkManager">},
         // The AR camera's and the ground plane's assets built into the application.
         BootMethod{"Ruvadi.Map.AR.ARBuiltInAssets", "Register", ExecOnBoot::Default,
                    &Map::AR::ARBuiltInAssets::RegisterOnBoot},
@@ -390,12 +391,10 @@ std::vector<Core::BootMethod> BootTable()
                    SlotNames<"Ruvadi::Map::IMeshManager">},
         // The player's map avatar: "MapAvatarManager", after "AvatarManager2".
         BootMethod{"Ruvadi.Map.Avatar.MapAvatarManager", "Create", ExecOnBoot::Default,
-                   &Map::Avatar::MapAvatarManager::Create,
-                   SlotNames<"Ruvadi::Map::IMapAvatarManager", "Ruvadi::Map::Avatar::MapAvatarManager">},
+                   &Map::Avatar::MapAvatarManager::Create, SlotNames<"Ruvadi::Map::IMapAvatarManager">},
         // The team-mates' map avatars: "team_up_map_avatar_manager", after "AvatarManager2".
         BootMethod{"Ruvadi.Map.Avatar.TeamUpMapAvatarManager", "Create", ExecOnBoot::Default,
-                   &Map::Avatar::TeamUpMapAvatarManager::Create,
-                   SlotNames<"Ruvadi::Map::ITeamUpMapAvatarManager", "Ruvadi::Map::Avatar::TeamUpMapAvatarManager">},
+                   &Map::Avatar::TeamUpMapAvatarManager::Create, SlotNames<"Ruvadi::Map::ITeamUpMapAvatarManager">},
         // The virtual cameras: "camera_manager", no dependencies.
         BootMethod{"Ruvadi.Map.Cameras.CameraManager", "Create", ExecOnBoot::Default,
                    &Map::Cameras::CameraManager::Create, SlotNames<"Ruvadi::Map::ICameraManager">},
@@ -407,7 +406,7 @@ std::vector<Core::BootMethod> BootTable()
         // The street map, after "game_entity_listener", "addressables_manager", "mirrin_manager" and "auth_manager".
         // At the default priority it registers just after the entity listener, by name.
         BootMethod{"Ruvadi.Map.MapManager", "Create", ExecOnBoot::Default, &Map::Tiles::MapManager::Create,
-                   SlotNames<"Ruvadi::Map::IMapManager", "Ruvadi::Map::Tiles::MapManager">},
+                   SlotNames<"Ruvadi::Map::IMapManager">},
         // Installed, not a system: the live updates of the POIs on the map; its send slots run from the first frame.
         BootMethod{"Ruvadi.Map.PoiSubscriptionManager", "Create", ExecOnBoot::Default,
                    &Map::Entities::PoiSubscriptionManager::Create, SlotNames<"Ruvadi::Map::IPoiSubscriptionManager">},
@@ -419,7 +418,8 @@ std::vector<Core::BootMethod> BootTable()
                    &Social::Notifications::NetworkLogManager::Create,
                    SlotNames<"Ruvadi::Social::Notifications::NetworkLogManager">},
         BootMethod{"Ruvadi.Network.SasUpdateListener", "Create", ExecOnBoot::Default,
-                   &Network::SasUpdateListener::Create, SlotNames<"Ruvadi::Network::ISasUpdateListener">},
+                   &Platform::Network::SasUpdateListener::Create,
+                   SlotNames<"Ruvadi::Platform::Network::ISasUpdateListener">},
         // The hero reveal that a beacon opening plays.
         BootMethod{"Ruvadi.PackOpening.PackOpeningCutscenes", "Create", ExecOnBoot::Default,
                    &Economy::PackOpening::PackOpeningCutscenes::Create,
@@ -446,10 +446,11 @@ std::vector<Core::BootMethod> BootTable()
                    SlotNames<"Ruvadi::Economy::IRewardHelper">},
         // The rift rescue's scene "RiftRescueGameplay", registered before the first scene loads.
         BootMethod{"Ruvadi.RiftRescue.RiftRescueGameplayContent", "Register", ExecOnBoot::Default,
-                   &RiftRescue::RiftRescueGameplayContent::RegisterOnBoot},
+                   &Activities::RiftRescue::RiftRescueGameplayContent::RegisterOnBoot},
         // The rift rescues: a run from its start event to its resolve.
         BootMethod{"Ruvadi.RiftRescue.RiftRescueManager", "Create", ExecOnBoot::Default,
-                   &RiftRescue::RiftRescueManager::Create, SlotNames<"Ruvadi::RiftRescue::IRiftRescueManager">},
+                   &Activities::RiftRescue::RiftRescueManager::Create,
+                   SlotNames<"Ruvadi::Activities::RiftRescue::IRiftRescueManager">},
         BootMethod{"Ruvadi.RuntimeTag.RuntimeTagManager", "Create", ExecOnBoot::Default,
                    &Boot::Services::RuntimeTagManager::Create, SlotNames<"Ruvadi::Boot::Services::IRuntimeTagManager">},
         // The push token's registration after each login that is not a guest's ("firebase_manager").
@@ -460,8 +461,9 @@ std::vector<Core::BootMethod> BootTable()
                    &Boot::Login::HelpshiftManager::Create, SlotNames<"Ruvadi::Boot::Login::IHelpshiftManager">},
         BootMethod{"Ruvadi.Scripts.Core.CorvaneLogServiceManager", "Create", ExecOnBoot::Default,
                    &CorvaneLogServiceManager::Create},
+        // Installs nothing: it offers no service, so the system manager keeps it; it tells its fonts as it comes up.
         BootMethod{"Ruvadi.Scripts.UI.FontManager", "Create", ExecOnBoot::Default,
-                   &UI::Framework::Text::FontManager::Create, SlotNames<"Ruvadi::UI::Framework::Text::FontManager">},
+                   &UI::Framework::Text::FontManager::Create},
         // The friends system ("friends_manager"): the friends cache, the cap and the invite flows of the screens.
         BootMethod{"Ruvadi.Social.Friends.FriendsManager", "Create", ExecOnBoot::Default,
                    &Social::Friends::FriendsManager::Create, SlotNames<"Ruvadi::Social::Friends::IFriendsManager">},
@@ -514,17 +516,16 @@ std::vector<Core::BootMethod> BootTable()
         BootMethod{"Ruvadi.UI.Text.TextManager", "Create", ExecOnBoot::Default,
                    &UI::Framework::Text::TextManager::Create, SlotNames<"Ruvadi::UI::Framework::ITextManager">},
         // Over the app's controller table.
-        BootMethod{"Ruvadi.UI.UIManager", "Create", ExecOnBoot::Default, &ControllerTable::CreateUIManager,
-                   SlotNames<"Ruvadi::Combat::Presentation::ICombatCostViewFactory",
-                             "Ruvadi::UI::Framework::IElementRegistry", "Ruvadi::UI::Framework::UIElementProtoIndex",
-                             "Ruvadi::UI::Framework::IUIManager", "Ruvadi::UI::Framework::UIManager">},
+        BootMethod{
+            "Ruvadi.UI.UIManager", "Create", ExecOnBoot::Default, &ControllerTable::CreateUIManager,
+            SlotNames<"Ruvadi::Combat::Presentation::ICombatCostViewFactory", "Ruvadi::UI::Framework::IElementRegistry",
+                      "Ruvadi::UI::Framework::IUIElementProtoIndex", "Ruvadi::UI::Framework::IUIManager">},
         BootMethod{"Ruvadi.Vault.BeaconHelper", "Create", ExecOnBoot::Default, &Economy::Vault::BeaconHelper::Create,
                    SlotNames<"Ruvadi::Economy::IBeaconOpener">},
         // The rig data's loader: "character_params_loader", after "addressables_manager". Registered after every
-        // other system, so that the others keep their start order.
+        // other system, so that the others keep their start order. Installs nothing: the system manager keeps it.
         BootMethod{"CharacterParamsLoader", "Create", ExecOnBoot::Default + 1,
-                   &Animation::Playback::CharacterParamsLoader::Create,
-                   SlotNames<"Ruvadi::Animation::Playback::CharacterParamsLoader">},
+                   &Animation::Playback::CharacterParamsLoader::Create},
         // After the managers, the scene manager's among them, which adds the loading screen's document the bar goes
         // on; still before the first scene loads.
         BootMethod{"Ruvadi.App.LoadingScreenBar", "Register", ExecOnBoot::Default + 1,

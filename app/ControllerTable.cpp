@@ -143,9 +143,9 @@ constexpr std::array kRows{kElementDemoControllerRow,
                            Economy::Store::kStoreControllerRow,
                            Combat::Presentation::kCombatSceneControllerRow,
                            Activities::AltRealities::kAltRealitiesSelectControllerRow,
-                           Incident::kIncidentOverviewControllerRow,
-                           RiftRescue::UI::kRiftRescueEntityControllerRow,
-                           RiftRescue::UI::kRiftRescueControllerRow};
+                           Activities::Incident::kIncidentOverviewControllerRow,
+                           Activities::RiftRescue::UI::kRiftRescueEntityControllerRow,
+                           Activities::RiftRescue::UI::kRiftRescueControllerRow};
 
 #if RUVADI_DEVELOPMENT_BUILD
 // The developer sandbox's screens exist in development builds only, after all the others.

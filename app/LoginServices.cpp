@@ -75,7 +75,7 @@ struct LoginServices::Parts
     Engine::AndroidBridge Bridge;
     // The bridge in the locator for the libraries that reach the Android side there (the marketing library's
     // listener), and the marketing library's Android classes on it.
-    Core::Singleton<Engine::AndroidBridge>::Lease BridgeSlot = Core::Singleton<Engine::AndroidBridge>::Lend(Bridge);
+    Core::Singleton<Engine::IAndroidBridge>::Lease BridgeSlot = Core::Singleton<Engine::IAndroidBridge>::Lend(Bridge);
     std::shared_ptr<Plexo::DeepLinking::FakePlexoAndroid> Marketing;
     std::shared_ptr<Engine::FakeManagedProxyManager> Dispatcher = std::make_shared<Engine::FakeManagedProxyManager>();
     std::shared_ptr<Corvane::Platform::ClientSecrets::FakeClientSecretsManagedApi> SecretsApi;

@@ -108,9 +108,9 @@ constexpr std::string_view kDesktopRcText =
 struct Services::Backend final : IScenarioServer
 {
     // Shared by the fake session's login answers and the fake web side; saved in the data folder.
-    std::shared_ptr<FakeGame::FakeAccountStore> Accounts;
-    std::unique_ptr<FakeGame::FakeBackend> Fake;
-    std::unique_ptr<FakeGame::FakeWebServer> Web;
+    std::shared_ptr<Plugin::FakeGame::FakeAccountStore> Accounts;
+    std::unique_ptr<Plugin::FakeGame::FakeBackend> Fake;
+    std::unique_ptr<Plugin::FakeGame::FakeWebServer> Web;
     // The editor run's credentials file of the desktop token path; empty: none was written.
     std::filesystem::path DesktopRcFile;
     // StrideLink probe: the tracker's Java side on a bridge of its own, and the stand-in tracker library's control.
@@ -160,7 +160,7 @@ struct Services::Backend final : IScenarioServer
     {
         if (!Fake)
             return std::nullopt;
-        for (auto& spawn : FakeGame::FakeMapWorld::IncidentSpawns())
+        for (auto& spawn : Plugin::FakeGame::FakeMapWorld::IncidentSpawns())
             if (spawn.Id == id)
                 return spawn;
         return std::nullopt;
@@ -184,7 +184,8 @@ struct Services::Backend final : IScenarioServer
     }
     [[nodiscard]] std::string_view DeleteTicketPath(bool development) const override
     {
-        return development ? FakeGame::FakeWebServer::kDeleteTicketDevPath : FakeGame::FakeWebServer::kDeleteTicketPath;
+        return development ? Plugin::FakeGame::FakeWebServer::kDeleteTicketDevPath
+                           : Plugin::FakeGame::FakeWebServer::kDeleteTicketPath;
     }
     [[nodiscard]] std::string ContentCatalogJson(std::string_view remote) const override
     {
@@ -194,18 +195,19 @@ struct Services::Backend final : IScenarioServer
     {
         if (!Web || attempts <= 0)
             return;
-        const auto faked = fault == ContentFault::Stall   ? FakeGame::ContentFault::Stall
-                           : fault == ContentFault::Error ? FakeGame::ContentFault::Error
-                                                          : FakeGame::ContentFault::Damaged;
-        Web->Content().Script(bundle, std::vector<FakeGame::ContentFault>(static_cast<std::size_t>(attempts), faked));
+        const auto faked = fault == ContentFault::Stall   ? Plugin::FakeGame::ContentFault::Stall
+                           : fault == ContentFault::Error ? Plugin::FakeGame::ContentFault::Error
+                                                          : Plugin::FakeGame::ContentFault::Damaged;
+        Web->Content().Script(bundle,
+                              std::vector<Plugin::FakeGame::ContentFault>(static_cast<std::size_t>(attempts), faked));
     }
     [[nodiscard]] SharedLoginToken AcceptSharedLogin(std::string_view deviceId) override
     {
         if (Accounts)
             Accounts->InstallSharedLoginFixture(deviceId);
-        return {std::string(FakeGame::FakeAccountStore::kSharedLoginFixtureEmail),
-                std::string(FakeGame::FakeAccountStore::kSharedLoginFixtureToken),
-                FakeGame::FakeAccountStore::kSharedLoginFixtureExpiryMillis};
+        return {std::string(Plugin::FakeGame::FakeAccountStore::kSharedLoginFixtureEmail),
+                std::string(Plugin::FakeGame::FakeAccountStore::kSharedLoginFixtureToken),
+                Plugin::FakeGame::FakeAccountStore::kSharedLoginFixtureExpiryMillis};
     }
     void StartLocationWalk(double northMetres, double stepMetres, double stepEverySeconds) override
     {
@@ -371,7 +373,8 @@ std::vector<ServiceTable::Row> Services::Rows()
     rows.push_back({.Name = std::string(kOrder[4]),
                     .Install = []
                     {
-                        Core::Singleton<Network::IGameRpc>::Set(std::make_shared<Network::GameRpc>());
+                        Core::Singleton<Platform::Network::IGameRpc>::Set(
+                            std::make_shared<Platform::Network::GameRpc>());
                         return Ok();
                     }});
     rows.push_back({.Name = std::string(kOrder[5]),
@@ -436,20 +439,22 @@ Core::Result<void> Services::InstallPlugin()
     if (!library)
         return library.Error();
     // Before the plug-in starts: the backend takes the stand-in over from a fresh state.
-    m_backend->Accounts = FakeGame::FakeAccountStore::Open(
-        std::filesystem::path(m_runtime->App().PersistentDataPath) / FakeGame::FakeAccountStore::kFileName, *m_clock);
+    m_backend->Accounts = Plugin::FakeGame::FakeAccountStore::Open(
+        std::filesystem::path(m_runtime->App().PersistentDataPath) / Plugin::FakeGame::FakeAccountStore::kFileName,
+        *m_clock);
     std::vector<std::string> scenarioRecords;
     if (m_options.Scenario == ToastRoad::kScenario)
-        scenarioRecords.push_back(FakeGame::FakeMessageHandlers::QuestToastRecord());
+        scenarioRecords.push_back(Plugin::FakeGame::FakeMessageHandlers::QuestToastRecord());
     if (m_options.Onboarding)
-        scenarioRecords.push_back(FakeGame::FakeExperienceQueueHandlers::OnboardingOfferRecord());
+        scenarioRecords.push_back(Plugin::FakeGame::FakeExperienceQueueHandlers::OnboardingOfferRecord());
     if (!m_options.Inbox.empty()) // the inbox's three vault-overflow messages, timed from the client's clock
-        for (auto& record : FakeGame::FakeInboxMessages::Records(m_clock->UnixMillis()))
+        for (auto& record : Plugin::FakeGame::FakeInboxMessages::Records(m_clock->UnixMillis()))
             scenarioRecords.push_back(std::move(record));
     // The player's world stays in the data folder, its times counted in the client's clock as the handlers count.
-    auto fake = FakeGame::FakeBackend::Start(
-        *library, FakeGame::FakeGameData::DefaultFolder(), m_backend->Accounts, std::move(scenarioRecords),
-        {std::filesystem::path(m_runtime->App().PersistentDataPath) / FakeGame::FakeWorld::kFileName, [clock = m_clock]
+    auto fake = Plugin::FakeGame::FakeBackend::Start(
+        *library, Plugin::FakeGame::FakeGameData::DefaultFolder(), m_backend->Accounts, std::move(scenarioRecords),
+        {std::filesystem::path(m_runtime->App().PersistentDataPath) / Plugin::FakeGame::FakeWorld::kFileName,
+         [clock = m_clock]
          {
              return clock->UnixMillis();
          }});
@@ -472,13 +477,13 @@ Core::Result<void> Services::InstallPlugin()
     // The store catalogue's rule times count from the client's start.
     m_backend->Fake->Store().SetStartMillis(m_clock->UnixMillis());
     if (m_options.Inbox == "collect") // "collect-full": the vault is still full, the consume awards nothing
-        FakeGame::FakeInboxMessages::AwardOpenClaim(m_backend->Fake->Game().Messages());
+        Plugin::FakeGame::FakeInboxMessages::AwardOpenClaim(m_backend->Fake->Game().Messages());
     if (m_options.Scenario == "level-up")
-        m_backend->Fake->Game().Messages().AwardOnConsume(FakeGame::FakeMessageHandlers::kLevelUpMessageId,
-                                                          FakeGame::FakeMessageHandlers::LevelUpRewards());
+        m_backend->Fake->Game().Messages().AwardOnConsume(Plugin::FakeGame::FakeMessageHandlers::kLevelUpMessageId,
+                                                          Plugin::FakeGame::FakeMessageHandlers::LevelUpRewards());
     if (m_options.Scenario == "settings-fail")
         m_backend->Fake->Game().PlayerSettings().ScriptStatus(Protos::StatusCode::ERR);
-    using CombatFault = FakeGame::FakeCombatHandlers::Fault;
+    using CombatFault = Plugin::FakeGame::FakeCombatHandlers::Fault;
     if (m_options.Scenario == "start-combat-refused")
         m_backend->Fake->Game().Combat().SetStartFault(CombatFault::Refused);
     if (m_options.Scenario == "start-combat-down")
@@ -496,13 +501,13 @@ Core::Result<void> Services::InstallPlugin()
     if (m_options.Scenario == "social-banned" && m_backend->Fake->Social() != nullptr)
         m_backend->Fake->Social()->DenyAccessFrom(kFriendsStartUpEnvelopes + 5, 1);
     m_backend->Fake->Telemetry().KeepRecordIds(std::filesystem::path(m_runtime->App().PersistentDataPath) /
-                                               FakeGame::FakeTelemetryServer::kRecordIdsFileName);
+                                               Plugin::FakeGame::FakeTelemetryServer::kRecordIdsFileName);
     // The step tracker's game system starts in every run, so its device side is always there.
     if (auto tracker = InstallStrideLinkStandIn(*library); !tracker)
         return tracker.Error();
     // The fake newsfeed's read marks, so that a later run on the data folder sees what this one marked read.
     m_backend->Fake->Newsfeed().KeepReadMarks(std::filesystem::path(m_runtime->App().PersistentDataPath) /
-                                              FakeGame::FakeNewsfeedServer::kReadMarksFileName);
+                                              Plugin::FakeGame::FakeNewsfeedServer::kReadMarksFileName);
     AppLog().Info("fake backend answering on the plug-in stand-in; callbacks are delivered at the start of each frame");
     // The plug-in start ("mirrin_manager") starts it once the location prompt is settled.
     Core::Singleton<Boot::IMirrinPluginInitializer>::Set(m_plugin);
@@ -541,7 +546,7 @@ Core::Result<void> Services::InstallStrideLinkStandIn(void* pluginLibrary)
     }
     m_backend->Tracker = control;
     m_backend->Fake->StrideLink().KeepSettings(std::filesystem::path(m_runtime->App().PersistentDataPath) /
-                                               FakeGame::FakeStrideLinkServer::kSettingsFileName);
+                                               Plugin::FakeGame::FakeStrideLinkServer::kSettingsFileName);
     // One device permission table for the Java side and the library: the app's device is API level 30 with target
     // SDK 30, and its grants are kept in the data folder, as a device keeps them from one run of the app to the next.
     m_backend->DevicePermissions = std::make_shared<Engine::DevicePermissionTable>(
@@ -583,7 +588,7 @@ Core::Result<void> Services::InstallLogin()
     setup.Editor = m_runtime->App().IsEditor;
     // The login front end and the configuration service are the fake servers' web side, with a certificate of its
     // own made for this run.
-    auto web = FakeGame::FakeWebServer::Start(
+    auto web = Plugin::FakeGame::FakeWebServer::Start(
         (std::filesystem::path(m_runtime->App().PersistentDataPath) / kFakeWebFolder).string(), m_backend->Accounts);
     if (!web)
         return web.Error();
@@ -593,14 +598,14 @@ Core::Result<void> Services::InstallLogin()
     // server to the client, so the features that stay off against one (the friends system) run on the fakes: the
     // client's web requests reach that name on 127.0.0.1, and the certificate names it.
     if (!Engine::WebRequest::SetResolveList(
-            {{.Host = FakeGame::FakeWebServer::kServerHostName, .Address = "127.0.0.1"}}))
+            {{.Host = Plugin::FakeGame::FakeWebServer::kServerHostName, .Address = "127.0.0.1"}}))
         return Core::Result<void>::Fail(Core::ErrorCode::InvalidInput, "the fake servers' host name is not resolvable");
     // The players' portraits and the social service's photos come from the fake web side as well.
     if (m_backend->Fake)
         m_backend->Fake->UseWebSide(std::string("https://") + m_backend->Web->Host() + "/", m_backend->Web->Photos());
     // The configuration query asks the fake, whose answer names the fake itself as the game server.
     Core::Singleton<Boot::IClientConfigEndpoint>::Set(std::make_shared<Boot::ClientConfigEndpoint>(
-        "https://" + m_backend->Web->Host() + FakeGame::FakeWebServer::kClientConfigPath));
+        "https://" + m_backend->Web->Host() + Plugin::FakeGame::FakeWebServer::kClientConfigPath));
     ScriptClientConfig();
     // The pre-login telemetry posts to the fake's analytics gateway on the plug-in client's pool, unless the build
     // names a gateway; the gateway accepts the run's key.
@@ -616,7 +621,7 @@ Core::Result<void> Services::InstallLogin()
     // The UI's picture downloads trust the fake's certificate as the login calls do.
     Core::Singleton<UI::Framework::IUIWebSettings>::Set(
         std::make_shared<UI::Framework::UIWebSettings>(m_backend->Web->CaFile()));
-    setup.FallbackDeveloperToken = std::string(FakeGame::FakeAccountStore::kFixtureDeveloperToken);
+    setup.FallbackDeveloperToken = std::string(Plugin::FakeGame::FakeAccountStore::kFixtureDeveloperToken);
     // The kid-safe service and the Apple hosts are the fake web side too.
     const std::string host = m_backend->Web->Host();
     setup.KidSafeHosts = {"https://" + host, host, "https://" + host, host};
@@ -630,8 +635,8 @@ Core::Result<void> Services::InstallLogin()
     scenes.TriesCachedLogin = m_options.Login != "none";
     Core::Singleton<Boot::Login::ILoginSceneSettings>::Set(
         std::make_shared<Boot::Login::LoginSceneSettings>(std::move(scenes)));
-    setup.KidSafeAccount = {std::string(FakeGame::FakeKidSafeService::kChildUser),
-                            std::string(FakeGame::FakeKidSafeService::kChildPassword)};
+    setup.KidSafeAccount = {std::string(Plugin::FakeGame::FakeKidSafeService::kChildUser),
+                            std::string(Plugin::FakeGame::FakeKidSafeService::kChildPassword)};
     // The shared login's token store keeps to the data folder; its settings file comes from the fake web side.
     setup.SharedLoginStoreFile = (std::filesystem::path(m_runtime->App().PersistentDataPath) /
                                   Corvane::Platform::SharedLogin::FakeSharedLoginManagedApi::kFileName)
@@ -677,7 +682,7 @@ Core::Result<void> Services::InstallLogin()
 
 void Services::ScriptClientConfig()
 {
-    using Answer = FakeGame::FakeWebAnswer;
+    using Answer = Plugin::FakeGame::FakeWebAnswer;
     using Status = Boot::IClientConfigService::ServerStatus;
     std::vector<Answer> answers;
     if (m_options.Scenario == "ccs-offline")
@@ -687,7 +692,7 @@ void Services::ScriptClientConfig()
     else if (m_options.Scenario == "ccs-garbage")
         answers.push_back(Answer::WithFault(Answer::Fault::Unparsable));
     if (!answers.empty())
-        m_backend->Web->Script(FakeGame::FakeWebServer::kClientConfigPath, std::move(answers));
+        m_backend->Web->Script(Plugin::FakeGame::FakeWebServer::kClientConfigPath, std::move(answers));
 }
 
 bool Services::WebRequestsInFlight() const
@@ -813,14 +818,14 @@ namespace
 class FakeSampleWebSide final : public SampleWebSide
 {
 public:
-    explicit FakeSampleWebSide(std::unique_ptr<FakeGame::FakeWebServer> web) : m_web(std::move(web)) {}
+    explicit FakeSampleWebSide(std::unique_ptr<Plugin::FakeGame::FakeWebServer> web) : m_web(std::move(web)) {}
     [[nodiscard]] std::string Host() const override { return m_web->Host(); }
     [[nodiscard]] std::string CaFile() const override { return m_web->CaFile(); }
     [[nodiscard]] std::size_t RequestsInFlight() const override { return m_web->RequestsInFlight(); }
     [[nodiscard]] std::vector<std::string> TakeRequestLines() override { return m_web->TakeRequestLines(); }
 
 private:
-    std::unique_ptr<FakeGame::FakeWebServer> m_web;
+    std::unique_ptr<Plugin::FakeGame::FakeWebServer> m_web;
 };
 
 } // namespace
@@ -828,7 +833,7 @@ private:
 Core::Result<std::unique_ptr<SampleWebSide>> Services::StartSampleWebSide(const std::string& folder,
                                                                           Engine::ManualClock& clock)
 {
-    auto started = FakeGame::FakeWebServer::Start(folder, FakeGame::FakeAccountStore::Open({}, clock));
+    auto started = Plugin::FakeGame::FakeWebServer::Start(folder, Plugin::FakeGame::FakeAccountStore::Open({}, clock));
     if (!started)
         return Core::Result<std::unique_ptr<SampleWebSide>>::Fail(started.Error().Code, started.Error().Message);
     return std::unique_ptr<SampleWebSide>(std::make_unique<FakeSampleWebSide>(std::move(*started)));
@@ -840,7 +845,7 @@ namespace
 class FakeArUploadStandIns final : public ArUploadStandIns
 {
 public:
-    FakeArUploadStandIns(std::unique_ptr<FakeGame::FakeWebServer> web, SpatikControl control)
+    FakeArUploadStandIns(std::unique_ptr<Plugin::FakeGame::FakeWebServer> web, SpatikControl control)
         : m_web(std::move(web)), m_control(control)
     {
     }
@@ -849,12 +854,12 @@ public:
     [[nodiscard]] std::vector<std::string> TakeRequestLines() override { return m_web->TakeRequestLines(); }
     void RejectChunkOnce(std::int64_t chunkIndex) override
     {
-        m_web->Storage().ScriptChunk(chunkIndex, FakeGame::StorageFault::Reject);
+        m_web->Storage().ScriptChunk(chunkIndex, Plugin::FakeGame::StorageFault::Reject);
     }
     [[nodiscard]] std::int64_t OutstandingHolds() const override { return m_control.OutstandingHolds(); }
 
 private:
-    std::unique_ptr<FakeGame::FakeWebServer> m_web;
+    std::unique_ptr<Plugin::FakeGame::FakeWebServer> m_web;
     SpatikControl m_control;
 };
 
@@ -864,7 +869,7 @@ Core::Result<std::unique_ptr<ArUploadStandIns>> Services::StartArUploadStandIns(
                                                                                 Engine::ManualClock& clock)
 {
     using Failure = Core::Result<std::unique_ptr<ArUploadStandIns>>;
-    auto started = FakeGame::FakeWebServer::Start(folder, FakeGame::FakeAccountStore::Open({}, clock));
+    auto started = Plugin::FakeGame::FakeWebServer::Start(folder, Plugin::FakeGame::FakeAccountStore::Open({}, clock));
     if (!started)
         return Failure::Fail(started.Error().Code, started.Error().Message);
     if (const auto loaded = Chaffwind::ChaffwindLibrary::Load(); !loaded)
@@ -887,7 +892,7 @@ SampleServers Services::ForSamples()
 
 Core::Result<std::vector<std::string>> Services::SampleTemplates()
 {
-    auto data = FakeGame::FakeGameData::Load(FakeGame::FakeGameData::DefaultFolder());
+    auto data = Plugin::FakeGame::FakeGameData::Load(Plugin::FakeGame::FakeGameData::DefaultFolder());
     if (!data)
         return Core::Result<std::vector<std::string>>::Fail(data.Error().Code, data.Error().Message);
     std::vector<std::string> templates;

@@ -2,12 +2,14 @@
 // Random aliases for the player: one first name and one last name drawn from the word lists of the content asset
 // "AliasNames-text" (a JSON object {"firstNames": [...], "lastNames": [...]}). A last name that starts with an
 // upper-case letter is joined with a space ("Red Fox"), any other directly ("Redling"). Installed in the service
-// locator at boot; the avatar manager loads the lists each time it comes up. Main thread only.
+// locator at boot (under IAliasNameGenerator); the avatar manager loads the lists each time it comes up. Main thread
+// only.
 //
-//     auto& names = Singleton<AliasNameGenerator>::Require();
+//     AliasNameGenerator names;
 //     names.Init();                                  // when the avatar system comes up
 //     const std::string alias = names.GenerateRandomName(limit, random);
 
+#include "avatar/IAliasNameGenerator.h"
 #include "core/LogGroup.h"
 #include "core/Result.h"
 
@@ -42,7 +44,7 @@ struct AliasNameData
     [[nodiscard]] std::string GetLastName(Engine::RandomSource& random) const;
 };
 
-class AliasNameGenerator
+class AliasNameGenerator final : public IAliasNameGenerator
 {
 public:
     static constexpr const char* NamesFile = "AliasNames";
@@ -53,11 +55,11 @@ public:
     AliasNameGenerator();
     AliasNameGenerator(const AliasNameGenerator&) = delete;
     AliasNameGenerator& operator=(const AliasNameGenerator&) = delete;
-    ~AliasNameGenerator();
+    ~AliasNameGenerator() override;
 
     // Starts loading the word lists through the asset loader; a failed load or a malformed list keeps the lists
     // held before (logged at Error).
-    void Init();
+    void Init() override;
     // Replaces the lists with those of a JSON text; a malformed text is an error and the old lists stay.
     [[nodiscard]] Core::Result<void> LoadFromText(std::string_view json);
 
@@ -66,9 +68,10 @@ public:
     // the empty text with a warning. The empty text (logged) while no lists are loaded.
     [[nodiscard]] std::string GenerateRandomName(int characterLimit, Engine::RandomSource& random) const;
     // The same with the limit of the avatar system's UI configuration and the engine's random source.
-    [[nodiscard]] std::string GenerateRandomName() const;
+    [[nodiscard]] std::string GenerateRandomName() const override;
 
     [[nodiscard]] const std::optional<AliasNameData>& Names() const { return m_allNames; }
+    [[nodiscard]] bool HasNames() const override { return m_allNames.has_value(); }
 
     // The alias of a first and a last name, as the draw joins them.
     [[nodiscard]] static std::string Join(std::string_view first, std::string_view last);

@@ -29,7 +29,7 @@ void Submit(const std::string& alias)
 
 void Generate(std::string& aliasInput)
 {
-    const auto* names = Core::Singleton<AliasNameGenerator>::Get(); // absent: no lists, so the empty alias
+    const auto* names = Core::Singleton<IAliasNameGenerator>::Get(); // absent: no lists, so the empty alias
     if (names == nullptr)
         AliasNameGenerator::Log().Error("no alias names found, make sure the asset was properly loaded");
     aliasInput = names != nullptr ? names->GenerateRandomName() : std::string();

@@ -4,10 +4,10 @@
 #include "animation/events/PropHolder.h"
 #include "avatar/AbstractMeshMask.h"
 #include "avatar/AvatarPartMeshMask.h"
-#include "avatar/AvatarSettings.h"
 #include "avatar/BodyPart.h"
 #include "avatar/BodyPartRegionSet.h"
 #include "avatar/BodyRegion.h"
+#include "avatar/IAvatarSettings.h"
 #include "avatar/OptionalAccessory.h"
 #include "avatar/Part.h"
 #include "avatar/PartSet.h"
@@ -66,7 +66,7 @@ Core::LogGroup& AvatarInstance::Log()
 AvatarInstance* AvatarInstance::NewInstance(Engine::Transform* parent, const std::string& playerId,
                                             AvatarBuildInfo buildInfo)
 {
-    const auto* settings = Core::Singleton<AvatarSettings>::Get(); // none: logged below
+    const auto* settings = Core::Singleton<IAvatarSettings>::Get(); // none: logged below
     Engine::GameObject* baseMesh = settings != nullptr ? settings->DefaultBaseMesh() : nullptr;
     auto* runtime = baseMesh != nullptr ? &baseMesh->GetRuntime() : nullptr;
     if (runtime == nullptr)
@@ -533,6 +533,7 @@ void AvatarInstance::UpdateWeapon(std::unique_ptr<PartSet>& current, const std::
 
 void AvatarInstance::UpdateWeaponVisibility(const PlayerAvatar* look)
 {
+    // Get: the avatar sample builds looks without the avatar system; they then show no weapon.
     auto* manager = Core::Singleton<IAvatarManager>::Get();
     const Protos::Gmt::AvatarConfigValuesProto* config = manager != nullptr ? manager->ConfigValues() : nullptr;
     if (config != nullptr && _buildInfo.Feature != State::FeatureState::None)

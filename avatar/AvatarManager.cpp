@@ -1,10 +1,10 @@
 #include "avatar/AvatarManager.h"
 
-#include "avatar/AliasNameGenerator.h"
 #include "avatar/AvatarInstance.h"
 #include "avatar/AvatarOptimize.h"
 #include "avatar/AvatarTemplates.h"
 #include "avatar/AvatarVariantData.h"
+#include "avatar/IAliasNameGenerator.h"
 #include "core/IUpdateManager.h"
 #include "core/ImageHelper.h"
 #include "core/Singleton.h"
@@ -83,14 +83,12 @@ public:
 };
 
 // An empty condition holds; one that names no condition (or cannot be evaluated) does not.
-bool ConditionHolds(const State::IConditionalManager* conditions, const std::string& id)
+bool ConditionHolds(const State::IConditionalManager& conditions, const std::string& id)
 {
     if (id.empty())
         return true;
-    if (conditions == nullptr)
-        return false;
     static const AvatarVariables s_variables;
-    const auto result = conditions->Evaluate(id, &s_variables);
+    const auto result = conditions.Evaluate(id, &s_variables);
     return result && *result;
 }
 
@@ -105,15 +103,16 @@ template <class TResponse, class TRequest>
 void Call(const TRequest& request, std::function<void(const TResponse&)> onReply,
           std::function<void(const std::string&)> onFailed)
 {
-    auto* rpc = Core::Singleton<Network::IGameRpc>::Get(); // Get: no client fails the call
+    auto* rpc = Core::Singleton<Platform::Network::IGameRpc>::Get(); // Get: no client fails the call
     if (rpc == nullptr)
     {
         onFailed("no game RPC client");
         return;
     }
     auto failed = std::make_shared<std::function<void(const std::string&)>>(std::move(onFailed));
-    const auto sent = rpc->Send<TResponse>(request, std::move(onReply),
-                                           [failed](const Network::RpcException& error) { (*failed)(error.what()); });
+    const auto sent =
+        rpc->Send<TResponse>(request, std::move(onReply),
+                             [failed](const Platform::Network::RpcException& error) { (*failed)(error.what()); });
     if (!sent)
         (*failed)(sent.Error().Message);
 }
@@ -272,13 +271,11 @@ void AvatarManager::OnInventoryReceived()
 void AvatarManager::OnInventoryUpdated()
 {
     std::int32_t count = 0;
-    if (const auto* inventory = Core::Singleton<State::IInventoryManager>::Get())
-    {
-        auto walk = inventory->Enumerate<Protos::Inventory::PlayerAvatarCollectableProto>();
-        for (auto step = walk.MoveNext(); step && *step; step = walk.MoveNext())
-            if (!walk.Current().IsBlueprint)
-                ++count;
-    }
+    auto walk = Core::Singleton<State::IInventoryManager>::Require()
+                    .Enumerate<Protos::Inventory::PlayerAvatarCollectableProto>();
+    for (auto step = walk.MoveNext(); step && *step; step = walk.MoveNext())
+        if (!walk.Current().IsBlueprint)
+            ++count;
     if (count != m_ownedItemCount)
         Core::StaticCh<EvtCollectableCountUpdated>::Send(EvtCollectableCountUpdated{m_ownedItemCount, count});
     m_ownedItemCount = count;
@@ -341,9 +338,9 @@ bool AvatarManager::Validate()
         return true;
     Log().Debug("Found invalid data, updating");
     std::uint32_t activePreset = 0;
-    if (const auto* inventory = Core::Singleton<State::IInventoryManager>::Get())
-        if (const auto* profile = inventory->Get<Protos::PlayerProfileProto>("true"))
-            activePreset = profile->ActivePresetIndex;
+    if (const auto* profile =
+            Core::Singleton<State::IInventoryManager>::Require().Get<Protos::PlayerProfileProto>("true"))
+        activePreset = profile->ActivePresetIndex;
     UpdateSavedAvatarData(*repaired, nullptr, static_cast<std::int32_t>(activePreset), {}, {});
     return false;
 }
@@ -356,7 +353,7 @@ void AvatarManager::RefreshOwnership()
     if (gmt == nullptr)
         return;
     auto& table = *m_collectableOwnershipData;
-    const auto* conditions = Core::Singleton<State::IConditionalManager>::Get();
+    const auto& conditions = Core::Singleton<State::IConditionalManager>::Require();
     // The table points into these envelopes: they stay while it does.
     auto envelopes = gmt->GetAllOf(Protos::Gmt::AvatarCollectableProto::kMessageInfo);
     if (envelopes == nullptr)
@@ -382,10 +379,8 @@ void AvatarManager::RefreshOwnership()
         }
         table[key] = AvatarCollectableOwnershipData{key, state, &collectable};
     }
-    const auto* inventory = Core::Singleton<State::IInventoryManager>::Get();
-    if (inventory == nullptr)
-        return;
-    auto walk = inventory->Enumerate<Protos::Inventory::PlayerAvatarCollectableProto>();
+    auto walk = Core::Singleton<State::IInventoryManager>::Require()
+                    .Enumerate<Protos::Inventory::PlayerAvatarCollectableProto>();
     for (auto step = walk.MoveNext(); step && *step; step = walk.MoveNext())
     {
         const auto& owned = walk.Current();
@@ -818,7 +813,7 @@ Core::RepeatCall AvatarManager::Startup(float deltaTime)
     {
         m_waitedS = 0;
         RequestAssets();
-        if (auto* names = Core::Singleton<AliasNameGenerator>::Get()) // absent in runs without alias names
+        if (auto* names = Core::Singleton<IAliasNameGenerator>::Get()) // absent in runs without alias names
             names->Init();
     }
     else
@@ -844,11 +839,10 @@ Core::RepeatCall AvatarManager::Startup(float deltaTime)
     if (!GetPlayerAvatar() || (!HaveAssets() && !m_gaveUpAssets))
         return Core::RepeatCall::Again;
     if (!m_stepRegistered)
-        if (auto* updates = Core::Singleton<Core::IUpdateManager>::Get())
-        {
-            updates->Add(Core::UpdateFunc::Of<&AvatarManager::OptimizeStep>(*this));
-            m_stepRegistered = true;
-        }
+    {
+        Core::Singleton<Core::IUpdateManager>::Require().Add(Core::UpdateFunc::Of<&AvatarManager::OptimizeStep>(*this));
+        m_stepRegistered = true;
+    }
     m_up = true;
     return Core::RepeatCall::Done;
 }
@@ -888,8 +882,8 @@ Core::RepeatCall AvatarManager::OptimizeStep(float /*deltaTime*/)
 void AvatarManager::BeforeShutdown()
 {
     if (m_stepRegistered)
-        if (auto* updates = Core::Singleton<Core::IUpdateManager>::Get())
-            updates->Remove(Core::UpdateFunc::Of<&AvatarManager::OptimizeStep>(*this));
+        Core::Singleton<Core::IUpdateManager>::Require().Remove(
+            Core::UpdateFunc::Of<&AvatarManager::OptimizeStep>(*this));
     m_stepRegistered = false;
 }
 

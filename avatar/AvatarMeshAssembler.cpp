@@ -34,14 +34,12 @@ bool AvatarMeshAssembler::SetAvatarData(const AvatarMeshData* avatarMeshData)
     if (avatarMeshData != nullptr)
     {
         if (avatarMeshData->NPCAvatarId.empty())
+            AvatarData =
+                Core::Singleton<IAvatarManager>::Require().GetPlayerAvatar().value_or(Protos::Gmt::PlayerAvatar{});
+        else
         {
-            const auto* avatars = Core::Singleton<IAvatarManager>::Get(); // absent: an empty look
-            AvatarData = avatars != nullptr ? avatars->GetPlayerAvatar().value_or(Protos::Gmt::PlayerAvatar{})
-                                            : Protos::Gmt::PlayerAvatar{};
-        }
-        else if (const auto* gmt = Core::Singleton<State::IGmtManager>::Get())
-        {
-            const auto* look = gmt->TryGet<Protos::Gmt::PlayerAvatar>(avatarMeshData->NPCAvatarId);
+            const auto* look = Core::Singleton<State::IGmtManager>::Require().TryGet<Protos::Gmt::PlayerAvatar>(
+                avatarMeshData->NPCAvatarId);
             if (look == nullptr)
             {
                 Log().Error("No avatar look {0} for the non-player avatar", avatarMeshData->NPCAvatarId);
@@ -49,8 +47,6 @@ bool AvatarMeshAssembler::SetAvatarData(const AvatarMeshData* avatarMeshData)
             }
             AvatarData = *look;
         }
-        else
-            AvatarData = {};
         // The shared look is never dressed: the variant goes onto a copy.
         if (avatarMeshData->VariantData != nullptr && !avatarMeshData->VariantData->VariantRef.empty())
             AvatarData = avatarMeshData->VariantData->ApplyTo(AvatarData);
@@ -69,12 +65,7 @@ std::shared_ptr<IMeshInstance> AvatarMeshAssembler::DoCreateInstance(const Abstr
 {
     if (!SetAvatarData(dynamic_cast<const AvatarMeshData*>(&meshData)))
         return nullptr;
-    auto* avatars = Core::Singleton<IAvatarManager>::Get();
-    if (avatars == nullptr || Core::Singleton<State::IGmtManager>::Get() == nullptr)
-    {
-        Log().Error("The AvatarManager or GmtManager is null - we cannot instantiate this avatar.");
-        return nullptr;
-    }
+    auto& avatars = Core::Singleton<IAvatarManager>::Require();
     // The bake stops the model's own graph while it works.
     auto graphOf = std::make_shared<std::weak_ptr<const void>>();
     auto animatorOf = std::make_shared<Engine::Animator*>(nullptr);
@@ -86,7 +77,7 @@ std::shared_ptr<IMeshInstance> AvatarMeshAssembler::DoCreateInstance(const Abstr
         return graphOf->expired() || *animatorOf == nullptr ? nullptr
                                                             : (*animatorOf)->RuntimeAnimatorController().get();
     };
-    auto handle = avatars->CreateInstance(nullptr, AVATAR_INSTANCE_ID, std::move(build));
+    auto handle = avatars.CreateInstance(nullptr, AVATAR_INSTANCE_ID, std::move(build));
     Engine::GameObject* model = handle != nullptr ? handle->Mesh() : nullptr;
     if (model == nullptr)
     {
@@ -96,7 +87,7 @@ std::shared_ptr<IMeshInstance> AvatarMeshAssembler::DoCreateInstance(const Abstr
     *graphOf = model->LifeToken();
     *animatorOf = model->GetComponentInChildren<Engine::Animator>(Engine::IncludeInactive::Yes);
     // Not awaited: the parts appear as their loads finish.
-    (void)avatars->InitInstanceAsync(handle, AvatarData, layerOverride);
+    (void)avatars.InitInstanceAsync(handle, AvatarData, layerOverride);
     Core::MiscHelper::GetOrAddComponent<Animation::RigTypeHelper>(*model).RigType = Animation::AnimationRigType::Small;
     model->AddComponent<Mesh::SimpleMeshInstance>();
     if (*animatorOf != nullptr)

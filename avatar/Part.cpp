@@ -258,14 +258,9 @@ void Part::ApplyWeights()
 
 void Part::ApplyColors()
 {
-    const auto* gmt = Core::Singleton<State::IGmtManager>::Get();
-    if (gmt == nullptr)
-    {
-        AvatarInstance::Log().Warning("No GMT Manager!");
-        return;
-    }
     if (_part == nullptr)
         return;
+    const auto& gmt = Core::Singleton<State::IGmtManager>::Require();
     for (const BodyPart::MaterialEntry& entry : _part->Materials())
     {
         const std::string wantedName = entry.MaterialName() + std::string(kInstanceSuffix);
@@ -292,7 +287,7 @@ void Part::ApplyColors()
                     colorId = _owner->ColorCategoryRef()[category];
                 if (colorId.empty())
                     continue;
-                const Protos::Gmt::AvColorProto* color = AvatarTemplates::GetColor(*gmt, colorId);
+                const Protos::Gmt::AvColorProto* color = AvatarTemplates::GetColor(gmt, colorId);
                 if (color == nullptr || color->ColorTypeCase() == Protos::Gmt::AvColorProto::ColorTypeOneofCase::None)
                 {
                     AvatarInstance::Log().Error("Could not find color proto for category {0} to apply to {1}",

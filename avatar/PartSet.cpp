@@ -1,9 +1,9 @@
 #include "avatar/PartSet.h"
 
 #include "avatar/AvatarInstance.h"
-#include "avatar/AvatarSettings.h"
 #include "avatar/AvatarTemplates.h"
 #include "avatar/BodyPart.h"
+#include "avatar/IAvatarSettings.h"
 #include "boot/content/IAssetList.h"
 #include "boot/content/IAssetLoader.h"
 #include "core/Singleton.h"
@@ -73,20 +73,14 @@ PartSet::Load PartSet::LoadAndInstantiateAsync(std::string id)
                                     m_ownerLife.expired() ? std::string() : _owner->ToString());
         return Finish(false);
     }
-    auto* gmt = Core::Singleton<State::IGmtManager>::Get();
-    if (gmt == nullptr || m_ownerLife.expired())
+    if (m_ownerLife.expired())
         return Finish(false);
-    const Protos::Gmt::AvPartProto* proto = AvatarTemplates::FindPart(*gmt, m_id);
+    const Protos::Gmt::AvPartProto* proto =
+        AvatarTemplates::FindPart(Core::Singleton<State::IGmtManager>::Require(), m_id);
     if (proto == nullptr)
         return Finish(false);
     _proto = *proto;
-    auto* loader = Core::Singleton<Boot::Content::IAssetLoader>::Get();
-    if (loader == nullptr)
-    {
-        AvatarInstance::Log().Error("Asset loader is null - you cannot load avatar {0}.", m_id);
-        return Finish(false);
-    }
-    _assetList = loader->CreateList();
+    _assetList = Core::Singleton<Boot::Content::IAssetLoader>::Require().CreateList();
     for (const std::string& address : _proto->U3DBodyParts)
         _assetList->AddAsset(address);
     if (_assetList->AssetCount() == 0)
@@ -140,13 +134,12 @@ PartSet::Load PartSet::LoadFallback()
     AvatarInstance::Log().Warning("{0} - {1}: Could not load part {2} - Using fallback.",
                                   ownerAlive ? OwnerText(*_owner) : std::string(),
                                   ownerAlive ? _owner->PlayerId() : std::string(), m_id);
-    auto* loader = Core::Singleton<Boot::Content::IAssetLoader>::Get();
-    const auto* settings = Core::Singleton<AvatarSettings>::Get(); // none: no fallback to load
-    if (loader == nullptr || settings == nullptr || !_proto)
+    const auto* settings = Core::Singleton<IAvatarSettings>::Get(); // none: no fallback to load
+    if (settings == nullptr || !_proto)
         return Finish(false);
     if (_assetList) // what the collectable's own list held goes before the fallback's list replaces it
         _assetList->Dispose();
-    _assetList = loader->CreateList();
+    _assetList = Core::Singleton<Boot::Content::IAssetLoader>::Require().CreateList();
     const auto& fallbacks = settings->FallbackDict();
     const auto entry = fallbacks.find(_proto->Type);
     if (entry == fallbacks.end())

@@ -4,9 +4,9 @@
 
 #include "animation/events/CharacterAnimEventContext.h"
 #include "cinematics/api/AudioActionList.h"
-#include "cinematics/api/tests/QuietAudioManager.h"
 #include "cinematics/audio/AudioContextTagMap.h"
 #include "cinematics/audio/ui/DynamicAudioContextInjector.h"
+#include "cinematics/tests/QuietAudioManager.h"
 #include "core/Singleton.h"
 #include "engine/AppInfo.h"
 #include "engine/ManualClock.h"

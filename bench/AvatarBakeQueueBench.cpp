@@ -150,7 +150,7 @@ void BakeQueueStep(benchmark::State& state)
     geometry.GetTransform().SetParent(&body.GetTransform());
     auto settings = std::make_shared<Avatar::AvatarSettings>();
     settings->_defaultBaseMesh = &body;
-    auto settingsSlot = Singleton<Avatar::AvatarSettings>::Temp(settings);
+    auto settingsSlot = Singleton<Avatar::IAvatarSettings>::Temp(settings);
 
     Avatar::AvatarManager manager(Avatar::AvatarManager::Settings{},
                                   [](std::string_view, std::function<void(Avatar::AvatarManager::Assets)> done)

@@ -196,7 +196,7 @@ void Looks(benchmark::State& state)
         PartTemplate(*runtime, "BodyGeometry", true).GetTransform().SetParent(&body.GetTransform());
         auto settings = std::make_shared<Avatar::AvatarSettings>();
         settings->_defaultBaseMesh = &body;
-        auto settingsSlot = Singleton<Avatar::AvatarSettings>::Temp(settings);
+        auto settingsSlot = Singleton<Avatar::IAvatarSettings>::Temp(settings);
 
         Avatar::AvatarInstance* avatar = Avatar::AvatarInstance::NewInstance(nullptr, "bench", {});
         int completed = 0;

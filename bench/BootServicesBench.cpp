@@ -52,9 +52,9 @@ struct Store
     explicit Store(int bundles, bool stalled)
         : Folder(std::filesystem::temp_directory_path() / ("ruvadi_bulk_bench_" + std::to_string(::getpid()))),
           Clock(std::make_shared<Engine::ManualClock>()), Runtime(Clock, App(Folder), Engine::DeviceInfo{}),
-          Accounts(FakeGame::FakeAccountStore::Open({}, *Clock))
+          Accounts(Plugin::FakeGame::FakeAccountStore::Open({}, *Clock))
     {
-        auto started = FakeGame::FakeWebServer::Start((Folder / "web").string(), Accounts);
+        auto started = Plugin::FakeGame::FakeWebServer::Start((Folder / "web").string(), Accounts);
         if (!started)
             throw std::runtime_error(started.Error().Message);
         Web = std::move(*started);
@@ -66,7 +66,7 @@ struct Store
             const std::string name = "bulk_" + std::to_string(i);
             Web->Content().Put(name, bytes);
             if (stalled)
-                Web->Content().Script(name, {FakeGame::ContentFault::Stall});
+                Web->Content().Script(name, {Plugin::FakeGame::ContentFault::Stall});
             Engine::AssetBundleRequestOptions options;
             options.BundleName = name;
             options.Hash = "v1";
@@ -103,8 +103,8 @@ struct Store
     std::filesystem::path Folder;
     std::shared_ptr<Engine::ManualClock> Clock;
     Engine::Runtime Runtime;
-    std::shared_ptr<FakeGame::FakeAccountStore> Accounts;
-    std::unique_ptr<FakeGame::FakeWebServer> Web;
+    std::shared_ptr<Plugin::FakeGame::FakeAccountStore> Accounts;
+    std::unique_ptr<Plugin::FakeGame::FakeWebServer> Web;
     Engine::RoutineHost* Host = nullptr;
 };
 

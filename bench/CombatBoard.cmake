@@ -7,7 +7,7 @@ ruvadi_add_bench(ruvadi_combat_board_commands_bench SOURCES ${CMAKE_CURRENT_LIST
 # A frame of 16 combat characters' visuals (status kept current, most-relevant lookups, the layers' update) against
 # the same models' animation components updating alone.
 ruvadi_add_bench(ruvadi_combat_board_visuals_bench SOURCES ${CMAKE_CURRENT_LIST_DIR}/CombatBoardVisualsBench.cpp
-                 LIBS ruvadi_combat_presentation ruvadi_animation ruvadi_animation_events ruvadi_engine_tween)
+                 LIBS ruvadi_combat_presentation ruvadi_animation_playback ruvadi_animation_events ruvadi_engine_tween)
 
 # Anim events
 # 2,000 animation events through the combat context's actions against the same work called directly.

@@ -3,6 +3,7 @@
 // give the cost of the listeners themselves.
 
 #include "combat/core/CoreEvents.h"
+#include "combat/presentation/api/tests/QuietCombatVisualsManager.h"
 #include "combat/presentation/runner/CombatVisualEvents.h"
 #include "combat/presentation/ui/CharacterHealthSubController.h"
 #include "core/Singleton.h"
@@ -41,6 +42,8 @@ struct Stage
     Ruvadi::Core::Testing::FakeFrameLoop Loop;
     std::shared_ptr<F::Testing::SettableClock> Clock = std::make_shared<F::Testing::SettableClock>();
     Singleton<Ruvadi::State::IClockManager>::Restore ClockSwap = Singleton<Ruvadi::State::IClockManager>::Temp(Clock);
+    P::Testing::QuietCombatVisualsManager Visuals; // no fight runs: a proc shows without the fight's settings
+    Singleton<P::ICombatVisualsManager>::Restore VisualsSwap = Singleton<P::ICombatVisualsManager>::Temp(Visuals);
     std::vector<std::unique_ptr<P::CharacterHealthSubController>> Bars;
 
     explicit Stage(int actors)

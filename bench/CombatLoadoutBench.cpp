@@ -5,6 +5,7 @@
 //    channel, against the meter's reading alone (recorded).
 
 #include "combat/core/TemplateFightFixture.h"
+#include "combat/presentation/encounters/CharacterDataCache.h"
 #include "combat/presentation/encounters/CharacterDataHelper.h"
 #include "combat/presentation/encounters/CombatDifficultyMeter.h"
 #include "combat/presentation/encounters/CombatVisualsManager.h"
@@ -159,7 +160,7 @@ struct GradedFight
     Singleton<State::Rules::IValueCurveManager>::Restore curvesSwap =
         Singleton<State::Rules::IValueCurveManager>::Temp(curves);
     P::CharacterDataCache cache;
-    Singleton<P::CharacterDataCache>::Restore cacheSwap = Singleton<P::CharacterDataCache>::Temp(cache);
+    Singleton<P::ICharacterDataCache>::Restore cacheSwap = Singleton<P::ICharacterDataCache>::Temp(cache);
     std::shared_ptr<P::CombatDifficultyMeter> meter = std::make_shared<P::CombatDifficultyMeter>();
     Singleton<P::IDifficultyMeter>::Restore meterSwap = Singleton<P::IDifficultyMeter>::Temp(meter);
     std::shared_ptr<P::CombatVisualsManager> visuals = std::make_shared<P::CombatVisualsManager>();

@@ -4,10 +4,10 @@
 // and the heap allocations of a warm tick (one mask setting written, one read back).
 
 #include "bench/AllocationCounter.h"
+#include "cinematics/AbstractActionInstance.h"
 #include "cinematics/TextureMaskAction.h"
 #include "cinematics/actors/CameraActor.h"
 #include "cinematics/actors/CinematicRenderTexture.h"
-#include "cinematics/api/AbstractActionInstance.h"
 #include "cinematics/api/Cutscene.h"
 #include "cinematics/api/IPlaybackContext.h"
 #include "engine/Camera.h"

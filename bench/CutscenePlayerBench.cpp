@@ -3,11 +3,11 @@
 // allocations once warm (the first tick of each playback is not counted).
 
 #include "bench/AllocationCounter.h"
+#include "cinematics/AbstractAction.h"
+#include "cinematics/AbstractActionInstance.h"
+#include "cinematics/AbstractActor.h"
+#include "cinematics/AbstractActorInstance.h"
 #include "cinematics/CutscenePlayer.h"
-#include "cinematics/api/AbstractAction.h"
-#include "cinematics/api/AbstractActionInstance.h"
-#include "cinematics/api/AbstractActor.h"
-#include "cinematics/api/AbstractActorInstance.h"
 #include "cinematics/api/Cutscene.h"
 #include "core/IUpdateManager.h"
 #include "core/Singleton.h"

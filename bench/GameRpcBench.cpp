@@ -33,8 +33,8 @@ struct Stand
     Native::KestroFakeControl Fake{};
     Tasks::AsyncTaskQueueImpl Queue{std::make_shared<FrozenElapsed>(), &Tasks::AsyncTaskQueueImpl::RunInline};
     std::unique_ptr<MirrinPlugin> Plugin;
-    std::unique_ptr<Ruvadi::FakeGame::FakeGameServer> Game;
-    Ruvadi::Network::GameRpc Client;
+    std::unique_ptr<Ruvadi::Plugin::FakeGame::FakeGameServer> Game;
+    Ruvadi::Platform::Network::GameRpc Client;
     std::int64_t Deltas = 0;
 
     Stand()
@@ -51,16 +51,17 @@ struct Stand
         info.ProductName = "bench";
         info.ProductVersion = std::string("1");
         auto plugin = MirrinPlugin::Create(std::move(info), Queue);
-        auto data = Ruvadi::FakeGame::FakeGameData::Load(Ruvadi::FakeGame::FakeGameData::DefaultFolder());
+        auto data =
+            Ruvadi::Plugin::FakeGame::FakeGameData::Load(Ruvadi::Plugin::FakeGame::FakeGameData::DefaultFolder());
         if (!plugin || !data)
             std::abort();
         Plugin = std::move(*plugin);
         Ruvadi::Core::Singleton<IMirrinPlugin>::Set(
             std::shared_ptr<IMirrinPlugin>(std::shared_ptr<void>{}, Plugin.get()));
-        Game = std::make_unique<Ruvadi::FakeGame::FakeGameServer>(Fake, std::move(*data));
+        Game = std::make_unique<Ruvadi::Plugin::FakeGame::FakeGameServer>(Fake, std::move(*data));
         Game->Install();
         Client.SetInventoryUpdate(
-            [this](const Ruvadi::Network::InventoryDeltaProto&)
+            [this](const Ruvadi::Platform::Network::InventoryDeltaProto&)
             {
                 ++Deltas;
                 return Ruvadi::Core::Result<void>::Ok();

@@ -14,6 +14,7 @@
 #include "protocol/heroes/HeroicChoiceOption.msg.h"
 #include "protocol/world/Encounter.msg.h"
 #include "state/rules/GmtStore.h"
+#include "ui/framework/text/TextManager.h"
 
 #include <benchmark/benchmark.h>
 
@@ -33,6 +34,9 @@ struct World
 {
     Map::Screens::Testing::ElementStage Stage;
     Map::Entities::Testing::Sources Sources;
+    UI::Framework::Text::TextManager Texts;
+    Core::Singleton<UI::Framework::ITextManager>::Restore TextsSwap =
+        Core::Singleton<UI::Framework::ITextManager>::Temp(Texts);
     State::Rules::GmtStore Store;
     Core::Singleton<State::IGmtManager>::Restore StoreSwap = Core::Singleton<State::IGmtManager>::Temp(Store);
     Activities::Testing::ChoiceEncounters Encounters;
@@ -41,8 +45,8 @@ struct World
     Map::Screens::Testing::AffordingVault Vault;
     Core::Singleton<State::IVaultManager>::Restore VaultSwap = Core::Singleton<State::IVaultManager>::Temp(Vault);
     Map::Screens::Testing::RecordingParts Parts;
-    Core::Singleton<UI::Screens::SharedScreenParts>::Restore PartsSwap =
-        Core::Singleton<UI::Screens::SharedScreenParts>::Temp(Parts);
+    Core::Singleton<UI::Screens::ISharedScreenParts>::Restore PartsSwap =
+        Core::Singleton<UI::Screens::ISharedScreenParts>::Temp(Parts);
     std::vector<Protos::Gmt::CostItem> Costs;
 
     World()

@@ -71,10 +71,10 @@ struct OverviewFixture
 void OverviewPopulation(benchmark::State& state)
 {
     OverviewFixture fixture;
-    Incident::IncidentOverviewController overview;
+    Activities::Incident::IncidentOverviewController overview;
     for (auto _ : state)
     {
-        Core::StaticCh<Incident::Events::EvtIncidentSelected>::Send({fixture.spawn, false});
+        Core::StaticCh<Activities::Events::EvtIncidentSelected>::Send({fixture.spawn, false});
         benchmark::DoNotOptimize(overview.CharacterCardCount());
     }
     if (overview.CharacterCardCount() != kHeroes || overview.CardHeroes().size() != 30)

@@ -3,7 +3,7 @@
 # the map's test kit (header-only), the client's tile builders (the app's own template) and the app's content folder
 # (the HUD's documents).
 ruvadi_add_bench(ruvadi_map_screen_frame_bench SOURCES ${CMAKE_CURRENT_LIST_DIR}/MapScreenFrameBench.cpp
-                 LIBS ruvadi_app ruvadi_map ruvadi_map_avatar ruvadi_map_cameras ruvadi_map_screens ruvadi_map_entities
+                 LIBS ruvadi_app ruvadi_map_tiles ruvadi_map_avatar ruvadi_map_cameras ruvadi_map_screens ruvadi_map_entities
                       ruvadi_mapskit ruvadi_engine_render ruvadi_engine_ui ruvadi_engine ruvadi_core ruvadi_boot
                       ruvadi_platform ruvadi_protocol)
 ruvadi_use_app_content(ruvadi_map_screen_frame_bench)

@@ -3,6 +3,7 @@
 
 #include "activities/riftrescue/RiftRescueMovers.h"
 #include "activities/riftrescue/RiftRescueTargetController.h"
+#include "activities/riftrescue/tests/monster/MonsterTestKit.h"
 #include "bench/AllocationCounter.h"
 #include "bench/RiftRescueBenchField.h"
 #include "engine/AnimationCurve.h"
@@ -12,7 +13,7 @@
 
 #include <string>
 
-namespace Ruvadi::RiftRescue
+namespace Ruvadi::Activities::RiftRescue
 {
 namespace
 {
@@ -23,6 +24,8 @@ using Field = Ruvadi::Bench::RiftRescueField;
 void SceneMoversStep(benchmark::State& state)
 {
     Field field;
+    Testing::ValuesManager rescue; // no gameplay scene runs: the movers find the target by its controller
+    const auto rescueSwap = Core::Singleton<IRiftRescueManager>::Temp(rescue);
     auto& target = field.World.CreateObject("Monster");
     field.World.CreateObject("Root").AddComponent<RiftRescueTargetController>().SetTarget(&target);
     auto& p1 = field.World.CreateObject("P1");
@@ -78,6 +81,6 @@ void SceneMoversStep(benchmark::State& state)
 BENCHMARK(SceneMoversStep)->Iterations(kSteps)->Unit(benchmark::kMicrosecond);
 
 } // namespace
-} // namespace Ruvadi::RiftRescue
+} // namespace Ruvadi::Activities::RiftRescue
 
 BENCHMARK_MAIN();

@@ -16,7 +16,7 @@
 #include <memory>
 #include <string>
 
-namespace Ruvadi::RiftRescue
+namespace Ruvadi::Activities::RiftRescue
 {
 namespace
 {
@@ -80,6 +80,6 @@ void ProjectileSweepsStep(benchmark::State& state)
 BENCHMARK(ProjectileSweepsStep)->Arg(1)->Arg(0)->Iterations(kSteps)->Unit(benchmark::kMicrosecond);
 
 } // namespace
-} // namespace Ruvadi::RiftRescue
+} // namespace Ruvadi::Activities::RiftRescue
 
 BENCHMARK_MAIN();

@@ -16,7 +16,7 @@
 #include <memory>
 #include <string>
 
-namespace Ruvadi::RiftRescue
+namespace Ruvadi::Activities::RiftRescue
 {
 namespace
 {
@@ -158,6 +158,6 @@ void SpreadVolleys(benchmark::State& state)
 BENCHMARK(SpreadVolleys)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 } // namespace
-} // namespace Ruvadi::RiftRescue
+} // namespace Ruvadi::Activities::RiftRescue
 
 BENCHMARK_MAIN();

@@ -44,13 +44,13 @@ RingMatchDataProto FiveRings()
     config.IntroDuration = 1.0f;
     config.EndDuration = 3.0f;
     for (int i = 0; i < 5; ++i)
-        config.TotalRings.push_back(Incidents::Testing::Ring(1.5f, 2.0f));
+        config.TotalRings.push_back(Activities::Incident::Testing::Ring(1.5f, 2.0f));
     return config;
 }
 
 std::vector<AccuracyRangeProto> Bands()
 {
-    return Incidents::Testing::FixtureBands();
+    return Activities::Incident::Testing::FixtureBands();
 }
 
 struct Scene
@@ -59,7 +59,7 @@ struct Scene
     std::shared_ptr<Engine::Runtime> Runtime =
         std::make_shared<Engine::Runtime>(Clock, Engine::AppInfo{}, Engine::DeviceInfo{});
     Core::Singleton<Engine::Runtime>::Restore Slot = Core::Singleton<Engine::Runtime>::Temp(Runtime);
-    Incidents::RingMatchUI* Ui = nullptr;
+    Activities::Incident::RingMatchUI* Ui = nullptr;
 
     // The display in code: its tap button and its own ring templates (the line ring, the zone rings).
     void MakeDisplay()
@@ -67,9 +67,9 @@ struct Scene
         auto& root = Runtime->CreateObject("minigame_ringmatch_ui");
         auto& tap = Runtime->CreateObject("TapButton");
         tap.GetTransform().SetParent(&root.GetTransform());
-        auto ui = std::make_shared<Incidents::RingMatchUI>();
+        auto ui = std::make_shared<Activities::Incident::RingMatchUI>();
         ui->_playerInput = Engine::MakeWeakRef(&tap.AddComponent<Engine::Button>());
-        Incidents::RingMatchDisplay::BindTemplates(*ui);
+        Activities::Incident::RingMatchDisplay::BindTemplates(*ui);
         Ui = ui.get();
         root.Attach(std::move(ui));
     }
@@ -80,9 +80,9 @@ struct Scene
     }
 };
 
-std::unique_ptr<Incidents::RingMatchGameplay> NewGame()
+std::unique_ptr<Activities::Incident::RingMatchGameplay> NewGame()
 {
-    auto made = Incidents::RingMatchGameplay::Create(FiveRings(), Bands());
+    auto made = Activities::Incident::RingMatchGameplay::Create(FiveRings(), Bands());
     return made ? std::move(*made) : nullptr;
 }
 
@@ -107,7 +107,7 @@ void RingMatchDisplayFrame(benchmark::State& state)
     }
     templates->SetTemplates(std::move(envelopes));
     const auto slot = Core::Singleton<State::IGmtManager>::Temp(templates);
-    std::unique_ptr<Incidents::RingMatchGameplay> game;
+    std::unique_ptr<Activities::Incident::RingMatchGameplay> game;
     // A game on its own display; each game gets a fresh one, as each incident's mini-game action makes it.
     const auto newGame = [&]
     {
@@ -127,7 +127,7 @@ void RingMatchDisplayFrame(benchmark::State& state)
         else if (direct && scene.Ui != nullptr)
         {
             scene.Ui->Update();
-            if (auto* ring = dynamic_cast<Incidents::DrawScalingRing*>(scene.Ui->MovingRing()))
+            if (auto* ring = dynamic_cast<Activities::Incident::DrawScalingRing*>(scene.Ui->MovingRing()))
                 ring->Update();
         }
         benchmark::DoNotOptimize(game->OnTick(kFrame));

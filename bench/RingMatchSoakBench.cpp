@@ -84,17 +84,17 @@ void RingMatchSoak(benchmark::State& state)
     for (auto _ : state)
         for (const Game& game : games)
         {
-            auto made = Incidents::RingMatchGameplay::Create(game.Config, bands);
+            auto made = Activities::Incident::RingMatchGameplay::Create(game.Config, bands);
             if (!made)
                 continue;
             auto& rules = **made;
             double time = 0.0;
-            while (rules.OnTick(game.FrameSeconds) == Incidents::MiniGameState::Running)
+            while (rules.OnTick(game.FrameSeconds) == Activities::Incident::MiniGameState::Running)
             {
                 time += game.FrameSeconds;
                 ++ticks;
                 if (ticks % 7 == 0)
-                    Core::StaticCh<Incidents::EvtFinishRingMovement>::Send({radius(random)});
+                    Core::StaticCh<Activities::Incident::EvtFinishRingMovement>::Send({radius(random)});
                 if (time > game.Bound + 1.0)
                 {
                     ++late;

@@ -36,15 +36,16 @@ struct Fixture
     std::shared_ptr<Engine::ManualClock> Clock = std::make_shared<Engine::ManualClock>();
     std::filesystem::path Folder =
         std::filesystem::temp_directory_path() / ("ruvadi_store_pictures_bench_" + std::to_string(::getpid()));
-    std::shared_ptr<FakeGame::FakeAccountStore> Accounts = FakeGame::FakeAccountStore::Open({}, *Clock, "key", {});
-    std::unique_ptr<FakeGame::FakeWebServer> Web;
+    std::shared_ptr<Plugin::FakeGame::FakeAccountStore> Accounts =
+        Plugin::FakeGame::FakeAccountStore::Open({}, *Clock, "key", {});
+    std::unique_ptr<Plugin::FakeGame::FakeWebServer> Web;
     std::unique_ptr<Engine::Runtime> Runtime;
     Corvane::Helper::Scheduler::Scheduler* Scheduler = nullptr;
     Core::Singleton<UI::Framework::IUIWebSettings>::Restore Trust;
 
     Fixture()
     {
-        auto started = FakeGame::FakeWebServer::Start(Folder.string(), Accounts);
+        auto started = Plugin::FakeGame::FakeWebServer::Start(Folder.string(), Accounts);
         if (started)
             Web = std::move(*started);
         Runtime = std::make_unique<Engine::Runtime>(Clock, Engine::AppInfo{}, Engine::DeviceInfo{});
@@ -77,8 +78,8 @@ void Run(benchmark::State& state, bool slow)
     {
         if (slow)
         {
-            std::vector<FakeGame::FakeWebAnswer> answers(kDownloads, FakeGame::FakeWebAnswer::Slow(50));
-            fixture.Web->Script(FakeGame::FakeWebServer::kStorePicturePath, answers);
+            std::vector<Plugin::FakeGame::FakeWebAnswer> answers(kDownloads, Plugin::FakeGame::FakeWebAnswer::Slow(50));
+            fixture.Web->Script(Plugin::FakeGame::FakeWebServer::kStorePicturePath, answers);
         }
         int arrived = 0;
         for (int i = 0; i < kDownloads; ++i)

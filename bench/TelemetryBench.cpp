@@ -225,7 +225,7 @@ struct PluginTelemetry
     Mirrin::Native::KestroFakeControl Fake{};
     Mirrin::Tasks::AsyncTaskQueueImpl Queue{std::make_shared<FrozenElapsed>()};
     std::unique_ptr<Mirrin::MirrinPlugin> Plugin;
-    std::unique_ptr<Ruvadi::FakeGame::FakeTelemetryServer> Server;
+    std::unique_ptr<Ruvadi::Plugin::FakeGame::FakeTelemetryServer> Server;
     std::filesystem::path Folder =
         std::filesystem::temp_directory_path() / ("ruvadi_record_bench_" + std::to_string(::getpid()));
     Ruvadi::Engine::ManualClock Clock;
@@ -249,7 +249,7 @@ struct PluginTelemetry
         if (get == nullptr || get(&Fake) != 0)
             std::abort();
         Fake.Reset(Mirrin::Native::kFakeDeliveryManual);
-        Server = std::make_unique<Ruvadi::FakeGame::FakeTelemetryServer>(Fake);
+        Server = std::make_unique<Ruvadi::Plugin::FakeGame::FakeTelemetryServer>(Fake);
         Server->Install();
         Mirrin::LogApi::SetLogLevelInternal(Mirrin::LogLevelInternal::Off);
         Mirrin::PluginStartInfo info;

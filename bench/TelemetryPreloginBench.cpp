@@ -66,7 +66,7 @@ struct Gateway
 {
     Gateway()
     {
-        auto started = Ruvadi::FakeGame::FakeWebServer::Start(Folder.string(), Accounts);
+        auto started = Ruvadi::Plugin::FakeGame::FakeWebServer::Start(Folder.string(), Accounts);
         if (!started)
             throw std::runtime_error(started.Error().Message);
         Web = std::move(*started);
@@ -81,8 +81,9 @@ struct Gateway
     std::filesystem::path Folder =
         std::filesystem::temp_directory_path() / ("ruvadi_prelogin_bench_" + std::to_string(::getpid()));
     Ruvadi::Engine::ManualClock Clock;
-    std::shared_ptr<Ruvadi::FakeGame::FakeAccountStore> Accounts = Ruvadi::FakeGame::FakeAccountStore::Open({}, Clock);
-    std::unique_ptr<Ruvadi::FakeGame::FakeWebServer> Web;
+    std::shared_ptr<Ruvadi::Plugin::FakeGame::FakeAccountStore> Accounts =
+        Ruvadi::Plugin::FakeGame::FakeAccountStore::Open({}, Clock);
+    std::unique_ptr<Ruvadi::Plugin::FakeGame::FakeWebServer> Web;
 };
 
 Gateway& Shared()

@@ -171,6 +171,8 @@ public:
     {
         m_ui.InvokeActionOnUIControlOnDelay(frameDelay, std::move(callback));
     }
+    [[nodiscard]] std::vector<std::string> ScreenIds() const override { return m_ui.ScreenIds(); }
+    [[nodiscard]] std::size_t ControllerCount() const override { return m_ui.ControllerCount(); }
 
     // The template of each registration since the last clear, in call order.
     std::vector<const UIElementProto*> Noted;
@@ -253,10 +255,10 @@ double Seconds(std::chrono::steady_clock::time_point since)
 }
 
 // The index in the locator, or an empty slot: the template lookup then walks.
-Core::Singleton<Framework::UIElementProtoIndex>::Restore UseIndex(const ControlScene& scene, bool withIndex)
+Core::Singleton<Framework::IUIElementProtoIndex>::Restore UseIndex(const ControlScene& scene, bool withIndex)
 {
-    return Core::Singleton<Framework::UIElementProtoIndex>::Temp(
-        withIndex ? scene.Index : std::shared_ptr<Framework::UIElementProtoIndex>());
+    return Core::Singleton<Framework::IUIElementProtoIndex>::Temp(
+        withIndex ? scene.Index : std::shared_ptr<Framework::IUIElementProtoIndex>());
 }
 
 // The scene's registration one way, untimed, for the checks.
@@ -354,7 +356,7 @@ void PositionRequestPaired(benchmark::State& state)
     }
     std::vector<Protos::Gmt::RuvadiGMTProto> templates = SceneTemplates();
     ControlScene scene(names, std::move(templates));
-    const auto indexSwap = Core::Singleton<Framework::UIElementProtoIndex>::Temp(scene.Index);
+    const auto indexSwap = Core::Singleton<Framework::IUIElementProtoIndex>::Temp(scene.Index);
     if (!scene.RegisterAll() || !scene.AllBound())
     {
         state.SkipWithError("the controls did not register");

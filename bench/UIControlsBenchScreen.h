@@ -77,8 +77,8 @@ private:
     UIBenchServices m_services;
     std::shared_ptr<UI::Framework::UIElementProtoIndex> m_index =
         std::make_shared<UI::Framework::UIElementProtoIndex>();
-    Core::Singleton<UI::Framework::UIElementProtoIndex>::Restore m_indexSwap =
-        Core::Singleton<UI::Framework::UIElementProtoIndex>::Temp(m_index);
+    Core::Singleton<UI::Framework::IUIElementProtoIndex>::Restore m_indexSwap =
+        Core::Singleton<UI::Framework::IUIElementProtoIndex>::Temp(m_index);
     Core::Singleton<UI::Framework::IUIManager>::Restore m_managerSwap =
         Core::Singleton<UI::Framework::IUIManager>::Temp(m_services.Ui);
     std::shared_ptr<Engine::ManualClock> m_clock = std::make_shared<Engine::ManualClock>();

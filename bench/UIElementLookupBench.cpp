@@ -89,6 +89,8 @@ public:
     void RegisterFloatingElement(std::shared_ptr<IElementId>) override {}
     void RemoveFloatingElement(const IElementId&) override {}
     void InvokeActionOnUIControlOnDelay(int, std::function<void()>) override {}
+    [[nodiscard]] std::vector<std::string> ScreenIds() const override { return {}; }
+    [[nodiscard]] std::size_t ControllerCount() const override { return 0; }
 
 private:
     std::shared_ptr<UI::Framework::UIScreenData> m_screen = std::make_shared<UI::Framework::UIScreenData>(

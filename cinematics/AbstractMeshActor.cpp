@@ -25,8 +25,10 @@ using Engine::IncludeInactive;
 std::string AbstractMeshActor::GetActorName(bool ignoreCharInfo) const
 {
     const std::string name = GetAbstractActorName();
+    if (ignoreCharInfo)
+        return StripMeshPrefix(name);
     const std::string key = GetLocalizedNameKey(name, Ruvadi::UI::Framework::CharacterFieldEnum::HeroName);
-    return ignoreCharInfo || key.empty() ? StripMeshPrefix(name) : key;
+    return key.empty() ? StripMeshPrefix(name) : key;
 }
 
 std::unique_ptr<AbstractActorInstance> AbstractMeshActor::DoInstantiate(IPlaybackContext& context)

@@ -10,9 +10,9 @@
 //     instance->Set(Attribute::Animation, std::any(clip));
 
 #include "avatar/api/IMeshInstance.h"
+#include "cinematics/AbstractActor.h"
+#include "cinematics/AbstractActorInstance.h"
 #include "cinematics/AnimatedActorInstance.h"
-#include "cinematics/api/AbstractActor.h"
-#include "cinematics/api/AbstractActorInstance.h"
 #include "core/xfer/IXfer.h"
 #include "engine/ObjectRef.h"
 #include "engine/Quaternion.h"

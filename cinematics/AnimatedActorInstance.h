@@ -10,9 +10,9 @@
 //         void MakeObject(Engine::Transform& root) override { UseObject(MakeChild(root, "x")); }
 //     };
 
+#include "cinematics/AbstractActor.h"
+#include "cinematics/AbstractActorInstance.h"
 #include "cinematics/AnimationHelper.h"
-#include "cinematics/api/AbstractActor.h"
-#include "cinematics/api/AbstractActorInstance.h"
 #include "engine/ObjectRef.h"
 #include "engine/Quaternion.h"
 #include "engine/Vector3.h"

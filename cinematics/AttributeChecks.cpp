@@ -1,6 +1,6 @@
 #include "cinematics/AttributeChecks.h"
 
-#include "cinematics/api/AbstractActor.h"
+#include "cinematics/AbstractActor.h"
 #include "core/LogGroup.h"
 #include "engine/GameObject.h"
 

@@ -14,8 +14,8 @@
 //                            [&](float v) { dest.Set(Attribute::FieldOfView, v); });
 //     }
 
-#include "cinematics/api/AbstractAction.h"
-#include "cinematics/api/AbstractActionInstance.h"
+#include "cinematics/AbstractAction.h"
+#include "cinematics/AbstractActionInstance.h"
 #include "cinematics/api/ActionState.h"
 #include "cinematics/api/CutsceneAttribute.h"
 #include "cinematics/api/IAttributeList.h"

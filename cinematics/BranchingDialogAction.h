@@ -10,9 +10,9 @@
 //     decision._choices = {{"opt_a", 2}, {"opt_b", 3}};
 //     decision._decisionRefId = "decision_1";
 
+#include "cinematics/AbstractAction.h"
+#include "cinematics/AbstractActionInstance.h"
 #include "cinematics/BranchingDialogChoice.h"
-#include "cinematics/api/AbstractAction.h"
-#include "cinematics/api/AbstractActionInstance.h"
 #include "core/ChList.h"
 #include "engine/ObjectRef.h"
 #include "engine/Vector2.h"

@@ -1,7 +1,7 @@
 #include "cinematics/BranchingDialogueSetupAction.h"
 
+#include "cinematics/AbstractActor.h"
 #include "cinematics/BranchingDialogAction.h"
-#include "cinematics/api/AbstractActor.h"
 #include "cinematics/api/IPlaybackContext.h"
 #include "core/Singleton.h"
 #include "protocol/world/CineBranchingDialogue.msg.h"

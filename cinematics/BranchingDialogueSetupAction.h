@@ -5,8 +5,8 @@
 //
 //     setup._gmt.SourceGMTId = "cine_Dialogue";
 
-#include "cinematics/api/AbstractAction.h"
-#include "cinematics/api/AbstractActionInstance.h"
+#include "cinematics/AbstractAction.h"
+#include "cinematics/AbstractActionInstance.h"
 
 #include <memory>
 #include <string>

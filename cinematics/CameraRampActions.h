@@ -9,9 +9,9 @@
 //     zoom._fieldOfView = 30.0f;
 //     zoom._duration = 30;
 
+#include "cinematics/AbstractAction.h"
+#include "cinematics/AbstractActionInstance.h"
 #include "cinematics/AttributeRamp.h"
-#include "cinematics/api/AbstractAction.h"
-#include "cinematics/api/AbstractActionInstance.h"
 #include "engine/Color.h"
 #include "engine/Rect.h"
 #include "engine/Vector4.h"

@@ -7,8 +7,8 @@
 //     auto& freeze = actionObject.AddComponent<FreezeCameraAction>();
 //     freeze._shouldFreezeCamera = true;
 
-#include "cinematics/api/AbstractAction.h"
-#include "cinematics/api/AbstractActionInstance.h"
+#include "cinematics/AbstractAction.h"
+#include "cinematics/AbstractActionInstance.h"
 
 #include <cstdint>
 #include <memory>

@@ -382,14 +382,14 @@ void CinematicHelper::PlayCinematic(PlayCinematicArgs args)
     ReleaseLoads();
 
     auto* loader = Core::Singleton<Boot::Content::IAssetLoader>::Get(); // Get: no content, the cinematic cannot load
-    auto* runtime = Core::Singleton<Engine::Runtime>::Get();
-    if (loader == nullptr || runtime == nullptr)
+    if (loader == nullptr)
     {
         Log().Error("The cinematic {0} did not load: no content", road->Args.CinematicId);
         if (auto finished = std::exchange(road->Args.OnFinished, {}))
             finished();
         return;
     }
+    Engine::Runtime& runtime = Core::Singleton<Engine::Runtime>::Require();
     state.AssetList = loader->CreateList();
     state.AssetList->AddAsset(road->Args.CinematicId);
     const auto* templates = Core::Singleton<Ruvadi::State::IGmtManager>::Get(); // Get: no templates, no table
@@ -400,7 +400,7 @@ void CinematicHelper::PlayCinematic(PlayCinematicArgs args)
         state.AssetList->AddAsset(table);
     auto listLoad = state.AssetList->Load();
     listLoad.OnCompleted(
-        [road, wantsTable, table, runtime](const Engine::AsyncOperation&)
+        [road, wantsTable, table, &runtime](const Engine::AsyncOperation&)
         {
             auto& now = State();
             if (now.Road != road->Id || now.AssetList == nullptr)
@@ -408,12 +408,10 @@ void CinematicHelper::PlayCinematic(PlayCinematicArgs args)
             if (wantsTable)
             {
                 // A missing table is skipped: the cinematic shows the texts the tables already have.
-                auto* text = dynamic_cast<Engine::TextAsset*>(now.AssetList->GetObject(table));
-                auto* texts = Core::Singleton<Ruvadi::UI::Framework::ITextManager>::Get();
-                if (text != nullptr && texts != nullptr)
-                    texts->AddTextAsset(*text, table);
+                if (auto* text = dynamic_cast<Engine::TextAsset*>(now.AssetList->GetObject(table)))
+                    Core::Singleton<Ruvadi::UI::Framework::ITextManager>::Require().AddTextAsset(*text, table);
             }
-            now.CutsceneHandle = runtime->Content().LoadObjectAsync(road->Args.CinematicId);
+            now.CutsceneHandle = runtime.Content().LoadObjectAsync(road->Args.CinematicId);
             now.CutsceneHandle->OnCompleted([road](const auto&) { OnCinematicLoaded(road); });
         });
 }

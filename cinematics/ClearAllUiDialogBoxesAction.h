@@ -2,8 +2,8 @@
 // Clears every dialogue box of its actor, a dialogue canvas, at once (the DialogSetting attribute := nothing).
 // Main thread only.
 
-#include "cinematics/api/AbstractAction.h"
-#include "cinematics/api/AbstractActionInstance.h"
+#include "cinematics/AbstractAction.h"
+#include "cinematics/AbstractActionInstance.h"
 
 #include <memory>
 #include <string>

@@ -1,7 +1,7 @@
 #include "cinematics/CutsceneDescription.h"
 
+#include "cinematics/CutsceneKinds.h"
 #include "cinematics/api/Cutscene.h"
-#include "cinematics/api/CutsceneKinds.h"
 #include "core/Format.h"
 #include "core/LogGroup.h"
 #include "core/Singleton.h"
@@ -172,7 +172,7 @@ private:
 };
 
 // Builds the cutscene of a parsed description; on an error what was built is destroyed.
-Core::Result<Engine::GameObject*> Build(const Json& doc, const CutsceneKinds& kinds, Engine::Runtime& runtime)
+Core::Result<Engine::GameObject*> Build(const Json& doc, const ICutsceneKinds& kinds, Engine::Runtime& runtime)
 {
     Part top(doc, "the cutscene");
     top.Known({"name", "defaultNextId", "maxFrames", "timeScale", "startInAR", "startWithComicFilter", "startWithNoFog",
@@ -383,7 +383,7 @@ const Core::LogGroup& CutsceneDescription::Log()
 }
 
 Core::Result<std::shared_ptr<Engine::ObjectTemplate>>
-CutsceneDescription::Read(std::string_view text, const CutsceneKinds& kinds, Engine::Runtime& runtime)
+CutsceneDescription::Read(std::string_view text, const ICutsceneKinds& kinds, Engine::Runtime& runtime)
 {
     auto doc = Parse(text);
     if (!doc)
@@ -394,7 +394,7 @@ CutsceneDescription::Read(std::string_view text, const CutsceneKinds& kinds, Eng
     const std::string name = (*built)->Name();
     runtime.Destroy(**built);
     auto shared = std::make_shared<const Json>(std::move(*doc));
-    const CutsceneKinds* registry = &kinds;
+    const ICutsceneKinds* registry = &kinds;
     return std::make_shared<Engine::ObjectTemplate>(
         name,
         [shared, registry, name](Engine::Runtime& target) -> Engine::GameObject&
@@ -443,7 +443,7 @@ std::vector<std::string> CutsceneDescription::RegisterFolder(Engine::AssetTable&
                          [file, id](Engine::Runtime& runtime) -> Engine::GameObject&
                          {
                              const auto read = Engine::FileStore::ReadContent(file, Engine::FileStore::kMaxFileBytes);
-                             const auto* kinds = Core::Singleton<CutsceneKinds>::Get(); // Get: no kinds, no cutscene
+                             const auto* kinds = Core::Singleton<ICutsceneKinds>::Get(); // Get: no kinds, no cutscene
                              if (kinds == nullptr)
                                  Log().Error("{0}: no cutscene kinds are installed", id);
                              else if (!read.Result.Ok())

@@ -37,7 +37,7 @@ class Runtime;
 namespace Ruvadi::Cinematics
 {
 
-class CutsceneKinds;
+class ICutsceneKinds;
 
 class CutsceneDescription
 {
@@ -53,7 +53,7 @@ public:
 
     // The template of a description; the kinds must outlive it (it builds through them).
     [[nodiscard]] static Core::Result<std::shared_ptr<Engine::ObjectTemplate>>
-    Read(std::string_view text, const CutsceneKinds& kinds, Engine::Runtime& runtime);
+    Read(std::string_view text, const ICutsceneKinds& kinds, Engine::Runtime& runtime);
 
     // Registers every description below the folder under its name; a description is read (through the kinds
     // installed then) when its id is first loaded, and one that does not read loads as an empty object named by

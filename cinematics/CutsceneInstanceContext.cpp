@@ -60,7 +60,7 @@ void CutsceneInstanceContext::SendDialogueOptionsReached(const std::string& cine
     const auto* templates = Core::Singleton<State::IGmtManager>::Get(); // Get: no templates, nothing to report
     if (templates == nullptr || templates->TryGet<Protos::Gmt::CineBranchingDialogueProto>(cineId) == nullptr)
         return once->Run();
-    auto* rpc = Core::Singleton<Network::IGameRpc>::Get(); // Get: no client is a failed report
+    auto* rpc = Core::Singleton<Platform::Network::IGameRpc>::Get(); // Get: no client is a failed report
     if (rpc == nullptr)
     {
         NoteReport(cineId, _choicesSelected, "NOT_SENT");
@@ -85,7 +85,7 @@ void CutsceneInstanceContext::SendDialogueOptionsReached(const std::string& cine
                 Log().Error("{0}{1}", kRefusedMessage, cineId);
             once->Run();
         },
-        [once, cineId, choices = _choicesSelected](const Network::RpcException& failure)
+        [once, cineId, choices = _choicesSelected](const Platform::Network::RpcException& failure)
         {
             NoteReport(cineId, choices, "FAILED");
             Log().Error("{0}{1}\nrpc {2}, status {3}", kFailedMessage, failure.what(), failure.RpcId,

@@ -1,8 +1,8 @@
 #include "cinematics/CutscenePlayer.h"
 
-#include "cinematics/api/AbstractActor.h"
+#include "cinematics/AbstractActor.h"
+#include "cinematics/CutsceneKinds.h"
 #include "cinematics/api/CinematicEvents.h"
-#include "cinematics/api/CutsceneKinds.h"
 #include "core/IUpdateManager.h"
 #include "core/Singleton.h"
 #include "core/StaticCh.h"
@@ -125,26 +125,13 @@ void CutscenePlayer::Construct(const Core::Geometry::Xform& root)
     for (auto& instance : _actors)
         instance->Load();
 
-    if (auto* updates = Core::Singleton<Core::IUpdateManager>::Get())
-    {
-        updates->Add(Core::UpdateFunc::Of<&CutscenePlayer::Tick>(*this));
-        m_registered = true;
-    }
-    else
-    {
-        NoteFault("no update manager to tick the playback");
-    }
+    Core::Singleton<Core::IUpdateManager>::Require().Add(Core::UpdateFunc::Of<&CutscenePlayer::Tick>(*this));
+    m_registered = true;
     if (m_fault)
         EndPlayback();
     else if (AllLoaded())
         StartCutscene();
     m_constructing = false;
-    // Without a frame loop an end inside Create has no later tick to report it.
-    if (m_endPending && !m_registered)
-    {
-        m_endPending = false;
-        EndPlayback();
-    }
 }
 
 Engine::Transform* CutscenePlayer::Root() const
@@ -437,7 +424,7 @@ void CutscenePlayer::Dispose()
     m_disposed = true;
     m_runtime.Extension<Engine::RenderSettings>().Fog = _preCutsceneFogEnabled;
     if (m_registered)
-        if (auto* updates = Core::Singleton<Core::IUpdateManager>::Get())
+        if (auto* updates = Core::Singleton<Core::IUpdateManager>::Get()) // Get: the run's end may empty it first
             updates->Remove(Core::UpdateFunc::Of<&CutscenePlayer::Tick>(*this));
     m_registered = false;
     if (_segmentId >= 0)
@@ -451,7 +438,7 @@ void CutscenePlayer::Dispose()
     // A playback that ends early leaves no speed behind.
     m_runtime.SetTimeScale(1.0f);
     _cutscene.TimeScale = 1.0f;
-    if (auto* ar = Core::Singleton<Map::IARManager>::Get())
+    if (auto* ar = Core::Singleton<Map::IARManager>::Get()) // Get: the run's end may empty it first
         ar->StopSession();
     if (Engine::GameObject* skip = _skipCinematicUI.Get())
         _cutscene.CleanUpSkipCinematicUI(skip);
@@ -465,8 +452,9 @@ void CutscenePlayer::Dispose()
 void CutscenePlayback::Create()
 {
     Core::Singleton<ICutscenePlayback>::Set(std::make_shared<CutscenePlayback>());
-    if (Core::Singleton<CutsceneKinds>::Get() == nullptr)
-        Core::Singleton<CutsceneKinds>::Set(std::make_shared<CutsceneKinds>());
+    // Get: the first start installs the kinds; a later one keeps them
+    if (Core::Singleton<ICutsceneKinds>::Get() == nullptr)
+        Core::Singleton<ICutsceneKinds>::Set(std::make_shared<CutsceneKinds>());
 }
 
 void CutscenePlayer::ReportCameraEnabled(const IPlaybackContext& playback, const AbstractActorInstance& camera)

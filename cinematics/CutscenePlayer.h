@@ -11,8 +11,8 @@
 //     auto player = CutscenePlayer::Create(cutscene, Core::Geometry::Xform{}, nullptr);
 //     player->AddOnPlayComplete([](ICinematicPlayer& done) { done.Dispose(); });
 
-#include "cinematics/api/AbstractActionInstance.h"
-#include "cinematics/api/AbstractActorInstance.h"
+#include "cinematics/AbstractActionInstance.h"
+#include "cinematics/AbstractActorInstance.h"
 #include "cinematics/api/Cutscene.h"
 #include "cinematics/api/CutsceneInstanceContext.h"
 #include "cinematics/api/ICinematicPlayer.h"
@@ -224,8 +224,8 @@ private:
 class CutscenePlayback final : public ICutscenePlayback
 {
 public:
-    // The boot method: installs the playback under ICutscenePlayback and an empty CutsceneKinds registry (kept
-    // when one is installed already).
+    // The boot method: installs the playback under ICutscenePlayback and an empty CutsceneKinds registry under
+    // ICutsceneKinds (kept when one is installed already).
     static void Create();
 
     std::shared_ptr<ICinematicPlayer> Play(Cutscene& cutscene, const Core::Geometry::Xform& root,

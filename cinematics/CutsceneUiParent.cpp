@@ -1,7 +1,7 @@
 #include "cinematics/CutsceneUiParent.h"
 
-#include "cinematics/api/AbstractAction.h"
-#include "cinematics/api/AbstractActorInstance.h"
+#include "cinematics/AbstractAction.h"
+#include "cinematics/AbstractActorInstance.h"
 #include "cinematics/api/Cutscene.h"
 #include "cinematics/api/IPlaybackContext.h"
 #include "engine/GameObject.h"

@@ -137,7 +137,7 @@ private:
 
 } // namespace
 
-Core::Result<void> AddDialogueActionKinds(CutsceneKinds& kinds, DialogueKindAssets assets)
+Core::Result<void> AddDialogueActionKinds(ICutsceneKinds& kinds, DialogueKindAssets assets)
 {
     auto shared = std::make_shared<const DialogueKindAssets>(std::move(assets));
     std::vector<std::pair<const char*, CutsceneKinds::ActionFactory>> actions;

@@ -22,7 +22,7 @@
 //   ClearAllUiDialogBoxesAction   none
 //   TapToContinueAction           none
 
-#include "cinematics/api/CutsceneKinds.h"
+#include "cinematics/CutsceneKinds.h"
 #include "core/Result.h"
 
 #include <functional>
@@ -45,6 +45,6 @@ struct DialogueKindAssets
 
 // Registers the six kinds, under their classes' kKindName; the first refusal (a name registered already) is answered
 // and the rest are not added.
-Core::Result<void> AddDialogueActionKinds(CutsceneKinds& kinds, DialogueKindAssets assets);
+Core::Result<void> AddDialogueActionKinds(ICutsceneKinds& kinds, DialogueKindAssets assets);
 
 } // namespace Ruvadi::Cinematics

@@ -5,8 +5,8 @@
 //     auto& end = actionObject.AddComponent<EndCutsceneAction>();
 //     end.SegmentId(2);
 
-#include "cinematics/api/AbstractAction.h"
-#include "cinematics/api/AbstractActionInstance.h"
+#include "cinematics/AbstractAction.h"
+#include "cinematics/AbstractActionInstance.h"
 
 #include <memory>
 #include <string>

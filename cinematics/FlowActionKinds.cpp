@@ -1,10 +1,10 @@
 #include "cinematics/FlowActionKinds.h"
 
+#include "cinematics/CutsceneKinds.h"
 #include "cinematics/EndCutsceneAction.h"
 #include "cinematics/HeroicChoiceAction.h"
 #include "cinematics/ShowSkipCinematicUIAction.h"
 #include "cinematics/actors/CameraActor.h"
-#include "cinematics/api/CutsceneKinds.h"
 #include "core/Format.h"
 #include "engine/Camera.h"
 #include "engine/ObjectTemplate.h"
@@ -39,7 +39,7 @@ Core::Result<void> FindTemplate(KindFields& read, std::string_view key, const Te
 
 } // namespace
 
-Core::Result<void> AddFlowActionKinds(CutsceneKinds& kinds, TemplateLookup findTemplate)
+Core::Result<void> AddFlowActionKinds(ICutsceneKinds& kinds, TemplateLookup findTemplate)
 {
     if (auto added = kinds.AddActionKind(EndCutsceneAction::kKindName,
                                          CutsceneKinds::PlainAction<EndCutsceneAction>(EndCutsceneAction::kKindName));

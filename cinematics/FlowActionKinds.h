@@ -24,12 +24,12 @@ class ObjectTemplate;
 namespace Ruvadi::Cinematics
 {
 
-class CutsceneKinds;
+class ICutsceneKinds;
 
 // The first refusal (a name registered already) is answered and the rest are not added.
 // findTemplate answers null for a name it does not know (which is then an error value of the reader).
 Core::Result<void>
-AddFlowActionKinds(CutsceneKinds& kinds,
+AddFlowActionKinds(ICutsceneKinds& kinds,
                    std::function<std::shared_ptr<const Engine::ObjectTemplate>(std::string_view name)> findTemplate);
 
 } // namespace Ruvadi::Cinematics

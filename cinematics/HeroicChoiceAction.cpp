@@ -1,7 +1,7 @@
 #include "cinematics/HeroicChoiceAction.h"
 
+#include "cinematics/AbstractActor.h"
 #include "cinematics/actors/CameraActor.h"
-#include "cinematics/api/AbstractActor.h"
 #include "cinematics/api/CinematicEvents.h"
 #include "cinematics/api/Cutscene.h"
 #include "cinematics/api/IPlaybackContext.h"

@@ -11,8 +11,8 @@
 //     choice._uiPrefab = heroicChoiceScreen;
 //     choice._bgUICamera = &cameraActor;
 
-#include "cinematics/api/AbstractAction.h"
-#include "cinematics/api/AbstractActionInstance.h"
+#include "cinematics/AbstractAction.h"
+#include "cinematics/AbstractActionInstance.h"
 #include "core/ChList.h"
 #include "engine/ObjectRef.h"
 

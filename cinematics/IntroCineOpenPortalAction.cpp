@@ -1,8 +1,8 @@
 #include "cinematics/IntroCineOpenPortalAction.h"
 
+#include "cinematics/AbstractActor.h"
+#include "cinematics/AbstractActorInstance.h"
 #include "cinematics/AnimatedActorInstance.h"
-#include "cinematics/api/AbstractActor.h"
-#include "cinematics/api/AbstractActorInstance.h"
 #include "cinematics/api/CinematicEvents.h"
 #include "cinematics/api/IPlaybackContext.h"
 #include "cinematics/ui/OpenPortalUI_Tap.h"

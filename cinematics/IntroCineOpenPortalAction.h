@@ -12,8 +12,8 @@
 //     auto& open = actionObject.AddComponent<IntroCineOpenPortalAction>();
 //     open.openPortalTapPrefab = tapTemplate;
 
-#include "cinematics/api/AbstractAction.h"
-#include "cinematics/api/AbstractActionInstance.h"
+#include "cinematics/AbstractAction.h"
+#include "cinematics/AbstractActionInstance.h"
 #include "core/ChList.h"
 #include "engine/ObjectRef.h"
 

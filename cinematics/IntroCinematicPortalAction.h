@@ -11,11 +11,11 @@
 //     glide._moveMode = IntroCinematicPortalAction::MoveMode::ConstantSpeed;
 //     glide._speed = FloatValue{3.0f};
 
+#include "cinematics/AbstractAction.h"
+#include "cinematics/AbstractActionInstance.h"
 #include "cinematics/FloatValue.h"
 #include "cinematics/MoveToAction.h"
 #include "cinematics/Target.h"
-#include "cinematics/api/AbstractAction.h"
-#include "cinematics/api/AbstractActionInstance.h"
 
 #include <cstdint>
 #include <memory>

@@ -5,9 +5,9 @@
 //     auto& warm = actionObject.AddComponent<LightColorAction>();
 //     warm._lightColor = Engine::Vector3{1.0f, 0.8f, 0.6f};
 
+#include "cinematics/AbstractAction.h"
+#include "cinematics/AbstractActionInstance.h"
 #include "cinematics/AttributeRamp.h"
-#include "cinematics/api/AbstractAction.h"
-#include "cinematics/api/AbstractActionInstance.h"
 #include "engine/Vector3.h"
 
 #include <cstdint>

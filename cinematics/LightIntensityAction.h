@@ -5,9 +5,9 @@
 //     auto& dim = actionObject.AddComponent<LightIntensityAction>();
 //     dim._intensity = 0.5f;
 
+#include "cinematics/AbstractAction.h"
+#include "cinematics/AbstractActionInstance.h"
 #include "cinematics/AttributeRamp.h"
-#include "cinematics/api/AbstractAction.h"
-#include "cinematics/api/AbstractActionInstance.h"
 
 #include <cstdint>
 #include <memory>

@@ -300,7 +300,7 @@ void ReadSimpleSpline(MotionFields& in, SimpleSplineAction& a)
 
 } // namespace
 
-Core::Result<void> AddMotionActionKinds(CutsceneKinds& kinds)
+Core::Result<void> AddMotionActionKinds(ICutsceneKinds& kinds)
 {
     const std::pair<const char*, CutsceneKinds::ActionFactory> actions[] = {
         {SetPositionAction::kKindName, Factory(&ReadSetPosition)},

@@ -28,7 +28,7 @@
 //                       1 Linear, 2 Cosine, 3 EaseInOut, 4 LookAtTarget), "rotAccelDecel", "rotMaxSpeed",
 //                       "lookAtTarget", "lookAtMode" (0 Snap, 1 StaticLerpFactor, 2 LinearFactor), "lookRotFactor"
 
-#include "cinematics/api/CutsceneKinds.h"
+#include "cinematics/CutsceneKinds.h"
 #include "core/Result.h"
 
 namespace Ruvadi::Cinematics
@@ -36,6 +36,6 @@ namespace Ruvadi::Cinematics
 
 // Registers the twelve kinds above; the first refusal (a name registered already) is answered and the rest are not
 // added.
-Core::Result<void> AddMotionActionKinds(CutsceneKinds& kinds);
+Core::Result<void> AddMotionActionKinds(ICutsceneKinds& kinds);
 
 } // namespace Ruvadi::Cinematics

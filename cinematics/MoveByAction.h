@@ -6,10 +6,10 @@
 //     slide._speedX = FloatValue{3.0f};   // units per second
 //     slide._duration = 30;
 
+#include "cinematics/AbstractAction.h"
+#include "cinematics/AbstractActionInstance.h"
 #include "cinematics/ClampedFrameDelta.h"
 #include "cinematics/FloatValue.h"
-#include "cinematics/api/AbstractAction.h"
-#include "cinematics/api/AbstractActionInstance.h"
 
 #include <cstdint>
 #include <memory>

@@ -8,10 +8,10 @@
 //     move._moveMode = MoveToAction::MoveMode::ConstantSpeed;
 //     move._speed = FloatValue{3.0f};
 
+#include "cinematics/AbstractAction.h"
+#include "cinematics/AbstractActionInstance.h"
 #include "cinematics/FloatValue.h"
 #include "cinematics/Target.h"
-#include "cinematics/api/AbstractAction.h"
-#include "cinematics/api/AbstractActionInstance.h"
 
 #include <cstdint>
 #include <memory>

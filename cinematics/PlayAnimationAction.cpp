@@ -1,7 +1,7 @@
 #include "cinematics/PlayAnimationAction.h"
 
 #include "animation/events/IAnimEventLoader.h"
-#include "cinematics/api/AbstractActorInstance.h"
+#include "cinematics/AbstractActorInstance.h"
 #include "cinematics/api/IPlaybackContext.h"
 #include "engine/AnimationClip.h"
 #include "engine/GameObject.h"

@@ -9,9 +9,9 @@
 //     play._fadeInFrames = 10;
 
 #include "animation/api/AnimationRigType.h"
+#include "cinematics/AbstractAction.h"
+#include "cinematics/AbstractActionInstance.h"
 #include "cinematics/AnimationHelper.h"
-#include "cinematics/api/AbstractAction.h"
-#include "cinematics/api/AbstractActionInstance.h"
 #include "engine/Quaternion.h"
 #include "engine/Vector3.h"
 

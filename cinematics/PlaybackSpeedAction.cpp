@@ -1,6 +1,6 @@
 #include "cinematics/PlaybackSpeedAction.h"
 
-#include "cinematics/api/AbstractActor.h"
+#include "cinematics/AbstractActor.h"
 #include "cinematics/api/Cutscene.h"
 #include "cinematics/api/IPlaybackContext.h"
 #include "engine/GameObject.h"

@@ -8,8 +8,8 @@
 //     auto& speed = cutsceneObject.AddComponent<PlaybackSpeedAction>();
 //     speed._playbackSpeed = 2.0f;
 
-#include "cinematics/api/AbstractAction.h"
-#include "cinematics/api/AbstractActionInstance.h"
+#include "cinematics/AbstractAction.h"
+#include "cinematics/AbstractActionInstance.h"
 
 #include <cstdint>
 #include <memory>

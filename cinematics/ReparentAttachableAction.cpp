@@ -1,7 +1,7 @@
 #include "cinematics/ReparentAttachableAction.h"
 
 #include "animation/events/PropHolder.h"
-#include "cinematics/api/AbstractActorInstance.h"
+#include "cinematics/AbstractActorInstance.h"
 #include "cinematics/api/IPlaybackContext.h"
 #include "engine/GameObject.h"
 

@@ -8,9 +8,9 @@
 //     take._attachPointToAttachTo = Avatar::AttachPoint::Prop_R_Hand;
 
 #include "avatar/api/AttachPoint.h"
+#include "cinematics/AbstractAction.h"
+#include "cinematics/AbstractActionInstance.h"
 #include "cinematics/Target.h"
-#include "cinematics/api/AbstractAction.h"
-#include "cinematics/api/AbstractActionInstance.h"
 
 #include <cstdint>
 #include <memory>

@@ -6,11 +6,11 @@
 //     auto& spin = actionObject.AddComponent<RotateByAction>();
 //     spin._speedY = FloatValue{2.0f};   // degrees a step
 
+#include "cinematics/AbstractAction.h"
+#include "cinematics/AbstractActionInstance.h"
 #include "cinematics/AxisLock.h"
 #include "cinematics/ClampedFrameDelta.h"
 #include "cinematics/FloatValue.h"
-#include "cinematics/api/AbstractAction.h"
-#include "cinematics/api/AbstractActionInstance.h"
 
 #include <cstdint>
 #include <memory>

@@ -7,11 +7,11 @@
 //     face._target._actor = &door;
 //     face._rotateMode = RotateToAction::RotateMode::ConstantSpeed;
 
+#include "cinematics/AbstractAction.h"
+#include "cinematics/AbstractActionInstance.h"
 #include "cinematics/AxisLock.h"
 #include "cinematics/FloatValue.h"
 #include "cinematics/Target.h"
-#include "cinematics/api/AbstractAction.h"
-#include "cinematics/api/AbstractActionInstance.h"
 
 #include <cstdint>
 #include <memory>

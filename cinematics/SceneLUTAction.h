@@ -12,8 +12,8 @@
 //     grade._envBlendDuration = 90;
 //     grade._blendInDuration = grade._blendOutDuration = 15;
 
-#include "cinematics/api/AbstractAction.h"
-#include "cinematics/api/AbstractActionInstance.h"
+#include "cinematics/AbstractAction.h"
+#include "cinematics/AbstractActionInstance.h"
 #include "core/LogGroup.h"
 
 #include <cstdint>

@@ -4,8 +4,8 @@
 //
 //     actionObject.AddComponent<SetARComicFilterAction>()._shouldUseComicFilter = false;
 
+#include "cinematics/AbstractAction.h"
 #include "cinematics/AttributeRamp.h"
-#include "cinematics/api/AbstractAction.h"
 
 #include <memory>
 #include <string>

@@ -4,8 +4,8 @@
 //     auto& place = actionObject.AddComponent<SetPositionAction>();
 //     place._pos = {2, 0, 5};
 
-#include "cinematics/api/AbstractAction.h"
-#include "cinematics/api/AbstractActionInstance.h"
+#include "cinematics/AbstractAction.h"
+#include "cinematics/AbstractActionInstance.h"
 #include "core/xfer/QuatEuler.h"
 #include "engine/Vector3.h"
 

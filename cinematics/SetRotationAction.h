@@ -6,10 +6,10 @@
 //     turn._rot.Set(Engine::Quaternion::Euler({0, 90, 0}));
 //     turn._axesRotationLock = AxisLock::X_Axis | AxisLock::Z_Axis;   // yaw only
 
+#include "cinematics/AbstractAction.h"
+#include "cinematics/AbstractActionInstance.h"
 #include "cinematics/AxisLock.h"
 #include "cinematics/Target.h"
-#include "cinematics/api/AbstractAction.h"
-#include "cinematics/api/AbstractActionInstance.h"
 #include "core/xfer/QuatEuler.h"
 
 #include <cstdint>

@@ -6,8 +6,8 @@
 //     grow._scale = 2.0f;
 //     grow._duration = 10;
 
-#include "cinematics/api/AbstractAction.h"
-#include "cinematics/api/AbstractActionInstance.h"
+#include "cinematics/AbstractAction.h"
+#include "cinematics/AbstractActionInstance.h"
 
 #include <cstdint>
 #include <memory>

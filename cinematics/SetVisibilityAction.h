@@ -3,8 +3,8 @@
 //
 //     actionObject.AddComponent<SetVisibilityAction>()._visible = false;
 
-#include "cinematics/api/AbstractAction.h"
-#include "cinematics/api/AbstractActionInstance.h"
+#include "cinematics/AbstractAction.h"
+#include "cinematics/AbstractActionInstance.h"
 
 #include <cstdint>
 #include <memory>

@@ -1,9 +1,9 @@
 #include "cinematics/ShowDialogBoxAction.h"
 
+#include "cinematics/AbstractActor.h"
+#include "cinematics/AbstractActorInstance.h"
 #include "cinematics/CutscenePlayer.h"
 #include "cinematics/CutsceneUiParent.h"
-#include "cinematics/api/AbstractActor.h"
-#include "cinematics/api/AbstractActorInstance.h"
 #include "cinematics/api/CinematicEvents.h"
 #include "cinematics/api/Cutscene.h"
 #include "cinematics/api/IPlaybackContext.h"

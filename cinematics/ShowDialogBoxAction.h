@@ -9,11 +9,11 @@
 //     dialog._dialogueLines = {"line_1", "line_2"};
 //     dialog._playType = DialogPlayType::TapToContinue;
 
+#include "cinematics/AbstractAction.h"
+#include "cinematics/AbstractActionInstance.h"
 #include "cinematics/DialogPlayType.h"
 #include "cinematics/Target.h"
 #include "cinematics/TargetAction.h"
-#include "cinematics/api/AbstractAction.h"
-#include "cinematics/api/AbstractActionInstance.h"
 #include "core/ChList.h"
 #include "engine/ObjectRef.h"
 #include "engine/Vector2.h"

@@ -1,7 +1,7 @@
 #include "cinematics/ShowSkipCinematicUIAction.h"
 
-#include "cinematics/api/AbstractActor.h"
-#include "cinematics/api/AbstractActorInstance.h"
+#include "cinematics/AbstractActor.h"
+#include "cinematics/AbstractActorInstance.h"
 #include "cinematics/api/CinematicEvents.h"
 #include "cinematics/api/IPlaybackContext.h"
 #include "cinematics/ui/SkipCinematicUI.h"

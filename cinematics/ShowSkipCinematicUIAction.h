@@ -10,8 +10,8 @@
 //     auto& skip = actionObject.AddComponent<ShowSkipCinematicUIAction>();
 //     skip._duration = 60;
 
-#include "cinematics/api/AbstractAction.h"
-#include "cinematics/api/AbstractActionInstance.h"
+#include "cinematics/AbstractAction.h"
+#include "cinematics/AbstractActionInstance.h"
 #include "core/ChList.h"
 #include "engine/ObjectRef.h"
 

@@ -2,9 +2,9 @@
 
 #include "avatar/api/AttachPoint.h"
 #include "avatar/api/IAttachPointProvider.h"
+#include "cinematics/AbstractActor.h"
+#include "cinematics/AbstractActorInstance.h"
 #include "cinematics/CutsceneUiParent.h"
-#include "cinematics/api/AbstractActor.h"
-#include "cinematics/api/AbstractActorInstance.h"
 #include "cinematics/api/CinematicEvents.h"
 #include "cinematics/api/Cutscene.h"
 #include "cinematics/api/IPlaybackContext.h"

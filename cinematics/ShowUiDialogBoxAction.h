@@ -7,12 +7,12 @@
 //     box._dialog = "line_1";
 //     box._endCondition = DialogPlayType::Duration;
 
+#include "cinematics/AbstractAction.h"
+#include "cinematics/AbstractActionInstance.h"
 #include "cinematics/DialogPlayType.h"
 #include "cinematics/DialogSetting.h"
 #include "cinematics/Target.h"
 #include "cinematics/TargetAction.h"
-#include "cinematics/api/AbstractAction.h"
-#include "cinematics/api/AbstractActionInstance.h"
 #include "core/ChList.h"
 #include "engine/Vector3.h"
 #include "engine/ui/TextAnchor.h"

@@ -14,11 +14,11 @@
 // The playback's keyframes are the instance's copy: syncing the first one to where the actor stands changes
 // nothing authored, so every playback of the cutscene starts from the path as it was written.
 
+#include "cinematics/AbstractAction.h"
+#include "cinematics/AbstractActionInstance.h"
 #include "cinematics/FloatValue.h"
 #include "cinematics/LinearMover.h"
 #include "cinematics/Target.h"
-#include "cinematics/api/AbstractAction.h"
-#include "cinematics/api/AbstractActionInstance.h"
 #include "core/xfer/QuatEuler.h"
 #include "engine/Vector3.h"
 

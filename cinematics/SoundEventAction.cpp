@@ -1,6 +1,6 @@
 #include "cinematics/SoundEventAction.h"
 
-#include "cinematics/api/AbstractActor.h"
+#include "cinematics/AbstractActor.h"
 #include "cinematics/api/AudioActionList.h"
 #include "cinematics/api/Cutscene.h"
 #include "cinematics/api/SceneReceiverAudioActionHandler.h"

@@ -7,8 +7,8 @@
 //     auto& whoosh = actionObject.AddComponent<SoundEventAction>();
 //     whoosh._audioSequence = sequence;   // LoadBank "Combat", PostEvent "Play_C_SFX_Whoosh"
 
-#include "cinematics/api/AbstractAction.h"
-#include "cinematics/api/AbstractActionInstance.h"
+#include "cinematics/AbstractAction.h"
+#include "cinematics/AbstractActionInstance.h"
 #include "engine/WeakRef.h"
 
 #include <memory>

@@ -3,7 +3,7 @@
 #include "animation/events/AnimEventDispatcherPrefab.h"
 #include "animation/events/AnimEventHandler.h"
 #include "animation/events/IAnimEventLoader.h"
-#include "cinematics/api/AbstractActorInstance.h"
+#include "cinematics/AbstractActorInstance.h"
 #include "cinematics/api/IPlaybackContext.h"
 #include "core/LogGroup.h"
 #include "engine/GameObject.h"

@@ -9,8 +9,8 @@
 //     auto& burst = actionObject.AddComponent<SpawnVFXAction>();
 //     burst._animEvent = dispatcherObject.GetComponentShared<Animation::Events::AnimEventDispatcherPrefab>();
 
-#include "cinematics/api/AbstractAction.h"
-#include "cinematics/api/AbstractActionInstance.h"
+#include "cinematics/AbstractAction.h"
+#include "cinematics/AbstractActionInstance.h"
 #include "engine/WeakRef.h"
 
 #include <memory>

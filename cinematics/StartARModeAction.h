@@ -4,8 +4,8 @@
 // answered leaves the queue, so a refusal does not hold the cutscene), at most TIME_OUT_TIME seconds of cutscene
 // time (300 frames). It starts no AR session itself. In a simulation it finishes at once. Main thread only.
 
-#include "cinematics/api/AbstractAction.h"
-#include "cinematics/api/AbstractActionInstance.h"
+#include "cinematics/AbstractAction.h"
+#include "cinematics/AbstractActionInstance.h"
 
 #include <memory>
 #include <string>

@@ -3,8 +3,8 @@
 // EvtTapToContinuePressed after its first step. Outside play mode and in a simulation it runs
 // DEFAULT_TIMELINE_TIME seconds of frames (30) instead. Main thread only.
 
-#include "cinematics/api/AbstractAction.h"
-#include "cinematics/api/AbstractActionInstance.h"
+#include "cinematics/AbstractAction.h"
+#include "cinematics/AbstractActionInstance.h"
 #include "core/ChList.h"
 
 #include <memory>

@@ -1,6 +1,6 @@
 #include "cinematics/Target.h"
 
-#include "cinematics/api/AbstractActorInstance.h"
+#include "cinematics/AbstractActorInstance.h"
 #include "cinematics/api/IPlaybackContext.h"
 #include "engine/GameObject.h"
 

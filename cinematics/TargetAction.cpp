@@ -1,6 +1,6 @@
 #include "cinematics/TargetAction.h"
 
-#include "cinematics/api/AbstractActionInstance.h"
+#include "cinematics/AbstractActionInstance.h"
 #include "cinematics/api/IPlaybackContext.h"
 
 namespace Ruvadi::Cinematics

@@ -6,9 +6,9 @@
 //     approach._target._actor = &door;
 //     approach._maxSpeed = 3.0f;
 
+#include "cinematics/AbstractAction.h"
+#include "cinematics/AbstractActionInstance.h"
 #include "cinematics/Target.h"
-#include "cinematics/api/AbstractAction.h"
-#include "cinematics/api/AbstractActionInstance.h"
 
 #include <cstdint>
 #include <memory>

@@ -12,8 +12,8 @@
 //     panel._maskSetting.Curtain = 0.5f;
 //     panel._duration = 15;
 
-#include "cinematics/api/AbstractAction.h"
-#include "cinematics/api/AbstractActionInstance.h"
+#include "cinematics/AbstractAction.h"
+#include "cinematics/AbstractActionInstance.h"
 #include "cinematics/api/MaskSetting.h"
 
 #include <any>

@@ -6,6 +6,7 @@
 #include "core/SystemStatus.h"
 
 #include <functional>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -32,6 +33,8 @@ public:
     virtual void Register(std::string_view name, ISystem& system) = 0;
     // The registered system needs the one named dependsOn; declaring a name twice records it once.
     virtual void AddDependency(ISystem& system, std::string_view dependsOn) = 0;
+    // Owns a registered system that offers no service, so that no slot holds it, until the manager goes.
+    virtual void Keep(std::shared_ptr<ISystem> system) = 0;
     // True while a start, shutdown or restart is running.
     [[nodiscard]] virtual bool IsBusy() const = 0;
     // True while the systems are being stopped: a shutdown, or the stopping half of a restart.

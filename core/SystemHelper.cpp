@@ -23,6 +23,13 @@ ISystem& SystemHelper::AddDependency(ISystem& system, std::string_view dependsOn
     return system;
 }
 
+void SystemHelper::Keep(std::shared_ptr<ISystem> system)
+{
+    auto* manager = Singleton<ISystemManager>::Get(); // Get: as in Register, a system made outside a boot
+    if (Dbg::Check(manager != nullptr, "no system manager to keep a system with"))
+        manager->Keep(std::move(system));
+}
+
 bool SystemHelper::StopRequested()
 {
     const auto* manager = Singleton<ISystemManager>::Get(); // as in Register: nothing stops a system run alone

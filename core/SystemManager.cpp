@@ -56,6 +56,12 @@ void SystemManager::Create()
     Singleton<ISystemManager>::Set(std::make_shared<SystemManager>(runtime->SharedClock()));
 }
 
+void SystemManager::Keep(std::shared_ptr<ISystem> system)
+{
+    if (system != nullptr)
+        m_kept.push_back(std::move(system));
+}
+
 void SystemManager::Register(std::string_view name, ISystem& system)
 {
     if (!Dbg::Check(Log(), m_status == SystemStatus::Boot, "system '{0}' registered after start-up began", name))

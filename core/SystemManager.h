@@ -47,6 +47,7 @@ public:
 
     void Register(std::string_view name, ISystem& system) override;
     void AddDependency(ISystem& system, std::string_view dependsOn) override;
+    void Keep(std::shared_ptr<ISystem> system) override;
     [[nodiscard]] bool IsBusy() const override;
     [[nodiscard]] bool IsStopping() const override;
     void Startup(OnDone onDone) override;
@@ -82,6 +83,8 @@ private:
     std::vector<Entry*> m_startOrder;
     SystemStatus m_status = SystemStatus::Boot;
     OnDone m_onDone;
+    // The systems no slot holds; last, so that they go first, while the entries that name them are still there.
+    std::vector<std::shared_ptr<ISystem>> m_kept;
 };
 
 } // namespace Ruvadi::Core

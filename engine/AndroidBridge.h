@@ -9,6 +9,9 @@
 //     auto api = bridge.NewObject("com.example.Api");
 //     api->Call("start", {receiver});
 
+#include "engine/AndroidValue.h"
+#include "engine/IAndroidBridge.h"
+
 #include <cstdint>
 #include <functional>
 #include <map>
@@ -41,14 +44,6 @@ public:
 private:
     std::string m_javaClass;
 };
-
-// A value passed to or returned by the Java side: nothing (void), boolean, int, long, text, an interface proxy of
-// ours, long[] and int[] arrays, a Java object, and String[].
-using AndroidValue =
-    std::variant<std::monostate, bool, std::int32_t, std::int64_t, std::string, std::shared_ptr<AndroidJavaProxy>,
-                 std::vector<std::int64_t>, std::vector<std::int32_t>, std::shared_ptr<IAndroidJavaObject>,
-                 std::vector<std::string>>;
-using AndroidArgs = std::vector<AndroidValue>;
 
 // The system's implementation of a Java interface. The Java side calls Invoke on any of its threads.
 class AndroidJavaProxy
@@ -90,7 +85,8 @@ public:
     virtual std::optional<AndroidValue> CallStatic(std::string_view method, const AndroidArgs& args) = 0;
 };
 
-class AndroidBridge
+// The bridge itself, lent to the service locator as IAndroidBridge by whoever owns it.
+class AndroidBridge final : public IAndroidBridge
 {
 public:
     // The engine's player class, whose static "currentActivity" is the app's activity (a Java object).
@@ -101,19 +97,17 @@ public:
     // A later registration of the same class replaces the earlier one.
     void RegisterClass(std::string className, Factory factory);
     void UnregisterClass(std::string_view className);
-    // Empty when no such class is registered.
     [[nodiscard]] std::shared_ptr<IAndroidJavaObject> NewObject(std::string_view className,
-                                                                const AndroidArgs& constructorArgs = {}) const;
+                                                                const AndroidArgs& constructorArgs = {}) const override;
     // The static side of a class (fields and static methods), registered beside its object factory; a later
-    // registration replaces the earlier one. Empty when none is registered.
+    // registration replaces the earlier one.
     void RegisterStaticClass(std::string className, std::shared_ptr<IAndroidJavaClass> staticSide);
     void UnregisterStaticClass(std::string_view className);
-    [[nodiscard]] std::shared_ptr<IAndroidJavaClass> FindClass(std::string_view className) const;
+    [[nodiscard]] std::shared_ptr<IAndroidJavaClass> FindClass(std::string_view className) const override;
     // The static int field of a class; empty when the class, the field or an int of it is missing.
     [[nodiscard]] std::optional<std::int32_t> GetStaticInt(std::string_view className, std::string_view field) const;
-    // The app's current activity, which the platform's Android classes take in "start" and "initialize": one
-    // object for the life of the bridge, made on first use.
-    [[nodiscard]] std::shared_ptr<AndroidJavaProxy> CurrentActivity() const;
+    // Made on first use.
+    [[nodiscard]] std::shared_ptr<AndroidJavaProxy> CurrentActivity() const override;
 
 private:
     mutable std::mutex m_mutex;

@@ -5,13 +5,13 @@
 // to them: authored values never crash or stall a step.
 
 #include "cinematics/CutsceneDescription.h"
+#include "cinematics/CutsceneKinds.h"
 #include "cinematics/DialogueActionKinds.h"
 #include "cinematics/MotionActionKinds.h"
 #include "cinematics/PlaybackSpeedAction.h"
 #include "cinematics/actors/StageEffectKinds.h"
 #include "cinematics/api/Cutscene.h"
-#include "cinematics/api/CutsceneKinds.h"
-#include "cinematics/api/tests/TestPlaybackContext.h"
+#include "cinematics/tests/TestPlaybackContext.h"
 #include "engine/AppInfo.h"
 #include "engine/GameObject.h"
 #include "engine/ManualClock.h"

@@ -18,7 +18,7 @@
 
 namespace
 {
-using Ruvadi::FakeGame::FakeAccountStore;
+using Ruvadi::Plugin::FakeGame::FakeAccountStore;
 
 std::filesystem::path Folder()
 {
@@ -63,8 +63,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     case 2:
     {
-        Ruvadi::FakeGame::FakeLoginServer login(Corvane::Platform::Mirrin::Native::KestroFakeControl{},
-                                                FakeAccountStore::Open({}, clock, "key", secrets));
+        Ruvadi::Plugin::FakeGame::FakeLoginServer login(Corvane::Platform::Mirrin::Native::KestroFakeControl{},
+                                                        FakeAccountStore::Open({}, clock, "key", secrets));
         (void)login.AnswerRotation(bytes);
         break;
     }

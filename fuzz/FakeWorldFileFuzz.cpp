@@ -17,8 +17,8 @@
 
 namespace
 {
-using Ruvadi::FakeGame::FakeWorld;
-using Ruvadi::FakeGame::FakeWorldFile;
+using Ruvadi::Plugin::FakeGame::FakeWorld;
+using Ruvadi::Plugin::FakeGame::FakeWorldFile;
 
 // The fixture the seeds of the corpus grew from.
 constexpr const char* kFixtureId = "abaef7788928f386";
@@ -33,7 +33,7 @@ void RemoveFolder()
     Ruvadi::Fuzz::RemoveScratchFolder(Folder());
 }
 
-bool SameImage(const Ruvadi::FakeGame::FakeWorldImage& a, const Ruvadi::FakeGame::FakeWorldImage& b)
+bool SameImage(const Ruvadi::Plugin::FakeGame::FakeWorldImage& a, const Ruvadi::Plugin::FakeGame::FakeWorldImage& b)
 {
     return a.SavedClientMs == b.SavedClientMs && a.SavedWallMs == b.SavedWallMs && a.InventoryTime == b.InventoryTime &&
            a.Records == b.Records && a.ServerRecords == b.ServerRecords;
@@ -71,14 +71,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         std::ofstream out(file, std::ios::binary | std::ios::trunc);
         out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
     }
-    Ruvadi::FakeGame::FakeWorld::Record seed;
+    Ruvadi::Plugin::FakeGame::FakeWorld::Record seed;
     seed.MutablePlayerVaultItem().RefViId = "Credits";
     seed.MutablePlayerVaultItem().Quantity = 1;
     const auto world = FakeWorld::Open(
         file, {{seed.ToByteArray()}, kFixtureId}, [] { return 1'700'000'000'000; }, [] { return 1'800'000'000'000; });
     // Whatever the file held, the world holds records only, and one it did not read back is the seed.
     for (const auto& record : world->Records())
-        Ruvadi::Fuzz::Require(static_cast<bool>(Ruvadi::FakeGame::FakeWorld::Record::ParseFrom(record)));
+        Ruvadi::Fuzz::Require(static_cast<bool>(Ruvadi::Plugin::FakeGame::FakeWorld::Record::ParseFrom(record)));
     if (!world->WasRead())
         Ruvadi::Fuzz::Require(world->Records() == std::vector<std::string>{seed.ToByteArray()});
     return 0;

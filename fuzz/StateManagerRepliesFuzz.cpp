@@ -58,8 +58,8 @@ struct Answer
     std::string Reply;
     int Calls = 0;
 
-    static std::int32_t Write(void* user, std::int32_t, const std::uint8_t*, std::int32_t, Native::KestroFakeWriteFn write,
-                              void* writeContext)
+    static std::int32_t Write(void* user, std::int32_t, const std::uint8_t*, std::int32_t,
+                              Native::KestroFakeWriteFn write, void* writeContext)
     {
         auto& self = *static_cast<Answer*>(user);
         ++self.Calls;
@@ -76,9 +76,9 @@ struct Stage
     {
         // The lines are not read here: no console, and no stack captured for any of them.
         (void)Ruvadi::Engine::EngineLog::SetConsoleWriter([](Ruvadi::Engine::LogType, std::string_view) {});
-        for (const auto type : {Ruvadi::Engine::LogType::Error, Ruvadi::Engine::LogType::Assert,
-                                Ruvadi::Engine::LogType::Warning, Ruvadi::Engine::LogType::Log,
-                                Ruvadi::Engine::LogType::Exception})
+        for (const auto type :
+             {Ruvadi::Engine::LogType::Error, Ruvadi::Engine::LogType::Assert, Ruvadi::Engine::LogType::Warning,
+              Ruvadi::Engine::LogType::Log, Ruvadi::Engine::LogType::Exception})
             Ruvadi::Engine::EngineLog::SetStackTraceLogType(type, Ruvadi::Engine::StackTraceLogType::None);
         Require(static_cast<bool>(Mirrin::KestroEntryPoints::LoadApiBindings()));
         auto* getControl = reinterpret_cast<Native::GetKestroFakeControlFn>(
@@ -101,7 +101,7 @@ struct Stage
         Mirrin::LogApi::SetLogHandler([](Mirrin::LogLevelInternal, const std::string&) {});
         pluginSwap = Singleton<Mirrin::IMirrinPlugin>::Temp(
             std::shared_ptr<Mirrin::IMirrinPlugin>(std::shared_ptr<void>{}, *plugin));
-        rpcSwap = Singleton<Ruvadi::Network::IGameRpc>::Temp(client);
+        rpcSwap = Singleton<Ruvadi::Platform::Network::IGameRpc>::Temp(client);
 
         inventorySwap = Singleton<Ruvadi::State::IInventoryManager>::Temp(inventory);
         Require(inventory->Startup(0) == Ruvadi::Core::RepeatCall::Done);
@@ -116,8 +116,8 @@ struct Stage
     void ResetFake()
     {
         fake.Reset(Native::kFakeDeliveryManual);
-        for (const auto method : {Method::ADD_QUEST, Method::REMOVE_QUEST, Method::CLAIM_QUEST_REWARD,
-                                  Method::GET_OR_CREATE_PLAYER})
+        for (const auto method :
+             {Method::ADD_QUEST, Method::REMOVE_QUEST, Method::CLAIM_QUEST_REWARD, Method::GET_OR_CREATE_PLAYER})
             fake.SetRpcHandler(static_cast<std::int32_t>(method), &Answer::Write, &answer);
     }
 
@@ -136,15 +136,15 @@ struct Stage
     std::unique_ptr<Ruvadi::Engine::Runtime> runtime;
     Ruvadi::Core::Testing::RecordingSystems systems;
     std::unique_ptr<Mirrin::MirrinPluginInitializer> initializer;
-    Ruvadi::Network::GameRpc client;
+    Ruvadi::Platform::Network::GameRpc client;
     std::shared_ptr<Ruvadi::State::InventoryManager> inventory = std::make_shared<Ruvadi::State::InventoryManager>();
     std::shared_ptr<Ruvadi::State::QuestGiverManager> quests = std::make_shared<Ruvadi::State::QuestGiverManager>();
-    Ruvadi::Network::SasUpdateListener listener;
+    Ruvadi::Platform::Network::SasUpdateListener listener;
     Answer answer;
     Singleton<Ruvadi::Engine::Runtime>::Restore runtimeSwap;
     Singleton<Ruvadi::Core::ISystemManager>::Restore systemsSwap;
     Singleton<Mirrin::IMirrinPlugin>::Restore pluginSwap;
-    Singleton<Ruvadi::Network::IGameRpc>::Restore rpcSwap;
+    Singleton<Ruvadi::Platform::Network::IGameRpc>::Restore rpcSwap;
     Singleton<Ruvadi::State::IInventoryManager>::Restore inventorySwap;
     Singleton<Ruvadi::State::IQuestGiverManager>::Restore questSwap;
 };
@@ -162,7 +162,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     stage.answer.Calls = 0;
     int successes = 0;
     int failures = 0;
-    const auto failed = [&] { ++failures; };
+    const auto failed = [&]
+    {
+        ++failures;
+    };
     switch (selector)
     {
     case 0:

@@ -1,22 +1,27 @@
 #pragma once
-// What a test or the app's scripted runs ask of the stand-in kit beyond its ordinary behaviour, installed in the
-// service locator before Initialize (no control installed: ordinary behaviour). Read at Initialize and at every
-// ProcessEvents; main thread.
+// A test's control of the stand-in maps kit as plain switches, installed as Singleton<IKeelmarkControl> for as long
+// as the test needs it: set a switch and the kit answers by it at its next read. Main thread.
+//
+//     KeelmarkControl control;
+//     control.FailInitialize = true;
+//     const auto slot = Singleton<IKeelmarkControl>::Temp(control);
+
+#include "mapskit/IKeelmarkControl.h"
 
 namespace Corvane::Platform::Keelmark
 {
 
-struct KeelmarkControl
+struct KeelmarkControl final : IKeelmarkControl
 {
-    // Initialize throws std::runtime_error, as a device kit that cannot start does.
     bool FailInitialize = false;
-    // Every ready event is raised a second time with the same tile, right after the first.
     bool DeliverTwice = false;
-    // After each ready event, a deleted and a new ready event of the same tile follow in the same ProcessEvents,
-    // before the receiver has had a frame to build it.
     bool DeleteAndRedeliver = false;
-    // ProcessEvents raises nothing; events wait until this is cleared.
     bool HoldEvents = false;
+
+    [[nodiscard]] bool RefusesStart() const override { return FailInitialize; }
+    [[nodiscard]] bool DeliversTwice() const override { return DeliverTwice; }
+    [[nodiscard]] bool DeletesAndRedelivers() const override { return DeleteAndRedeliver; }
+    [[nodiscard]] bool HoldsEvents() const override { return HoldEvents; }
 };
 
 } // namespace Corvane::Platform::Keelmark

@@ -2,7 +2,7 @@
 
 #include "core/geometry/WebMercator.h"
 #include "engine/FileStore.h"
-#include "mapskit/KeelmarkControl.h"
+#include "mapskit/IKeelmarkControl.h"
 #include "mapskit/KitLog.h"
 #include "mapskit/TileCover.h"
 
@@ -42,9 +42,9 @@ KeelmarkMapsSystem::Initialize(std::string_view dataDirectory, std::string_view 
                                IMapViewManager* mapViewManager)
 {
     // Absent control: the ordinary kit.
-    if (const KeelmarkControl* control = Singleton<KeelmarkControl>::Get(); control && control->FailInitialize)
+    if (const IKeelmarkControl* control = Singleton<IKeelmarkControl>::Get(); control && control->RefusesStart())
         throw std::runtime_error("maps kit: start refused by its control");
-    if (Singleton<KeelmarkMapsSystem>::Get() != nullptr)
+    if (Singleton<IKeelmarkMapsSystem>::Get() != nullptr) // Get: empty while no kit is started
         throw std::logic_error("maps kit: already started");
     if (tileStreamService != nullptr || mapViewManager != nullptr)
         throw std::invalid_argument("maps kit: the stand-in makes its own tile stream service and view manager");
@@ -53,14 +53,14 @@ KeelmarkMapsSystem::Initialize(std::string_view dataDirectory, std::string_view 
     if (dataDirectory.empty() || !IsFolder(tiles))
         tiles = std::filesystem::path(RUVADI_MAPSKIT_TILES_DIR);
     auto system = std::make_unique<KeelmarkMapsSystem>(tiles, CreateGluPolygonTriangulator());
-    system->m_instanceSlot = Singleton<KeelmarkMapsSystem>::Lend(*system);
+    system->m_instanceSlot = Singleton<IKeelmarkMapsSystem>::Lend(*system);
     KitLog().Info("maps kit started, tiles from {0}", tiles.string());
     return system;
 }
 
-KeelmarkMapsSystem& KeelmarkMapsSystem::Instance()
+IKeelmarkMapsSystem& KeelmarkMapsSystem::Instance()
 {
-    return Singleton<KeelmarkMapsSystem>::Require();
+    return Singleton<IKeelmarkMapsSystem>::Require();
 }
 
 KeelmarkMapsSystem::KeelmarkMapsSystem(std::filesystem::path tilesDirectory,
@@ -160,11 +160,11 @@ void KeelmarkMapsSystem::SetView(std::int32_t id, const ViewPoint& view)
 void KeelmarkMapsSystem::ProcessEvents()
 {
     // Absent control: the ordinary kit.
-    const KeelmarkControl* control = Singleton<KeelmarkControl>::Get();
-    if (control && control->HoldEvents)
+    const IKeelmarkControl* control = Singleton<IKeelmarkControl>::Get();
+    if (control && control->HoldsEvents())
         return;
-    const bool twice = control && control->DeliverTwice;
-    const bool redeliver = control && control->DeleteAndRedeliver;
+    const bool twice = control && control->DeliversTwice();
+    const bool redeliver = control && control->DeletesAndRedelivers();
 
     // Handlers may set the view again while they run: work on what is pending now, and re-check each arrival.
     const auto deletions = std::exchange(m_pendingDeleted, {});

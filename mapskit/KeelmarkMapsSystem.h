@@ -10,8 +10,9 @@
 //     kit->MapViewManager().SetView(kit->MapViewManager().MainViewId(), {lon, lat, 886.0, 500.0});
 //     KeelmarkMapsSystem::Instance().ProcessEvents();  // once per frame
 //
-// Instance is the kit's own way in; it reads the service locator's slot, which the started system fills for its
-// life (Initialize to Shutdown). A test control (KeelmarkControl, in the locator) can make it fail or repeat.
+// Instance is the kit's own way in; it reads the service locator's slot (IKeelmarkMapsSystem), which the started
+// system fills for its life (Initialize to Shutdown). A test control (IKeelmarkControl, in the locator) can make it
+// fail or repeat.
 
 #include "core/Singleton.h"
 #include "mapskit/IKeelmarkMapsSystem.h"
@@ -46,7 +47,7 @@ public:
                std::string_view labelLanguage, std::string_view clientVersion, ITileStreamService* tileStreamService,
                IMapViewManager* mapViewManager);
     // The started system; a debug check fails when none is.
-    [[nodiscard]] static KeelmarkMapsSystem& Instance();
+    [[nodiscard]] static IKeelmarkMapsSystem& Instance();
 
     KeelmarkMapsSystem(std::filesystem::path tilesDirectory, std::unique_ptr<IPolygonTriangulator> triangulator);
     ~KeelmarkMapsSystem() override;
@@ -55,7 +56,7 @@ public:
 
     // Raises the pending events: every deletion first, then every arrival, nearest the view's centre first.
     // A handler that throws is logged and the others still run.
-    void ProcessEvents();
+    void ProcessEvents() override;
 
     ITileStreamService& TileStreamService() override { return *this; }
     IMapViewManager& MapViewManager() override { return *this; }
@@ -97,7 +98,7 @@ private:
     int m_droppedTiles = 0;
     int m_droppedFeatures = 0;
     int m_undergroundFeatures = 0;
-    Ruvadi::Core::Singleton<KeelmarkMapsSystem>::Lease m_instanceSlot;
+    Ruvadi::Core::Singleton<IKeelmarkMapsSystem>::Lease m_instanceSlot;
 };
 
 } // namespace Corvane::Platform::Keelmark

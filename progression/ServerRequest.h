@@ -21,14 +21,16 @@ template <class TResponse, class TRequest>
 void SendRequest(const TRequest& request, std::function<void(const TResponse&)> onReply,
                  std::function<void(const std::string&)> onError)
 {
-    auto* rpc = Core::Singleton<Network::IGameRpc>::Get(); // Get: without the RPC client the request fails below
+    auto* rpc =
+        Core::Singleton<Platform::Network::IGameRpc>::Get(); // Get: without the RPC client the request fails below
     if (rpc == nullptr)
     {
         onError("no game RPC client");
         return;
     }
-    const auto sent = rpc->Send<TResponse>(request, std::move(onReply),
-                                           [onError](const Network::RpcException& error) { onError(error.what()); });
+    const auto sent =
+        rpc->Send<TResponse>(request, std::move(onReply),
+                             [onError](const Platform::Network::RpcException& error) { onError(error.what()); });
     if (!sent)
         onError(sent.Error().Message);
 }

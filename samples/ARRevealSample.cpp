@@ -8,8 +8,8 @@
 #include "avatar/mesh/SimpleMeshAssembler.h"
 #include "boot/BuiltInScenes.h"
 #include "boot/SceneManager.h"
+#include "cinematics/CutsceneKinds.h"
 #include "cinematics/CutscenePlayer.h"
-#include "cinematics/api/CutsceneKinds.h"
 #include "core/Format.h"
 #include "core/LogGroup.h"
 #include "core/Singleton.h"
@@ -414,7 +414,7 @@ int ARRevealSample::Run(const AppOptions& given)
     const auto playbackSwap =
         Core::Singleton<Cinematics::ICutscenePlayback>::Temp(std::make_shared<Cinematics::CutscenePlayback>());
     const auto kindsSwap =
-        Core::Singleton<Cinematics::CutsceneKinds>::Temp(std::make_shared<Cinematics::CutsceneKinds>());
+        Core::Singleton<Cinematics::ICutsceneKinds>::Temp(std::make_shared<Cinematics::CutsceneKinds>());
     Engine::Runtime& runtime = host.Runtime();
     RegisterCinematicContent(runtime);
     Boot::BuiltInScenes::Register(runtime); // the loading screen the reveal shows

@@ -252,7 +252,7 @@ int AvatarSample::Run(const AppOptions& options, const SampleServers& servers)
     auto templateSlot = Core::Singleton<State::IGmtManager>::Temp(templates);
     auto loaderSlot = Core::Singleton<Boot::Content::IAssetLoader>::Temp(loader);
     // Empty again when the sample returns, whatever Register installs.
-    auto settingsSlot = Core::Singleton<Avatar::AvatarSettings>::Temp(std::shared_ptr<Avatar::AvatarSettings>());
+    auto settingsSlot = Core::Singleton<Avatar::IAvatarSettings>::Temp(std::shared_ptr<Avatar::IAvatarSettings>());
 
     AvatarContent::Register(*runtime);
 

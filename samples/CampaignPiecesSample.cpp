@@ -11,12 +11,12 @@
 #include "engine/ui/LayoutPaths.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
-#include "progression/api/TableCampaignManager.h"
 #include "progression/campaign/CampaignChapterListSubController.h"
 #include "progression/campaign/CampaignDotListSubController.h"
 #include "progression/campaign/MissionTreeUIControl.h"
 #include "samples/ControlsSampleHost.h"
 #include "samples/ControlsSampleScene.h"
+#include "standin/TableCampaignManager.h"
 #include "ui/controls/BasicButtonUIControl.h"
 #include "ui/controls/BasicImageUIControl.h"
 #include "ui/controls/BasicTextUIControl.h"
@@ -256,8 +256,8 @@ int CampaignPiecesSample::Run(const AppOptions& options)
 {
     const double frameSeconds = options.FrameSecondsGiven ? options.FrameSeconds : kDefaultFrameSeconds;
     // The story's first chapter is open and its second is not; its tree has the rows of the fixture's first chapter.
-    auto campaigns = std::make_shared<Progression::TableCampaignManager>(
-        std::vector<Progression::TableCampaignManager::Row>{{kCampaign, "Story_Intro", 0, 0, 0, true, false, false}});
+    auto campaigns = std::make_shared<TableCampaignManager>(
+        std::vector<TableCampaignManager::Row>{{kCampaign, "Story_Intro", 0, 0, 0, true, false, false}});
     campaigns->SetMissionTreeRows({1, 2, 1});
     const auto campaignsSwap = Core::Singleton<Progression::ICampaignManager>::Temp(campaigns);
 

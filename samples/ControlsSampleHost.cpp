@@ -77,7 +77,7 @@ ControlsSampleHost::ControlsSampleHost(const AppOptions& options, const char* te
         std::make_shared<Boot::Services::PoolingManager>(*m_runtime));
     m_popupsSwap = Core::Singleton<UI::Screens::IPopupManager>::Temp(std::make_shared<UI::Screens::PopupManager>());
     m_indexSwap =
-        Core::Singleton<Framework::UIElementProtoIndex>::Temp(std::make_shared<Framework::UIElementProtoIndex>());
+        Core::Singleton<Framework::IUIElementProtoIndex>::Temp(std::make_shared<Framework::UIElementProtoIndex>());
     m_ui = std::make_shared<Framework::UIManager>(Framework::UIManager::Options{});
     m_registrySwap = Core::Singleton<Framework::IElementRegistry>::Temp(m_ui->Registries());
     m_uiSwap = Core::Singleton<Framework::IUIManager>::Temp(m_ui);

@@ -64,7 +64,7 @@ namespace Framework
 class IElementRegistry;
 class ITextManager;
 class IUIManager;
-class UIElementProtoIndex;
+class IUIElementProtoIndex;
 class UIManager;
 } // namespace Framework
 namespace Screens
@@ -127,7 +127,7 @@ private:
     Core::Singleton<State::Rules::ITriggerManager>::Restore m_triggersSwap;
     Core::Singleton<Boot::Services::IPoolingManager>::Restore m_poolsSwap;
     Core::Singleton<UI::Screens::IPopupManager>::Restore m_popupsSwap;
-    Core::Singleton<UI::Framework::UIElementProtoIndex>::Restore m_indexSwap;
+    Core::Singleton<UI::Framework::IUIElementProtoIndex>::Restore m_indexSwap;
     std::shared_ptr<UI::Framework::UIManager> m_ui;
     Core::Singleton<UI::Framework::IElementRegistry>::Restore m_registrySwap;
     Core::Singleton<UI::Framework::IUIManager>::Restore m_uiSwap;

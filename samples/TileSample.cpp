@@ -161,7 +161,8 @@ std::unique_ptr<TileSample::City> TileSample::BuildCity(Engine::Runtime& runtime
                    Pair(count.Building), Pair(count.Road), count.GroundPieces);
         total += count.Meshes();
     }
-    int dropped = KeelmarkMapsSystem::Instance().DroppedFeatures();
+    const auto* standIn = dynamic_cast<const KeelmarkMapsSystem*>(kit.get()); // the stand-in counts what it dropped
+    int dropped = standIn != nullptr ? standIn->DroppedFeatures() : 0;
     for (const auto* builder :
          builderObject.GetComponentsInChildren<Map::Tiles::FeatureMapTileBuilder>(Engine::IncludeInactive::Yes))
         dropped += builder->DroppedFeatures();

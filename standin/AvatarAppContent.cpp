@@ -99,7 +99,7 @@ void AvatarAppContent::Create()
 #if RUVADI_DEVELOPMENT_BUILD
     Core::Singleton<Avatar::IAvatarManagerDev>::Set(manager);
 #endif
-    Core::Singleton<Avatar::AvatarHelper>::Set(std::make_shared<Avatar::AvatarHelper>());
+    Core::Singleton<Avatar::IAvatarHelper>::Set(std::make_shared<Avatar::AvatarHelper>());
     auto& runtime = Core::Singleton<Engine::Runtime>::Require();
     AvatarContent::Register(runtime);
     GiveGuids(runtime, AvatarContent::PartAddresses());

@@ -528,7 +528,7 @@ void AvatarContent::Register(Engine::Runtime& runtime)
     settings->_defaultBaseMesh = &BuildBaseBody(runtime);
     settings->_fallbacks = {{Type::UPPER_BODY, {{"AvPart_DefaultShirt", ""}}},
                             {Type::HEAD, {{std::string(kCapAddress), ""}}}};
-    Core::Singleton<Avatar::AvatarSettings>::Set(std::move(settings));
+    Core::Singleton<Avatar::IAvatarSettings>::Set(std::move(settings));
 }
 
 } // namespace Ruvadi::App

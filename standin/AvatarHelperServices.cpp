@@ -28,7 +28,7 @@ constexpr std::string_view kAliasNames = R"({
 
 void AvatarHelperServices::Create()
 {
-    Core::Singleton<Avatar::AliasNameGenerator>::Set(std::make_shared<Avatar::AliasNameGenerator>());
+    Core::Singleton<Avatar::IAliasNameGenerator>::Set(std::make_shared<Avatar::AliasNameGenerator>());
     Core::Singleton<Combat::Core::IRandomAvatarSource>::Set(std::make_shared<Avatar::RandomAvatarSource>());
     if (auto* runtime = Core::Singleton<Engine::Runtime>::Get()) // none outside a run: no content to register
         RegisterContent(*runtime);

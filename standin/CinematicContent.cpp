@@ -5,9 +5,9 @@
 #include "avatar/mesh/SimpleMeshAssembler.h"
 #include "boot/SceneManager.h"
 #include "cinematics/CutsceneDescription.h"
+#include "cinematics/CutsceneKinds.h"
 #include "cinematics/actors/SceneActorKinds.h"
 #include "cinematics/actors/StageEffectKinds.h"
-#include "cinematics/api/CutsceneKinds.h"
 #include "combat/presentation/states/ActiveAbilityState.h"
 #include "combat/presentation/states/CombatCutsceneKinds.h"
 #include "combat/presentation/states/DefeatState.h"
@@ -26,7 +26,7 @@
 #include "engine/tween/ParticleSystem.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
-#include "map/cameras/EncounterTransitionActions.h"
+#include "map/screens/cutscenes/EncounterTransitionActions.h"
 #include "standin/AvatarAppContent.h"
 #include "standin/CombatBoardContent.h"
 #include "standin/DialogueContent.h"
@@ -148,7 +148,7 @@ std::shared_ptr<const Engine::AnimationClip> FixtureClip(std::string_view name)
     return nullptr;
 }
 
-Core::Result<void> AddAppCutsceneKinds(Cinematics::CutsceneKinds& kinds)
+Core::Result<void> AddAppCutsceneKinds(Cinematics::ICutsceneKinds& kinds)
 {
     Cinematics::Actors::SceneKindAssets assets;
     assets.Clip = &FixtureClip;
@@ -190,11 +190,12 @@ Core::Result<void> AddAppCutsceneKinds(Cinematics::CutsceneKinds& kinds)
         return added;
     if (auto added = kinds.AddActionKind(
             "PreloadEncounter",
-            Cinematics::CutsceneKinds::PlainAction<Map::Cameras::PreloadEncounter>("PreloadEncounter"));
+            Cinematics::CutsceneKinds::PlainAction<Map::Screens::Cutscenes::PreloadEncounter>("PreloadEncounter"));
         !added)
         return added;
     if (auto added = kinds.AddActionKind(
-            "RunEncounter", Cinematics::CutsceneKinds::PlainAction<Map::Cameras::RunEncounter>("RunEncounter"));
+            "RunEncounter",
+            Cinematics::CutsceneKinds::PlainAction<Map::Screens::Cutscenes::RunEncounter>("RunEncounter"));
         !added)
         return added;
     return AddFlowCutsceneKinds(kinds);
@@ -202,12 +203,12 @@ Core::Result<void> AddAppCutsceneKinds(Cinematics::CutsceneKinds& kinds)
 
 void RegisterCinematicContent(Engine::Runtime& runtime)
 {
-    auto* kinds = Core::Singleton<Cinematics::CutsceneKinds>::Get(); // Get: installed with the player, or here
+    auto* kinds = Core::Singleton<Cinematics::ICutsceneKinds>::Get(); // Get: installed with the player, or here
     if (kinds == nullptr)
     {
         auto installed = std::make_shared<Cinematics::CutsceneKinds>();
         kinds = installed.get();
-        Core::Singleton<Cinematics::CutsceneKinds>::Set(std::move(installed));
+        Core::Singleton<Cinematics::ICutsceneKinds>::Set(std::move(installed));
     }
     if (auto added = AddAppCutsceneKinds(*kinds); !added)
         AppLog().Error("cutscene kinds: {0}", added.Error().Message);

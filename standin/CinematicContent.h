@@ -23,7 +23,7 @@ class Runtime;
 
 namespace Ruvadi::Cinematics
 {
-class CutsceneKinds;
+class ICutsceneKinds;
 }
 
 namespace Ruvadi::App
@@ -45,7 +45,7 @@ inline constexpr std::string_view kStageFade = "cine_StageFade";
 std::shared_ptr<const Engine::AnimationClip> FixtureClip(std::string_view name);
 
 // The app's kinds; the first refusal (a name registered already) is answered.
-Core::Result<void> AddAppCutsceneKinds(Cinematics::CutsceneKinds& kinds);
+Core::Result<void> AddAppCutsceneKinds(Cinematics::ICutsceneKinds& kinds);
 void RegisterCinematicContent(Engine::Runtime& runtime);
 // The boot method: over the runtime in the locator (none: nothing).
 void RegisterCinematicContentOnBoot();

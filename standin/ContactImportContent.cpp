@@ -103,7 +103,7 @@ void ContactImportContent::Register(Engine::Runtime& runtime)
                                    [](Engine::Runtime& r) -> Engine::GameObject&
                                    {
                                        auto& root = r.CreateObject(std::string(kWrapperAddress));
-                                       auto& wrapper = root.AddComponent<Manager::AbiWrapper>();
+                                       auto& wrapper = root.AddComponent<Contacts::Import::AbiWrapper>();
                                        wrapper.SetAddressBookManagerTemplate(
                                            AddressBookManagerTemplate(ImportScreenTemplate()));
                                        wrapper.SetSyncContactManagerTemplate(SyncContactManagerTemplate());

@@ -1,6 +1,6 @@
 #pragma once
 // The contact import's content: the game's wrapper "address_book_import_wrapper" as a template (an object with
-// Ruvadi::Manager::AbiWrapper) whose editor fields are set: the address-book manager's template (texts of
+// Ruvadi::Contacts::Import::AbiWrapper) whose editor fields are set: the address-book manager's template (texts of
 // "cvx-address-book-import" in English and Thai, the input blocker, the error toast, the onboarding with its
 // sequence and manual-permission documents) with the contact list screen, and the background sync manager's
 // template. A host instantiates it in the landing's scene. Registered by the boot row

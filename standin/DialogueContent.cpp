@@ -1,8 +1,8 @@
 #include "standin/DialogueContent.h"
 
 #include "app/common/AppLog.h"
+#include "cinematics/CutsceneKinds.h"
 #include "cinematics/DialogueActionKinds.h"
-#include "cinematics/api/CutsceneKinds.h"
 #include "cinematics/ui/BranchingChoicesUI.h"
 #include "cinematics/ui/DialogControllers.h"
 #include "cinematics/ui/SkipCinematicUI.h"
@@ -118,7 +118,7 @@ void RegisterDialogueContent(Engine::Runtime& runtime)
             runtime.Content().Register(std::string(name), std::const_pointer_cast<Engine::ObjectTemplate>(made));
 }
 
-Core::Result<void> AddDialogueCutsceneKinds(Cinematics::CutsceneKinds& kinds)
+Core::Result<void> AddDialogueCutsceneKinds(Cinematics::ICutsceneKinds& kinds)
 {
     Cinematics::DialogueKindAssets assets;
     assets.Template = [](std::string_view name) -> std::shared_ptr<const Engine::ObjectTemplate>

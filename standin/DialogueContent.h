@@ -24,7 +24,7 @@ class Runtime;
 
 namespace Ruvadi::Cinematics
 {
-class CutsceneKinds;
+class ICutsceneKinds;
 }
 
 namespace Ruvadi::App
@@ -43,6 +43,6 @@ inline constexpr std::string_view kDialogBox2DTemplate = "cine_DialogBox2D";
 // The choice panel and the skip button under their addresses.
 void RegisterDialogueContent(Engine::Runtime& runtime);
 // The dialogue action kinds, their templates found through DialogueTemplate over the runtime in the locator.
-Core::Result<void> AddDialogueCutsceneKinds(Cinematics::CutsceneKinds& kinds);
+Core::Result<void> AddDialogueCutsceneKinds(Cinematics::ICutsceneKinds& kinds);
 
 } // namespace Ruvadi::App

@@ -136,9 +136,9 @@ void BuildStreets(Engine::Runtime& runtime, Engine::Scene& scene)
 
 } // namespace
 
-Core::Result<void> AddIncidentContentKinds(Cinematics::CutsceneKinds& kinds)
+Core::Result<void> AddIncidentContentKinds(Cinematics::ICutsceneKinds& kinds)
 {
-    Incident::IncidentCutsceneAssets assets;
+    Activities::Incident::IncidentCutsceneAssets assets;
     assets.Assembler = [](std::string_view address) -> std::shared_ptr<Avatar::AbstractMeshAssembler>
     {
         if (address == kStandInModel)
@@ -151,12 +151,12 @@ Core::Result<void> AddIncidentContentKinds(Cinematics::CutsceneKinds& kinds)
     {
         return name == kReadySet ? Assets().Ready : nullptr;
     };
-    return Incident::AddIncidentCutsceneKinds(kinds, std::move(assets));
+    return Activities::Incident::AddIncidentCutsceneKinds(kinds, std::move(assets));
 }
 
 void RegisterIncidentContent(Engine::Runtime& runtime)
 {
-    Incidents::RingMatchDisplay::Register(runtime);
+    Activities::Incident::RingMatchDisplay::Register(runtime);
     runtime.Content().Register(std::string(kReadyClip), Assets().ReadyClip);
     runtime.RegisterSceneBuilder(std::string(kIncidentScene), &BuildStreets);
     runtime.Content().RegisterScene(std::string(Boot::SceneManager::SCENE_PREFIX) + std::string(kIncidentScene),

@@ -19,7 +19,7 @@ class Runtime;
 
 namespace Ruvadi::Cinematics
 {
-class CutsceneKinds;
+class ICutsceneKinds;
 }
 
 namespace Ruvadi::App
@@ -29,7 +29,7 @@ inline constexpr std::string_view kIncidentScene = "Env_City_Streets";
 inline constexpr std::string_view kIncidentFixtureCinematic = "cine_Incident_Fixture";
 
 // The incident cutscene kinds over the app's models and sets; the first refusal is answered.
-Core::Result<void> AddIncidentContentKinds(Cinematics::CutsceneKinds& kinds);
+Core::Result<void> AddIncidentContentKinds(Cinematics::ICutsceneKinds& kinds);
 void RegisterIncidentContent(Engine::Runtime& runtime);
 
 } // namespace Ruvadi::App

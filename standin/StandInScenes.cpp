@@ -96,7 +96,7 @@ Engine::GameObject* StandInScenes::BuildMapScreens(Engine::Runtime& runtime, Eng
     // The reality select lies over them; its banner shows over the map after a switch.
     (void)Activities::AltRealities::AltRealitiesSelectView::Build(runtime, document);
     // The incident overview lies over the map's modals too.
-    (void)Incident::IncidentOverviewView::Build(runtime, document);
+    (void)Activities::Incident::IncidentOverviewView::Build(runtime, document);
     // The loading spinner stays over everything the map shows.
     for (Engine::Transform* child : document.GetTransform().Children())
         if (child->Owner().Name() == "LoadingSpinner")

@@ -4,7 +4,7 @@
 // Economy::Vault::VaultScreenView), "Roster", the two screens
 // without content yet, "MissionStatus" and "StoryArchive" (PlaceholderScreensView), and the plain canvases of a fight's
 // screens until they are drawn, "CombatCharacterSelect" and "CombatVisuals", and the rift rescue's heads-up display
-// "RiftRescueHud" (RiftRescue::UI::RiftRescueView, the screen "heroics"), the inbox's "Inbox"
+// "RiftRescueHud" (Activities::RiftRescue::UI::RiftRescueView, the screen "heroics"), the inbox's "Inbox"
 // (Social::Inbox::InboxScreenView), the friends screens' "FriendsList" and "AddFriend"
 // (Social::Friends::FriendsScreensView): each a root object with a default scene root (authored inactive, as the
 // built-in scenes are) holding its layout document ("ui/scenes/NAME.layout": the screen's own colour and name; the
@@ -72,8 +72,8 @@ public:
         {"CombatVisuals", CombatVisualsView::kDocument, &CombatVisualsView::Build},
         {"CharacterInfo", "ui/scenes/CharacterInfo.layout", &Avatar::UI::CharacterInfoView::Build},
         {MissionsView::kSceneName, "ui/scenes/Missions.layout", &MissionsView::Build},
-        {RiftRescue::UI::RiftRescueView::kSceneName, RiftRescue::UI::RiftRescueView::kDocument,
-         &RiftRescue::UI::RiftRescueView::Build},
+        {Activities::RiftRescue::UI::RiftRescueView::kSceneName, Activities::RiftRescue::UI::RiftRescueView::kDocument,
+         &Activities::RiftRescue::UI::RiftRescueView::Build},
         {"Training", TrainingView::kDocument, &TrainingView::Build},
         {Social::Profile::PlayerProfileView::kScene, Social::Profile::PlayerProfileView::kDocument,
          &Social::Profile::PlayerProfileView::Build},

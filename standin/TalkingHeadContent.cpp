@@ -2,11 +2,11 @@
 
 #include "app/common/AppLog.h"
 #include "avatar/mesh/SimpleMeshAssembler.h"
+#include "cinematics/CutsceneKinds.h"
 #include "cinematics/FlowActionKinds.h"
 #include "cinematics/THCinematicLineData.h"
 #include "cinematics/THCinematicScriptData.h"
 #include "cinematics/THCinematicStage.h"
-#include "cinematics/api/CutsceneKinds.h"
 #include "cinematics/ui/TapToContinueUI.h"
 #include "core/Singleton.h"
 #include "engine/AssetTable.h"
@@ -201,7 +201,7 @@ std::shared_ptr<const Engine::ObjectTemplate> TalkingHeadSpeakerModel(std::strin
     return found != speakers.end() ? found->second.Factory : nullptr;
 }
 
-Core::Result<void> AddFlowCutsceneKinds(Cinematics::CutsceneKinds& kinds)
+Core::Result<void> AddFlowCutsceneKinds(Cinematics::ICutsceneKinds& kinds)
 {
     return Cinematics::AddFlowActionKinds(kinds,
                                           [](std::string_view name) -> std::shared_ptr<const Engine::ObjectTemplate>

@@ -21,7 +21,7 @@ class Runtime;
 
 namespace Ruvadi::Cinematics
 {
-class CutsceneKinds;
+class ICutsceneKinds;
 }
 
 namespace Ruvadi::App
@@ -33,7 +33,7 @@ inline constexpr std::string_view kTalkingHeadFixture = "thc_Fixture";
 // A speaker's model template by name ("Ent_Mirel", "Ent_Torrin"); null for any other name.
 std::shared_ptr<const Engine::ObjectTemplate> TalkingHeadSpeakerModel(std::string_view name);
 // The flow action kinds, their templates found by the dialogue content's names; the first refusal is answered.
-Core::Result<void> AddFlowCutsceneKinds(Cinematics::CutsceneKinds& kinds);
+Core::Result<void> AddFlowCutsceneKinds(Cinematics::ICutsceneKinds& kinds);
 // The speakers' factories and the talking-head script in the runtime's content.
 void RegisterTalkingHeadContent(Engine::Runtime& runtime);
 

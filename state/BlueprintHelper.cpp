@@ -13,20 +13,20 @@ void BlueprintHelper::CraftBlueprint(std::string_view refAvcoId, SuccessCallback
 {
     Protos::Rpc::CraftBlueprintRequestProto request;
     request.AvcoRef = std::string(refAvcoId);
-    auto* rpc = Core::Singleton<Network::IGameRpc>::Get(); // Get: no client fails the craft
+    auto* rpc = Core::Singleton<Platform::Network::IGameRpc>::Get(); // Get: no client fails the craft
     if (rpc == nullptr)
     {
         if (onFailed)
-            onFailed(Network::RpcException(0, Corvane::Platform::Mirrin::Rpc::RpcStatus::DispatchError,
-                                           "no game RPC client"));
+            onFailed(Platform::Network::RpcException(0, Corvane::Platform::Mirrin::Rpc::RpcStatus::DispatchError,
+                                                     "no game RPC client"));
         return;
     }
     auto failed = onFailed;
     const auto sent =
         rpc->Send<Protos::Rpc::CraftBlueprintResponseProto>(request, std::move(onSuccess), std::move(onFailed));
     if (!sent && failed)
-        failed(
-            Network::RpcException(0, Corvane::Platform::Mirrin::Rpc::RpcStatus::DispatchError, sent.Error().Message));
+        failed(Platform::Network::RpcException(0, Corvane::Platform::Mirrin::Rpc::RpcStatus::DispatchError,
+                                               sent.Error().Message));
 }
 
 } // namespace Ruvadi::State

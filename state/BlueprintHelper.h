@@ -18,7 +18,7 @@ namespace Ruvadi::State
 struct BlueprintHelper
 {
     using SuccessCallback = std::function<void(const Protos::Rpc::CraftBlueprintResponseProto&)>;
-    using FailureCallback = std::function<void(const Network::RpcException&)>;
+    using FailureCallback = std::function<void(const Platform::Network::RpcException&)>;
 
     // Without a game RPC client, or when the request cannot be sent, onFailed hears why at once.
     static void CraftBlueprint(std::string_view refAvcoId, SuccessCallback onSuccess, FailureCallback onFailed);

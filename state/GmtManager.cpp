@@ -242,7 +242,7 @@ void GmtManager::Send(const Request& request)
 {
     Log().Info("template request: basis {0}, batch {1}, page {2}", request.BasisBatchId, request.BatchId,
                request.PageOffset);
-    auto* rpc = Core::Singleton<Network::IGameRpc>::Get(); // Get: no client is a failed download, retried
+    auto* rpc = Core::Singleton<Platform::Network::IGameRpc>::Get(); // Get: no client is a failed download, retried
     if (rpc == nullptr)
     {
         OnDownloadFailed("no game RPC client");
@@ -259,7 +259,7 @@ void GmtManager::Send(const Request& request)
             if (const auto manager = self.lock(); manager && (*manager)->m_generation == generation)
                 (*manager)->OnBatch(response);
         },
-        [self, generation](const Network::RpcException& failure)
+        [self, generation](const Platform::Network::RpcException& failure)
         {
             if (const auto manager = self.lock(); manager && (*manager)->m_generation == generation)
                 (*manager)->OnDownloadFailed(failure.what());

@@ -350,7 +350,7 @@ Core::RepeatCall InventoryManager::Startup(float /*deltaTime*/)
         store = std::make_shared<KindStore>();
     m_requestedThisStart = false;
     m_retry.Reset();
-    if (auto* rpc = Core::Singleton<Network::IGameRpc>::Get()) // Get: no client, no pushed deltas
+    if (auto* rpc = Core::Singleton<Ruvadi::Platform::Network::IGameRpc>::Get()) // Get: no client, no pushed deltas
     {
         const std::weak_ptr<InventoryManager*> self = m_self;
         rpc->SetInventoryUpdate(
@@ -391,7 +391,8 @@ Core::RepeatCall InventoryManager::Startup(float /*deltaTime*/)
 
 void InventoryManager::RequestInventory()
 {
-    auto* rpc = Core::Singleton<Network::IGameRpc>::Get(); // Get: no client fails the request, retried
+    auto* rpc =
+        Core::Singleton<Ruvadi::Platform::Network::IGameRpc>::Get(); // Get: no client fails the request, retried
     if (rpc == nullptr)
     {
         OnInventoryFailed("no game RPC client");
@@ -419,7 +420,7 @@ void InventoryManager::RequestInventory()
                 (*manager)->OnInventoryFailed("the inventory did not parse");
             }
         },
-        [self](const Network::RpcException& failure)
+        [self](const Ruvadi::Platform::Network::RpcException& failure)
         {
             if (const auto manager = self.lock())
                 (*manager)->OnInventoryFailed(failure.what());
@@ -459,7 +460,7 @@ Core::RepeatCall InventoryManager::Shutdown(float /*deltaTime*/)
 
 void InventoryManager::Dispose()
 {
-    if (auto* rpc = Core::Singleton<Network::IGameRpc>::Get()) // Get: nothing to detach from
+    if (auto* rpc = Core::Singleton<Ruvadi::Platform::Network::IGameRpc>::Get()) // Get: nothing to detach from
     {
         rpc->SetInventoryUpdate({});
         rpc->SetInventoryUpdateTime({});

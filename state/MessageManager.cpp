@@ -60,16 +60,16 @@ template <class Response, class Request>
 void SendMessageRequest(const Request& request, std::function<void(const Response&)> onAnswer,
                         IMessageManager::Failure onFailure)
 {
-    auto* rpc = Core::Singleton<Network::IGameRpc>::Get(); // Get: no client fails the request
+    auto* rpc = Core::Singleton<Platform::Network::IGameRpc>::Get(); // Get: no client fails the request
     if (rpc == nullptr)
     {
         if (onFailure)
             onFailure("the game server cannot be reached");
         return;
     }
-    Network::ErrorCallback onError;
+    Platform::Network::ErrorCallback onError;
     if (onFailure)
-        onError = [onFailure](const Network::RpcException& error)
+        onError = [onFailure](const Platform::Network::RpcException& error)
         {
             onFailure(error.what());
         };
@@ -176,7 +176,7 @@ void MessageManager::RemoveMessage(const Kind&, const std::string& messageKey)
 {
     Protos::Rpc::DeleteMessageRequestProto request;
     request.MessageId = messageKey;
-    if (auto* rpc = Core::Singleton<Network::IGameRpc>::Get()) // Get: no client, no server copy
+    if (auto* rpc = Core::Singleton<Platform::Network::IGameRpc>::Get()) // Get: no client, no server copy
     {
         if (const auto sent = rpc->Send(request); !sent)
             Log().Error("message {0} not deleted: {1}", messageKey, sent.Error().Message);

@@ -214,7 +214,7 @@ Core::RepeatCall PlayerManager::Startup(float deltaTime)
 
 void PlayerManager::RequestPlayer()
 {
-    auto* rpc = Core::Singleton<Network::IGameRpc>::Get(); // Get: no client is a failed request, retried
+    auto* rpc = Core::Singleton<Platform::Network::IGameRpc>::Get(); // Get: no client is a failed request, retried
     if (rpc == nullptr)
     {
         OnPlayerFailed("no game RPC client");
@@ -236,7 +236,7 @@ void PlayerManager::RequestPlayer()
             if (const auto manager = self.lock())
                 (*manager)->OnReceivedResponse(response);
         },
-        [self](const Network::RpcException& failure)
+        [self](const Platform::Network::RpcException& failure)
         {
             if (const auto manager = self.lock())
                 (*manager)->OnPlayerFailed(failure.what());
@@ -353,7 +353,7 @@ void PlayerManager::SetPlayerCodename(const std::string& desiredCodename, Codena
 
 bool PlayerManager::SendCodename(const std::string& desiredCodename, CodenameCallback callback)
 {
-    auto* rpc = Core::Singleton<Network::IGameRpc>::Get(); // Get: no client: logged, not sent
+    auto* rpc = Core::Singleton<Platform::Network::IGameRpc>::Get(); // Get: no client: logged, not sent
     if (rpc == nullptr)
     {
         Log().Error("code name not sent: no game RPC client");
@@ -398,7 +398,7 @@ Core::RepeatCall PlayerManager::UpdatePlayerLocation(float deltaTime)
         return Core::RepeatCall::Again;
     m_lastUpdate = 0.0F;
     auto* device = DeviceManager();
-    auto* rpc = Core::Singleton<Network::IGameRpc>::Get(); // Get: no client, an empty report
+    auto* rpc = Core::Singleton<Platform::Network::IGameRpc>::Get(); // Get: no client, an empty report
     if (device == nullptr || rpc == nullptr)
     {
         Core::StaticCh<EvtLocationReport>::Send(EvtLocationReport{});
@@ -422,7 +422,7 @@ Core::RepeatCall PlayerManager::UpdatePlayerLocation(float deltaTime)
         request,
         [lat, lng](const Rpc::UpdatePlayerLocationResponseProto&)
         { Log().Trace("Successfully sent location update: {0}, {1}", lat, lng); },
-        [](const Network::RpcException& failure)
+        [](const Platform::Network::RpcException& failure)
         { Log().Error("Failed UpdatePlayerLocationRequestProto : {0}", failure.what()); });
     if (!sent)
     {

@@ -373,7 +373,7 @@ void RosterManager::SetCharacterInLoadout(std::string_view id, int slot, Callbac
     Protos::Rpc::UpdateCharacterLoadoutRequestProto request;
     request.CharacterId = std::string(id);
     request.SlotIndex = slot;
-    auto* rpc = Core::Singleton<Network::IGameRpc>::Get(); // Get: no client fails the request
+    auto* rpc = Core::Singleton<Platform::Network::IGameRpc>::Get(); // Get: no client fails the request
     if (rpc == nullptr)
     {
         if (onFailure)
@@ -392,7 +392,7 @@ void RosterManager::SetCharacterInLoadout(std::string_view id, int slot, Callbac
             else if (onFailure)
                 onFailure();
         },
-        [onFailure](const Network::RpcException&)
+        [onFailure](const Platform::Network::RpcException&)
         {
             if (onFailure)
                 onFailure();
@@ -445,7 +445,7 @@ void RosterManager::DevUnlockPlayableCharacters(const std::vector<std::string>& 
     Protos::Rpc::DevUnlockCharacterRequestProto request;
     request.RefCiCharacters = characterKeys;
     request.ShowPopup = showPopup;
-    if (auto* rpc = Core::Singleton<Network::IGameRpc>::Get()) // Get: a developer aid, dropped offline
+    if (auto* rpc = Core::Singleton<Platform::Network::IGameRpc>::Get()) // Get: a developer aid, dropped offline
         if (const auto sent = rpc->Send(request); !sent)
             Log().Error("developer unlock not sent: {0}", sent.Error().Message);
 }
@@ -458,7 +458,7 @@ void RosterManager::DevLockPlayableCharacters(const std::vector<std::string>& id
         request.Deleted.emplace_back().SetCharacter(id);
         m_unlockedCharacterKeysSet.Remove(id);
     }
-    if (auto* rpc = Core::Singleton<Network::IGameRpc>::Get()) // Get: a developer aid, dropped offline
+    if (auto* rpc = Core::Singleton<Platform::Network::IGameRpc>::Get()) // Get: a developer aid, dropped offline
         if (const auto sent = rpc->Send(request); !sent)
             Log().Error("developer lock not sent: {0}", sent.Error().Message);
 }
@@ -471,7 +471,7 @@ void RosterManager::DevSetPlayerCharacterLevels(const std::vector<std::string>& 
     request.Level = goalLevel;
     request.ShowPopup = showPopup;
     request.SetRank = setRank;
-    if (auto* rpc = Core::Singleton<Network::IGameRpc>::Get()) // Get: a developer aid, dropped offline
+    if (auto* rpc = Core::Singleton<Platform::Network::IGameRpc>::Get()) // Get: a developer aid, dropped offline
         if (const auto sent = rpc->Send(request); !sent)
             Log().Error("developer level change not sent: {0}", sent.Error().Message);
 }

@@ -54,7 +54,7 @@ const Protos::GlobalSettingsProto* SettingsManager::GetSettings() const
 
 MirrinRpc::ActionRequestPtr SettingsManager::DownloadSettings()
 {
-    auto* rpc = Core::Singleton<Network::IGameRpc>::Get(); // Get: no client, no request
+    auto* rpc = Core::Singleton<Ruvadi::Platform::Network::IGameRpc>::Get(); // Get: no client, no request
     if (rpc == nullptr)
         return nullptr;
     Platform::DownloadSettingsActionProto action;
@@ -67,7 +67,7 @@ MirrinRpc::ActionRequestPtr SettingsManager::DownloadSettings()
             if (const auto manager = self.lock())
                 (*manager)->OnSettingsReceived(response);
         },
-        [self](const Network::RpcException& failure)
+        [self](const Ruvadi::Platform::Network::RpcException& failure)
         {
             if (const auto manager = self.lock())
                 (*manager)->OnSettingsFailed(failure.what());

@@ -25,7 +25,8 @@ void SendWithStatus(const TRequest& request, Protos::StatusCode TResponse::*stat
         if (onFailure)
             onFailure();
     };
-    auto* rpc = Core::Singleton<Network::IGameRpc>::Get(); // without the RPC client nothing can be sent: a failure
+    auto* rpc =
+        Core::Singleton<Platform::Network::IGameRpc>::Get(); // without the RPC client nothing can be sent: a failure
     if (rpc == nullptr)
     {
         fail();
@@ -40,7 +41,7 @@ void SendWithStatus(const TRequest& request, Protos::StatusCode TResponse::*stat
             else if (onSuccess)
                 onSuccess(reply);
         },
-        [fail](const Network::RpcException&) { fail(); });
+        [fail](const Platform::Network::RpcException&) { fail(); });
     if (!sent)
         fail();
 }

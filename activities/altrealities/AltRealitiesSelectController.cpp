@@ -75,16 +75,14 @@ std::string RealityTextKey(Elements::GeneralFieldEnum field, const std::string& 
 // The record's quantity of the rift energy, 0 when the player holds none (or there is no inventory yet).
 int HeldRiftEnergy()
 {
-    const auto* inventory = Core::Singleton<State::IInventoryManager>::Get();
-    const auto* held =
-        inventory != nullptr ? inventory->Get<Protos::Inventory::PlayerVaultItem>(Controller::RiftEnergyId) : nullptr;
+    const auto* held = Core::Singleton<State::IInventoryManager>::Require().Get<Protos::Inventory::PlayerVaultItem>(
+        Controller::RiftEnergyId);
     return held != nullptr ? held->Quantity : 0;
 }
 
 const Protos::Gmt::VaultItemProto* VaultItemTemplate(std::string_view itemId)
 {
-    const auto* templates = Core::Singleton<State::IGmtManager>::Get();
-    return templates != nullptr ? templates->TryGet<Protos::Gmt::VaultItemProto>(itemId) : nullptr;
+    return Core::Singleton<State::IGmtManager>::Require().TryGet<Protos::Gmt::VaultItemProto>(itemId);
 }
 
 void Activate(const Protos::Common::TriggerProto& trigger)
@@ -338,14 +336,14 @@ void AltRealitiesSelectController::SetRealityTexts()
 
 void AltRealitiesSelectController::SetFactions()
 {
-    const auto* templates = Core::Singleton<State::IGmtManager>::Get();
+    const auto& templates = Core::Singleton<State::IGmtManager>::Require();
     const Gmt::FactionProto* ally = nullptr;
     const Gmt::FactionProto* enemy = nullptr;
     std::string allyId;
     std::string enemyId;
     for (const auto& id : _selectedRealityProto.RefFacFaction)
     {
-        const auto* faction = templates != nullptr ? templates->TryGet<Gmt::FactionProto>(id) : nullptr;
+        const auto* faction = templates.TryGet<Gmt::FactionProto>(id);
         if (faction == nullptr)
             continue;
         if (faction->FactionRole == FactionRole::PFR_ALLY)
@@ -381,9 +379,9 @@ void AltRealitiesSelectController::SetFactions()
 
 int AltRealitiesSelectController::GetRiftEnergyCost() const
 {
-    const auto* templates = Core::Singleton<State::IGmtManager>::Get();
-    const auto* box = templates != nullptr && !_selectedRealityProto.RefCbpCostToSwitch.empty()
-                          ? templates->TryGet<Protos::Gmt::CostBoxProto>(_selectedRealityProto.RefCbpCostToSwitch)
+    const auto* box = !_selectedRealityProto.RefCbpCostToSwitch.empty()
+                          ? Core::Singleton<State::IGmtManager>::Require().TryGet<Protos::Gmt::CostBoxProto>(
+                                _selectedRealityProto.RefCbpCostToSwitch)
                           : nullptr;
     if (box == nullptr || box->Items.empty())
     {
@@ -479,17 +477,15 @@ void AltRealitiesSelectController::OnGoClicked()
     // The button's state is the view's: a press that reaches a go the screen holds off sends nothing.
     if (!GoEnabled())
         return;
-    if (auto* realities = Core::Singleton<State::IAltRealitiesManager>::Get())
-    {
-        const std::weak_ptr<int> alive = _alive;
-        realities->SwitchReality(_selectedRealityId,
-                                 [this, alive]
-                                 {
-                                     if (!alive.expired())
-                                         EnableRealityBanner();
-                                 },
-                                 {});
-    }
+    auto& realities = Core::Singleton<State::IAltRealitiesManager>::Require();
+    const std::weak_ptr<int> alive = _alive;
+    realities.SwitchReality(_selectedRealityId,
+                            [this, alive]
+                            {
+                                if (!alive.expired())
+                                    EnableRealityBanner();
+                            },
+                            {});
     _updateContextualDataOnClose = true;
     SetVisible(false);
 }
@@ -568,8 +564,7 @@ void AltRealitiesSelectController::SendRealitySelectClosedTrigger() const
 
 void AltRealitiesSelectController::OnScreenOpened()
 {
-    const auto* ui = Core::Singleton<Elements::IUIManager>::Get();
-    const auto current = ui != nullptr ? ui->CurrScreen() : nullptr;
+    const auto current = Core::Singleton<Elements::IUIManager>::Require().CurrScreen();
     if (current == nullptr || current->ScreenId() != Core::Constants::UIScreenConst::MapId)
         return;
     if (AsksForRealities(*current))

@@ -4,12 +4,12 @@
 // transition data (IncidentTransitionData) live in activities/api/IncidentTransitionData.h, where the map's
 // transition reaches them. Plain records filled at construction; main thread only.
 //
-//     Core::StaticCh<Incident::Events::EvtIncidentSelected>::Send({.IncidentSpawnProto = spawn, .IsQuickCollect =
+//     Core::StaticCh<Activities::Events::EvtIncidentSelected>::Send({.IncidentSpawnProto = spawn, .IsQuickCollect =
 //     false});
 
 #include "protocol/inventory/MapObjectEntity.msg.h"
 
-namespace Ruvadi::Incident::Events
+namespace Ruvadi::Activities::Events
 {
 
 // The incident runner, on entering its overview or quick-collect overview state; the overview screen ignores a
@@ -25,4 +25,4 @@ struct EvtIncidentDeselected
 {
 };
 
-} // namespace Ruvadi::Incident::Events
+} // namespace Ruvadi::Activities::Events

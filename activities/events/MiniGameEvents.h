@@ -4,13 +4,13 @@
 // (EvtMiniGameStarsUpdate, interim or final) is the reward screens' event in ui/framework/api/EvtMiniGameStarsUpdate.h.
 // Plain records filled at construction; main thread only.
 //
-//     Core::StaticCh<Minigames::Events::EvtMiniGameEnd>::Send({.NextSegment = SegmentId::NONE});
+//     Core::StaticCh<Activities::Events::EvtMiniGameEnd>::Send({.NextSegment = SegmentId::NONE});
 
 #include "protocol/gmt/SegmentPointRange.msg.h"
 
 #include <cstdint>
 
-namespace Ruvadi::Minigames::Events
+namespace Ruvadi::Activities::Events
 {
 
 // The ring-match game, after each scored ring: its running point total.
@@ -32,4 +32,4 @@ struct EvtMiniGameEnd
         Protos::Gmt::SegmentPointRange::Types::SegmentId::NONE;
 };
 
-} // namespace Ruvadi::Minigames::Events
+} // namespace Ruvadi::Activities::Events

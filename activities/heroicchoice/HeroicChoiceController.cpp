@@ -44,9 +44,7 @@ using Field = Elements::HeroicChoiceFieldEnum;
 
 std::string HeroicChoiceKey(Field field, std::string_view id)
 {
-    if (const auto* texts = Core::Singleton<Elements::ITextManager>::Get())
-        return texts->GetHeroicChoiceTextValueKey(field, id);
-    return std::string(id);
+    return Core::Singleton<Elements::ITextManager>::Require().GetHeroicChoiceTextValueKey(field, id);
 }
 
 Elements::TextReferenceList Tokens(std::vector<Elements::TextReference> tokens)
@@ -57,8 +55,8 @@ Elements::TextReferenceList Tokens(std::vector<Elements::TextReference> tokens)
 // The heroic choice template the encounter of that id names; null without one.
 std::shared_ptr<const Gmt::HeroicChoiceProto> HeroicChoiceOfEncounter(std::string_view encounterId)
 {
-    const auto* encounters = Core::Singleton<Combat::Presentation::IEncounterHelper>::Get();
-    const auto encounter = encounters != nullptr ? encounters->GetEncounterProtoById(encounterId) : std::nullopt;
+    const auto encounter =
+        Core::Singleton<Combat::Presentation::IEncounterHelper>::Require().GetEncounterProtoById(encounterId);
     if (!encounter || encounter->TypeCase() != EncounterCase::RefHchHeroicChoice)
         return nullptr;
     const auto* choice = HeroicChoiceHelper::GetHeroicChoiceProtoById(encounter->RefHchHeroicChoice());
@@ -235,8 +233,8 @@ void HeroicChoiceController::PopulateHeroicChoiceDetails()
     if (_currentHeroicChoiceProto == nullptr)
         return;
     const auto& choice = *_currentHeroicChoiceProto;
-    const auto* encounters = Core::Singleton<Combat::Presentation::IEncounterHelper>::Get();
-    const auto encounter = encounters != nullptr ? encounters->GetEncounterProtoById(_encounterId) : std::nullopt;
+    const auto encounter =
+        Core::Singleton<Combat::Presentation::IEncounterHelper>::Require().GetEncounterProtoById(_encounterId);
     const std::string choiceId = encounter && encounter->TypeCase() == EncounterCase::RefHchHeroicChoice
                                      ? encounter->RefHchHeroicChoice()
                                      : std::string();
@@ -253,14 +251,8 @@ void HeroicChoiceController::PopulateHeroicChoiceDetails()
 void HeroicChoiceController::PopulateLocationInfo()
 {
     const auto* location = LocationOf(_currentEncounterSource);
-    if (const auto* encounters = Core::Singleton<Combat::Presentation::IEncounterHelper>::Get())
-        encounters->PopulateLocationInfo(location, *_locationIcon, *_locationText, *_locationImage);
-    else
-    {
-        _locationIcon->SetActive(false);
-        _locationText->SetActive(false);
-        _locationImage->SetActive(false);
-    }
+    Core::Singleton<Combat::Presentation::IEncounterHelper>::Require().PopulateLocationInfo(
+        location, *_locationIcon, *_locationText, *_locationImage);
     _locationBg->SetActive(_locationImage->Visible());
     _locationBgShadow->SetActive(_locationImage->Visible());
     _locationBackup->SetActive(!_locationImage->Visible());
@@ -274,14 +266,12 @@ void HeroicChoiceController::PopulateLocationCategoryInfo()
     const auto* location = LocationOf(_currentEncounterSource);
     if (location == nullptr || location->LocationCategoryId == Protos::Common::RuvadiLocationCategory::Default)
         return;
-    const auto* encounters = Core::Singleton<Combat::Presentation::IEncounterHelper>::Get();
-    const auto* texts = Core::Singleton<Elements::ITextManager>::Get();
-    const auto label =
-        encounters != nullptr ? encounters->GetLocationCategoryIdFromEnum(location->LocationCategoryId) : std::nullopt;
-    if (!label || texts == nullptr)
+    const auto label = Core::Singleton<Combat::Presentation::IEncounterHelper>::Require().GetLocationCategoryIdFromEnum(
+        location->LocationCategoryId);
+    if (!label)
         return;
-    _locationCategoryText->SetText(texts->GetGeneralTableTextValueKey(Elements::TableEnum::RuvadiPouLabel,
-                                                                      Elements::GeneralFieldEnum::Name, *label),
+    _locationCategoryText->SetText(Core::Singleton<Elements::ITextManager>::Require().GetGeneralTableTextValueKey(
+                                       Elements::TableEnum::RuvadiPouLabel, Elements::GeneralFieldEnum::Name, *label),
                                    {});
     _locationCategoryText->SetActive(true);
     _locationCategoryBg->SetActive(true);
@@ -292,8 +282,8 @@ void HeroicChoiceController::UpdateCinematicChoiceUI()
     if (_currentHeroicChoiceProto == nullptr)
         return;
     const auto& choice = *_currentHeroicChoiceProto;
-    const auto* encounters = Core::Singleton<Combat::Presentation::IEncounterHelper>::Get();
-    const auto encounter = encounters != nullptr ? encounters->GetEncounterProtoById(_encounterId) : std::nullopt;
+    const auto encounter =
+        Core::Singleton<Combat::Presentation::IEncounterHelper>::Require().GetEncounterProtoById(_encounterId);
     _cineHeaderText->SetText(
         HeroicChoiceKey(Field::CineDesc, encounter ? encounter->RefHchHeroicChoice() : std::string()), {});
     const std::size_t n = choice.RefHcoChoices.size();
@@ -426,12 +416,11 @@ void HeroicChoiceController::SetupResolvedHeroicChoiceOverview()
     if (option == nullptr)
         return;
     _categoryResolvedText->SetText(kSuccessKey, {});
-    const auto* player = Core::Singleton<State::IPlayerManager>::Get();
     // The alias goes in as a token, which the text system escapes: a name carries no markup into the text.
     _headlineResolvedText->SetText(
         HeroicChoiceKey(Field::ResolutionDesc, optionId),
         Tokens({Elements::TextReference(Elements::TokenTypeEnum::Player,
-                                        player != nullptr ? player->PlayerAlias() : std::string())}));
+                                        Core::Singleton<State::IPlayerManager>::Require().PlayerAlias())}));
     _likesResolvedText->SetText(std::to_string(DrawLikes(option->LikesCountResolvedMin, option->LikesCountResolvedMax)),
                                 {});
     _categoryResolvedText->SetActive(false);
@@ -443,8 +432,7 @@ void HeroicChoiceController::HideHeroicChoiceOverview()
 {
     _parentRect->SetActive(false, false);
     EndEntityTracking();
-    if (auto* encounters = Core::Singleton<Combat::Presentation::IEncounterManager>::Get())
-        encounters->ClearActiveEncounter();
+    Core::Singleton<Combat::Presentation::IEncounterManager>::Require().ClearActiveEncounter();
     Core::StaticCh<Map::EntityStopInteraction>::Send(Map::EntityStopInteraction{});
 }
 

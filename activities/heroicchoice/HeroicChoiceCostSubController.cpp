@@ -5,7 +5,7 @@
 #include "protocol/gmt/CostBoxGmt.msg.h"
 #include "ui/framework/api/ColorConfig.h"
 #include "ui/framework/api/IUIManager.h"
-#include "ui/screens/api/SharedScreenParts.h"
+#include "ui/screens/api/ISharedScreenParts.h"
 
 #include <vector>
 
@@ -26,10 +26,10 @@ void HeroicChoiceCostSubController::InitData(const Protos::Gmt::CostItem& costIt
         kCostLabelKey,
         std::make_shared<const std::vector<UI::Framework::TextReference>>(std::vector<UI::Framework::TextReference>{
             UI::Framework::TextReference(UI::Framework::TokenTypeEnum::Number, std::to_string(costItem.Count))}));
-    if (const auto* parts = Core::Singleton<UI::Screens::SharedScreenParts>::Get())
+    // Get: none in a boot without the shared screens (a sample): no reward picture or row
+    if (const auto* parts = Core::Singleton<UI::Screens::ISharedScreenParts>::Get())
         _icon->SetImagePath(parts->GetRewardImagePath(costItem.RefViItem), {});
-    const auto* ui = Core::Singleton<UI::Framework::IUIManager>::Get();
-    if (const auto* colours = ui != nullptr ? ui->ColorConfig() : nullptr)
+    if (const auto* colours = Core::Singleton<UI::Framework::IUIManager>::Require().ColorConfig())
         _background->SetColor(canAfford ? colours->CostBoxEnabled : colours->CostBoxDisabled);
 }
 

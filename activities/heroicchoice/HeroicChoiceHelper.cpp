@@ -54,10 +54,10 @@ HeroicChoiceHelper::GetHeroicChoiceRewards(const Gmt::HeroicChoiceProto* heroicC
         Log().Warning("Heroic choice proto or choices are null");
         return rewards;
     }
-    const auto* templates = Core::Singleton<State::IGmtManager>::Get();
-    const Protos::Gmt::RewardBoxLookup find = [templates](std::string_view name) -> const Protos::Gmt::RewardBoxProto*
+    const auto& templates = Core::Singleton<State::IGmtManager>::Require();
+    const Protos::Gmt::RewardBoxLookup find = [&templates](std::string_view name)
     {
-        return templates != nullptr ? templates->TryGet<Protos::Gmt::RewardBoxProto>(name) : nullptr;
+        return templates.TryGet<Protos::Gmt::RewardBoxProto>(name);
     };
     for (const auto& optionId : heroicChoice->RefHcoChoices)
     {

@@ -62,7 +62,7 @@ void HeroicChoiceManager::ResolveEncounter(std::string_view encounterId, const P
         fail();
         return;
     }
-    auto* rpc = Core::Singleton<Network::IGameRpc>::Get(); // none in a boot without the game's client
+    auto* rpc = Core::Singleton<Platform::Network::IGameRpc>::Get(); // none in a boot without the game's client
     if (rpc == nullptr)
     {
         Log().Error("Heroic choice resolve failed for encounter {0}: no game RPC client", encounterId);
@@ -99,7 +99,7 @@ void HeroicChoiceManager::ResolveEncounter(std::string_view encounterId, const P
             if (onSuccess)
                 onSuccess(reply.RewardResults);
         },
-        [settle, fail, id = request.EncounterId](const Network::RpcException& error)
+        [settle, fail, id = request.EncounterId](const Platform::Network::RpcException& error)
         {
             settle();
             Log().Error("Heroic choice resolve failed for encounter {0}", id);

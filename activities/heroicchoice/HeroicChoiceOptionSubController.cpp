@@ -76,11 +76,9 @@ void HeroicChoiceOptionSubController::InitData(std::string_view optionId)
 {
     // Shown at each showing: an earlier heroic choice with fewer options hid this one.
     SetVisibility(true);
-    const auto* texts = Core::Singleton<UI::Framework::ITextManager>::Get();
-    _choiceButton->SetText(
-        texts != nullptr ? texts->GetHeroicChoiceTextValueKey(UI::Framework::HeroicChoiceFieldEnum::Title, optionId)
-                         : std::string(optionId),
-        {});
+    _choiceButton->SetText(Core::Singleton<UI::Framework::ITextManager>::Require().GetHeroicChoiceTextValueKey(
+                               UI::Framework::HeroicChoiceFieldEnum::Title, optionId),
+                           {});
     const auto* option = HeroicChoiceHelper::GetHeroicChoiceOptionProtoById(optionId);
     if (option == nullptr)
     {
@@ -94,20 +92,19 @@ void HeroicChoiceOptionSubController::InitData(std::string_view optionId)
         return;
     }
 
-    const auto* templates = Core::Singleton<State::IGmtManager>::Get();
-    const auto* costBox = !option->RefCbpCostBox.empty() && templates != nullptr
-                              ? templates->TryGet<Protos::Gmt::CostBoxProto>(option->RefCbpCostBox)
-                              : nullptr;
+    const auto* costBox =
+        !option->RefCbpCostBox.empty()
+            ? Core::Singleton<State::IGmtManager>::Require().TryGet<Protos::Gmt::CostBoxProto>(option->RefCbpCostBox)
+            : nullptr;
     const std::size_t items = costBox != nullptr ? costBox->Items.size() : 0;
     if (items > static_cast<std::size_t>(kMaxCostBoxes))
         Log().Warning("There are {0} cost box items but only {1} Options are supported", items, kMaxCostBoxes);
-    const auto* vault = Core::Singleton<State::IVaultManager>::Get();
+    const auto& vault = Core::Singleton<State::IVaultManager>::Require();
     bool affordable = true;
     for (std::size_t j = 0; j < items; ++j)
     {
         const auto& item = costBox->Items[j];
-        // Without the vault the client refuses nothing the server would accept.
-        const bool canAfford = vault == nullptr || vault->CanAfford(&item);
+        const bool canAfford = vault.CanAfford(&item);
         affordable = affordable && canAfford;
         if (j < static_cast<std::size_t>(kMaxCostBoxes))
         {

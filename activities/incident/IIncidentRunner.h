@@ -10,7 +10,7 @@ namespace Ruvadi::Protos
 class IncidentSpawnProto;
 }
 
-namespace Ruvadi::Incident
+namespace Ruvadi::Activities::Incident
 {
 
 class IIncidentRunner
@@ -27,4 +27,4 @@ public:
     [[nodiscard]] virtual bool IsIncidentLoaded() const = 0;
 };
 
-} // namespace Ruvadi::Incident
+} // namespace Ruvadi::Activities::Incident

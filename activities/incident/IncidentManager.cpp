@@ -14,7 +14,7 @@
 
 #include <string>
 
-namespace Ruvadi::Incident
+namespace Ruvadi::Activities::Incident
 {
 
 const Core::LogGroup& IncidentManager::LogGroup()
@@ -143,4 +143,4 @@ void IncidentManager::OnEncounterEventPreload(const Map::EvtEncounterMapTransiti
         {incident->IncidentId, incident->Character, incident->Consumables, false});
 }
 
-} // namespace Ruvadi::Incident
+} // namespace Ruvadi::Activities::Incident

@@ -23,7 +23,7 @@ struct EntityInteraction;
 struct EvtEncounterMapTransitionPreloadEvent;
 } // namespace Ruvadi::Map
 
-namespace Ruvadi::Incident
+namespace Ruvadi::Activities::Incident
 {
 
 class IncidentRunner;
@@ -79,4 +79,4 @@ private:
     std::optional<Corvane::Platform::Mirrin::Location> _playerLocation; // kept, not read
 };
 
-} // namespace Ruvadi::Incident
+} // namespace Ruvadi::Activities::Incident

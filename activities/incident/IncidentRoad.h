@@ -12,7 +12,7 @@
 #include <string_view>
 #include <vector>
 
-namespace Ruvadi::Incident
+namespace Ruvadi::Activities::Incident
 {
 
 class IIncidentRoadObserver
@@ -69,4 +69,4 @@ private:
     static inline IIncidentRoadObserver* s_observer = nullptr;
 };
 
-} // namespace Ruvadi::Incident
+} // namespace Ruvadi::Activities::Incident

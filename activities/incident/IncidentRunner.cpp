@@ -38,7 +38,7 @@
 #include <array>
 #include <utility>
 
-namespace Ruvadi::Incident
+namespace Ruvadi::Activities::Incident
 {
 
 using StateId = IncidentRunner::StateId;
@@ -846,7 +846,7 @@ void IncidentRunner::ResolveIncidentRpc(ResolveSuccess onSuccess, std::function<
             onError();
     };
 
-    auto* rpc = Core::Singleton<Network::IGameRpc>::Get(); // Get: none in a boot without the game's client
+    auto* rpc = Core::Singleton<Platform::Network::IGameRpc>::Get(); // Get: none in a boot without the game's client
     if (rpc == nullptr)
     {
         Log().Error("Incident resolve failed for {0}: no game RPC client", incident);
@@ -876,7 +876,7 @@ void IncidentRunner::ResolveIncidentRpc(ResolveSuccess onSuccess, std::function<
             if (onSuccess)
                 onSuccess(reply);
         },
-        [current, fail, report, incident](const Network::RpcException& error)
+        [current, fail, report, incident](const Platform::Network::RpcException& error)
         {
             if (!current())
                 return;
@@ -912,4 +912,4 @@ void IncidentRunner::AnnounceResolved() const
     Core::StaticCh<Combat::Presentation::EvtEncounterResolved>::Send(resolved);
 }
 
-} // namespace Ruvadi::Incident
+} // namespace Ruvadi::Activities::Incident

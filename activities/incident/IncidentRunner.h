@@ -56,7 +56,7 @@ namespace Ruvadi::Map
 struct EvtEncounterFinishMapTransition;
 }
 
-namespace Ruvadi::Incident
+namespace Ruvadi::Activities::Incident
 {
 
 class IncidentCutsceneInstanceContext;
@@ -188,4 +188,4 @@ private:
 // The state's name ("PrepareIncident"), for log and road lines.
 [[nodiscard]] std::string_view ToString(IncidentRunner::StateId id);
 
-} // namespace Ruvadi::Incident
+} // namespace Ruvadi::Activities::Incident

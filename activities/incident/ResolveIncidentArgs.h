@@ -9,7 +9,7 @@
 #include <string>
 #include <utility>
 
-namespace Ruvadi::Incident
+namespace Ruvadi::Activities::Incident
 {
 
 struct ResolveIncidentArgs
@@ -24,4 +24,4 @@ struct ResolveIncidentArgs
     Activities::ConsumableUses Consumables; // vault item id and count, in the order first marked
 };
 
-} // namespace Ruvadi::Incident
+} // namespace Ruvadi::Activities::Incident

@@ -165,8 +165,7 @@ void QuestGiverController::OnTriggerQuestGiver(const EvtTriggerQuestGiver& trigg
         return;
     }
 
-    const auto* quests = Core::Singleton<State::IQuestGiverManager>::Get();
-    const bool room = quests != nullptr && !quests->HasReachedMaxQuests(_encounterSource);
+    const bool room = !Core::Singleton<State::IQuestGiverManager>::Require().HasReachedMaxQuests(_encounterSource);
     if (room || IsQuestHeld())
     {
         const std::weak_ptr<Controller*> self = _self;
@@ -189,9 +188,8 @@ void QuestGiverController::OnTriggerQuestGiver(const EvtTriggerQuestGiver& trigg
     }
 
     _lastDecision = Decision::ListFull;
-    if (auto* notices = Core::Singleton<UI::Screens::IMapInteractionNoticeManager>::Get())
-        notices->ShowMapInteractionNotice(kListFullHeaderKey, kListFullBodyKey,
-                                          Elements::MapInteractionType::QUEST_LIST_FULL);
+    Core::Singleton<UI::Screens::IMapInteractionNoticeManager>::Require().ShowMapInteractionNotice(
+        kListFullHeaderKey, kListFullBodyKey, Elements::MapInteractionType::QUEST_LIST_FULL);
     ClearActiveEncounter();
     Core::StaticCh<Map::EntityStopInteraction>::Send(Map::EntityStopInteraction{});
     ReportOutcome("list full");
@@ -212,12 +210,12 @@ void QuestGiverController::AfterCinematic()
 
 bool QuestGiverController::IsQuestComplete() const
 {
-    const auto* quests = Core::Singleton<State::IQuestGiverManager>::Get();
-    if (quests == nullptr || !quests->IsQuestInProgress(_questGiverId))
+    const auto& quests = Core::Singleton<State::IQuestGiverManager>::Require();
+    if (!quests.IsQuestInProgress(_questGiverId))
         return false;
     try
     {
-        return quests->IsQuestComplete(_questGiverId);
+        return quests.IsQuestComplete(_questGiverId);
     }
     catch (const std::exception& e)
     {
@@ -229,8 +227,7 @@ bool QuestGiverController::IsQuestComplete() const
 
 bool QuestGiverController::IsQuestHeld() const
 {
-    const auto* quests = Core::Singleton<State::IQuestGiverManager>::Get();
-    return quests != nullptr && quests->IsQuestInProgress(_questGiverId);
+    return Core::Singleton<State::IQuestGiverManager>::Require().IsQuestInProgress(_questGiverId);
 }
 
 // --- The offer
@@ -309,22 +306,19 @@ void QuestGiverController::OnModalConfirmed()
     if (!_offerShown)
         return;
     const std::weak_ptr<Controller*> self = _self;
-    if (auto* quests = Core::Singleton<State::IQuestGiverManager>::Get())
-        quests->AddQuestGiverToPlayer(
-            _encounterId, _encounterSource,
-            [self](const Protos::Rpc::AddQuestGiverTaskResponseProto& reply)
-            {
-                if (const auto alive = self.lock(); alive && *alive != nullptr)
-                    (*alive)->OnAddSuccess(reply.QuestGiverItem ? reply.QuestGiverItem->Id : std::string(),
-                                           static_cast<bool>(reply.QuestGiverItem));
-            },
-            [self]
-            {
-                if (const auto alive = self.lock(); alive && *alive != nullptr)
-                    (*alive)->OnAddFailure();
-            });
-    else
-        OnAddFailure();
+    Core::Singleton<State::IQuestGiverManager>::Require().AddQuestGiverToPlayer(
+        _encounterId, _encounterSource,
+        [self](const Protos::Rpc::AddQuestGiverTaskResponseProto& reply)
+        {
+            if (const auto alive = self.lock(); alive && *alive != nullptr)
+                (*alive)->OnAddSuccess(reply.QuestGiverItem ? reply.QuestGiverItem->Id : std::string(),
+                                       static_cast<bool>(reply.QuestGiverItem));
+        },
+        [self]
+        {
+            if (const auto alive = self.lock(); alive && *alive != nullptr)
+                (*alive)->OnAddFailure();
+        });
     HideOffer();
     EndEntityTracking();
 }
@@ -379,22 +373,18 @@ void QuestGiverController::OnBackPressed()
 
 void QuestGiverController::ClearActiveEncounter() const
 {
-    if (auto* encounters = Core::Singleton<Combat::Presentation::IEncounterManager>::Get())
-        encounters->ClearActiveEncounter();
+    Core::Singleton<Combat::Presentation::IEncounterManager>::Require().ClearActiveEncounter();
 }
 
 void QuestGiverController::ActivateQuestGiverTrigger(int type, bool withSource, const std::string& questId) const
 {
-    auto* triggers = Core::Singleton<State::Rules::ITriggerManager>::Get();
-    if (triggers == nullptr)
-        return;
     Protos::Common::TriggerProto trigger;
     auto& giver = trigger.MutableQuestGiverTrigger();
     giver.QuestGiverTriggerType = static_cast<QuestGiverTrigger_QuestTriggerType>(type);
     if (withSource)
         giver.QuestSourceType = Protos::Common::TriggerSourceType::TRIGGER_SOURCE_SPAWN;
     giver.RefQgQuestId = questId;
-    triggers->ActivateTrigger(trigger);
+    Core::Singleton<State::Rules::ITriggerManager>::Require().ActivateTrigger(trigger);
 }
 
 std::string QuestGiverController::Entity() const

@@ -8,7 +8,7 @@
 
 #include "activities/riftrescue/RiftRescueCollisionData.h"
 
-namespace Ruvadi::RiftRescue
+namespace Ruvadi::Activities::RiftRescue
 {
 
 class IRiftRescueCollisionHandler
@@ -22,4 +22,4 @@ public:
     virtual void OnProjectileTrigger(const RiftRescueCollisionData& collisionData) = 0;
 };
 
-} // namespace Ruvadi::RiftRescue
+} // namespace Ruvadi::Activities::RiftRescue

@@ -1,7 +1,7 @@
 #pragma once
 // The health of a hittable rift rescue object, read by the gameplay logic after a hit. Main thread only.
 
-namespace Ruvadi::RiftRescue
+namespace Ruvadi::Activities::RiftRescue
 {
 
 class IRiftRescueHealth
@@ -12,4 +12,4 @@ public:
     [[nodiscard]] virtual int CurrentHealth() const = 0;
 };
 
-} // namespace Ruvadi::RiftRescue
+} // namespace Ruvadi::Activities::RiftRescue

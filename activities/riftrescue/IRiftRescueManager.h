@@ -28,7 +28,7 @@ namespace Ruvadi::Engine
 class Object;
 }
 
-namespace Ruvadi::RiftRescue
+namespace Ruvadi::Activities::RiftRescue
 {
 
 class RiftRescueGameplayValues;
@@ -63,4 +63,4 @@ public:
     [[nodiscard]] virtual bool IsRunning() const = 0;
 };
 
-} // namespace Ruvadi::RiftRescue
+} // namespace Ruvadi::Activities::RiftRescue

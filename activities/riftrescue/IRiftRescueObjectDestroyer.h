@@ -2,7 +2,7 @@
 // Takes a rift rescue object away: at once, after a delay, or after an effect or an animation (the removers, the
 // monster's animation controller, the creep entity). Main thread only.
 
-namespace Ruvadi::RiftRescue
+namespace Ruvadi::Activities::RiftRescue
 {
 
 class IRiftRescueObjectDestroyer
@@ -12,4 +12,4 @@ public:
     virtual void DoDestroy() = 0;
 };
 
-} // namespace Ruvadi::RiftRescue
+} // namespace Ruvadi::Activities::RiftRescue

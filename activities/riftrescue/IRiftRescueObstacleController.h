@@ -4,7 +4,7 @@
 // obstacle handler when a projectile touches the obstacle, and the rift rescue scene every mover of its modules
 // while a cinematic plays. Main thread only.
 
-namespace Ruvadi::RiftRescue
+namespace Ruvadi::Activities::RiftRescue
 {
 
 class IRiftRescueObstacleController
@@ -14,4 +14,4 @@ public:
     virtual void SetEnabled(bool controllerEnabled) = 0;
 };
 
-} // namespace Ruvadi::RiftRescue
+} // namespace Ruvadi::Activities::RiftRescue

@@ -11,7 +11,7 @@
 #include "activities/riftrescue/RiftRescueProjectileEmitterData.h"
 #include "activities/riftrescue/RiftRescueVolleyResults.h"
 
-namespace Ruvadi::RiftRescue
+namespace Ruvadi::Activities::RiftRescue
 {
 
 class IRiftRescueProjectileEmitter
@@ -30,4 +30,4 @@ public:
     virtual void Dispose() = 0;
 };
 
-} // namespace Ruvadi::RiftRescue
+} // namespace Ruvadi::Activities::RiftRescue

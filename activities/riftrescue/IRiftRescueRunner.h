@@ -9,7 +9,7 @@ namespace Ruvadi::Activities
 struct RiftRescueInitValues;
 }
 
-namespace Ruvadi::RiftRescue
+namespace Ruvadi::Activities::RiftRescue
 {
 
 class IRiftRescueRunner
@@ -28,4 +28,4 @@ public:
     virtual void DrawDbgGui() = 0;
 };
 
-} // namespace Ruvadi::RiftRescue
+} // namespace Ruvadi::Activities::RiftRescue

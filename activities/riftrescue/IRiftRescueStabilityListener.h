@@ -2,7 +2,7 @@
 // Something that shows the rift's stability (the scene's reactive decorations, the rift rescue screen's stability
 // element): told the current value when it registers and after every change. Main thread only.
 
-namespace Ruvadi::RiftRescue
+namespace Ruvadi::Activities::RiftRescue
 {
 
 class IRiftRescueStabilityListener
@@ -13,4 +13,4 @@ public:
     virtual void SetStability(float stability) = 0;
 };
 
-} // namespace Ruvadi::RiftRescue
+} // namespace Ruvadi::Activities::RiftRescue

@@ -12,7 +12,7 @@
 #include <string_view>
 #include <utility>
 
-namespace Ruvadi::RiftRescue
+namespace Ruvadi::Activities::RiftRescue
 {
 
 template <typename Asset>
@@ -23,4 +23,4 @@ inline void RegisterAddressed(Engine::AssetTable& content, std::string guid, std
     (void)content.AddLabel(address, key);
 }
 
-} // namespace Ruvadi::RiftRescue
+} // namespace Ruvadi::Activities::RiftRescue

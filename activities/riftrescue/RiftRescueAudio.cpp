@@ -9,7 +9,7 @@
 #include "engine/GameObject.h"
 #include "engine/Runtime.h"
 
-namespace Ruvadi::RiftRescue
+namespace Ruvadi::Activities::RiftRescue
 {
 
 RiftRescueAudioManager* RiftRescueAudioManager::Active(const Engine::Runtime& runtime)
@@ -28,15 +28,15 @@ RiftRescueAudioManager* RiftRescueAudioManager::Active(const Engine::Runtime& ru
 
 void RiftRescueAudioManager::Start()
 {
-    auto* pools = Core::Singleton<Boot::Services::IPoolingManager>::Get();
-    if (m_audioTemplate == nullptr || pools == nullptr)
+    if (m_audioTemplate == nullptr)
         return;
-    pools->CreatePoolType(*m_audioTemplate, _poolSize);
+    Core::Singleton<Boot::Services::IPoolingManager>::Require().CreatePoolType(*m_audioTemplate, _poolSize);
     m_poolMade = true;
 }
 
 void RiftRescueAudioManager::OnDestroy()
 {
+    // Get: an object the runtime destroys as it goes, after the services' slots were emptied, finds no pools left.
     auto* pools = Core::Singleton<Boot::Services::IPoolingManager>::Get();
     if (m_poolMade && m_audioTemplate != nullptr && pools != nullptr)
         pools->DeletePoolType(*m_audioTemplate);
@@ -45,10 +45,10 @@ void RiftRescueAudioManager::OnDestroy()
 
 Boot::Services::PoolObject* RiftRescueAudioManager::GetPooledAudioObject(float lifetime) const
 {
-    auto* pools = Core::Singleton<Boot::Services::IPoolingManager>::Get();
-    if (m_audioTemplate == nullptr || pools == nullptr)
+    if (m_audioTemplate == nullptr)
         return nullptr;
-    return pools->GetPooledObject(m_audioTemplate->PoolTypeId(), lifetime);
+    return Core::Singleton<Boot::Services::IPoolingManager>::Require().GetPooledObject(m_audioTemplate->PoolTypeId(),
+                                                                                       lifetime);
 }
 
 void RiftRescueCollisionAudioEventDispatcher::OnProjectileCollision(const RiftRescueCollisionData& collisionData)
@@ -72,4 +72,4 @@ std::shared_ptr<Engine::Component> RiftRescueCollisionAudioEventDispatcher::Clon
     return std::make_shared<RiftRescueCollisionAudioEventDispatcher>();
 }
 
-} // namespace Ruvadi::RiftRescue
+} // namespace Ruvadi::Activities::RiftRescue

@@ -18,7 +18,7 @@ namespace Ruvadi::Boot::Services
 class PoolObject;
 }
 
-namespace Ruvadi::RiftRescue
+namespace Ruvadi::Activities::RiftRescue
 {
 
 class RiftRescueAudioManager final : public Engine::Component
@@ -61,4 +61,4 @@ protected:
     [[nodiscard]] std::shared_ptr<Engine::Component> Clone() const override;
 };
 
-} // namespace Ruvadi::RiftRescue
+} // namespace Ruvadi::Activities::RiftRescue

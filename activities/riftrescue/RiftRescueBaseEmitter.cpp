@@ -12,7 +12,7 @@
 #include <algorithm>
 #include <limits>
 
-namespace Ruvadi::RiftRescue
+namespace Ruvadi::Activities::RiftRescue
 {
 
 namespace
@@ -185,4 +185,4 @@ void RiftRescueBaseEmitter::OnShotResult(const RiftRescueShotResult& result)
         _hitObjectCache.push_back(result.HitObject);
 }
 
-} // namespace Ruvadi::RiftRescue
+} // namespace Ruvadi::Activities::RiftRescue

@@ -18,7 +18,7 @@ class IPoolingManager;
 class PoolObject;
 } // namespace Ruvadi::Boot::Services
 
-namespace Ruvadi::RiftRescue
+namespace Ruvadi::Activities::RiftRescue
 {
 
 class RiftRescueObject;
@@ -82,4 +82,4 @@ private:
     RiftRescueShotResultCallback m_onShotResult; // made once: flights take a copy without allocating
 };
 
-} // namespace Ruvadi::RiftRescue
+} // namespace Ruvadi::Activities::RiftRescue

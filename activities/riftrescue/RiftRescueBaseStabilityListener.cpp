@@ -12,7 +12,7 @@
 #include <algorithm>
 #include <memory>
 
-namespace Ruvadi::RiftRescue
+namespace Ruvadi::Activities::RiftRescue
 {
 namespace
 {
@@ -79,4 +79,4 @@ void RiftRescueBaseStabilityListener::SmoothChange(float smoothTime, const std::
         });
 }
 
-} // namespace Ruvadi::RiftRescue
+} // namespace Ruvadi::Activities::RiftRescue

@@ -18,7 +18,7 @@
 
 #include <functional>
 
-namespace Ruvadi::RiftRescue
+namespace Ruvadi::Activities::RiftRescue
 {
 
 class RiftRescueBaseStabilityListener : public Engine::RoutineHost, public IRiftRescueStabilityListener
@@ -43,4 +43,4 @@ private:
     bool m_registered = false;
 };
 
-} // namespace Ruvadi::RiftRescue
+} // namespace Ruvadi::Activities::RiftRescue

@@ -5,7 +5,7 @@
 
 #include "engine/Ray.h"
 
-namespace Ruvadi::RiftRescue
+namespace Ruvadi::Activities::RiftRescue
 {
 
 struct RiftRescueCastTargetingData
@@ -16,4 +16,4 @@ struct RiftRescueCastTargetingData
     float MinZDistance = 0.0f; // a projectile whose world z falls to this or less ends its flight
 };
 
-} // namespace Ruvadi::RiftRescue
+} // namespace Ruvadi::Activities::RiftRescue

@@ -5,7 +5,7 @@
 
 #include "engine/Physics.h"
 
-namespace Ruvadi::RiftRescue
+namespace Ruvadi::Activities::RiftRescue
 {
 
 class RiftRescueProjectile;
@@ -16,4 +16,4 @@ struct RiftRescueCollisionData
     Engine::SweepHit Hit;
 };
 
-} // namespace Ruvadi::RiftRescue
+} // namespace Ruvadi::Activities::RiftRescue

@@ -11,7 +11,7 @@
 #include "engine/Rigidbody.h"
 #include "engine/Transform.h"
 
-namespace Ruvadi::RiftRescue
+namespace Ruvadi::Activities::RiftRescue
 {
 namespace
 {
@@ -90,11 +90,11 @@ void RiftRescueCollisionVFXHandler::OnProjectileCollision(const RiftRescueCollis
         return;
     const std::string& id =
         touched->GetObjectType() == ObjectType::Target ? _targetCollisionVFXId : _nonTargetCollisionVFXId;
-    auto* pools = Core::Singleton<Boot::Services::IPoolingManager>::Get();
-    if (id.empty() || pools == nullptr)
+    if (id.empty())
         return;
     // A missing pool logs its own error and gives nothing: no effect is shown.
-    Boot::Services::PoolObject* effect = pools->GetPooledObject(id, -1.0f);
+    Boot::Services::PoolObject* effect =
+        Core::Singleton<Boot::Services::IPoolingManager>::Require().GetPooledObject(id, -1.0f);
     if (effect == nullptr)
         return;
     Engine::Transform& transform = effect->Owner().GetTransform();
@@ -139,4 +139,4 @@ std::shared_ptr<Engine::Component> RiftRescuePhysicsObstacleCollisionHandler::Cl
     return std::make_shared<RiftRescuePhysicsObstacleCollisionHandler>();
 }
 
-} // namespace Ruvadi::RiftRescue
+} // namespace Ruvadi::Activities::RiftRescue

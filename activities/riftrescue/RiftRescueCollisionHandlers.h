@@ -17,7 +17,7 @@
 #include <memory>
 #include <string>
 
-namespace Ruvadi::RiftRescue
+namespace Ruvadi::Activities::RiftRescue
 {
 
 class RiftRescueStandardProjectileCollisionHandler final : public Engine::Component, public IRiftRescueCollisionHandler
@@ -70,4 +70,4 @@ protected:
     [[nodiscard]] std::shared_ptr<Engine::Component> Clone() const override;
 };
 
-} // namespace Ruvadi::RiftRescue
+} // namespace Ruvadi::Activities::RiftRescue

@@ -5,9 +5,9 @@
 
 #include "core/constants/RiftRescueConstants.h"
 
-namespace Ruvadi::RiftRescue
+namespace Ruvadi::Activities::RiftRescue
 {
 
 using RiftRescueConstants = Core::Constants::RiftRescueConstants;
 
-} // namespace Ruvadi::RiftRescue
+} // namespace Ruvadi::Activities::RiftRescue

@@ -6,7 +6,7 @@
 #include "avatar/mesh/AbstractMeshAssembler.h"
 #include "engine/GameObject.h"
 
-namespace Ruvadi::RiftRescue
+namespace Ruvadi::Activities::RiftRescue
 {
 
 void RiftRescueEnvObjectLoader::Awake()
@@ -29,4 +29,4 @@ void RiftRescueEnvObjectLoader::Awake()
     model->GetTransform().LocalScale = own.LocalScale;
 }
 
-} // namespace Ruvadi::RiftRescue
+} // namespace Ruvadi::Activities::RiftRescue

@@ -14,7 +14,7 @@ namespace Ruvadi::Avatar
 class IMeshInstance;
 }
 
-namespace Ruvadi::RiftRescue
+namespace Ruvadi::Activities::RiftRescue
 {
 
 class RiftRescueEnvObjectLoader final : public Engine::Component
@@ -30,4 +30,4 @@ private:
     std::shared_ptr<Avatar::IMeshInstance> m_meshInstance;
 };
 
-} // namespace Ruvadi::RiftRescue
+} // namespace Ruvadi::Activities::RiftRescue

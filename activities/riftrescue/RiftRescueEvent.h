@@ -18,7 +18,7 @@
 #include <utility>
 #include <vector>
 
-namespace Ruvadi::RiftRescue
+namespace Ruvadi::Activities::RiftRescue
 {
 
 template <typename... Args> class RiftRescueEvent
@@ -103,4 +103,4 @@ private:
     bool m_removedWhileRaising = false;
 };
 
-} // namespace Ruvadi::RiftRescue
+} // namespace Ruvadi::Activities::RiftRescue

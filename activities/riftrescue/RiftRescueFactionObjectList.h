@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-namespace Ruvadi::RiftRescue
+namespace Ruvadi::Activities::RiftRescue
 {
 
 struct FactionObject
@@ -25,4 +25,4 @@ public:
     std::vector<FactionObject> FactionObjects;
 };
 
-} // namespace Ruvadi::RiftRescue
+} // namespace Ruvadi::Activities::RiftRescue

@@ -11,7 +11,7 @@
 #include <array>
 #include <cmath>
 
-namespace Ruvadi::RiftRescue
+namespace Ruvadi::Activities::RiftRescue
 {
 
 namespace
@@ -138,4 +138,4 @@ void RiftRescueFixedPlaneTargeting::OnPullComplete(const RiftRescuePullData& pul
     _castComplete.Invoke(BuildTargetingData(pullData));
 }
 
-} // namespace Ruvadi::RiftRescue
+} // namespace Ruvadi::Activities::RiftRescue

@@ -25,7 +25,7 @@ class Camera;
 class LineRenderer;
 } // namespace Ruvadi::Engine
 
-namespace Ruvadi::RiftRescue
+namespace Ruvadi::Activities::RiftRescue
 {
 
 class RiftRescueFixedPlaneTargeting final : public Engine::Component
@@ -83,4 +83,4 @@ private:
     float m_yMax = 0.0f;
 };
 
-} // namespace Ruvadi::RiftRescue
+} // namespace Ruvadi::Activities::RiftRescue

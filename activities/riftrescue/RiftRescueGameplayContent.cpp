@@ -36,7 +36,7 @@
 
 #include <string>
 
-namespace Ruvadi::RiftRescue
+namespace Ruvadi::Activities::RiftRescue
 {
 
 namespace
@@ -263,4 +263,4 @@ Engine::GameObject& RiftRescueGameplayContent::BuildScene(Engine::Runtime& runti
     return top;
 }
 
-} // namespace Ruvadi::RiftRescue
+} // namespace Ruvadi::Activities::RiftRescue

@@ -16,7 +16,7 @@ class Runtime;
 class Scene;
 } // namespace Ruvadi::Engine
 
-namespace Ruvadi::RiftRescue
+namespace Ruvadi::Activities::RiftRescue
 {
 
 class RiftRescueGameplayContent
@@ -36,4 +36,4 @@ public:
     static Engine::GameObject& BuildProjectile(Engine::Runtime& runtime);
 };
 
-} // namespace Ruvadi::RiftRescue
+} // namespace Ruvadi::Activities::RiftRescue

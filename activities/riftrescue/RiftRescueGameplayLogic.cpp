@@ -16,7 +16,7 @@
 
 #include <algorithm>
 
-namespace Ruvadi::RiftRescue
+namespace Ruvadi::Activities::RiftRescue
 {
 
 namespace
@@ -132,7 +132,7 @@ void RiftRescueGameplayLogic::Shoot(const RiftRescueCastTargetingData& castData)
     Protos::Rpc::PlayerShotRequestProto request;
     request.ShotId = _activeEmitter->EmitterData().ShotItem.RefRrscShotConfig;
     const std::weak_ptr<RiftRescueGameplayLogic*> self = m_self;
-    auto* rpc = Core::Singleton<Network::IGameRpc>::Get(); // none in a boot without the game's client
+    auto* rpc = Core::Singleton<Platform::Network::IGameRpc>::Get(); // none in a boot without the game's client
     if (rpc == nullptr)
     {
         Log.Error("Shot response failed with error {0}", "no game RPC client");
@@ -155,7 +155,7 @@ void RiftRescueGameplayLogic::Shoot(const RiftRescueCastTargetingData& castData)
                     Log.Error("Shot response failed with error {0}", status);
                 (*live)->OnShotReply(shotNumber, shotId, success, status);
             },
-            [self, shotNumber, shotId = request.ShotId](const Network::RpcException& error)
+            [self, shotNumber, shotId = request.ShotId](const Platform::Network::RpcException& error)
             {
                 const auto live = self.lock();
                 if (live == nullptr || *live == nullptr)
@@ -238,4 +238,4 @@ void RiftRescueGameplayLogic::OnVolleyComplete(const RiftRescueVolleyResults& re
         UpdateShotAvailability();
 }
 
-} // namespace Ruvadi::RiftRescue
+} // namespace Ruvadi::Activities::RiftRescue

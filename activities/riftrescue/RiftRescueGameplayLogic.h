@@ -24,7 +24,7 @@
 #include <string>
 #include <string_view>
 
-namespace Ruvadi::RiftRescue
+namespace Ruvadi::Activities::RiftRescue
 {
 
 class RiftRescueFixedPlaneTargeting;
@@ -109,4 +109,4 @@ private:
     std::shared_ptr<RiftRescueGameplayLogic*> m_self; // replies hold it weakly: one after Dispose finds null
 };
 
-} // namespace Ruvadi::RiftRescue
+} // namespace Ruvadi::Activities::RiftRescue

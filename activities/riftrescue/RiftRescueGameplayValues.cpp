@@ -6,7 +6,7 @@
 #include "protocol/heroes/RiftRescueGameplayModule.msg.h"
 #include "state/api/IGmtManager.h"
 
-namespace Ruvadi::RiftRescue
+namespace Ruvadi::Activities::RiftRescue
 {
 
 namespace
@@ -69,4 +69,4 @@ void RiftRescueGameplayValues::SetModuleAddresses(const Gmt::RiftRescueGameplayP
     }
 }
 
-} // namespace Ruvadi::RiftRescue
+} // namespace Ruvadi::Activities::RiftRescue

@@ -17,7 +17,7 @@ namespace Ruvadi::Gmt
 class RiftRescueGameplayProto;
 } // namespace Ruvadi::Gmt
 
-namespace Ruvadi::RiftRescue
+namespace Ruvadi::Activities::RiftRescue
 {
 
 class RiftRescueGameplayValues
@@ -46,4 +46,4 @@ public:
     std::string MonsterPrefabAddress;
 };
 
-} // namespace Ruvadi::RiftRescue
+} // namespace Ruvadi::Activities::RiftRescue

@@ -11,7 +11,7 @@
 
 #include <algorithm>
 
-namespace Ruvadi::RiftRescue
+namespace Ruvadi::Activities::RiftRescue
 {
 
 namespace
@@ -179,4 +179,4 @@ std::optional<Engine::Vector2> RiftRescueInputPanel::ScreenPointOf(Engine::Vecto
     return Engine::RectTransformUtility::WorldToScreenPoint(nullptr, world);
 }
 
-} // namespace Ruvadi::RiftRescue
+} // namespace Ruvadi::Activities::RiftRescue

@@ -24,7 +24,7 @@ class CanvasGroup;
 class RectTransform;
 } // namespace Ruvadi::Engine
 
-namespace Ruvadi::RiftRescue
+namespace Ruvadi::Activities::RiftRescue
 {
 
 class RiftRescueFixedPlaneTargeting;
@@ -88,4 +88,4 @@ private:
     PullEvent::ListenerId m_completeListener = 0;
 };
 
-} // namespace Ruvadi::RiftRescue
+} // namespace Ruvadi::Activities::RiftRescue

@@ -31,7 +31,7 @@
 
 #include <algorithm>
 
-namespace Ruvadi::RiftRescue
+namespace Ruvadi::Activities::RiftRescue
 {
 
 namespace
@@ -385,4 +385,4 @@ void RiftRescueManager::TriggerAction(const TriggerProto& triggerProto)
     }
 }
 
-} // namespace Ruvadi::RiftRescue
+} // namespace Ruvadi::Activities::RiftRescue

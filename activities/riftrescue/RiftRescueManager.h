@@ -35,7 +35,7 @@ namespace Ruvadi::Gmt
 class RiftRescueGameplayProto;
 }
 
-namespace Ruvadi::RiftRescue
+namespace Ruvadi::Activities::RiftRescue
 {
 
 class RiftRescueRunner;
@@ -118,4 +118,4 @@ private:
     Engine::RandomSource m_random{kGameplaySeed};
 };
 
-} // namespace Ruvadi::RiftRescue
+} // namespace Ruvadi::Activities::RiftRescue

@@ -7,7 +7,7 @@
 #include "engine/Camera.h"
 #include "engine/GameObject.h"
 
-namespace Ruvadi::RiftRescue
+namespace Ruvadi::Activities::RiftRescue
 {
 
 RiftRescueScene* RiftRescueManager::GetActiveRiftRescueScene() const
@@ -37,4 +37,4 @@ void RiftRescueManager::SetVisualsShown(bool shown) const
     scene->EnableMovement(shown);
 }
 
-} // namespace Ruvadi::RiftRescue
+} // namespace Ruvadi::Activities::RiftRescue

@@ -11,7 +11,7 @@
 
 #include <vector>
 
-namespace Ruvadi::RiftRescue
+namespace Ruvadi::Activities::RiftRescue
 {
 
 Engine::GameObject* RiftRescueMeshAssembler::RiftRescueMeshInstance::Mesh() const
@@ -59,4 +59,4 @@ std::shared_ptr<Avatar::IMeshInstance> RiftRescueMeshAssembler::DoCreateInstance
     return copy->GetComponentShared<RiftRescueMeshInstance>();
 }
 
-} // namespace Ruvadi::RiftRescue
+} // namespace Ruvadi::Activities::RiftRescue

@@ -24,7 +24,7 @@ namespace Ruvadi::Engine
 class Object;
 }
 
-namespace Ruvadi::RiftRescue
+namespace Ruvadi::Activities::RiftRescue
 {
 
 class RiftRescueMeshAssembler final : public Avatar::Mesh::AbstractMeshAssembler
@@ -55,4 +55,4 @@ private:
     Engine::Object* _asset = nullptr;
 };
 
-} // namespace Ruvadi::RiftRescue
+} // namespace Ruvadi::Activities::RiftRescue

@@ -12,7 +12,7 @@ namespace Ruvadi::Engine
 class AnimationClip;
 }
 
-namespace Ruvadi::RiftRescue
+namespace Ruvadi::Activities::RiftRescue
 {
 
 class RiftRescueMonsterAnimData final : public Engine::Component
@@ -24,4 +24,4 @@ public:
     std::shared_ptr<const Engine::AnimationClip> DefeatedAnimation;
 };
 
-} // namespace Ruvadi::RiftRescue
+} // namespace Ruvadi::Activities::RiftRescue

@@ -9,7 +9,7 @@
 #include "engine/GameObject.h"
 #include "engine/Runtime.h"
 
-namespace Ruvadi::RiftRescue
+namespace Ruvadi::Activities::RiftRescue
 {
 namespace
 {
@@ -101,4 +101,4 @@ void RiftRescueCreepEntity::DoDestroy()
         });
 }
 
-} // namespace Ruvadi::RiftRescue
+} // namespace Ruvadi::Activities::RiftRescue

@@ -29,7 +29,7 @@ class AnimationClip;
 class GameObject;
 } // namespace Ruvadi::Engine
 
-namespace Ruvadi::RiftRescue
+namespace Ruvadi::Activities::RiftRescue
 {
 
 class RiftRescueDestructibleObject;
@@ -87,4 +87,4 @@ private:
 // The simple animation component of the object or the first below it, added to the object when none is there.
 [[nodiscard]] Animation::Playback::SimpleAnimationComponent& AnimationComponentOf(Engine::GameObject& object);
 
-} // namespace Ruvadi::RiftRescue
+} // namespace Ruvadi::Activities::RiftRescue

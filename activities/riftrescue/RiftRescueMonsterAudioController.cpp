@@ -8,7 +8,7 @@
 
 #include <string>
 
-namespace Ruvadi::RiftRescue
+namespace Ruvadi::Activities::RiftRescue
 {
 
 const Core::LogGroup& RiftRescueMonsterAudioController::Log()
@@ -112,4 +112,4 @@ void RiftRescueMonsterAudioController::PlaySurviveSfx()
     Play(_surviveAction, "PlaySurviveSfx", true);
 }
 
-} // namespace Ruvadi::RiftRescue
+} // namespace Ruvadi::Activities::RiftRescue

@@ -19,7 +19,7 @@
 
 #include <string_view>
 
-namespace Ruvadi::RiftRescue
+namespace Ruvadi::Activities::RiftRescue
 {
 
 class RiftRescueMonsterAudioController final : public Cinematics::PlayerAudioActionHandler
@@ -67,4 +67,4 @@ private:
     float _nextIdleTime = 0.0F;
 };
 
-} // namespace Ruvadi::RiftRescue
+} // namespace Ruvadi::Activities::RiftRescue

@@ -14,7 +14,7 @@
 #include <memory>
 #include <string>
 
-namespace Ruvadi::RiftRescue
+namespace Ruvadi::Activities::RiftRescue
 {
 namespace
 {
@@ -90,4 +90,4 @@ void RiftRescueMonsterContent::Register(Engine::AssetTable& content)
                       Effect(kMissEffectAddress, 0.4F));
 }
 
-} // namespace Ruvadi::RiftRescue
+} // namespace Ruvadi::Activities::RiftRescue

@@ -15,7 +15,7 @@ namespace Ruvadi::Engine
 class AssetTable;
 }
 
-namespace Ruvadi::RiftRescue
+namespace Ruvadi::Activities::RiftRescue
 {
 
 class RiftRescueMonsterContent
@@ -33,4 +33,4 @@ public:
     static void Register(Engine::AssetTable& content);
 };
 
-} // namespace Ruvadi::RiftRescue
+} // namespace Ruvadi::Activities::RiftRescue

@@ -17,7 +17,7 @@
 
 #include <string>
 
-namespace Ruvadi::RiftRescue
+namespace Ruvadi::Activities::RiftRescue
 {
 
 const Core::LogGroup& RiftRescueMonsterLoader::Log()
@@ -90,4 +90,4 @@ std::shared_ptr<Avatar::IMeshInstance> RiftRescueMonsterLoader::LoadInstance()
                                      std::nullopt);
 }
 
-} // namespace Ruvadi::RiftRescue
+} // namespace Ruvadi::Activities::RiftRescue

@@ -26,7 +26,7 @@ class GameObject;
 class Transform;
 } // namespace Ruvadi::Engine
 
-namespace Ruvadi::RiftRescue
+namespace Ruvadi::Activities::RiftRescue
 {
 
 class RiftRescueAnimationController;
@@ -69,4 +69,4 @@ private:
     int m_monsterHealth = 0;
 };
 
-} // namespace Ruvadi::RiftRescue
+} // namespace Ruvadi::Activities::RiftRescue

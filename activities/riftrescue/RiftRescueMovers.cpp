@@ -15,7 +15,7 @@
 #include <cmath>
 #include <utility>
 
-namespace Ruvadi::RiftRescue
+namespace Ruvadi::Activities::RiftRescue
 {
 namespace
 {
@@ -77,8 +77,7 @@ Engine::GameObject* HeldObject::Get() const
 
 RiftRescueScene* ActiveRiftRescueScene()
 {
-    const auto* manager = Core::Singleton<IRiftRescueManager>::Get();
-    return manager != nullptr ? manager->GetActiveRiftRescueScene() : nullptr;
+    return Core::Singleton<IRiftRescueManager>::Require().GetActiveRiftRescueScene();
 }
 
 Engine::GameObject* FindRiftRescueTarget(const Engine::Runtime& runtime)
@@ -281,4 +280,4 @@ void RiftRescueMoveToLastShot::OnTriggerHit(const RiftRescueCollisionData& colli
         m_move = Engine::RoutineHost::kRefused;
 }
 
-} // namespace Ruvadi::RiftRescue
+} // namespace Ruvadi::Activities::RiftRescue

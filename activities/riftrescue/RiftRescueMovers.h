@@ -36,7 +36,7 @@ class GameObject;
 class Transform;
 } // namespace Ruvadi::Engine
 
-namespace Ruvadi::RiftRescue
+namespace Ruvadi::Activities::RiftRescue
 {
 
 class RiftRescueScene;
@@ -197,4 +197,4 @@ private:
     Engine::RoutineId m_move = Engine::RoutineHost::kRefused;
 };
 
-} // namespace Ruvadi::RiftRescue
+} // namespace Ruvadi::Activities::RiftRescue

@@ -10,7 +10,7 @@
 
 #include <memory>
 
-namespace Ruvadi::RiftRescue
+namespace Ruvadi::Activities::RiftRescue
 {
 
 enum class ObjectType
@@ -51,4 +51,4 @@ protected:
     [[nodiscard]] std::shared_ptr<Engine::Component> Clone() const override;
 };
 
-} // namespace Ruvadi::RiftRescue
+} // namespace Ruvadi::Activities::RiftRescue

@@ -16,7 +16,7 @@
 #include <string>
 #include <utility>
 
-namespace Ruvadi::RiftRescue
+namespace Ruvadi::Activities::RiftRescue
 {
 namespace
 {
@@ -252,4 +252,4 @@ std::shared_ptr<Engine::Component> RiftRescueProjectile::Clone() const
     return copy;
 }
 
-} // namespace Ruvadi::RiftRescue
+} // namespace Ruvadi::Activities::RiftRescue

@@ -37,7 +37,7 @@ namespace Ruvadi::Engine
 class SphereCollider;
 }
 
-namespace Ruvadi::RiftRescue
+namespace Ruvadi::Activities::RiftRescue
 {
 
 class IRiftRescueCollisionHandler;
@@ -126,4 +126,4 @@ private:
     double m_startTime = 0.0;  // fixed time at Cast
 };
 
-} // namespace Ruvadi::RiftRescue
+} // namespace Ruvadi::Activities::RiftRescue

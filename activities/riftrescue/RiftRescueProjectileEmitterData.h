@@ -6,7 +6,7 @@
 #include "protocol/heroes/RiftRescueShotConfig.msg.h"
 #include "protocol/inventory/RiftRescueShotItem.msg.h"
 
-namespace Ruvadi::RiftRescue
+namespace Ruvadi::Activities::RiftRescue
 {
 
 struct RiftRescueProjectileEmitterData
@@ -15,4 +15,4 @@ struct RiftRescueProjectileEmitterData
     Gmt::RiftRescueShotConfigProto::Types::ShotTier ShotTier;
 };
 
-} // namespace Ruvadi::RiftRescue
+} // namespace Ruvadi::Activities::RiftRescue

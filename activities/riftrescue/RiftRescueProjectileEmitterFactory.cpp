@@ -8,7 +8,7 @@
 #include "core/LogGroup.h"
 #include "engine/GameObject.h"
 
-namespace Ruvadi::RiftRescue
+namespace Ruvadi::Activities::RiftRescue
 {
 
 namespace
@@ -53,4 +53,4 @@ RiftRescueProjectileEmitterFactory::Create(const RiftRescueProjectileEmitterData
     return nullptr;
 }
 
-} // namespace Ruvadi::RiftRescue
+} // namespace Ruvadi::Activities::RiftRescue

@@ -17,7 +17,7 @@ namespace Ruvadi::Boot::Content
 class IAssetList;
 } // namespace Ruvadi::Boot::Content
 
-namespace Ruvadi::RiftRescue
+namespace Ruvadi::Activities::RiftRescue
 {
 
 class RiftRescueProjectileEmitterFactory
@@ -41,4 +41,4 @@ private:
     RiftRescueBaseEmitter::Host m_host;
 };
 
-} // namespace Ruvadi::RiftRescue
+} // namespace Ruvadi::Activities::RiftRescue

@@ -7,7 +7,7 @@
 
 #include <cstdint>
 
-namespace Ruvadi::RiftRescue
+namespace Ruvadi::Activities::RiftRescue
 {
 
 struct RiftRescuePullData
@@ -26,4 +26,4 @@ struct RiftRescuePullData
     State PullState = State::Dragging;
 };
 
-} // namespace Ruvadi::RiftRescue
+} // namespace Ruvadi::Activities::RiftRescue

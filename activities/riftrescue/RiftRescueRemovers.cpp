@@ -14,7 +14,7 @@
 #include <functional>
 #include <memory>
 
-namespace Ruvadi::RiftRescue
+namespace Ruvadi::Activities::RiftRescue
 {
 namespace
 {
@@ -48,9 +48,8 @@ Engine::RoutineHost& RoutineHostOf(Engine::GameObject& object)
 
 void ReturnOrDestroy(Engine::GameObject& object, Boot::Services::PoolObject* poolEntry)
 {
-    auto* pools = Core::Singleton<Boot::Services::IPoolingManager>::Get();
-    if (poolEntry != nullptr && pools != nullptr)
-        pools->ReturnPooledObject(*poolEntry);
+    if (poolEntry != nullptr)
+        Core::Singleton<Boot::Services::IPoolingManager>::Require().ReturnPooledObject(*poolEntry);
     else
         object.GetRuntime().Destroy(object);
 }
@@ -86,9 +85,9 @@ std::shared_ptr<Engine::Component> RiftRescueDestroyAfterTime::Clone() const
 
 void RiftRescueDestroyAfterVFX::DoDestroy()
 {
-    const auto* manager = Core::Singleton<IRiftRescueManager>::Get();
-    const Engine::Object* asset =
-        !_particleId.empty() && manager != nullptr ? manager->GetEnvironmentAsset(_particleId) : nullptr;
+    const Engine::Object* asset = !_particleId.empty()
+                                      ? Core::Singleton<IRiftRescueManager>::Require().GetEnvironmentAsset(_particleId)
+                                      : nullptr;
     // The asset map holds loaded objects or object templates; a copy of either plays here.
     Engine::GameObject* made = nullptr;
     if (const auto* objectTemplate = dynamic_cast<const Engine::ObjectTemplate*>(asset))
@@ -139,9 +138,11 @@ std::shared_ptr<Engine::Component> RiftRescueDestroyAfterVFX::Clone() const
 
 void RiftRescueObstacleDestroyer::Awake()
 {
-    auto* pools = Core::Singleton<Boot::Services::IPoolingManager>::Get();
-    if (m_breakEffect != nullptr && pools != nullptr && !pools->ContainsPoolType(*m_breakEffect))
-        pools->CreatePoolType(*m_breakEffect, _vfxPoolSize);
+    if (m_breakEffect == nullptr)
+        return;
+    auto& pools = Core::Singleton<Boot::Services::IPoolingManager>::Require();
+    if (!pools.ContainsPoolType(*m_breakEffect))
+        pools.CreatePoolType(*m_breakEffect, _vfxPoolSize);
 }
 
 void RiftRescueObstacleDestroyer::Start()
@@ -155,10 +156,10 @@ void RiftRescueObstacleDestroyer::DoDestroy()
 {
     if (IsRemoving())
         return;
-    auto* pools = Core::Singleton<Boot::Services::IPoolingManager>::Get();
     Boot::Services::PoolObject* effect = nullptr;
-    if (m_breakEffect != nullptr && pools != nullptr)
-        effect = pools->GetPooledObject(m_breakEffect->PoolTypeId(), -1.0f);
+    if (m_breakEffect != nullptr)
+        effect = Core::Singleton<Boot::Services::IPoolingManager>::Require().GetPooledObject(
+            m_breakEffect->PoolTypeId(), -1.0f);
     Engine::ParticleSystem* particles = nullptr;
     std::weak_ptr<const void> effectLife;
     if (effect != nullptr)
@@ -187,9 +188,8 @@ void RiftRescueObstacleDestroyer::DoDestroy()
                 waited = true;
                 return Engine::RoutineWait::Until(over);
             }
-            auto* pools = Core::Singleton<Boot::Services::IPoolingManager>::Get();
-            if (effect != nullptr && !effectLife.expired() && pools != nullptr)
-                pools->ReturnPooledObject(*effect);
+            if (effect != nullptr && !effectLife.expired())
+                Core::Singleton<Boot::Services::IPoolingManager>::Require().ReturnPooledObject(*effect);
             m_removal = Engine::RoutineHost::kRefused;
             Owner().SetActive(false);
             return Engine::RoutineWait::Finish();
@@ -197,4 +197,4 @@ void RiftRescueObstacleDestroyer::DoDestroy()
         [this] { m_removal = Engine::RoutineHost::kRefused; });
 }
 
-} // namespace Ruvadi::RiftRescue
+} // namespace Ruvadi::Activities::RiftRescue

@@ -31,7 +31,7 @@ namespace Ruvadi::Engine
 class GameObject;
 }
 
-namespace Ruvadi::RiftRescue
+namespace Ruvadi::Activities::RiftRescue
 {
 
 class RiftRescueDestroyAfterTime final : public Engine::Component, public IRiftRescueObjectDestroyer
@@ -96,4 +96,4 @@ private:
 // Back to its pool when the entry is set, else the object is destroyed.
 void ReturnOrDestroy(Engine::GameObject& object, Boot::Services::PoolObject* poolEntry);
 
-} // namespace Ruvadi::RiftRescue
+} // namespace Ruvadi::Activities::RiftRescue

@@ -14,7 +14,7 @@ namespace Ruvadi::Activities
 struct RiftRescueInitValues;
 }
 
-namespace Ruvadi::RiftRescue
+namespace Ruvadi::Activities::RiftRescue
 {
 
 class IRiftRescueRoadObserver
@@ -54,4 +54,4 @@ private:
     static inline IRiftRescueRoadObserver* s_observer = nullptr;
 };
 
-} // namespace Ruvadi::RiftRescue
+} // namespace Ruvadi::Activities::RiftRescue

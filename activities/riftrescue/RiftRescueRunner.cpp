@@ -23,7 +23,7 @@
 
 #include <utility>
 
-namespace Ruvadi::RiftRescue
+namespace Ruvadi::Activities::RiftRescue
 {
 
 namespace
@@ -362,7 +362,7 @@ void RiftRescueRunner::ResolveRiftRescueRpc(std::function<void(const ResolveRepl
             road->OnResolveFailed(id, message);
         onError();
     };
-    auto* rpc = Core::Singleton<Network::IGameRpc>::Get(); // none: reported as a failed request
+    auto* rpc = Core::Singleton<Platform::Network::IGameRpc>::Get(); // none: reported as a failed request
     if (rpc == nullptr)
     {
         _log->Error("Rift rescue resolve not sent: no game RPC client");
@@ -387,7 +387,7 @@ void RiftRescueRunner::ResolveRiftRescueRpc(std::function<void(const ResolveRepl
                                  Protocol::EnumNameOrNumber(reply.SuccessLevel), reply.Rewards.size());
             onSuccess(reply);
         },
-        [this, guard, failed](const Network::RpcException& error)
+        [this, guard, failed](const Platform::Network::RpcException& error)
         {
             if (!guard())
                 return;
@@ -401,4 +401,4 @@ void RiftRescueRunner::ResolveRiftRescueRpc(std::function<void(const ResolveRepl
     }
 }
 
-} // namespace Ruvadi::RiftRescue
+} // namespace Ruvadi::Activities::RiftRescue

@@ -35,7 +35,7 @@ namespace Ruvadi::Core
 class LogGroup;
 }
 
-namespace Ruvadi::RiftRescue
+namespace Ruvadi::Activities::RiftRescue
 {
 
 class LoadingState;
@@ -123,4 +123,4 @@ private:
     std::shared_ptr<std::uint64_t> m_run;
 };
 
-} // namespace Ruvadi::RiftRescue
+} // namespace Ruvadi::Activities::RiftRescue

@@ -19,7 +19,7 @@
 
 #include <memory>
 
-namespace Ruvadi::RiftRescue
+namespace Ruvadi::Activities::RiftRescue
 {
 
 namespace
@@ -246,4 +246,4 @@ void CancelledState::Enter()
     _runner.Idle();
 }
 
-} // namespace Ruvadi::RiftRescue
+} // namespace Ruvadi::Activities::RiftRescue

@@ -9,7 +9,7 @@
 
 #include <string_view>
 
-namespace Ruvadi::RiftRescue
+namespace Ruvadi::Activities::RiftRescue
 {
 
 class RiftRescueRunner;
@@ -127,4 +127,4 @@ public:
     [[nodiscard]] std::string_view DrawDebugGui() const override { return "Cancelling Rift Rescue"; }
 };
 
-} // namespace Ruvadi::RiftRescue
+} // namespace Ruvadi::Activities::RiftRescue

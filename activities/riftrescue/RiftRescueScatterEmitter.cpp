@@ -4,7 +4,7 @@
 #include "engine/RandomSource.h"
 #include "engine/Runtime.h"
 
-namespace Ruvadi::RiftRescue
+namespace Ruvadi::Activities::RiftRescue
 {
 
 RiftRescueScatterEmitter::RiftRescueScatterEmitter(RiftRescueProjectileEmitterData data,
@@ -31,4 +31,4 @@ std::int32_t RiftRescueScatterEmitter::DoShoot(const RiftRescueCastTargetingData
     return launched;
 }
 
-} // namespace Ruvadi::RiftRescue
+} // namespace Ruvadi::Activities::RiftRescue

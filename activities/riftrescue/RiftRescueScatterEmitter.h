@@ -10,7 +10,7 @@ namespace Ruvadi::Engine
 class RandomSource;
 } // namespace Ruvadi::Engine
 
-namespace Ruvadi::RiftRescue
+namespace Ruvadi::Activities::RiftRescue
 {
 
 class RiftRescueScatterEmitter final : public RiftRescueBaseEmitter
@@ -26,4 +26,4 @@ private:
     Engine::RandomSource* m_random = nullptr; // the runtime's, taken at construction
 };
 
-} // namespace Ruvadi::RiftRescue
+} // namespace Ruvadi::Activities::RiftRescue

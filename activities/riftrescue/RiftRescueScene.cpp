@@ -30,7 +30,7 @@
 
 #include <optional>
 
-namespace Ruvadi::RiftRescue
+namespace Ruvadi::Activities::RiftRescue
 {
 
 namespace
@@ -174,10 +174,9 @@ void RiftRescueScene::LoadGame()
         Log.Error("Rift rescue gameplay root has no target controller; the target stands still");
     _targetController = Engine::MakeWeakRef(target);
 
-    Boot::Services::IPoolingManager* pools = Core::Singleton<Boot::Services::IPoolingManager>::Get();
     m_emitterFactory = std::make_unique<RiftRescueProjectileEmitterFactory>(
-        assets,
-        RiftRescueBaseEmitter::Host{.Pools = pools, .Routines = Engine::MakeWeakRef<Engine::RoutineHost>(this)});
+        assets, RiftRescueBaseEmitter::Host{.Pools = &Core::Singleton<Boot::Services::IPoolingManager>::Require(),
+                                            .Routines = Engine::MakeWeakRef<Engine::RoutineHost>(this)});
     _gameplayLogic = std::make_unique<RiftRescueGameplayLogic>(
         RiftRescueGameplayLogic::Parts{
             .Input = m_settings.Input, .Targeting = m_settings.Targeting, .TargetController = target},
@@ -263,4 +262,4 @@ void RiftRescueScene::OnDestroy()
     RoutineHost::OnDestroy();
 }
 
-} // namespace Ruvadi::RiftRescue
+} // namespace Ruvadi::Activities::RiftRescue

@@ -23,7 +23,7 @@ class Camera;
 class Transform;
 } // namespace Ruvadi::Engine
 
-namespace Ruvadi::RiftRescue
+namespace Ruvadi::Activities::RiftRescue
 {
 
 class IRiftRescueObstacleController;
@@ -95,4 +95,4 @@ private:
     bool m_built = false;
 };
 
-} // namespace Ruvadi::RiftRescue
+} // namespace Ruvadi::Activities::RiftRescue

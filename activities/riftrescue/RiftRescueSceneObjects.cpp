@@ -11,7 +11,7 @@
 
 #include <vector>
 
-namespace Ruvadi::RiftRescue
+namespace Ruvadi::Activities::RiftRescue
 {
 namespace
 {
@@ -99,4 +99,4 @@ std::shared_ptr<Engine::Component> RiftRescueDestructibleObject::Clone() const
     return copy;
 }
 
-} // namespace Ruvadi::RiftRescue
+} // namespace Ruvadi::Activities::RiftRescue

@@ -16,7 +16,7 @@
 #include <limits>
 #include <memory>
 
-namespace Ruvadi::RiftRescue
+namespace Ruvadi::Activities::RiftRescue
 {
 
 enum class SizeType
@@ -87,4 +87,4 @@ private:
     int m_currentHealth = 0;
 };
 
-} // namespace Ruvadi::RiftRescue
+} // namespace Ruvadi::Activities::RiftRescue

@@ -12,7 +12,7 @@
 
 #include <algorithm>
 
-namespace Ruvadi::RiftRescue
+namespace Ruvadi::Activities::RiftRescue
 {
 
 namespace
@@ -109,4 +109,4 @@ void RiftRescueShootingStarEmitter::Land(Engine::GameObject& star) const
         destroyer->DoDestroy();
 }
 
-} // namespace Ruvadi::RiftRescue
+} // namespace Ruvadi::Activities::RiftRescue

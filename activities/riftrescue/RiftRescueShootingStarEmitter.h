@@ -21,7 +21,7 @@ namespace Ruvadi::Boot::Services
 class PoolObject;
 } // namespace Ruvadi::Boot::Services
 
-namespace Ruvadi::RiftRescue
+namespace Ruvadi::Activities::RiftRescue
 {
 
 class RiftRescueShootingStarEmitter final : public Engine::FixedStepBehaviour
@@ -66,4 +66,4 @@ private:
     bool m_pooled = false;
 };
 
-} // namespace Ruvadi::RiftRescue
+} // namespace Ruvadi::Activities::RiftRescue

@@ -7,7 +7,7 @@
 #include <cmath>
 #include <numbers>
 
-namespace Ruvadi::RiftRescue
+namespace Ruvadi::Activities::RiftRescue
 {
 
 Engine::Vector3 RiftRescueShotDirections::Spread(Engine::Vector3 aim, std::int32_t index, std::int32_t count,
@@ -31,4 +31,4 @@ Engine::Vector3 RiftRescueShotDirections::Scatter(Engine::Vector3 aim, float sca
     return (Engine::Quaternion::LookRotation(aim, Engine::Vector3::Up()) * local).Normalized();
 }
 
-} // namespace Ruvadi::RiftRescue
+} // namespace Ruvadi::Activities::RiftRescue

@@ -14,7 +14,7 @@ namespace Ruvadi::Engine
 class RandomSource;
 } // namespace Ruvadi::Engine
 
-namespace Ruvadi::RiftRescue
+namespace Ruvadi::Activities::RiftRescue
 {
 
 struct RiftRescueShotDirections
@@ -30,4 +30,4 @@ struct RiftRescueShotDirections
                                                  Engine::RandomSource& random);
 };
 
-} // namespace Ruvadi::RiftRescue
+} // namespace Ruvadi::Activities::RiftRescue

@@ -5,7 +5,7 @@
 
 #include <functional>
 
-namespace Ruvadi::RiftRescue
+namespace Ruvadi::Activities::RiftRescue
 {
 
 class RiftRescueObject;
@@ -19,4 +19,4 @@ struct RiftRescueShotResult
 
 using RiftRescueShotResultCallback = std::function<void(const RiftRescueShotResult&)>;
 
-} // namespace Ruvadi::RiftRescue
+} // namespace Ruvadi::Activities::RiftRescue

@@ -2,7 +2,7 @@
 
 #include "activities/riftrescue/RiftRescueShotDirections.h"
 
-namespace Ruvadi::RiftRescue
+namespace Ruvadi::Activities::RiftRescue
 {
 
 RiftRescueSpreadEmitter::RiftRescueSpreadEmitter(RiftRescueProjectileEmitterData data,
@@ -26,4 +26,4 @@ std::int32_t RiftRescueSpreadEmitter::DoShoot(const RiftRescueCastTargetingData&
     return launched;
 }
 
-} // namespace Ruvadi::RiftRescue
+} // namespace Ruvadi::Activities::RiftRescue

@@ -5,7 +5,7 @@
 
 #include "activities/riftrescue/RiftRescueBaseEmitter.h"
 
-namespace Ruvadi::RiftRescue
+namespace Ruvadi::Activities::RiftRescue
 {
 
 class RiftRescueSpreadEmitter final : public RiftRescueBaseEmitter
@@ -20,4 +20,4 @@ private:
     Gmt::RiftRescueEmitterProto::Types::SpreadEmitter _emitterData;
 };
 
-} // namespace Ruvadi::RiftRescue
+} // namespace Ruvadi::Activities::RiftRescue

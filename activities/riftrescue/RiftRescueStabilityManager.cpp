@@ -5,7 +5,7 @@
 
 #include <algorithm>
 
-namespace Ruvadi::RiftRescue
+namespace Ruvadi::Activities::RiftRescue
 {
 
 RiftRescueStabilityManager::RiftRescueStabilityManager(const RiftRescueGameplayValues& values)
@@ -78,4 +78,4 @@ void RiftRescueStabilityManager::Dispatch()
     m_onStabilityUpdated.Invoke(_stability);
 }
 
-} // namespace Ruvadi::RiftRescue
+} // namespace Ruvadi::Activities::RiftRescue

@@ -13,7 +13,7 @@
 #include <cstdint>
 #include <vector>
 
-namespace Ruvadi::RiftRescue
+namespace Ruvadi::Activities::RiftRescue
 {
 
 class IRiftRescueStabilityListener;
@@ -57,4 +57,4 @@ private:
     RiftRescueEvent<float> m_onStabilityUpdated;
 };
 
-} // namespace Ruvadi::RiftRescue
+} // namespace Ruvadi::Activities::RiftRescue

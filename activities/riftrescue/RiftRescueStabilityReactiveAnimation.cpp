@@ -4,7 +4,7 @@
 #include "engine/AnimationClip.h"
 #include "engine/GameObject.h"
 
-namespace Ruvadi::RiftRescue
+namespace Ruvadi::Activities::RiftRescue
 {
 
 void RiftRescueStabilityReactiveAnimation::Awake()
@@ -34,4 +34,4 @@ void RiftRescueStabilityReactiveAnimation::SetStability(float stability)
         [this](float speed) { _animator->SetClipSpeed(*_clipData, speed); });
 }
 
-} // namespace Ruvadi::RiftRescue
+} // namespace Ruvadi::Activities::RiftRescue

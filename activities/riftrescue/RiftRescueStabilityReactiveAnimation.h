@@ -23,7 +23,7 @@ class AnimationClip;
 class GameObject;
 } // namespace Ruvadi::Engine
 
-namespace Ruvadi::RiftRescue
+namespace Ruvadi::Activities::RiftRescue
 {
 
 class RiftRescueStabilityReactiveAnimation final : public RiftRescueBaseStabilityListener
@@ -49,4 +49,4 @@ private:
     std::shared_ptr<Animation::Playback::AnimationClipData> _clipData;
 };
 
-} // namespace Ruvadi::RiftRescue
+} // namespace Ruvadi::Activities::RiftRescue

@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <cmath>
 
-namespace Ruvadi::RiftRescue
+namespace Ruvadi::Activities::RiftRescue
 {
 
 void RiftRescueStabilityReactiveParticles::Awake()
@@ -30,4 +30,4 @@ void RiftRescueStabilityReactiveParticles::SetStability(float stability)
         [this](float speed) { _particleSystem->Main.SimulationSpeed = speed; });
 }
 
-} // namespace Ruvadi::RiftRescue
+} // namespace Ruvadi::Activities::RiftRescue

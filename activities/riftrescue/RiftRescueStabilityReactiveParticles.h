@@ -13,7 +13,7 @@ namespace Ruvadi::Engine
 class ParticleSystem;
 }
 
-namespace Ruvadi::RiftRescue
+namespace Ruvadi::Activities::RiftRescue
 {
 
 class RiftRescueStabilityReactiveParticles final : public RiftRescueBaseStabilityListener
@@ -32,4 +32,4 @@ protected:
     void Awake() override;
 };
 
-} // namespace Ruvadi::RiftRescue
+} // namespace Ruvadi::Activities::RiftRescue

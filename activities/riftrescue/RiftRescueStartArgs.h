@@ -7,7 +7,7 @@
 #include <string>
 #include <utility>
 
-namespace Ruvadi::RiftRescue
+namespace Ruvadi::Activities::RiftRescue
 {
 
 class RiftRescueStartArgs
@@ -25,4 +25,4 @@ private:
     std::map<std::string, std::int32_t> m_consumables;
 };
 
-} // namespace Ruvadi::RiftRescue
+} // namespace Ruvadi::Activities::RiftRescue

@@ -3,7 +3,7 @@
 
 #include "activities/riftrescue/RiftRescueBaseEmitter.h"
 
-namespace Ruvadi::RiftRescue
+namespace Ruvadi::Activities::RiftRescue
 {
 
 class RiftRescueStraightEmitter final : public RiftRescueBaseEmitter
@@ -18,4 +18,4 @@ protected:
     std::int32_t DoShoot(const RiftRescueCastTargetingData& castData) override { return Launch(castData) ? 1 : 0; }
 };
 
-} // namespace Ruvadi::RiftRescue
+} // namespace Ruvadi::Activities::RiftRescue

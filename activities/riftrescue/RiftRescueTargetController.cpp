@@ -13,7 +13,7 @@
 #include <algorithm>
 #include <cmath>
 
-namespace Ruvadi::RiftRescue
+namespace Ruvadi::Activities::RiftRescue
 {
 
 const Core::LogGroup& RiftRescueTargetController::Log()
@@ -121,4 +121,4 @@ void RiftRescueTargetController::PlaceTarget(Engine::Vector3 position) const
     }
 }
 
-} // namespace Ruvadi::RiftRescue
+} // namespace Ruvadi::Activities::RiftRescue

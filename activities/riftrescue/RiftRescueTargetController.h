@@ -27,7 +27,7 @@ namespace Ruvadi::Engine
 class GameObject;
 }
 
-namespace Ruvadi::RiftRescue
+namespace Ruvadi::Activities::RiftRescue
 {
 
 class RiftRescueTargetController final : public Engine::RoutineHost
@@ -81,4 +81,4 @@ private:
     Engine::RoutineId m_moveRoutine = kRefused;
 };
 
-} // namespace Ruvadi::RiftRescue
+} // namespace Ruvadi::Activities::RiftRescue

@@ -6,7 +6,7 @@
 
 #include <span>
 
-namespace Ruvadi::RiftRescue
+namespace Ruvadi::Activities::RiftRescue
 {
 
 class RiftRescueObject;
@@ -16,4 +16,4 @@ struct RiftRescueVolleyResults
     std::span<RiftRescueObject* const> HitObjects; // borrowed from the emitter for the call
 };
 
-} // namespace Ruvadi::RiftRescue
+} // namespace Ruvadi::Activities::RiftRescue

@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <string_view>
 
-namespace Ruvadi::RiftRescue
+namespace Ruvadi::Activities::RiftRescue
 {
 
 enum class RunnerState : std::int32_t
@@ -43,4 +43,4 @@ enum class RunnerState : std::int32_t
     return "Unknown";
 }
 
-} // namespace Ruvadi::RiftRescue
+} // namespace Ruvadi::Activities::RiftRescue

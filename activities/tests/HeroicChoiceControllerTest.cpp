@@ -23,7 +23,9 @@
 #include "protocol/heroes/HeroicChoiceOption.msg.h"
 #include "protocol/world/Encounter.msg.h"
 #include "state/rules/GmtStore.h"
+#include "state/tests/StateTestFakes.h"
 #include "ui/framework/elements/RectElement.h"
+#include "ui/framework/text/TextManager.h"
 
 #include <gmock/gmock.h>
 
@@ -193,6 +195,15 @@ protected:
 
     Map::Screens::Testing::ElementStage Stage;
     Map::Entities::Testing::Sources World;
+    UI::Framework::Text::TextManager Texts;
+    Core::Singleton<UI::Framework::ITextManager>::Restore TextsSwap =
+        Core::Singleton<UI::Framework::ITextManager>::Temp(Texts);
+    ::Ruvadi::State::Testing::FixedLevelPlayer Player;
+    Core::Singleton<::Ruvadi::State::IPlayerManager>::Restore PlayerSwap =
+        Core::Singleton<::Ruvadi::State::IPlayerManager>::Temp(Player);
+    Map::Screens::Testing::StartedEncounters Started;
+    Core::Singleton<Combat::Presentation::IEncounterManager>::Restore StartedSwap =
+        Core::Singleton<Combat::Presentation::IEncounterManager>::Temp(Started);
     ::Ruvadi::State::Rules::GmtStore Store;
     Core::Singleton<::Ruvadi::State::IGmtManager>::Restore StoreSwap =
         Core::Singleton<::Ruvadi::State::IGmtManager>::Temp(Store);
@@ -203,8 +214,8 @@ protected:
     Core::Singleton<::Ruvadi::State::IVaultManager>::Restore VaultSwap =
         Core::Singleton<::Ruvadi::State::IVaultManager>::Temp(Vault);
     Map::Screens::Testing::RecordingParts Parts;
-    Core::Singleton<UI::Screens::SharedScreenParts>::Restore PartsSwap =
-        Core::Singleton<UI::Screens::SharedScreenParts>::Temp(Parts);
+    Core::Singleton<UI::Screens::ISharedScreenParts>::Restore PartsSwap =
+        Core::Singleton<UI::Screens::ISharedScreenParts>::Temp(Parts);
     HeldResolves Manager;
     Core::Singleton<IHeroicChoiceManager>::Restore ManagerSwap = Core::Singleton<IHeroicChoiceManager>::Temp(Manager);
     Testing::ActivityLines Road;

@@ -49,7 +49,8 @@ protected:
     }
 
     DeferredRpc m_rpc;
-    Core::Singleton<Network::IGameRpc>::Restore m_rpcSwap = Core::Singleton<Network::IGameRpc>::Temp(m_rpc);
+    Core::Singleton<Platform::Network::IGameRpc>::Restore m_rpcSwap =
+        Core::Singleton<Platform::Network::IGameRpc>::Temp(m_rpc);
     HeroicChoiceManager m_manager;
     int m_successes = 0;
     int m_failures = 0;

@@ -192,8 +192,8 @@ protected:
     Core::Singleton<State::IQuestGiverManager>::Restore QuestsSwap =
         Core::Singleton<State::IQuestGiverManager>::Temp(Quests);
     Map::Screens::Testing::RecordingParts Parts;
-    Core::Singleton<UI::Screens::SharedScreenParts>::Restore PartsSwap =
-        Core::Singleton<UI::Screens::SharedScreenParts>::Temp(Parts);
+    Core::Singleton<UI::Screens::ISharedScreenParts>::Restore PartsSwap =
+        Core::Singleton<UI::Screens::ISharedScreenParts>::Temp(Parts);
     Progression::Testing::NamedConditions Conditions;
     Core::Singleton<State::IConditionalManager>::Restore ConditionsSwap =
         Core::Singleton<State::IConditionalManager>::Temp(Conditions);

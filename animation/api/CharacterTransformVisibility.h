@@ -2,12 +2,8 @@
 // The dissolve component of a character model (animation/effects/CharacterTransformVisibility.h), as the folders
 // built before the effects library use it: DoTransform dissolves the model out (BecomeInvisible) or in
 // (BecomeVisible) over the settings' length with the matching curve, then runs its callback; DoForceVisible and
-// DoForceInvisible jump to an end. The effects library installs its maker at boot as
-// Singleton<CharacterTransformVisibilityFactory>; without it (a boot without that library) models do not dissolve.
-// Main thread only.
-//
-//     if (const auto* factory = Core::Singleton<CharacterTransformVisibilityFactory>::Get())
-//         factory->GetOrAdd(model).DoTransform([] { ... }, settings);
+// DoForceInvisible jump to an end. The folders built before the effects library add it to a model through the
+// maker in the locator (ICharacterTransformVisibilityFactory.h). Main thread only.
 
 #include "engine/AnimationCurve.h"
 #include "engine/AsyncOperationHandle.h"
@@ -77,16 +73,6 @@ public:
 protected:
     virtual void Transform(std::function<void()> onDidFinishTransform,
                            const CharacterTransformVisibilitySettings* settings) = 0;
-};
-
-// Adds the dissolve component to models for the folders that cannot name its class.
-class CharacterTransformVisibilityFactory
-{
-public:
-    virtual ~CharacterTransformVisibilityFactory() = default;
-
-    // The object's dissolve component, added when it has none.
-    virtual CharacterTransformVisibility& GetOrAdd(Engine::GameObject& object) const = 0;
 };
 
 } // namespace Ruvadi::Animation

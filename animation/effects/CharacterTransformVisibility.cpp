@@ -211,7 +211,7 @@ void CharacterTransformVisibility::OnDidFinishTransformation()
 
 void CharacterTransformVisibilityMaker::Create()
 {
-    Core::Singleton<Animation::CharacterTransformVisibilityFactory>::Set(
+    Core::Singleton<Animation::ICharacterTransformVisibilityFactory>::Set(
         std::make_shared<CharacterTransformVisibilityMaker>());
 }
 

@@ -11,6 +11,7 @@
 //     dissolve.DoTransform([] { ... }, settings);
 
 #include "animation/api/CharacterTransformVisibility.h"
+#include "animation/api/ICharacterTransformVisibilityFactory.h"
 #include "engine/tween/TweenHandle.h"
 
 #include <cstdint>
@@ -94,10 +95,10 @@ private:
 };
 
 // What the boot row installs for the folders built before the effects library (the map's avatars).
-class CharacterTransformVisibilityMaker final : public Animation::CharacterTransformVisibilityFactory
+class CharacterTransformVisibilityMaker final : public Animation::ICharacterTransformVisibilityFactory
 {
 public:
-    // Installs a new maker as CharacterTransformVisibilityFactory (the boot row).
+    // Installs a new maker as ICharacterTransformVisibilityFactory (the boot row).
     static void Create();
 
     Animation::CharacterTransformVisibility& GetOrAdd(Engine::GameObject& object) const override;

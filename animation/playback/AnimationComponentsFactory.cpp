@@ -12,7 +12,7 @@ namespace Ruvadi::Animation::Playback
 
 void AnimationComponentsFactory::Create()
 {
-    Core::Singleton<AnimationComponents>::Set(std::make_shared<AnimationComponentsFactory>());
+    Core::Singleton<IAnimationComponents>::Set(std::make_shared<AnimationComponentsFactory>());
 }
 
 Engine::Component& AnimationComponentsFactory::AddSimpleAnimation(Engine::GameObject& object) const

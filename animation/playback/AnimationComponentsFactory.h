@@ -1,17 +1,17 @@
 #pragma once
 // The animation library's components handed to the folders built before it (the map's avatars): made here so
 // that those folders never link this library. The boot row "Ruvadi.Animation.Components" installs one as
-// Singleton<AnimationComponents> for the run. Main thread only.
+// Singleton<IAnimationComponents> for the run. Main thread only.
 
-#include "animation/api/AnimationComponents.h"
+#include "animation/api/IAnimationComponents.h"
 
 namespace Ruvadi::Animation::Playback
 {
 
-class AnimationComponentsFactory final : public AnimationComponents
+class AnimationComponentsFactory final : public IAnimationComponents
 {
 public:
-    // Installs a new factory as AnimationComponents (the boot row).
+    // Installs a new factory as IAnimationComponents (the boot row).
     static void Create();
 
     Engine::Component& AddSimpleAnimation(Engine::GameObject& object) const override;

@@ -35,7 +35,8 @@ CharacterParamsLoader::~CharacterParamsLoader()
 
 void CharacterParamsLoader::Create()
 {
-    Core::Singleton<CharacterParamsLoader>::Set(std::make_shared<CharacterParamsLoader>());
+    // It offers no service: no slot holds it, the system manager keeps it.
+    Core::SystemHelper::Keep(std::make_shared<CharacterParamsLoader>());
 }
 
 Core::RepeatCall CharacterParamsLoader::Startup(float /*deltaTime*/)

@@ -2,7 +2,8 @@
 // The system "character_params_loader": after "addressables_manager", it starts loading the rig data at
 // "CharacterParameter_RigTypeData" and is up at once; when the load completes the character parameters of the
 // runtime get the data (until then their measures read -1). A failed load is one error and leaves them unset.
-// Installed by Create (a boot row). Main thread only.
+// Made by Create (a boot row) and kept by the system manager: it offers no service, so no slot holds it. Main
+// thread only.
 
 #include "core/ISystem.h"
 #include "engine/AsyncOperationHandle.h"
@@ -28,7 +29,7 @@ public:
     CharacterParamsLoader(const CharacterParamsLoader&) = delete;
     CharacterParamsLoader& operator=(const CharacterParamsLoader&) = delete;
     ~CharacterParamsLoader() override;
-    // At boot: makes the loader and keeps it in its slot.
+    // At boot: makes the loader and hands it to the system manager to keep.
     static void Create();
 
     // Starts the load and answers Done at once (nothing waits for the rig data).

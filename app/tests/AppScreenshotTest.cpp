@@ -148,7 +148,7 @@ TEST_F(AppScreenshotTest, TileSampleStopsWhenTheMapsKitCannotStart)
 {
     Corvane::Platform::Keelmark::KeelmarkControl control;
     control.FailInitialize = true;
-    const auto slot = Core::Singleton<Corvane::Platform::Keelmark::KeelmarkControl>::Temp(control);
+    const auto slot = Core::Singleton<Corvane::Platform::Keelmark::IKeelmarkControl>::Temp(control);
     AppOptions options;
     options.TileSample = true;
     options.DataDir = (Folder / "data").string();

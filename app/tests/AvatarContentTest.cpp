@@ -42,8 +42,8 @@ protected:
         std::make_shared<Engine::ManualClock>(), NoFirstScene(), Engine::DeviceInfo{});
     Core::Singleton<Engine::Runtime>::Restore m_runtimeSlot = Core::Singleton<Engine::Runtime>::Temp(m_runtime);
     // Empty again when the test ends, whatever Register installs.
-    Core::Singleton<Avatar::AvatarSettings>::Restore m_settingsSlot =
-        Core::Singleton<Avatar::AvatarSettings>::Temp(std::shared_ptr<Avatar::AvatarSettings>());
+    Core::Singleton<Avatar::IAvatarSettings>::Restore m_settingsSlot =
+        Core::Singleton<Avatar::IAvatarSettings>::Temp(std::shared_ptr<Avatar::IAvatarSettings>());
 };
 
 // The joints below a node: every descendant but the attach points and the collider.

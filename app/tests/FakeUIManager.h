@@ -63,7 +63,7 @@ public:
     }
 
     // The screen ids of the stack, bottom first: what the app's screens road is given.
-    [[nodiscard]] std::vector<std::string> ScreenIds() const
+    [[nodiscard]] std::vector<std::string> ScreenIds() const override
     {
         std::vector<std::string> ids;
         for (const auto& record : m_stack)
@@ -84,6 +84,7 @@ public:
     void RegisterFloatingElement(std::shared_ptr<UI::Framework::IElementId>) override {}
     void RemoveFloatingElement(const UI::Framework::IElementId&) override {}
     void InvokeActionOnUIControlOnDelay(int, std::function<void()> callback) override { callback(); }
+    [[nodiscard]] std::size_t ControllerCount() const override { return 0; }
 
     std::vector<Call> Calls;
 

@@ -10,8 +10,8 @@
 #include "activities/incident/minigame/RingMatchDisplay.h"
 #include "activities/incident/minigame/RingMatchUI.h"
 #include "boot/SceneManager.h"
+#include "cinematics/CutsceneKinds.h"
 #include "cinematics/api/Cutscene.h"
-#include "cinematics/api/CutsceneKinds.h"
 #include "core/Singleton.h"
 #include "core/tests/LogCapture.h"
 #include "engine/AssetTable.h"
@@ -63,8 +63,8 @@ protected:
     Engine::Runtime m_runtime{m_clock, NoFirstScene(), Engine::DeviceInfo{}};
     Core::Singleton<Engine::Runtime>::Restore m_runtimeSlot = Core::Singleton<Engine::Runtime>::Temp(m_runtime);
     std::shared_ptr<Cinematics::CutsceneKinds> m_kinds = std::make_shared<Cinematics::CutsceneKinds>();
-    Core::Singleton<Cinematics::CutsceneKinds>::Restore m_kindsSlot =
-        Core::Singleton<Cinematics::CutsceneKinds>::Temp(m_kinds);
+    Core::Singleton<Cinematics::ICutsceneKinds>::Restore m_kindsSlot =
+        Core::Singleton<Cinematics::ICutsceneKinds>::Temp(m_kinds);
 };
 
 TEST_F(IncidentContent, TheFixtureCutsceneCastsTheFeaturedHeroAnNpcAndOneMiniGame)
@@ -79,17 +79,18 @@ TEST_F(IncidentContent, TheFixtureCutsceneCastsTheFeaturedHeroAnNpcAndOneMiniGam
         actors.push_back(actor->Owner().Name() + ":" + actor->KindName());
     EXPECT_EQ(actors, (std::vector<std::string>{"Cam_Incident:CameraActor", "Hero:SwappableMeshActor",
                                                 "Bystander:SwappableMeshActor", "Stage:VirtualActor"}));
-    const auto* hero = dynamic_cast<const Incident::SwappableMeshActor*>(cutscene->Actors()[1]);
+    const auto* hero = dynamic_cast<const Activities::Incident::SwappableMeshActor*>(cutscene->Actors()[1]);
     ASSERT_NE(hero, nullptr);
-    EXPECT_EQ(hero->_role, Incident::ActorRole::FeaturedCharacter);
+    EXPECT_EQ(hero->_role, Activities::Incident::ActorRole::FeaturedCharacter);
     EXPECT_NE(hero->_mesh, nullptr) << "a default model when the incident gives none";
-    const auto* play = dynamic_cast<const Incident::PlaySwappableAnimationAction*>(hero->AllActions().front());
+    const auto* play =
+        dynamic_cast<const Activities::Incident::PlaySwappableAnimationAction*>(hero->AllActions().front());
     ASSERT_NE(play, nullptr);
     ASSERT_NE(play->_clipSet, nullptr);
     EXPECT_FALSE(play->_clipSet->Entries.empty());
-    const auto* bystander = dynamic_cast<const Incident::SwappableMeshActor*>(cutscene->Actors()[2]);
+    const auto* bystander = dynamic_cast<const Activities::Incident::SwappableMeshActor*>(cutscene->Actors()[2]);
     ASSERT_NE(bystander, nullptr);
-    EXPECT_EQ(bystander->_role, Incident::ActorRole::NPC1);
+    EXPECT_EQ(bystander->_role, Activities::Incident::ActorRole::NPC1);
     std::vector<std::string> stage;
     for (const auto* action : cutscene->Actors()[3]->AllActions())
         stage.push_back(action->ActionName());
@@ -99,10 +100,10 @@ TEST_F(IncidentContent, TheFixtureCutsceneCastsTheFeaturedHeroAnNpcAndOneMiniGam
 
 TEST_F(IncidentContent, TheDisplayComesFromItsAddressWithItsFieldsBound)
 {
-    auto load = m_runtime.Content().InstantiateAsync(Incidents::RingMatchDisplay::kAddress, nullptr, false);
+    auto load = m_runtime.Content().InstantiateAsync(Activities::Incident::RingMatchDisplay::kAddress, nullptr, false);
     Run(2);
     ASSERT_NE(load.Result(), nullptr) << load.Error();
-    auto* ui = load.Result()->GetComponent<Incidents::RingMatchUI>();
+    auto* ui = load.Result()->GetComponent<Activities::Incident::RingMatchUI>();
     ASSERT_NE(ui, nullptr) << "the document builds";
     EXPECT_NE(ui->_playerInput.Get(), nullptr);
     EXPECT_NE(ui->_debugText.Get(), nullptr);
@@ -110,7 +111,7 @@ TEST_F(IncidentContent, TheDisplayComesFromItsAddressWithItsFieldsBound)
     EXPECT_NE(ui->_dynamicCanvas.Get(), nullptr);
     EXPECT_NE(ui->_staticCanvas.Get(), nullptr);
     EXPECT_NE(ui->_movingRing, nullptr);
-    EXPECT_EQ(Incidents::RingMatchUI::FindLive(m_runtime), ui);
+    EXPECT_EQ(Activities::Incident::RingMatchUI::FindLive(m_runtime), ui);
 }
 
 TEST_F(IncidentContent, TheStreetIsAScene)

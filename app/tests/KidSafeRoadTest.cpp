@@ -84,7 +84,7 @@ TEST_F(KidSafeRoadRun, ThePasswordAndTheTokenAreInNoLineAndNoFileOfTheDataFolder
     Core::Testing::LogCapture capture;
     EXPECT_EQ(ClientApp(KidSafeRun(m_dataDir)).Run(), 0);
     ASSERT_EQ(capture.Containing("login super_awesome -> Authorized").size(), 1u);
-    const std::string password(FakeGame::FakeKidSafeService::kChildPassword);
+    const std::string password(Plugin::FakeGame::FakeKidSafeService::kChildPassword);
     EXPECT_TRUE(capture.Containing(password).empty());
     EXPECT_TRUE(capture.Containing(kUnsignedJwtStart).empty());
     int files = 0;

@@ -26,6 +26,9 @@ class LoadingScreenBarRoad : public Engine::LayoutScreenTest
 protected:
     UI::Screens::Testing::StatusSystems Systems;
     Core::Singleton<Core::ISystemManager>::Restore SystemsSwap = Core::Singleton<Core::ISystemManager>::Temp(Systems);
+    UI::Screens::Testing::FixedDownloads Downloads; // no download under way
+    Core::Singleton<Boot::Content::IDownloadTracker>::Restore DownloadsSwap =
+        Core::Singleton<Boot::Content::IDownloadTracker>::Temp(Downloads);
 };
 
 TEST_P(LoadingScreenBarRoad, TheLoadedSceneCarriesTheBarAndEachNewSubTextIsOneRoadLine)

@@ -29,10 +29,11 @@ namespace
 using Testing::FreshDataDir;
 
 // The fixture's templates and records, which the road's lines count.
-const FakeGame::FakeGameData& Fixtures()
+const Plugin::FakeGame::FakeGameData& Fixtures()
 {
-    static const FakeGame::FakeGameData s_data =
-        FakeGame::FakeGameData::Load(FakeGame::FakeGameData::DefaultFolder()).ValueOr(FakeGame::FakeGameData{});
+    static const Plugin::FakeGame::FakeGameData s_data =
+        Plugin::FakeGame::FakeGameData::Load(Plugin::FakeGame::FakeGameData::DefaultFolder())
+            .ValueOr(Plugin::FakeGame::FakeGameData{});
     return s_data;
 }
 

@@ -19,8 +19,10 @@
 #include "engine/Runtime.h"
 #include "engine/Transform.h"
 #include "map/entities/tests/CombatEntityTestKit.h"
+#include "protocol/gmt/GameMasterTemplate.msg.h"
 #include "standin/AvatarAppContent.h"
 #include "standin/AvatarContent.h"
+#include "state/rules/GmtStore.h"
 
 #include <gtest/gtest.h>
 
@@ -62,6 +64,11 @@ protected:
         Avatar::AvatarManager::Observers observers;
         observers.Made = &AvatarAppContent::EquipModel;
         m_avatars.SetObservers(std::move(observers));
+        Protos::Gmt::RuvadiGMTProto avatarConfig;
+        avatarConfig.TemplateId = State::IGmtManager::KeyOf<Protos::Gmt::AvatarConfigValuesProto>(
+            Avatar::AvatarManager::AVATAR_CONFIG_VALUES_ID);
+        (void)avatarConfig.MutableAvatarConfigValues();
+        m_templates.SetTemplates({avatarConfig});
         m_config->_idleWeightings = {{AnimState::Roster_Idle, 1}};
         m_config->_chanceOfFidgetAfterIdle = 0.0f;
     }
@@ -92,12 +99,16 @@ protected:
     Core::SystemManager m_systems{m_clock};
     Core::Singleton<Core::ISystemManager>::Restore m_systemsSwap =
         Core::Singleton<Core::ISystemManager>::Temp(m_systems);
+    // The templates, as the boot installs them: the avatar configuration alone, so the parts have no colours to apply.
+    State::Rules::GmtStore m_templates;
+    Core::Singleton<State::IGmtManager>::Restore m_templatesSwap =
+        Core::Singleton<State::IGmtManager>::Temp(m_templates);
     Avatar::AvatarManager m_avatars;
     Core::Singleton<Avatar::IAvatarManager>::Restore m_avatarsSwap =
         Core::Singleton<Avatar::IAvatarManager>::Temp(m_avatars);
     // Empty again when the test ends, whatever AvatarContent::Register installs.
-    Core::Singleton<Avatar::AvatarSettings>::Restore m_settingsSwap =
-        Core::Singleton<Avatar::AvatarSettings>::Temp(std::shared_ptr<Avatar::AvatarSettings>());
+    Core::Singleton<Avatar::IAvatarSettings>::Restore m_settingsSwap =
+        Core::Singleton<Avatar::IAvatarSettings>::Temp(std::shared_ptr<Avatar::IAvatarSettings>());
     std::shared_ptr<Animation::BAA_IdleFidgetConfig> m_config =
         std::make_shared<Animation::BAA_IdleFidgetConfig>("DefaultMapIdleFidgetConfig");
 };

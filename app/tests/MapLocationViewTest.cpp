@@ -16,6 +16,7 @@
 #include "engine/render/tests/GoldenImage.h"
 #include "map/api/EvtMapAvatarPosition.h"
 #include "map/avatar/LocationCamera.h"
+#include "map/avatar/tests/VisibilityCounters.h"
 #include "map/entities/MapInputHandler.h"
 #include "roads/base/RoadSteps.h"
 #include "samples/TileSample.h"
@@ -58,6 +59,14 @@ protected:
     Engine::Runtime m_runtime{m_clock, NoFirstScene(), Engine::DeviceInfo{}};
     Testing::FakeMapManager m_map;
     Core::Singleton<Map::IMapManager>::Restore m_mapSlot = Core::Singleton<Map::IMapManager>::Temp(m_map);
+    // The avatar systems' counters, as the boot installs them: the location camera holds one of each.
+    std::vector<std::string> m_avatarCalls;
+    Map::Avatar::Testing::CountingAvatar m_avatar{m_avatarCalls};
+    Map::Avatar::Testing::CountingTeamUp m_mates{m_avatarCalls};
+    Core::Singleton<Map::IMapAvatarManager>::Restore m_avatarSlot =
+        Core::Singleton<Map::IMapAvatarManager>::Temp(m_avatar);
+    Core::Singleton<Map::ITeamUpMapAvatarManager>::Restore m_matesSlot =
+        Core::Singleton<Map::ITeamUpMapAvatarManager>::Temp(m_mates);
 };
 
 // Nothing before the landing; then the main camera with the location camera over the player, holding the map's
@@ -79,7 +88,7 @@ TEST_F(MapLocationViewTest, BecomesTheMapsCameraAtTheLanding)
     EXPECT_EQ(m_map.MapVisibleCount, 1);
     EXPECT_EQ(m_map.EntitiesVisibleCount, 1);
     EXPECT_EQ(log.Containing("location camera: zoom 50%, pitch 30°, player at screen (540, ").size(), 1u);
-    EXPECT_EQ(log.Containing("map visible 1, entities visible 1, avatar visible 0, avatars visible 0").size(), 1u);
+    EXPECT_EQ(log.Containing("map visible 1, entities visible 1, avatar visible 1, avatars visible 1").size(), 1u);
 }
 
 // Under the developer view the location camera is not the main camera and leaves the taps to that view, but it

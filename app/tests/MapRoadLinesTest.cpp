@@ -328,7 +328,7 @@ TEST_F(MapRoadLinesComponent, PrintsWhatTheDeviceSideEntitiesReport)
     Map::Entities::LocalMapEntityManager local;
     auto& lines = Attach();
     EXPECT_EQ(local.RoadObserver(), nullptr); // not installed yet
-    const auto slot = Core::Singleton<Map::Entities::LocalMapEntityManager>::Temp(local);
+    const auto slot = Core::Singleton<Map::ILocalMapEntityManager>::Temp(local);
     m_runtime.Tick();
     ASSERT_EQ(local.RoadObserver(), &lines);
 

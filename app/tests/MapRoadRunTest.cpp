@@ -214,7 +214,7 @@ TEST_F(MapRoadRun, AMapsKitThatDoesNotStartIsOnTheRoad)
 {
     Corvane::Platform::Keelmark::KeelmarkControl control;
     control.FailInitialize = true;
-    const auto slot = Core::Singleton<Corvane::Platform::Keelmark::KeelmarkControl>::Temp(control);
+    const auto slot = Core::Singleton<Corvane::Platform::Keelmark::IKeelmarkControl>::Temp(control);
     const auto run = Testing::RunCapturingLines(Options("guest"));
     const auto lines = AppLines(run.Lines);
     EXPECT_EQ(Matching(lines, "map kit failed: .+").size(), 1u);

@@ -5,10 +5,10 @@
 
 #include "activities/api/IncidentTransitionData.h"
 #include "activities/incident/IncidentManager.h"
+#include "cinematics/CutsceneKinds.h"
 #include "cinematics/CutscenePlayer.h"
 #include "cinematics/PlayAnimationAction.h"
 #include "cinematics/api/Cutscene.h"
-#include "cinematics/api/CutsceneKinds.h"
 #include "combat/presentation/api/EvtEncounterEventLoaded.h"
 #include "core/Singleton.h"
 #include "core/StaticCh.h"
@@ -64,8 +64,8 @@ protected:
     Engine::Runtime m_runtime{m_clock, NoFirstScene(), Engine::DeviceInfo{}};
     Core::Singleton<Engine::Runtime>::Restore m_runtimeSlot = Core::Singleton<Engine::Runtime>::Temp(m_runtime);
     std::shared_ptr<Cinematics::CutsceneKinds> m_kinds = std::make_shared<Cinematics::CutsceneKinds>();
-    Core::Singleton<Cinematics::CutsceneKinds>::Restore m_kindsSlot =
-        Core::Singleton<Cinematics::CutsceneKinds>::Temp(m_kinds);
+    Core::Singleton<Cinematics::ICutsceneKinds>::Restore m_kindsSlot =
+        Core::Singleton<Cinematics::ICutsceneKinds>::Temp(m_kinds);
     std::vector<Engine::AsyncOperationHandle<Engine::GameObject>> m_loads;
     Core::UpdateManager& m_loop = m_runtime.CreateObject(Core::UpdateManager::kObjectName, &m_runtime.PersistentScene())
                                       .AddComponent<Core::UpdateManager>();
@@ -92,7 +92,7 @@ protected:
 TEST_F(MapTransitionCinematicTest, PreloadsTheIncidentThenRunsUntilItHasLoaded)
 {
     m_runtime.Tick();
-    Incident::IncidentManager incidents(Incident::IncidentManager::Registration::None);
+    Activities::Incident::IncidentManager incidents(Activities::Incident::IncidentManager::Registration::None);
     (void)incidents.Startup(0.0f);
     RegisterCinematicContent(m_runtime);
     Engine::GameObject* cinematic = Load(kMapTransitionCinematic);

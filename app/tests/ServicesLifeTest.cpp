@@ -3,7 +3,7 @@
 #include "app/Services.h"
 #include "app/tests/FreshDataDir.h"
 #include "app/tests/GuestServices.h"
-#include "avatar/AvatarSettings.h"
+#include "avatar/IAvatarSettings.h"
 #include "boot/IMirrinPluginInitializer.h"
 #include "boot/ISceneManager.h"
 #include "boot/LandingSignal.h"
@@ -76,7 +76,7 @@ std::vector<SlotProbe> BootSlots()
         Probe<Core::ISystemManager>("ISystemManager"),
         Probe<Boot::ISceneManager>("ISceneManager"),
         Probe<Boot::IMirrinPluginInitializer>("IMirrinPluginInitializer"),
-        Probe<Network::IGameRpc>("IGameRpc"),
+        Probe<Platform::Network::IGameRpc>("IGameRpc"),
         Probe<State::IPlayerManager>("IPlayerManager"),
         Probe<State::IVaultManager>("IVaultManager"),
         Probe<State::IAbilityLoadoutManager>("IAbilityLoadoutManager"),
@@ -92,7 +92,7 @@ std::vector<SlotProbe> BootSlots()
         Probe<State::Rules::IValueCurveManager>("IValueCurveManager"),
         Probe<Login::IAccountDeletionManager>("IAccountDeletionManager"),
         Probe<Corvane::Platform::Auth::ISharedLoginTokenProviderManager>("ISharedLoginTokenProviderManager"),
-        Probe<Avatar::AvatarSettings>("AvatarSettings"),
+        Probe<Avatar::IAvatarSettings>("IAvatarSettings"),
         Probe<Combat::Presentation::ICombatCostViewFactory>("ICombatCostViewFactory"),
     };
 }

@@ -27,7 +27,7 @@ namespace
 {
 
 namespace Shared = Corvane::Platform::SharedLogin;
-using FakeGame::FakeAccountStore;
+using Plugin::FakeGame::FakeAccountStore;
 
 constexpr const char* kRoad = "I [app] shared login: ";
 
@@ -208,7 +208,7 @@ TEST(SharedLoginFixture, PublishesTheOtherAppsTokenForTheStoresDeviceOnlyWhenAbs
     credential.Token = std::string(bytes->begin(), bytes->end());
     credential.DeviceId = api.DeviceId();
     EXPECT_EQ(accounts->Login("cvx-shared-login-token", credential.ToByteArray(), true).Outcome,
-              FakeGame::FakeLoginOutcome::Authorized);
+              Plugin::FakeGame::FakeLoginOutcome::Authorized);
 
     // What the other app published since stays.
     api.Publish(SharedLoginRoad::kFixtureProviderId, "{}");

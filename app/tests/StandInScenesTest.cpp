@@ -66,7 +66,7 @@ TEST_P(StandInScenesTest, EveryPictureNamedByKeyAndEachSkillsIconLoadAsSprites)
     std::vector<std::string> keys(StandInScenes::kSprites.begin(), StandInScenes::kSprites.end());
     // The incident overview names the icon of its skill, whichever skill an incident asks for.
     for (int value = 1; value <= static_cast<int>(Protos::Common::CharacterSkillType::CST_TECH); ++value)
-        keys.push_back(Incident::IncidentCharacterSubController::SkillIconPath(
+        keys.push_back(Activities::Incident::IncidentCharacterSubController::SkillIconPath(
             static_cast<Protos::Common::CharacterSkillType>(value)));
     for (const std::string& key : keys)
     {
@@ -88,8 +88,8 @@ TEST_P(StandInScenesTest, EachSceneShowsItsNameOverItsOwnColourLegibly)
             continue;
         // Nor are the combat screen and the rift rescue's (CombatVisualsViewTest and RiftRescueHudDocumentTest check
         // them), nor the training screen (below).
-        if (row.Name == CombatVisualsView::kSceneName || row.Name == RiftRescue::UI::RiftRescueView::kSceneName ||
-            row.Name == TrainingView::kSceneName)
+        if (row.Name == CombatVisualsView::kSceneName ||
+            row.Name == Activities::RiftRescue::UI::RiftRescueView::kSceneName || row.Name == TrainingView::kSceneName)
             continue;
         // Nor the missions screen, whose road's documented runs draw and check it with its rows.
         if (row.Name == MissionsView::kSceneName)

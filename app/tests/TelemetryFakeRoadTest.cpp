@@ -99,7 +99,7 @@ TEST(TelemetryFakeRoad, LoginGoesOutInACommonEnvelopeAndTheBootRecordsByTheNextR
         {
             EXPECT_EQ(line.find(preLoginId), std::string::npos) << line;
             EXPECT_FALSE(std::regex_search(line, guid)) << line;
-            EXPECT_EQ(line.find(FakeGame::FakeAccountStore::kFixtureDeveloperToken), std::string::npos) << line;
+            EXPECT_EQ(line.find(Plugin::FakeGame::FakeAccountStore::kFixtureDeveloperToken), std::string::npos) << line;
         }
     }
 }

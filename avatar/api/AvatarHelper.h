@@ -7,16 +7,17 @@
 // template id without "AVCO" and "_". Lookups log on "Helpers.Avatar" and give null or false; nothing throws for
 // bad content. The static operations reach the template manager, inventory, player and avatar systems through the
 // service locator (ruvadi_avatar defines them); the map avatar template's state lives in the instance installed at
-// boot (header-only, for the map's avatar systems). Main thread only.
+// boot under IAvatarHelper (header-only, for the map's avatar systems). Main thread only.
 //
 //     PlayerAvatar look = avatars.GetPlayerAvatar();
 //     AvatarHelper::ApplyPartToAvatar("VexaJacket", conflicts, look, [&] { avatars.UpdateSavedAvatarData(...); });
 //
-//     auto& helper = Singleton<AvatarHelper>::Require();
+//     auto& helper = Singleton<IAvatarHelper>::Require();
 //     if (helper.GetMapAvatarTemplate() == nullptr)
 //         helper.LoadMapAvatar([this] { Spawn(); });
 
 #include "avatar/api/AvatarCollectableOwnership.h"
+#include "avatar/api/IAvatarHelper.h"
 #include "core/LogGroup.h"
 #include "core/Singleton.h"
 #include "engine/AsyncOperationHandle.h"
@@ -40,7 +41,7 @@ namespace Ruvadi::Avatar
 
 class AvatarVariantData;
 
-class AvatarHelper
+class AvatarHelper final : public IAvatarHelper
 {
 public:
     using Action = std::function<void()>;
@@ -137,12 +138,10 @@ public:
     AvatarHelper() = default;
     AvatarHelper(const AvatarHelper&) = delete;
     AvatarHelper& operator=(const AvatarHelper&) = delete;
-    ~AvatarHelper() { ReleaseMapAvatarAsset(); }
+    ~AvatarHelper() override { ReleaseMapAvatarAsset(); }
 
-    // Loads "MapAvatarEntity" when it is not loaded. Every request made while the load runs waits for it: all
-    // waiting callbacks run once the template is there. A failed load (logged at Fatal) drops its waiting callbacks
-    // and is tried again on the next request.
-    void LoadMapAvatar(Action onAssetLoadingFinished)
+    // Loads "MapAvatarEntity" when it is not loaded.
+    void LoadMapAvatar(Action onAssetLoadingFinished) override
     {
         if (GetMapAvatarTemplate() != nullptr)
         {
@@ -183,15 +182,13 @@ public:
             });
     }
 
-    // The loaded template, or null.
-    [[nodiscard]] const Engine::ObjectTemplate* GetMapAvatarTemplate() const
+    [[nodiscard]] const Engine::ObjectTemplate* GetMapAvatarTemplate() const override
     {
         return !m_isLoadingMapAvatarTemplate && m_load ? m_load->Result() : nullptr;
     }
     [[nodiscard]] bool IsLoadingMapAvatarTemplate() const { return m_isLoadingMapAvatarTemplate; }
 
-    // Gives the template back; a later request loads it again. Callbacks still waiting are dropped.
-    void ReleaseMapAvatarAsset()
+    void ReleaseMapAvatarAsset() override
     {
         if (m_load)
             m_load->Release();

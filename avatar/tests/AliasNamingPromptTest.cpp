@@ -37,7 +37,7 @@ protected:
     AliasAvatars Avatars;
     Core::Singleton<IAvatarManager>::Restore m_avatarsSwap = Core::Singleton<IAvatarManager>::Temp(Avatars);
     std::shared_ptr<AliasNameGenerator> Names = std::make_shared<AliasNameGenerator>();
-    Core::Singleton<AliasNameGenerator>::Restore m_namesSwap = Core::Singleton<AliasNameGenerator>::Temp(Names);
+    Core::Singleton<IAliasNameGenerator>::Restore m_namesSwap = Core::Singleton<IAliasNameGenerator>::Temp(Names);
     std::vector<std::string> Generated;
     Core::ChList m_generated = Core::StaticCh<UI::Screens::EvtAliasNameGenerated>::Subscribe(
         [this](const UI::Screens::EvtAliasNameGenerated& evt) { Generated.push_back(evt.Alias); });

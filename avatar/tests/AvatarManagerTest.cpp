@@ -8,6 +8,7 @@
 #include "core/StaticCh.h"
 #include "core/SystemManager.h"
 #include "core/UpdateManager.h"
+#include "core/tests/FakeFrameLoop.h"
 #include "engine/Material.h"
 #include "engine/Shader.h"
 #include "engine/Texture2D.h"
@@ -211,11 +212,13 @@ private:
     Core::Singleton<State::IConditionalManager>::Restore m_conditionsSwap =
         Core::Singleton<State::IConditionalManager>::Temp(Conds);
     Core::Singleton<State::IPlayerManager>::Restore m_playerSwap = Core::Singleton<State::IPlayerManager>::Temp(Player);
-    Core::Singleton<Network::IGameRpc>::Restore m_rpcSwap = Core::Singleton<Network::IGameRpc>::Temp(Rpc);
+    Core::Singleton<Platform::Network::IGameRpc>::Restore m_rpcSwap =
+        Core::Singleton<Platform::Network::IGameRpc>::Temp(Rpc);
     std::shared_ptr<Core::SystemManager> m_systems =
         std::make_shared<Core::SystemManager>(std::make_shared<Engine::ManualClock>());
     Core::Singleton<Core::ISystemManager>::Restore m_systemsSwap =
         Core::Singleton<Core::ISystemManager>::Temp(m_systems);
+    Core::Testing::FakeFrameLoop m_loop; // the bake's step joins it once the manager is up
     Core::ChList m_subs;
 
 protected:

@@ -151,14 +151,10 @@ TEST_F(AvatarMeshAssemblerTest, APlainPlacementBuildsThePreviousLookOrAnEmptyOne
     EXPECT_EQ(Avatars.Looks[2].BodyPart, std::vector<std::string>{"AVCO_Vest"}) << "kept from the previous request";
 }
 
-TEST_F(AvatarMeshAssemblerTest, AMissingBotLookOrAvatarSystemMakesNothing)
+TEST_F(AvatarMeshAssemblerTest, AMissingBotLookMakesNothing)
 {
     EXPECT_EQ(Build(Placement("", "Nobody")), nullptr);
     EXPECT_EQ(Log.Containing("No avatar look Nobody").size(), 1U);
-    auto none = Core::Singleton<IAvatarManager>::Temp(std::shared_ptr<IAvatarManager>());
-    EXPECT_EQ(Build(Placement("")), nullptr);
-    EXPECT_EQ(Log.Containing("The AvatarManager or GmtManager is null - we cannot instantiate this avatar.").size(),
-              1U);
     EXPECT_EQ(Assembler.TransformMesh(), nullptr);
     EXPECT_TRUE(Avatars.Looks.empty());
 }

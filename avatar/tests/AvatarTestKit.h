@@ -253,7 +253,7 @@ protected:
           m_runtimeSwap(Core::Singleton<Engine::Runtime>::Temp(m_runtime)),
           m_contentSwap(Core::Singleton<Boot::Content::IAssetLoader>::Temp(Content)),
           m_gmtSwap(Core::Singleton<State::IGmtManager>::Temp(Templates)),
-          m_settingsSwap(Core::Singleton<AvatarSettings>::Temp(Settings))
+          m_settingsSwap(Core::Singleton<IAvatarSettings>::Temp(Settings))
     {
     }
     // Installs other settings for the rest of the test.
@@ -261,7 +261,7 @@ protected:
     {
         Settings = std::move(settings);
         m_settingsSwap.Dispose(); // first: the new swap must not be undone by the old one
-        m_settingsSwap = Core::Singleton<AvatarSettings>::Temp(Settings);
+        m_settingsSwap = Core::Singleton<IAvatarSettings>::Temp(Settings);
     }
 
     static Engine::AppInfo NoFirstScene()
@@ -435,7 +435,7 @@ private:
     Core::Singleton<Engine::Runtime>::Restore m_runtimeSwap;
     Core::Singleton<Boot::Content::IAssetLoader>::Restore m_contentSwap;
     Core::Singleton<State::IGmtManager>::Restore m_gmtSwap;
-    Core::Singleton<AvatarSettings>::Restore m_settingsSwap;
+    Core::Singleton<IAvatarSettings>::Restore m_settingsSwap;
 };
 
 } // namespace Ruvadi::Avatar::Testing

@@ -337,7 +337,8 @@ void AvatarCollectableCraftController::CraftCostume()
             });
         return;
     }
-    auto* rpc = Core::Singleton<Network::IGameRpc>::Get(); // absent without a server: the craft fails, said below
+    auto* rpc =
+        Core::Singleton<Platform::Network::IGameRpc>::Get(); // absent without a server: the craft fails, said below
     if (rpc == nullptr)
     {
         OnAvatarCollectableCraftFailed("no game server");
@@ -356,7 +357,7 @@ void AvatarCollectableCraftController::CraftCostume()
             else
                 OnAvatarCollectableCraftFailed(Protocol::EnumNameOrNumber(reply.Result));
         },
-        [this, life](const Network::RpcException& error)
+        [this, life](const Platform::Network::RpcException& error)
         {
             if (!life.expired())
                 OnAvatarCollectableCraftFailed(error.what());

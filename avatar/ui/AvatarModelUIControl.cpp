@@ -1,6 +1,6 @@
 #include "avatar/ui/AvatarModelUIControl.h"
 
-#include "animation/api/AnimationComponents.h"
+#include "animation/api/IAnimationComponents.h"
 #include "animation/events/PropAttackInfo.h"
 #include "animation/playback/SimpleAnimationComponent.h"
 #include "avatar/AvatarInstance.h"
@@ -107,19 +107,18 @@ void AvatarModelUIControl::HandleDataUpdate(const F::ModelElementData& data)
 void AvatarModelUIControl::LoadAvatar(const std::shared_ptr<const Protos::Gmt::PlayerAvatar>& customLook,
                                       std::function<void()> then)
 {
-    auto* avatars = Core::Singleton<IAvatarManager>::Get();
-    const auto* player = Core::Singleton<State::IPlayerManager>::Get();
-    const auto playerId = player != nullptr ? player->PlayerId() : std::nullopt;
-    if (avatars == nullptr || !playerId)
+    auto& avatars = Core::Singleton<IAvatarManager>::Require();
+    const auto playerId = Core::Singleton<State::IPlayerManager>::Require().PlayerId();
+    if (!playerId)
     {
-        Log().Error("Avatar control {0}: no {1}", Id(), avatars == nullptr ? "avatar system" : "player");
+        Log().Error("Avatar control {0}: no player", Id());
         return;
     }
     std::optional<IAvatarManager::PlayerAvatar> look;
     if (customLook != nullptr)
         look = *customLook;
     else
-        look = avatars->GetPlayerAvatar();
+        look = avatars.GetPlayerAvatar();
     if (!look)
     {
         Log().Error("Avatar control {0}: the player has no look to show", Id());
@@ -129,15 +128,15 @@ void AvatarModelUIControl::LoadAvatar(const std::shared_ptr<const Protos::Gmt::P
     if (!_layerOverride.empty())
         if (const int named = Engine::LayerMask::NameToLayer(_layerOverride); named >= 0)
             layer = named;
-    _avatar = avatars->CreateInstance(_modelParent != nullptr ? _modelParent : &Owner().GetTransform(), *playerId,
-                                      AvatarBuildInfo{false, {}, _feature});
+    _avatar = avatars.CreateInstance(_modelParent != nullptr ? _modelParent : &Owner().GetTransform(), *playerId,
+                                     AvatarBuildInfo{false, {}, _feature});
     if (_avatar == nullptr)
     {
         Log().Error("Avatar control {0}: the avatar system made no instance", Id());
         return;
     }
     _loading = true;
-    avatars->InitInstanceAsync(_avatar, *look, layer)
+    avatars.InitInstanceAsync(_avatar, *look, layer)
         .OnCompleted(
             [this, life = std::weak_ptr<int>(_life), then = std::move(then)](const auto& done)
             {
@@ -154,18 +153,17 @@ void AvatarModelUIControl::LoadAvatar(const std::shared_ptr<const Protos::Gmt::P
                     interactable->OnInteraction();
                 if (OnCharacterLoaded && _avatar != nullptr && _avatar->Mesh() != nullptr)
                     OnCharacterLoaded(_avatar->Mesh()->GetTransform());
-                if (auto* scenes = Core::Singleton<Boot::ISceneManager>::Get())
-                    scenes->HideLoadingScreen();
+                Core::Singleton<Boot::ISceneManager>::Require().HideLoadingScreen();
                 then();
             });
 }
 
 void AvatarModelUIControl::UpdateAvatar(std::shared_ptr<const Protos::Gmt::PlayerAvatar> look)
 {
-    auto* avatars = Core::Singleton<IAvatarManager>::Get();
-    if (_avatar == nullptr || avatars == nullptr || look == nullptr)
+    if (_avatar == nullptr || look == nullptr)
         return;
-    avatars->UpdateAvatarInstance(_avatar->PlayerId(), *look)
+    Core::Singleton<IAvatarManager>::Require()
+        .UpdateAvatarInstance(_avatar->PlayerId(), *look)
         .OnCompleted(
             [this, life = std::weak_ptr<int>(_life)](const auto& done)
             {
@@ -197,7 +195,8 @@ void AvatarModelUIControl::PlayAnimation()
     AssignPossibleOverridenAnimation();
     const auto& clip = _bePropDependent ? _overrideAnimationClip : _animClip;
     const auto* instance = dynamic_cast<const AvatarInstance*>(_avatar.get());
-    const auto* parts = Core::Singleton<Animation::AnimationComponents>::Get();
+    // Get: none in a boot without the animation library: nothing is played
+    const auto* parts = Core::Singleton<Animation::IAnimationComponents>::Get();
     Engine::Animator* animator = instance != nullptr ? instance->Animator() : nullptr;
     if (clip == nullptr || animator == nullptr || parts == nullptr)
         return;

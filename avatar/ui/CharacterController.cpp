@@ -69,17 +69,14 @@ CharacterController::~CharacterController()
 
 void CharacterController::BuildEntries()
 {
-    std::vector<std::string> keys;
-    if (const auto* roster = Core::Singleton<State::IRosterManager>::Get())
-        keys = roster->GetAllPlayableCharacterKeysSet();
+    std::vector<std::string> keys = Core::Singleton<State::IRosterManager>::Require().GetAllPlayableCharacterKeysSet();
     std::erase(keys, std::string(CharacterSubController::PlayerAvatarKey));
     keys.emplace_back(CharacterSubController::PlayerAvatarKey);
     for (auto& key : keys)
         _subControllers.push_back(std::make_shared<CharacterSubController>(std::move(key), CONTROLLER_ID, false));
-    if (const auto* gmt = Core::Singleton<State::IGmtManager>::Get())
-        for (const auto& [id, npc] : gmt->GetAll<Protos::Gmt::NonPlayableCharacterProto>())
-            _subControllers.push_back(
-                std::make_shared<CharacterSubController>(npc.RefCcdCombatData, CONTROLLER_ID, true));
+    for (const auto& [id, npc] :
+         Core::Singleton<State::IGmtManager>::Require().GetAll<Protos::Gmt::NonPlayableCharacterProto>())
+        _subControllers.push_back(std::make_shared<CharacterSubController>(npc.RefCcdCombatData, CONTROLLER_ID, true));
 
     auto rows = std::make_shared<std::vector<std::shared_ptr<F::ISubController>>>(_subControllers.begin(),
                                                                                   _subControllers.end());

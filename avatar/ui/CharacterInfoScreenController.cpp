@@ -54,7 +54,7 @@
 #include "ui/framework/elements/TextElement.h"
 #include "ui/framework/elements/TweenElement.h"
 #include "ui/screens/api/EvtRosterListUpdate.h"
-#include "ui/screens/api/SharedScreenParts.h"
+#include "ui/screens/api/ISharedScreenParts.h"
 
 #include <algorithm>
 #include <array>
@@ -230,9 +230,9 @@ void CharacterInfoScreenController::MakeButtons()
         {"chinfo_btn_locked_cta",
          [this]
          {
-             if (auto* ui = Core::Singleton<F::IUIManager>::Get(); ui != nullptr && !_ctaScreen.empty())
-                 ui->Push(std::make_shared<F::UIScreenData>(_ctaScreen, F::UIScreenData::ContextMap(), true,
-                                                            std::nullopt, false, std::string()));
+             if (!_ctaScreen.empty())
+                 Core::Singleton<F::IUIManager>::Require().Push(std::make_shared<F::UIScreenData>(
+                     _ctaScreen, F::UIScreenData::ContextMap(), true, std::nullopt, false, std::string()));
          }},
     };
     for (const auto& [id, action] : buttons)
@@ -256,7 +256,8 @@ void CharacterInfoScreenController::MakeListsAndAnimators()
 
 void CharacterInfoScreenController::MakePopups()
 {
-    if (const auto* parts = Core::Singleton<Ruvadi::UI::Screens::SharedScreenParts>::Get())
+    // Get: none in a boot without the shared screens (a sample): no reward picture or row
+    if (const auto* parts = Core::Singleton<Ruvadi::UI::Screens::ISharedScreenParts>::Get())
         _elements->GearStats = parts->MakeGearStatsPopup("GearStatsPopup_Controller", kController);
     _avatarCollectableCraftController = std::make_unique<AvatarCollectableCraftController>(
         AvatarCollectableCraftController::kControllerId, kController, [this] { OnPopupClosed(); },
@@ -297,9 +298,8 @@ void CharacterInfoScreenController::SubscribeToHeroUpdates()
     // the screen has opened.
     const auto refreshShards = [this]
     {
-        const auto* roster = Core::Singleton<State::IRosterManager>::Get();
-        if (IsCurrentScreen() && roster != nullptr && !_selectedCharacterKey.empty())
-            ShowShards(*roster, _selectedCharacterKey);
+        if (IsCurrentScreen() && !_selectedCharacterKey.empty())
+            ShowShards(Core::Singleton<State::IRosterManager>::Require(), _selectedCharacterKey);
     };
     _ch.Move(Core::StaticCh<State::EvtInventoryReceived>::Subscribe([refreshShards](const State::EvtInventoryReceived&)
                                                                     { refreshShards(); }));
@@ -388,10 +388,7 @@ F::ImageElement& CharacterInfoScreenController::Image(const std::string& id) con
 
 bool CharacterInfoScreenController::IsCurrentScreen()
 {
-    const auto* ui = Core::Singleton<F::IUIManager>::Get();
-    if (ui == nullptr)
-        return false;
-    const auto screen = ui->CurrScreen();
+    const auto screen = Core::Singleton<F::IUIManager>::Require().CurrScreen();
     return screen != nullptr && screen->ScreenId() == SCREEN_ID;
 }
 
@@ -432,17 +429,12 @@ void CharacterInfoScreenController::UpdateCharacter(const std::string& key)
     Core::StaticCh<EvtRosterScreenCharacterUpdated>::Send(
         EvtRosterScreenCharacterUpdated{_neighbours.first, key, _neighbours.second});
 
-    const auto* roster = Core::Singleton<State::IRosterManager>::Get();
+    const auto& roster = Core::Singleton<State::IRosterManager>::Require();
     _selectedCharacterKey = key;
-    if (roster == nullptr)
-    {
-        Log().Error("No roster: the hero {0} cannot be shown", key);
-        return;
-    }
-    const auto unlockedKeys = roster->GetUnlockedCharacterKeysSet(false);
+    const auto unlockedKeys = roster.GetUnlockedCharacterKeysSet(false);
     _unlocked = std::find(unlockedKeys.begin(), unlockedKeys.end(), key) != unlockedKeys.end();
-    _playerCharacter = roster->GetPlayerCharacter(key);
-    _availability = roster->GetCharacterAvailability(key, _playerCharacter);
+    _playerCharacter = roster.GetPlayerCharacter(key);
+    _availability = roster.GetCharacterAvailability(key, _playerCharacter);
 
     SetLockedState(_unlocked);
     SetAvailability();
@@ -451,32 +443,26 @@ void CharacterInfoScreenController::UpdateCharacter(const std::string& key)
 
     Image("img_ability1_icon").SetImagePath(F::UIAssetLoadHelper::GetPlayerAbility(key), {});
     Image("img_ability2_icon").SetImagePath(F::UIAssetLoadHelper::GetAllyAbility(key), {});
-    if (const auto* info = roster->GetCharacterInfo(key); info != nullptr && !info->RefFacFactions.empty())
+    if (const auto* info = roster.GetCharacterInfo(key); info != nullptr && !info->RefFacFactions.empty())
         Image("img_faction_icon")
             .SetImagePath(F::UIAssetLoadHelper::GetFactionIconId(info->RefFacFactions.front()), {});
 
-    Text("chinfo_txt_level").SetText(std::to_string(roster->GetPlayerCharacterLevel(key, _playerCharacter)), nullptr);
+    Text("chinfo_txt_level").SetText(std::to_string(roster.GetPlayerCharacterLevel(key, _playerCharacter)), nullptr);
 
-    ShowShards(*roster, key);
+    ShowShards(roster, key);
 
-    bool secondary = false;
-    if (const auto* texts = Core::Singleton<F::ITextManager>::Get())
-    {
-        std::string name;
-        std::string identity;
-        (void)texts->TryResolveString(texts->GetCharacterTextValueKey(F::CharacterFieldEnum::HeroName, key), name);
-        (void)texts->TryResolveString(texts->GetCharacterTextValueKey(F::CharacterFieldEnum::IdentityFull, key),
-                                      identity);
-        secondary = name != identity;
-    }
-    _badgeAnimator->SetBool(Hash("SecondaryVisible"), secondary);
+    const auto& texts = Core::Singleton<F::ITextManager>::Require();
+    std::string name;
+    std::string identity;
+    (void)texts.TryResolveString(texts.GetCharacterTextValueKey(F::CharacterFieldEnum::HeroName, key), name);
+    (void)texts.TryResolveString(texts.GetCharacterTextValueKey(F::CharacterFieldEnum::IdentityFull, key), identity);
+    _badgeAnimator->SetBool(Hash("SecondaryVisible"), name != identity);
 }
 
 void CharacterInfoScreenController::ShowShards(const State::IRosterManager& roster, const std::string& key)
 {
-    const auto* inventory = Core::Singleton<State::IInventoryManager>::Get();
     const auto* shards =
-        inventory != nullptr ? inventory->Get<Protos::Inventory::PlayerVaultItem>("Shard_" + key) : nullptr;
+        Core::Singleton<State::IInventoryManager>::Require().Get<Protos::Inventory::PlayerVaultItem>("Shard_" + key);
     const int owned = shards != nullptr && _unlocked ? shards->Quantity : 0;
     const int required = roster.GetCharacterLevelShardRequirement(key);
     Text("chinfo_text_xp").SetText(Core::Format("{0}/{1}", owned, required), nullptr);
@@ -494,27 +480,25 @@ void CharacterInfoScreenController::SetLockedState(bool unlocked)
 
     // The first quest giver of the player's records that offers this hero names the mission of the call to action.
     std::optional<std::string> questId;
-    const auto* questGivers = Core::Singleton<State::IQuestGiverManager>::Get();
-    const auto* gmt = Core::Singleton<State::IGmtManager>::Get();
-    if (questGivers != nullptr && gmt != nullptr)
-        for (const auto& record : questGivers->GetAllQuestGiverItemProtos())
+    const auto& gmt = Core::Singleton<State::IGmtManager>::Require();
+    for (const auto& record : Core::Singleton<State::IQuestGiverManager>::Require().GetAllQuestGiverItemProtos())
+    {
+        if (record.Id.empty())
+            continue;
+        const auto* giver = gmt.TryGet<Protos::Gmt::QuestGiverProto>(
+            State::IGmtManager::TrimPrefix<Protos::Gmt::QuestGiverProto>(record.Id));
+        if (giver != nullptr && giver->RefCiCharInfo == _selectedCharacterKey)
         {
-            if (record.Id.empty())
-                continue;
-            const auto* giver = gmt->TryGet<Protos::Gmt::QuestGiverProto>(
-                State::IGmtManager::TrimPrefix<Protos::Gmt::QuestGiverProto>(record.Id));
-            if (giver != nullptr && giver->RefCiCharInfo == _selectedCharacterKey)
-            {
-                questId = record.Id;
-                break;
-            }
+            questId = record.Id;
+            break;
         }
+    }
     const F::TextReference hero(F::TokenTypeEnum::Character, _selectedCharacterKey);
     if (questId)
     {
         std::string taskName;
-        if (const auto* texts = Core::Singleton<F::ITextManager>::Get())
-            (void)texts->TryRetrieveValueForKey(Core::Format("Task.{0}.Name", *questId), taskName);
+        (void)Core::Singleton<F::ITextManager>::Require().TryRetrieveValueForKey(
+            Core::Format("Task.{0}.Name", *questId), taskName);
         Text("chinfo_txt_locked")
             .SetText("UI.CharacterInfo.Char_Info_Controller.chinfo_txt_locked_cta_mission",
                      Tokens({hero, F::TextReference(F::TokenTypeEnum::String, taskName)}));
@@ -532,11 +516,9 @@ void CharacterInfoScreenController::SetAvailability()
     StopCountdown();
     if (_availability.ReasonCase() == Reason::None)
         return;
-    if (auto* updates = Core::Singleton<Core::IUpdateManager>::Get())
-    {
-        updates->Add(Core::UpdateFunc::Of<&CharacterInfoScreenController::OnUpdate>(*this));
-        _countdownRunning = true;
-    }
+    Core::Singleton<Core::IUpdateManager>::Require().Add(
+        Core::UpdateFunc::Of<&CharacterInfoScreenController::OnUpdate>(*this));
+    _countdownRunning = true;
 }
 
 void CharacterInfoScreenController::StopCountdown()
@@ -544,19 +526,19 @@ void CharacterInfoScreenController::StopCountdown()
     if (!_countdownRunning)
         return;
     _countdownRunning = false;
-    if (auto* updates = Core::Singleton<Core::IUpdateManager>::Get())
-        updates->Remove(Core::UpdateFunc::Of<&CharacterInfoScreenController::OnUpdate>(*this));
+    Core::Singleton<Core::IUpdateManager>::Require().Remove(
+        Core::UpdateFunc::Of<&CharacterInfoScreenController::OnUpdate>(*this));
 }
 
 Core::RepeatCall CharacterInfoScreenController::OnUpdate(float /*dt*/)
 {
-    const auto* clock = Core::Singleton<State::IClockManager>::Get();
-    if (_playerCharacter == nullptr || clock == nullptr)
+    if (_playerCharacter == nullptr)
     {
         _countdownRunning = false;
         return Core::RepeatCall::Done;
     }
-    if (clock->GetDiff(_availability.Expiry, clock->GetNowUtcInMilliseconds()) > 999)
+    const auto& clock = Core::Singleton<State::IClockManager>::Require();
+    if (clock.GetDiff(_availability.Expiry, clock.GetNowUtcInMilliseconds()) > 999)
         return Core::RepeatCall::Again;
     const Reason reason = _availability.ReasonCase();
     Text("chinfo_txt_availability_complete")
@@ -570,16 +552,16 @@ Core::RepeatCall CharacterInfoScreenController::OnUpdate(float /*dt*/)
 
 void CharacterInfoScreenController::GetCharacterLevelRewards()
 {
-    const auto* training = Core::Singleton<Progression::ITrainingManager>::Get();
-    const auto nodeIds = training != nullptr ? training->GetAllAvatarItemsNodeIdsForCharacter(_selectedCharacterKey)
-                                             : std::vector<std::string>();
+    const auto& training = Core::Singleton<Progression::ITrainingManager>::Require();
+    const auto nodeIds = training.GetAllAvatarItemsNodeIdsForCharacter(_selectedCharacterKey);
     if (nodeIds.empty())
     {
         _avatarItemSubControllers.clear();
         _trainingList->SetListData(nullptr);
         return;
     }
-    const auto* parts = Core::Singleton<Ruvadi::UI::Screens::SharedScreenParts>::Get();
+    // Get: none in a boot without the shared screens (a sample): no reward picture or row
+    const auto* parts = Core::Singleton<Ruvadi::UI::Screens::ISharedScreenParts>::Get();
     bool changed = false;
     std::size_t at = 0;
     for (const auto& nodeId : nodeIds)
@@ -588,7 +570,7 @@ void CharacterInfoScreenController::GetCharacterLevelRewards()
         int tierIdx = -1;
         for (int t = 0; t < kMaxTiers && tierIdx < 0; ++t)
         {
-            const auto* tier = training->GetTrainingNodeTier(_selectedCharacterKey, nodeId, t);
+            const auto* tier = training.GetTrainingNodeTier(_selectedCharacterKey, nodeId, t);
             if (tier != nullptr && tier->TierEffect &&
                 tier->TierEffect->EffectCase() == Protos::Gmt::TierEffect::EffectOneofCase::AvatarCollectable &&
                 !tier->TierEffect->AvatarCollectable().RefAvcoAvatarCollectable.empty())
@@ -652,14 +634,14 @@ void CharacterInfoScreenController::ToggleCharacterSwitching(bool locked)
 {
     Button("chinfo_btn_left").SetInteractable(!locked);
     Button("chinfo_btn_right").SetInteractable(!locked);
-    auto* updates = Core::Singleton<Core::IUpdateManager>::Get();
+    auto& updates = Core::Singleton<Core::IUpdateManager>::Require();
     const auto step = Core::UpdateFunc::Of<&CharacterInfoScreenController::OnArrowsLockedUpdate>(*this);
-    if (_arrowsLocked && updates != nullptr)
-        updates->Remove(step);
+    if (_arrowsLocked)
+        updates.Remove(step);
     _arrowsLocked = locked;
     _arrowsLockedFor = 0.0F;
-    if (locked && updates != nullptr)
-        updates->Add(step);
+    if (locked)
+        updates.Add(step);
 }
 
 Core::RepeatCall CharacterInfoScreenController::OnArrowsLockedUpdate(float dt)
@@ -752,8 +734,7 @@ void CharacterInfoScreenController::OnBackClicked()
 void CharacterInfoScreenController::OnHideComplete()
 {
     Log().Trace("Hide Complete");
-    if (auto* ui = Core::Singleton<F::IUIManager>::Get())
-        ui->Pop(false);
+    Core::Singleton<F::IUIManager>::Require().Pop(false);
 }
 
 void CharacterInfoScreenController::OnScreenOpened()
@@ -765,49 +746,41 @@ void CharacterInfoScreenController::OnScreenOpened()
 
     // One camera at a time: what an earlier opening left is released before the new load.
     ReleaseCamera();
-    if (auto* loader = Core::Singleton<Boot::Content::IAssetLoader>::Get())
-    {
-        auto list = loader->CreateList();
-        list->AddAsset(kCameraAddress);
-        _cameraAssetList = list; // held before the load: a load that completes at once finds it
-        std::weak_ptr<Boot::Content::IAssetList> weakList = list;
-        list->Load().OnCompleted(
-            [this, weakList, life = std::weak_ptr<int>(_elements->Life)](const auto&)
-            {
-                const auto held = weakList.lock();
-                if (life.expired() || held == nullptr || held != _cameraAssetList)
-                    return; // the screen closed or opened again meanwhile
-                OnCameraLoaded();
-            });
-    }
-    else
-    {
-        Log().Error("No asset loader: the screen camera {0} is not loaded", kCameraAddress);
-    }
+    auto list = Core::Singleton<Boot::Content::IAssetLoader>::Require().CreateList();
+    list->AddAsset(kCameraAddress);
+    _cameraAssetList = list; // held before the load: a load that completes at once finds it
+    std::weak_ptr<Boot::Content::IAssetList> weakList = list;
+    list->Load().OnCompleted(
+        [this, weakList, life = std::weak_ptr<int>(_elements->Life)](const auto&)
+        {
+            const auto held = weakList.lock();
+            if (life.expired() || held == nullptr || held != _cameraAssetList)
+                return; // the screen closed or opened again meanwhile
+            OnCameraLoaded();
+        });
     UpdateCharacter(_selectedCharacterKey);
 }
 
 void CharacterInfoScreenController::OnCameraLoaded()
 {
-    auto* cameras = Core::Singleton<Map::ICameraManager>::Get();
+    auto& cameras = Core::Singleton<Map::ICameraManager>::Require();
     auto* asset = _cameraAssetList->GetObject(kCameraAddress);
     const auto* prefab = dynamic_cast<const Engine::GameObject*>(asset);
     const auto* objectTemplate = dynamic_cast<const Engine::ObjectTemplate*>(asset);
-    auto* runtime = Core::Singleton<Engine::Runtime>::Get();
-    if (cameras == nullptr || (prefab == nullptr && (objectTemplate == nullptr || runtime == nullptr)))
+    if (prefab == nullptr && objectTemplate == nullptr)
     {
-        Log().Error("The screen camera {0} has no {1}", kCameraAddress,
-                    cameras == nullptr ? "camera manager" : "camera template");
+        Log().Error("The screen camera {0} has no camera template", kCameraAddress);
         return;
     }
     if (prefab != nullptr)
-        _cameraInstance = cameras->LoadCameraPrefab(*prefab, nullptr);
+        _cameraInstance = cameras.LoadCameraPrefab(*prefab, nullptr);
     else
     {
         // A template of content is built once to be copied by the camera manager, then goes.
-        Engine::GameObject& built = objectTemplate->Instantiate(*runtime);
-        _cameraInstance = cameras->LoadCameraPrefab(built, nullptr);
-        runtime->Destroy(built);
+        auto& runtime = Core::Singleton<Engine::Runtime>::Require();
+        Engine::GameObject& built = objectTemplate->Instantiate(runtime);
+        _cameraInstance = cameras.LoadCameraPrefab(built, nullptr);
+        runtime.Destroy(built);
     }
     // The screen camera draws the staged models alone: the world around them (the map, when the screen opens over
     // it) stays out of its picture.
@@ -847,26 +820,20 @@ void CharacterInfoScreenController::OnBusyCompleteCTAClicked()
 {
     if (_availability.ReasonCase() != Reason::AwayMission)
         return;
-    if (auto* ui = Core::Singleton<F::IUIManager>::Get())
-        ui->Push(std::make_shared<F::UIScreenData>("missions", F::UIScreenData::ContextMap(), true, std::nullopt, false,
-                                                   std::string()));
+    Core::Singleton<F::IUIManager>::Require().Push(std::make_shared<F::UIScreenData>(
+        "missions", F::UIScreenData::ContextMap(), true, std::nullopt, false, std::string()));
 }
 
 void CharacterInfoScreenController::SetEquipableLocs(const std::string& equipableId, int tierIdx)
 {
-    const auto* texts = Core::Singleton<F::ITextManager>::Get();
-    const auto* gmt = Core::Singleton<State::IGmtManager>::Get();
-    if (texts != nullptr)
-        Text("chinfo_txt_power_craft_name")
-            .SetText(texts->GetGeneralTableTextValueKey(F::TableEnum::CombatCoreEquipable, F::GeneralFieldEnum::Name,
-                                                        equipableId),
-                     nullptr);
-    if (gmt != nullptr)
-        Text("chinfo_txt_power_craft_desc")
-            .SetText(texts != nullptr
-                         ? F::CombatStringAssembler::ParseEquipableToFinalString(equipableId, tierIdx + 1, *gmt, *texts)
-                         : F::CombatStringAssembler::ParseEquipableToFinalString(equipableId, tierIdx + 1, *gmt),
-                     nullptr);
+    const auto& texts = Core::Singleton<F::ITextManager>::Require();
+    const auto& gmt = Core::Singleton<State::IGmtManager>::Require();
+    Text("chinfo_txt_power_craft_name")
+        .SetText(texts.GetGeneralTableTextValueKey(F::TableEnum::CombatCoreEquipable, F::GeneralFieldEnum::Name,
+                                                   equipableId),
+                 nullptr);
+    Text("chinfo_txt_power_craft_desc")
+        .SetText(F::CombatStringAssembler::ParseEquipableToFinalString(equipableId, tierIdx + 1, gmt, texts), nullptr);
     Text("chinfo_txt_power_craft_level")
         .SetText("UI.CharacterInfo.Char_Info_Controller.chinfo_txt_power_craft_level",
                  Tokens({F::TextReference(F::TokenTypeEnum::Number, std::to_string(tierIdx + 1))}));

@@ -189,47 +189,40 @@ F::RectElement* CharacterSubController::Rect(std::string_view suffix) const
 
 void CharacterSubController::UpdateCharacterData()
 {
-    const auto* roster = Core::Singleton<State::IRosterManager>::Get();
-    if (roster == nullptr)
-    {
-        Log().Error("No roster: the entry {0} cannot be refreshed", _charId);
-        return;
-    }
-    const auto* inventory = Core::Singleton<State::IInventoryManager>::Get();
+    const auto& roster = Core::Singleton<State::IRosterManager>::Require();
+    const auto& inventory = Core::Singleton<State::IInventoryManager>::Require();
     const bool isAvatar = _charId == PlayerAvatarKey;
 
-    _playerCharacter = roster->GetPlayerCharacter(_charId);
+    _playerCharacter = roster.GetPlayerCharacter(_charId);
     _charLevel = 0;
     _charRank = 0;
     if (!_isNPC)
     {
-        _charLevel = roster->GetPlayerCharacterLevel(_charId, _playerCharacter);
-        _charRank = roster->GetPlayerCharacterRank(_charId, _playerCharacter);
+        _charLevel = roster.GetPlayerCharacterLevel(_charId, _playerCharacter);
+        _charRank = roster.GetPlayerCharacterRank(_charId, _playerCharacter);
     }
     if (isAvatar)
     {
-        const auto* entitlement =
-            inventory != nullptr ? inventory->Get<Protos::Inventory::PlayerEntitlement>(PlayerLevelEntId) : nullptr;
+        const auto* entitlement = inventory.Get<Protos::Inventory::PlayerEntitlement>(PlayerLevelEntId);
         _charLevel = entitlement != nullptr ? static_cast<std::int32_t>(std::clamp<std::int64_t>(
                                                   entitlement->Value + 1, 1, std::numeric_limits<std::int32_t>::max()))
                                             : 1;
     }
 
-    const auto unlockedKeys = roster->GetUnlockedCharacterKeysSet(false);
+    const auto unlockedKeys = roster.GetUnlockedCharacterKeysSet(false);
     _unlocked = std::find(unlockedKeys.begin(), unlockedKeys.end(), _charId) != unlockedKeys.end();
 
-    _availability = _charLevel != 0 && !isAvatar ? roster->GetCharacterAvailability(_charId, _playerCharacter)
+    _availability = _charLevel != 0 && !isAvatar ? roster.GetCharacterAvailability(_charId, _playerCharacter)
                                                  : AvailabilityStatus();
 
-    const auto* shards =
-        inventory != nullptr ? inventory->Get<Protos::Inventory::PlayerVaultItem>("Shard_" + _charId) : nullptr;
+    const auto* shards = inventory.Get<Protos::Inventory::PlayerVaultItem>("Shard_" + _charId);
     _currentShards = shards != nullptr && _unlocked ? shards->Quantity : 0;
 
     float progress = 0.0F;
     _shardRequirement = 0;
     if (_unlocked)
     {
-        _shardRequirement = roster->GetCharacterLevelShardRequirement(_charId);
+        _shardRequirement = roster.GetCharacterLevelShardRequirement(_charId);
         progress =
             _shardRequirement != 0 ? static_cast<float>(_currentShards) / static_cast<float>(_shardRequirement) : 0.0F;
     }
@@ -256,11 +249,9 @@ void CharacterSubController::SetCharacterBusyState(bool busy)
 
 void CharacterSubController::StartCountdown()
 {
-    auto* updates = Core::Singleton<Core::IUpdateManager>::Get();
-    if (updates == nullptr)
-        return;
     _shownSecondsLeft = -1;
-    updates->Add(Core::UpdateFunc::Of<&CharacterSubController::OnUpdate>(*this));
+    Core::Singleton<Core::IUpdateManager>::Require().Add(
+        Core::UpdateFunc::Of<&CharacterSubController::OnUpdate>(*this));
     _countdownRunning = true;
 }
 
@@ -269,23 +260,23 @@ void CharacterSubController::StopCountdown()
     if (!_countdownRunning)
         return;
     _countdownRunning = false;
-    if (auto* updates = Core::Singleton<Core::IUpdateManager>::Get())
-        updates->Remove(Core::UpdateFunc::Of<&CharacterSubController::OnUpdate>(*this));
+    Core::Singleton<Core::IUpdateManager>::Require().Remove(
+        Core::UpdateFunc::Of<&CharacterSubController::OnUpdate>(*this));
 }
 
 Core::RepeatCall CharacterSubController::OnUpdate(float /*dt*/)
 {
-    const auto* clock = Core::Singleton<State::IClockManager>::Get();
-    if (_playerCharacter == nullptr || clock == nullptr)
+    if (_playerCharacter == nullptr)
     {
         Log().Warning("No player character available for character with id {0}.", _charId);
         _countdownRunning = false;
         return Core::RepeatCall::Done;
     }
-    const auto now = clock->GetNowUtcInMilliseconds();
-    const std::int64_t secondsLeft = std::max<std::int64_t>(clock->GetDiff(_availability.Expiry, now) / 1000, 0);
+    const auto& clock = Core::Singleton<State::IClockManager>::Require();
+    const auto now = clock.GetNowUtcInMilliseconds();
+    const std::int64_t secondsLeft = std::max<std::int64_t>(clock.GetDiff(_availability.Expiry, now) / 1000, 0);
     const std::int64_t period =
-        std::max<std::int64_t>(clock->GetDiff(_availability.Expiry, _availability.Start) / 1000, 0);
+        std::max<std::int64_t>(clock.GetDiff(_availability.Expiry, _availability.Start) / 1000, 0);
 
     // The texts change only when the second shown does.
     if (secondsLeft != _shownSecondsLeft)
@@ -293,7 +284,7 @@ Core::RepeatCall CharacterSubController::OnUpdate(float /*dt*/)
         if (_shownSecondsLeft < 0)
             _elements->Text("_txt_busy_reason").SetText(ReasonName(_availability.ReasonCase()), nullptr);
         _shownSecondsLeft = secondsLeft;
-        _elements->Text("_txt_busy_time").SetText(clock->GetTimeLeftStr(secondsLeft), nullptr);
+        _elements->Text("_txt_busy_time").SetText(clock.GetTimeLeftStr(secondsLeft), nullptr);
         _elements->Image("_img_busy_indicator")
             .SetFillAmount(period != 0 ? static_cast<float>(period - secondsLeft) / static_cast<float>(period) : 0.0F);
     }
@@ -307,10 +298,8 @@ Core::RepeatCall CharacterSubController::OnUpdate(float /*dt*/)
 
 void CharacterSubController::SetElements()
 {
-    const auto* roster = Core::Singleton<State::IRosterManager>::Get();
-    if (roster == nullptr)
-        return;
-    const auto* texts = Core::Singleton<F::ITextManager>::Get();
+    const auto& roster = Core::Singleton<State::IRosterManager>::Require();
+    const auto& texts = Core::Singleton<F::ITextManager>::Require();
     const bool isAvatar = _charId == PlayerAvatarKey;
     auto& name = _elements->Text("_txt_name");
     auto& secondary = _elements->Text("_txt_name_secondary");
@@ -318,27 +307,24 @@ void CharacterSubController::SetElements()
     // 1. Names: the avatar shows the player's alias as a plain text, never as a text key.
     if (isAvatar)
     {
-        const auto* player = Core::Singleton<State::IPlayerManager>::Get();
-        const std::string alias = player != nullptr ? player->PlayerAlias() : std::string();
+        const std::string alias = Core::Singleton<State::IPlayerManager>::Require().PlayerAlias();
         name.SetText(alias, nullptr);
         secondary.SetText(alias, nullptr);
     }
-    else if (texts != nullptr)
+    else
     {
-        const auto nameKey = texts->GetCharacterTextValueKey(F::CharacterFieldEnum::HeroName, _charId);
-        const auto identityKey = texts->GetCharacterTextValueKey(F::CharacterFieldEnum::IdentityFull, _charId);
+        const auto nameKey = texts.GetCharacterTextValueKey(F::CharacterFieldEnum::HeroName, _charId);
+        const auto identityKey = texts.GetCharacterTextValueKey(F::CharacterFieldEnum::IdentityFull, _charId);
         std::string nameText;
         std::string identityText;
-        (void)texts->TryResolveString(nameKey, nameText);
-        (void)texts->TryResolveString(identityKey, identityText);
+        (void)texts.TryResolveString(nameKey, nameText);
+        (void)texts.TryResolveString(identityKey, identityText);
         secondary.SetActive(nameText != identityText);
         name.SetText(nameKey, nullptr);
         secondary.SetText(identityKey, nullptr);
     }
     // 2. Bio.
-    if (texts != nullptr)
-        _elements->Text("_txt_bio")
-            .SetText(texts->GetCharacterTextValueKey(F::CharacterFieldEnum::Bio, _charId), nullptr);
+    _elements->Text("_txt_bio").SetText(texts.GetCharacterTextValueKey(F::CharacterFieldEnum::Bio, _charId), nullptr);
     // 3, 4. Level, rank and shards.
     _elements->Text("_txt_level").SetText(CHARACTER_LEVEL_TEXT, Tokens({Number(_charLevel)}));
     _elements->Text("_txt_rank").SetText(CHARACTER_RANK_TEXT, Tokens({Number(_charRank)}));
@@ -352,10 +338,10 @@ void CharacterSubController::SetElements()
     _elements->Image("_img_portrait").SetImagePath(F::UIAssetLoadHelper::GetPortraitId(_charId), {});
     _elements->Text("_txt_charge_cost")
         .SetText(std::string(Core::Constants::GenericLocsKeyConst::QuantityFormatLocsKey),
-                 Tokens({Number(roster->GetCostForCharacters({_charId}))}));
+                 Tokens({Number(roster.GetCostForCharacters({_charId}))}));
 
     // 7, 8. Character info and faction.
-    const auto* info = roster->GetCharacterInfo(_charId);
+    const auto* info = roster.GetCharacterInfo(_charId);
     if (info == nullptr)
     {
         Log().Error("{0} doesn't have character info", _charId);
@@ -369,13 +355,12 @@ void CharacterSubController::SetElements()
     }
 
     // 9, 10. Stats, less the player's lasting damage; a total of 0 gives an empty fill.
-    const int totalHealth = roster->GetCharacterTotalHealth(_charId, _playerCharacter, -1, std::nullopt);
-    const int totalShield = roster->GetCharacterTotalShield(_charId, _playerCharacter, -1, std::nullopt);
-    const int attack = roster->GetCharacterAttackValue(_charId, _playerCharacter, -1, std::nullopt);
-    const int defense = roster->GetCharacterDefenseValue(_charId, _playerCharacter, -1, std::nullopt);
-    const auto* inventory = Core::Singleton<State::IInventoryManager>::Get();
-    const auto damage = inventory != nullptr ? State::Rules::CombatStatCalculator::GetPlayerDamageHistory(*inventory)
-                                             : State::Rules::PersistentCombatData{};
+    const int totalHealth = roster.GetCharacterTotalHealth(_charId, _playerCharacter, -1, std::nullopt);
+    const int totalShield = roster.GetCharacterTotalShield(_charId, _playerCharacter, -1, std::nullopt);
+    const int attack = roster.GetCharacterAttackValue(_charId, _playerCharacter, -1, std::nullopt);
+    const int defense = roster.GetCharacterDefenseValue(_charId, _playerCharacter, -1, std::nullopt);
+    const auto damage = State::Rules::CombatStatCalculator::GetPlayerDamageHistory(
+        Core::Singleton<State::IInventoryManager>::Require());
     const int health = std::max(0, totalHealth - damage.health_damage);
     const int shield = std::max(0, totalShield - damage.shield_damage);
     _elements->Text("_txt_health").SetText("UI.Combat.txt_health", Tokens({Number(health), Number(totalHealth)}));
@@ -390,8 +375,8 @@ void CharacterSubController::SetElements()
 
 void CharacterSubController::SetAbilities()
 {
-    const auto* gmt = Core::Singleton<State::IGmtManager>::Get();
-    const auto* character = gmt != nullptr ? gmt->TryGet<Combat::CharacterProto>(_charId) : nullptr;
+    const auto& gmt = Core::Singleton<State::IGmtManager>::Require();
+    const auto* character = gmt.TryGet<Combat::CharacterProto>(_charId);
     _ability1.reset();
     _ability2.reset();
     const Combat::CombatCoreCharacterVersion* version = nullptr;
@@ -400,8 +385,8 @@ void CharacterSubController::SetAbilities()
         const auto& entry = character->Version.front();
         version = entry.TypeCase() == Combat::VersioningWrapper::TypeOneofCase::CharVersion
                       ? &entry.CharVersion()
-                      : gmt->TryGet<Combat::CombatCoreCharacterVersion>(
-                            Network::CharacterProtoWrapperExt::GetVersionID(entry));
+                      : gmt.TryGet<Combat::CombatCoreCharacterVersion>(
+                            Platform::Network::CharacterProtoWrapperExt::GetVersionID(entry));
     }
 
     // 11. Abilities and energy by the version's case.
@@ -430,20 +415,17 @@ void CharacterSubController::SetAbilities()
     }
 
     // 12. Labels and descriptions.
-    const auto* texts = Core::Singleton<F::ITextManager>::Get();
+    const auto& texts = Core::Singleton<F::ITextManager>::Require();
     const auto label = [&](const std::optional<std::string>& ability)
     {
-        return ability && texts != nullptr ? texts->GetGeneralTableTextValueKey(F::TableEnum::CombatAbilities,
-                                                                                F::GeneralFieldEnum::Name, *ability)
-                                           : std::string();
+        return ability ? texts.GetGeneralTableTextValueKey(F::TableEnum::CombatAbilities, F::GeneralFieldEnum::Name,
+                                                           *ability)
+                       : std::string();
     };
     const auto description = [&](const std::optional<std::string>& ability)
     {
-        if (!ability || gmt == nullptr)
-            return std::string();
-        return texts != nullptr
-                   ? F::CombatStringAssembler::ParseAbilityToFinalString(*ability, _charLevel, *gmt, *texts)
-                   : F::CombatStringAssembler::ParseAbilityToFinalString(*ability, _charLevel, *gmt);
+        return ability ? F::CombatStringAssembler::ParseAbilityToFinalString(*ability, _charLevel, gmt, texts)
+                       : std::string();
     };
     _elements->Text("_txt_ability1_label").SetText(label(_ability1), nullptr);
     _elements->Text("_txt_ability1_desc").SetText(description(_ability1), nullptr);

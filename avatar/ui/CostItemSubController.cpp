@@ -7,7 +7,7 @@
 #include "ui/framework/elements/ImageElement.h"
 #include "ui/framework/elements/RectElement.h"
 #include "ui/framework/elements/TextElement.h"
-#include "ui/screens/api/SharedScreenParts.h"
+#include "ui/screens/api/ISharedScreenParts.h"
 
 #include <algorithm>
 #include <utility>
@@ -57,7 +57,7 @@ void CostItemSubController::UpdateUI()
         Log().Error("Error: trying to display an invalid cost");
         return;
     }
-    const auto* parts = Core::Singleton<Ruvadi::UI::Screens::SharedScreenParts>::Get(); // absent: no icon to name
+    const auto* parts = Core::Singleton<Ruvadi::UI::Screens::ISharedScreenParts>::Get(); // absent: no icon to name
     _costIcon->SetImagePath(parts != nullptr ? parts->GetRewardImagePath(_costItem->RefViItem) : _costItem->RefViItem,
                             {});
     std::int32_t owned = 0;

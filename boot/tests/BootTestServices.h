@@ -84,6 +84,8 @@ public:
             if (entry.System == &system)
                 entry.DependsOn.emplace_back(dependsOn);
     }
+    void Keep(std::shared_ptr<Core::ISystem> system) override { Kept.push_back(std::move(system)); }
+    std::vector<std::shared_ptr<Core::ISystem>> Kept; // the systems no slot holds, kept as the real one does
     bool IsBusy() const override { return false; }
     void Startup(OnDone) override {}
     void Restart(OnDone) override {}

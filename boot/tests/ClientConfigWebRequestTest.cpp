@@ -24,8 +24,8 @@ namespace Ruvadi::Boot
 namespace
 {
 
-using FakeGame::FakeWebAnswer;
-using FakeGame::FakeWebServer;
+using Plugin::FakeGame::FakeWebAnswer;
+using Plugin::FakeGame::FakeWebServer;
 using ServerStatus = IClientConfigService::ServerStatus;
 using Fault = FakeWebAnswer::Fault;
 
@@ -38,7 +38,8 @@ protected:
         Core::StaticCh<CCSMessage>::Clear();
         m_subscription =
             Core::StaticCh<CCSMessage>::Subscribe([this](const CCSMessage& message) { Messages.push_back(message); });
-        auto started = FakeWebServer::Start(m_folder.string(), FakeGame::FakeAccountStore::Open({}, *m_services.Clock));
+        auto started =
+            FakeWebServer::Start(m_folder.string(), Plugin::FakeGame::FakeAccountStore::Open({}, *m_services.Clock));
         ASSERT_TRUE(started) << started.Error().Message;
         m_web = std::move(*started);
         m_endpoint = Core::Singleton<IClientConfigEndpoint>::Temp(

@@ -127,6 +127,8 @@ public:
     void RegisterFloatingElement(std::shared_ptr<UI::Framework::IElementId>) override {}
     void RemoveFloatingElement(const UI::Framework::IElementId&) override {}
     void InvokeActionOnUIControlOnDelay(int, std::function<void()> callback) override { callback(); }
+    [[nodiscard]] std::vector<std::string> ScreenIds() const override { return {}; }
+    [[nodiscard]] std::size_t ControllerCount() const override { return 0; }
 
 private:
     State::FeatureState m_feature{};

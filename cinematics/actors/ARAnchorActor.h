@@ -6,9 +6,9 @@
 //
 //     auto& anchor = cutsceneObject.AddComponent<ARAnchorActor>();
 
+#include "cinematics/AbstractActor.h"
+#include "cinematics/AbstractActorInstance.h"
 #include "cinematics/AnimatedActorInstance.h"
-#include "cinematics/api/AbstractActor.h"
-#include "cinematics/api/AbstractActorInstance.h"
 
 #include <memory>
 

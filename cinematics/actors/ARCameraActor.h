@@ -11,9 +11,9 @@
 //     ar._enabledAtStart = false;
 
 #include "arkit/ARKitEvent.h"
+#include "cinematics/AbstractActor.h"
+#include "cinematics/AbstractActorInstance.h"
 #include "cinematics/actors/CinematicRenderTexture.h"
-#include "cinematics/api/AbstractActor.h"
-#include "cinematics/api/AbstractActorInstance.h"
 #include "cinematics/api/MaskSetting.h"
 #include "engine/ObjectRef.h"
 #include "engine/Quaternion.h"

@@ -14,12 +14,12 @@
 //     camera._prevCamera._actor = &otherCamera;
 
 #include "boot/services/CBParams.h"
+#include "cinematics/AbstractActor.h"
+#include "cinematics/AbstractActorInstance.h"
 #include "cinematics/AnimationHelper.h"
 #include "cinematics/Target.h"
 #include "cinematics/actors/CinematicRenderTexture.h"
 #include "cinematics/actors/ICameraProvider.h"
-#include "cinematics/api/AbstractActor.h"
-#include "cinematics/api/AbstractActorInstance.h"
 #include "cinematics/api/MaskSetting.h"
 #include "core/LogGroup.h"
 #include "engine/Camera.h"

@@ -107,7 +107,7 @@ CutsceneKinds::ActorFactory CompositeKind(std::array<std::string_view, 3> roles,
 
 } // namespace
 
-Core::Result<void> AddCameraKinds(CutsceneKinds& kinds, TemplateLookup findTemplate)
+Core::Result<void> AddCameraKinds(ICutsceneKinds& kinds, TemplateLookup findTemplate)
 {
     auto find = std::make_shared<const TemplateLookup>(std::move(findTemplate));
     std::vector<std::pair<const char*, CutsceneKinds::ActorFactory>> actors;

@@ -33,7 +33,7 @@
 //                        "startVerticalTop", "startVerticalBottom", "topAngle", "bottomAngle", "uvx", "uvy",
 //                        "maskMode" (0 to 4); "keyBorder" false drops the default border
 
-#include "cinematics/api/CutsceneKinds.h"
+#include "cinematics/CutsceneKinds.h"
 #include "core/Result.h"
 
 #include <functional>
@@ -52,6 +52,6 @@ using TemplateLookup = std::function<std::shared_ptr<const Engine::ObjectTemplat
 
 // Registers the camera actors and the camera actions; the first refusal (a name registered already) is answered
 // and the rest are not added.
-Core::Result<void> AddCameraKinds(CutsceneKinds& kinds, TemplateLookup findTemplate);
+Core::Result<void> AddCameraKinds(ICutsceneKinds& kinds, TemplateLookup findTemplate);
 
 } // namespace Ruvadi::Cinematics::Actors

@@ -6,9 +6,9 @@
 //     auto& card = cutsceneObject.AddComponent<CardActor>();
 //     card._sprite = portrait;
 
+#include "cinematics/AbstractActor.h"
+#include "cinematics/AbstractActorInstance.h"
 #include "cinematics/AnimatedActorInstance.h"
-#include "cinematics/api/AbstractActor.h"
-#include "cinematics/api/AbstractActorInstance.h"
 
 #include <memory>
 #include <string>

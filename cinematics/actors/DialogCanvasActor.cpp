@@ -8,9 +8,7 @@
 #include "engine/ObjectTemplate.h"
 #include "engine/Runtime.h"
 #include "engine/Transform.h"
-#include "state/api/IPlayerManager.h"
 #include "ui/framework/api/ITextManager.h"
-#include "ui/framework/text/TextManager.h"
 
 #include <string_view>
 
@@ -52,20 +50,17 @@ std::unique_ptr<AbstractActorInstance> DialogCanvasActor::DoInstantiate(IPlaybac
 std::string DialogCanvasActor::GetLocalizedSpeakerName(const std::string& speakerId)
 {
     using Ruvadi::UI::Framework::CharacterFieldEnum;
-    Ruvadi::UI::Framework::ITextManager* registered = Core::Singleton<Ruvadi::UI::Framework::ITextManager>::Get();
+    Ruvadi::UI::Framework::ITextManager& texts = Core::Singleton<Ruvadi::UI::Framework::ITextManager>::Require();
     // The player's and the bots' names do not depend on the tables being there.
     if (speakerId == "PlayerAvatar")
     {
         std::string codename;
-        if (registered == nullptr || Core::Singleton<State::IPlayerManager>::Get() == nullptr ||
-            !registered->GetPlayerFieldValue(Ruvadi::UI::Framework::PlayerFieldEnum::Codename, codename))
+        if (!texts.GetPlayerFieldValue(Ruvadi::UI::Framework::PlayerFieldEnum::Codename, codename))
             return "Player";
         return codename;
     }
     if (speakerId.find("BOT_") != std::string::npos)
         return WithoutBotMarkers(speakerId);
-    Ruvadi::UI::Framework::ITextManager& texts =
-        registered != nullptr ? *registered : Ruvadi::UI::Framework::Text::TextManager::Instance();
     const std::string key = texts.GetCharacterTextValueKey(CharacterFieldEnum::HeroName, speakerId);
     std::string shown;
     return texts.TryResolveString(key, shown) ? shown : speakerId;

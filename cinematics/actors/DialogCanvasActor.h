@@ -8,10 +8,10 @@
 //     canvas._canvasTemplate = boxCanvasTemplate;
 //     instance->Set(Attribute::DialogSetting, std::any(setting));
 
+#include "cinematics/AbstractActor.h"
+#include "cinematics/AbstractActorInstance.h"
 #include "cinematics/DialogSetting.h"
 #include "cinematics/actors/ICameraProvider.h"
-#include "cinematics/api/AbstractActor.h"
-#include "cinematics/api/AbstractActorInstance.h"
 #include "cinematics/ui/DialogBoxCanvas.h"
 #include "engine/ObjectRef.h"
 

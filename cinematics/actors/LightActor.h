@@ -7,8 +7,8 @@
 //     auto& key = cutsceneObject.AddComponent<LightActor>();
 //     key._includeDefaultLayers = true;
 
-#include "cinematics/api/AbstractActor.h"
-#include "cinematics/api/AbstractActorInstance.h"
+#include "cinematics/AbstractActor.h"
+#include "cinematics/AbstractActorInstance.h"
 #include "engine/ObjectRef.h"
 #include "engine/Quaternion.h"
 #include "engine/Vector3.h"

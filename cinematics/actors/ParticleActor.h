@@ -9,9 +9,9 @@
 //     sparks._vfxTemplate = sparksTemplate;
 //     sparks._enableAtStart = true;
 
+#include "cinematics/AbstractActor.h"
+#include "cinematics/AbstractActorInstance.h"
 #include "cinematics/AnimatedActorInstance.h"
-#include "cinematics/api/AbstractActor.h"
-#include "cinematics/api/AbstractActorInstance.h"
 #include "core/LogGroup.h"
 
 #include <memory>

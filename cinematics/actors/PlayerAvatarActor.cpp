@@ -53,6 +53,7 @@ std::shared_ptr<Avatar::IMeshInstance> PlayerAvatarActor::CreateMeshInstance(Eng
         Log().Error("No mesh has been set on {0}.", _name);
         return nullptr;
     }
+    // Get: a preview outside the game has no template manager; the actor's own lookups stand in for its lookups.
     auto variant = Core::Singleton<State::IGmtManager>::Get() != nullptr
                        ? std::make_shared<Avatar::AvatarVariantData>(_playerVariantRef)
                        : std::make_shared<Avatar::AvatarVariantData>(_playerVariantRef, GetPlayerAvatarVariantFunc(),

@@ -61,7 +61,7 @@ bool IsWrapMode(int value)
 
 } // namespace
 
-Core::Result<void> AddSceneActorKinds(CutsceneKinds& kinds, SceneKindAssets assets)
+Core::Result<void> AddSceneActorKinds(ICutsceneKinds& kinds, SceneKindAssets assets)
 {
     // As the registry's kinds do: the component first, then its fields read into it; a bad field is the answer.
     auto shared = std::make_shared<const SceneKindAssets>(std::move(assets));

@@ -21,7 +21,7 @@
 //   the camera actors and actions: cinematics/actors/CameraKinds.h
 
 #include "cinematics/AnimationHelper.h"
-#include "cinematics/api/CutsceneKinds.h"
+#include "cinematics/CutsceneKinds.h"
 #include "core/Result.h"
 
 #include <functional>
@@ -48,6 +48,6 @@ struct SceneKindAssets
 // Registers MeshActor, CardActor, DialogCanvasActor, LightActor, ParticleActor, VirtualActor, PlayAnimationAction,
 // PlaybackSpeedAction, the transform and spline actions (AddMotionActionKinds) and the camera kinds (AddCameraKinds);
 // the first refusal (a name registered already) is answered and the rest are not added.
-Core::Result<void> AddSceneActorKinds(CutsceneKinds& kinds, SceneKindAssets assets);
+Core::Result<void> AddSceneActorKinds(ICutsceneKinds& kinds, SceneKindAssets assets);
 
 } // namespace Ruvadi::Cinematics::Actors

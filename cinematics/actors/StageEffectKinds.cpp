@@ -154,7 +154,7 @@ void ReadIntroCineOpenPortal(Reading& in, IntroCineOpenPortalAction& a)
 
 } // namespace
 
-Core::Result<void> AddStageEffectKinds(CutsceneKinds& kinds, StageEffectAssets assets)
+Core::Result<void> AddStageEffectKinds(ICutsceneKinds& kinds, StageEffectAssets assets)
 {
     auto shared = std::make_shared<const StageEffectAssets>(std::move(assets));
     if (auto added = kinds.AddActorKind(ARAnchorActor::kKindName,

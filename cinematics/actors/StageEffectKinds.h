@@ -19,7 +19,7 @@
 //   StartARModeAction, StopARModeAction  none
 //   SetARComicFilterAction    "shouldUseComicFilter"
 
-#include "cinematics/api/CutsceneKinds.h"
+#include "cinematics/CutsceneKinds.h"
 #include "core/Result.h"
 #include "engine/WeakRef.h"
 
@@ -48,6 +48,6 @@ struct StageEffectAssets
 };
 
 // The first refusal (a name registered already) is answered and the rest are not added.
-Core::Result<void> AddStageEffectKinds(CutsceneKinds& kinds, StageEffectAssets assets);
+Core::Result<void> AddStageEffectKinds(ICutsceneKinds& kinds, StageEffectAssets assets);
 
 } // namespace Ruvadi::Cinematics::Actors

@@ -2,8 +2,8 @@
 // An invisible point in a cutscene: no scene object, only a position that actions move to or look at. Main thread
 // only.
 
-#include "cinematics/api/AbstractActor.h"
-#include "cinematics/api/AbstractActorInstance.h"
+#include "cinematics/AbstractActor.h"
+#include "cinematics/AbstractActorInstance.h"
 #include "engine/Vector3.h"
 
 #include <any>

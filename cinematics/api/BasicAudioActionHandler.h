@@ -40,7 +40,7 @@ public:
     void ExecuteActions() override
     {
         Logger().Trace("AudioActionHandler on {0}:{1}: Executing audio actions", Owner().Name(), Owner().InstanceId());
-        if (auto* manager = Core::Singleton<IAudioManager>::Get())
+        if (auto* manager = Core::Singleton<IAudioManager>::Get()) // Get: the samples run without sound
             manager->ExecuteActions(_audioActions, this);
     }
     virtual void Execute() { ExecuteActions(); }

@@ -6,20 +6,22 @@
 // The layer tables (an actor's cutscene layer mask to one of the engine layers 24 to 31, a mask to a culling
 // mask) are worked out once and kept for later playbacks. Main thread only.
 //
+// The class is the api target's so that the folders before the cinematics find a loaded cutscene, hand it their
+// play context and start it; what only the player and the actions call (the layer tables, the skip button and the
+// tap-to-continue indicator) is defined in ruvadi_cinematics.
+//
 //     cutscene.InstanceContext = context;
 //     auto player = cutscene.Play(Core::Geometry::Xform{position, rotation, 1.0f}, [] {});
 //     player->AddOnPlayComplete([](ICinematicPlayer& done) { done.Dispose(); });
 
-#include "cinematics/api/AbstractActor.h"
 #include "cinematics/api/CutsceneInstanceContext.h"
 #include "cinematics/api/ICinematic.h"
 #include "cinematics/api/ICinematicPlayer.h"
+#include "core/LogGroup.h"
 #include "core/Singleton.h"
 #include "core/geometry/Xform.h"
 #include "engine/Component.h"
 #include "engine/GameObject.h"
-#include "engine/LayerMask.h"
-#include "engine/ObjectCloner.h"
 #include "engine/ObjectRef.h"
 #include "engine/ObjectTemplate.h"
 #include "engine/Runtime.h"
@@ -37,6 +39,7 @@
 namespace Ruvadi::Cinematics
 {
 
+class AbstractActor;
 class Cutscene;
 
 // The cutscene player's entry: installed under Core::Singleton<ICutscenePlayback> by the cinematics library.
@@ -57,6 +60,13 @@ public:
     static constexpr int CHARACTER_LAYER = 12;
     // The address of the skip button template.
     static constexpr const char* SKIP_CINEMATIC_UI_ADDRESSABLE_NAME = "prefab_SkipCinematicUI";
+
+    // "Cinematics.Cutscene", from Warning: the cutscene's and its actors' and actions' log.
+    [[nodiscard]] static Core::LogGroup& Log()
+    {
+        static Core::LogGroup& log = Core::LogGroup::Create("Cinematics.Cutscene", Core::LogLevel::Warning);
+        return log;
+    }
 
     struct Segment
     {
@@ -102,17 +112,10 @@ public:
     [[nodiscard]] bool StartWithNoFog() const override { return _startWithNoFog; }
     [[nodiscard]] const std::vector<std::string>& LightsToDisable() const override { return lightsToDisable; }
     using ICinematic::Play;
-    // Null when no cutscene player is installed (logged).
     std::shared_ptr<ICinematicPlayer> Play(const Core::Geometry::Xform& root,
                                            std::function<void()> onPlaybackStart) override
     {
-        auto* player = Core::Singleton<ICutscenePlayback>::Get();
-        if (player == nullptr)
-        {
-            AbstractActor::Log().Error("{0}: no cutscene player is installed", Name());
-            return nullptr;
-        }
-        return player->Play(*this, root, std::move(onPlaybackStart));
+        return Core::Singleton<ICutscenePlayback>::Require().Play(*this, root, std::move(onPlaybackStart));
     }
 
     [[nodiscard]] bool IsSkippable() const { return _isSkippable; }
@@ -128,40 +131,12 @@ public:
 
     // For 0: DefaultNextId when at least 1, else -1. Otherwise the NextId of the first row with that id, -1 when
     // there is none.
-    [[nodiscard]] int GetNextSegmentID(int segmentId) const
-    {
-        if (segmentId == 0)
-            return DefaultNextId >= 1 ? DefaultNextId : -1;
-        for (const Segment& segment : Segments)
-            if (segment.Id == segmentId)
-                return segment.NextId;
-        return -1;
-    }
+    [[nodiscard]] int GetNextSegmentID(int segmentId) const;
 
     // The engine layer of an actor's layer mask: 24 onwards for the first eight distinct masks of the actors in
     // order, 0 for later ones, for a negative mask and for a mask no actor uses; a mask of 256 or more is returned
     // as it is.
-    [[nodiscard]] int LayerMaskToLayerIndex(int mask) const
-    {
-        if (mask < 0)
-            return 0;
-        if (!_maskToLayer)
-        {
-            _maskToLayer.emplace();
-            _maskToLayer->fill(0);
-            int next = Engine::LayerMask::kCutsceneLayerFirst;
-            for (const AbstractActor* actor : _actor)
-            {
-                if (next > Engine::LayerMask::kCutsceneLayerLast)
-                    break;
-                const int m = actor != nullptr ? actor->LayerMask() : -1;
-                if (m < 0 || m >= kMaskCount || (*_maskToLayer)[static_cast<std::size_t>(m)] != 0)
-                    continue;
-                (*_maskToLayer)[static_cast<std::size_t>(m)] = next++;
-            }
-        }
-        return mask < kMaskCount ? (*_maskToLayer)[static_cast<std::size_t>(mask)] : mask;
-    }
+    [[nodiscard]] int LayerMaskToLayerIndex(int mask) const;
     // CHARACTER_LAYER for a negative mask, else LayerMaskToLayerIndex.
     [[nodiscard]] int CharacterLayerMaskToLayerIndex(int mask) const
     {
@@ -170,66 +145,17 @@ public:
     // The culling mask that shows an actor's layer mask: the engine's default layers (0 to 7) and the scene layers
     // (8 to 23) as asked, plus the layer of every actor mask that shares a bit with it. Kept per mask and flags. A
     // negative mask is returned as it is.
-    [[nodiscard]] int LayerMaskToMask(int mask, bool includeDefaultLayers, bool includeSceneLayers) const
-    {
-        if (mask < 0)
-            return mask;
-        (void)LayerMaskToLayerIndex(kMaskCount);
-        if (!_maskToMask)
-            _maskToMask.emplace();
-        const std::size_t slot =
-            static_cast<std::size_t>((includeDefaultLayers ? 1 : 0) + (includeSceneLayers ? 2 : 0)) * kMaskCount +
-            static_cast<std::size_t>(mask % kMaskCount);
-        if (mask < kMaskCount && (*_maskToMask)[slot])
-            return *(*_maskToMask)[slot];
-        int result = 0;
-        if (includeDefaultLayers)
-            result |= Engine::LayerMask::kDefaultLayersMask;
-        if (includeSceneLayers)
-            result |= Engine::LayerMask::kSceneLayersMask;
-        for (int v = 0; v < kMaskCount; ++v)
-        {
-            const int layer = (*_maskToLayer)[static_cast<std::size_t>(v)];
-            if ((v & mask) != 0 && layer != 0)
-                result = static_cast<int>(static_cast<unsigned>(result) | (1u << static_cast<unsigned>(layer)));
-        }
-        if (mask < kMaskCount)
-            (*_maskToMask)[slot] = result;
-        return result;
-    }
+    [[nodiscard]] int LayerMaskToMask(int mask, bool includeDefaultLayers, bool includeSceneLayers) const;
 
     // A new skip button from the template under root; null without a template.
-    Engine::GameObject* InstantiateSkipCinematicUI(Engine::Transform& root) const
-    {
-        const Engine::GameObject* skip = _skipCinematicUITemplate.Get();
-        if (skip == nullptr && _skipCinematicUILayout == nullptr)
-            return nullptr;
-        Engine::GameObject& made = skip != nullptr ? Engine::ObjectCloner::Clone(GetRuntime(), *skip, &root)
-                                                   : _skipCinematicUILayout->Instantiate(GetRuntime(), &root);
-        made.SetActive(true);
-        return &made;
-    }
+    Engine::GameObject* InstantiateSkipCinematicUI(Engine::Transform& root) const;
     void CleanUpSkipCinematicUI(Engine::GameObject* ui) const
     {
         if (ui != nullptr)
             ui->GetRuntime().Destroy(*ui);
     }
     // Makes the canvas and the indicator under the cutscene's object on first use, then shows the indicator.
-    void ShowTapToContinueUI()
-    {
-        if (_canvas.Get() == nullptr)
-            if (const Engine::GameObject* canvas = _canvasTemplate.Get())
-                _canvas = &Engine::ObjectCloner::Clone(GetRuntime(), *canvas, &Owner().GetTransform());
-        if (_tapToContinueUI.Get() == nullptr)
-            if (const Engine::GameObject* tap = _tapToContinueTemplate.Get())
-            {
-                Engine::GameObject* canvas = _canvas.Get();
-                _tapToContinueUI = &Engine::ObjectCloner::Clone(
-                    GetRuntime(), *tap, canvas != nullptr ? &canvas->GetTransform() : &Owner().GetTransform());
-            }
-        if (Engine::GameObject* tap = _tapToContinueUI.Get())
-            tap->SetActive(true);
-    }
+    void ShowTapToContinueUI();
     // Nothing before the first ShowTapToContinueUI.
     void HideTapContinueUI()
     {
@@ -249,11 +175,5 @@ private:
     Engine::ObjectRef _canvas;
     Engine::ObjectRef _tapToContinueUI;
 };
-
-inline Cutscene* AbstractActor::OwningCutscene() const
-{
-    const Engine::Transform* parent = Owner().GetTransform().Parent();
-    return parent != nullptr ? parent->Owner().GetComponent<Cutscene>() : nullptr;
-}
 
 } // namespace Ruvadi::Cinematics

@@ -64,7 +64,8 @@ protected:
     std::shared_ptr<ScriptedCineRpc> m_rpc = std::make_shared<ScriptedCineRpc>();
     Core::Singleton<State::IGmtManager>::Restore m_templatesSlot =
         Core::Singleton<State::IGmtManager>::Temp(Testing::BranchingDialogues({"cine_Choice"}));
-    Core::Singleton<Network::IGameRpc>::Restore m_rpcSlot = Core::Singleton<Network::IGameRpc>::Temp(m_rpc);
+    Core::Singleton<Platform::Network::IGameRpc>::Restore m_rpcSlot =
+        Core::Singleton<Platform::Network::IGameRpc>::Temp(m_rpc);
     ReportRecorder m_recorder;
 };
 

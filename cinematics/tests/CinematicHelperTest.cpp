@@ -141,7 +141,7 @@ TEST_F(CinematicHelperTest, ChosenOptionsAreReportedBeforeTheEnd)
 {
     auto rpc = std::make_shared<Testing::ScriptedCineRpc>();
     rpc->Next = Testing::ScriptedCineRpc::Answer::Silence;
-    const auto rpcSlot = Core::Singleton<Network::IGameRpc>::Temp(rpc);
+    const auto rpcSlot = Core::Singleton<Platform::Network::IGameRpc>::Temp(rpc);
     const auto templates = Core::Singleton<State::IGmtManager>::Temp(Testing::BranchingDialogues({"cine_Test"}));
     auto context = std::make_shared<CutsceneInstanceContext>();
     auto args = Id("cine_Test");

@@ -145,7 +145,7 @@ TEST_F(CinematicInterruptionTest, ACinematicThatCannotPlayStillCompletes)
 {
     Cutscene& held = LoadedCutscene("cine_Refused");
     // Nothing can play a cutscene here.
-    const auto playbackGone = Core::Singleton<ICutscenePlayback>::Temp(std::shared_ptr<ICutscenePlayback>());
+    m_playback->Refuses = true;
     Run(held, std::nullopt, std::nullopt);
     EXPECT_EQ(Completions, 1);
     EXPECT_EQ(m_manager.GetPendingInterruptionCount(), 0) << "the queue moves on";

@@ -56,13 +56,15 @@ private:
     int m_next = 0;
 };
 
-// Plays every cutscene as a scripted player and records where.
+// Plays every cutscene as a scripted player and records where; with Refuses, plays none (no player).
 class ScriptedPlayback final : public ICutscenePlayback
 {
 public:
     std::shared_ptr<ICinematicPlayer> Play(Cutscene& cutscene, const Core::Geometry::Xform& root,
                                            std::function<void()> onPlaybackStart) override
     {
+        if (Refuses)
+            return nullptr;
         Roots.push_back(root);
         Contexts.push_back(cutscene.InstanceContext);
         Last = std::make_shared<ScriptedPlayer>(cutscene.Name());
@@ -73,6 +75,7 @@ public:
     std::vector<Core::Geometry::Xform> Roots;
     std::vector<std::shared_ptr<CutsceneInstanceContext>> Contexts;
     std::shared_ptr<ScriptedPlayer> Last;
+    bool Refuses = false;
 };
 
 // A talking-head script: a cinematic that plays itself, and the content asset that holds it.

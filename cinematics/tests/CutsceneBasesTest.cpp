@@ -2,11 +2,14 @@
 // when an actor has finished a segment, the authored order of writes, forced ends, names, the authoring filter and
 // disposal.
 
-#include "cinematics/api/ActionAttribute.h"
+#include "cinematics/ActionAttribute.h"
+#include "cinematics/CutsceneKinds.h"
 #include "cinematics/api/ActorAttribute.h"
-#include "cinematics/api/CutsceneKinds.h"
 #include "cinematics/tests/CutsceneTestKit.h"
+#include "core/Singleton.h"
 #include "engine/ManualClock.h"
+#include "state/rules/GmtStore.h"
+#include "ui/framework/text/TextManager.h"
 
 #include <gtest/gtest.h>
 
@@ -234,11 +237,17 @@ public:
 
 TEST_F(CutsceneBases, TheBaseNamesAnActorByItsClassWithoutTheEntityPrefix)
 {
+    UI::Framework::Text::TextManager texts;
+    const auto textsSlot = Core::Singleton<UI::Framework::ITextManager>::Temp(texts);
+    State::Rules::GmtStore templates;
+    const auto templatesSlot = Core::Singleton<State::IGmtManager>::Temp(templates);
     auto& hero = m_runtime.CreateObject("hero").AddComponent<Ent_Hero>();
     EXPECT_EQ(hero.GetActorName(true), "Hero");
-    EXPECT_EQ(hero.GetActorName(false), "Hero") << "without a text manager there is no key";
+    EXPECT_EQ(hero.GetActorName(false),
+              texts.GetCharacterTextValueKey(UI::Framework::CharacterFieldEnum::HeroName, "Hero"))
+        << "the hero name's text key of the class without the prefix";
     EXPECT_EQ(AbstractActor::StripMeshPrefix("Ent_A_Ent_B"), "A_B");
-    EXPECT_EQ(AbstractActor::GetActorNameFromCharacterInfo("Ent_Hero"), "") << "no template manager";
+    EXPECT_EQ(AbstractActor::GetActorNameFromCharacterInfo("Ent_Hero"), "") << "no character info template";
     EXPECT_FALSE(hero.InstantiateActor(m_context).HasValue()) << "a kind that makes nothing";
 }
 

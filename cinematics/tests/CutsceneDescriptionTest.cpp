@@ -3,10 +3,10 @@
 
 #include "cinematics/CutsceneDescription.h"
 
+#include "cinematics/CutsceneKinds.h"
 #include "cinematics/PlaybackSpeedAction.h"
 #include "cinematics/api/Cutscene.h"
-#include "cinematics/api/CutsceneKinds.h"
-#include "cinematics/api/tests/TestPlaybackContext.h"
+#include "cinematics/tests/TestPlaybackContext.h"
 #include "engine/AssetTable.h"
 #include "engine/ObjectTemplate.h"
 #include "engine/tests/TestRuntime.h"
@@ -156,7 +156,7 @@ TEST_F(CutsceneDescriptionTest, AFolderRegistersItsDescriptionsByIdAndABadOneLoa
     const auto ids = CutsceneDescription::RegisterFolder(Runtime->Content(), folder, &error);
     EXPECT_EQ(ids, (std::vector<std::string>{"cine_Bad", "cine_Two"}));
     EXPECT_TRUE(error.empty()) << error;
-    const auto kinds = Core::Singleton<CutsceneKinds>::Temp(Kinds);
+    const auto kinds = Core::Singleton<ICutsceneKinds>::Temp(Kinds);
 
     auto good = Runtime->Content().LoadAssetAsync("cine_Two");
     auto bad = Runtime->Content().LoadAssetAsync("cine_Bad");

@@ -23,7 +23,8 @@ protected:
         Core::Singleton<State::IInventoryManager>::Temp(m_inventory);
     Core::Singleton<State::IGmtManager>::Restore m_templatesSlot =
         Core::Singleton<State::IGmtManager>::Temp(Testing::BranchingDialogues({"cine_Choice"}));
-    Core::Singleton<Network::IGameRpc>::Restore m_rpcSlot = Core::Singleton<Network::IGameRpc>::Temp(m_rpc);
+    Core::Singleton<Platform::Network::IGameRpc>::Restore m_rpcSlot =
+        Core::Singleton<Platform::Network::IGameRpc>::Temp(m_rpc);
     Core::Testing::LogCapture m_log;
     int m_callbacks = 0;
 
@@ -131,7 +132,7 @@ TEST_F(CutsceneInstanceContextTest, ARefusalAFailureAndAnUnsentRequestAreLoggedA
 
 TEST_F(CutsceneInstanceContextTest, WithoutAGameClientTheReportFailsAndStillCallsBack)
 {
-    const auto noClient = Core::Singleton<Network::IGameRpc>::Temp(nullptr);
+    const auto noClient = Core::Singleton<Platform::Network::IGameRpc>::Temp(nullptr);
     CutsceneInstanceContext context;
     context.RecordDialogueOptionReached("d", "o");
     context.SendDialogueOptionsReached("cine_Choice", Count());

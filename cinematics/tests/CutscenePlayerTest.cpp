@@ -4,8 +4,8 @@
 
 #include "cinematics/CutscenePlayer.h"
 
+#include "cinematics/CutsceneKinds.h"
 #include "cinematics/api/CinematicEvents.h"
-#include "cinematics/api/CutsceneKinds.h"
 #include "cinematics/tests/CutsceneTestKit.h"
 #include "core/StaticCh.h"
 #include "core/tests/LogCapture.h"

@@ -3,10 +3,10 @@
 // scripted action kind (running until a frame, optionally Ending from an earlier one, with a hook per step), and a
 // builder of the cutscene's object tree (cutscene, actors below it, actions below their actors).
 
-#include "cinematics/api/AbstractAction.h"
-#include "cinematics/api/AbstractActionInstance.h"
+#include "cinematics/AbstractAction.h"
+#include "cinematics/AbstractActionInstance.h"
 #include "cinematics/api/Cutscene.h"
-#include "cinematics/api/tests/TestPlaybackContext.h"
+#include "cinematics/tests/TestPlaybackContext.h"
 #include "core/IUpdateManager.h"
 #include "core/Singleton.h"
 #include "core/UpdateManager.h"

@@ -6,6 +6,7 @@
 #include "cinematics/BranchingDialogAction.h"
 #include "cinematics/BranchingDialogueSetupAction.h"
 #include "cinematics/ClearAllUiDialogBoxesAction.h"
+#include "cinematics/CutsceneKinds.h"
 #include "cinematics/CutscenePlayer.h"
 #include "cinematics/DialogueActionKinds.h"
 #include "cinematics/ShowDialogBoxAction.h"
@@ -13,7 +14,6 @@
 #include "cinematics/TapToContinueAction.h"
 #include "cinematics/api/CinematicEvents.h"
 #include "cinematics/api/CutsceneInstanceContext.h"
-#include "cinematics/api/CutsceneKinds.h"
 #include "cinematics/tests/CutsceneTestKit.h"
 #include "cinematics/ui/BranchingChoiceSelectNotificationUI.h"
 #include "cinematics/ui/BranchingChoicesUI.h"
@@ -37,6 +37,7 @@
 #include "state/api/IGmtManager.h"
 #include "state/rules/GmtStore.h"
 #include "ui/framework/text/CineTextRider.h"
+#include "ui/framework/text/TextManager.h"
 
 #include <gtest/gtest.h>
 
@@ -186,6 +187,12 @@ protected:
     static void Tap() { Core::StaticCh<EvtTapToContinuePressed>::Send({}); }
 
     HeardRoad Road;
+    // The speakers' names: no table holds them and no character info names them.
+    Core::Singleton<Ruvadi::UI::Framework::ITextManager>::Restore m_textsSlot =
+        Core::Singleton<Ruvadi::UI::Framework::ITextManager>::Temp(
+            std::make_shared<Ruvadi::UI::Framework::Text::TextManager>());
+    Core::Singleton<State::IGmtManager>::Restore m_templatesSlot =
+        Core::Singleton<State::IGmtManager>::Temp(std::make_shared<State::Rules::GmtStore>());
     std::unique_ptr<Testing::CutsceneBuilder> m_cine;
     Testing::PlainActor* m_actor = nullptr;
     Engine::GameObject* m_root = nullptr;
@@ -305,6 +312,10 @@ protected:
     }
 
     BranchingDialogAction* Decision = nullptr;
+    // A decision labels its options without a text manager too: by their ids.
+    Core::Singleton<Ruvadi::UI::Framework::ITextManager>::Restore m_noTexts =
+        Core::Singleton<Ruvadi::UI::Framework::ITextManager>::Temp(
+            std::shared_ptr<Ruvadi::UI::Framework::ITextManager>());
 };
 
 TEST_P(TemplatedDecision, TheOptionsAreTheDecisionsOwnThenThoseOfItsIdsThatHaveATemplate)

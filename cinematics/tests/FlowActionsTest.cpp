@@ -1,12 +1,12 @@
 // The actions that steer a playback: the end of the whole cutscene and the skip button offered for a while.
 
+#include "cinematics/CutsceneKinds.h"
 #include "cinematics/CutscenePlayer.h"
 #include "cinematics/EndCutsceneAction.h"
 #include "cinematics/FlowActionKinds.h"
 #include "cinematics/HeroicChoiceAction.h"
 #include "cinematics/ShowSkipCinematicUIAction.h"
 #include "cinematics/api/CinematicEvents.h"
-#include "cinematics/api/CutsceneKinds.h"
 #include "cinematics/tests/CutsceneTestKit.h"
 #include "core/StaticCh.h"
 #include "core/tests/LogCapture.h"

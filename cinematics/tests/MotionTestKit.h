@@ -9,9 +9,9 @@
 //     auto instance = Start(walk);
 //     EXPECT_EQ(Step(*instance, Dest(hero), 0.0f), ActionState::Running);
 
-#include "cinematics/api/AbstractAction.h"
-#include "cinematics/api/AbstractActionInstance.h"
-#include "cinematics/api/tests/TestPlaybackContext.h"
+#include "cinematics/AbstractAction.h"
+#include "cinematics/AbstractActionInstance.h"
+#include "cinematics/tests/TestPlaybackContext.h"
 #include "engine/GameObject.h"
 #include "engine/ManualClock.h"
 #include "engine/Quaternion.h"

@@ -38,7 +38,7 @@ public:
 };
 
 // Records what is sent and answers at once: a reply with a status, a transport failure, or a refusal to send.
-class ScriptedCineRpc final : public Network::IGameRpc
+class ScriptedCineRpc final : public Platform::Network::IGameRpc
 {
 public:
     enum class Answer
@@ -56,13 +56,14 @@ public:
     void SetInventoryUpdateTime(InventoryUpdateTimeFn) override {}
     [[nodiscard]] bool HasInventoryUpdate() const override { return true; }
     [[nodiscard]] bool HasInventoryUpdateTime() const override { return true; }
-    [[nodiscard]] Core::Result<void> ApplyInventoryDelta(const Network::InventoryDeltaProto&) override
+    [[nodiscard]] Core::Result<void> ApplyInventoryDelta(const Platform::Network::InventoryDeltaProto&) override
     {
         return Core::Result<void>::Ok();
     }
     [[nodiscard]] Core::Result<std::int32_t> SendRequest(const Protocol::MessageInfo& type, std::string bytes,
-                                                         Network::ReplyReader reader, Network::ErrorCallback onError,
-                                                         Network::CancelTokenPtr) override
+                                                         Platform::Network::ReplyReader reader,
+                                                         Platform::Network::ErrorCallback onError,
+                                                         Platform::Network::CancelTokenPtr) override
     {
         if (Next == Answer::RefuseToSend)
             return Core::Result<std::int32_t>::Fail(Core::ErrorCode::InvalidInput, "no row for the request");
@@ -73,7 +74,8 @@ public:
                 Sent.push_back(*parsed);
         }
         if (Next == Answer::Failure && onError)
-            onError(Network::RpcException(7, Corvane::Platform::Mirrin::Rpc::RpcStatus::ServerError, "server down"));
+            onError(Platform::Network::RpcException(7, Corvane::Platform::Mirrin::Rpc::RpcStatus::ServerError,
+                                                    "server down"));
         else if (Next == Answer::Reply && reader)
         {
             Protos::Rpc::CineCompleteResponseProto reply;
@@ -83,8 +85,8 @@ public:
         return 7;
     }
     [[nodiscard]] Corvane::Platform::Mirrin::Rpc::ActionRequestPtr
-    BuildActionRequest(std::string, std::int32_t, bool, std::string_view, Network::ReplyReader, Network::ErrorCallback,
-                       Network::CancelTokenPtr) override
+    BuildActionRequest(std::string, std::int32_t, bool, std::string_view, Platform::Network::ReplyReader,
+                       Platform::Network::ErrorCallback, Platform::Network::CancelTokenPtr) override
     {
         return nullptr;
     }

@@ -9,6 +9,7 @@
 #include "cinematics/THCinematicStage.h"
 #include "cinematics/api/CinematicEvents.h"
 #include "cinematics/ui/DialogBoxUIControl.h"
+#include "core/Singleton.h"
 #include "core/StaticCh.h"
 #include "engine/Camera.h"
 #include "engine/GameObject.h"
@@ -18,6 +19,7 @@
 #include "engine/Transform.h"
 #include "engine/tween/Animator.h"
 #include "engine/ui/LayoutContent.h"
+#include "ui/framework/text/TextManager.h"
 
 #include <gtest/gtest.h>
 
@@ -132,6 +134,10 @@ protected:
     static void Tap() { Core::StaticCh<EvtTapToContinuePressed>::Send(EvtTapToContinuePressed{}); }
     static void SkipPressed() { Core::StaticCh<EvtSkipCinematicPressed>::Send(EvtSkipCinematicPressed{}); }
 
+    // The speakers' names: no table holds them.
+    Core::Singleton<Ruvadi::UI::Framework::ITextManager>::Restore TextsSlot =
+        Core::Singleton<Ruvadi::UI::Framework::ITextManager>::Temp(
+            std::make_shared<Ruvadi::UI::Framework::Text::TextManager>());
     std::shared_ptr<Engine::ManualClock> Clock = std::make_shared<Engine::ManualClock>();
     std::unique_ptr<Engine::Runtime> Runtime;
     std::shared_ptr<Engine::ObjectTemplate> Box;
@@ -290,6 +296,10 @@ struct SpeakerCase
 
 class SpeakerNames : public testing::TestWithParam<SpeakerCase>
 {
+protected:
+    Core::Singleton<Ruvadi::UI::Framework::ITextManager>::Restore m_textsSlot =
+        Core::Singleton<Ruvadi::UI::Framework::ITextManager>::Temp(
+            std::make_shared<Ruvadi::UI::Framework::Text::TextManager>());
 };
 
 TEST_P(SpeakerNames, ShowTheSpeakersName)

@@ -38,6 +38,13 @@ but not an ALIAS or IMPORTED one) in the row of the declaring file's folder or o
 a row names is a library or program (`add_executable`) that a CMake file of the row's folder or of a folder above it
 declares. Not the client's: libraries of tests (any `tests/` folder), of the benchmarks and fuzz targets (`bench/`,
 `fuzz/`) and of the build's own projects and helpers (`cmake/`, and names made of variables).
+  - Names. A library is named for its home, the folder of the first row that names it (of those at or below the
+    folder that declares it): `ruvadi_` and the folder's path with '/' as '_' (`core/xfer/` is `ruvadi_core_xfer`),
+    or that name and a part for a second library of the folder (`ruvadi_core_xfer_api`), where the part is not the
+    path of a folder below whose row does not name it (`ruvadi_map_tiles` belongs to `map/tiles/`, not to `map/`).
+    A name the maker or a vendor gives (a native library the client opens by its file name) is marked so in the
+    library cell, after the name: "(the maker's ...)", "(a vendor's ...)" or "(the vendor's ...)". Programs keep
+    the names they are run by.
 
     DocReferenceCheck.py --root SOURCE_DIR [--no-pending]
 
@@ -83,6 +90,9 @@ CMAKE_DECLARATIONS = [
     ("program", re.compile(r"\badd_executable\s*\(\s*([^\s)]+)([^)]*)")),
 ]
 NOT_THE_CLIENTS = re.compile(r"^(?:cmake|bench|fuzz)/|(?:^|/)tests/")
+LIBRARY_PREFIX = "ruvadi_"
+# The words after a library's name in its cell that mark the name as the maker's or a vendor's.
+FOREIGN_NAMES = ("the maker's", "a vendor's", "the vendor's")
 TARGET_NAME = re.compile(r"^[A-Za-z][\w.+-]*$")
 
 
@@ -426,6 +436,56 @@ def CheckLibraries(decisions, rows, tree):
     return problems
 
 
+def ForeignName(row, target):
+    """Whether the library cell marks a target's name as the maker's or a vendor's: the text after the name, up to
+    the next name, says so."""
+    cell = row.LibraryCell
+    start = cell.find(f"`{target}`")
+    if start < 0:
+        return False
+    rest = cell[start + len(target) + 2:]
+    note = rest.split("`", 1)[0].lower()
+    return any(word in note for word in FOREIGN_NAMES)
+
+
+def CheckLibraryNames(decisions, rows, tree):
+    """The libraries the table names whose names do not follow their home row's folder."""
+    problems = []
+    page = os.path.relpath(decisions, tree.Root).replace(os.sep, "/")
+    # Each library's declaring folders; a row outside them is the other check's to refuse.
+    declaring = {}
+    for kind, target, path, _ in Declarations(tree):
+        if kind == "library":
+            declaring.setdefault(target, []).append(Folder(path))
+    homes = {}
+    for row in rows:
+        for target in row.Libraries:
+            if not any(row.Folder.startswith(folder) for folder in declaring.get(target, [])):
+                continue
+            if target not in homes or len(row.Folder) < len(homes[target].Folder):
+                homes[target] = row
+    for target, home in sorted(homes.items(), key=lambda item: (item[1].Line, item[0])):
+        if ForeignName(home, target):
+            continue
+        expected = LIBRARY_PREFIX + home.Folder.strip("/").replace("/", "_")
+        wrong = None
+        if target != expected and not target.startswith(expected + "_"):
+            wrong = f"is not named {expected} or {expected}_<part>"
+        elif target != expected:
+            part = target[len(expected) + 1:]
+            for row in rows:
+                below = row.Folder[len(home.Folder):].strip("/").replace("/", "_")
+                if row is home or not row.Folder.startswith(home.Folder) or target in row.Libraries:
+                    continue
+                if part == below or part.startswith(below + "_"):
+                    wrong = f"is named for {row.Folder}, whose row does not name it"
+                    break
+        if wrong:
+            problems.append(f"{page}:{home.Line}: the library {target} of the row {home.Folder} {wrong} (a name "
+                            f"the maker or a vendor gives says so after it)")
+    return problems
+
+
 def main():
     parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
     parser.add_argument("--root", required=True, help="the source tree")
@@ -441,13 +501,14 @@ def main():
     tree = Tree(root)
     problems, checked = CheckPaths(root, tree, [] if args.no_pending else PENDING)
     problems += CheckLibraries(decisions, rows, tree)
+    problems += CheckLibraryNames(decisions, rows, tree)
     for problem in problems:
         print(problem)
     if problems:
         print(f"doc reference check: {len(problems)} problem(s); the rules are in {__file__}")
         return 1
     print(f"doc reference check: the {checked} paths and links of {len(Pages(root))} pages resolve and the folder "
-          f"table names every library of the tree")
+          f"table names every library of the tree, each named for its folder")
     return 0
 
 

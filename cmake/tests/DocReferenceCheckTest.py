@@ -18,29 +18,29 @@ import TreeCheck  # noqa: E402
 
 CHECK = os.path.join(HERE, "DocReferenceCheck.py")
 TABLE = ("# Decisions\n\n| folder | library | namespaces |\n|---|---|---|\n"
-         "| `core/` | `lib_core` | `Ruvadi::Core` |\n"
-         "| `core/xfer/` | `lib_xfer`, `lib_xfer_api` | `Ruvadi::Core::Xfer` |\n"
+         "| `core/` | `ruvadi_core` | `Ruvadi::Core` |\n"
+         "| `core/xfer/` | `ruvadi_core_xfer`, `ruvadi_core_xfer_api` | `Ruvadi::Core::Xfer` |\n"
          "| `tool/` | `tool-main` | `Ruvadi::Tool` |\n")
 # A tree the table describes, with files for every kind of path the pages name.
 TREE = {
     "docs/Decisions.md": TABLE,
-    "core/CMakeLists.txt": "# add_library(lib_commented_out)\nadd_library(lib_core Core.cpp)\n"
-                           "add_library(lib_core_alias ALIAS lib_core)\nadd_subdirectory(xfer)\n"
+    "core/CMakeLists.txt": "# add_library(ruvadi_commented_out)\nadd_library(ruvadi_core Core.cpp)\n"
+                           "add_library(ruvadi_core_alias ALIAS ruvadi_core)\nadd_subdirectory(xfer)\n"
                            "add_subdirectory(tests)\n",
     "core/Core.h": "#pragma once\n",
     "core/Helpers.cmake": "function(core_add_part name)\n    add_library(${name} INTERFACE)\nendfunction()\n",
     "core/Core.cpp": "// one\n// two\n// three\n",
     "core/board/Board.h": "#pragma once\n",
     "core/tests/CMakeLists.txt": "add_library(lib_test_oracle Oracle.cpp)\n",
-    "core/xfer/CMakeLists.txt": "add_library(lib_xfer Xfer.cpp)\n"
-                                "ruvadi_add_api_library(lib_xfer_api HEADERS api/I.h)\n",
+    "core/xfer/CMakeLists.txt": "add_library(ruvadi_core_xfer Xfer.cpp)\n"
+                                "ruvadi_add_api_library(ruvadi_core_xfer_api HEADERS api/I.h)\n",
     "core/xfer/Xfer.cpp": "",
     "protocol/core/Rpc.proto": "syntax = \"proto3\";\n",
     "standin/content/ui/scenes/Inbox.layout.json": "{}\n",
     "ui/Widget.h": "#pragma once\n",
     "tool/CMakeLists.txt": "add_executable(tool-main Main.cpp)\n",
     "tool/Main.cpp": "",
-    "cmake/cross/CMakeLists.txt": "add_library(lib_core Again.cpp)\n",
+    "cmake/cross/CMakeLists.txt": "add_library(ruvadi_core Again.cpp)\n",
     "bench/Core.cmake": "add_library(lib_bench_helper Helper.cpp)\n",
     "build/test/Generated.h": "",
 }
@@ -68,7 +68,7 @@ core/Missing.h in a fenced block
 CASES = [
     ("AcceptsWhatResolvesAndWhatIsNoPath",
      {"docs/Map.md": GOOD_PAGE, "docs/Other.md": "# Other\n", "README.md": "See `docs/Map.md` ([map](docs/Map.md)).\n"},
-     0, ["the 27 paths and links of 4 pages resolve and the folder table names every library of the tree"], []),
+     0, ["the 27 paths and links of 4 pages resolve and the folder table names every library of the tree, each named for its folder"], []),
     ("RefusesPathsThatNameNothing",
      {"README.md": "The old `tool/Gone.h`, `core/Gone`, the folder `core/Core.h/`, `core/nothing/`, the short\n"
                    "`board/Gone.h` and bare `Gone.cpp`, the pattern `core/*.md`, `core/{Core.h,Gone.h}`, the\n"
@@ -96,22 +96,39 @@ CASES = [
       "16 problem(s)"],
      ["`core/Core.h`", "`core/Core.cpp:1`"]),
     ("RefusesALibraryTheTableMisses",
-     {"core/CMakeLists.txt": TREE["core/CMakeLists.txt"] + "add_library(lib_core_extra Extra.cpp)\n"
-                                                           "ruvadi_add_protos(TARGET lib_core_protos FILES a.proto)\n"},
+     {"core/CMakeLists.txt": TREE["core/CMakeLists.txt"] + "add_library(ruvadi_core_extra Extra.cpp)\n"
+                                                           "ruvadi_add_protos(TARGET ruvadi_core_protos FILES a.proto)\n"},
      1,
-     ["docs/Decisions.md: no row of core/ or below names the library lib_core_extra (core/CMakeLists.txt:6)",
-      "docs/Decisions.md: no row of core/ or below names the library lib_core_protos (core/CMakeLists.txt:7)",
+     ["docs/Decisions.md: no row of core/ or below names the library ruvadi_core_extra (core/CMakeLists.txt:6)",
+      "docs/Decisions.md: no row of core/ or below names the library ruvadi_core_protos (core/CMakeLists.txt:7)",
       "2 problem(s)"],
-     ["lib_commented_out", "lib_core_alias", "lib_test_oracle", "lib_bench_helper"]),
+     ["ruvadi_commented_out", "ruvadi_core_alias", "lib_test_oracle", "lib_bench_helper"]),
     ("RefusesARowNamingALibraryThatIsGoneOrElsewhere",
-     {"docs/Decisions.md": TABLE.replace("`lib_core` |", "`lib_core`, `lib_gone` |")
-                                .replace("`tool-main` |", "`tool-main`, `lib_xfer` |")},
+     {"docs/Decisions.md": TABLE.replace("`ruvadi_core` |", "`ruvadi_core`, `ruvadi_core_gone` |")
+                                .replace("`tool-main` |", "`tool-main`, `ruvadi_core_xfer` |")},
      1,
-     ["docs/Decisions.md:5: the row core/ names lib_gone, which no CMake file of core/ or above declares",
-      "docs/Decisions.md:7: the row tool/ names lib_xfer, which no CMake file of tool/ or above declares "
+     ["docs/Decisions.md:5: the row core/ names ruvadi_core_gone, which no CMake file of core/ or above declares",
+      "docs/Decisions.md:7: the row tool/ names ruvadi_core_xfer, which no CMake file of tool/ or above declares "
       "(declared in core/xfer/CMakeLists.txt)",
       "2 problem(s)"],
      []),
+    ("RefusesALibraryNotNamedForItsFolder",
+     {"docs/Decisions.md": TABLE.replace("| `core/` | `ruvadi_core` |",
+                                         "| `core/` | `ruvadi_core`, `ruvadi_core_text`, `ruvadi_core_board_parts`, "
+                                         "`CorvaneKit` (the maker's file name), `OtherKit` (its file name) |")
+                                + "| `core/board/` | `ruvadi_board`, `ruvadi_core_board` | `Ruvadi::Core::Board` |\n",
+      "core/CMakeLists.txt": TREE["core/CMakeLists.txt"]
+                             + "add_library(ruvadi_core_text Text.cpp)\nadd_library(ruvadi_core_board_parts Parts.cpp)\n"
+                               "add_library(CorvaneKit SHARED Kit.cpp)\nadd_library(OtherKit SHARED Other.cpp)\n"
+                               "add_library(ruvadi_board Board.cpp)\nadd_library(ruvadi_core_board Board.cpp)\n"},
+     1,
+     ["docs/Decisions.md:5: the library ruvadi_core_board_parts of the row core/ is named for core/board/, whose row "
+      "does not name it",
+      "docs/Decisions.md:5: the library OtherKit of the row core/ is not named ruvadi_core or ruvadi_core_<part>",
+      "docs/Decisions.md:8: the library ruvadi_board of the row core/board/ is not named ruvadi_core_board or "
+      "ruvadi_core_board_<part>",
+      "3 problem(s)"],
+     ["ruvadi_core_text", "CorvaneKit", "library ruvadi_core_board ", "ruvadi_core_xfer_api", "tool-main"]),
     ("RefusesAPageWithoutTheTable", {"docs/Decisions.md": "# Decisions\n\nNo table.\n"}, 2,
      ["no table with the columns | folder | library | namespaces |"], []),
 ]

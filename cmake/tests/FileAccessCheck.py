@@ -36,18 +36,11 @@ ALLOWED = [
 ]
 
 SOURCE_SUFFIXES = (".h", ".hpp", ".cpp", ".cc", ".c")
-# Folders whose code is no part of the client: tests, fuzz targets, benchmarks.
-TEST_FOLDER = "tests"
-TOOL_ROOTS = ("fuzz/", "bench/")
 OPENERS = re.compile(r"\b(?:std\s*::\s*)?(?:(?:basic_)?(?:[io]?fstream|filebuf)\b|(?:fopen|fopen64|freopen|freopen64)\s*\()")
 
 
 def SourceFiles(root):
     return TreeCheck.SourceFiles(root, SOURCE_SUFFIXES)
-
-
-def IsTestOrTool(path):
-    return TEST_FOLDER in path.split("/")[:-1] or path.startswith(TOOL_ROOTS)
 
 
 def Openings(text):
@@ -63,7 +56,7 @@ def Openings(text):
 def Check(root, allowed):
     def Found():
         for path in SourceFiles(root):
-            if IsTestOrTool(path):
+            if TreeCheck.IsTestOrTool(path):
                 continue
             with open(os.path.join(root, path), encoding="utf-8", errors="replace") as f:
                 yield path, Openings(f.read())

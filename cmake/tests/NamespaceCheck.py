@@ -1,5 +1,5 @@
 #!/usr/bin/env python3
-"""Every namespace the code opens is one its folder's row allows.
+"""Every namespace the code opens is one its folder's row allows, and every row's namespaces follow its path.
 
 The rows are the table "Folders, libraries and namespaces" of docs/Decisions.md: a folder, its library and the
 namespaces its code lives in. A file belongs to the deepest row whose folder holds it (a folder's tests/ follow its
@@ -7,6 +7,14 @@ row). In a row's folder the code may open one of the row's namespaces, and a `De
 in one of them; an anonymous namespace, and whatever a file nests inside one, is private to that file. Blocks that
 only declare names of other folders (`namespace Ruvadi::Engine { class Runtime; }`) or only hold nested namespaces
 are not openings of the folder's code. Build folders (`build*` at the root) hold generated code and are not read.
+
+The rows themselves: a namespace a row names is `Ruvadi::` and the parts of the row's folder (an `api/` part
+dropped), or of a folder above it, compared without case (`activities/altrealities/` is
+`Ruvadi::Activities::AltRealities`; `combat/presentation/board/` may be `Ruvadi::Combat::Presentation`), or one
+nested in such a namespace that is not another folder's (`Ruvadi::State::Rules::CombatMath`). Any other namespace
+is someone else's, and the part of the cell that names it (up to a ';') says whose: "the maker's", "a vendor's" (or
+"the vendor's") or "the program's" (the executable's own parts). The namespaces of a row's schemas' packages are
+the packages' names and follow no folder.
 
     NamespaceCheck.py --root SOURCE_DIR [--decisions docs/Decisions.md] [--no-pending]
 
@@ -28,6 +36,8 @@ from TreeCheck import StripCode  # noqa: E402  (comments, literals and directive
 PENDING = []
 PENDING_FOLDERS = []
 
+# The words that mark a namespace outside its folder's path as someone else's, in the part of a row's cell naming it.
+OWNERS = ("the maker's", "a vendor's", "the vendor's", "the program's")
 # Namespaces that may nest in any allowed one.
 NESTED = ("Detail", "Testing")
 SOURCE_SUFFIXES = (".h", ".cpp")
@@ -43,11 +53,13 @@ class TableError(Exception):
 
 
 class Row:
-    def __init__(self, folder, libraries, namespaces, line):
+    def __init__(self, folder, libraries, namespaces, line, cell="", library_cell=""):
         self.Folder = folder  # "core/geometry/", always with a trailing slash
         self.Libraries = libraries
-        self.Namespaces = namespaces
+        self.Namespaces = namespaces  # with the namespaces of the schemas' packages where the cell allows them
         self.Line = line
+        self.Cell = cell  # the namespaces cell as written
+        self.LibraryCell = library_cell  # the library cell as written
 
     def Describe(self):
         allowed = ", ".join(self.Namespaces) if self.Namespaces else "no namespace"
@@ -127,11 +139,10 @@ def ReadTable(path, root):
         for namespace in namespaces:
             if not re.fullmatch(rf"{NAME}(::{NAME})*", namespace):
                 raise TableError(f"{where}: `{namespace}` is not a namespace")
-        if PACKAGES_WORDS in cells[2]:
-            namespaces += SchemaNamespaces(os.path.join(root, folder))
+        packages = SchemaNamespaces(os.path.join(root, folder)) if PACKAGES_WORDS in cells[2] else []
         if any(row.Folder == folder for row in rows):
             raise TableError(f"{where}: a second row for {folder}")
-        rows.append(Row(folder, Ticked(cells[1]), sorted(set(namespaces)), number + 1))
+        rows.append(Row(folder, Ticked(cells[1]), sorted(set(namespaces + packages)), number + 1, cells[2], cells[1]))
     if not rows:
         raise TableError(f"{path}:{start + 1}: the folder table has no rows")
     return rows
@@ -227,6 +238,45 @@ def Openings(text):
     return found
 
 
+def PathParts(folder):
+    """The parts of a folder's path that its namespace spells, in lower case: `api/` folders add none."""
+    return [part.lower() for part in folder.strip("/").split("/") if part and part != "api"]
+
+
+def FollowsPath(namespace, folder, folders):
+    """Whether a namespace is the one of the folder's path or of a folder above it, or nests in such a one without
+    being another folder's (folders: the table's folders, as PathParts)."""
+    parts = namespace.split("::")
+    if len(parts) < 2 or parts[0] != "Ruvadi":
+        return False
+    names = [part.lower() for part in parts[1:]]
+    path = PathParts(folder)
+    matched = 0
+    while matched < min(len(names), len(path)) and names[matched] == path[matched]:
+        matched += 1
+    if matched == 0:
+        return False
+    rest = names[matched:]
+    # Past the folder's own path, or at a folder above it: what nests there must not be a folder of the table.
+    return not rest or path[:matched] + rest[:1] not in folders
+
+
+def TableProblems(page, rows):
+    """The rows whose namespaces neither follow their folder's path nor say whose they are."""
+    problems = []
+    folders = [PathParts(row.Folder) for row in rows]
+    for row in rows:
+        for part in row.Cell.split(";"):
+            owned = any(owner in part.lower() for owner in OWNERS)
+            for namespace in Ticked(part):
+                if owned or FollowsPath(namespace, row.Folder, folders):
+                    continue
+                problems.append(f"{page}:{row.Line}: the row {row.Folder} names `{namespace}`, which is neither its "
+                                f"path's (Ruvadi:: and the parts of {row.Folder} or of a folder above it) nor "
+                                f"marked as the maker's, a vendor's or the program's")
+    return problems
+
+
 def Allowed(namespace, bases):
     for base in bases:
         if namespace == base:
@@ -306,7 +356,8 @@ def main():
         return 2
     pending = [] if args.no_pending else PENDING
     pending_folders = [] if args.no_pending else PENDING_FOLDERS
-    problems = Check(root, rows, pending, pending_folders)
+    page = os.path.relpath(decisions, root).replace(os.sep, "/")
+    problems = TableProblems(page, rows) + Check(root, rows, pending, pending_folders)
     for problem in problems:
         print(problem)
     if problems:

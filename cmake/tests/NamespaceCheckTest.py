@@ -91,6 +91,38 @@ CASES = [
                                "namespace Ruvadi::Protocol\n{\nint j;\n}\n",
       "protocol/core/Stray.h": "namespace Ruvadi::Protos::Stray\n{\nint k;\n}\n"},
      1, ["protocol/core/Stray.h:1: namespace Ruvadi::Protos::Stray is not allowed"], ["Items.h"]),
+    ("RowsFollowTheirPathsOrSayWhoseTheirNamespacesAre",
+     HEADER + CORE_ROW
+     + "| `core/geometry/` | `lib_geometry` | `Ruvadi::Core` (a sub-folder in its parent's namespace) |\n"
+     + "| `core/util/` | `lib_core` | `Ruvadi::Core::Util`; its group of functions `Ruvadi::Core::Util::TextMath` |\n"
+     + "| `core/api/` | `lib_core_api` | `Ruvadi::Core` |\n"
+     + "| `login/` | `lib_login` | the maker's: `Corvane::Platform::Auth`; the game's `Ruvadi::Login` |\n"
+     + "| `marketing/` | `lib_marketing` | a vendor's library: `Plexo`, `Plexo::IO` |\n"
+     + "| `roads/` | `lib_roads` | the program's parts: `Ruvadi::App` |\n",
+     {"core/A.h": "namespace Ruvadi::Core\n{\nint a;\n}\n",
+      "core/geometry/B.h": "namespace Ruvadi::Core\n{\nint b;\n}\n",
+      "core/util/C.h": "namespace Ruvadi::Core::Util::TextMath\n{\nint c;\n}\n",
+      "core/api/I.h": "namespace Ruvadi::Core\n{\nint i;\n}\n",
+      "login/L.h": "namespace Corvane::Platform::Auth\n{\nint l;\n}\nnamespace Ruvadi::Login\n{\nint g;\n}\n",
+      "marketing/M.h": "namespace Plexo::IO\n{\nint m;\n}\n",
+      "roads/R.h": "namespace Ruvadi::App\n{\nint r;\n}\n"},
+     0, ["every namespace opened under 7 folders is its row's"], []),
+    ("RefusesARowsNamespaceOfNoFolderOfItsPathUnlessItSaysWhose",
+     HEADER + CORE_ROWS
+     + "| `core/xfer/` | `lib_xfer` | `Ruvadi::Core::Geometry` |\n"
+     + "| `device/` | `lib_device` | `Ruvadi::Device`, `Ruvadi::Manager` |\n"
+     + "| `login/` | `lib_login` | `Corvane::Platform::Auth` |\n"
+     + "| `marketing/` | `lib_marketing` | `Ruvadi::Marketing`, `Plexo`; the maker's facade `Corvane::Marketing` |\n",
+     {"core/A.h": "", "core/geometry/B.h": "", "core/xfer/C.h": "", "device/D.h": "", "login/L.h": "",
+      "marketing/M.h": ""},
+     1, ["docs/Decisions.md:5: the row core/xfer/ names `Ruvadi::Core::Geometry`, which is neither its path's "
+         "(Ruvadi:: and the parts of core/xfer/ or of a folder above it) nor marked as the maker's, a vendor's or "
+         "the program's",
+         "docs/Decisions.md:6: the row device/ names `Ruvadi::Manager`",
+         "docs/Decisions.md:7: the row login/ names `Corvane::Platform::Auth`",
+         "docs/Decisions.md:8: the row marketing/ names `Plexo`",
+         "namespace check: 4 problem(s)"],
+     ["`Ruvadi::Device`", "`Ruvadi::Marketing`", "`Corvane::Marketing`"]),
     ("RefusesASecondTable",
      HEADER + CORE_ROW + "\nMore text.\n\n" + HEADER + "| `app/` | `lib_app` | `Ruvadi::App` |\n",
      {"core/A.h": "namespace Ruvadi::Core\n{\nint a;\n}\n"},

@@ -22,6 +22,16 @@ def SourceFiles(root, suffixes):
                 yield path.replace(os.sep, "/").removeprefix("./")
 
 
+# Folders whose code is no part of the client: any tests/ folder, the fuzz targets and the benchmarks.
+TEST_FOLDER = "tests"
+TOOL_ROOTS = ("fuzz/", "bench/")
+
+
+def IsTestOrTool(path):
+    """Whether a source file (relative to the tree) belongs to tests, fuzz targets or benchmarks."""
+    return TEST_FOLDER in path.split("/")[:-1] or path.startswith(TOOL_ROOTS)
+
+
 def ExcusedHits(found, excused, refusal, stale):
     """The problems of a check that refuses hits in files, less the files a list excuses for now.
 

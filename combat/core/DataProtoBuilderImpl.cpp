@@ -678,6 +678,7 @@ std::string BuilderImpl::ApplyGearAttributes(CharacterStatFigures& figures, cons
                                              const State::Rules::ICharacterData* characterData)
 {
     namespace H = Ruvadi::Protos::Gmt;
+    // Get: none where a fight is built outside the client (fight tools, fuzz targets): the character data's points
     const auto held = GearAttributePoints(Ruvadi::Core::Singleton<State::IPlayerManager>::Get(), characterData);
     std::string applied;
     if (!held)

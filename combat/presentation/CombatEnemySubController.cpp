@@ -24,7 +24,7 @@ namespace F = UI::Framework;
 namespace Combat = Protos::Gmt::Combat;
 using Kind = Combat::CharacterProtoWrapper::OneofCharacterOneofCase;
 using VersionPart = Combat::CombatCoreCharacterVersion::OneofVersionOneofCase;
-using Network::CharacterProtoWrapperExt;
+using Platform::Network::CharacterProtoWrapperExt;
 
 int LevelOf(const Combat::CharacterProtoWrapper& character)
 {
@@ -133,8 +133,8 @@ void CombatEnemySubController::UpdateEnemyInfo(
     _levelText->SetText(std::to_string(level), {});
 
     const std::string characterId = CharacterProtoWrapperExt::GetCharacterId(character);
-    const auto* roster = Ruvadi::Core::Singleton<State::IRosterManager>::Get();
-    const auto* factions = roster != nullptr ? roster->GetCharacterFactionIds(characterId, nullptr) : nullptr;
+    const auto* factions =
+        Ruvadi::Core::Singleton<State::IRosterManager>::Require().GetCharacterFactionIds(characterId, nullptr);
     if (factions != nullptr && !factions->empty())
     {
         _factionIcon->SetImagePath(F::UIAssetLoadHelper::GetFactionIconId(factions->front()), {});
@@ -147,9 +147,8 @@ void CombatEnemySubController::UpdateEnemyInfo(
 
     _enemyPortrait->SetImagePath(F::UIAssetLoadHelper::GetPortraitId(characterId), {});
 
-    const auto* gmt = Ruvadi::Core::Singleton<State::IGmtManager>::Get();
-    const Combat::CharacterProto* characterTemplate =
-        gmt != nullptr ? gmt->TryGet<Combat::CharacterProto>(characterId) : nullptr;
+    const auto& gmt = Ruvadi::Core::Singleton<State::IGmtManager>::Require();
+    const Combat::CharacterProto* characterTemplate = gmt.TryGet<Combat::CharacterProto>(characterId);
     if (characterTemplate == nullptr && character.CharacterGmt.HasValue())
         characterTemplate = &*character.CharacterGmt;
     switch (character.OneofCharacterCase())
@@ -168,10 +167,9 @@ void CombatEnemySubController::UpdateEnemyInfo(
         break;
     }
 
-    const auto* constants = gmt != nullptr ? gmt->TryGet<Combat::CombatConstantsProto>(
-                                                 State::Rules::CombatStatCalculator::COMBAT_CONSTANTS_DATA_GMT_ID)
-                                           : nullptr;
-    const auto modifiers = gmt != nullptr ? ModifiersOf(*gmt, characterTemplate, character) : std::nullopt;
+    const auto* constants =
+        gmt.TryGet<Combat::CombatConstantsProto>(State::Rules::CombatStatCalculator::COMBAT_CONSTANTS_DATA_GMT_ID);
+    const auto modifiers = ModifiersOf(gmt, characterTemplate, character);
     if (constants == nullptr || !modifiers)
     {
         // Nothing to count the damage off: the card shows the enemy as whole rather than as defeated.

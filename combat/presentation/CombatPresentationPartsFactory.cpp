@@ -13,7 +13,7 @@ namespace Ruvadi::Combat::Presentation
 
 void CombatPresentationPartsFactory::Create()
 {
-    Ruvadi::Core::Singleton<CombatPresentationParts>::Set(std::make_shared<CombatPresentationPartsFactory>());
+    Ruvadi::Core::Singleton<ICombatPresentationParts>::Set(std::make_shared<CombatPresentationPartsFactory>());
 }
 
 std::shared_ptr<IVisualsGameMode>
@@ -21,10 +21,13 @@ CombatPresentationPartsFactory::MakeFactionBaseGameMode(std::string encounterId,
                                                         int playerLevel, std::optional<FactionBasePOIData> poiData,
                                                         Protos::FactionBaseRoom room, bool isAttacking) const
 {
-    return std::make_shared<FactionBaseGameMode>(Ruvadi::Core::Singleton<State::IGmtManager>::GetShared(),
-                                                 std::move(encounterId), randomSeedHash, playerLevel,
-                                                 Ruvadi::Core::Singleton<State::Rules::IValueCurveManager>::GetShared(),
-                                                 std::move(poiData), std::move(room), isAttacking);
+    // Get: shared, as the mode keeps the templates for its fight; without them it logs why and leaves the room
+    auto templates = Ruvadi::Core::Singleton<State::IGmtManager>::GetShared();
+    // Get: shared and kept as the templates are; without the curves the mode leaves the room as well
+    auto curves = Ruvadi::Core::Singleton<State::Rules::IValueCurveManager>::GetShared();
+    return std::make_shared<FactionBaseGameMode>(std::move(templates), std::move(encounterId), randomSeedHash,
+                                                 playerLevel, std::move(curves), std::move(poiData), std::move(room),
+                                                 isAttacking);
 }
 
 std::shared_ptr<UI::Framework::ISubController> CombatPresentationPartsFactory::MakeEnemyCard(

@@ -1,18 +1,18 @@
 #pragma once
 // The combat presentation's pieces handed to the screens of the folders built before it: the faction-base room
 // fight's game mode and the enemy card, made here so that those screens never link this library. The boot row
-// "Ruvadi.Combat.PresentationParts" installs one as Singleton<CombatPresentationParts> for the run. Main thread
+// "Ruvadi.Combat.PresentationParts" installs one as Singleton<ICombatPresentationParts> for the run. Main thread
 // only.
 
-#include "combat/presentation/api/CombatPresentationParts.h"
+#include "combat/presentation/api/ICombatPresentationParts.h"
 
 namespace Ruvadi::Combat::Presentation
 {
 
-class CombatPresentationPartsFactory final : public CombatPresentationParts
+class CombatPresentationPartsFactory final : public ICombatPresentationParts
 {
 public:
-    // Installs a new factory as CombatPresentationParts (the boot row).
+    // Installs a new factory as ICombatPresentationParts (the boot row).
     static void Create();
 
     // A FactionBaseGameMode over the template store and value curves of the service locator at this call.

@@ -46,7 +46,8 @@ bool Succeeded(const EnemyPOIAttackResponseProto& reply)
 
 void Send(const POIFactionBaseAttackMessageProto& message, ReplyHandler onReply)
 {
-    auto* rpc = Ruvadi::Core::Singleton<Network::IGameRpc>::Get();
+    auto* rpc =
+        Ruvadi::Core::Singleton<Platform::Network::IGameRpc>::Get(); // Get: none in a boot without the game's client
     if (rpc == nullptr)
     {
         FactionBasePOIMessages::Log().Error("[Faction Base] No RPC client: {0} for {1} not sent",

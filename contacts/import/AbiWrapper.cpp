@@ -12,7 +12,7 @@
 
 #include <stdexcept>
 
-namespace Ruvadi::Manager
+namespace Ruvadi::Contacts::Import
 {
 
 using Corvane::Platform::AddressBookImport::AbiAppInfo;
@@ -212,4 +212,4 @@ void AbiWrapper::OnDestroy()
     m_alive.reset();
 }
 
-} // namespace Ruvadi::Manager
+} // namespace Ruvadi::Contacts::Import

@@ -30,7 +30,7 @@ class AddressBookManager;
 class SyncContactManager;
 } // namespace Corvane::Platform::AddressBookImport
 
-namespace Ruvadi::Manager
+namespace Ruvadi::Contacts::Import
 {
 
 class AbiWrapper final : public Engine::Component
@@ -84,4 +84,4 @@ private:
     std::shared_ptr<const bool> m_alive = std::make_shared<const bool>(true);
 };
 
-} // namespace Ruvadi::Manager
+} // namespace Ruvadi::Contacts::Import

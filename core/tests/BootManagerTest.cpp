@@ -98,6 +98,8 @@ class RecordingSystemManager final : public ISystemManager
 public:
     void Register(std::string_view, ISystem&) override {}
     void AddDependency(ISystem&, std::string_view) override {}
+    void Keep(std::shared_ptr<ISystem> system) override { Kept.push_back(std::move(system)); }
+    std::vector<std::shared_ptr<ISystem>> Kept; // the systems no slot holds, kept as the real one does
     bool IsBusy() const override { return false; }
     void Startup(OnDone) override { ++Startups; }
     void Restart(OnDone) override {}

@@ -23,6 +23,8 @@ public:
             if (registered == &system)
                 Dependencies[name].emplace_back(dependsOn);
     }
+    void Keep(std::shared_ptr<ISystem> system) override { Kept.push_back(std::move(system)); }
+    std::vector<std::shared_ptr<ISystem>> Kept; // the systems no slot holds, kept as the real one does
     [[nodiscard]] bool IsBusy() const override { return false; }
     void Startup(OnDone) override {}
     void Restart(OnDone) override {}

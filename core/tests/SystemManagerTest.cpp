@@ -309,5 +309,22 @@ TEST_F(SystemManagerTest, DisposeDisposesEverySystemInStartOrder)
     EXPECT_EQ(m_calls, (Calls{"a.Dispose", "b.Dispose"}));
 }
 
+// A system that offers no service is in no slot: the manager keeps it, past its disposal, until the manager goes.
+TEST_F(SystemManagerTest, KeepsASystemNoSlotHoldsUntilTheManagerGoes)
+{
+    auto fonts = std::make_shared<ScriptedSystem>(m_calls, "fonts");
+    const std::weak_ptr<ScriptedSystem> watch = fonts;
+    SystemHelper::Keep(std::move(fonts));
+    m_manager->Startup({});
+    m_loop.Frame(0.02f);
+    EXPECT_EQ(StatusNames(), (std::vector<std::string>{"fonts=Up"}));
+    m_manager->Dispose();
+    EXPECT_EQ(m_calls.back(), "fonts.Dispose");
+    EXPECT_FALSE(watch.expired());
+    m_swap.Dispose();
+    m_manager.reset();
+    EXPECT_TRUE(watch.expired());
+}
+
 } // namespace
 } // namespace Ruvadi::Core

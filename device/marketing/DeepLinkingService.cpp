@@ -74,7 +74,7 @@ Ruvadi::Engine::IAndroidJavaObject* DeepLinkingService::Listener()
     {
         m_listenerLookedUp = true;
         // Get: a machine without the Android side has no listener, and links then only come from the app.
-        if (auto* bridge = Ruvadi::Core::Singleton<Ruvadi::Engine::AndroidBridge>::Get())
+        if (auto* bridge = Ruvadi::Core::Singleton<Ruvadi::Engine::IAndroidBridge>::Get())
             m_listener = bridge->NewObject(kListenerClass);
     }
     return m_listener.get();
@@ -87,7 +87,7 @@ std::shared_ptr<Ruvadi::Engine::AndroidJavaProxy> DeepLinkingService::Context()
         m_contextLookedUp = true;
         // Get: without the Android side there is no activity, which is logged below. The stand-in's bridge gives
         // the engine player's current activity, which is its own application context.
-        if (auto* bridge = Ruvadi::Core::Singleton<Ruvadi::Engine::AndroidBridge>::Get())
+        if (auto* bridge = Ruvadi::Core::Singleton<Ruvadi::Engine::IAndroidBridge>::Get())
             m_context = bridge->CurrentActivity();
         if (!m_context)
             PlexoLog::Error("Android Activity is Null.");

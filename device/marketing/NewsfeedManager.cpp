@@ -17,10 +17,11 @@
 #include <algorithm>
 #include <filesystem>
 
-namespace Ruvadi::Manager
+namespace Ruvadi::Device::Marketing
 {
 namespace
 {
+using Corvane::Platform::Marketing::Notifications::IPlexoRunState;
 using Corvane::Platform::Marketing::Notifications::PlexoRunState;
 using Corvane::Platform::Marketing::Notifications::PlexoWrapper;
 namespace Telemetry = Corvane::Platform::Analytics::Telemetry;
@@ -106,7 +107,7 @@ Core::RepeatCall NewsfeedManager::Startup(float /*deltaTime*/)
     // One state per start: a restart of the systems starts the library afresh.
     m_runState = std::make_shared<PlexoRunState>(TimersOf(rpc), [&runtime](std::function<void()> task)
                                                  { runtime.Post(std::move(task)); });
-    Core::Singleton<PlexoRunState>::Set(m_runState);
+    Core::Singleton<IPlexoRunState>::Set(m_runState);
     const auto folder = std::filesystem::path(runtime.App().PersistentDataPath) / kFolderName;
     PlexoWrapper::EnablePlexo(
         auth, kLanguage, rpc, [this](bool enabled) { OnAuthorization(enabled); }, [this] { OnNewArticles(); },
@@ -131,8 +132,8 @@ void NewsfeedManager::Dispose()
 {
     // Once: BeforeShutdown and the system manager's disposal both come here, and a run that never enabled the
     // library has nothing to disable.
-    const auto* state = Core::Singleton<PlexoRunState>::Get(); // Get: none before the first start-up
-    if (state != nullptr && (state->PlexoEnabled || state->AuthListener || state->NewsFeedService != nullptr))
+    const auto* state = Core::Singleton<IPlexoRunState>::Get(); // Get: none before the first start-up
+    if (state != nullptr && state->NeedsDisabling())
         PlexoWrapper::DisablePlexo();
     m_isPlexoEnabled = false;
     m_onSuccessfulFetchCallbacks.clear();
@@ -152,4 +153,4 @@ void NewsfeedManager::OnNewArticles()
         (*callback)();
 }
 
-} // namespace Ruvadi::Manager
+} // namespace Ruvadi::Device::Marketing

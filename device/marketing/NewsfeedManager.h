@@ -17,7 +17,7 @@ namespace Corvane::Platform::Marketing::Notifications
 class PlexoRunState;
 }
 
-namespace Ruvadi::Manager
+namespace Ruvadi::Device::Marketing
 {
 
 class NewsfeedManager final : public Device::INewsfeedManager, public Core::ISystem
@@ -62,4 +62,4 @@ private:
     std::shared_ptr<Corvane::Platform::Marketing::Notifications::PlexoRunState> m_runState;
 };
 
-} // namespace Ruvadi::Manager
+} // namespace Ruvadi::Device::Marketing

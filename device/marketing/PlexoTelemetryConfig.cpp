@@ -7,11 +7,11 @@ namespace Corvane::Platform::Marketing::Notifications
 {
 
 PlexoTelemetryConfig::PlexoTelemetryConfig()
-    : PlexoTelemetryConfig(Ruvadi::Core::Singleton<Ruvadi::Engine::AndroidBridge>::Get()) // Get: none is off
+    : PlexoTelemetryConfig(Ruvadi::Core::Singleton<Ruvadi::Engine::IAndroidBridge>::Get()) // Get: none is off
 {
 }
 
-PlexoTelemetryConfig::PlexoTelemetryConfig(Ruvadi::Engine::AndroidBridge* bridge)
+PlexoTelemetryConfig::PlexoTelemetryConfig(const Ruvadi::Engine::IAndroidBridge* bridge)
 {
     if (bridge == nullptr)
         return;

@@ -10,7 +10,7 @@
 
 namespace Ruvadi::Engine
 {
-class AndroidBridge;
+class IAndroidBridge;
 }
 
 namespace Corvane::Platform::Marketing::Notifications
@@ -23,7 +23,7 @@ public:
 
     // Reads through the engine's Android bridge in the service locator.
     PlexoTelemetryConfig();
-    explicit PlexoTelemetryConfig(Ruvadi::Engine::AndroidBridge* bridge);
+    explicit PlexoTelemetryConfig(const Ruvadi::Engine::IAndroidBridge* bridge);
 
     [[nodiscard]] bool TelemetryEnabled() const override { return m_telemetryEnabled; }
     [[nodiscard]] std::string TelemetryDirectoryOnDisk() const override { return m_telemetryDirectoryOnDisk; }

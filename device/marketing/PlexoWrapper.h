@@ -2,8 +2,8 @@
 // The one entry point of the marketing library: its gate (the library works only for a logged-in player who is not
 // a minor), the newsfeed service with its local store and hourly poll, the newsfeed and in-app lists, mark-read,
 // the deep-link listener, and the user-profile and push operations that exist only as logging stubs. Its
-// operations are static and act on the run's PlexoRunState in the service locator; without one they do nothing
-// (and the lists read empty). Main thread only.
+// operations are static and act on the run's state in the service locator (IPlexoRunState); without one they do
+// nothing (and the lists read empty). Main thread only.
 //
 //     PlexoWrapper::EnablePlexo(auth, "en", rpc, [](bool ok) { ... }, [] { RefreshInbox(); }, folder);
 //     if (const auto news = PlexoWrapper::NewsFeed()) Show(*news);
@@ -34,8 +34,6 @@ struct DeepLinkEvent;
 
 namespace Corvane::Platform::Marketing::Notifications
 {
-
-class PlexoRunState;
 
 enum class PlexoNotificationSubscriptionType : std::int32_t
 {
@@ -123,16 +121,10 @@ public:
     [[nodiscard]] static bool IsRpcManagerAvailable();
     [[nodiscard]] static bool IsLanguageSet();
 
-private:
+    // The login listener's entry: connected passes the gate again, disconnected disables.
     static void OnAuthConnectionChanged(bool isConnected);
-    static void LoginInternal(PlexoRunState& state);
-    static void InitializePlexo(PlexoRunState& state);
-    static void InitializeDeepLinkingService(PlexoRunState& state);
-    static void InitializeNewsFeedService(PlexoRunState& state, Completion newNewsAvailableCallback);
-    [[nodiscard]] static bool CanStartNewsFeedService(const PlexoRunState& state);
-    // True when a news request may go out; otherwise stops the poll's timer and warns, naming the operation.
-    [[nodiscard]] static bool CanMakeNewsServiceRequest(PlexoRunState& state, std::string_view operation);
-    [[nodiscard]] static bool CanRegisterDeepLinkCallback(const PlexoRunState& state);
+
+private:
     static void Unimplemented();
     static void MarkRead(std::string_view operation, std::span<const Plexo::Newsfeed::NewsArticle> articles,
                          std::string_view emptyWarning);

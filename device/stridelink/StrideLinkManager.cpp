@@ -19,7 +19,7 @@
 
 #include <string>
 
-namespace Ruvadi::Manager
+namespace Ruvadi::Device::StrideLink
 {
 namespace
 {
@@ -202,4 +202,4 @@ void StrideLinkManager::Dispose()
     m_logoutSubscription.Dispose();
 }
 
-} // namespace Ruvadi::Manager
+} // namespace Ruvadi::Device::StrideLink

@@ -24,7 +24,7 @@ class StrideLinkEntryPoints;
 class StrideLinkProvider;
 } // namespace Corvane::Platform::StrideLink
 
-namespace Ruvadi::Manager
+namespace Ruvadi::Device::StrideLink
 {
 
 class StrideLinkManager final : public Device::IStrideLinkManager, public Core::ISystem
@@ -87,4 +87,4 @@ private:
     Core::ChList m_logoutSubscription;
 };
 
-} // namespace Ruvadi::Manager
+} // namespace Ruvadi::Device::StrideLink

@@ -50,7 +50,7 @@ public:
     // False when no opener is installed (nothing is sent); true when the request was handed to it.
     static bool TriggerBeaconOpeningSequence(const std::string& beaconItemId, const std::string& returnScreenId)
     {
-        auto* opener = Core::Singleton<IBeaconOpener>::Get();
+        auto* opener = Core::Singleton<IBeaconOpener>::Get(); // Get: none: false, and the caller reports it
         if (opener == nullptr)
             return false;
         opener->TriggerBeaconOpeningSequence(beaconItemId, returnScreenId);

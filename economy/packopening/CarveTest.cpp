@@ -15,9 +15,8 @@ namespace Ruvadi::Economy::PackOpening
 void CarveTest::ResetMesh()
 {
     m_meshes.clear();
-    if (const auto* manager = Core::Singleton<Map::IMeshManager>::Get())
-        if (const auto* meshes = manager->Meshes())
-            m_meshes.assign(meshes->begin(), meshes->end());
+    if (const auto* meshes = Core::Singleton<Map::IMeshManager>::Require().Meshes())
+        m_meshes.assign(meshes->begin(), meshes->end());
     UpdateMeshDisplay();
 }
 

@@ -6,8 +6,8 @@
 // never share one. In an authoring preview it is Done at once. Its description kind is "DisplayRewardAction", with
 // no fields. Main thread only.
 
-#include "cinematics/api/AbstractAction.h"
-#include "cinematics/api/AbstractActionInstance.h"
+#include "cinematics/AbstractAction.h"
+#include "cinematics/AbstractActionInstance.h"
 #include "core/ChList.h"
 
 #include <memory>

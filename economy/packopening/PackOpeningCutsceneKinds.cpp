@@ -6,7 +6,7 @@
 namespace Ruvadi::Economy::PackOpening
 {
 
-Core::Result<void> AddPackOpeningCutsceneKinds(Cinematics::CutsceneKinds& kinds)
+Core::Result<void> AddPackOpeningCutsceneKinds(Cinematics::ICutsceneKinds& kinds)
 {
     if (auto added =
             kinds.AddActorKind(PackOpeningSwappableMeshActor::kKindName, PackOpeningSwappableMeshActor::Factory());

@@ -4,13 +4,13 @@
 //
 //     if (auto added = AddPackOpeningCutsceneKinds(kinds); !added) Log().Error("{0}", added.Error().Message);
 
-#include "cinematics/api/CutsceneKinds.h"
+#include "cinematics/CutsceneKinds.h"
 #include "core/Result.h"
 
 namespace Ruvadi::Economy::PackOpening
 {
 
 // A kind already registered is an error value; the first stays.
-Core::Result<void> AddPackOpeningCutsceneKinds(Cinematics::CutsceneKinds& kinds);
+Core::Result<void> AddPackOpeningCutsceneKinds(Cinematics::ICutsceneKinds& kinds);
 
 } // namespace Ruvadi::Economy::PackOpening

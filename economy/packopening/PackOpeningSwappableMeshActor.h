@@ -10,10 +10,10 @@
 //     auto& hero = cutsceneObject.AddComponent<PackOpeningSwappableMeshActor>();
 //     hero._role = ActorRole::HeroActor;
 
+#include "cinematics/AbstractActor.h"
+#include "cinematics/AbstractActorInstance.h"
 #include "cinematics/AnimatedActorInstance.h"
-#include "cinematics/api/AbstractActor.h"
-#include "cinematics/api/AbstractActorInstance.h"
-#include "cinematics/api/CutsceneKinds.h"
+#include "cinematics/CutsceneKinds.h"
 #include "economy/packopening/ActorRole.h"
 
 #include <memory>

@@ -15,13 +15,10 @@ namespace Ruvadi::Economy::PackOpening
 
 void Stage::OnEnable()
 {
-    const auto* ar = Core::Singleton<Map::IARManager>::Get();
-    if (ar == nullptr || !ar->GetIsARPossible())
+    if (!Core::Singleton<Map::IARManager>::Require().GetIsARPossible())
         return;
-    if (const auto* manager = Core::Singleton<IPackOpeningManager>::Get())
-        Present(manager->GetGameMeshController(), manager->Beacon(), manager->WallPlane());
-    else
-        Present(nullptr, nullptr, nullptr);
+    const auto& manager = Core::Singleton<IPackOpeningManager>::Require();
+    Present(manager.GetGameMeshController(), manager.Beacon(), manager.WallPlane());
 }
 
 void Stage::OnDisable()

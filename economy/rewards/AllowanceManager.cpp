@@ -37,14 +37,14 @@ void Send(const TRequest& request, std::function<void(const TResponse&)> onReply
         if (onFailure)
             onFailure();
     };
-    auto* rpc = Core::Singleton<Network::IGameRpc>::Get(); // absent before the plug-in client is up
+    auto* rpc = Core::Singleton<Platform::Network::IGameRpc>::Get(); // absent before the plug-in client is up
     if (rpc == nullptr)
     {
         failed("the game server cannot be reached");
         return;
     }
-    const auto sent = rpc->Send<TResponse>(request, std::move(onReply),
-                                           [failed](const Network::RpcException& error) { failed(error.what()); });
+    const auto sent = rpc->Send<TResponse>(
+        request, std::move(onReply), [failed](const Platform::Network::RpcException& error) { failed(error.what()); });
     if (!sent)
         failed(sent.Error().Message);
 }

@@ -31,9 +31,9 @@ const Core::LogGroup& Log()
 
 constexpr std::string_view kEmptyId = "Requested briefcase Id is either null or empty";
 
-std::int32_t Held(const State::IInventoryManager* inventory, std::string_view itemId)
+std::int32_t Held(const State::IInventoryManager& inventory, std::string_view itemId)
 {
-    const auto* record = inventory != nullptr ? inventory->Get<Protos::Inventory::PlayerVaultItem>(itemId) : nullptr;
+    const auto* record = inventory.Get<Protos::Inventory::PlayerVaultItem>(itemId);
     return record != nullptr ? record->Quantity : 0;
 }
 
@@ -69,7 +69,7 @@ void BriefcaseManager::OpenBriefcase(std::string_view briefcaseId, int qty, std:
     Protos::Rpc::OpenBriefcaseRequestProto request;
     request.BriefcaseRef = std::string(briefcaseId);
     request.Quantity = qty;
-    auto* rpc = Core::Singleton<Network::IGameRpc>::Get(); // absent before the plug-in client is up
+    auto* rpc = Core::Singleton<Platform::Network::IGameRpc>::Get(); // absent before the plug-in client is up
     if (rpc == nullptr)
     {
         Log().Error("OpenBriefcaseRequestProto failed the game server cannot be reached");
@@ -82,7 +82,8 @@ void BriefcaseManager::OpenBriefcase(std::string_view briefcaseId, int qty, std:
             if (onResponse)
                 onResponse();
         },
-        [](const Network::RpcException& error) { Log().Error("OpenBriefcaseRequestProto failed {0}", error.what()); });
+        [](const Platform::Network::RpcException& error)
+        { Log().Error("OpenBriefcaseRequestProto failed {0}", error.what()); });
     if (!sent)
         Log().Error("OpenBriefcaseRequestProto failed {0}", sent.Error().Message);
 }
@@ -95,10 +96,10 @@ int BriefcaseManager::GetMaxBriefcaseCountCanAfford(std::string_view briefcaseId
         return 0;
     }
     const auto* templates = Core::Singleton<State::IGmtManager>::Get(); // absent before the templates are up
-    const auto* inventory = Core::Singleton<State::IInventoryManager>::Get();
     const auto* item = templates != nullptr ? templates->TryGet<Protos::Gmt::VaultItemProto>(briefcaseId) : nullptr;
     if (item == nullptr || item->TypeCase() != Protos::Gmt::VaultItemProto::TypeOneofCase::BriefcaseData)
         return 0;
+    const auto& inventory = Core::Singleton<State::IInventoryManager>::Require();
     const std::int32_t owned = std::max(0, Held(inventory, briefcaseId));
     const std::string& costBoxId = item->BriefcaseData().RefCbpCostBox;
     if (costBoxId.empty())

@@ -49,11 +49,10 @@ void BriefcasesDbgPanel::Draw()
         m_state->DebugMessage.clear();
 
     const auto* templates = Core::Singleton<State::IGmtManager>::Get(); // absent before the templates are up
-    const auto* inventory = Core::Singleton<State::IInventoryManager>::Get();
-    if (templates == nullptr || inventory == nullptr)
+    if (templates == nullptr)
         return;
     std::vector<Protos::Inventory::PlayerVaultItem> briefcases;
-    auto walk = inventory->Enumerate<Protos::Inventory::PlayerVaultItem>();
+    auto walk = Core::Singleton<State::IInventoryManager>::Require().Enumerate<Protos::Inventory::PlayerVaultItem>();
     for (auto step = walk.MoveNext(); step && *step; step = walk.MoveNext())
     {
         const auto* item = templates->TryGet<Protos::Gmt::VaultItemProto>(walk.Current().RefViId);
@@ -99,7 +98,7 @@ void BriefcasesDbgPanel::SendOpen(const Protos::Inventory::PlayerVaultItem& brie
     Protos::Rpc::OpenBriefcaseRequestProto request;
     request.BriefcaseRef = RemoveAll(briefcase.RefViId, "VI_");
     request.Quantity = 1;
-    auto* rpc = Core::Singleton<Network::IGameRpc>::Get(); // absent before the plug-in client is up
+    auto* rpc = Core::Singleton<Platform::Network::IGameRpc>::Get(); // absent before the plug-in client is up
     if (rpc == nullptr)
     {
         m_state->DebugMessage = "the game server cannot be reached";
@@ -113,7 +112,7 @@ void BriefcasesDbgPanel::SendOpen(const Protos::Inventory::PlayerVaultItem& brie
             if (const auto alive = state.lock())
                 alive->DebugMessage = std::string(Protocol::EnumNameOrNumber(reply.Result));
         },
-        [state](const Network::RpcException& error)
+        [state](const Platform::Network::RpcException& error)
         {
             if (const auto alive = state.lock())
                 alive->DebugMessage = error.what();

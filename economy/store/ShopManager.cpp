@@ -46,14 +46,14 @@ template <class TResponse, class TRequest>
 void Send(const TRequest& request, std::function<void(const TResponse&)> onReply,
           std::function<void(const std::string&)> onError)
 {
-    auto* rpc = Core::Singleton<Network::IGameRpc>::Get(); // Get: without the client the call fails here
+    auto* rpc = Core::Singleton<Platform::Network::IGameRpc>::Get(); // Get: without the client the call fails here
     if (rpc == nullptr)
     {
         onError("NoRetriesError");
         return;
     }
     const auto sent = rpc->Send<TResponse>(request, std::move(onReply),
-                                           [onError](const Network::RpcException& error)
+                                           [onError](const Platform::Network::RpcException& error)
                                            { onError(Corvane::Platform::Mirrin::Rpc::ToString(error.Status)); });
     if (!sent)
     {

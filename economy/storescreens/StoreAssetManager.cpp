@@ -69,8 +69,9 @@ private:
 // The picture system the service locator holds: one of the screens' own kind, else the game's, else none.
 std::shared_ptr<IStorePictures> InstalledPictures()
 {
-    if (auto own = Ruvadi::Core::Singleton<IStorePictures>::GetShared())
+    if (auto own = Ruvadi::Core::Singleton<IStorePictures>::GetShared()) // Get: none unless a host installs its own
         return own;
+    // Get: shared, as the screens keep it; none without the game's store system: every picture fails
     if (auto game = Ruvadi::Core::Singleton<Ruvadi::State::IStoreManager>::GetShared())
         return std::make_shared<GameStorePictures>(std::move(game));
     return nullptr;

@@ -27,6 +27,7 @@ std::unique_ptr<Ruvadi::Engine::TextureRequest> MakeRequest(const std::string& u
     }
     auto request = Ruvadi::Engine::TextureRequest::Get(*secured);
     std::size_t maxBytes = StoreImageDownload::kMaxBytes;
+    // Get: none, as for the UI's downloads: the system's roots and the store's own size limit
     if (const auto* settings = Ruvadi::Core::Singleton<Ruvadi::UI::Framework::IUIWebSettings>::Get())
     {
         if (auto caFile = settings->TrustedCaFile(); !caFile.empty())

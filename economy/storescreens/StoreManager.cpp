@@ -81,15 +81,16 @@ void StoreManager::Init()
 {
     Awake();
     m_initDone = true;
-    m_i18Manager = Ruvadi::Core::Singleton<Ruvadi::UI::Framework::ITextManager>::Get();
-    if (m_modalService != nullptr && m_i18Manager != nullptr)
+    m_i18Manager = &Ruvadi::Core::Singleton<Ruvadi::UI::Framework::ITextManager>::Require();
+    if (m_modalService != nullptr)
         m_modalService->Init(*m_i18Manager, *m_scheduler, *m_modalQueue);
     if (m_toastService != nullptr)
         m_toastService->Init(*m_scheduler, *m_modalQueue);
-    if (m_errorToastService != nullptr && m_i18Manager != nullptr)
+    if (m_errorToastService != nullptr)
         m_errorToastService->Init(*m_i18Manager, *m_scheduler, *m_modalQueue);
     if (m_makeIapManager)
         m_iapManager = m_makeIapManager();
+    // Get: none before the plug-in started, or when it could not: the store library then has no manager
     else if (auto* mirrin = Ruvadi::Core::Singleton<Corvane::Platform::Mirrin::IMirrinPlugin>::Get())
         m_iapManager = std::make_unique<IapManager>(
             std::make_unique<ServerStoreInfoProvider>(mirrin->RpcManager()),
@@ -173,8 +174,7 @@ Future<GetStoreInfoResult> StoreManager::GetStoreInfo()
 
 void StoreManager::ExitStore()
 {
-    if (auto* ui = Ruvadi::Core::Singleton<Ruvadi::UI::Framework::IUIManager>::Get())
-        ui->Pop(false);
+    Ruvadi::Core::Singleton<Ruvadi::UI::Framework::IUIManager>::Require().Pop(false);
 }
 
 Corvane::Helper::Scheduler::IScheduler* StoreManager::Scheduler() const

@@ -90,7 +90,7 @@ void BeaconHelper::TriggerBeaconOpeningSequence(const std::string& beaconItemId,
 {
     Protos::Rpc::TriggerBeaconRequestProto request;
     request.BeaconItemId = beaconItemId;
-    auto* rpc = Core::Singleton<Network::IGameRpc>::Get(); // absent before the plug-in client is up
+    auto* rpc = Core::Singleton<Platform::Network::IGameRpc>::Get(); // absent before the plug-in client is up
     if (rpc == nullptr)
     {
         Log().Error("{0}{1}", Economy::BeaconHelper::kTriggerFailed, "the game server cannot be reached");
@@ -100,7 +100,7 @@ void BeaconHelper::TriggerBeaconOpeningSequence(const std::string& beaconItemId,
         request,
         [screenId = onCutsceneFinishedSceneId](const Protos::Rpc::TriggerBeaconResponseProto& reply)
         { OnReply(reply, screenId); },
-        [](const Network::RpcException& error)
+        [](const Platform::Network::RpcException& error)
         { Log().Error("{0}{1}", Economy::BeaconHelper::kTriggerFailed, error.what()); });
     if (!sent)
         Log().Error("{0}{1}", Economy::BeaconHelper::kTriggerFailed, sent.Error().Message);

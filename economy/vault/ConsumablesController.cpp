@@ -225,14 +225,14 @@ std::vector<Protos::Inventory::PlayerVaultItem> ConsumablesController::GetItems(
 {
     std::vector<Protos::Inventory::PlayerVaultItem> items;
     const auto* inventory = Core::Singleton<State::IInventoryManager>::Get(); // absent before the inventory is up
-    const auto* templates = Core::Singleton<State::IGmtManager>::Get();
-    if (inventory == nullptr || templates == nullptr || _popupMode == Mode::UNSET)
+    if (inventory == nullptr || _popupMode == Mode::UNSET)
         return items;
+    const auto& templates = Core::Singleton<State::IGmtManager>::Require();
     auto walk = inventory->Enumerate<Protos::Inventory::PlayerVaultItem>();
     for (auto step = walk.MoveNext(); step && *step; step = walk.MoveNext())
     {
         const auto& record = walk.Current();
-        const auto* item = templates->TryGet<Protos::Gmt::VaultItemProto>(record.RefViId);
+        const auto* item = templates.TryGet<Protos::Gmt::VaultItemProto>(record.RefViId);
         if (item == nullptr || item->TypeCase() != Protos::Gmt::VaultItemProto::TypeOneofCase::ConsumeEffects)
             continue;
         const auto& effects = item->ConsumeEffects().Effects;
@@ -275,18 +275,19 @@ bool ConsumablesController::SetHealthDetails()
     if (_characterId != kPlayerAvatarId)
         return false;
     const auto* templates = Core::Singleton<State::IGmtManager>::Get(); // absent before the templates are up
-    const auto* player = Core::Singleton<State::IPlayerManager>::Get();
-    const auto* inventory = Core::Singleton<State::IInventoryManager>::Get();
-    if (templates == nullptr || player == nullptr || inventory == nullptr)
+    if (templates == nullptr)
         return false;
+    const auto& player = Core::Singleton<State::IPlayerManager>::Require();
+    const auto& inventory = Core::Singleton<State::IInventoryManager>::Require();
     namespace Combat = Protos::Gmt::Combat;
     const auto* constants = templates->TryGet<Combat::CombatConstantsProto>(
         State::Rules::CombatStatCalculator::COMBAT_CONSTANTS_DATA_GMT_ID);
     const auto* character = templates->TryGet<Combat::CharacterProto>(kPlayerAvatarId);
-    const auto* version = character != nullptr && !character->Version.empty()
-                              ? templates->TryGet<Combat::CombatCoreCharacterVersion>(
-                                    Network::CharacterProtoWrapperExt::GetVersionID(character->Version.front()))
-                              : nullptr;
+    const auto* version =
+        character != nullptr && !character->Version.empty()
+            ? templates->TryGet<Combat::CombatCoreCharacterVersion>(
+                  Platform::Network::CharacterProtoWrapperExt::GetVersionID(character->Version.front()))
+            : nullptr;
     if (constants == nullptr || version == nullptr ||
         version->OneofVersionCase() != Combat::CombatCoreCharacterVersion::OneofVersionOneofCase::Avatar)
     {
@@ -294,13 +295,13 @@ bool ConsumablesController::SetHealthDetails()
                       kPlayerAvatarId);
         return false;
     }
-    const int level = player->PlayerLevel();
+    const int level = player.PlayerLevel();
     const State::Rules::GeneralCombatCharacterData data(std::string(kPlayerAvatarId), level, std::nullopt, "", "");
     const int totalHealth =
         State::Rules::CombatStatCalculator::GetTotalHealth(*constants, level, &data, version->Avatar().HpMod);
     const int totalShields =
         State::Rules::CombatStatCalculator::GetTotalShields(*constants, level, &data, version->Avatar().ShieldMod);
-    const auto damage = State::Rules::CombatStatCalculator::GetPlayerDamageHistory(*inventory);
+    const auto damage = State::Rules::CombatStatCalculator::GetPlayerDamageHistory(inventory);
     // The bars never read below empty, whatever damage the server has recorded.
     const int health = std::max(0, totalHealth - damage.health_damage);
     const int shields = std::max(0, totalShields - damage.shield_damage);

@@ -432,7 +432,7 @@ void VaultController::OnDiscardButton()
     request.ItemId = *_currentItemId;
     request.DiscardQuantity = _currentDiscardQuantity;
     const Answer sent{.Call = "discard", .ItemId = *_currentItemId, .Quantity = _currentDiscardQuantity};
-    auto* rpc = Core::Singleton<Network::IGameRpc>::Get(); // Get: without the client nothing is sent
+    auto* rpc = Core::Singleton<Platform::Network::IGameRpc>::Get(); // Get: without the client nothing is sent
     const std::weak_ptr<VaultController*> self = m_self;
     const auto result = rpc != nullptr
                             ? rpc->Send<Protos::Rpc::DiscardVaultItemResponseProto>(
@@ -453,7 +453,7 @@ void VaultController::OnDiscardButton()
                                       answer.Status = reply.Result;
                                       controller.Report(std::move(answer));
                                   },
-                                  [self, sent](const Network::RpcException&)
+                                  [self, sent](const Platform::Network::RpcException&)
                                   {
                                       if (const auto alive = self.lock())
                                           (*alive)->Report(sent);
@@ -633,7 +633,7 @@ void VaultController::OnOpenBriefcaseButton()
             }
             controller.Report(std::move(answer));
         },
-        [self, sent](const Network::RpcException&)
+        [self, sent](const Platform::Network::RpcException&)
         {
             if (const auto alive = self.lock())
                 (*alive)->Report(sent);

@@ -59,10 +59,11 @@ struct VaultElements
 // The request sent through the game RPC client (the reply's delta applied before onReply runs); a failure value
 // when there is no client or the client could not send it.
 template <class TResponse, class TRequest>
-[[nodiscard]] Core::Result<std::int32_t>
-SendVaultRequest(const TRequest& request, Network::ResponseCallback<TResponse> onReply, Network::ErrorCallback onError)
+[[nodiscard]] Core::Result<std::int32_t> SendVaultRequest(const TRequest& request,
+                                                          Platform::Network::ResponseCallback<TResponse> onReply,
+                                                          Platform::Network::ErrorCallback onError)
 {
-    auto* rpc = Core::Singleton<Network::IGameRpc>::Get(); // Get: without the client nothing is sent
+    auto* rpc = Core::Singleton<Platform::Network::IGameRpc>::Get(); // Get: without the client nothing is sent
     if (rpc == nullptr)
         return Core::Result<std::int32_t>::Fail(Core::ErrorCode::NotFound, "no game RPC client");
     return rpc->Send<TResponse>(request, std::move(onReply), std::move(onError));

@@ -258,7 +258,7 @@ void VaultOverflowPopupController::OnExpandButton()
                 Log().Error("Purchase Vault Expansion refused: {0}", Protocol::EnumNameOrNumber(reply.Result));
             popup.Report(std::move(answer));
         },
-        [self, sent](const Network::RpcException& error)
+        [self, sent](const Platform::Network::RpcException& error)
         {
             const auto alive = self.lock();
             if (alive == nullptr)

@@ -41,10 +41,10 @@ namespace Corvane::Platform::Auth
 {
 namespace
 {
-using Ruvadi::FakeGame::FakeAccountStore;
-using Ruvadi::FakeGame::FakeBackend;
-using Ruvadi::FakeGame::FakeWebAnswer;
-using Ruvadi::FakeGame::FakeWebServer;
+using Ruvadi::Plugin::FakeGame::FakeAccountStore;
+using Ruvadi::Plugin::FakeGame::FakeBackend;
+using Ruvadi::Plugin::FakeGame::FakeWebAnswer;
+using Ruvadi::Plugin::FakeGame::FakeWebServer;
 using Testing::Outcome;
 using Testing::Watch;
 
@@ -79,7 +79,7 @@ protected:
         m_accounts = FakeAccountStore::Open(m_folder / FakeAccountStore::kFileName, *m_clock, kApiKey,
                                             [this] { return kIssued + std::to_string(++m_issued); });
         auto backend = FakeBackend::Start(Mirrin::KestroEntryPoints::LibraryHandle(),
-                                          Ruvadi::FakeGame::FakeGameData::DefaultFolder(), m_accounts);
+                                          Ruvadi::Plugin::FakeGame::FakeGameData::DefaultFolder(), m_accounts);
         ASSERT_TRUE(backend) << backend.Error().Message;
         m_backend = std::move(*backend);
         auto web = FakeWebServer::Start((m_folder / "web").string(), m_accounts);
@@ -427,7 +427,7 @@ TEST_F(GuestLoginEndToEnd, ARotationThatTimesOutFailsAndKeepsTheSecret)
 {
     ASSERT_TRUE(GuestLogin()->Value);
     const auto before = Cached();
-    Fake.SetRpcFault(Ruvadi::FakeGame::FakeLoginServer::kRotateAction, 0, 4, 0);
+    Fake.SetRpcFault(Ruvadi::Plugin::FakeGame::FakeLoginServer::kRotateAction, 0, 4, 0);
     GuestTokenRotater rotater(m_plugin->RpcManager(), m_cache, kApiKey, kDeviceId);
     auto rotation = Watch(rotater.RotateToken());
     PumpUntil([&] { return rotation->Completed; });

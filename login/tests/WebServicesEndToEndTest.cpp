@@ -26,12 +26,12 @@ namespace
 {
 
 using namespace std::chrono;
-using Ruvadi::FakeGame::FakeAccountStore;
-using Ruvadi::FakeGame::FakeAppleAuthService;
-using Ruvadi::FakeGame::FakeKidSafeService;
-using Ruvadi::FakeGame::FakeLoginOutcome;
-using Ruvadi::FakeGame::FakeWebAnswer;
-using Ruvadi::FakeGame::FakeWebServer;
+using Ruvadi::Plugin::FakeGame::FakeAccountStore;
+using Ruvadi::Plugin::FakeGame::FakeAppleAuthService;
+using Ruvadi::Plugin::FakeGame::FakeKidSafeService;
+using Ruvadi::Plugin::FakeGame::FakeLoginOutcome;
+using Ruvadi::Plugin::FakeGame::FakeWebAnswer;
+using Ruvadi::Plugin::FakeGame::FakeWebServer;
 using Testing::FakeDeviceManager;
 using Testing::Outcome;
 using Testing::Watch;
@@ -389,7 +389,7 @@ TEST_F(AppleOnTheFake, AnExpiredIdTokenOrAServerErrorFailsTheLogin)
                                                        "fake web: POST /plfe/apple-auth/auth -> 200",
                                                        "fake web: POST /plfe/apple-auth/auth -> 502"}));
     EXPECT_EQ(m_accounts->CheckWebToken("apple", "issued-secret-1").State,
-              Ruvadi::FakeGame::FakeWebTokenState::Unknown);
+              Ruvadi::Plugin::FakeGame::FakeWebTokenState::Unknown);
 }
 
 } // namespace

@@ -27,6 +27,8 @@
 namespace Ruvadi::Map
 {
 
+class ILocalMapEntityRoadObserver;
+
 class ILocalMapEntityManager
 {
 public:
@@ -61,6 +63,9 @@ public:
     [[nodiscard]] virtual bool IsLocalMapEntity(std::string_view id) const = 0;
     // Latitude and longitude of the last fix; zero before the first.
     [[nodiscard]] virtual Protos::Point GetCurrentPlayerLocationInPoint() const = 0;
+
+    // The app's road: null for none. Not owned.
+    virtual void SetRoadObserver(ILocalMapEntityRoadObserver* observer) = 0;
 };
 
 } // namespace Ruvadi::Map

@@ -4,6 +4,11 @@
 // holds one count); the root is active exactly while the counter is above 0, and the value is stored unchanged, also
 // below 0. Main thread only.
 
+namespace Ruvadi::Map::Avatar
+{
+class AvatarMapEntity;
+}
+
 namespace Ruvadi::Map
 {
 
@@ -14,6 +19,8 @@ public:
 
     [[nodiscard]] virtual int AvatarVisible() const = 0;
     virtual void SetAvatarVisible(int value) = 0;
+    // The player's avatar, or null before its first spawn.
+    [[nodiscard]] virtual Avatar::AvatarMapEntity* Entity() const = 0;
 };
 
 } // namespace Ruvadi::Map

@@ -8,6 +8,12 @@
 #include "platform/mirrin/ViewPoint.h"
 
 #include <string>
+#include <vector>
+
+namespace Ruvadi::Map::Avatar
+{
+class AvatarMapEntity;
+}
 
 namespace Ruvadi::Map
 {
@@ -27,6 +33,10 @@ public:
     // A broadcast fix of a member: latitude and longitude in degrees, heading in degrees.
     virtual void UpdateMemberAvatarLocation(const std::string& playerId,
                                             const Corvane::Platform::Mirrin::Location& location, double heading) = 0;
+    // The member's avatar, or null (none yet, or removed).
+    [[nodiscard]] virtual Avatar::AvatarMapEntity* Find(const std::string& playerId) const = 0;
+    // Ids with an entry, with or without an avatar.
+    [[nodiscard]] virtual std::vector<std::string> Members() const = 0;
 };
 
 } // namespace Ruvadi::Map

@@ -1,8 +1,9 @@
 #include "map/avatar/AvatarMapEntity.h"
 
 #include "animation/api/AnimatedNavigation.h"
-#include "animation/api/AnimationComponents.h"
 #include "animation/api/CharacterTransformVisibility.h"
+#include "animation/api/IAnimationComponents.h"
+#include "animation/api/ICharacterTransformVisibilityFactory.h"
 #include "avatar/api/AbstractMeshAssembler.h"
 #include "avatar/api/EvtAvatarDataUpdated.h"
 #include "avatar/api/IAvatarManager.h"
@@ -69,7 +70,8 @@ Animation::CharacterTransformVisibility* DissolveOf(Engine::GameObject& object)
 {
     if (auto* found = object.GetComponent<Animation::CharacterTransformVisibility>())
         return found;
-    const auto* factory = Core::Singleton<Animation::CharacterTransformVisibilityFactory>::Get();
+    // Get: none in a boot without the animation library: nothing to hide
+    const auto* factory = Core::Singleton<Animation::ICharacterTransformVisibilityFactory>::Get();
     return factory != nullptr ? &factory->GetOrAdd(object) : nullptr;
 }
 
@@ -259,7 +261,7 @@ private:
         hero->GetTransform().LocalScale = Engine::Vector3(s, s, s);
         hero->GetTransform().LocalPosition = Engine::Vector3();
         // Absent in a boot without the animation library: the hero then does not walk.
-        if (const auto* parts = Core::Singleton<Animation::AnimationComponents>::Get())
+        if (const auto* parts = Core::Singleton<Animation::IAnimationComponents>::Get())
             data.heroAnimator = &parts->AddScaledRootMotion(*hero);
         hero->SetActive(false);
     }
@@ -376,7 +378,8 @@ public:
         // Without its approach clip the hero stays here, as the sequence has nothing to play.
         if (!data.heroApproachEventClip || data.heroApproachEventClip->Result() == nullptr)
             return;
-        const auto* parts = Core::Singleton<Animation::AnimationComponents>::Get();
+        // Get: none in a boot without the animation library: nothing is played
+        const auto* parts = Core::Singleton<Animation::IAnimationComponents>::Get();
         if (parts == nullptr)
             return;
         const auto* clip = data.heroApproachEventClip->Result();
@@ -547,7 +550,7 @@ void AvatarMapEntity::OnModelReady(Engine::Vector3 positionOffset)
     if (auto* animator = animated->GetComponent<Engine::Animator>())
         animator->ApplyRootMotion = false;
     // Absent in a boot without the animation library: the model then stands in its bind pose.
-    if (const auto* parts = Core::Singleton<Animation::AnimationComponents>::Get())
+    if (const auto* parts = Core::Singleton<Animation::IAnimationComponents>::Get())
         _currentData.avatarMeshAnimator = &parts->AddSimpleAnimation(*animated);
     if (auto* navigation = Owner().GetComponent<Animation::AnimatedNavigation>(); navigation != nullptr)
     {

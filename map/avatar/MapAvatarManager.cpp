@@ -1,8 +1,8 @@
 #include "map/avatar/MapAvatarManager.h"
 
 #include "avatar/api/AbstractMeshAssembler.h"
-#include "avatar/api/AvatarHelper.h"
 #include "avatar/api/EvtAvatarDataUpdated.h"
+#include "avatar/api/IAvatarHelper.h"
 #include "avatar/api/IAvatarManager.h"
 #include "cinematics/api/Cutscene.h"
 #include "combat/presentation/api/EvtEncounterResolved.h"
@@ -35,7 +35,7 @@ namespace
 {
 
 namespace Mirrin = Corvane::Platform::Mirrin;
-using Ruvadi::Avatar::AvatarHelper;
+using Ruvadi::Avatar::IAvatarHelper;
 using Ruvadi::Avatar::IAvatarManager;
 
 constexpr const char* kMapScreen = "map";
@@ -79,9 +79,7 @@ MapAvatarManager::~MapAvatarManager()
 
 void MapAvatarManager::Create()
 {
-    auto manager = std::make_shared<MapAvatarManager>(RegisterAsSystem{});
-    Core::Singleton<IMapAvatarManager>::Set(manager);
-    Core::Singleton<MapAvatarManager>::Set(std::move(manager));
+    Core::Singleton<IMapAvatarManager>::Set(std::make_shared<MapAvatarManager>(RegisterAsSystem{}));
 }
 
 const Core::LogGroup& MapAvatarManager::Log()
@@ -158,7 +156,7 @@ void MapAvatarManager::OnScreenOpened(const std::string& screenId)
 
 void MapAvatarManager::SpawnMapAvatar()
 {
-    auto* helper = Core::Singleton<AvatarHelper>::Get(); // absent in a run without avatars: nothing to spawn
+    auto* helper = Core::Singleton<IAvatarHelper>::Get(); // absent in a run without avatars: nothing to spawn
     Engine::GameObject* root = Root();
     if (helper == nullptr || root == nullptr)
     {
@@ -296,7 +294,7 @@ void MapAvatarManager::OnEncounterTransitionStart(const std::shared_ptr<const IE
 void MapAvatarManager::BeforeShutdown()
 {
     _eventSubscriptions.Dispose();
-    if (auto* helper = Core::Singleton<AvatarHelper>::Get()) // absent in a run without avatars
+    if (auto* helper = Core::Singleton<IAvatarHelper>::Get()) // absent in a run without avatars
         helper->ReleaseMapAvatarAsset();
 }
 

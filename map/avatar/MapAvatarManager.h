@@ -5,7 +5,7 @@
 // locomotor; sends the avatar back to GPS following when the map screen opens or an encounter ends; and plays the
 // map-to-encounter transition cinematic in which the avatar meets the chosen hero. Main thread only.
 //
-//     MapAvatarManager::Create();   // boot: installs it under IMapAvatarManager (and MapAvatarManager)
+//     MapAvatarManager::Create();   // boot: installs it under IMapAvatarManager
 
 #include "core/ChList.h"
 #include "core/ISystem.h"
@@ -51,7 +51,7 @@ public:
     MapAvatarManager(const MapAvatarManager&) = delete;
     MapAvatarManager& operator=(const MapAvatarManager&) = delete;
 
-    // Boot method: constructs the manager and installs it under IMapAvatarManager and MapAvatarManager.
+    // Boot method: constructs the manager and installs it under IMapAvatarManager.
     static void Create();
     [[nodiscard]] static const Core::LogGroup& Log();
 
@@ -64,8 +64,7 @@ public:
     void BeforeShutdown() override;
     void Dispose() override;
 
-    // The player's avatar, or null before its first spawn.
-    [[nodiscard]] AvatarMapEntity* Entity() const;
+    [[nodiscard]] AvatarMapEntity* Entity() const override;
     [[nodiscard]] Engine::GameObject* Root() const;
 
     // The transition of an encounter start (EvtEncounterStartMapTransition).

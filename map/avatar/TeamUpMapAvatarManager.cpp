@@ -1,6 +1,6 @@
 #include "map/avatar/TeamUpMapAvatarManager.h"
 
-#include "avatar/api/AvatarHelper.h"
+#include "avatar/api/IAvatarHelper.h"
 #include "avatar/api/IAvatarManager.h"
 #include "combat/presentation/api/EvtEncounterResolved.h"
 #include "core/Singleton.h"
@@ -27,7 +27,7 @@ namespace
 {
 
 namespace Mirrin = Corvane::Platform::Mirrin;
-using Ruvadi::Avatar::AvatarHelper;
+using Ruvadi::Avatar::IAvatarHelper;
 using Ruvadi::Avatar::IAvatarManager;
 
 // The inventory keeps the one active team-up under this key.
@@ -64,9 +64,7 @@ TeamUpMapAvatarManager::~TeamUpMapAvatarManager()
 
 void TeamUpMapAvatarManager::Create()
 {
-    auto manager = std::make_shared<TeamUpMapAvatarManager>(RegisterAsSystem{});
-    Core::Singleton<ITeamUpMapAvatarManager>::Set(manager);
-    Core::Singleton<TeamUpMapAvatarManager>::Set(std::move(manager));
+    Core::Singleton<ITeamUpMapAvatarManager>::Set(std::make_shared<TeamUpMapAvatarManager>(RegisterAsSystem{}));
 }
 
 const Core::LogGroup& TeamUpMapAvatarManager::Log()
@@ -171,7 +169,7 @@ void TeamUpMapAvatarManager::Spawn(const Protos::Common::Teamup::TeamUpMemberPro
         Log().Debug("Team-mate {0} waits for the team-up avatars to start", member.PlayerId);
         return;
     }
-    auto* helper = Core::Singleton<AvatarHelper>::Get(); // absent in a run without avatars: nothing to spawn
+    auto* helper = Core::Singleton<IAvatarHelper>::Get(); // absent in a run without avatars: nothing to spawn
     Engine::GameObject* root = Root();
     if (helper == nullptr || root == nullptr)
     {

@@ -6,7 +6,7 @@
 // never gets an avatar here, and a member whose avatar was removed gets one again at its next update. Main thread
 // only.
 //
-//     TeamUpMapAvatarManager::Create();   // boot: installs it under ITeamUpMapAvatarManager (and its own type)
+//     TeamUpMapAvatarManager::Create();   // boot: installs it under ITeamUpMapAvatarManager
 
 #include "core/ChList.h"
 #include "core/ISystem.h"
@@ -65,10 +65,8 @@ public:
     void BeforeShutdown() override;
     void Dispose() override;
 
-    // The member's avatar, or null (none yet, or removed).
-    [[nodiscard]] AvatarMapEntity* Find(const std::string& playerId) const;
-    // Ids with an entry, with or without an avatar.
-    [[nodiscard]] std::vector<std::string> Members() const;
+    [[nodiscard]] AvatarMapEntity* Find(const std::string& playerId) const override;
+    [[nodiscard]] std::vector<std::string> Members() const override;
     [[nodiscard]] Engine::GameObject* Root() const;
 
 private:

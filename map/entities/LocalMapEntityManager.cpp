@@ -93,9 +93,7 @@ LocalMapEntityManager::~LocalMapEntityManager()
 
 void LocalMapEntityManager::Create()
 {
-    auto manager = std::make_shared<LocalMapEntityManager>();
-    Core::Singleton<ILocalMapEntityManager>::Set(manager);
-    Core::Singleton<LocalMapEntityManager>::Set(std::move(manager));
+    Core::Singleton<ILocalMapEntityManager>::Set(std::make_shared<LocalMapEntityManager>());
 }
 
 IMapManager& LocalMapEntityManager::Map() const
@@ -125,9 +123,9 @@ const State::IClockManager& LocalMapEntityManager::Clock() const
     return m_services.Clock != nullptr ? *m_services.Clock : Core::Singleton<State::IClockManager>::Require();
 }
 
-Network::IGameRpc& LocalMapEntityManager::Rpc() const
+Platform::Network::IGameRpc& LocalMapEntityManager::Rpc() const
 {
-    return m_services.Rpc != nullptr ? *m_services.Rpc : Core::Singleton<Network::IGameRpc>::Require();
+    return m_services.Rpc != nullptr ? *m_services.Rpc : Core::Singleton<Platform::Network::IGameRpc>::Require();
 }
 
 Core::IUpdateManager& LocalMapEntityManager::Updates() const
@@ -203,7 +201,8 @@ Core::RepeatCall LocalMapEntityManager::Poll(float /*frameTime*/)
         [](const Protos::Rpc::GetLocalMapObjectsResponseProto& reply)
         { Log().Info("Get Local Map Objects : {0}", Protocol::EnumNameOrNumber(reply.Status)); },
         // A failed call is no empty answer: the records held stay as they are and the next poll asks again.
-        [](const Network::RpcException& error) { Log().Error("Get Local Map Objects Failed : {0}", error.what()); });
+        [](const Platform::Network::RpcException& error)
+        { Log().Error("Get Local Map Objects Failed : {0}", error.what()); });
     if (!sent)
     {
         Log().Error("Get Local Map Objects Failed : {0}", sent.Error().Message);

@@ -6,7 +6,7 @@
 // player walks beyond its limit), and hands POIs and encounter spawns to the map through
 // IMapManager::EntityUpdate<T> as they come into the 100 m circle, move, expire, get claimed or go. Every 15 clock
 // seconds it asks the server for new records (GET_LOCAL_MAP_OBJECTS; the records come back in the reply's delta).
-// Installed as Singleton<ILocalMapEntityManager> and Singleton<LocalMapEntityManager>; main thread only.
+// Installed as Singleton<ILocalMapEntityManager>; main thread only.
 //
 //     LocalMapEntityManager::Create();   // from the boot table
 //
@@ -40,10 +40,10 @@ class RandomSource;
 struct Vector3;
 } // namespace Ruvadi::Engine
 
-namespace Ruvadi::Network
+namespace Ruvadi::Platform::Network
 {
 class IGameRpc;
-} // namespace Ruvadi::Network
+} // namespace Ruvadi::Platform::Network
 
 namespace Ruvadi::State
 {
@@ -84,7 +84,7 @@ public:
         const State::IGmtManager* Gmt = nullptr;
         const State::IConditionalManager* Conditions = nullptr;
         const State::IClockManager* Clock = nullptr;
-        Network::IGameRpc* Rpc = nullptr;
+        Platform::Network::IGameRpc* Rpc = nullptr;
         Core::IUpdateManager* Updates = nullptr;
         Engine::RandomSource* Random = nullptr; // null: the runtime's shared source
     };
@@ -97,11 +97,10 @@ public:
     LocalMapEntityManager(const LocalMapEntityManager&) = delete;
     LocalMapEntityManager& operator=(const LocalMapEntityManager&) = delete;
 
-    // Installs a manager as Singleton<ILocalMapEntityManager> and Singleton<LocalMapEntityManager>.
+    // Installs a manager as Singleton<ILocalMapEntityManager>.
     static void Create();
 
-    // The app's road: null for none. Not owned.
-    void SetRoadObserver(ILocalMapEntityRoadObserver* observer) { m_observer = observer; }
+    void SetRoadObserver(ILocalMapEntityRoadObserver* observer) override { m_observer = observer; }
     [[nodiscard]] ILocalMapEntityRoadObserver* RoadObserver() const { return m_observer; }
 
     // ILocalMapEntityManager
@@ -157,7 +156,7 @@ private:
     [[nodiscard]] const State::IGmtManager& Gmt() const;
     [[nodiscard]] const State::IConditionalManager& Conditions() const;
     [[nodiscard]] const State::IClockManager& Clock() const;
-    [[nodiscard]] Network::IGameRpc& Rpc() const;
+    [[nodiscard]] Platform::Network::IGameRpc& Rpc() const;
     [[nodiscard]] Core::IUpdateManager& Updates() const;
     [[nodiscard]] Engine::RandomSource& Random() const;
 

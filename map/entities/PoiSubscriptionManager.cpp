@@ -24,7 +24,7 @@ using Protos::Websocket::PoiSubscribeRequestProto;
 using Protos::Websocket::PoiSubscribeResponseProto;
 
 // What the road prints for a call that the plug-in never answered with a reply.
-std::string TransportStatus(const Network::RpcException& error)
+std::string TransportStatus(const Platform::Network::RpcException& error)
 {
     return Corvane::Platform::Mirrin::Rpc::ToString(error.Status);
 }
@@ -173,7 +173,7 @@ void PoiSubscriptionManager::Subscribe(const std::string& poiId, SuccessCallback
         pending->Fail("no POI id");
         return;
     }
-    auto* rpc = Core::Singleton<Network::IGameRpc>::Get(); // none: a boot without the game's RPC client
+    auto* rpc = Core::Singleton<Platform::Network::IGameRpc>::Get(); // none: a boot without the game's RPC client
     if (rpc == nullptr)
     {
         pending->Fail("no game RPC client");
@@ -199,7 +199,7 @@ void PoiSubscriptionManager::Subscribe(const std::string& poiId, SuccessCallback
             else
                 pending->Succeed(*reply.PoiObject);
         },
-        [this, alive, pending](const Network::RpcException& error)
+        [this, alive, pending](const Platform::Network::RpcException& error)
         {
             const auto status = TransportStatus(error);
             if (!alive.expired())
@@ -217,7 +217,7 @@ void PoiSubscriptionManager::Subscribe(const std::string& poiId, SuccessCallback
 
 void PoiSubscriptionManager::Unsubscribe(const std::string& poiId)
 {
-    auto* rpc = Core::Singleton<Network::IGameRpc>::Get(); // none: a boot without the game's RPC client
+    auto* rpc = Core::Singleton<Platform::Network::IGameRpc>::Get(); // none: a boot without the game's RPC client
     if (rpc == nullptr)
     {
         Log().Error("Failed to unsubscribe to POI {0} (no game RPC client)", poiId);
@@ -238,7 +238,7 @@ void PoiSubscriptionManager::Unsubscribe(const std::string& poiId)
             if (reply.StatusCode != StatusCode::SUCCESS)
                 Log().Error("Failed to unsubscribe to POI {0} ({1})", poiId, status);
         },
-        [this, alive, poiId](const Network::RpcException& error)
+        [this, alive, poiId](const Platform::Network::RpcException& error)
         {
             const auto status = TransportStatus(error);
             if (!alive.expired())

@@ -1,7 +1,7 @@
 #include "map/screens/FactionBaseLandingScreenController.h"
 
 #include "combat/presentation/api/CombatEncounterSourceWrapper.h"
-#include "combat/presentation/api/CombatPresentationParts.h"
+#include "combat/presentation/api/ICombatPresentationParts.h"
 #include "combat/presentation/api/ICombatVisualsManager.h"
 #include "combat/presentation/api/IEncounterManager.h"
 #include "core/EvtPlayerLogout.h"
@@ -582,7 +582,8 @@ void FactionBaseLandingScreenController::StartFight()
     source.MutableFactionBase();
     const Combat::Presentation::FactionBasePOIData poiData{static_cast<std::int32_t>(index), _currPoiObject->Id};
     std::shared_ptr<Combat::Presentation::IVisualsGameMode> gameMode;
-    if (const auto* parts = Core::Singleton<Combat::Presentation::CombatPresentationParts>::Get())
+    // Get: none in a boot without the combat presentation: no fight is prepared
+    if (const auto* parts = Core::Singleton<Combat::Presentation::ICombatPresentationParts>::Get())
     {
         const auto level = Core::Singleton<State::IPlayerManager>::Require().PlayerLevel();
         gameMode = parts->MakeFactionBaseGameMode(room.EncounterId, room.RngSeedHash, level, poiData, room, attacking);
@@ -719,41 +720,43 @@ void FactionBaseLandingScreenController::OnPoiInteractButtonPressed()
     // One request at a time: the button waits for the answer.
     _supplyDropPending = true;
     _poiInteractButton->SetInteractable(false);
-    const auto sent = Core::Singleton<Network::IGameRpc>::Require().Send<Protos::Rpc::PoiBasicInteractionResponseProto>(
-        request,
-        [this, alive, poiId](const Protos::Rpc::PoiBasicInteractionResponseProto& reply)
-        {
-            if (alive.expired() || !*alive.lock())
-                return;
-            _supplyDropPending = false;
-            if (auto* road = MapScreenRoadObserver())
-                road->OnSupplyDrop(poiId, Protocol::EnumNameOrNumber(reply.StatusCode));
-            if (reply.StatusCode != Protos::StatusCode::SUCCESS)
+    const auto sent =
+        Core::Singleton<Platform::Network::IGameRpc>::Require().Send<Protos::Rpc::PoiBasicInteractionResponseProto>(
+            request,
+            [this, alive, poiId](const Protos::Rpc::PoiBasicInteractionResponseProto& reply)
             {
-                Log().Error("[TriggerPoiInteraction] Trigger Faction Base Interaction Failed. Failed to interact with "
-                            "POI {0}. Err : {1}",
-                            poiId, Protocol::EnumNameOrNumber(reply.StatusCode));
-                OnSupplyDropAnswered(false, {});
-                return;
-            }
-            Log().Trace("[TriggerPoiInteraction]. Interacted with POI {0}", poiId);
-            OnSupplyDropAnswered(true, {});
-            Core::StaticCh<Elements::EvtCacheSimpleReward>::Send(
-                Elements::EvtCacheSimpleReward(Protos::Rpc::SuccessLevel::SUCCESSLEVEL_STANDARD, reply.Rewards, true));
-            Core::Singleton<UI::Screens::IPopupManager>::Require().StartRewardSequence(
-                Elements::RewardDisplayType::SIMPLE);
-        },
-        [this, alive, poiId](const Network::RpcException& failure)
-        {
-            if (alive.expired() || !*alive.lock())
-                return;
-            _supplyDropPending = false;
-            const auto status = Corvane::Platform::Mirrin::Rpc::ToString(failure.Status);
-            Log().Error("[TriggerPoiInteraction] The supply drop of POI {0} failed: {1}", poiId, failure.what());
-            if (auto* road = MapScreenRoadObserver())
-                road->OnSupplyDrop(poiId, status);
-            OnSupplyDropAnswered(false, status);
-        });
+                if (alive.expired() || !*alive.lock())
+                    return;
+                _supplyDropPending = false;
+                if (auto* road = MapScreenRoadObserver())
+                    road->OnSupplyDrop(poiId, Protocol::EnumNameOrNumber(reply.StatusCode));
+                if (reply.StatusCode != Protos::StatusCode::SUCCESS)
+                {
+                    Log().Error(
+                        "[TriggerPoiInteraction] Trigger Faction Base Interaction Failed. Failed to interact with "
+                        "POI {0}. Err : {1}",
+                        poiId, Protocol::EnumNameOrNumber(reply.StatusCode));
+                    OnSupplyDropAnswered(false, {});
+                    return;
+                }
+                Log().Trace("[TriggerPoiInteraction]. Interacted with POI {0}", poiId);
+                OnSupplyDropAnswered(true, {});
+                Core::StaticCh<Elements::EvtCacheSimpleReward>::Send(Elements::EvtCacheSimpleReward(
+                    Protos::Rpc::SuccessLevel::SUCCESSLEVEL_STANDARD, reply.Rewards, true));
+                Core::Singleton<UI::Screens::IPopupManager>::Require().StartRewardSequence(
+                    Elements::RewardDisplayType::SIMPLE);
+            },
+            [this, alive, poiId](const Platform::Network::RpcException& failure)
+            {
+                if (alive.expired() || !*alive.lock())
+                    return;
+                _supplyDropPending = false;
+                const auto status = Corvane::Platform::Mirrin::Rpc::ToString(failure.Status);
+                Log().Error("[TriggerPoiInteraction] The supply drop of POI {0} failed: {1}", poiId, failure.what());
+                if (auto* road = MapScreenRoadObserver())
+                    road->OnSupplyDrop(poiId, status);
+                OnSupplyDropAnswered(false, status);
+            });
     if (!sent)
     {
         _supplyDropPending = false;

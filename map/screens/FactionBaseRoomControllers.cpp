@@ -1,7 +1,7 @@
 #include "map/screens/FactionBaseRoomControllers.h"
 
 #include "combat/presentation/api/CombatEncounterSourceWrapper.h"
-#include "combat/presentation/api/CombatPresentationParts.h"
+#include "combat/presentation/api/ICombatPresentationParts.h"
 #include "combat/presentation/api/IEncounterManager.h"
 #include "core/Singleton.h"
 #include "core/StaticCh.h"
@@ -126,7 +126,8 @@ FactionBaseRoomSubController::FactionBaseRoomSubController(std::string id, const
       _enemiesList(List(ElementId("list_enemies"), parentControllerId)),
       _waveList(List(ElementId("list_wave_count"), parentControllerId))
 {
-    if (const auto* parts = Core::Singleton<Presentation::CombatPresentationParts>::Get())
+    // Get: none in a boot without the combat presentation: no fight is prepared
+    if (const auto* parts = Core::Singleton<Presentation::ICombatPresentationParts>::Get())
     {
         const auto level = Core::Singleton<State::IPlayerManager>::Require().PlayerLevel();
         _gameMode =
@@ -168,7 +169,8 @@ void FactionBaseRoomSubController::FillEnemies()
         {
             Log().Error("The enemy waves of room {0} cannot be read: {1}", Id(), error.what());
         }
-        const auto* parts = Core::Singleton<Presentation::CombatPresentationParts>::Get();
+        // Get: none in a boot without the combat presentation: no fight is prepared
+        const auto* parts = Core::Singleton<Presentation::ICombatPresentationParts>::Get();
         std::int32_t n = 0;
         for (std::size_t w = 0; w < waves.size(); ++w)
             for (const auto& row : waves[w].Rows)

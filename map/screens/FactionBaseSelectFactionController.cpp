@@ -509,26 +509,27 @@ void FactionBaseSelectFactionController::OnContributePressed()
     _contributeBtn->SetActive(false);
     const std::weak_ptr<int> alive = _alive;
     const std::string itemName = _selectedItemName;
-    auto sent = Core::Singleton<Network::IGameRpc>::Require().Send<Protos::Websocket::EnemyPOIAttackResponseProto>(
-        request,
-        [this, alive, itemName, amount](const Protos::Websocket::EnemyPOIAttackResponseProto& reply)
-        {
-            if (alive.expired())
-                return;
-            const bool success = reply.Response == EnemyPOIAttackResponse::POI_ATTACK_SUCCESS;
-            if (!success)
-                Log().Error("{0}: {1} ({2})", kRefusedError, Protocol::EnumNameOrNumber(reply.Response),
-                            Protocol::EnumNameOrNumber(reply.ErrorStatus));
-            OnContributeAnswered(itemName, amount, Protocol::EnumNameOrNumber(reply.Response), success);
-        },
-        [this, alive, itemName, amount](const Network::RpcException& error)
-        {
-            if (alive.expired())
-                return;
-            const std::string failure = Corvane::Platform::Mirrin::Rpc::ToString(error.Status);
-            Log().Error("The contribution of {0} x{1} failed: {2}", itemName, amount, error.what());
-            OnContributeAnswered(itemName, amount, failure, true);
-        });
+    auto sent =
+        Core::Singleton<Platform::Network::IGameRpc>::Require().Send<Protos::Websocket::EnemyPOIAttackResponseProto>(
+            request,
+            [this, alive, itemName, amount](const Protos::Websocket::EnemyPOIAttackResponseProto& reply)
+            {
+                if (alive.expired())
+                    return;
+                const bool success = reply.Response == EnemyPOIAttackResponse::POI_ATTACK_SUCCESS;
+                if (!success)
+                    Log().Error("{0}: {1} ({2})", kRefusedError, Protocol::EnumNameOrNumber(reply.Response),
+                                Protocol::EnumNameOrNumber(reply.ErrorStatus));
+                OnContributeAnswered(itemName, amount, Protocol::EnumNameOrNumber(reply.Response), success);
+            },
+            [this, alive, itemName, amount](const Platform::Network::RpcException& error)
+            {
+                if (alive.expired())
+                    return;
+                const std::string failure = Corvane::Platform::Mirrin::Rpc::ToString(error.Status);
+                Log().Error("The contribution of {0} x{1} failed: {2}", itemName, amount, error.what());
+                OnContributeAnswered(itemName, amount, failure, true);
+            });
     if (!sent)
     {
         Log().Error("The contribution of {0} x{1} is not sent: {2}", itemName, amount, sent.Error().Message);

@@ -26,7 +26,7 @@
 #include "ui/framework/elements/RectElement.h"
 #include "ui/framework/elements/TextElement.h"
 #include "ui/screens/api/IBadgeDisplayManager.h"
-#include "ui/screens/api/SharedScreenParts.h"
+#include "ui/screens/api/ISharedScreenParts.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -81,7 +81,7 @@ std::shared_ptr<Elements::ButtonElement> Button(const char* id, std::function<vo
 std::shared_ptr<UI::Screens::IBadgeableController> Badge(const char* id)
 {
     // Absent in a boot without the shared screens: the hub then shows no badges.
-    const auto* parts = Core::Singleton<UI::Screens::SharedScreenParts>::Get();
+    const auto* parts = Core::Singleton<UI::Screens::ISharedScreenParts>::Get();
     return parts != nullptr ? parts->MakeRectElementBadge(id, UniversalHubController::kId, false) : nullptr;
 }
 

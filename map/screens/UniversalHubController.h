@@ -5,7 +5,7 @@
 // the map interaction status, whose Started state makes the five buttons non-interactable. Records and templates
 // that are not there yet (before the first inventory) show level 1 and an empty bar; nothing here throws on them.
 // The one instance is made by the UI manager from the app's controller table (kUniversalHubControllerRow); its
-// badges are the shared screens' (SharedScreenParts), registered with the badge displays when it is made. Main
+// badges are the shared screens' (ISharedScreenParts), registered with the badge displays when it is made. Main
 // thread only.
 
 #include "core/ChList.h"

@@ -389,7 +389,8 @@ void VillainSpawnOverviewController::FillRewards()
 {
     ClearRewardRows();
     const auto rewards = Entities::VillainSpawnHelper::GetVillainSpawnRewards(&_villainSpawnEncounterSourceWrapper);
-    const auto* parts = Core::Singleton<UI::Screens::SharedScreenParts>::Get();
+    // Get: none in a boot without the shared screens (a sample): no reward picture or row
+    const auto* parts = Core::Singleton<UI::Screens::ISharedScreenParts>::Get();
     if (parts == nullptr && !rewards.empty())
         Log().Error("No shared screen parts: the {0} rewards of the spawn are not listed", rewards.size());
     auto rows = std::make_shared<std::vector<std::shared_ptr<Elements::ISubController>>>();
@@ -420,7 +421,8 @@ void VillainSpawnOverviewController::FillCost()
     {
         _affordable = Core::Singleton<State::IVaultManager>::Require().CanPlayerAffordCost(cost);
         const auto& first = cost->Items.front();
-        if (const auto* parts = Core::Singleton<UI::Screens::SharedScreenParts>::Get())
+        // Get: none in a boot without the shared screens (a sample): no reward picture or row
+        if (const auto* parts = Core::Singleton<UI::Screens::ISharedScreenParts>::Get())
             _costImage->SetImagePath(parts->GetRewardImagePath(first.RefViItem), {});
         _costCount = std::to_string(first.Count);
         _costText->SetText(_costCount, {});

@@ -38,7 +38,7 @@
 #include "map/screens/MapEntityScreenController.h"
 #include "state/api/EncounterSourceWrapper.h"
 #include "ui/framework/manager/ControllerRegistrar.h"
-#include "ui/screens/api/SharedScreenParts.h"
+#include "ui/screens/api/ISharedScreenParts.h"
 
 #include <memory>
 #include <optional>

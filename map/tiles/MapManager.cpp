@@ -222,9 +222,7 @@ MapManager::~MapManager()
 
 void MapManager::Create()
 {
-    auto manager = std::make_shared<MapManager>(RegisterAsSystem{});
-    Core::Singleton<IMapManager>::Set(manager);
-    Core::Singleton<MapManager>::Set(std::move(manager));
+    Core::Singleton<IMapManager>::Set(std::make_shared<MapManager>(RegisterAsSystem{}));
 }
 
 const Core::LogGroup& MapManager::Log()

@@ -115,7 +115,7 @@ public:
     MapManager(const MapManager&) = delete;
     MapManager& operator=(const MapManager&) = delete;
 
-    // Boot method: constructs the manager and installs it under IMapManager (and MapManager).
+    // Boot method: constructs the manager and installs it under IMapManager.
     static void Create();
     [[nodiscard]] static const Core::LogGroup& Log();
 

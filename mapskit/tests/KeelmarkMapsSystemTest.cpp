@@ -109,20 +109,23 @@ protected:
     }
 
     std::filesystem::path m_folder;
+    // The stand-in's own counters and folder: Initialize makes a KeelmarkMapsSystem.
+    [[nodiscard]] const KeelmarkMapsSystem& Kit() const { return dynamic_cast<const KeelmarkMapsSystem&>(*m_kit); }
+
     std::unique_ptr<IKeelmarkMapsSystem> m_kit;
     std::vector<Event> m_events;
     KeelmarkControl m_control;
-    Singleton<KeelmarkControl>::Restore m_controlSlot = Singleton<KeelmarkControl>::Temp(m_control);
+    Singleton<IKeelmarkControl>::Restore m_controlSlot = Singleton<IKeelmarkControl>::Temp(m_control);
 };
 
 TEST_F(KeelmarkMapsSystemTest, ReadsTheDataFoldersTilesOrElseTheInstalledSet)
 {
     Start();
-    EXPECT_EQ(KeelmarkMapsSystem::Instance().TilesDirectory(), m_folder / "tiles");
+    EXPECT_EQ(Kit().TilesDirectory(), m_folder / "tiles");
     m_kit.reset();
     std::filesystem::remove_all(m_folder / "tiles");
     Start();
-    EXPECT_EQ(KeelmarkMapsSystem::Instance().TilesDirectory(), std::filesystem::path(RUVADI_MAPSKIT_TILES_DIR));
+    EXPECT_EQ(Kit().TilesDirectory(), std::filesystem::path(RUVADI_MAPSKIT_TILES_DIR));
 }
 
 TEST_F(KeelmarkMapsSystemTest, RefusesToStartWhenControlledSoTwiceOrWithServicesOfTheCaller)
@@ -173,7 +176,7 @@ TEST_F(KeelmarkMapsSystemTest, DeliversTheCoverNearestFirstOnlyFromProcessEvents
     ASSERT_EQ(roads.size(), 1u);
     EXPECT_EQ(roads[0]->Label(), TileName(key));
     EXPECT_TRUE(first.Tile->GetTileData(LayerKind::LAYER_ROADS, FeatureKind::KIND_PATH).empty());
-    EXPECT_EQ(KeelmarkMapsSystem::Instance().MissingTiles(), 0);
+    EXPECT_EQ(Kit().MissingTiles(), 0);
     EXPECT_TRUE(Process().empty()) << "an unchanged view raises nothing more";
     SetView(kLon, kLat);
     EXPECT_TRUE(Process().empty());
@@ -294,7 +297,7 @@ TEST_F(KeelmarkMapsSystemTest, DeliversATileOutsideTheSetWithoutFeaturesAndLogsT
     for (const Event& e : events)
         for (const auto layer : {LayerKind::LAYER_ROADS, LayerKind::LAYER_WATER, LayerKind::LAYER_BUILDINGS})
             EXPECT_TRUE(e.Tile->GetTileData(layer).empty());
-    EXPECT_EQ(KeelmarkMapsSystem::Instance().MissingTiles(), static_cast<int>(events.size()));
+    EXPECT_EQ(Kit().MissingTiles(), static_cast<int>(events.size()));
     EXPECT_EQ(log.Containing("is not in the tile set").size(), 1u);
 }
 
@@ -309,7 +312,7 @@ TEST_F(KeelmarkMapsSystemTest, DeliversABrokenTileWithoutFeaturesAndSaysWhy)
     const auto events = Process();
     ASSERT_EQ(events.size(), 1u);
     EXPECT_TRUE(events[0].Tile->GetTileData(LayerKind::LAYER_ROADS).empty());
-    EXPECT_EQ(KeelmarkMapsSystem::Instance().DroppedTiles(), 1);
+    EXPECT_EQ(Kit().DroppedTiles(), 1);
     EXPECT_EQ(log.Containing("dropped, delivered without features: length past the end").size(), 1u);
 }
 
@@ -351,7 +354,7 @@ TEST_F(KeelmarkMapsSystemTest, ShutdownDropsPendingEventsAndFreesTheKitForANewSt
     Start();
     SetView(kLon, kLat);
     m_kit->Shutdown();
-    EXPECT_EQ(Singleton<KeelmarkMapsSystem>::Get(), nullptr);
+    EXPECT_EQ(Singleton<IKeelmarkMapsSystem>::Get(), nullptr);
     auto second = KeelmarkMapsSystem::Initialize(m_folder.string(), {}, {}, {}, {}, nullptr, nullptr);
     KeelmarkMapsSystem::Instance().ProcessEvents();
     EXPECT_TRUE(m_events.empty()) << "the first system's view and handlers went with its shutdown";
@@ -366,9 +369,9 @@ TEST_F(KeelmarkMapsSystemTest, FindsEveryTileOfTheDefaultViewAroundTheFixInTheIn
     SetView(kLon, kLat);
     const auto events = Process();
     EXPECT_EQ(events.size(), CoverIds(kLon, kLat).size());
-    EXPECT_EQ(KeelmarkMapsSystem::Instance().MissingTiles(), 0);
-    EXPECT_EQ(KeelmarkMapsSystem::Instance().DroppedTiles(), 0);
-    EXPECT_EQ(KeelmarkMapsSystem::Instance().DroppedFeatures(), 0);
+    EXPECT_EQ(Kit().MissingTiles(), 0);
+    EXPECT_EQ(Kit().DroppedTiles(), 0);
+    EXPECT_EQ(Kit().DroppedFeatures(), 0);
     // The tile under the fix holds its streets.
     ASSERT_FALSE(events.empty());
     EXPECT_FALSE(events.front().Tile->GetTileData(LayerKind::LAYER_ROADS, FeatureKind::KIND_MINOR_ROAD).empty());

@@ -4,7 +4,7 @@
 #include <cmath>
 #include <numbers>
 
-namespace Ruvadi::TileGen
+namespace Ruvadi::MapsKit::TileGen
 {
 namespace
 {
@@ -263,4 +263,4 @@ CityPlan MakeCityPlan(std::uint64_t seed, double halfExtentM)
     return plan.Take();
 }
 
-} // namespace Ruvadi::TileGen
+} // namespace Ruvadi::MapsKit::TileGen

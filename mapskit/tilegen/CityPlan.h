@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-namespace Ruvadi::TileGen
+namespace Ruvadi::MapsKit::TileGen
 {
 
 struct MetrePoint
@@ -44,4 +44,4 @@ struct CityPlan
 // The streets reach halfExtentM east, west, north and south of the fix; the blocks fill the grid between them.
 [[nodiscard]] CityPlan MakeCityPlan(std::uint64_t seed, double halfExtentM);
 
-} // namespace Ruvadi::TileGen
+} // namespace Ruvadi::MapsKit::TileGen

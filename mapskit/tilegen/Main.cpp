@@ -14,7 +14,7 @@
 
 int main(int argc, char** argv)
 {
-    Ruvadi::TileGen::TileSetSettings settings;
+    Ruvadi::MapsKit::TileGen::TileSetSettings settings;
     std::string_view out;
     for (int i = 1; i < argc; ++i)
     {
@@ -45,7 +45,7 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "usage: ruvadi-tilegen --out DIR [--seed N]\n");
         return 2;
     }
-    const auto written = Ruvadi::TileGen::WriteTileSet(std::string(out), settings);
+    const auto written = Ruvadi::MapsKit::TileGen::WriteTileSet(std::string(out), settings);
     if (!written)
     {
         std::fprintf(stderr, "ruvadi-tilegen: %s\n", written.Error().Message.c_str());

@@ -9,7 +9,7 @@
 #include <algorithm>
 #include <cmath>
 
-namespace Ruvadi::TileGen
+namespace Ruvadi::MapsKit::TileGen
 {
 namespace
 {
@@ -345,4 +345,4 @@ Core::Result<void> WriteTileSet(const std::filesystem::path& folder, const TileS
     return Core::Result<void>::Ok();
 }
 
-} // namespace Ruvadi::TileGen
+} // namespace Ruvadi::MapsKit::TileGen

@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-namespace Ruvadi::TileGen
+namespace Ruvadi::MapsKit::TileGen
 {
 
 struct TileSetSettings
@@ -46,4 +46,4 @@ struct TileBytes
 // file that could not be written; files written before stay.
 [[nodiscard]] Core::Result<void> WriteTileSet(const std::filesystem::path& folder, const TileSetSettings& settings);
 
-} // namespace Ruvadi::TileGen
+} // namespace Ruvadi::MapsKit::TileGen

@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <cstddef>
 
-namespace Ruvadi::TileGen
+namespace Ruvadi::MapsKit::TileGen
 {
 namespace
 {
@@ -186,4 +186,4 @@ std::uint32_t VectorTileWriter::ValueIndex(const TagValue& value)
     return static_cast<std::uint32_t>(m_values.size() - 1);
 }
 
-} // namespace Ruvadi::TileGen
+} // namespace Ruvadi::MapsKit::TileGen

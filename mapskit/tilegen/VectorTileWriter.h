@@ -18,7 +18,7 @@
 #include <variant>
 #include <vector>
 
-namespace Ruvadi::TileGen
+namespace Ruvadi::MapsKit::TileGen
 {
 
 // A point in the tile's pixels: x east from the west edge, y south from the north edge, 0..extent inside the tile
@@ -81,4 +81,4 @@ private:
     std::vector<TagValue> m_values;
 };
 
-} // namespace Ruvadi::TileGen
+} // namespace Ruvadi::MapsKit::TileGen

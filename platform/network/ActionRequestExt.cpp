@@ -1,6 +1,6 @@
 #include "platform/network/ActionRequestExt.h"
 
-namespace Ruvadi::Network
+namespace Ruvadi::Platform::Network
 {
 
 std::int32_t ActionRequestExt::Send(Corvane::Platform::Mirrin::Rpc::IRpcManager& rpc,
@@ -19,4 +19,4 @@ std::int32_t ActionRequestExt::Send(Corvane::Platform::Mirrin::Rpc::IRpcManager&
     return rpc.Send(std::move(requests), kTimeoutMs, kRetryDelayMs);
 }
 
-} // namespace Ruvadi::Network
+} // namespace Ruvadi::Platform::Network

@@ -7,7 +7,7 @@
 #include <cstdint>
 #include <vector>
 
-namespace Ruvadi::Network
+namespace Ruvadi::Platform::Network
 {
 
 class ActionRequestExt
@@ -26,4 +26,4 @@ public:
                              std::vector<Corvane::Platform::Mirrin::Rpc::ActionRequestPtr> requests);
 };
 
-} // namespace Ruvadi::Network
+} // namespace Ruvadi::Platform::Network

@@ -1,6 +1,6 @@
 #include "platform/network/CharacterProtoWrapperExt.h"
 
-namespace Ruvadi::Network
+namespace Ruvadi::Platform::Network
 {
 
 std::string CharacterProtoWrapperExt::GetCharacterId(const CharacterProtoWrapper& proto)
@@ -57,4 +57,4 @@ CharacterProtoWrapperExt::GetCharacterVersionFromTag(const CharacterProto& proto
     return std::nullopt;
 }
 
-} // namespace Ruvadi::Network
+} // namespace Ruvadi::Platform::Network

@@ -7,7 +7,7 @@
 #include <optional>
 #include <string>
 
-namespace Ruvadi::Network
+namespace Ruvadi::Platform::Network
 {
 
 class CharacterProtoWrapperExt
@@ -32,4 +32,4 @@ public:
                                                                                      CharacterVersionTags tag);
 };
 
-} // namespace Ruvadi::Network
+} // namespace Ruvadi::Platform::Network

@@ -6,7 +6,7 @@
 #include "platform/network/ActionRequestExt.h"
 #include "protocol/core/Rpc.msg.h"
 
-namespace Ruvadi::Network
+namespace Ruvadi::Platform::Network
 {
 namespace
 {
@@ -325,4 +325,4 @@ Core::Result<std::string_view> GameRpc::Unwrap(const MirrinRpc::IActionResponse&
     return Unwrapped::Ok(std::string_view(envelope->RpcResponse));
 }
 
-} // namespace Ruvadi::Network
+} // namespace Ruvadi::Platform::Network

@@ -10,7 +10,7 @@
 #include <span>
 #include <unordered_map>
 
-namespace Ruvadi::Network
+namespace Ruvadi::Platform::Network
 {
 
 class GameRpc final : public IGameRpc
@@ -73,4 +73,4 @@ private:
     std::shared_ptr<GameRpc*> m_self = std::make_shared<GameRpc*>(this);
 };
 
-} // namespace Ruvadi::Network
+} // namespace Ruvadi::Platform::Network

@@ -23,7 +23,7 @@
 #include <string>
 #include <string_view>
 
-namespace Ruvadi::Network
+namespace Ruvadi::Platform::Network
 {
 
 using InventoryDeltaProto = Corvane::Platform::Internal::Protos::InventoryDeltaProto;
@@ -113,4 +113,4 @@ public:
     }
 };
 
-} // namespace Ruvadi::Network
+} // namespace Ruvadi::Platform::Network

@@ -6,7 +6,7 @@
 
 #include <cstddef>
 
-namespace Ruvadi::Network
+namespace Ruvadi::Platform::Network
 {
 
 class ISasUpdateListener : public Core::ISystem
@@ -17,4 +17,4 @@ public:
     [[nodiscard]] virtual std::size_t PushKindCount() const = 0;
 };
 
-} // namespace Ruvadi::Network
+} // namespace Ruvadi::Platform::Network

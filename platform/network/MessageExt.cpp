@@ -51,7 +51,7 @@
 
 #include <unordered_map>
 
-namespace Ruvadi::Network
+namespace Ruvadi::Platform::Network
 {
 namespace
 {
@@ -194,4 +194,4 @@ std::string MessageExt::CodeName(std::int32_t code)
     return name.empty() ? std::to_string(code) : std::string(name);
 }
 
-} // namespace Ruvadi::Network
+} // namespace Ruvadi::Platform::Network

@@ -11,7 +11,7 @@
 #include <span>
 #include <string>
 
-namespace Ruvadi::Network
+namespace Ruvadi::Platform::Network
 {
 
 class MessageExt
@@ -40,4 +40,4 @@ public:
     [[nodiscard]] static std::string CodeName(std::int32_t code);
 };
 
-} // namespace Ruvadi::Network
+} // namespace Ruvadi::Platform::Network

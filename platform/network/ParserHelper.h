@@ -8,7 +8,7 @@
 #include <span>
 #include <string_view>
 
-namespace Ruvadi::Network
+namespace Ruvadi::Platform::Network
 {
 
 template <typename T> struct ParserHelper
@@ -20,4 +20,4 @@ template <typename T> struct ParserHelper
     }
 };
 
-} // namespace Ruvadi::Network
+} // namespace Ruvadi::Platform::Network

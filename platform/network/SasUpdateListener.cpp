@@ -13,7 +13,7 @@
 #include "protocol/gamerpc/TeamUpServiceRpc.msg.h"
 #include "protocol/platform/Inventory.msg.h"
 
-namespace Ruvadi::Network
+namespace Ruvadi::Platform::Network
 {
 namespace
 {
@@ -157,4 +157,4 @@ Core::Result<void> SasUpdateListener::Handle(const MutatingSasUpdate& update)
     return Result<void>::Ok();
 }
 
-} // namespace Ruvadi::Network
+} // namespace Ruvadi::Platform::Network

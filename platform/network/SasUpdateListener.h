@@ -15,7 +15,7 @@
 #include <typeindex>
 #include <vector>
 
-namespace Ruvadi::Network
+namespace Ruvadi::Platform::Network
 {
 
 class SasUpdateListener final : public ISasUpdateListener
@@ -58,4 +58,4 @@ private:
     bool m_listenerSetup = false;
 };
 
-} // namespace Ruvadi::Network
+} // namespace Ruvadi::Platform::Network

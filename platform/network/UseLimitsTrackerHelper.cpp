@@ -1,6 +1,6 @@
 #include "platform/network/UseLimitsTrackerHelper.h"
 
-namespace Ruvadi::Network
+namespace Ruvadi::Platform::Network
 {
 
 std::int32_t UseLimitsTrackerHelper::GetMaxUsages(const Protos::Common::UseLimitsProto& useLimits, std::int32_t tier)
@@ -14,4 +14,4 @@ std::int32_t UseLimitsTrackerHelper::GetMaxUsages(const Protos::Common::UseLimit
     return maxUsages;
 }
 
-} // namespace Ruvadi::Network
+} // namespace Ruvadi::Platform::Network

@@ -6,7 +6,7 @@
 
 #include <cstdint>
 
-namespace Ruvadi::Network
+namespace Ruvadi::Platform::Network
 {
 
 class UseLimitsTrackerHelper
@@ -18,4 +18,4 @@ public:
     [[nodiscard]] static std::int32_t GetMaxUsages(const Protos::Common::UseLimitsProto& useLimits, std::int32_t tier);
 };
 
-} // namespace Ruvadi::Network
+} // namespace Ruvadi::Platform::Network

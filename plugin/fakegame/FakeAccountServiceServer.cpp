@@ -5,7 +5,7 @@
 
 #include <algorithm>
 
-namespace Ruvadi::FakeGame
+namespace Ruvadi::Plugin::FakeGame
 {
 namespace
 {
@@ -235,4 +235,4 @@ std::string FakeAccountServiceServer::CreateSharedLoginToken(const std::string& 
     return response.ToByteArray();
 }
 
-} // namespace Ruvadi::FakeGame
+} // namespace Ruvadi::Plugin::FakeGame

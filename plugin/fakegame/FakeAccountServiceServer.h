@@ -19,7 +19,7 @@
 #include <string>
 #include <vector>
 
-namespace Ruvadi::FakeGame
+namespace Ruvadi::Plugin::FakeGame
 {
 
 class FakeLoginServer;
@@ -77,4 +77,4 @@ private:
     std::deque<std::int32_t> m_updatePhoneNumberScript;
 };
 
-} // namespace Ruvadi::FakeGame
+} // namespace Ruvadi::Plugin::FakeGame

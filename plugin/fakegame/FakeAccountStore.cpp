@@ -17,11 +17,11 @@
 #include <optional>
 #include <stdexcept>
 
-namespace Ruvadi::FakeGame
+namespace Ruvadi::Plugin::FakeGame
 {
 namespace
 {
-using AuthProviderIds = Ruvadi::FakeGame::FakeProviderIds;
+using AuthProviderIds = Ruvadi::Plugin::FakeGame::FakeProviderIds;
 using Corvane::Platform::Auth::Token::AppleToken;
 using Corvane::Platform::Auth::Token::CorvaneSharedLoginProto;
 using Corvane::Platform::Auth::Token::FbTokenProto;
@@ -664,4 +664,4 @@ bool FakeAccountStore::IsMemoryOnly() const
     return m_memoryOnly;
 }
 
-} // namespace Ruvadi::FakeGame
+} // namespace Ruvadi::Plugin::FakeGame

@@ -22,7 +22,7 @@
 #include <string_view>
 #include <vector>
 
-namespace Ruvadi::FakeGame
+namespace Ruvadi::Plugin::FakeGame
 {
 
 // How the fake server answers one session credential.
@@ -246,4 +246,4 @@ private:
     std::filesystem::path m_movedAsideTo;
 };
 
-} // namespace Ruvadi::FakeGame
+} // namespace Ruvadi::Plugin::FakeGame

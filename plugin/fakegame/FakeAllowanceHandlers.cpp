@@ -11,7 +11,7 @@
 #include <chrono>
 #include <utility>
 
-namespace Ruvadi::FakeGame
+namespace Ruvadi::Plugin::FakeGame
 {
 namespace
 {
@@ -229,4 +229,4 @@ std::string FakeAllowanceHandlers::Keep(const Tracker& tracker)
     return m_world->Put(item);
 }
 
-} // namespace Ruvadi::FakeGame
+} // namespace Ruvadi::Plugin::FakeGame

@@ -9,7 +9,7 @@
 #include <algorithm>
 #include <utility>
 
-namespace Ruvadi::FakeGame
+namespace Ruvadi::Plugin::FakeGame
 {
 namespace
 {
@@ -224,4 +224,4 @@ MutatingAnswer FakeAvatarHandlers::UnlockAll()
     return answer;
 }
 
-} // namespace Ruvadi::FakeGame
+} // namespace Ruvadi::Plugin::FakeGame

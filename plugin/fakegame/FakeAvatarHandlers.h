@@ -20,7 +20,7 @@
 #include <string_view>
 #include <vector>
 
-namespace Ruvadi::FakeGame
+namespace Ruvadi::Plugin::FakeGame
 {
 
 class FakeGameServer;
@@ -68,4 +68,4 @@ private:
     StatusScript m_script;
 };
 
-} // namespace Ruvadi::FakeGame
+} // namespace Ruvadi::Plugin::FakeGame

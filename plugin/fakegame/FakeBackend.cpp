@@ -4,7 +4,7 @@
 
 #include <dlfcn.h>
 
-namespace Ruvadi::FakeGame
+namespace Ruvadi::Plugin::FakeGame
 {
 namespace Native = Corvane::Platform::Mirrin::Native;
 
@@ -109,4 +109,4 @@ void FakeBackend::DeliverPending()
     m_control.DeliverPending();
 }
 
-} // namespace Ruvadi::FakeGame
+} // namespace Ruvadi::Plugin::FakeGame

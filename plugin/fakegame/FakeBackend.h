@@ -38,7 +38,7 @@
 #include <utility>
 #include <vector>
 
-namespace Ruvadi::FakeGame
+namespace Ruvadi::Plugin::FakeGame
 {
 
 // Where the backend keeps the player's world: its file in the client's data folder (none: in memory, for the run
@@ -129,4 +129,4 @@ private:
     std::unique_ptr<FakeFriendsServer> m_friends;
 };
 
-} // namespace Ruvadi::FakeGame
+} // namespace Ruvadi::Plugin::FakeGame

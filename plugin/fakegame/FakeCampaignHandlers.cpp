@@ -10,7 +10,7 @@
 
 #include <algorithm>
 
-namespace Ruvadi::FakeGame
+namespace Ruvadi::Plugin::FakeGame
 {
 namespace
 {
@@ -325,4 +325,4 @@ MutatingAnswer FakeCampaignHandlers::Handle(std::int32_t code, std::string_view 
     return answer;
 }
 
-} // namespace Ruvadi::FakeGame
+} // namespace Ruvadi::Plugin::FakeGame

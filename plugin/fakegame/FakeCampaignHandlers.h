@@ -27,7 +27,7 @@
 #include <string_view>
 #include <vector>
 
-namespace Ruvadi::FakeGame
+namespace Ruvadi::Plugin::FakeGame
 {
 
 class FakeGameServer;
@@ -87,4 +87,4 @@ private:
     std::map<std::string, Protos::Inventory::PlayerCampaignProgress, std::less<>> m_progress;
 };
 
-} // namespace Ruvadi::FakeGame
+} // namespace Ruvadi::Plugin::FakeGame

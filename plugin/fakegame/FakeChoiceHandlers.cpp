@@ -17,7 +17,7 @@
 #include <cctype>
 #include <utility>
 
-namespace Ruvadi::FakeGame
+namespace Ruvadi::Plugin::FakeGame
 {
 namespace
 {
@@ -378,4 +378,4 @@ MutatingAnswer FakeChoiceHandlers::AbilityLoadout(std::string_view request)
     return Succeeding(&Rpc::UpdateAbilityLoadoutResponseProto::Status, {world.Put(*item)});
 }
 
-} // namespace Ruvadi::FakeGame
+} // namespace Ruvadi::Plugin::FakeGame

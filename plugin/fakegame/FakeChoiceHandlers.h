@@ -20,7 +20,7 @@
 #include <utility>
 #include <vector>
 
-namespace Ruvadi::FakeGame
+namespace Ruvadi::Plugin::FakeGame
 {
 
 class FakeGameServer;
@@ -77,4 +77,4 @@ private:
     std::map<std::string, std::int32_t> m_questLimits;    // source name ("SPAWN") to its quest limit
 };
 
-} // namespace Ruvadi::FakeGame
+} // namespace Ruvadi::Plugin::FakeGame

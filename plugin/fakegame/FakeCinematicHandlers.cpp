@@ -6,7 +6,7 @@
 #include "protocol/gamerpc/CinematicRpc.msg.h"
 #include "protocol/inventory/RuvadiInventory.msg.h"
 
-namespace Ruvadi::FakeGame
+namespace Ruvadi::Plugin::FakeGame
 {
 namespace
 {
@@ -72,4 +72,4 @@ MutatingAnswer FakeCinematicHandlers::Handle(std::string_view request)
     return answer;
 }
 
-} // namespace Ruvadi::FakeGame
+} // namespace Ruvadi::Plugin::FakeGame

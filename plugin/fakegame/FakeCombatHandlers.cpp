@@ -9,7 +9,7 @@
 #include <string_view>
 #include <utility>
 
-namespace Ruvadi::FakeGame
+namespace Ruvadi::Plugin::FakeGame
 {
 namespace
 {
@@ -237,4 +237,4 @@ MutatingAnswer FakeCombatHandlers::FactionBase(std::string_view request)
     return answer;
 }
 
-} // namespace Ruvadi::FakeGame
+} // namespace Ruvadi::Plugin::FakeGame

@@ -15,7 +15,7 @@
 #include <tuple>
 #include <utility>
 
-namespace Ruvadi::FakeGame
+namespace Ruvadi::Plugin::FakeGame
 {
 namespace
 {
@@ -303,4 +303,4 @@ void FakeCraftHandlers::Grant(const std::string& collectableId, MutatingAnswer& 
     answer.ChangedItems.push_back(m_server->World()->Put(record));
 }
 
-} // namespace Ruvadi::FakeGame
+} // namespace Ruvadi::Plugin::FakeGame

@@ -22,7 +22,7 @@
 #include <string_view>
 #include <vector>
 
-namespace Ruvadi::FakeGame
+namespace Ruvadi::Plugin::FakeGame
 {
 
 class FakeGameServer;
@@ -73,4 +73,4 @@ private:
     std::map<std::string, std::string> m_conditions; // condition id -> serialized ConditionalProto
 };
 
-} // namespace Ruvadi::FakeGame
+} // namespace Ruvadi::Plugin::FakeGame

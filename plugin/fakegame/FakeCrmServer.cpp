@@ -5,7 +5,7 @@
 
 #include <algorithm>
 
-namespace Ruvadi::FakeGame
+namespace Ruvadi::Plugin::FakeGame
 {
 namespace
 {
@@ -135,4 +135,4 @@ std::optional<std::string> FakeCrmServer::AnswerMethod(std::uint32_t method, std
     }
 }
 
-} // namespace Ruvadi::FakeGame
+} // namespace Ruvadi::Plugin::FakeGame

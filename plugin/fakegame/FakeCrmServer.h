@@ -19,7 +19,7 @@
 #include <set>
 #include <string>
 
-namespace Ruvadi::FakeGame
+namespace Ruvadi::Plugin::FakeGame
 {
 
 class FakeLoginServer;
@@ -58,4 +58,4 @@ private:
     std::set<std::string> m_scheduled;
 };
 
-} // namespace Ruvadi::FakeGame
+} // namespace Ruvadi::Plugin::FakeGame

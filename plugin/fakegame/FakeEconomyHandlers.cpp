@@ -11,7 +11,7 @@
 #include <algorithm>
 #include <limits>
 
-namespace Ruvadi::FakeGame
+namespace Ruvadi::Plugin::FakeGame
 {
 namespace
 {
@@ -196,4 +196,4 @@ FakeEconomyHandlers::Apply(const Amounts& spent, const std::string& boxId, std::
     return {std::move(records), std::move(rewards)};
 }
 
-} // namespace Ruvadi::FakeGame
+} // namespace Ruvadi::Plugin::FakeGame

@@ -19,7 +19,7 @@
 #include <utility>
 #include <vector>
 
-namespace Ruvadi::FakeGame
+namespace Ruvadi::Plugin::FakeGame
 {
 
 class FakeGameServer;
@@ -62,4 +62,4 @@ private:
     std::map<std::string, Amounts> m_rewardBoxes;  // reward box id to the vault items it grants
 };
 
-} // namespace Ruvadi::FakeGame
+} // namespace Ruvadi::Plugin::FakeGame

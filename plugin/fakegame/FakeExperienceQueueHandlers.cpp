@@ -8,7 +8,7 @@
 #include "protocol/inventory/RuvadiInventory.msg.h"
 #include "protocol/runtime/EnumNames.h"
 
-namespace Ruvadi::FakeGame
+namespace Ruvadi::Plugin::FakeGame
 {
 namespace
 {
@@ -103,4 +103,4 @@ MutatingAnswer FakeExperienceQueueHandlers::Handle(std::string_view request)
     return answer;
 }
 
-} // namespace Ruvadi::FakeGame
+} // namespace Ruvadi::Plugin::FakeGame

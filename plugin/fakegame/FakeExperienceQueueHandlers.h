@@ -17,7 +17,7 @@
 #include <string_view>
 #include <vector>
 
-namespace Ruvadi::FakeGame
+namespace Ruvadi::Plugin::FakeGame
 {
 
 class FakeGameServer;
@@ -60,4 +60,4 @@ private:
     std::vector<std::string> m_resolved;
 };
 
-} // namespace Ruvadi::FakeGame
+} // namespace Ruvadi::Plugin::FakeGame

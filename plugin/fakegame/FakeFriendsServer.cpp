@@ -4,7 +4,7 @@
 #include "plugin/fakegame/RpcBoundary.h"
 #include "protocol/gamerpc/FriendsRpc.msg.h"
 
-namespace Ruvadi::FakeGame
+namespace Ruvadi::Plugin::FakeGame
 {
 namespace
 {
@@ -69,4 +69,4 @@ std::int32_t FakeFriendsServer::OnAction(void* user, std::int32_t, const std::ui
                             [&](std::string_view request, std::string& reply) { return self.Answer(request, reply); });
 }
 
-} // namespace Ruvadi::FakeGame
+} // namespace Ruvadi::Plugin::FakeGame

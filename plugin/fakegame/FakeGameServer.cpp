@@ -43,7 +43,7 @@
 #include <iterator>
 #include <utility>
 
-namespace Ruvadi::FakeGame
+namespace Ruvadi::Plugin::FakeGame
 {
 namespace
 {
@@ -761,4 +761,4 @@ void FakeGameServer::ScriptCodenameStatuses(std::vector<Rpc::SetCodenameResponse
     m_codenameScript = std::move(statuses);
 }
 
-} // namespace Ruvadi::FakeGame
+} // namespace Ruvadi::Plugin::FakeGame

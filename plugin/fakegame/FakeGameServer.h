@@ -31,7 +31,7 @@
 #include <string_view>
 #include <vector>
 
-namespace Ruvadi::FakeGame
+namespace Ruvadi::Plugin::FakeGame
 {
 
 class FakeAllowanceHandlers;
@@ -274,4 +274,4 @@ private:
     std::string m_portraitCdnUrlBase = kDefaultPortraitCdnUrlBase;
 };
 
-} // namespace Ruvadi::FakeGame
+} // namespace Ruvadi::Plugin::FakeGame

@@ -11,7 +11,7 @@
 #include <algorithm>
 #include <utility>
 
-namespace Ruvadi::FakeGame
+namespace Ruvadi::Plugin::FakeGame
 {
 namespace
 {
@@ -162,4 +162,4 @@ MutatingAnswer FakeHeroHandlers::SetLevel(std::string_view request)
     return answer;
 }
 
-} // namespace Ruvadi::FakeGame
+} // namespace Ruvadi::Plugin::FakeGame

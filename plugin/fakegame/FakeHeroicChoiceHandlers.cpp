@@ -9,7 +9,7 @@
 #include "protocol/inventory/RuvadiInventory.msg.h"
 #include "protocol/runtime/EnumNames.h"
 
-namespace Ruvadi::FakeGame
+namespace Ruvadi::Plugin::FakeGame
 {
 namespace
 {
@@ -147,4 +147,4 @@ MutatingAnswer FakeHeroicChoiceHandlers::Resolve(std::string_view request)
     return answer;
 }
 
-} // namespace Ruvadi::FakeGame
+} // namespace Ruvadi::Plugin::FakeGame

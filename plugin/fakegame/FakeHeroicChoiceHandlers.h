@@ -18,7 +18,7 @@
 #include <utility>
 #include <vector>
 
-namespace Ruvadi::FakeGame
+namespace Ruvadi::Plugin::FakeGame
 {
 
 class FakeGameServer;
@@ -62,4 +62,4 @@ private:
     std::set<std::pair<std::string, std::string>> m_resolved; // encounter and spawn resolved once
 };
 
-} // namespace Ruvadi::FakeGame
+} // namespace Ruvadi::Plugin::FakeGame

@@ -6,7 +6,7 @@
 
 #include <utility>
 
-namespace Ruvadi::FakeGame
+namespace Ruvadi::Plugin::FakeGame
 {
 namespace
 {
@@ -63,4 +63,4 @@ void FakeInboxMessages::AwardOpenClaim(FakeMessageHandlers& messages)
     messages.AwardOnConsume(kOpenId, OpenClaimRewards());
 }
 
-} // namespace Ruvadi::FakeGame
+} // namespace Ruvadi::Plugin::FakeGame

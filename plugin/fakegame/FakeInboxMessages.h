@@ -14,7 +14,7 @@
 #include <string>
 #include <vector>
 
-namespace Ruvadi::FakeGame
+namespace Ruvadi::Plugin::FakeGame
 {
 
 class FakeMessageHandlers;
@@ -34,4 +34,4 @@ struct FakeInboxMessages
     static void AwardOpenClaim(FakeMessageHandlers& messages);
 };
 
-} // namespace Ruvadi::FakeGame
+} // namespace Ruvadi::Plugin::FakeGame

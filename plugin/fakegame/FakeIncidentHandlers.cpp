@@ -10,7 +10,7 @@
 #include "protocol/inventory/RuvadiInventory.msg.h"
 #include "protocol/runtime/EnumNames.h"
 
-namespace Ruvadi::FakeGame
+namespace Ruvadi::Plugin::FakeGame
 {
 namespace
 {
@@ -161,4 +161,4 @@ MutatingAnswer FakeIncidentHandlers::Resolve(std::string_view request)
     return answer;
 }
 
-} // namespace Ruvadi::FakeGame
+} // namespace Ruvadi::Plugin::FakeGame

@@ -9,7 +9,7 @@
 #include <chrono>
 #include <utility>
 
-namespace Ruvadi::FakeGame
+namespace Ruvadi::Plugin::FakeGame
 {
 namespace
 {
@@ -134,4 +134,4 @@ MutatingAnswer FakeLocalMapHandlers::Handle(std::string_view request)
     return answer;
 }
 
-} // namespace Ruvadi::FakeGame
+} // namespace Ruvadi::Plugin::FakeGame

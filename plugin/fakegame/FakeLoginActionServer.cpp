@@ -8,7 +8,7 @@
 
 #include <exception>
 
-namespace Ruvadi::FakeGame
+namespace Ruvadi::Plugin::FakeGame
 {
 namespace
 {
@@ -191,4 +191,4 @@ std::int32_t FakeLoginActionServer::OnAction(void* user, std::int32_t method, co
     return kRpcActionError;
 }
 
-} // namespace Ruvadi::FakeGame
+} // namespace Ruvadi::Plugin::FakeGame

@@ -8,7 +8,7 @@
 #include <exception>
 #include <string_view>
 
-namespace Ruvadi::FakeGame
+namespace Ruvadi::Plugin::FakeGame
 {
 namespace
 {
@@ -134,4 +134,4 @@ std::int32_t FakeLoginListServer::OnList(void* user, std::int32_t, const std::ui
     return kRpcActionError;
 }
 
-} // namespace Ruvadi::FakeGame
+} // namespace Ruvadi::Plugin::FakeGame

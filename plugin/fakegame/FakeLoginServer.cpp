@@ -9,7 +9,7 @@
 #include <exception>
 #include <optional>
 
-namespace Ruvadi::FakeGame
+namespace Ruvadi::Plugin::FakeGame
 {
 namespace
 {
@@ -244,4 +244,4 @@ std::int32_t FakeLoginServer::OnLink(void* user, std::int32_t, const std::uint8_
                      { return static_cast<FakeLoginServer*>(user)->AnswerLink(request); });
 }
 
-} // namespace Ruvadi::FakeGame
+} // namespace Ruvadi::Plugin::FakeGame

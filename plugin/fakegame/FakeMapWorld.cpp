@@ -6,7 +6,7 @@
 #include <cmath>
 #include <numbers>
 
-namespace Ruvadi::FakeGame
+namespace Ruvadi::Plugin::FakeGame
 {
 namespace
 {
@@ -279,4 +279,4 @@ void FakeMapWorld::StreamForView(const Native::ViewPointData& view)
     queue(GameEvent::SCENE_END, nullptr);
 }
 
-} // namespace Ruvadi::FakeGame
+} // namespace Ruvadi::Plugin::FakeGame

@@ -17,7 +17,7 @@
 #include <string>
 #include <vector>
 
-namespace Ruvadi::FakeGame
+namespace Ruvadi::Plugin::FakeGame
 {
 
 class FakeMapWorld
@@ -98,4 +98,4 @@ private:
     std::vector<bool> m_visible; // per entity, what the stream last reported
 };
 
-} // namespace Ruvadi::FakeGame
+} // namespace Ruvadi::Plugin::FakeGame

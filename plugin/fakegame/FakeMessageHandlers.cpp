@@ -7,7 +7,7 @@
 
 #include <utility>
 
-namespace Ruvadi::FakeGame
+namespace Ruvadi::Plugin::FakeGame
 {
 namespace
 {
@@ -152,4 +152,4 @@ MutatingAnswer FakeMessageHandlers::Remove(std::int32_t code, const std::vector<
     return answer;
 }
 
-} // namespace Ruvadi::FakeGame
+} // namespace Ruvadi::Plugin::FakeGame

@@ -13,7 +13,7 @@
 #include <chrono>
 #include <utility>
 
-namespace Ruvadi::FakeGame
+namespace Ruvadi::Plugin::FakeGame
 {
 namespace
 {
@@ -488,4 +488,4 @@ MutatingAnswer FakeMissionHandlers::Consume(std::int32_t code, std::string_view 
     return Answer(code, spend.RefViConsumableId, StatusCode::SUCCESS, std::move(changed));
 }
 
-} // namespace Ruvadi::FakeGame
+} // namespace Ruvadi::Plugin::FakeGame

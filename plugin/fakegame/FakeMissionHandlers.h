@@ -27,7 +27,7 @@
 #include <string_view>
 #include <vector>
 
-namespace Ruvadi::FakeGame
+namespace Ruvadi::Plugin::FakeGame
 {
 
 class FakeMissionHandlers : public ScriptableHandlers
@@ -107,4 +107,4 @@ private:
     std::map<std::string, Lines> m_curveTables;          // curve id to (in, out) rows
 };
 
-} // namespace Ruvadi::FakeGame
+} // namespace Ruvadi::Plugin::FakeGame

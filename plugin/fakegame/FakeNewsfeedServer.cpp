@@ -12,7 +12,7 @@
 #include <sstream>
 #include <utility>
 
-namespace Ruvadi::FakeGame
+namespace Ruvadi::Plugin::FakeGame
 {
 namespace
 {
@@ -281,4 +281,4 @@ void FakeNewsfeedServer::SaveReadMarks() const
         Log().Warning("the read marks cannot be kept: {0}", written.Message);
 }
 
-} // namespace Ruvadi::FakeGame
+} // namespace Ruvadi::Plugin::FakeGame

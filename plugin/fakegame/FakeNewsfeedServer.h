@@ -25,7 +25,7 @@
 #include <string>
 #include <string_view>
 
-namespace Ruvadi::FakeGame
+namespace Ruvadi::Plugin::FakeGame
 {
 
 class FakeLoginServer;
@@ -104,4 +104,4 @@ private:
     std::int32_t m_refused = 0;
 };
 
-} // namespace Ruvadi::FakeGame
+} // namespace Ruvadi::Plugin::FakeGame

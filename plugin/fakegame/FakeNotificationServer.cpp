@@ -11,7 +11,7 @@
 
 #include <algorithm>
 
-namespace Ruvadi::FakeGame
+namespace Ruvadi::Plugin::FakeGame
 {
 namespace
 {
@@ -144,4 +144,4 @@ std::int32_t FakeNotificationServer::OnAction(void* user, std::int32_t method, c
                             { return self.AnswerPlain(method, request, reply); });
 }
 
-} // namespace Ruvadi::FakeGame
+} // namespace Ruvadi::Plugin::FakeGame

@@ -16,7 +16,7 @@
 #include <string_view>
 #include <vector>
 
-namespace Ruvadi::FakeGame
+namespace Ruvadi::Plugin::FakeGame
 {
 
 class FakeGameServer;
@@ -60,4 +60,4 @@ private:
     bool m_installed = false;
 };
 
-} // namespace Ruvadi::FakeGame
+} // namespace Ruvadi::Plugin::FakeGame

@@ -9,7 +9,7 @@
 #include <optional>
 #include <string>
 
-namespace Ruvadi::FakeGame
+namespace Ruvadi::Plugin::FakeGame
 {
 
 class FakePhotoStore
@@ -49,4 +49,4 @@ private:
     std::map<std::string, std::string, std::less<>> m_photos;
 };
 
-} // namespace Ruvadi::FakeGame
+} // namespace Ruvadi::Plugin::FakeGame

@@ -6,7 +6,7 @@
 #include "protocol/gamerpc/PlayerSettingsRpc.msg.h"
 #include "protocol/inventory/RuvadiInventory.msg.h"
 
-namespace Ruvadi::FakeGame
+namespace Ruvadi::Plugin::FakeGame
 {
 namespace
 {
@@ -82,4 +82,4 @@ MutatingAnswer FakePlayerSettingsHandlers::Handle(std::string_view request)
     return answer;
 }
 
-} // namespace Ruvadi::FakeGame
+} // namespace Ruvadi::Plugin::FakeGame

@@ -14,7 +14,7 @@
 #include <mutex>
 #include <string_view>
 
-namespace Ruvadi::FakeGame
+namespace Ruvadi::Plugin::FakeGame
 {
 
 class FakeGameServer;
@@ -53,4 +53,4 @@ private:
     StatusScript m_script;
 };
 
-} // namespace Ruvadi::FakeGame
+} // namespace Ruvadi::Plugin::FakeGame

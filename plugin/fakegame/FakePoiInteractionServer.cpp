@@ -14,7 +14,7 @@
 #include <limits>
 #include <utility>
 
-namespace Ruvadi::FakeGame
+namespace Ruvadi::Plugin::FakeGame
 {
 namespace
 {
@@ -493,4 +493,4 @@ std::vector<Rpc::AwardedItemProto> FakePoiInteractionServer::Award(const std::st
     return awards;
 }
 
-} // namespace Ruvadi::FakeGame
+} // namespace Ruvadi::Plugin::FakeGame

@@ -33,7 +33,7 @@
 #include <string_view>
 #include <vector>
 
-namespace Ruvadi::FakeGame
+namespace Ruvadi::Plugin::FakeGame
 {
 
 class FakeGameServer;
@@ -132,4 +132,4 @@ private:
     std::int32_t m_contributions = 0;
 };
 
-} // namespace Ruvadi::FakeGame
+} // namespace Ruvadi::Plugin::FakeGame

@@ -14,7 +14,7 @@
 #include <utility>
 #include <vector>
 
-namespace Ruvadi::FakeGame
+namespace Ruvadi::Plugin::FakeGame
 {
 namespace
 {
@@ -326,4 +326,4 @@ std::int32_t FakePoiSubscriptionServer::Answer(std::string_view body, std::strin
     return kRpcSuccess;
 }
 
-} // namespace Ruvadi::FakeGame
+} // namespace Ruvadi::Plugin::FakeGame

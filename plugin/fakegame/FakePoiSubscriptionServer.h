@@ -30,7 +30,7 @@
 #include <string>
 #include <string_view>
 
-namespace Ruvadi::FakeGame
+namespace Ruvadi::Plugin::FakeGame
 {
 
 class FakeMapWorld;
@@ -113,4 +113,4 @@ private:
     bool m_installed = false;
 };
 
-} // namespace Ruvadi::FakeGame
+} // namespace Ruvadi::Plugin::FakeGame

@@ -4,7 +4,7 @@
 
 #include <string_view>
 
-namespace Ruvadi::FakeGame
+namespace Ruvadi::Plugin::FakeGame
 {
 
 struct FakeProviderIds
@@ -19,4 +19,4 @@ struct FakeProviderIds
     static constexpr std::string_view Developer = "developer";
 };
 
-} // namespace Ruvadi::FakeGame
+} // namespace Ruvadi::Plugin::FakeGame

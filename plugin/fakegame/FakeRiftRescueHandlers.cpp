@@ -10,7 +10,7 @@
 
 #include <algorithm>
 
-namespace Ruvadi::FakeGame
+namespace Ruvadi::Plugin::FakeGame
 {
 namespace
 {
@@ -198,4 +198,4 @@ MutatingAnswer FakeRiftRescueHandlers::Resolve(std::string_view request)
     return answer;
 }
 
-} // namespace Ruvadi::FakeGame
+} // namespace Ruvadi::Plugin::FakeGame

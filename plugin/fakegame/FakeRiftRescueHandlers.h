@@ -20,7 +20,7 @@
 #include <utility>
 #include <vector>
 
-namespace Ruvadi::FakeGame
+namespace Ruvadi::Plugin::FakeGame
 {
 
 class FakeGameServer;
@@ -58,4 +58,4 @@ private:
     std::set<std::string> m_resolved;                               // spawn or rift rescue resolved once
 };
 
-} // namespace Ruvadi::FakeGame
+} // namespace Ruvadi::Plugin::FakeGame

@@ -19,7 +19,7 @@
 #include <string_view>
 #include <vector>
 
-namespace Ruvadi::FakeGame
+namespace Ruvadi::Plugin::FakeGame
 {
 
 class FakeSocialActionTable
@@ -84,4 +84,4 @@ private:
     std::map<std::uint32_t, Row> m_rows;
 };
 
-} // namespace Ruvadi::FakeGame
+} // namespace Ruvadi::Plugin::FakeGame

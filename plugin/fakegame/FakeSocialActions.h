@@ -2,7 +2,7 @@
 // The families of social actions the fake social service answers, one source file each: each adds the rows of its
 // actions to the service's table. FakeSocialServer adds them all when it is made.
 
-namespace Ruvadi::FakeGame
+namespace Ruvadi::Plugin::FakeGame
 {
 
 class FakeSocialActionTable;
@@ -27,4 +27,4 @@ void AddGameInviteActions(FakeSocialActionTable& table);
 // The contact list: uploads, invitations, referrals and new-account matches (FakeSocialContactActions.cpp).
 void AddContactActions(FakeSocialActionTable& table);
 
-} // namespace Ruvadi::FakeGame
+} // namespace Ruvadi::Plugin::FakeGame

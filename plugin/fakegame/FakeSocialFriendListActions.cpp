@@ -2,7 +2,7 @@
 #include "plugin/fakegame/FakeSocialActions.h"
 #include "protocol/social/Social.msg.h"
 
-namespace Ruvadi::FakeGame
+namespace Ruvadi::Plugin::FakeGame
 {
 namespace
 {
@@ -65,4 +65,4 @@ void AddFriendListActions(FakeSocialActionTable& table)
         });
 }
 
-} // namespace Ruvadi::FakeGame
+} // namespace Ruvadi::Plugin::FakeGame

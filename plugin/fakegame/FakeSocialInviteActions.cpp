@@ -2,7 +2,7 @@
 #include "plugin/fakegame/FakeSocialActions.h"
 #include "protocol/social/Social.msg.h"
 
-namespace Ruvadi::FakeGame
+namespace Ruvadi::Plugin::FakeGame
 {
 namespace
 {
@@ -110,4 +110,4 @@ void AddFriendInviteActions(FakeSocialActionTable& table)
         });
 }
 
-} // namespace Ruvadi::FakeGame
+} // namespace Ruvadi::Plugin::FakeGame

@@ -6,7 +6,7 @@
 
 #include <algorithm>
 
-namespace Ruvadi::FakeGame
+namespace Ruvadi::Plugin::FakeGame
 {
 namespace
 {
@@ -62,4 +62,4 @@ void AddNotificationActions(FakeSocialActionTable& table)
         });
 }
 
-} // namespace Ruvadi::FakeGame
+} // namespace Ruvadi::Plugin::FakeGame

@@ -2,7 +2,7 @@
 #include "plugin/fakegame/FakeSocialActions.h"
 #include "protocol/social/Social.msg.h"
 
-namespace Ruvadi::FakeGame
+namespace Ruvadi::Plugin::FakeGame
 {
 namespace
 {
@@ -71,4 +71,4 @@ void AddPhotoActions(FakeSocialActionTable& table)
         });
 }
 
-} // namespace Ruvadi::FakeGame
+} // namespace Ruvadi::Plugin::FakeGame

@@ -3,7 +3,7 @@
 #include "plugin/fakegame/FakeSocialServer.h"
 #include "protocol/social/SocialV2.msg.h"
 
-namespace Ruvadi::FakeGame
+namespace Ruvadi::Plugin::FakeGame
 {
 namespace
 {
@@ -134,4 +134,4 @@ void AddProfileActions(FakeSocialActionTable& table)
                                                 P::GetClientFeatureFlagsResponse& out) { out = s.FeatureFlags; });
 }
 
-} // namespace Ruvadi::FakeGame
+} // namespace Ruvadi::Plugin::FakeGame

@@ -8,7 +8,7 @@
 #include "protocol/fakegame/FakeWorld.msg.h"
 #include "protocol/fakegame/SocialFixture.msg.h"
 
-namespace Ruvadi::FakeGame
+namespace Ruvadi::Plugin::FakeGame
 {
 namespace
 {
@@ -244,4 +244,4 @@ FakeSocialServer::AnswerEnvelope(const Corvane::Platform::Internal::Protos::Prox
     return reply;
 }
 
-} // namespace Ruvadi::FakeGame
+} // namespace Ruvadi::Plugin::FakeGame

@@ -33,7 +33,7 @@
 #include <string_view>
 #include <vector>
 
-namespace Ruvadi::FakeGame
+namespace Ruvadi::Plugin::FakeGame
 {
 
 class FakeSocialActionTable;
@@ -57,8 +57,8 @@ public:
     using FeatureType = Corvane::Platform::Internal::Protos::SocialClientFeatures::Types::
         CrossGameSocialClientSettingsProto::Types::FeatureType;
 
-    // The serialized fixture (a ruvadi.fake_game.FakeSocialFixture) of the data folder; fails when it is missing or
-    // does not parse.
+    // The serialized fixture (a ruvadi.plugin.fake_game.FakeSocialFixture) of the data folder; fails when it is missing
+    // or does not parse.
     [[nodiscard]] static Core::Result<std::string> LoadFixture(const std::string& dataFolder);
 
     // fixture: the serialized fixture; the server starts empty (no accounts) when it does not parse. Given a world,
@@ -129,4 +129,4 @@ private:
     Proxy m_proxy; // last: the stand-in must not call in while the members above are made or gone
 };
 
-} // namespace Ruvadi::FakeGame
+} // namespace Ruvadi::Plugin::FakeGame

@@ -2,7 +2,7 @@
 #include "plugin/fakegame/FakeSocialActions.h"
 #include "protocol/social/Social.msg.h"
 
-namespace Ruvadi::FakeGame
+namespace Ruvadi::Plugin::FakeGame
 {
 namespace
 {
@@ -47,4 +47,4 @@ void AddSettingsActions(FakeSocialActionTable& table)
         });
 }
 
-} // namespace Ruvadi::FakeGame
+} // namespace Ruvadi::Plugin::FakeGame

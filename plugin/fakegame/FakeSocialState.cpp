@@ -3,7 +3,7 @@
 #include <chrono>
 #include <cstdio>
 
-namespace Ruvadi::FakeGame
+namespace Ruvadi::Plugin::FakeGame
 {
 namespace
 {
@@ -187,4 +187,4 @@ bool FakeSocialState::Uploaded(const std::string& photoId) const
     return PhotoStore != nullptr && PhotoStore->Has(photoId);
 }
 
-} // namespace Ruvadi::FakeGame
+} // namespace Ruvadi::Plugin::FakeGame

@@ -21,7 +21,7 @@
 #include <string_view>
 #include <vector>
 
-namespace Ruvadi::FakeGame
+namespace Ruvadi::Plugin::FakeGame
 {
 
 struct FakeSocialState
@@ -147,4 +147,4 @@ struct FakeSocialState
     [[nodiscard]] bool Uploaded(const std::string& photoId) const;
 };
 
-} // namespace Ruvadi::FakeGame
+} // namespace Ruvadi::Plugin::FakeGame

@@ -14,7 +14,7 @@
 #include <functional>
 #include <utility>
 
-namespace Ruvadi::FakeGame
+namespace Ruvadi::Plugin::FakeGame
 {
 namespace
 {
@@ -358,4 +358,4 @@ std::int32_t FakeStoreServer::OnPurchase(void* user, std::int32_t, const std::ui
     return kRpcActionError;
 }
 
-} // namespace Ruvadi::FakeGame
+} // namespace Ruvadi::Plugin::FakeGame

@@ -11,7 +11,7 @@
 
 #include <chrono>
 
-namespace Ruvadi::FakeGame
+namespace Ruvadi::Plugin::FakeGame
 {
 namespace
 {
@@ -286,4 +286,4 @@ std::string FakeStoreSlotHandlers::Keep(Protos::Inventory::PlayerStoreSlots reco
     return m_world->Put(item);
 }
 
-} // namespace Ruvadi::FakeGame
+} // namespace Ruvadi::Plugin::FakeGame

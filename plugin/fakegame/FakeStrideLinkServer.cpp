@@ -12,7 +12,7 @@
 #include <sstream>
 #include <utility>
 
-namespace Ruvadi::FakeGame
+namespace Ruvadi::Plugin::FakeGame
 {
 namespace
 {
@@ -324,4 +324,4 @@ std::int32_t FakeStrideLinkServer::OnAction(void* user, std::int32_t method, con
                             { return self.Answer(method, request, reply); });
 }
 
-} // namespace Ruvadi::FakeGame
+} // namespace Ruvadi::Plugin::FakeGame

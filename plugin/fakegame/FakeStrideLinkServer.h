@@ -32,7 +32,7 @@
 #include <string_view>
 #include <vector>
 
-namespace Ruvadi::FakeGame
+namespace Ruvadi::Plugin::FakeGame
 {
 
 class FakeLoginServer;
@@ -106,4 +106,4 @@ private:
     std::filesystem::path m_settingsFile; // empty: kept in memory only
 };
 
-} // namespace Ruvadi::FakeGame
+} // namespace Ruvadi::Plugin::FakeGame

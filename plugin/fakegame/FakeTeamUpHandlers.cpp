@@ -11,7 +11,7 @@
 #include <utility>
 #include <vector>
 
-namespace Ruvadi::FakeGame
+namespace Ruvadi::Plugin::FakeGame
 {
 namespace
 {
@@ -218,4 +218,4 @@ std::int32_t FakeTeamUpHandlers::OnPlain(void* user, std::int32_t method, const 
                             { return self.AnswerPlain(method, request, reply); });
 }
 
-} // namespace Ruvadi::FakeGame
+} // namespace Ruvadi::Plugin::FakeGame

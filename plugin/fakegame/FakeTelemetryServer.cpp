@@ -13,7 +13,7 @@
 #include <sstream>
 #include <utility>
 
-namespace Ruvadi::FakeGame
+namespace Ruvadi::Plugin::FakeGame
 {
 namespace
 {
@@ -274,4 +274,4 @@ std::int32_t FakeTelemetryServer::Answer(std::int32_t method, std::string_view b
     return kRpcSuccess;
 }
 
-} // namespace Ruvadi::FakeGame
+} // namespace Ruvadi::Plugin::FakeGame

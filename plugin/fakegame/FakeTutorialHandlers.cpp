@@ -8,7 +8,7 @@
 #include "protocol/inventory/RuvadiInventory.msg.h"
 #include "protocol/runtime/EnumNames.h"
 
-namespace Ruvadi::FakeGame
+namespace Ruvadi::Plugin::FakeGame
 {
 namespace
 {
@@ -88,4 +88,4 @@ MutatingAnswer FakeTutorialHandlers::Handle(std::string_view request)
     return answer;
 }
 
-} // namespace Ruvadi::FakeGame
+} // namespace Ruvadi::Plugin::FakeGame

@@ -7,7 +7,7 @@
 #include "protocol/inventory/RuvadiInventory.msg.h"
 #include "protocol/runtime/EnumNames.h"
 
-namespace Ruvadi::FakeGame
+namespace Ruvadi::Plugin::FakeGame
 {
 namespace
 {
@@ -203,4 +203,4 @@ MutatingAnswer FakeVaultHandlers::Expand(std::string_view request)
     return Answer(kPurchaseVaultExpansion, type, 1, StatusCode::SUCCESS, std::move(changed));
 }
 
-} // namespace Ruvadi::FakeGame
+} // namespace Ruvadi::Plugin::FakeGame

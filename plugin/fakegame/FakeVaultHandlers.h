@@ -25,7 +25,7 @@
 #include <utility>
 #include <vector>
 
-namespace Ruvadi::FakeGame
+namespace Ruvadi::Plugin::FakeGame
 {
 
 class FakeGameServer;
@@ -75,4 +75,4 @@ private:
     StatusScript m_script;
 };
 
-} // namespace Ruvadi::FakeGame
+} // namespace Ruvadi::Plugin::FakeGame

@@ -10,7 +10,7 @@
 #include <chrono>
 #include <limits>
 
-namespace Ruvadi::FakeGame
+namespace Ruvadi::Plugin::FakeGame
 {
 namespace
 {
@@ -455,4 +455,4 @@ bool FakeWorld::WasRead() const
     return m_read;
 }
 
-} // namespace Ruvadi::FakeGame
+} // namespace Ruvadi::Plugin::FakeGame

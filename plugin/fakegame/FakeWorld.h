@@ -31,7 +31,7 @@
 #include <utility>
 #include <vector>
 
-namespace Ruvadi::FakeGame
+namespace Ruvadi::Plugin::FakeGame
 {
 
 struct FakeWorldImage;
@@ -178,4 +178,4 @@ private:
     std::thread m_writer;      // last: started at the first write, joined before the rest goes
 };
 
-} // namespace Ruvadi::FakeGame
+} // namespace Ruvadi::Plugin::FakeGame

@@ -9,7 +9,7 @@
 #include <charconv>
 #include <cstddef>
 
-namespace Ruvadi::FakeGame
+namespace Ruvadi::Plugin::FakeGame
 {
 namespace
 {
@@ -138,4 +138,4 @@ std::string FakeWorldFile::FixtureId(std::span<const std::string> parts)
     return Sha256Hex(joined).substr(0, kFixtureIdDigits);
 }
 
-} // namespace Ruvadi::FakeGame
+} // namespace Ruvadi::Plugin::FakeGame

@@ -1,7 +1,7 @@
 #pragma once
 // The form of the fake game server's world in its file of the data folder: one header line, then the body, a
-// serialized ruvadi.fake_game.FakeWorldRecords (protocol/fakegame/FakeWorld.proto) holding the records the fake serves
-// in their wire form. The header names what a reader must check before it trusts the body:
+// serialized ruvadi.plugin.fake_game.FakeWorldRecords (protocol/fakegame/FakeWorld.proto) holding the records the fake
+// serves in their wire form. The header names what a reader must check before it trusts the body:
 //
 //     ruvadi-fake-world <format> <fixture> <body bytes> <body SHA-256>\n<body>
 //
@@ -20,7 +20,7 @@
 #include <utility>
 #include <vector>
 
-namespace Ruvadi::FakeGame
+namespace Ruvadi::Plugin::FakeGame
 {
 
 // The world as the file keeps it.
@@ -63,4 +63,4 @@ public:
     [[nodiscard]] static std::string FixtureId(std::span<const std::string> parts);
 };
 
-} // namespace Ruvadi::FakeGame
+} // namespace Ruvadi::Plugin::FakeGame

@@ -3,7 +3,7 @@
 #include <limits>
 #include <type_traits>
 
-namespace Ruvadi::FakeGame
+namespace Ruvadi::Plugin::FakeGame
 {
 namespace
 {
@@ -58,4 +58,4 @@ bool ShiftClientTimes(Protos::Inventory::RuvadiInventoryItemProto& record, std::
     return shifted;
 }
 
-} // namespace Ruvadi::FakeGame
+} // namespace Ruvadi::Plugin::FakeGame

@@ -11,11 +11,11 @@
 
 #include <cstdint>
 
-namespace Ruvadi::FakeGame
+namespace Ruvadi::Plugin::FakeGame
 {
 
 // Moves each such time of the record that is set (not 0) by shiftMs, never to 0 or below, which would read as
 // unset: at most to the first millisecond. False when the record holds none.
 bool ShiftClientTimes(Protos::Inventory::RuvadiInventoryItemProto& record, std::int64_t shiftMs);
 
-} // namespace Ruvadi::FakeGame
+} // namespace Ruvadi::Plugin::FakeGame

@@ -11,7 +11,7 @@
 #include <utility>
 #include <vector>
 
-namespace Ruvadi::FakeGame
+namespace Ruvadi::Plugin::FakeGame
 {
 
 [[nodiscard]] inline std::vector<std::pair<std::string, std::int32_t>>
@@ -25,4 +25,4 @@ VaultItemsOf(const Protos::Gmt::RewardBoxProto& box)
     return items;
 }
 
-} // namespace Ruvadi::FakeGame
+} // namespace Ruvadi::Plugin::FakeGame

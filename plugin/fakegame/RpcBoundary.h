@@ -14,7 +14,7 @@
 #include <string>
 #include <string_view>
 
-namespace Ruvadi::FakeGame
+namespace Ruvadi::Plugin::FakeGame
 {
 
 // Runs answer(request, reply) over the request body (empty when the stand-in passes none), writes a reply that is
@@ -41,4 +41,4 @@ std::int32_t AnswerAtBoundary(const std::uint8_t* body, std::int32_t size,
     }
 }
 
-} // namespace Ruvadi::FakeGame
+} // namespace Ruvadi::Plugin::FakeGame

@@ -2,7 +2,7 @@
 
 #include "plugin/fakegame/FakeGameServer.h"
 
-namespace Ruvadi::FakeGame
+namespace Ruvadi::Plugin::FakeGame
 {
 
 void ScriptableHandlers::ScriptStatus(std::int32_t code, Protos::StatusCode status)
@@ -43,4 +43,4 @@ MutatingAnswer ScriptableHandlers::TransportFailure()
     return failed;
 }
 
-} // namespace Ruvadi::FakeGame
+} // namespace Ruvadi::Plugin::FakeGame

@@ -20,7 +20,7 @@
 #include <optional>
 #include <set>
 
-namespace Ruvadi::FakeGame
+namespace Ruvadi::Plugin::FakeGame
 {
 
 struct MutatingAnswer;
@@ -56,4 +56,4 @@ private:
     std::set<std::int32_t> m_transportFailures; // the codes whose next call fails in transport
 };
 
-} // namespace Ruvadi::FakeGame
+} // namespace Ruvadi::Plugin::FakeGame

@@ -10,7 +10,7 @@
 #include <string>
 #include <string_view>
 
-namespace Ruvadi::FakeGame
+namespace Ruvadi::Plugin::FakeGame
 {
 
 [[nodiscard]] inline std::string Sha256Hex(std::string_view bytes)
@@ -30,4 +30,4 @@ namespace Ruvadi::FakeGame
     return text;
 }
 
-} // namespace Ruvadi::FakeGame
+} // namespace Ruvadi::Plugin::FakeGame

@@ -7,7 +7,7 @@
 
 #include "plugin/fakegame/FakeGameServer.h"
 
-namespace Ruvadi::FakeGame
+namespace Ruvadi::Plugin::FakeGame
 {
 
 template <class Reply, auto StatusField = &Reply::Result>
@@ -21,4 +21,4 @@ template <class Reply, auto StatusField = &Reply::Result>
     return answer;
 }
 
-} // namespace Ruvadi::FakeGame
+} // namespace Ruvadi::Plugin::FakeGame

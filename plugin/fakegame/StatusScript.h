@@ -8,7 +8,7 @@
 #include <map>
 #include <optional>
 
-namespace Ruvadi::FakeGame
+namespace Ruvadi::Plugin::FakeGame
 {
 
 class StatusScript
@@ -30,4 +30,4 @@ private:
     std::map<std::int32_t, Protos::StatusCode> m_next;
 };
 
-} // namespace Ruvadi::FakeGame
+} // namespace Ruvadi::Plugin::FakeGame

@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <cstdint>
 
-namespace Ruvadi::FakeGame
+namespace Ruvadi::Plugin::FakeGame
 {
 namespace
 {
@@ -95,4 +95,4 @@ bool MatchesShape(const Protocol::MessageInfo& type, std::string_view bytes)
     return true;
 }
 
-} // namespace Ruvadi::FakeGame
+} // namespace Ruvadi::Plugin::FakeGame

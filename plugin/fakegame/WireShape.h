@@ -7,9 +7,9 @@
 
 #include <string_view>
 
-namespace Ruvadi::FakeGame
+namespace Ruvadi::Plugin::FakeGame
 {
 
 [[nodiscard]] bool MatchesShape(const Protocol::MessageInfo& type, std::string_view bytes);
 
-} // namespace Ruvadi::FakeGame
+} // namespace Ruvadi::Plugin::FakeGame

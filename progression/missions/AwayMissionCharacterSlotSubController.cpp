@@ -63,10 +63,11 @@ bool AwayMissionCharacterSlotSubController::DoCharactersMeetRequirements() const
         return true;
     const auto* condition = Condition(_requirement);
     const auto* roster = Core::Singleton<State::IRosterManager>::Get(); // Get: no roster, no hero meets it
-    const auto* conditions = Core::Singleton<State::IConditionalManager>::Get();
-    if (condition == nullptr || roster == nullptr || conditions == nullptr)
+    if (condition == nullptr || roster == nullptr)
         return false;
-    return !conditions->FilterCharacterSetByCondition(roster->GetUnlockedCharacterKeysSet(false), *condition).empty();
+    return !Core::Singleton<State::IConditionalManager>::Require()
+                .FilterCharacterSetByCondition(roster->GetUnlockedCharacterKeysSet(false), *condition)
+                .empty();
 }
 
 void AwayMissionCharacterSlotSubController::OnButton()

@@ -215,13 +215,12 @@ void AwayMissionDetailsController::OpenCharacterSelect(int slot)
         roster != nullptr ? roster->GetUnlockedCharacterKeysSet(true) : std::vector<std::string>();
     if (!requirement.empty())
     {
-        const auto* templates = Core::Singleton<State::IGmtManager>::Get();
-        const auto* conditions = Core::Singleton<State::IConditionalManager>::Get();
         const auto* condition =
-            templates != nullptr ? templates->TryGet<Protos::Gmt::ConditionalProto>(requirement) : nullptr;
+            Core::Singleton<State::IGmtManager>::Require().TryGet<Protos::Gmt::ConditionalProto>(requirement);
         // A requirement that cannot be read lets no hero through.
-        candidates = condition != nullptr && conditions != nullptr
-                         ? conditions->FilterCharacterSetByCondition(candidates, *condition)
+        candidates = condition != nullptr
+                         ? Core::Singleton<State::IConditionalManager>::Require().FilterCharacterSetByCondition(
+                               candidates, *condition)
                          : std::vector<std::string>();
     }
     _characterSelectData.clear();

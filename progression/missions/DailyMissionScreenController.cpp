@@ -223,10 +223,9 @@ void DailyMissionScreenController::OnMissionButton(const std::string& slotStatus
     case DataCase::AwayMission:
     {
         const auto& picked = record->AwayMission().RefAmPickedAwayMission;
-        const auto* inventory = Core::Singleton<State::IInventoryManager>::Get();
-        const auto* away = inventory != nullptr ? inventory->Get<Protos::Inventory::AwayMissionStatusProto>(
-                                                      Protos::Inventory::DailyAwayMissionId(record->Id, picked))
-                                                : nullptr;
+        const auto* away =
+            Core::Singleton<State::IInventoryManager>::Require().Get<Protos::Inventory::AwayMissionStatusProto>(
+                Protos::Inventory::DailyAwayMissionId(record->Id, picked));
         if (away == nullptr)
         {
             // The server makes the record with the slot; without it there is nothing to start or claim.

@@ -880,7 +880,7 @@ void QuestListItemSubController::Release(bool unlistElements)
     // The parent's table shares the elements: take them out, so that a view bound later finds none of this row.
     // At shut-down the tables may have gone first, and with them every listing.
     if (unlistElements && Core::Singleton<UI::Framework::IElementRegistry>::Get() != nullptr &&
-        Core::Singleton<Core::IUpdateManager>::Get() != nullptr)
+        Core::Singleton<Core::IUpdateManager>::Get() != nullptr) // Get: as the tables, gone first at shut-down
         for (const auto& element : m_elements)
             element->UnregisterElement();
     m_elements.clear();

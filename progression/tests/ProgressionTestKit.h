@@ -28,7 +28,7 @@
 namespace Ruvadi::Progression::Testing
 {
 
-using DeferredRpc = Network::Testing::DeferredGameRpc;
+using DeferredRpc = Platform::Network::Testing::DeferredGameRpc;
 
 // Records each push; LoadAll runs the load step of every pushed record not loaded yet, as the scene manager would.
 class RecordingUI final : public UI::Framework::IUIManager
@@ -73,6 +73,8 @@ public:
     void RegisterFloatingElement(std::shared_ptr<UI::Framework::IElementId>) override {}
     void RemoveFloatingElement(const UI::Framework::IElementId&) override {}
     void InvokeActionOnUIControlOnDelay(int, std::function<void()> callback) override { callback(); }
+    [[nodiscard]] std::vector<std::string> ScreenIds() const override { return {}; }
+    [[nodiscard]] std::size_t ControllerCount() const override { return 0; }
 
 private:
     std::size_t m_loaded = 0;

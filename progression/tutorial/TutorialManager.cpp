@@ -481,7 +481,7 @@ void TutorialManager::SendCompletion(const std::string& currentId)
     request.RefTutTutorialDataId = TrimId(currentId);
     const std::uint64_t generation = m_requestGeneration;
     const std::weak_ptr<TutorialManager*> self = m_self;
-    auto* rpc = Core::Singleton<Network::IGameRpc>::Get(); // none: reported as a failed request below
+    auto* rpc = Core::Singleton<Platform::Network::IGameRpc>::Get(); // none: reported as a failed request below
     if (rpc == nullptr)
     {
         OnTutorialCompleteFailed(generation, "no game RPC client", false);
@@ -494,7 +494,7 @@ void TutorialManager::SendCompletion(const std::string& currentId)
             if (const auto alive = self.lock())
                 (*alive)->OnTutorialCompleteSucceeded(generation, reply);
         },
-        [self, generation](const Network::RpcException& error)
+        [self, generation](const Platform::Network::RpcException& error)
         {
             if (const auto alive = self.lock())
                 (*alive)->OnTutorialCompleteFailed(generation, error.what(), true);
@@ -671,7 +671,7 @@ void TutorialManager::SkipTutorial(const std::string& tutorialId)
         Log().Warning("Tutorial id is null. Could not skip.");
         return;
     }
-    auto* rpc = Core::Singleton<Network::IGameRpc>::Get(); // none: the skip chain stops
+    auto* rpc = Core::Singleton<Platform::Network::IGameRpc>::Get(); // none: the skip chain stops
     if (rpc == nullptr)
     {
         Log().Error("Tutorial with id {0} was not completed", tutorialId);
@@ -701,7 +701,7 @@ void TutorialManager::SkipTutorial(const std::string& tutorialId)
             if (!manager._devSkipTutorialsList.empty())
                 manager.SkipTutorial(manager._devSkipTutorialsList.front());
         },
-        [tutorialId](const Network::RpcException& error)
+        [tutorialId](const Platform::Network::RpcException& error)
         { Log().Error("Tutorial with id {0} was not completed: {1}", tutorialId, error.what()); });
     if (!sent)
         Log().Error("Tutorial with id {0} was not completed: {1}", tutorialId, sent.Error().Message);

@@ -517,8 +517,8 @@ void TutorialUIControl::RestoreLiftedObjects()
     {
         _enableHighlight = false;
         const auto meshes = SkinnedMeshesOf(_specificSpawnId);
-        if (auto* cameras = Core::Singleton<Map::ICameraManager>::Get(); cameras != nullptr && !meshes.empty())
-            cameras->DisableHighlight(meshes);
+        if (!meshes.empty())
+            Core::Singleton<Map::ICameraManager>::Require().DisableHighlight(meshes);
         _specificSpawnId.clear();
     }
     _highlightedObjects.clear();

@@ -22,8 +22,7 @@ namespace
 
 template <class T> T* Screen(std::string_view id)
 {
-    const auto* ui = Core::Singleton<UI::Framework::IUIManager>::Get();
-    return ui != nullptr ? dynamic_cast<T*>(ui->GetController(id)) : nullptr;
+    return dynamic_cast<T*>(Core::Singleton<UI::Framework::IUIManager>::Require().GetController(id));
 }
 
 // What a tap on the button does: its element's click action, when it has one.

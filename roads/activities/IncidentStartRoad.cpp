@@ -24,11 +24,11 @@ namespace Ruvadi::App
 namespace
 {
 
-Incident::IncidentOverviewController* Overview()
+Activities::Incident::IncidentOverviewController* Overview()
 {
     const auto* ui = Core::Singleton<UI::Framework::IUIManager>::Get(); // Get: no UI manager, no screen
-    return ui != nullptr ? dynamic_cast<Incident::IncidentOverviewController*>(
-                               ui->GetController(Incident::IncidentOverviewController::kId))
+    return ui != nullptr ? dynamic_cast<Activities::Incident::IncidentOverviewController*>(
+                               ui->GetController(Activities::Incident::IncidentOverviewController::kId))
                          : nullptr;
 }
 
@@ -60,19 +60,18 @@ void IncidentStartRoad::Attach(Engine::Runtime& runtime, const AppOptions& optio
     road.m_hero = options.IncidentHero;
     road.m_ringTaps = options.RingTaps.empty() ? std::string("exact") : options.RingTaps;
     road.m_scenario = scenario;
-    Incident::IncidentRoad::SetObserver(&road);
+    Activities::Incident::IncidentRoad::SetObserver(&road);
 }
 
 void IncidentStartRoad::OnDestroy()
 {
-    if (Incident::IncidentRoad::Observer() == this)
-        Incident::IncidentRoad::SetObserver(nullptr);
+    if (Activities::Incident::IncidentRoad::Observer() == this)
+        Activities::Incident::IncidentRoad::SetObserver(nullptr);
 }
 
 void IncidentStartRoad::TryStart()
 {
-    if (const auto* scenes = Core::Singleton<Boot::ISceneManager>::Get();
-        scenes != nullptr && !scenes->IsSceneActive(MapTapRoad::kMapScene))
+    if (!Core::Singleton<Boot::ISceneManager>::Require().IsSceneActive(MapTapRoad::kMapScene))
         return;
     // The scripted player answers the map's prompts; the incident waits until they have stayed closed.
     m_settledFrames = PopupScreensShown::Now().MapPrompt ? 0 : m_settledFrames + 1;
@@ -175,7 +174,8 @@ void IncidentStartRoad::TapRings()
     {
         // The incident's ring matches in play order: the cutscene's mini-game actions take them in this order.
         std::vector<std::string> ids;
-        auto* manager = dynamic_cast<Incident::IncidentManager*>(Core::Singleton<Activities::IIncidentManager>::Get());
+        auto* manager = dynamic_cast<Activities::Incident::IncidentManager*>(
+            &Core::Singleton<Activities::IIncidentManager>::Require());
         if (manager != nullptr && manager->Runner().IncidentInstanceContext() != nullptr)
             for (const auto& game : manager->Runner().IncidentInstanceContext()->MiniGameData())
                 if (game.MiniGameTypeCase() == Protos::Gmt::GenericGameplayProto::MiniGameTypeOneofCase::Ringmatch)

@@ -4,7 +4,7 @@
 // spawn, and plays the player on: on the overview it picks --incident-hero from the hero grid when given, presses the
 // leading card and go; in each ring match it taps each ring as --ring-taps says (RingMatchTaps: when its radius
 // reaches the target ring, 30 units early, or never, printing each scored ring); and it prints the incident's lines
-// (Incident::IIncidentRoadObserver):
+// (Activities::Incident::IIncidentRoadObserver):
 //
 //     incident ID: selected, skill SKILL, goal POWER, heroes [A, B]      the overview is up (leading card first)
 //     incident ID: go with HERO, consumables N                           go was pressed
@@ -42,7 +42,7 @@ namespace Ruvadi::App
 
 class IScenarioServer;
 
-class IncidentStartRoad final : public Road, public Incident::IIncidentRoadObserver
+class IncidentStartRoad final : public Road, public Activities::Incident::IIncidentRoadObserver
 {
 public:
     static constexpr std::string_view kStep = "incident";

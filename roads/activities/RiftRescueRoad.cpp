@@ -32,11 +32,12 @@ namespace Ruvadi::App
 namespace
 {
 
-using RiftRescue::RiftRescueScene;
+using Activities::RiftRescue::RiftRescueScene;
 
 RiftRescueScene* ActiveScene()
 {
-    const auto* manager = Core::Singleton<RiftRescue::IRiftRescueManager>::Get(); // none: no rift rescue here
+    const auto* manager =
+        Core::Singleton<Activities::RiftRescue::IRiftRescueManager>::Get(); // none: no rift rescue here
     return manager != nullptr ? manager->GetActiveRiftRescueScene() : nullptr;
 }
 
@@ -74,7 +75,7 @@ void RiftRescueRoad::Attach(Engine::Runtime& runtime, const AppOptions& options)
 {
     auto& road = runtime.CreateObject("[rift-rescue-road]", &runtime.PersistentScene()).AddComponent<RiftRescueRoad>();
     road.m_shots = ParseShots(options.RiftShots);
-    RiftRescue::RiftRescueRoad::SetObserver(&road);
+    Activities::RiftRescue::RiftRescueRoad::SetObserver(&road);
 
     road.m_subscriptions = Core::StaticCh<Activities::EvtRiftRescueGameplayLoaded>::Subscribe(
         [&road](const Activities::EvtRiftRescueGameplayLoaded&) { road.OnGameplayLoaded(); });
@@ -112,8 +113,8 @@ void RiftRescueRoad::OnDestroy()
     m_subscriptions.Dispose();
     if (m_logic != nullptr && ActiveScene() != nullptr && ActiveScene()->GameplayLogic() == m_logic)
         (void)m_logic->StabilityManager().Unregister(*this);
-    if (RiftRescue::RiftRescueRoad::Observer() == this)
-        RiftRescue::RiftRescueRoad::SetObserver(nullptr);
+    if (Activities::RiftRescue::RiftRescueRoad::Observer() == this)
+        Activities::RiftRescue::RiftRescueRoad::SetObserver(nullptr);
 }
 
 void RiftRescueRoad::OnRiftRescueStarted(const Activities::RiftRescueInitValues& values)
@@ -123,9 +124,8 @@ void RiftRescueRoad::OnRiftRescueStarted(const Activities::RiftRescueInitValues&
                                    ? values.EncounterSource.Spawn().SpawnId
                                    : values.RiftRescueId;
     std::string shots;
-    if (const auto* manager = Core::Singleton<RiftRescue::IRiftRescueManager>::Get())
-        for (const auto& shot : manager->ShotList())
-            shots.append(shots.empty() ? "" : ", ").append(shot.ShotItem.RefRrscShotConfig);
+    for (const auto& shot : Core::Singleton<Activities::RiftRescue::IRiftRescueManager>::Require().ShotList())
+        shots.append(shots.empty() ? "" : ", ").append(shot.ShotItem.RefRrscShotConfig);
     AppLog().Info("rift rescue {0}: {1}, rarity {2}, CR {3}, shots [{4}]", entity, values.RiftRescueId,
                   Protocol::EnumNameOrNumber(values.Rarity), values.CrLevel, shots);
     m_next = 0;
@@ -140,10 +140,10 @@ void RiftRescueRoad::OnRiftRescueStarted(const Activities::RiftRescueInitValues&
     m_activeSince = GetRuntime().FrameCount();
 }
 
-void RiftRescueRoad::OnRunnerState(RiftRescue::RunnerState state)
+void RiftRescueRoad::OnRunnerState(Activities::RiftRescue::RunnerState state)
 {
-    AppLog().Info("rift rescue state {0}", RiftRescue::ToString(state));
-    if (state == RiftRescue::RunnerState::Idle)
+    AppLog().Info("rift rescue state {0}", Activities::RiftRescue::ToString(state));
+    if (state == Activities::RiftRescue::RunnerState::Idle)
     {
         m_idle = true;
         m_loaded = false;
@@ -248,8 +248,7 @@ void RiftRescueRoad::LateUpdate()
         PlayNextShot();
     if (!m_active)
         return;
-    const auto* ui = Core::Singleton<UI::Framework::IUIManager>::Get();
-    const auto screen = ui != nullptr ? ui->CurrScreen() : nullptr;
+    const auto screen = Core::Singleton<UI::Framework::IUIManager>::Require().CurrScreen();
     const bool onHeroics = screen != nullptr && screen->ScreenId() == "heroics";
     if (m_idle && !onHeroics)
     {

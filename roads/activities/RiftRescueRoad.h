@@ -1,5 +1,6 @@
 #pragma once
-// The rift rescue's lines on the app's road (RiftRescue::IRiftRescueRoadObserver and the rift rescue's events):
+// The rift rescue's lines on the app's road (Activities::RiftRescue::IRiftRescueRoadObserver and the rift rescue's
+// events):
 //
 //     rift rescue ENTITY: TEMPLATE, rarity R, CR C, shots [IDS]        a run starts (its shot list built)
 //     rift rescue state STATE                                         the runner enters a state
@@ -36,7 +37,7 @@ namespace Ruvadi::Engine
 class Runtime;
 }
 
-namespace Ruvadi::RiftRescue
+namespace Ruvadi::Activities::RiftRescue
 {
 class RiftRescueGameplayLogic;
 }
@@ -45,8 +46,8 @@ namespace Ruvadi::App
 {
 
 class RiftRescueRoad final : public Engine::Component,
-                             public RiftRescue::IRiftRescueRoadObserver,
-                             public RiftRescue::IRiftRescueStabilityListener
+                             public Activities::RiftRescue::IRiftRescueRoadObserver,
+                             public Activities::RiftRescue::IRiftRescueStabilityListener
 {
 public:
     static constexpr std::string_view kStep = "rift rescue";
@@ -64,7 +65,7 @@ public:
     static void Attach(Engine::Runtime& runtime, const AppOptions& options);
 
     void OnRiftRescueStarted(const Activities::RiftRescueInitValues& values) override;
-    void OnRunnerState(RiftRescue::RunnerState state) override;
+    void OnRunnerState(Activities::RiftRescue::RunnerState state) override;
     void OnResolved(std::string_view riftRescueId, std::int32_t result, std::string_view status,
                     std::string_view successLevel, std::size_t rewardBoxes) override;
     void OnResolveFailed(std::string_view riftRescueId, std::string_view message) override;
@@ -95,8 +96,8 @@ private:
     bool m_volleyJudged = false;
     std::int32_t m_volley = 0;
     std::int64_t m_activeSince = 0;
-    std::int32_t m_hud = -1;                                // the percentage last printed
-    RiftRescue::RiftRescueGameplayLogic* m_logic = nullptr; // the scene's, while its game is up
+    std::int32_t m_hud = -1;                                            // the percentage last printed
+    Activities::RiftRescue::RiftRescueGameplayLogic* m_logic = nullptr; // the scene's, while its game is up
     Core::ChList m_subscriptions;
 };
 

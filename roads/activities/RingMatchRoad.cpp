@@ -34,13 +34,14 @@ void RingMatchRoad::Begin()
 {
     m_phase = Phase::WaitForDisplay;
     m_taps = std::make_unique<RingMatchTaps>(RingMatchTaps::Mode::Exact, std::vector<std::string>{m_id});
-    m_subscriptions.Move(Core::StaticCh<Minigames::Events::EvtMiniGamePointsUpdate>::Subscribe(
-        [this](const Minigames::Events::EvtMiniGamePointsUpdate& evt)
+    m_subscriptions.Move(Core::StaticCh<Activities::Events::EvtMiniGamePointsUpdate>::Subscribe(
+        [this](const Activities::Events::EvtMiniGamePointsUpdate& evt)
         {
             ++m_rings;
             m_points = evt.TotalPoints;
         }));
-    auto load = GetRuntime().Content().InstantiateAsync(Incidents::RingMatchDisplay::kAddress, nullptr, false);
+    auto load =
+        GetRuntime().Content().InstantiateAsync(Activities::Incident::RingMatchDisplay::kAddress, nullptr, false);
     load.OnCompleted(
         [this, life = std::weak_ptr<int>(m_life)](const Engine::AsyncOperationHandle<Engine::GameObject>& done)
         {
@@ -48,7 +49,7 @@ void RingMatchRoad::Begin()
                 return;
             Engine::GameObject* display =
                 done.Status() == Engine::AsyncOperationStatus::Succeeded ? done.Result() : nullptr;
-            auto* ui = display != nullptr ? display->GetComponent<Incidents::RingMatchUI>() : nullptr;
+            auto* ui = display != nullptr ? display->GetComponent<Activities::Incident::RingMatchUI>() : nullptr;
             if (ui == nullptr)
             {
                 Finish("the ring match display did not come: " + done.Error());
@@ -57,7 +58,7 @@ void RingMatchRoad::Begin()
             // Over the map, whichever scene the map loads or drops meanwhile.
             GetRuntime().DontDestroyOnLoad(*display);
             m_display = display;
-            auto& tester = display->AddComponent<Incidents::RingMatchTester>();
+            auto& tester = display->AddComponent<Activities::Incident::RingMatchTester>();
             tester._ringMatchDataProtoID = m_id;
             tester._ui = Engine::MakeWeakRef(ui);
             if (!tester.Configure())

@@ -26,17 +26,17 @@ std::optional<RingMatchTaps::Mode> RingMatchTaps::ParseMode(std::string_view tex
 RingMatchTaps::RingMatchTaps(Mode mode, std::vector<std::string> ringMatchIds)
     : m_mode(mode), m_ids(std::move(ringMatchIds))
 {
-    m_subscriptions.Move(Core::StaticCh<Incidents::EvtConfigRingMatchMiniGame>::Subscribe(
-        [this](const Incidents::EvtConfigRingMatchMiniGame&)
+    m_subscriptions.Move(Core::StaticCh<Activities::Incident::EvtConfigRingMatchMiniGame>::Subscribe(
+        [this](const Activities::Incident::EvtConfigRingMatchMiniGame&)
         {
             ++m_game;
             m_ring = 0;
             m_total = 0;
         }));
-    m_subscriptions.Move(Core::StaticCh<Minigames::Events::EvtMiniGamePointsUpdate>::Subscribe(
-        [this](const Minigames::Events::EvtMiniGamePointsUpdate& evt) { m_total = evt.TotalPoints; }));
-    m_subscriptions.Move(Core::StaticCh<Incidents::EvtResolveRingMatchSuccessType>::Subscribe(
-        [this](const Incidents::EvtResolveRingMatchSuccessType& evt)
+    m_subscriptions.Move(Core::StaticCh<Activities::Events::EvtMiniGamePointsUpdate>::Subscribe(
+        [this](const Activities::Events::EvtMiniGamePointsUpdate& evt) { m_total = evt.TotalPoints; }));
+    m_subscriptions.Move(Core::StaticCh<Activities::Incident::EvtResolveRingMatchSuccessType>::Subscribe(
+        [this](const Activities::Incident::EvtResolveRingMatchSuccessType& evt)
         {
             ++m_ring;
             const std::string id = m_game > 0 && m_game <= m_ids.size() ? m_ids[m_game - 1] : std::string("?");
@@ -49,7 +49,7 @@ bool RingMatchTaps::Step(Engine::Runtime& runtime)
 {
     if (m_mode == Mode::None)
         return false;
-    Incidents::RingMatchUI* ui = Incidents::RingMatchUI::FindLive(runtime);
+    Activities::Incident::RingMatchUI* ui = Activities::Incident::RingMatchUI::FindLive(runtime);
     if (ui == nullptr)
         return false;
     const auto radius = ui->CurrentRingRadius();

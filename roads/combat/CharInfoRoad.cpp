@@ -41,14 +41,12 @@ void CharInfoRoad::Attach(Engine::Runtime& runtime, const AppOptions& options)
 
 const CharacterInfoScreenController* CharInfoRoad::ShownScreen()
 {
-    const auto* ui = Core::Singleton<UI::Framework::IUIManager>::Get();
-    if (ui == nullptr)
-        return nullptr;
-    const auto screen = ui->CurrScreen();
+    const auto& ui = Core::Singleton<UI::Framework::IUIManager>::Require();
+    const auto screen = ui.CurrScreen();
     if (screen == nullptr || screen->ScreenId() != CharacterInfoScreenController::SCREEN_ID)
         return nullptr;
     return dynamic_cast<const CharacterInfoScreenController*>(
-        ui->GetController(CharacterInfoScreenController::CONTROLLER_ID));
+        ui.GetController(CharacterInfoScreenController::CONTROLLER_ID));
 }
 
 std::string CharInfoRoad::ReadyLine(const CharacterInfoScreenController& screen)
@@ -61,20 +59,17 @@ std::string CharInfoRoad::ReadyLine(const CharacterInfoScreenController& screen)
 
 void CharInfoRoad::Open()
 {
-    auto* ui = Core::Singleton<UI::Framework::IUIManager>::Get();
-    const auto* roster = Core::Singleton<State::IRosterManager>::Get();
-    const auto heroes = roster != nullptr ? roster->GetRosterSortedByUnlocked() : std::vector<std::string>();
-    if (ui == nullptr || std::find(heroes.begin(), heroes.end(), m_hero) == heroes.end())
+    const auto heroes = Core::Singleton<State::IRosterManager>::Require().GetRosterSortedByUnlocked();
+    if (std::find(heroes.begin(), heroes.end(), m_hero) == heroes.end())
     {
-        Finish(ui == nullptr ? std::string("there is no UI manager")
-                             : Core::Format("the roster lists no hero {0}", m_hero));
+        Finish(Core::Format("the roster lists no hero {0}", m_hero));
         return;
     }
     // As the roster screen opens a hero: the push, its list, then the hero.
     m_modelsReady = false;
-    ui->Push(std::make_shared<UI::Framework::UIScreenData>(std::string(CharacterInfoScreenController::SCREEN_ID),
-                                                           UI::Framework::UIScreenData::ContextMap(), true,
-                                                           std::nullopt, false, std::string()));
+    Core::Singleton<UI::Framework::IUIManager>::Require().Push(std::make_shared<UI::Framework::UIScreenData>(
+        std::string(CharacterInfoScreenController::SCREEN_ID), UI::Framework::UIScreenData::ContextMap(), true,
+        std::nullopt, false, std::string()));
     Core::StaticCh<UI::Screens::EvtRosterListUpdate>::Send(UI::Screens::EvtRosterListUpdate(heroes));
     Core::StaticCh<UI::Framework::EvtCurrentCharacter>::Set(UI::Framework::EvtCurrentCharacter(m_hero));
     m_openedAtFrame = GetRuntime().FrameCount();
@@ -93,9 +88,8 @@ void CharInfoRoad::LateUpdate()
         // After the landing's own loading screen has gone (the map hides it when ready), as a player's tap would.
         if (!LandedAndSettled(0))
             return;
-        const auto* scenes = Core::Singleton<Boot::ISceneManager>::Get();
-        const bool loading =
-            scenes != nullptr && (scenes->IsBusy() || scenes->IsSceneActive(Boot::SceneManager::LOADING_SCREEN_NAME));
+        const auto& scenes = Core::Singleton<Boot::ISceneManager>::Require();
+        const bool loading = scenes.IsBusy() || scenes.IsSceneActive(Boot::SceneManager::LOADING_SCREEN_NAME);
         if (!loading || LandedAndSettled(kGiveUpAfterFrames))
             Open();
         return;

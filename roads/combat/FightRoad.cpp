@@ -104,8 +104,8 @@ Core::Result<std::string> FightRoad::PlayFight(const std::string& name)
     if (!built)
         return Core::Result<std::string>::Fail(built.Error().Code, built.Error().Message);
     // Present: the fight was built with them.
-    auto& player = *Core::Singleton<State::IPlayerManager>::Get();
-    const auto& inventory = *Core::Singleton<State::IInventoryManager>::Get();
+    auto& player = Core::Singleton<State::IPlayerManager>::Require();
+    const auto& inventory = Core::Singleton<State::IInventoryManager>::Require();
     const int level = player.PlayerLevel();
     const auto damage = State::Rules::CombatStatCalculator::GetPlayerDamageHistory(inventory);
     int gearPoints = 0;

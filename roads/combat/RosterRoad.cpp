@@ -40,14 +40,12 @@ void RosterRoad::Attach(Engine::Runtime& runtime, const AppOptions& options)
 
 const RosterScreenController* RosterRoad::ShownRoster()
 {
-    const auto* ui = Core::Singleton<UI::Framework::IUIManager>::Get();
-    if (ui == nullptr)
-        return nullptr;
-    const auto screen = ui->CurrScreen();
+    const auto& ui = Core::Singleton<UI::Framework::IUIManager>::Require();
+    const auto screen = ui.CurrScreen();
     if (screen == nullptr || screen->ScreenId() != Core::Constants::UIScreenConst::RosterId)
         return nullptr;
     const auto* roster =
-        dynamic_cast<const RosterScreenController*>(ui->GetController(RosterScreenController::CONTROLLER_ID));
+        dynamic_cast<const RosterScreenController*>(ui.GetController(RosterScreenController::CONTROLLER_ID));
     return roster != nullptr && roster->EntryCount() > 0 ? roster : nullptr;
 }
 
@@ -77,10 +75,8 @@ const UI::Screens::RosterGearTabController* RosterRoad::ShownGearTab(const Engin
     const auto* page = runtime.Find(UI::Screens::RosterGearTabView::kPage);
     if (page == nullptr || !page->ActiveInHierarchy())
         return nullptr;
-    const auto* ui = Core::Singleton<UI::Framework::IUIManager>::Get();
-    return ui != nullptr
-               ? dynamic_cast<const RosterGearTabController*>(ui->GetController(RosterGearTabController::CONTROLLER_ID))
-               : nullptr;
+    return dynamic_cast<const RosterGearTabController*>(
+        Core::Singleton<UI::Framework::IUIManager>::Require().GetController(RosterGearTabController::CONTROLLER_ID));
 }
 
 std::string RosterRoad::GearLine(const UI::Screens::RosterGearTabController& gear)

@@ -182,7 +182,7 @@ void ContactImportRoad::AttachWrapper(const Engine::ObjectTemplate& wrapperTempl
 {
     auto& runtime = GetRuntime();
     auto& object = wrapperTemplate.Instantiate(runtime, nullptr);
-    m_wrapper = object.GetComponentShared<Manager::AbiWrapper>();
+    m_wrapper = object.GetComponentShared<Contacts::Import::AbiWrapper>();
     m_attachedAtFrame = runtime.FrameCount();
 }
 

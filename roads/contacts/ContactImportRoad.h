@@ -1,9 +1,9 @@
 #pragma once
 // The contact import on the app's road, started as a host would once the game has landed. It attaches the game's
-// wrapper (Ruvadi::Manager::AbiWrapper, the content "address_book_import_wrapper" that its boot row registers) to the
-// landing's scene, with the fake phone (the Android contacts object on a bridge of its own, its permission kept in
-// the data folder). --contact-import [C] calls
-// StartAbiFlow and plays the onboarding's screens as the scripted player chooses (accept, decline or deny);
+// wrapper (Ruvadi::Contacts::Import::AbiWrapper, the content "address_book_import_wrapper" that its boot row registers)
+// to the landing's scene, with the fake phone (the Android contacts object on a bridge of its own, its permission kept
+// in the data folder). --contact-import [C] calls StartAbiFlow and plays the onboarding's screens as the scripted
+// player chooses (accept, decline or deny);
 // --contact-refresh calls TryAbiRefresh. Lines: `contacts: step NAME shown`, `contacts: permission RESULT`,
 // `contacts: consent ContactListConsent STATUS`, `contacts: onboarding -> true|false`, `contacts: sync N contacts in
 // P pages, B batches -> I invitable (X this game, Y other games)` and `contacts: background sync skipped (no
@@ -32,7 +32,7 @@ class FakeAddressBookManagedApi;
 class ObjectTemplate;
 class Runtime;
 } // namespace Ruvadi::Engine
-namespace Ruvadi::Manager
+namespace Ruvadi::Contacts::Import
 {
 class AbiWrapper;
 }
@@ -104,7 +104,7 @@ private:
     Engine::AndroidBridge m_bridge;
     std::shared_ptr<Engine::FakeAddressBookManagedApi> m_phone;
     Engine::AsyncOperationHandle<Engine::ObjectTemplate> m_wrapperLoad;
-    Engine::WeakRef<Manager::AbiWrapper> m_wrapper;
+    Engine::WeakRef<Contacts::Import::AbiWrapper> m_wrapper;
     Engine::WeakRef<Corvane::Platform::AddressBookImport::Internal::AbiOnboardingStep> m_step;
     std::string m_stepName;
     bool m_stepAnswered = false;

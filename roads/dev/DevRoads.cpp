@@ -14,7 +14,7 @@
 #include "roads/dev/TextRoad.h"
 #include "roads/dev/TextSampleRoad.h"
 #include "roads/dev/UiBindingDemoRoad.h"
-#include "ui/framework/manager/UIManager.h"
+#include "ui/framework/api/IUIManager.h"
 
 #include <cstddef>
 #include <string>
@@ -78,18 +78,19 @@ std::vector<RoadRow> DevRoads()
         {670, "ScreensRoad", "--screens", ScreensRoad::kStep,
          [](Runtime& runtime, const AppOptions& options, IRoadHost&)
          {
-             // The stack and the controllers are the concrete UI manager's: its interface shows neither.
              ScreensRoad::Attach(
                  runtime, options,
                  []
                  {
-                     const auto* ui = Core::Singleton<UI::Framework::UIManager>::Get();
+                     // Get: a run without the UI manager shows no screens.
+                     const auto* ui = Core::Singleton<UI::Framework::IUIManager>::Get();
                      return ui != nullptr ? ui->ScreenIds() : std::vector<std::string>{};
                  },
                  []
                  {
-                     const auto* ui = Core::Singleton<UI::Framework::UIManager>::Get();
-                     return ui != nullptr ? ui->Registries().ControllerCount() : std::size_t{0};
+                     // Get: a run without the UI manager has no controllers.
+                     const auto* ui = Core::Singleton<UI::Framework::IUIManager>::Get();
+                     return ui != nullptr ? ui->ControllerCount() : std::size_t{0};
                  });
          }},
     };

@@ -27,9 +27,8 @@ constexpr const char* kObjectName = "[element-demo]";
 
 ElementDemoController* Demo()
 {
-    auto* ui = Core::Singleton<UI::Framework::IUIManager>::Get();
-    return ui != nullptr ? dynamic_cast<ElementDemoController*>(ui->GetController(ElementDemoController::kId))
-                         : nullptr;
+    return dynamic_cast<ElementDemoController*>(
+        Core::Singleton<UI::Framework::IUIManager>::Require().GetController(ElementDemoController::kId));
 }
 
 } // namespace
@@ -71,12 +70,9 @@ void ElementDemoRoad::Play()
         Finish("no demo controller");
         return;
     }
-    if (auto* triggers = Core::Singleton<State::Rules::ITriggerManager>::Get())
-    {
-        triggers->RegisterTriggerAction(State::Rules::ITriggerManager::TriggerTypeOneofCase::UiInteractionTrigger,
-                                        *this);
-        m_listening = true;
-    }
+    Core::Singleton<State::Rules::ITriggerManager>::Require().RegisterTriggerAction(
+        State::Rules::ITriggerManager::TriggerTypeOneofCase::UiInteractionTrigger, *this);
+    m_listening = true;
     demo->Title().RegisterCallback(UI::Framework::ElementCallback::Of<&ElementDemoRoad::OnTitleNotified>(*this));
     demo->Rows().RegisterCallback(UI::Framework::ElementCallback::Of<&ElementDemoRoad::OnRowsNotified>(*this));
     m_playedAtFrame = GetRuntime().FrameCount();
@@ -131,8 +127,7 @@ void ElementDemoRoad::OnDestroy()
     if (!m_listening)
         return;
     m_listening = false;
-    if (auto* triggers = Core::Singleton<State::Rules::ITriggerManager>::Get())
-        triggers->UnregisterTriggerAction(*this);
+    Core::Singleton<State::Rules::ITriggerManager>::Require().UnregisterTriggerAction(*this);
 }
 
 } // namespace Ruvadi::App

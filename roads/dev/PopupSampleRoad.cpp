@@ -19,8 +19,7 @@ constexpr const char* kObjectName = "[popup-sample]";
 // A sample that pushes a screen waits for its scene: the hold counts only the frames with nothing loading.
 bool SceneManagerIsBusy()
 {
-    const auto* scenes = Core::Singleton<Boot::ISceneManager>::Get();
-    return scenes != nullptr && scenes->IsBusy();
+    return Core::Singleton<Boot::ISceneManager>::Require().IsBusy();
 }
 
 } // namespace

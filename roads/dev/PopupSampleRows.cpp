@@ -31,18 +31,14 @@ namespace
 namespace Screens = UI::Screens;
 
 // The one-off popups open through the popup manager, which refuses them while another popup runs.
-Screens::IPopupManager* Popups()
+Screens::IPopupManager& Popups()
 {
-    auto* popups = Core::Singleton<Screens::IPopupManager>::Get();
-    if (popups == nullptr)
-        AppLog().Error("popup-sample: no popup manager");
-    return popups;
+    return Core::Singleton<Screens::IPopupManager>::Require();
 }
 
 void OpenMessage()
 {
-    if (auto* popups = Popups())
-        popups->ShowGenericMessagePopup("This button wakes up once your team reaches level five.", "ui_icon_locked");
+    Popups().ShowGenericMessagePopup("This button wakes up once your team reaches level five.", "ui_icon_locked");
 }
 
 void OpenPrompt(std::shared_ptr<const Screens::GenericPromptData> data)
@@ -97,8 +93,7 @@ void OpenNews(bool onLaunch)
     article->TimeMetadata = Plexo::Newsfeed::TimeMetadata{
         .CreatedTime = *Plexo::Newsfeed::DateTime::FromUnixMilliseconds(1796342400000), .ExpiredTime = {}};
     article->KeyValuePairs = Plexo::Newsfeed::StringDictionary{{"url", "https://example.org/news/harbour-festival"}};
-    if (auto* popups = Popups())
-        popups->ShowNewsPopup(std::move(article), {}, onLaunch);
+    Popups().ShowNewsPopup(std::move(article), {}, onLaunch);
 }
 
 void OpenNewsLaunch()
@@ -114,16 +109,13 @@ void OpenNewsFull()
 // A vault item of the fixture's templates, as a reward row's info button asks for it.
 void OpenSelectedItem()
 {
-    if (auto* popups = Popups())
-        popups->ShowSelectedItemPopup("VI_FieldMedkit");
+    Popups().ShowSelectedItemPopup("VI_FieldMedkit");
 }
 
 void PushScreen(std::string_view screenId)
 {
-    if (auto* ui = Core::Singleton<UI::Framework::IUIManager>::Get())
-        ui->Push(std::make_shared<UI::Framework::UIScreenData>(std::string(screenId),
-                                                               UI::Framework::UIScreenData::ContextMap{}, true,
-                                                               std::nullopt, false, std::string()));
+    Core::Singleton<UI::Framework::IUIManager>::Require().Push(std::make_shared<UI::Framework::UIScreenData>(
+        std::string(screenId), UI::Framework::UIScreenData::ContextMap{}, true, std::nullopt, false, std::string()));
 }
 
 void OpenMissionStatus()
@@ -139,8 +131,7 @@ void OpenStoryArchive()
 // The notices as the map screens ask for them, through the notice system.
 void OpenNotice(const char* header, const char* body, UI::Framework::MapInteractionType type)
 {
-    if (auto* notices = Core::Singleton<UI::Screens::IMapInteractionNoticeManager>::Get())
-        notices->ShowMapInteractionNotice(header, body, type);
+    Core::Singleton<UI::Screens::IMapInteractionNoticeManager>::Require().ShowMapInteractionNotice(header, body, type);
 }
 
 void OpenNoticeCloser()
@@ -170,17 +161,15 @@ void OpenRewards()
     }
     Core::StaticCh<UI::Framework::EvtCacheSimpleReward>::Send(
         UI::Framework::EvtCacheSimpleReward(Protos::Rpc::SuccessLevel::SUCCESSLEVEL_STANDARD, std::move(box), true));
-    if (auto* popups = Popups())
-        popups->StartRewardSequence(UI::Framework::RewardDisplayType::SIMPLE);
+    Popups().StartRewardSequence(UI::Framework::RewardDisplayType::SIMPLE);
 }
 
 // A level-up of the fixture's hero, as its client message would announce it.
 void OpenCharacterEvent()
 {
-    const auto* ui = Core::Singleton<UI::Framework::IUIManager>::Get();
-    auto* controller = ui != nullptr ? dynamic_cast<Screens::CharacterEventPopupController*>(
-                                           ui->GetController(Screens::CharacterEventPopupController::ControllerID))
-                                     : nullptr;
+    auto* controller = dynamic_cast<Screens::CharacterEventPopupController*>(
+        Core::Singleton<UI::Framework::IUIManager>::Require().GetController(
+            Screens::CharacterEventPopupController::ControllerID));
     if (controller == nullptr)
     {
         AppLog().Error("popup-sample: no character event popup");

@@ -3,9 +3,11 @@
 #include "app/common/AppLog.h"
 #include "core/Format.h"
 #include "core/Singleton.h"
+#include "core/StaticCh.h"
 #include "engine/GameObject.h"
 #include "engine/Runtime.h"
 #include "roads/base/RoadSteps.h"
+#include "ui/framework/api/EvtFontsPreloaded.h"
 #include "ui/framework/api/ITextManager.h"
 #include "ui/framework/text/FontManager.h"
 #include "ui/framework/text/TextEnums.h"
@@ -27,6 +29,9 @@ void TextRoad::Attach(Engine::Runtime& runtime, const AppOptions& options)
     auto& road = runtime.CreateObject(kObjectName, &runtime.PersistentScene())
                      .AddComponent<TextRoad>(options.Texts.empty() ? Asked::No : Asked::Yes);
     road.m_texts = options.Texts;
+    // The font system installs nothing: it tells the fonts it registered as it comes up.
+    road.m_fontsSubscription = Core::StaticCh<UI::Framework::EvtFontsPreloaded>::Subscribe(
+        [&road](const UI::Framework::EvtFontsPreloaded& e) { road.m_fonts = e.Names; });
 }
 
 std::string TextRoad::Line(const UI::Framework::ITextManager& texts, const AppOptions::TextAsk& ask)
@@ -46,24 +51,20 @@ void TextRoad::LateUpdate()
     if (!m_fontsPrinted && SystemIsUp(UI::Framework::Text::FontManager::kSystemName))
     {
         m_fontsPrinted = true;
-        const auto* fonts = Core::Singleton<UI::Framework::Text::FontManager>::Get();
-        const std::vector<std::string> names = fonts != nullptr ? fonts->RegisteredFonts() : std::vector<std::string>{};
         std::string list;
-        for (const auto& name : names)
+        for (const auto& name : m_fonts)
         {
             if (!list.empty())
                 list += ", ";
             list += name;
         }
-        AppLog().Info("fonts preloaded: {0}", names.empty() ? std::string("none") : list);
+        AppLog().Info("fonts preloaded: {0}", m_fonts.empty() ? std::string("none") : list);
     }
     if (Finished() || !SystemIsUp(UI::Framework::Text::TextManager::kSystemName))
         return;
     Finish();
-    const auto* texts = Core::Singleton<UI::Framework::ITextManager>::Get();
-    if (texts == nullptr)
-        return;
-    if (const auto* manager = dynamic_cast<const UI::Framework::Text::TextManager*>(texts); manager != nullptr)
+    const auto& texts = Core::Singleton<UI::Framework::ITextManager>::Require();
+    if (const auto* manager = dynamic_cast<const UI::Framework::Text::TextManager*>(&texts); manager != nullptr)
     {
         const auto missing = manager->MissingStandardTables();
         AppLog().Info("text tables: {0} of {1} standard tables loaded",
@@ -73,7 +74,7 @@ void TextRoad::LateUpdate()
             AppLog().Info("text table missing: {0}", name);
     }
     for (const auto& ask : m_texts)
-        AppLog().Info("{0}", Line(*texts, ask));
+        AppLog().Info("{0}", Line(texts, ask));
 }
 
 } // namespace Ruvadi::App

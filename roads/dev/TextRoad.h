@@ -10,6 +10,7 @@
 //     TextRoad::Attach(runtime, options);   // after the boot methods ran
 
 #include "app/common/AppOptions.h"
+#include "core/ChList.h"
 #include "roads/base/Road.h"
 
 #include <string>
@@ -46,6 +47,9 @@ public:
 
 private:
     std::vector<AppOptions::TextAsk> m_texts;
+    // The fonts the font system registered, as it told them when it came up.
+    std::vector<std::string> m_fonts;
+    Core::ChList m_fontsSubscription;
     bool m_fontsPrinted = false;
 };
 

@@ -80,16 +80,11 @@ void TextSampleRoad::Build()
 
 bool TextSampleRoad::PrintAssembled()
 {
-    const auto* gmt = Core::Singleton<State::IGmtManager>::Get();
-    std::string ability;
-    std::string compare;
-    if (gmt != nullptr)
-    {
-        using UI::Framework::CombatStringAssembler;
-        ability = CombatStringAssembler::ParseAbilityToFinalString(kAbility, kAbilityLevel, *gmt);
-        compare = CombatStringAssembler::ParseEquipableComparisonToFinalString(kEquipable, kEquipable, kEquipableLevel,
-                                                                               kComparedLevel, *gmt);
-    }
+    using UI::Framework::CombatStringAssembler;
+    const auto& gmt = Core::Singleton<State::IGmtManager>::Require();
+    const std::string ability = CombatStringAssembler::ParseAbilityToFinalString(kAbility, kAbilityLevel, gmt);
+    const std::string compare = CombatStringAssembler::ParseEquipableComparisonToFinalString(
+        kEquipable, kEquipable, kEquipableLevel, kComparedLevel, gmt);
     if (auto* text = m_ability.Get())
         text->SetText(ability);
     if (auto* text = m_compare.Get())

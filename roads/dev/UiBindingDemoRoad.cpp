@@ -61,8 +61,7 @@ void UiBindingDemoRoad::LateUpdate()
     {
     case Step::WaitForLanding:
     {
-        const auto* scenes = Core::Singleton<Boot::ISceneManager>::Get();
-        if (LandedAndSettled(0) && (scenes == nullptr || !scenes->IsBusy()))
+        if (LandedAndSettled(0) && !Core::Singleton<Boot::ISceneManager>::Require().IsBusy())
             Push();
         break;
     }
@@ -80,18 +79,11 @@ void UiBindingDemoRoad::LateUpdate()
 
 void UiBindingDemoRoad::Push()
 {
-    auto* ui = Core::Singleton<UI::Framework::IUIManager>::Get();
-    if (ui == nullptr)
-    {
-        AppLog().Error("ui-binding: no UI manager to push the sample on");
-        Finish("no UI manager");
-        return;
-    }
     auto& runtime = GetRuntime();
     m_pushedAtFrame = runtime.FrameCount();
-    ui->Push(std::make_shared<UI::Framework::UIScreenData>(std::string(UiSampleScene::kScreenId),
-                                                           UI::Framework::UIScreenData::ContextMap{}, true,
-                                                           std::nullopt, false, ""));
+    Core::Singleton<UI::Framework::IUIManager>::Require().Push(std::make_shared<UI::Framework::UIScreenData>(
+        std::string(UiSampleScene::kScreenId), UI::Framework::UIScreenData::ContextMap{}, true, std::nullopt, false,
+        ""));
     m_step = Step::WaitForScene;
 }
 

@@ -77,7 +77,7 @@ void MarketingLinkRoad::LateUpdate()
         });
 
     // The Android side: the listener the library configured, handed the link as a notification tap would.
-    auto* bridge = Core::Singleton<Engine::AndroidBridge>::Get(); // Get: absent, the link cannot arrive
+    auto* bridge = Core::Singleton<Engine::IAndroidBridge>::Get(); // Get: absent, the link cannot arrive
     const auto android = bridge != nullptr ? bridge->NewObject(DeepLinkingService::kListenerClass) : nullptr;
     auto* fake = dynamic_cast<Plexo::DeepLinking::FakePlexoDeepLinkListenerService*>(android.get());
     if (fake == nullptr || !fake->HandLink(m_url))

@@ -2,8 +2,9 @@
 
 #include "app/common/AppLog.h"
 #include "core/Singleton.h"
+#include "device/marketing/IPlexoRunState.h"
 #include "device/marketing/NewsfeedManager.h"
-#include "device/marketing/PlexoRunState.h"
+#include "device/marketing/NewsfeedService.h"
 #include "device/marketing/PlexoWrapper.h"
 #include "engine/GameObject.h"
 #include "engine/Runtime.h"
@@ -14,7 +15,7 @@ namespace Ruvadi::App
 {
 namespace
 {
-using Corvane::Platform::Marketing::Notifications::PlexoRunState;
+using Corvane::Platform::Marketing::Notifications::IPlexoRunState;
 using Corvane::Platform::Marketing::Notifications::PlexoWrapper;
 
 constexpr const char* kObjectName = "[newsfeed-road]";
@@ -36,20 +37,20 @@ void NewsfeedRoad::LateUpdate()
     {
     case Phase::WaitingForStart:
     {
-        if (!SystemIsUp(Manager::NewsfeedManager::MANAGER_NAME))
+        if (!SystemIsUp(Device::Marketing::NewsfeedManager::MANAGER_NAME))
             return;
-        auto* state = Core::Singleton<PlexoRunState>::Get(); // Get: absent, the newsfeed did not start
-        const auto* manager = dynamic_cast<const Manager::NewsfeedManager*>(
+        const auto* state = Core::Singleton<IPlexoRunState>::Get(); // Get: absent, the newsfeed did not start
+        const auto* manager = dynamic_cast<const Device::Marketing::NewsfeedManager*>(
             Core::Singleton<Device::INewsfeedManager>::Get()); // Get: another newsfeed prints nothing here
         if (state == nullptr || manager == nullptr)
             return Finish("the newsfeed did not start");
         if (!manager->IsPlexoEnabled())
         {
-            if (state->PlexoAuthService != nullptr && state->PlexoAuthService->IsMinor())
+            if (state->IsMinor())
                 AppLog().Info("newsfeed: Plexo disabled (minor)");
             return Finish("the marketing library is off for this player");
         }
-        if (state->NewsFeedService == nullptr)
+        if (state->NewsService() == nullptr)
             return Finish("the newsfeed has no news service (not connected)");
         if (manager->LoadedArticleCount() > 0)
             AppLog().Info("newsfeed: {0} articles loaded from Articles.dat", manager->LoadedArticleCount());
@@ -58,10 +59,10 @@ void NewsfeedRoad::LateUpdate()
     }
     case Phase::WaitingForFetch:
     {
-        const auto* state = Core::Singleton<PlexoRunState>::Get(); // Get: gone when the systems stopped
-        if (state == nullptr || state->NewsFeedService == nullptr)
+        const auto* state = Core::Singleton<IPlexoRunState>::Get(); // Get: gone when the systems stopped
+        if (state == nullptr || state->NewsService() == nullptr)
             return Finish("the newsfeed stopped before its first fetch came back");
-        if (!state->NewsFeedService->FetchRequestTracking().empty())
+        if (!state->NewsService()->FetchRequestTracking().empty())
             return;
         AfterFetch();
         return;
@@ -75,12 +76,11 @@ void NewsfeedRoad::AfterFetch()
 {
     const auto news = PlexoWrapper::NewsFeed().value_or(PlexoWrapper::Articles{});
     const auto inApp = PlexoWrapper::InAppMessages().value_or(PlexoWrapper::Articles{});
-    const auto* state = Core::Singleton<PlexoRunState>::Get(); // Get: checked by the caller this frame
+    const auto* state = Core::Singleton<IPlexoRunState>::Get(); // Get: checked by the caller this frame
     AppLog().Info("newsfeed: {0} articles (news {1}, in-app {2}) from fetch",
-                  state->NewsFeedService->NewsArticles().size(), news.size(), inApp.size());
-    if (auto* manager = Core::Singleton<Device::INewsfeedManager>::Get())
-        if (const auto unread = manager->GetUnreadInAppMessage())
-            AppLog().Info("newsfeed: unread in-app {0}", unread->ID);
+                  state->NewsService()->NewsArticles().size(), news.size(), inApp.size());
+    if (const auto unread = Core::Singleton<Device::INewsfeedManager>::Require().GetUnreadInAppMessage())
+        AppLog().Info("newsfeed: unread in-app {0}", unread->ID);
     if (!m_markRead)
         return Finish();
     const auto article = PlexoWrapper::FindArticleById(*m_markRead);
@@ -90,7 +90,7 @@ void NewsfeedRoad::AfterFetch()
         return Finish("the article to mark read is not in the newsfeed");
     }
     m_phase = Phase::WaitingForMark;
-    state->NewsFeedService->SetMarkReplyObserver(
+    state->NewsService()->SetMarkReplyObserver(
         [this](const std::vector<std::string>& ids, const std::string& outcome)
         {
             std::string joined;

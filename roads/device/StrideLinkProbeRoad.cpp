@@ -42,7 +42,8 @@ constexpr auto kProbedServices = StrideLink::BgService::Fitness | StrideLink::Bg
 [[nodiscard]] StrideLink::StrideLinkProvider* CurrentProvider()
 {
     // Get: a run without the game system has no tracker to probe.
-    auto* system = dynamic_cast<Manager::StrideLinkManager*>(Core::Singleton<Device::IStrideLinkManager>::Get());
+    auto* slot = Core::Singleton<Device::IStrideLinkManager>::Get();
+    auto* system = dynamic_cast<Device::StrideLink::StrideLinkManager*>(slot);
     return system != nullptr ? system->Provider() : nullptr;
 }
 
@@ -83,7 +84,7 @@ void StrideLinkProbeRoad::LateUpdate()
             // A logout restarts the systems: the probe goes on with the bridge of the game system's new provider,
             // once that system is up again.
             auto* provider = CurrentProvider();
-            if (provider == nullptr || !SystemIsUp(Manager::StrideLinkManager::MANAGER_NAME))
+            if (provider == nullptr || !SystemIsUp(Device::StrideLink::StrideLinkManager::MANAGER_NAME))
             {
                 if (++m_framesInPhase > kPatienceFrames)
                     Finish("the step-tracking game system did not come up again");

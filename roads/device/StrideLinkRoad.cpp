@@ -40,10 +40,10 @@ constexpr std::int32_t kSessionIntervalS = 10;
 constexpr double kStepEastM = 10;
 constexpr double kMetresPerDegree = 111'320;
 
-[[nodiscard]] Manager::StrideLinkManager* GameSystem()
+[[nodiscard]] Device::StrideLink::StrideLinkManager* GameSystem()
 {
     // Get: a run without the game system prints nothing of the tracker.
-    return dynamic_cast<Manager::StrideLinkManager*>(Core::Singleton<Device::IStrideLinkManager>::Get());
+    return dynamic_cast<Device::StrideLink::StrideLinkManager*>(Core::Singleton<Device::IStrideLinkManager>::Get());
 }
 
 [[nodiscard]] std::uint64_t EnabledBits(StrideLink::StrideLinkProvider& provider)
@@ -218,7 +218,8 @@ void StrideLinkRoad::WatchStart()
     // Every start of the system makes a new provider: a restart prints its own start line.
     system->UseDialogService(m_dialogs.get());
     auto* provider = system->Provider();
-    if (provider == nullptr || provider == m_startedProvider || !SystemIsUp(Manager::StrideLinkManager::MANAGER_NAME))
+    if (provider == nullptr || provider == m_startedProvider ||
+        !SystemIsUp(Device::StrideLink::StrideLinkManager::MANAGER_NAME))
         return;
     m_startedProvider = provider;
     const auto enabled = EnabledBits(*provider);

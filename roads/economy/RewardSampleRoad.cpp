@@ -34,8 +34,7 @@ constexpr const char* kClickAreaId = "UI_EncounterReward_Controller.enc_reward_b
 
 bool SceneManagerIsBusy()
 {
-    const auto* scenes = Core::Singleton<Boot::ISceneManager>::Get();
-    return scenes != nullptr && scenes->IsBusy();
+    return Core::Singleton<Boot::ISceneManager>::Require().IsBusy();
 }
 
 Protos::Rpc::AwardedItemProto VaultAward(const char* id, std::int32_t quantity)
@@ -50,8 +49,7 @@ Protos::Rpc::AwardedItemProto VaultAward(const char* id, std::int32_t quantity)
 // A popup sequence of the landing still running would take the reward sequence's state.
 bool PopupsIdle()
 {
-    const auto* popups = Core::Singleton<UI::Screens::IPopupManager>::Get();
-    return popups == nullptr || popups->GetPopupState() == UI::Screens::PopupState::IDLE;
+    return Core::Singleton<UI::Screens::IPopupManager>::Require().GetPopupState() == UI::Screens::PopupState::IDLE;
 }
 
 } // namespace
@@ -66,10 +64,8 @@ void RewardSampleRoad::Attach(Engine::Runtime& runtime, const AppOptions& option
 
 EncounterRewardController* RewardSampleRoad::Screen() const
 {
-    const auto* ui = Core::Singleton<F::IUIManager>::Get();
-    return ui != nullptr
-               ? dynamic_cast<EncounterRewardController*>(ui->GetController(EncounterRewardController::_controllerId))
-               : nullptr;
+    return dynamic_cast<EncounterRewardController*>(
+        Core::Singleton<F::IUIManager>::Require().GetController(EncounterRewardController::_controllerId));
 }
 
 void RewardSampleRoad::LateUpdate()
@@ -122,8 +118,7 @@ void RewardSampleRoad::Close()
 void RewardSampleRoad::Show()
 {
     EncounterRewardController* screen = Screen();
-    auto* popups = Core::Singleton<UI::Screens::IPopupManager>::Get();
-    if (screen == nullptr || popups == nullptr)
+    if (screen == nullptr)
     {
         Finish("no encounter reward screen or popup manager");
         return;
@@ -147,7 +142,7 @@ void RewardSampleRoad::Show()
     Core::StaticCh<F::EvtCacheScaledReward>::Send(F::EvtCacheScaledReward(reward, source));
     Core::StaticCh<F::EvtMiniGameStarsUpdate>::Send({.StarsEarned = m_stars, .FinalResult = true});
     m_step = Step::Counting;
-    popups->StartRewardSequence(F::RewardDisplayType::SCALED);
+    Core::Singleton<UI::Screens::IPopupManager>::Require().StartRewardSequence(F::RewardDisplayType::SCALED);
     PrintSummary();
 }
 

@@ -1,8 +1,8 @@
 #include "roads/login/AliasRoad.h"
 
 #include "app/common/AppLog.h"
-#include "avatar/AliasNameGenerator.h"
 #include "avatar/AliasNamingPrompt.h"
+#include "avatar/IAliasNameGenerator.h"
 #include "avatar/api/AvatarEvents.h"
 #include "core/Singleton.h"
 #include "core/StaticCh.h"
@@ -51,8 +51,8 @@ void AliasRoad::LateUpdate()
     {
     case Phase::WaitingForLanding:
     {
-        const auto* names = Core::Singleton<Avatar::AliasNameGenerator>::Get(); // absent: the lists never come
-        if (!Landed() || names == nullptr || !names->Names())
+        const auto* names = Core::Singleton<Avatar::IAliasNameGenerator>::Get(); // absent: the lists never come
+        if (!Landed() || names == nullptr || !names->HasNames())
             return;
         m_prompt = std::make_shared<Avatar::AliasNamingPrompt>();
         Core::StaticCh<UI::Screens::EvtOpenPrompt>::Send(

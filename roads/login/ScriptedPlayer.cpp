@@ -252,11 +252,8 @@ void ScriptedPlayer::ToggleEmailIfDue()
     if (state.EmailPrinted)
         return;
     using UI::Screens::SettingsScreenController;
-    const auto* ui = Core::Singleton<UI::Framework::IUIManager>::Get();
-    const auto* settings =
-        ui != nullptr
-            ? dynamic_cast<const SettingsScreenController*>(ui->GetController(SettingsScreenController::_controllerId))
-            : nullptr;
+    const auto* settings = dynamic_cast<const SettingsScreenController*>(
+        Core::Singleton<UI::Framework::IUIManager>::Require().GetController(SettingsScreenController::_controllerId));
     if (settings == nullptr)
         return;
     if (!state.EmailTapped)

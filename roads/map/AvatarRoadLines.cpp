@@ -12,10 +12,10 @@
 #include "engine/Transform.h"
 #include "map/api/ICameraInstance.h"
 #include "map/api/ICameraManager.h"
+#include "map/api/IMapAvatarManager.h"
+#include "map/api/ITeamUpMapAvatarManager.h"
 #include "map/avatar/AvatarLocomotor.h"
 #include "map/avatar/AvatarMapEntity.h"
-#include "map/avatar/MapAvatarManager.h"
-#include "map/avatar/TeamUpMapAvatarManager.h"
 #include "protocol/runtime/EnumNames.h"
 #include "standin/AvatarAppContent.h"
 
@@ -114,8 +114,8 @@ void AvatarRoadLines::Awake()
 
 void AvatarRoadLines::LateUpdate()
 {
-    // Either system may be missing in a run without the map (a boot-only run).
-    if (const auto* avatars = Core::Singleton<Map::Avatar::MapAvatarManager>::Get())
+    // Get: either system may be missing in a run without the map (a boot-only run).
+    if (const auto* avatars = Core::Singleton<Map::IMapAvatarManager>::Get())
     {
         const Map::Avatar::AvatarMapEntity* entity = avatars->Entity();
         if (entity != nullptr && entity->IsModelReady() && entity->Data().avatarMesh != nullptr)
@@ -142,7 +142,7 @@ void AvatarRoadLines::LateUpdate()
             }
         }
     }
-    if (const auto* mates = Core::Singleton<Map::Avatar::TeamUpMapAvatarManager>::Get())
+    if (const auto* mates = Core::Singleton<Map::ITeamUpMapAvatarManager>::Get()) // Get: as above
     {
         for (const std::string& id : mates->Members())
         {

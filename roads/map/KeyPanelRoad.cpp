@@ -24,10 +24,8 @@ constexpr std::string_view kKeyManager = "key_manager";
 
 UI::Screens::KeyScreenController* Panel()
 {
-    auto* ui = Core::Singleton<UI::Framework::IUIManager>::Get();
-    return ui != nullptr ? dynamic_cast<UI::Screens::KeyScreenController*>(
-                               ui->GetController(UI::Screens::KeyScreenController::kId))
-                         : nullptr;
+    return dynamic_cast<UI::Screens::KeyScreenController*>(
+        Core::Singleton<UI::Framework::IUIManager>::Require().GetController(UI::Screens::KeyScreenController::kId));
 }
 
 } // namespace
@@ -45,14 +43,13 @@ void KeyPanelRoad::Attach(Engine::Runtime& runtime, const AppOptions& options)
 
 KeyPanelRoad::Figures KeyPanelRoad::Now()
 {
-    const auto* keys = Core::Singleton<State::IKeyManager>::Get();
-    const std::int32_t waiting = keys != nullptr ? keys->GetNumFreeKeysAvailable() : 0;
+    const auto& keys = Core::Singleton<State::IKeyManager>::Require();
+    const std::int32_t waiting = keys.GetNumFreeKeysAvailable();
     const State::KeyVaultState vault = State::ReadKeyVault(waiting);
     return {.Held = vault.Current,
             .Capacity = vault.Capacity,
             .Waiting = waiting,
-            .NextKey = State::FormatKeyTimer(keys != nullptr ? keys->GetTimeUntilNextFreeKey()
-                                                             : std::chrono::milliseconds(0))};
+            .NextKey = State::FormatKeyTimer(keys.GetTimeUntilNextFreeKey())};
 }
 
 std::string KeyPanelRoad::Line(const Figures& figures)

@@ -95,12 +95,9 @@ std::string MapLocationView::CameraLine(const Map::Avatar::LocationCamera& view,
 
 std::array<int, 4> MapLocationView::Counters()
 {
-    // Each service may be missing (a run without the map, the avatar systems not installed): it reads 0.
-    const auto* map = Core::Singleton<Map::IMapManager>::Get();
-    const auto* avatar = Core::Singleton<Map::IMapAvatarManager>::Get();
-    const auto* teamUp = Core::Singleton<Map::ITeamUpMapAvatarManager>::Get();
-    return {map != nullptr ? map->MapVisible() : 0, map != nullptr ? map->EntitiesVisible() : 0,
-            avatar != nullptr ? avatar->AvatarVisible() : 0, teamUp != nullptr ? teamUp->AvatarsVisible() : 0};
+    const auto& map = Core::Singleton<Map::IMapManager>::Require();
+    return {map.MapVisible(), map.EntitiesVisible(), Core::Singleton<Map::IMapAvatarManager>::Require().AvatarVisible(),
+            Core::Singleton<Map::ITeamUpMapAvatarManager>::Require().AvatarsVisible()};
 }
 
 std::string MapLocationView::CountersLine(const std::array<int, 4>& counters)

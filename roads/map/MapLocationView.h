@@ -10,8 +10,8 @@
 //                                  when it first renders and whenever its zoom (whole percent) changes; X, Y: the
 //                                  engine's screen point (origin bottom left) of the middle of the avatar
 //     map visible M, entities visible E, avatar visible A, avatars visible T
-//                                  whenever one of the four visibility counters changes (a service not installed
-//                                  reads 0)
+//                                  whenever one of the four visibility counters changes (the map's two, the
+//                                  player avatar's and the team-mates' avatars')
 //
 // A component on the camera's object, kept across scene loads; main thread only.
 //

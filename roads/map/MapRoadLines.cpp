@@ -7,11 +7,11 @@
 #include "core/Utf8.h"
 #include "engine/Runtime.h"
 #include "map/api/EntityInteraction.h"
+#include "map/api/ILocalMapEntityManager.h"
 #include "map/api/MapEntityInteractionState.h"
 #include "map/api/PrimaryThresholdRadius.h"
 #include "map/api/Reality.h"
 #include "map/api/WorldOrigin.h"
-#include "map/entities/LocalMapEntityManager.h"
 #include "map/entities/MapEntityBuilder.h"
 #include "protocol/runtime/EnumNames.h"
 #include "standin/RealityLooks.h"
@@ -273,14 +273,14 @@ void MapRoadLines::Observe()
         m_poiSubscriptions = subscriptions;
         m_poiSubscriptions->SetRoadObserver(this);
     }
-    // Each is none before the boot installs it, or without a map.
-    auto* local = Core::Singleton<Map::Entities::LocalMapEntityManager>::Get();
+    // Get: each is none before the boot installs it, or without a map.
+    auto* local = Core::Singleton<Map::ILocalMapEntityManager>::Get();
     if (local != nullptr && local != m_local)
     {
         m_local = local;
         m_local->SetRoadObserver(this);
     }
-    auto* map = Core::Singleton<Map::IMapManager>::Get();
+    auto* map = Core::Singleton<Map::IMapManager>::Get(); // Get: none until installed, then taken up
     if (map == nullptr || map == m_manager)
         return;
     m_manager = map;
@@ -322,10 +322,11 @@ void MapRoadLines::OnDestroy()
     if (m_manager != nullptr && Core::Singleton<Map::IMapManager>::Get() == m_manager)
         m_manager->SetRoadObserver(nullptr);
     m_manager = nullptr;
+    // Get: likewise, subscriptions the locator let go of are not told.
     if (m_poiSubscriptions != nullptr && Core::Singleton<Map::IPoiSubscriptionManager>::Get() == m_poiSubscriptions)
         m_poiSubscriptions->SetRoadObserver(nullptr);
     m_poiSubscriptions = nullptr;
-    if (m_local != nullptr && Core::Singleton<Map::Entities::LocalMapEntityManager>::Get() == m_local)
+    if (m_local != nullptr && Core::Singleton<Map::ILocalMapEntityManager>::Get() == m_local) // Get: as above
         m_local->SetRoadObserver(nullptr);
     m_local = nullptr;
 }

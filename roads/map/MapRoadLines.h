@@ -57,15 +57,11 @@
 
 namespace Ruvadi::Map
 {
+class ILocalMapEntityManager;
 struct EntityInteraction;
 struct PrimaryThresholdRadius;
 struct WorldOrigin;
 } // namespace Ruvadi::Map
-
-namespace Ruvadi::Map::Entities
-{
-class LocalMapEntityManager;
-} // namespace Ruvadi::Map::Entities
 
 namespace Ruvadi::App
 {
@@ -140,7 +136,7 @@ private:
 
     Map::IMapManager* m_manager = nullptr;                      // observed; the locator's instance
     Map::IPoiSubscriptionManager* m_poiSubscriptions = nullptr; // observed; the locator's instance
-    Map::Entities::LocalMapEntityManager* m_local = nullptr;    // observed; the locator's instance
+    Map::ILocalMapEntityManager* m_local = nullptr;             // observed; the locator's instance
     bool m_viewPrinted = false;
     Core::ChList m_subscriptions;
 };

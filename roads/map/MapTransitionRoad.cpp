@@ -44,7 +44,7 @@ void MapTransitionRoad::Attach(Engine::Runtime& runtime, const AppOptions& optio
             if (road.m_wait == Wait::ForFinish)
                 road.m_wait = Wait::ForCameras;
         }));
-    Map::Cameras::RunEncounter::SetRoadObserver(&road);
+    Map::Screens::Cutscenes::RunEncounter::SetRoadObserver(&road);
 }
 
 void MapTransitionRoad::OnRunEncounterWaiting()
@@ -57,8 +57,7 @@ void MapTransitionRoad::TryStart()
     auto* map = Core::Singleton<Map::IMapManager>::Get(); // none until the boot installs it
     if (map == nullptr)
         return;
-    if (const auto* scenes = Core::Singleton<Boot::ISceneManager>::Get();
-        scenes != nullptr && !scenes->IsSceneActive(MapTapRoad::kMapScene))
+    if (!Core::Singleton<Boot::ISceneManager>::Require().IsSceneActive(MapTapRoad::kMapScene))
         return;
     const std::vector<Map::IMapEntity*> entities = map->GetAllEntities();
     if (entities.empty())
@@ -132,8 +131,8 @@ void MapTransitionRoad::LateUpdate()
 
 void MapTransitionRoad::OnDestroy()
 {
-    if (Map::Cameras::RunEncounter::RoadObserver() == this)
-        Map::Cameras::RunEncounter::SetRoadObserver(nullptr);
+    if (Map::Screens::Cutscenes::RunEncounter::RoadObserver() == this)
+        Map::Screens::Cutscenes::RunEncounter::SetRoadObserver(nullptr);
     m_subscriptions.Dispose();
 }
 

@@ -14,7 +14,7 @@
 
 #include "app/common/AppOptions.h"
 #include "core/ChList.h"
-#include "map/cameras/EncounterTransitionActions.h"
+#include "map/screens/cutscenes/EncounterTransitionActions.h"
 #include "roads/base/Road.h"
 #include "standin/AvatarAppContent.h"
 
@@ -31,7 +31,7 @@ class Runtime;
 namespace Ruvadi::App
 {
 
-class MapTransitionRoad final : public Road, public Map::Cameras::IRunEncounterRoadObserver
+class MapTransitionRoad final : public Road, public Map::Screens::Cutscenes::IRunEncounterRoadObserver
 {
 public:
     static constexpr std::string_view kStep = "map transition";

@@ -41,8 +41,7 @@ AltRealitiesSelectController* Overlay()
 
 bool MapIsCurrent()
 {
-    const auto* ui = Core::Singleton<Elements::IUIManager>::Get();
-    const auto current = ui != nullptr ? ui->CurrScreen() : nullptr;
+    const auto current = Core::Singleton<Elements::IUIManager>::Require().CurrScreen();
     return current != nullptr && current->ScreenId() == Core::Constants::UIScreenConst::MapId;
 }
 

@@ -23,8 +23,7 @@ constexpr const char* kObjectName = "[tutorial-sample]";
 
 bool SceneManagerIsBusy()
 {
-    const auto* scenes = Core::Singleton<Boot::ISceneManager>::Get();
-    return scenes != nullptr && scenes->IsBusy();
+    return Core::Singleton<Boot::ISceneManager>::Require().IsBusy();
 }
 
 } // namespace

@@ -57,8 +57,7 @@ AddFriendScreenController* AddFriend()
 
 bool CurrentIs(std::string_view screenId)
 {
-    const auto* ui = Core::Singleton<Elements::IUIManager>::Get();
-    const auto current = ui != nullptr ? ui->CurrScreen() : nullptr;
+    const auto current = Core::Singleton<Elements::IUIManager>::Require().CurrScreen();
     return current != nullptr && current->ScreenId() == screenId;
 }
 
@@ -97,8 +96,7 @@ void FriendsRoad::Attach(Engine::Runtime& runtime, const AppOptions& options)
 
 void FriendsRoad::Open()
 {
-    const auto* auth = Core::Singleton<Boot::IAuthManager>::Get();
-    if (auth != nullptr && auth->IsLoggedInUsingGuestLogin())
+    if (Core::Singleton<Boot::IAuthManager>::Require().IsLoggedInUsingGuestLogin())
     {
         AppLog().Info("friends: refused (guest login)");
         Finish();
@@ -128,10 +126,9 @@ void FriendsRoad::Open()
                               KeyOf(e.Data->Description, e.Data->DescriptionLiteral));
         });
     Wait(Step::WaitForRows);
-    if (auto* ui = Core::Singleton<Elements::IUIManager>::Get())
-        ui->Push(std::make_shared<Elements::UIScreenData>(std::string(UIScreenConst::FriendsId),
-                                                          Elements::UIScreenData::ContextMap{}, true, std::nullopt,
-                                                          false, std::string()));
+    Core::Singleton<Elements::IUIManager>::Require().Push(std::make_shared<Elements::UIScreenData>(
+        std::string(UIScreenConst::FriendsId), Elements::UIScreenData::ContextMap{}, true, std::nullopt, false,
+        std::string()));
 }
 
 void FriendsRoad::OnRebuilt(const std::string& line)
@@ -215,22 +212,16 @@ void FriendsRoad::Advance()
         if (m_stopAt == Step::WaitForInvite)
         {
             // The picture's camera looks at a blank page: nothing to decode, so no invite covers the screen.
-            if (auto* codes = Core::Singleton<Boot::Services::IQRCodeManager>::Get())
-                GetRuntime().Extension<Engine::DeviceCameras>().SetSource(
-                    Engine::DeviceCameras::StillImage(CodeOnWhite(*codes, "", kCameraWidth, kCameraHeight)));
+            GetRuntime().Extension<Engine::DeviceCameras>().SetSource(Engine::DeviceCameras::StillImage(CodeOnWhite(
+                Core::Singleton<Boot::Services::IQRCodeManager>::Require(), "", kCameraWidth, kCameraHeight)));
             Finish();
-            return;
-        }
-        auto* codes = Core::Singleton<Boot::Services::IQRCodeManager>::Get();
-        if (codes == nullptr)
-        {
-            FinishWithLine("friends: no QR codes");
             return;
         }
         Wait(Step::WaitForInvite);
         if (!Finished())
-            GetRuntime().Extension<Engine::DeviceCameras>().SetSource(
-                Engine::DeviceCameras::StillImage(CodeOnWhite(*codes, kScannedCode, kCameraWidth, kCameraHeight)));
+            GetRuntime().Extension<Engine::DeviceCameras>().SetSource(Engine::DeviceCameras::StillImage(
+                CodeOnWhite(Core::Singleton<Boot::Services::IQRCodeManager>::Require(), kScannedCode, kCameraWidth,
+                            kCameraHeight)));
         return;
     }
     case Step::WaitForInvite:

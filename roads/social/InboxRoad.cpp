@@ -32,8 +32,7 @@ InboxController* Inbox()
 
 bool CurrentIs(std::string_view screenId)
 {
-    const auto* ui = Core::Singleton<Elements::IUIManager>::Get();
-    const auto current = ui != nullptr ? ui->CurrScreen() : nullptr;
+    const auto current = Core::Singleton<Elements::IUIManager>::Require().CurrScreen();
     return current != nullptr && current->ScreenId() == screenId;
 }
 

@@ -61,9 +61,9 @@ void NotificationsRoad::Attach(Engine::Runtime& runtime, const AppOptions& optio
 
 std::optional<std::string> NotificationsRoad::CrashReportLine()
 {
-    // Get: a run that failed before the login platform installed it has no reporter.
-    const auto* reporter =
-        dynamic_cast<const Notifications::FakeCrashReporter*>(Core::Singleton<Notifications::ICrashReporter>::Get());
+    // Only the fake reporter counts its reports.
+    const auto* reporter = dynamic_cast<const Notifications::FakeCrashReporter*>(
+        &Core::Singleton<Notifications::ICrashReporter>::Require());
     if (reporter == nullptr)
         return std::nullopt;
     return "crash reports: " + std::to_string(reporter->ReportCount()) + " non-fatal";
@@ -73,9 +73,9 @@ void NotificationsRoad::LateUpdate()
 {
     if (!SystemIsUp(Notifications::NotificationManager::MANAGER_NAME))
         return;
-    // Get: another manager under the interface (none in the app) prints nothing.
+    // Another manager under the interface (none in the app) prints nothing.
     const auto* manager = dynamic_cast<const Notifications::NotificationManager*>(
-        Core::Singleton<Notifications::INotificationManager>::Get());
+        &Core::Singleton<Notifications::INotificationManager>::Require());
     if (manager == nullptr || manager->LastStart().Number == m_printedStart)
         return;
     const auto& start = manager->LastStart();

@@ -296,15 +296,12 @@ void ProfileRoad::EditAvatar()
 
 void ProfileRoad::OpenProfile()
 {
-    auto* ui = Core::Singleton<F::IUIManager>::Get();
-    if (ui == nullptr)
-        return;
     m_profileOpened = true;
     const bool editor = *m_profile == "edit";
-    ui->Push(std::make_shared<F::UIScreenData>(std::string(UIScreenConst::PlayerProfileId),
-                                               editor ? F::UIScreenHelper::AvatarCustomizationContextualData()
-                                                      : F::UIScreenData::ContextMap{},
-                                               true, std::nullopt, false, std::string()));
+    Core::Singleton<F::IUIManager>::Require().Push(std::make_shared<F::UIScreenData>(
+        std::string(UIScreenConst::PlayerProfileId),
+        editor ? F::UIScreenHelper::AvatarCustomizationContextualData() : F::UIScreenData::ContextMap{}, true,
+        std::nullopt, false, std::string()));
 }
 
 void ProfileRoad::EditCodename()

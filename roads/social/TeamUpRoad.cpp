@@ -38,8 +38,8 @@ TeamUpScreenController* Panel()
 
 bool MapIsCurrent()
 {
-    const auto* ui = Core::Singleton<Elements::IUIManager>::Get();
-    return ui != nullptr && Elements::UIManagerExtensions::IsCurrentScreen(*ui, Core::Constants::UIScreenConst::MapId);
+    return Elements::UIManagerExtensions::IsCurrentScreen(Core::Singleton<Elements::IUIManager>::Require(),
+                                                          Core::Constants::UIScreenConst::MapId);
 }
 
 // A tap on the button as its view control reports one.

@@ -82,10 +82,9 @@ FriendsListScreenController::FriendsListScreenController() : BaseController(_con
         std::string("add_friend_btn"), std::string(_controllerId), std::string(), std::string(),
         []
         {
-            if (auto* ui = Core::Singleton<Framework::IUIManager>::Get())
-                ui->Push(std::make_shared<Framework::UIScreenData>(std::string(UIScreenConst::AddFriendId),
-                                                                   Framework::UIScreenData::ContextMap{}, true,
-                                                                   std::nullopt, false, std::string()));
+            Core::Singleton<Framework::IUIManager>::Require().Push(std::make_shared<Framework::UIScreenData>(
+                std::string(UIScreenConst::AddFriendId), Framework::UIScreenData::ContextMap{}, true, std::nullopt,
+                false, std::string()));
         },
         Framework::TextReferenceList());
     _friendCapacityText->SetText(FriendsListRows::CapText(0, m_friends->MaxFriendCapacity()),

@@ -276,7 +276,7 @@ void FriendsManager::AcceptFriendInvite(const std::string& id)
 {
     if (RefusedForGuest() || !HasServices("AcceptFriendInvite"))
         return;
-    auto* rpc = Core::Singleton<Network::IGameRpc>::Get(); // Get: no game server, nothing to ask
+    auto* rpc = Core::Singleton<Platform::Network::IGameRpc>::Get(); // Get: no game server, nothing to ask
     if (rpc == nullptr)
     {
         Log().Error("Could not check the friend caps of an accept: no game RPC");
@@ -318,7 +318,7 @@ void FriendsManager::AcceptFriendInvite(const std::string& id)
                           Events::EvtAcceptFriendInvite{.Res = reply, .PlayerId = id});
                   });
         },
-        [](const Network::RpcException& error)
+        [](const Platform::Network::RpcException& error)
         { Log().Error("Could not check the friend caps of an accept: {0}", error.what()); });
     if (!sent)
         Log().Error("Could not check the friend caps of an accept: {0}", sent.Error().Message);

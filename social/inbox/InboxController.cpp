@@ -78,8 +78,8 @@ InboxController::InboxController() : BaseController(_controllerId), m_self(std::
     _vaultButton = kMake.Button("inbox_vault_button",
                                 []
                                 {
-                                    if (auto* ui = Core::Singleton<Framework::IUIManager>::Get())
-                                        ui->Push(std::make_shared<Framework::UIScreenData>(
+                                    Core::Singleton<Framework::IUIManager>::Require().Push(
+                                        std::make_shared<Framework::UIScreenData>(
                                             std::string(UIScreenConst::VaultId), Framework::UIScreenData::ContextMap{},
                                             true, std::nullopt, false, std::string()));
                                 });
@@ -119,12 +119,8 @@ InboxController::InboxController() : BaseController(_controllerId), m_self(std::
             if (opened.ScreenId == UIScreenConst::InboxId)
                 _animator->SetBool(_visibleHash, true);
         }));
-    _animator->SubscribeToNotification(kHideNotification,
-                                       [](const Framework::AnimatorUIControlNotification&)
-                                       {
-                                           if (auto* ui = Core::Singleton<Framework::IUIManager>::Get())
-                                               ui->Pop(false);
-                                       });
+    _animator->SubscribeToNotification(kHideNotification, [](const Framework::AnimatorUIControlNotification&)
+                                       { Core::Singleton<Framework::IUIManager>::Require().Pop(false); });
     _animator->SetBool(_visibleHash, true);
     const std::weak_ptr<InboxController*> self = m_self;
     m_newsRefresh = std::make_shared<const std::function<void()>>(
@@ -140,7 +136,7 @@ InboxController::InboxController() : BaseController(_controllerId), m_self(std::
 
 InboxController::~InboxController()
 {
-    if (auto* newsfeed = Core::Singleton<Device::INewsfeedManager>::Get())
+    if (auto* newsfeed = Core::Singleton<Device::INewsfeedManager>::Get()) // Get: no newsfeed, nothing registered
         newsfeed->UnregisterFetchCallback(m_newsRefresh);
     _subscriptions.Dispose();
     for (auto& rows : _messageSubControllers)
@@ -269,10 +265,7 @@ void InboxController::OnNewsSelected(const Plexo::Newsfeed::NewsArticle& article
     popups->ShowNewsPopup(
         std::make_shared<const Plexo::Newsfeed::NewsArticle>(article),
         [](const Plexo::Newsfeed::NewsArticle& read)
-        {
-            if (auto* plexo = Core::Singleton<Device::IPlexoWrapper>::Get())
-                plexo->MarkArticleRead(read);
-        },
+        { Core::Singleton<Device::IPlexoWrapper>::Require().MarkArticleRead(read); },
         false);
 }
 

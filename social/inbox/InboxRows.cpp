@@ -151,9 +151,8 @@ Core::RepeatCall InboxMessageSubController::Countdown(float /*frameTime*/)
     }
     const auto leftMs =
         static_cast<std::int64_t>(record->VaultOverflow().ClaimExpiry - static_cast<std::uint64_t>(now));
-    const auto* clock = Core::Singleton<State::IClockManager>::Get();
     _timerText->SetActive(true);
-    _timerText->SetText(clock != nullptr ? clock->GetTimeLeftStr(leftMs / 1000) : std::string(), {});
+    _timerText->SetText(Core::Singleton<State::IClockManager>::Require().GetTimeLeftStr(leftMs / 1000), {});
     return Core::RepeatCall::Again;
 }
 
@@ -170,8 +169,10 @@ void InboxMessageSubController::StartCountdown()
 
 void InboxMessageSubController::StopCountdown()
 {
-    if (auto* loop = Core::Singleton<Core::IUpdateManager>::Get())
-        loop->Remove(Core::UpdateFunc::Of<&InboxMessageSubController::Countdown>(*this));
+    // Counting only ever began on a frame loop, which outlives the screens' rows.
+    if (m_counting)
+        Core::Singleton<Core::IUpdateManager>::Require().Remove(
+            Core::UpdateFunc::Of<&InboxMessageSubController::Countdown>(*this));
     m_counting = false;
 }
 

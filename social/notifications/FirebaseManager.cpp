@@ -122,6 +122,7 @@ void FirebaseManager::OnPlayerLogin()
 void FirebaseManager::CheckDependencies()
 {
     Log().Trace("Checking firebase dependencies");
+    // Get: none with the push settings' client None: the dependencies count as missing
     auto client = Core::Singleton<IPushMessagingClient>::GetShared();
     if (!client)
     {
@@ -139,6 +140,7 @@ void FirebaseManager::CheckDependencies()
 void FirebaseManager::OnDependencyStatus(DependencyStatus status)
 {
     Log().Trace("Firebase dependency status : {0}", ToString(status));
+    // Get: none with the push settings' client None; shared, as the token's answer keeps it
     auto client = Core::Singleton<IPushMessagingClient>::GetShared();
     if (status != DependencyStatus::Available || !client)
     {
@@ -246,7 +248,7 @@ void FirebaseManager::RegisterPushToken()
 void FirebaseManager::UpdatePlayerSocialStatus()
 {
     Log().Trace("Calling UpdatePlayerSocialStatus RPC");
-    auto* rpc = Core::Singleton<Network::IGameRpc>::Get(); // Get: without the game client nothing is sent
+    auto* rpc = Core::Singleton<Platform::Network::IGameRpc>::Get(); // Get: without the game client nothing is sent
     if (rpc == nullptr)
     {
         Log().Error("Update social status RPC failed. Ex:{0}", "no game client");
@@ -267,7 +269,7 @@ void FirebaseManager::UpdatePlayerSocialStatus()
             Log().Trace("Update social status RPC succeeded. Code:{0}", status);
             Publish(EvtPushRegistry::Step::SocialStatus, status);
         },
-        [alive](const Network::RpcException& error)
+        [alive](const Platform::Network::RpcException& error)
         {
             if (const auto flag = alive.lock(); !flag || !*flag)
                 return;

@@ -33,7 +33,7 @@ constexpr const char* kHistoryKey = "true";
 // A report the plug-in did not take is lost, as the server's answer would be: the manager notices neither.
 template <class TRequest> bool Report(const LocalNotificationDataProto& record)
 {
-    auto* rpc = Core::Singleton<Network::IGameRpc>::Get(); // Get: without the game client nothing is reported
+    auto* rpc = Core::Singleton<Platform::Network::IGameRpc>::Get(); // Get: without the game client nothing is reported
     if (rpc == nullptr)
         return false;
     TRequest request;

@@ -152,14 +152,8 @@ void HeroProfileController::OnClose()
 
 void HeroProfileController::OnSettings()
 {
-    auto* ui = Core::Singleton<F::IUIManager>::Get();
-    if (ui == nullptr)
-    {
-        Log().Error("No UI manager: the screen {0} cannot be opened", kSettingsScreen);
-        return;
-    }
-    ui->Push(std::make_shared<F::UIScreenData>(std::string(kSettingsScreen), F::UIScreenData::ContextMap{}, true,
-                                               std::nullopt, false, std::string()));
+    Core::Singleton<F::IUIManager>::Require().Push(std::make_shared<F::UIScreenData>(
+        std::string(kSettingsScreen), F::UIScreenData::ContextMap{}, true, std::nullopt, false, std::string()));
 }
 
 } // namespace Ruvadi::Social::Profile

@@ -33,9 +33,9 @@ const Core::LogGroup& Log()
     return s_log;
 }
 
-int Quantity(const State::IInventoryManager* inventory, std::string_view item)
+int Quantity(const State::IInventoryManager& inventory, std::string_view item)
 {
-    const auto* held = inventory != nullptr ? inventory->Get<Protos::Inventory::PlayerVaultItem>(item) : nullptr;
+    const auto* held = inventory.Get<Protos::Inventory::PlayerVaultItem>(item);
     return held != nullptr ? held->Quantity : 0;
 }
 
@@ -76,36 +76,26 @@ std::string FormatFloat(float value)
 HeroProfileData HeroProfileData::Get()
 {
     HeroProfileData data;
-    // Each manager is absent only in a boot without the state managers: nothing held, level 1.
-    auto* player = Singleton<State::IPlayerManager>::Get();
-    const auto* inventory = Singleton<State::IInventoryManager>::Get();
-    const auto* roster = Singleton<State::IRosterManager>::Get();
-    if (player != nullptr)
-    {
-        data.HeroAlias = player->PlayerAlias();
-        data.HeroCodename = player->PlayerCodename().value_or(std::string());
-        data.HeroLevel = player->PlayerLevel();
-    }
-    const auto* entitlement =
-        inventory != nullptr ? inventory->Get<Protos::Inventory::PlayerEntitlement>(GameConstants::PlayerLevelEntId)
-                             : nullptr;
+    auto& player = Singleton<State::IPlayerManager>::Require();
+    const auto& inventory = Singleton<State::IInventoryManager>::Require();
+    const auto& roster = Singleton<State::IRosterManager>::Require();
+    data.HeroAlias = player.PlayerAlias();
+    data.HeroCodename = player.PlayerCodename().value_or(std::string());
+    data.HeroLevel = player.PlayerLevel();
+    const auto* entitlement = inventory.Get<Protos::Inventory::PlayerEntitlement>(GameConstants::PlayerLevelEntId);
     const std::int64_t levelIndex = entitlement != nullptr ? entitlement->Value : 0;
     data.XP = {static_cast<float>(Quantity(inventory, GameConstants::PlayerXPId)), NextLevelCost(levelIndex)};
-    if (roster != nullptr)
-    {
-        const std::string_view avatar = GameConstants::PlayerCharacterID;
-        const auto* record = roster->GetPlayerCharacter(avatar);
-        data.Attack = roster->GetCharacterAttackValue(avatar, record, -1, std::nullopt);
-        data.Defense = roster->GetCharacterDefenseValue(avatar, record, -1, std::nullopt);
-        data.Armor = roster->GetCharacterTotalShield(avatar, record, -1, std::nullopt);
-        data.HP = roster->GetCharacterTotalHealth(avatar, record, -1, std::nullopt);
-    }
+    const std::string_view avatar = GameConstants::PlayerCharacterID;
+    const auto* record = roster.GetPlayerCharacter(avatar);
+    data.Attack = roster.GetCharacterAttackValue(avatar, record, -1, std::nullopt);
+    data.Defense = roster.GetCharacterDefenseValue(avatar, record, -1, std::nullopt);
+    data.Armor = roster.GetCharacterTotalShield(avatar, record, -1, std::nullopt);
+    data.HP = roster.GetCharacterTotalHealth(avatar, record, -1, std::nullopt);
     data.Coins = Quantity(inventory, kGold);
     data.CosmicThreads = Quantity(inventory, kCosmicThreads);
     data.NexusPower = Quantity(inventory, kNexusPower);
     data.Orvite = Quantity(inventory, kOrvite);
-    if (player != nullptr)
-        data.HeroAttributes = player->GetPlayerAttributes();
+    data.HeroAttributes = player.GetPlayerAttributes();
     return data;
 }
 

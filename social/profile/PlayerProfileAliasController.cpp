@@ -1,7 +1,7 @@
 #include "social/profile/PlayerProfileAliasController.h"
 
-#include "avatar/AliasNameGenerator.h"
 #include "avatar/AliasNamingPrompt.h"
+#include "avatar/IAliasNameGenerator.h"
 #include "avatar/api/AvatarEvents.h"
 #include "avatar/api/IAvatarManager.h"
 #include "core/LogGroup.h"
@@ -63,7 +63,7 @@ std::string PlayerProfileAliasController::GetDefaultAlias() const
         return DefaultAliasText;
     if (!alias->empty())
         return *alias;
-    const auto* names = Singleton<Avatar::AliasNameGenerator>::Get(); // none: a boot without the word lists
+    const auto* names = Singleton<Avatar::IAliasNameGenerator>::Get(); // none: a boot without the word lists
     const std::string drawn = names != nullptr ? names->GenerateRandomName() : std::string();
     if (drawn.empty())
     {

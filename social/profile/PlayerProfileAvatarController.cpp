@@ -389,7 +389,7 @@ void PlayerProfileAvatarController::OnExitState()
 
 bool PlayerProfileAvatarController::IsNUE() const
 {
-    const auto* avatars = Singleton<IAvatarManager>::Get();
+    const auto* avatars = Singleton<IAvatarManager>::Get(); // none: no configuration, no first visit
     const auto* config = avatars != nullptr ? avatars->ConfigValues() : nullptr;
     const auto* conditions = Singleton<State::IConditionalManager>::Get(); // none: no first-visit condition
     if (config == nullptr || conditions == nullptr)
@@ -636,6 +636,7 @@ void PlayerProfileAvatarController::SaveCurrentAvatar(std::function<void()> onSu
                         _originalAvatar = *saved;
                         SetSaving(false);
                         NotifyOfAvatarChanges(false);
+                        // Get: none: a run that prints no road
                         if (auto* road = Singleton<IPlayerProfileRoadObserver>::Get())
                             road->OnSaved(static_cast<std::uint32_t>(presetIndex), "SUCCESS", width, height);
                         if (onSuccessfulSave)
@@ -649,6 +650,7 @@ void PlayerProfileAvatarController::SaveCurrentAvatar(std::function<void()> onSu
                         Log().Error("The avatar could not be saved for preset slot {0}; the edit is kept", presetIndex);
                         SetSaving(false);
                         NotifyOfAvatarChanges(false);
+                        // Get: none: a run that prints no road
                         if (auto* road = Singleton<IPlayerProfileRoadObserver>::Get())
                             road->OnSaved(static_cast<std::uint32_t>(presetIndex), "FAILED", width, height);
                     });
@@ -729,9 +731,8 @@ void PlayerProfileAvatarController::OnSetPresetIndex(std::uint32_t presetIndex, 
                                      return;
                                  if (onSetIndex)
                                      onSetIndex();
-                                 auto* manager = Singleton<IAvatarManager>::Get();
-                                 if (manager != nullptr)
-                                     manager->UpdatePresetData(current, static_cast<std::uint32_t>(_activePresetIndex));
+                                 auto& manager = Singleton<IAvatarManager>::Require();
+                                 manager.UpdatePresetData(current, static_cast<std::uint32_t>(_activePresetIndex));
                                  _activePresetIndex = index;
                                  if (!slot.BodyPart.empty())
                                  {
@@ -739,8 +740,7 @@ void PlayerProfileAvatarController::OnSetPresetIndex(std::uint32_t presetIndex, 
                                      return;
                                  }
                                  Log().Trace("No body parts saved in preset slot {0}", index);
-                                 if (manager != nullptr)
-                                     manager->UpdatePresetData(current, static_cast<std::uint32_t>(index));
+                                 manager.UpdatePresetData(current, static_cast<std::uint32_t>(index));
                              });
 }
 

@@ -43,8 +43,8 @@ PlayerProfileCodenameController::PlayerProfileCodenameController()
       _editCodenameCancelButton(
           E::Button(ControllerId, "codename_edit_cancel_button", [this] { OnCodenameEditCancelled(); }))
 {
-    if (const auto* player = Singleton<State::IPlayerManager>::Get(); player != nullptr && player->PlayerCodename())
-        _codenameText->SetText(*player->PlayerCodename(), {});
+    if (const auto codename = Singleton<State::IPlayerManager>::Require().PlayerCodename())
+        _codenameText->SetText(*codename, {});
     // The channel holds the player's record once it has come: the panel gets it at once.
     _subscriptions = Core::StaticCh<Protos::ClientPlayerProto>::Subscribe(
         [this](const Protos::ClientPlayerProto& player) { OnPlayerUpdated(player); });

@@ -37,8 +37,7 @@ bool ProfileIsCurrent()
 // The editor when the screen's data asks for it by its string, the hero profile in every other case.
 PlayerProfileScreenState OpeningState()
 {
-    const auto* ui = Singleton<F::IUIManager>::Get();
-    const auto screen = ui != nullptr ? ui->CurrScreen() : nullptr;
+    const auto screen = Singleton<F::IUIManager>::Require().CurrScreen();
     if (screen == nullptr)
         return PlayerProfileScreenState::HeroProfile;
     const auto& context = screen->ContextualData();
@@ -191,13 +190,7 @@ void PlayerProfileScreenController::OnSystemBackPressed()
 
 void PlayerProfileScreenController::OnHidden()
 {
-    auto* ui = Singleton<F::IUIManager>::Get();
-    if (ui == nullptr)
-    {
-        Log().Error("No UI manager: the player profile cannot be popped");
-        return;
-    }
-    ui->Pop(false);
+    Singleton<F::IUIManager>::Require().Pop(false);
 }
 
 } // namespace Ruvadi::Social::Profile

@@ -6,7 +6,7 @@
 #include "core/SystemHelper.h"
 #include "platform/network/IGameRpc.h"
 #include "social/api/ScannedCode.h"
-#include "social/api/TeamUpAvatarCalls.h"
+#include "social/teamup/TeamUpAvatarCalls.h"
 #include "state/api/EvtInventoryReceived.h"
 #include "state/api/IInventoryManager.h"
 #include "state/api/IPlayerManager.h"
@@ -34,14 +34,14 @@ const Core::LogGroup& Log()
 template <typename TResponse, typename TRequest>
 void SendCall(const char* name, const TRequest& request, std::function<void(const TResponse&)> onResponse)
 {
-    auto* rpc = Core::Singleton<Network::IGameRpc>::Get(); // Get: no game server, nothing to send
+    auto* rpc = Core::Singleton<Platform::Network::IGameRpc>::Get(); // Get: no game server, nothing to send
     if (rpc == nullptr)
     {
         Log().Error("{0} not sent: no game RPC", name);
         return;
     }
     const auto sent = rpc->Send<TResponse>(request, std::move(onResponse),
-                                           [name](const Network::RpcException& error)
+                                           [name](const Platform::Network::RpcException& error)
                                            { Log().Error("{0} rpc request failed: {1}", name, error.what()); });
     if (!sent)
         Log().Error("{0} not sent: {1}", name, sent.Error().Message);

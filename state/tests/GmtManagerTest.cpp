@@ -31,7 +31,7 @@ constexpr std::int32_t kDownload = 340000;
 // The fixture's templates, which the download brings two to a page.
 std::size_t FixtureTemplates()
 {
-    const auto data = FakeGame::FakeGameData::Load(FakeGame::FakeGameData::DefaultFolder());
+    const auto data = Plugin::FakeGame::FakeGameData::Load(Plugin::FakeGame::FakeGameData::DefaultFolder());
     return data ? data->Templates.size() : 0;
 }
 
@@ -227,12 +227,12 @@ TEST_F(GmtManagerTest, APageChainKeepsTheOldBasisUntilTheLastPage)
         ASSERT_TRUE(StartSystem(cold, FixturePages() + 20)); // a page a frame
     }
     Game->PublishTemplateBatch(
-        FakeGame::TemplateBatch{7002,
-                                {{"CSET_A", Settings("CSET_A", 1).ToByteArray()},
-                                 {"CSET_B", Settings("CSET_B", 2).ToByteArray()},
-                                 {"CSET_ClientSettings", Settings("CSET_ClientSettings", 20).ToByteArray()}},
-                                {"SCI_map", "SCI_unknown"},
-                                {3, 4}});
+        Plugin::FakeGame::TemplateBatch{7002,
+                                        {{"CSET_A", Settings("CSET_A", 1).ToByteArray()},
+                                         {"CSET_B", Settings("CSET_B", 2).ToByteArray()},
+                                         {"CSET_ClientSettings", Settings("CSET_ClientSettings", 20).ToByteArray()}},
+                                        {"SCI_map", "SCI_unknown"},
+                                        {3, 4}});
     Announced.clear();
     GmtManager warm(Folder.string());
     ASSERT_TRUE(StartSystem(warm, FixturePages() + 20));

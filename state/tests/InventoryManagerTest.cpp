@@ -265,7 +265,7 @@ TEST_F(InventoryManagerTest, ASuccessWithEmptyDeltaBytesLeavesEveryRecord)
     Game->SetMutatingHandler(38,
                              [](std::int32_t, std::string_view)
                              {
-                                 FakeGame::MutatingAnswer answer;
+                                 Plugin::FakeGame::MutatingAnswer answer;
                                  answer.OmitDelta = true;
                                  return answer;
                              });
@@ -288,7 +288,7 @@ TEST_F(InventoryManagerTest, AReplyWhoseDeltaIsRefusedRunsTheFailurePathWithTheR
     Game->SetMutatingHandler(38,
                              [](std::int32_t, std::string_view)
                              {
-                                 FakeGame::MutatingAnswer answer;
+                                 Plugin::FakeGame::MutatingAnswer answer;
                                  answer.ChangedItems = {EntitlementBytes("EN_a", 9), std::string("\x0a\x7f", 2)};
                                  return answer;
                              });
@@ -297,7 +297,7 @@ TEST_F(InventoryManagerTest, AReplyWhoseDeltaIsRefusedRunsTheFailurePathWithTheR
     ASSERT_TRUE(Client.Send<Rpc::UpdatePlayerLocationResponseProto>(
         Rpc::UpdatePlayerLocationRequestProto{},
         [&](const Rpc::UpdatePlayerLocationResponseProto&) { answered = true; },
-        [&](const Network::RpcException& failure) { failures.emplace_back(failure.what()); }));
+        [&](const Ruvadi::Platform::Network::RpcException& failure) { failures.emplace_back(failure.what()); }));
     // Without a failure handler the reply's handler does not run either.
     bool answeredWithoutFailureHandler = false;
     ASSERT_TRUE(Client.Send<Rpc::UpdatePlayerLocationResponseProto>(Rpc::UpdatePlayerLocationRequestProto{},
@@ -348,7 +348,7 @@ TEST_F(InventoryManagerTest, AFailedWholeInventoryIsAskedAgainAfterAPauseAndTheD
 TEST_F(InventoryManagerTest, APushedDeltaReachesTheInventoryThroughTheListener)
 {
     StartHolding();
-    Network::SasUpdateListener listener;
+    Ruvadi::Platform::Network::SasUpdateListener listener;
     ASSERT_EQ(listener.Startup(0), Core::RepeatCall::Done);
     Protos::MutatingSasUpdate update;
     update.InventoryDelta = Delta(10, 30, {Item(EntitlementBytes("EN_pushed", 7))}).ToByteArray();

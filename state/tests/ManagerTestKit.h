@@ -72,7 +72,7 @@ public:
         m_systemsSwap = Core::Singleton<Core::ISystemManager>::Temp(m_systems);
         m_gmtSwap = Core::Singleton<IGmtManager>::Temp(Gmt);
         m_inventorySwap = Core::Singleton<IInventoryManager>::Temp(Inventory);
-        m_rpcSwap = Core::Singleton<Network::IGameRpc>::Temp(Rpc);
+        m_rpcSwap = Core::Singleton<Platform::Network::IGameRpc>::Temp(Rpc);
         (void)Inventory->Startup(0); // done at once
     }
     ~ManagerStage() { Inventory->Dispose(); }
@@ -100,7 +100,7 @@ private:
     Core::Singleton<Core::ISystemManager>::Restore m_systemsSwap;
     Core::Singleton<IGmtManager>::Restore m_gmtSwap;
     Core::Singleton<IInventoryManager>::Restore m_inventorySwap;
-    Core::Singleton<Network::IGameRpc>::Restore m_rpcSwap;
+    Core::Singleton<Platform::Network::IGameRpc>::Restore m_rpcSwap;
 };
 
 } // namespace Ruvadi::State::Testing

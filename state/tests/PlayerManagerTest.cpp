@@ -34,7 +34,8 @@ protected:
         StateFixture::SetUp();
         Core::StaticCh<Protos::ClientPlayerProto>::Clear();
         // The location report is an inventory-changing call: it needs the inventory's hooks, here the fixture's.
-        Client.SetInventoryUpdate([](const Network::InventoryDeltaProto&) { return Core::Result<void>::Ok(); });
+        Client.SetInventoryUpdate([](const Ruvadi::Platform::Network::InventoryDeltaProto&)
+                                  { return Core::Result<void>::Ok(); });
         Client.SetInventoryUpdateTime([] { return std::int64_t{0}; });
         Player = std::make_unique<PlayerManager>(PlayerManager::DeviceFacts{14, "Linux", "headless"},
                                                  [this] { return NextRandom++; });

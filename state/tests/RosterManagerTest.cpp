@@ -296,7 +296,7 @@ protected:
         m_gmtSwap = Core::Singleton<IGmtManager>::Temp(m_gmt);
         m_inventorySwap = Core::Singleton<IInventoryManager>::Temp(m_inventory);
         m_playerSwap = Core::Singleton<IPlayerManager>::Temp(m_player);
-        m_rpcSwap = Core::Singleton<Network::IGameRpc>::Temp(Rpc);
+        m_rpcSwap = Core::Singleton<Ruvadi::Platform::Network::IGameRpc>::Temp(Rpc);
         m_curvesSwap = Core::Singleton<Rules::IValueCurveManager>::Temp(std::make_shared<Rules::ValueCurveManager>());
         m_gmt->SetTemplates(Templates());
         ASSERT_EQ(m_inventory->Startup(0), Core::RepeatCall::Done);
@@ -348,7 +348,7 @@ private:
     Core::Singleton<IGmtManager>::Restore m_gmtSwap;
     Core::Singleton<IInventoryManager>::Restore m_inventorySwap;
     Core::Singleton<IPlayerManager>::Restore m_playerSwap;
-    Core::Singleton<Network::IGameRpc>::Restore m_rpcSwap;
+    Core::Singleton<Ruvadi::Platform::Network::IGameRpc>::Restore m_rpcSwap;
     Core::Singleton<Rules::IValueCurveManager>::Restore m_curvesSwap;
     Core::Singleton<IRosterManager>::Restore m_rosterSwap;
 };

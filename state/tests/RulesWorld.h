@@ -5,10 +5,10 @@
 
 #include "core/Singleton.h"
 #include "core/tests/RecordingSystems.h"
-#include "progression/api/TableCampaignManager.h"
 #include "protocol/gmt/GameMasterTemplate.msg.h"
 #include "protocol/inventory/RuvadiInventory.msg.h"
 #include "protocol/platform/Inventory.msg.h"
+#include "standin/TableCampaignManager.h"
 #include "state/AltRealitiesManager.h"
 #include "state/GmtManager.h"
 #include "state/InventoryManager.h"
@@ -92,7 +92,7 @@ protected:
                                   {
                                       return Radius;
                                   }};
-    Progression::TableCampaignManager Campaigns{{{"Story", "M2", 1, 3, 0, true, true, false}}};
+    App::TableCampaignManager Campaigns{{{"Story", "M2", 1, 3, 0, true, true, false}}};
     std::shared_ptr<RosterManager> Roster;
 
 private:

@@ -57,7 +57,7 @@ TEST_F(SettingsManagerTest, ComesUpWithTheFirstSettingsAndEchoesTheirHashWithEve
     EXPECT_EQ(settings.GetSettings(), nullptr);
     ASSERT_TRUE(StartSystem(settings));
     ASSERT_NE(settings.GetSettings(), nullptr);
-    EXPECT_EQ(settings.Sha1(), FakeGame::FakeGameServer::kSettingsSha1);
+    EXPECT_EQ(settings.Sha1(), Plugin::FakeGame::FakeGameServer::kSettingsSha1);
     const auto held = *settings.GetSettings();
 
     ScriptedAnswer download; // from now on the server's settings answers go through a spy
@@ -70,7 +70,7 @@ TEST_F(SettingsManagerTest, ComesUpWithTheFirstSettingsAndEchoesTheirHashWithEve
     // Every batch after the first settings action carries one, with the hash held.
     EXPECT_EQ(SentSha1s(download), (std::vector<std::string>{"fake-settings-1", "fake-settings-1"}));
     EXPECT_EQ(*settings.GetSettings(), held); // an answer without values keeps settings and hash
-    EXPECT_EQ(settings.Sha1(), FakeGame::FakeGameServer::kSettingsSha1);
+    EXPECT_EQ(settings.Sha1(), Plugin::FakeGame::FakeGameServer::kSettingsSha1);
     const auto batches = SentBatches();
     ASSERT_EQ(batches.size(), 3u);
     EXPECT_EQ(batches[1], (std::vector<std::int32_t>{kSettings, 2}));

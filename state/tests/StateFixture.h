@@ -23,9 +23,9 @@ namespace Ruvadi::State::Testing
 {
 
 using Core::Testing::RecordingSystems;
-using Network::Testing::ScriptedAnswer;
+using Platform::Network::Testing::ScriptedAnswer;
 
-class StateFixture : public FakeGame::Testing::FakeGameFixture
+class StateFixture : public Plugin::FakeGame::Testing::FakeGameFixture
 {
 protected:
     void SetUp() override

@@ -57,7 +57,7 @@ protected:
         Clock = std::make_shared<ClockManager>();
         Inventory = std::make_shared<InventoryManager>();
         Settings = std::make_shared<SettingsManager>();
-        Push = std::make_unique<Network::SasUpdateListener>();
+        Push = std::make_unique<Platform::Network::SasUpdateListener>();
         m_swaps.push_back(Core::Singleton<IPlayerManager>::Temp(Player));
         m_swaps.push_back(Core::Singleton<IGmtManager>::Temp(Gmt));
         m_swaps.push_back(Core::Singleton<IClockManager>::Temp(Clock));
@@ -110,7 +110,7 @@ protected:
     std::shared_ptr<ClockManager> Clock;
     std::shared_ptr<InventoryManager> Inventory;
     std::shared_ptr<SettingsManager> Settings;
-    std::unique_ptr<Network::SasUpdateListener> Push;
+    std::unique_ptr<Platform::Network::SasUpdateListener> Push;
     ReportRecorder Reports;
 
 private:
@@ -150,7 +150,7 @@ TEST_F(StateRoadTest, AColdStartComesUpWithTheFirstInventoryWithoutWaitingForIts
     // inventory.
     EXPECT_EQ(batches[0], (std::vector<std::int32_t>{kPlayer}));
     EXPECT_EQ(batches[1], (std::vector<std::int32_t>{kCodename}));
-    const auto fixtures = FakeGame::FakeGameData::Load(FakeGame::FakeGameData::DefaultFolder());
+    const auto fixtures = Plugin::FakeGame::FakeGameData::Load(Plugin::FakeGame::FakeGameData::DefaultFolder());
     ASSERT_TRUE(fixtures);
     EXPECT_EQ(Count(kTemplates), static_cast<int>((fixtures->Templates.size() + 1) / 2));
     EXPECT_EQ(Count(kInventory), 1);

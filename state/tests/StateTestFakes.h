@@ -1,6 +1,7 @@
 #pragma once
 // Hand-written fakes that the state managers' tests (and the tests of their readers) share: a player that has only a
-// level and an alias, and a game RPC client that records every request and answers it from a script. Main thread, like the managers.
+// level and an alias, and a game RPC client that records every request and answers it from a script. Main thread, like
+// the managers.
 
 #include "platform/network/IGameRpc.h"
 #include "state/api/IPlayerManager.h"
@@ -33,7 +34,7 @@ public:
 };
 
 // Records every request and answers it from a script: a reply's bytes, or a failed call.
-class ScriptedRpc final : public Network::IGameRpc
+class ScriptedRpc final : public Platform::Network::IGameRpc
 {
 public:
     struct Sent
@@ -50,26 +51,27 @@ public:
     void SetInventoryUpdateTime(InventoryUpdateTimeFn) override {}
     [[nodiscard]] bool HasInventoryUpdate() const override { return true; }
     [[nodiscard]] bool HasInventoryUpdateTime() const override { return true; }
-    [[nodiscard]] Core::Result<void> ApplyInventoryDelta(const Network::InventoryDeltaProto&) override
+    [[nodiscard]] Core::Result<void> ApplyInventoryDelta(const Platform::Network::InventoryDeltaProto&) override
     {
         return Core::Result<void>::Fail(Core::ErrorCode::Internal, "no inventory update is set");
     }
     [[nodiscard]] Core::Result<std::int32_t> SendRequest(const Protocol::MessageInfo& type, std::string bytes,
-                                                         Network::ReplyReader reader, Network::ErrorCallback onError,
-                                                         Network::CancelTokenPtr) override
+                                                         Platform::Network::ReplyReader reader,
+                                                         Platform::Network::ErrorCallback onError,
+                                                         Platform::Network::CancelTokenPtr) override
     {
         if (RefuseToSend)
             return Core::Result<std::int32_t>::Fail(Core::ErrorCode::InvalidInput, "refused");
         Requests.push_back({std::string(type.FullName), std::move(bytes)});
         if (NextFails && onError)
-            onError(Network::RpcException(1, Corvane::Platform::Mirrin::Rpc::RpcStatus::ServerError, "down"));
+            onError(Platform::Network::RpcException(1, Corvane::Platform::Mirrin::Rpc::RpcStatus::ServerError, "down"));
         else if (NextReply && reader)
             (void)reader(*NextReply);
         return static_cast<std::int32_t>(Requests.size());
     }
     [[nodiscard]] Corvane::Platform::Mirrin::Rpc::ActionRequestPtr
-    BuildActionRequest(std::string, std::int32_t, bool, std::string_view, Network::ReplyReader, Network::ErrorCallback,
-                       Network::CancelTokenPtr) override
+    BuildActionRequest(std::string, std::int32_t, bool, std::string_view, Platform::Network::ReplyReader,
+                       Platform::Network::ErrorCallback, Platform::Network::CancelTokenPtr) override
     {
         return nullptr;
     }

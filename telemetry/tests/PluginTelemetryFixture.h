@@ -171,7 +171,7 @@ protected:
     FakeAuthService Auth;
     TelemetryRecorderUtilities m_utilities{m_time, &m_logService};
     ClientTelemetrySettingsDownloader Settings{m_time, &m_logService, m_timer, 11};
-    std::optional<Ruvadi::FakeGame::FakeTelemetryServer> Server;
+    std::optional<Ruvadi::Plugin::FakeGame::FakeTelemetryServer> Server;
     Corvane::Platform::Mirrin::Rpc::IRpcManager* Rpc = nullptr;
     std::optional<TelemetryFileManager> Files;
     std::optional<TelemetryUploader> Uploader;

@@ -21,8 +21,8 @@ namespace Corvane::Platform::Analytics::Telemetry::Testing
 {
 namespace
 {
-using Answer = Ruvadi::FakeGame::FakeWebAnswer;
-using Web = Ruvadi::FakeGame::FakeWebServer;
+using Answer = Ruvadi::Plugin::FakeGame::FakeWebAnswer;
+using Web = Ruvadi::Plugin::FakeGame::FakeWebServer;
 
 class PreLoginCrashTest : public PreLoginFixture
 {

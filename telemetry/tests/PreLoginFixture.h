@@ -65,7 +65,7 @@ protected:
     void SetUp() override
     {
         std::filesystem::create_directories(m_root);
-        auto started = Ruvadi::FakeGame::FakeWebServer::Start((m_root / "cert").string(), m_accounts);
+        auto started = Ruvadi::Plugin::FakeGame::FakeWebServer::Start((m_root / "cert").string(), m_accounts);
         ASSERT_TRUE(started) << started.Error().Message;
         m_web = std::move(*started);
         m_web->Analytics().SetKey(kKey);
@@ -80,7 +80,7 @@ protected:
     }
 
     [[nodiscard]] std::string Endpoint() const { return "https://" + m_web->Host(); }
-    [[nodiscard]] Ruvadi::FakeGame::FakeAnalyticsGateway& Gateway() { return m_web->Analytics(); }
+    [[nodiscard]] Ruvadi::Plugin::FakeGame::FakeAnalyticsGateway& Gateway() { return m_web->Analytics(); }
     [[nodiscard]] std::filesystem::path Folder() const { return m_root / "prelogin-telemetry"; }
 
     [[nodiscard]] PreLoginTransportOptions TransportOptions(std::int32_t retries = 0) const
@@ -144,9 +144,9 @@ protected:
 
     std::filesystem::path m_root = std::filesystem::temp_directory_path() / TestFolderName();
     std::shared_ptr<Ruvadi::Engine::ManualClock> m_clock = std::make_shared<Ruvadi::Engine::ManualClock>();
-    std::shared_ptr<Ruvadi::FakeGame::FakeAccountStore> m_accounts =
-        Ruvadi::FakeGame::FakeAccountStore::Open({}, *m_clock);
-    std::unique_ptr<Ruvadi::FakeGame::FakeWebServer> m_web;
+    std::shared_ptr<Ruvadi::Plugin::FakeGame::FakeAccountStore> m_accounts =
+        Ruvadi::Plugin::FakeGame::FakeAccountStore::Open({}, *m_clock);
+    std::unique_ptr<Ruvadi::Plugin::FakeGame::FakeWebServer> m_web;
     std::shared_ptr<Logging::LogService> m_log = std::make_shared<Logging::LogService>();
     std::shared_ptr<KeptLines> m_lines = std::make_shared<KeptLines>();
     Utils::TimeUtil m_time{*m_clock};

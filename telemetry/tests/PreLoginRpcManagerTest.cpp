@@ -21,9 +21,9 @@ namespace Corvane::Platform::Analytics::Telemetry::Testing
 {
 namespace
 {
-using Answer = Ruvadi::FakeGame::FakeWebAnswer;
+using Answer = Ruvadi::Plugin::FakeGame::FakeWebAnswer;
 using Fault = Answer::Fault;
-using Web = Ruvadi::FakeGame::FakeWebServer;
+using Web = Ruvadi::Plugin::FakeGame::FakeWebServer;
 using Reply = Ruvadi::Core::Result<ClientTelemetryResponseProto>;
 using Status = ClientTelemetryResponseProto::Types::Status;
 

@@ -16,8 +16,8 @@ namespace Corvane::Platform::Analytics::Telemetry::Testing
 {
 namespace
 {
-using Answer = Ruvadi::FakeGame::FakeWebAnswer;
-using Web = Ruvadi::FakeGame::FakeWebServer;
+using Answer = Ruvadi::Plugin::FakeGame::FakeWebAnswer;
+using Web = Ruvadi::Plugin::FakeGame::FakeWebServer;
 constexpr const char* kLoginName = "PlatformPreLoginTrackingPlexoproto";
 constexpr const char* kAgeGateName = "PlatformPreAgeGateTrackingPlexoproto";
 
@@ -178,7 +178,7 @@ TEST_F(PreLoginTelemetryServiceTest, EventsWithinThreeSecondsShareABatch)
 
 TEST_F(PreLoginTelemetryServiceTest, WithUploadOffRunsKeepOneFilePerQueueAndSendThemOnceEnabled)
 {
-    auto off = Ruvadi::FakeGame::FakeAnalyticsGateway::DefaultSettings();
+    auto off = Ruvadi::Plugin::FakeGame::FakeAnalyticsGateway::DefaultSettings();
     off.IsUploadEnabled = false;
     Gateway().SetSettings(off);
     for (int run = 0; run < 3; ++run)
@@ -192,7 +192,7 @@ TEST_F(PreLoginTelemetryServiceTest, WithUploadOffRunsKeepOneFilePerQueueAndSend
         EXPECT_EQ(StoredFiles(), 2U) << "run " << run;
     }
     EXPECT_EQ(Gateway().Uploads(), 0);
-    Gateway().SetSettings(Ruvadi::FakeGame::FakeAnalyticsGateway::DefaultSettings());
+    Gateway().SetSettings(Ruvadi::Plugin::FakeGame::FakeAnalyticsGateway::DefaultSettings());
     auto service = StartService(); // the download turns upload on, and both queues flush
     EXPECT_TRUE(service->IsUploadEnabled());
     EXPECT_EQ(Gateway().Uploads(), 2);
@@ -241,14 +241,14 @@ TEST_F(PreLoginTelemetryServiceTest, TransportFailureKeepsTheBatchForTheNextRun)
 
 TEST_F(PreLoginTelemetryServiceTest, StoredBatchGoesWithNewerEventsInOneUpload)
 {
-    auto off = Ruvadi::FakeGame::FakeAnalyticsGateway::DefaultSettings();
+    auto off = Ruvadi::Plugin::FakeGame::FakeAnalyticsGateway::DefaultSettings();
     off.IsUploadEnabled = false;
     Gateway().SetSettings(off);
     {
         auto service = StartService();
         service->RecordAgeGateResult(false);
     }
-    Gateway().SetSettings(Ruvadi::FakeGame::FakeAnalyticsGateway::DefaultSettings());
+    Gateway().SetSettings(Ruvadi::Plugin::FakeGame::FakeAnalyticsGateway::DefaultSettings());
     auto service = MakeService(); // no settings yet: the stored batch waits
     service->RecordAgeGateStartup();
     service->RecordAgeGateResult(false);

@@ -21,7 +21,7 @@ namespace
 {
 
 using Corvane::Platform::Mirrin::Rpc::RpcStatus;
-using Server = Ruvadi::FakeGame::FakeTelemetryServer;
+using Server = Ruvadi::Plugin::FakeGame::FakeTelemetryServer;
 constexpr std::int32_t kCollect = Server::kCollectClientTelemetry;
 
 // A spool folder of this test, empty.

@@ -98,15 +98,9 @@ void CountDownTimerUIControl::OnElementData()
         Process(Element()->GetData());
 }
 
-std::optional<std::int64_t> CountDownTimerUIControl::NowMs() const
+std::int64_t CountDownTimerUIControl::NowMs() const
 {
-    auto* clock = Core::Singleton<State::IClockManager>::Get();
-    if (clock == nullptr)
-    {
-        Log().Error("Count-down {0} has no clock manager to read", Id());
-        return std::nullopt;
-    }
-    return static_cast<std::int64_t>(clock->GetNowUtcInMilliseconds());
+    return static_cast<std::int64_t>(Core::Singleton<State::IClockManager>::Require().GetNowUtcInMilliseconds());
 }
 
 void CountDownTimerUIControl::Process(const Framework::CountDownElementData& record)
@@ -127,18 +121,16 @@ void CountDownTimerUIControl::Process(const Framework::CountDownElementData& rec
     _flaggedAsDone = true;
     if (_endTime < 1)
         return;
-    const std::optional<std::int64_t> now = NowMs();
-    if (!now)
-        return;
+    const std::int64_t now = NowMs();
     // An end that has already passed ends now (a screen opened after it, a clock correction); a later one shows
     // its time left at once and then once a second.
-    if (_endTime < *now)
+    if (_endTime < now)
     {
         End();
         return;
     }
     _flaggedAsDone = false;
-    ShowTimeLeft(*now);
+    ShowTimeLeft(now);
 }
 
 void CountDownTimerUIControl::Update()
@@ -149,13 +141,11 @@ void CountDownTimerUIControl::Update()
     _timeSinceLastUpdate = 0.0f;
     if (_data._endTime < 1 || _flaggedAsDone)
         return;
-    const std::optional<std::int64_t> now = NowMs();
-    if (!now)
-        return;
-    if (_endTime < *now)
+    const std::int64_t now = NowMs();
+    if (_endTime < now)
         End();
     else
-        ShowTimeLeft(*now);
+        ShowTimeLeft(now);
 }
 
 void CountDownTimerUIControl::ShowTimeLeft(std::int64_t nowMs)

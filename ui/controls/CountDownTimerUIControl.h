@@ -18,7 +18,6 @@
 #include "ui/framework/text/TextRider.h"
 
 #include <cstdint>
-#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -66,8 +65,8 @@ protected:
 
 private:
     void Process(const Framework::CountDownElementData& record);
-    // The clock's current UTC time in milliseconds; nothing without a clock manager (logged).
-    [[nodiscard]] std::optional<std::int64_t> NowMs() const;
+    // The clock's current UTC time in milliseconds.
+    [[nodiscard]] std::int64_t NowMs() const;
     void ShowTimeLeft(std::int64_t nowMs);
     // The end text and the element's end action.
     void End();

@@ -356,8 +356,7 @@ void ScrollingListUIControl::ProcessListObjectsRecycle(const Framework::ListElem
 {
     Engine::RectTransform* content = Content();
     Boot::Services::PoolObject* prefab = _poolObjectPrefab.Get();
-    auto* pools = Core::Singleton<Boot::Services::IPoolingManager>::Get();
-    if (content == nullptr || prefab == nullptr || pools == nullptr)
+    if (content == nullptr || prefab == nullptr)
     {
         Log().Error("List with id {0} cannot recycle: it needs a content, a pool object and the pooling manager", Id());
         return;
@@ -366,7 +365,7 @@ void ScrollingListUIControl::ProcessListObjectsRecycle(const Framework::ListElem
     {
         _initializedPool = true;
         _windowStartPos = 0;
-        pools->CreatePoolType(*prefab, _windowSize);
+        Core::Singleton<Boot::Services::IPoolingManager>::Require().CreatePoolType(*prefab, _windowSize);
         const int rows = std::min(_windowSize, newData._count);
         for (int row = 0; row < rows; ++row)
             (void)LoadNewPooledObject(false, row, *content, newData, true);
@@ -400,11 +399,11 @@ void ScrollingListUIControl::ProcessListObjectsRecycle(const Framework::ListElem
 Engine::RectTransform* ScrollingListUIControl::LoadNewPooledObject(bool atStart, int row, Engine::RectTransform& parent,
                                                                    const Framework::ListElementData& data, bool setName)
 {
-    auto* pools = Core::Singleton<Boot::Services::IPoolingManager>::Get();
     Boot::Services::PoolObject* prefab = _poolObjectPrefab.Get();
-    if (pools == nullptr || prefab == nullptr)
+    if (prefab == nullptr)
         return nullptr;
-    Boot::Services::PoolObject* pooled = pools->GetPooledObject(prefab->PoolTypeId(), 0.0f);
+    Boot::Services::PoolObject* pooled =
+        Core::Singleton<Boot::Services::IPoolingManager>::Require().GetPooledObject(prefab->PoolTypeId(), 0.0f);
     if (pooled == nullptr)
     {
         Log().Error("List with id {0} got no pooled object of {1}", Id(), prefab->PoolTypeId());
@@ -436,10 +435,8 @@ Engine::RectTransform* ScrollingListUIControl::LoadNewPooledObject(bool atStart,
 
 void ScrollingListUIControl::ReturnToPool(Engine::GameObject& child)
 {
-    auto* pools = Core::Singleton<Boot::Services::IPoolingManager>::Get();
-    auto* pooled = child.GetComponent<Boot::Services::PoolObject>();
-    if (pools != nullptr && pooled != nullptr)
-        pools->ReturnPooledObject(*pooled);
+    if (auto* pooled = child.GetComponent<Boot::Services::PoolObject>())
+        Core::Singleton<Boot::Services::IPoolingManager>::Require().ReturnPooledObject(*pooled);
     else
         GetRuntime().Destroy(child);
 }

@@ -178,10 +178,7 @@ void SliderUIControl::ShowDisableMessage() const
 {
     if (_disableMessage.empty())
         return;
-    if (auto* popups = Core::Singleton<Screens::IPopupManager>::Get())
-        popups->ShowGenericMessagePopup(_disableMessage, "");
-    else
-        Log().Warning("No popup manager to show the disable message of {0}", Id());
+    Core::Singleton<Screens::IPopupManager>::Require().ShowGenericMessagePopup(_disableMessage, "");
 }
 
 void SliderUIControl::OverrideSetEnabled(bool shouldOverride, bool enable, bool /*addGrayscale*/,

@@ -118,8 +118,7 @@ void VFXSpawner::OnPrefabLoaded(const Engine::AsyncOperationHandle<Engine::GameO
         {
             _poolList.push_back(VFXPool{.PoolObject = Engine::MakeWeakRef(poolTemplate), .Amount = evt.count});
             m_templateLoads.push_back(done);
-            if (auto* pools = Core::Singleton<IPoolingManager>::Get())
-                pools->CreatePoolType(*poolTemplate, evt.count);
+            Core::Singleton<IPoolingManager>::Require().CreatePoolType(*poolTemplate, evt.count);
         },
         [&] { return LoadFailure(_id, evt.prefab); });
     // A load that backs no pool is given up at once.
@@ -152,7 +151,7 @@ PoolObject* VFXSpawner::SpawnVFX(PoolObject* poolTemplate)
 void VFXSpawner::Dispose()
 {
     m_enabledPeriod = false;
-    if (auto* pools = Core::Singleton<IPoolingManager>::Get())
+    if (auto* pools = Core::Singleton<IPoolingManager>::Get()) // Get: the run's end may empty it first
     {
         // A spawner that outlived its object has no copies below it left.
         if (!IsDestroyed())

@@ -33,14 +33,11 @@ std::string VaultItemKey(const PlayerVaultItem* vaultItem, GeneralFieldEnum fiel
     return vaultItem != nullptr ? KeyOf(TableEnum::Vault, field, vaultItem->RefViId) : std::string();
 }
 
-// The hero's name (nothing when the roster does not know the hero, or there is no roster yet), a space, "Kudos".
+// The hero's name (nothing when the roster does not know the hero), a space, "Kudos".
 std::string KudosText(std::string_view characterId)
 {
-    std::optional<std::string> name;
-    if (const auto* roster = Core::Singleton<State::IRosterManager>::Get(); roster != nullptr)
-    {
-        name = roster->GetCharacterName(characterId);
-    }
+    const std::optional<std::string> name =
+        Core::Singleton<State::IRosterManager>::Require().GetCharacterName(characterId);
     return name.value_or(std::string()) + " " + std::string(UILocsHelpers::KUDOS_STRING);
 }
 

@@ -60,9 +60,9 @@ void BadgeDisplayManager::Create()
     Core::Singleton<IBadgeDisplayManager>::Set(std::make_shared<BadgeDisplayManager>());
 }
 
-State::IMessageManager* BadgeDisplayManager::Messages() const
+State::IMessageManager& BadgeDisplayManager::Messages() const
 {
-    return m_messages != nullptr ? m_messages : Core::Singleton<State::IMessageManager>::Get();
+    return m_messages != nullptr ? *m_messages : Core::Singleton<State::IMessageManager>::Require();
 }
 
 const std::set<std::string>& BadgeDisplayManager::ContextsOf(const std::string& featureId)
@@ -74,9 +74,7 @@ const std::set<std::string>& BadgeDisplayManager::ContextsOf(const std::string& 
     // the feature rule is then applied here, as the message manager would.
     if (!m_badges.has_value())
     {
-        m_badges.emplace();
-        if (const auto* messages = Messages())
-            *m_badges = messages->GetAllBadgesMatchingFeature("", false);
+        m_badges.emplace(Messages().GetAllBadgesMatchingFeature("", false));
     }
     for (const auto& badge : *m_badges)
         if (badge.Badge.FeatureBadge.find(featureId) != std::string::npos)
@@ -229,16 +227,13 @@ void BadgeDisplayManager::ClearBadgeAndRemoveBadgeDisplay(const std::string& fea
 {
     if (featureId.empty() || badgeId.empty())
         return;
-    auto* messages = Messages();
-    if (messages == nullptr)
-        return;
     std::weak_ptr<bool> alive = m_alive;
-    messages->ClearBadges(featureId, badgeId, false,
-                          [this, alive, featureId, badgeId](const Protos::Rpc::ConsumeMessagesResponseProto&)
-                          {
-                              if (!alive.expired())
-                                  AfterClear(featureId, badgeId);
-                          });
+    Messages().ClearBadges(featureId, badgeId, false,
+                           [this, alive, featureId, badgeId](const Protos::Rpc::ConsumeMessagesResponseProto&)
+                           {
+                               if (!alive.expired())
+                                   AfterClear(featureId, badgeId);
+                           });
 }
 
 void BadgeDisplayManager::AfterClear(const std::string& featureId, const std::string& badgeId)

@@ -57,7 +57,7 @@ public:
     [[nodiscard]] static const Core::LogGroup& Log();
 
 private:
-    [[nodiscard]] State::IMessageManager* Messages() const;
+    [[nodiscard]] State::IMessageManager& Messages() const;
     // The contexts of the feature's badges, the schedule not looked at; read once per feature within a refresh.
     [[nodiscard]] const std::set<std::string>& ContextsOf(const std::string& featureId);
     [[nodiscard]] bool HasAnyBadge(const std::string& featureId);

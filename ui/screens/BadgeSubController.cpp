@@ -61,18 +61,14 @@ void BadgeSubController::Count()
     m_messageBadgeCount = 0;
     if (m_requirements.empty())
         return;
-    const auto* messages = m_sources.Messages ? m_sources.Messages : Core::Singleton<State::IMessageManager>::Get();
-    const auto* inventory =
-        m_sources.Inventory ? m_sources.Inventory : Core::Singleton<State::IInventoryManager>::Get();
-    const auto* clock = m_sources.Clock ? m_sources.Clock : Core::Singleton<State::IClockManager>::Get();
-    if (messages == nullptr || inventory == nullptr || clock == nullptr)
-    {
-        Log().Error("No message manager, inventory or clock: no badge can be counted");
-        return;
-    }
-    messages->GetMessageQueueOfTypeNonAlloc(m_messageIds, BadgeMessage::kMessageInfo);
+    const auto& messages =
+        m_sources.Messages ? *m_sources.Messages : Core::Singleton<State::IMessageManager>::Require();
+    const auto& inventory =
+        m_sources.Inventory ? *m_sources.Inventory : Core::Singleton<State::IInventoryManager>::Require();
+    const auto& clock = m_sources.Clock ? *m_sources.Clock : Core::Singleton<State::IClockManager>::Require();
+    messages.GetMessageQueueOfTypeNonAlloc(m_messageIds, BadgeMessage::kMessageInfo);
     // Seconds past 2^63 do not occur; the clamp keeps the comparison with the signed schedule well defined.
-    const std::uint64_t seconds = clock->GetNowUtcInSeconds();
+    const std::uint64_t seconds = clock.GetNowUtcInSeconds();
     const auto now =
         static_cast<std::int64_t>(seconds > static_cast<std::uint64_t>(std::numeric_limits<std::int64_t>::max())
                                       ? std::numeric_limits<std::int64_t>::max()
@@ -81,7 +77,7 @@ void BadgeSubController::Count()
     // still counts twice.
     for (const std::string& messageId : m_messageIds)
     {
-        const auto* message = inventory->Get<ClientMessageProto>(messageId);
+        const auto* message = inventory.Get<ClientMessageProto>(messageId);
         if (message == nullptr)
         {
             Log().Error("Message is null.");

@@ -19,13 +19,11 @@ class InstalledLookups final : public ICharacterEventLookups
 public:
     [[nodiscard]] std::string PlayerAlias() const override
     {
-        const auto* player = Core::Singleton<State::IPlayerManager>::Get(); // Get: no player, no name
-        return player != nullptr ? player->PlayerAlias() : std::string();
+        return Core::Singleton<State::IPlayerManager>::Require().PlayerAlias();
     }
     [[nodiscard]] std::string PlayerCodename() const override
     {
-        const auto* player = Core::Singleton<State::IPlayerManager>::Get();
-        return player != nullptr ? player->PlayerCodename().value_or(std::string()) : std::string();
+        return Core::Singleton<State::IPlayerManager>::Require().PlayerCodename().value_or(std::string());
     }
     // Without a text for it, the roster's own name of the character.
     [[nodiscard]] std::string HeroName(std::string_view charId) const override
@@ -33,8 +31,7 @@ public:
         std::string name = Resolve(Framework::CharacterFieldEnum::HeroName, charId);
         if (!name.empty())
             return name;
-        const auto* roster = Core::Singleton<State::IRosterManager>::Get();
-        return roster != nullptr ? roster->GetCharacterName(charId).value_or(std::string()) : std::string();
+        return Core::Singleton<State::IRosterManager>::Require().GetCharacterName(charId).value_or(std::string());
     }
     [[nodiscard]] std::string IdentityFull(std::string_view charId) const override
     {
@@ -42,10 +39,7 @@ public:
     }
     [[nodiscard]] std::vector<std::string> FactionIds(std::string_view charId) const override
     {
-        const auto* roster = Core::Singleton<State::IRosterManager>::Get(); // Get: no roster, no factions
-        if (roster == nullptr)
-            return {};
-        const auto* ids = roster->GetCharacterFactionIds(charId, nullptr);
+        const auto* ids = Core::Singleton<State::IRosterManager>::Require().GetCharacterFactionIds(charId, nullptr);
         return ids != nullptr ? *ids : std::vector<std::string>();
     }
 

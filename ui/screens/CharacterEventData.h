@@ -29,7 +29,7 @@ public:
     // The hero's faction ids; none for an unknown hero.
     [[nodiscard]] virtual std::vector<std::string> FactionIds(std::string_view charId) const = 0;
 
-    // The player, text and roster managers of the locator; each missing one answers empty.
+    // The player, text and roster managers of the locator; without a text manager no text resolves.
     [[nodiscard]] static const ICharacterEventLookups& Installed();
 };
 

@@ -101,10 +101,7 @@ const State::IMessageManager::Kind* KindOf(PopupType type)
 
 void RecallPopupSequence()
 {
-    if (auto* popups = Core::Singleton<IPopupManager>::Get()) // Get: a run without the sequence has nothing to recall
-        popups->RecallPopups();
-    else
-        Log().Warning("No popup manager: the popup sequence is not recalled");
+    Core::Singleton<IPopupManager>::Require().RecallPopups();
 }
 
 void UpdateBadges(const char* feature)
@@ -190,7 +187,7 @@ void CharacterEventPopupController::Dispose()
 {
     if (m_framesRegistered)
     {
-        if (auto* loop = Core::Singleton<Core::IUpdateManager>::Get())
+        if (auto* loop = Core::Singleton<Core::IUpdateManager>::Get()) // Get: the run's end may empty it first
             loop->Remove(Core::UpdateFunc::Of<&CharacterEventPopupController::Step>(*this));
         m_framesRegistered = false;
     }
@@ -501,14 +498,12 @@ void CharacterEventPopupController::BeginClosePhase()
         box.Reward = *rewards;
         Core::StaticCh<Elements::EvtCacheSimpleReward>::Send(
             Elements::EvtCacheSimpleReward(Protos::Rpc::SuccessLevel::SUCCESSLEVEL_STANDARD, std::move(box), true));
-        if (auto* popups = Core::Singleton<IPopupManager>::Get())
-        {
-            // Set first: the overview may end the sequence within the call.
-            m_recallOnRewardsCollected = true;
-            popups->StartRewardSequence(Framework::RewardDisplayType::SIMPLE);
-            if (popups->GetPopupState() != PopupState::REWARD && popups->GetPopupState() != PopupState::HEROIC_REWARD)
-                m_recallOnRewardsCollected = false; // refused, or already over: recall as without rewards
-        }
+        IPopupManager& popups = Core::Singleton<IPopupManager>::Require();
+        // Set first: the overview may end the sequence within the call.
+        m_recallOnRewardsCollected = true;
+        popups.StartRewardSequence(Framework::RewardDisplayType::SIMPLE);
+        if (popups.GetPopupState() != PopupState::REWARD && popups.GetPopupState() != PopupState::HEROIC_REWARD)
+            m_recallOnRewardsCollected = false; // refused, or already over: recall as without rewards
     }
     m_rewards.reset();
     m_root->SetActive(false, false);
@@ -532,10 +527,7 @@ void CharacterEventPopupController::FinishClosePhase()
     {
         Protos::Common::TriggerProto trigger;
         trigger.MutableOnCharacterUnlockEnd().RefCiCharacter = closed->CharId;
-        if (auto* triggers = Core::Singleton<State::Rules::ITriggerManager>::Get())
-            triggers->ActivateTrigger(trigger);
-        else
-            Log().Warning("No trigger manager: the end of the unlock of {0} is not announced", closed->CharId);
+        Core::Singleton<State::Rules::ITriggerManager>::Require().ActivateTrigger(trigger);
     }
 }
 
@@ -563,13 +555,8 @@ void CharacterEventPopupController::StartFrames()
 {
     if (m_framesRegistered)
         return;
-    auto* loop = Core::Singleton<Core::IUpdateManager>::Get();
-    if (loop == nullptr)
-    {
-        Log().Error("No frame loop: the character event popup cannot run its phases");
-        return;
-    }
-    loop->Add(Core::UpdateFunc::Of<&CharacterEventPopupController::Step>(*this));
+    Core::Singleton<Core::IUpdateManager>::Require().Add(
+        Core::UpdateFunc::Of<&CharacterEventPopupController::Step>(*this));
     m_framesRegistered = true;
 }
 

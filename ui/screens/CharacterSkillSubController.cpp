@@ -53,14 +53,8 @@ CharacterSkillSubController::CharacterSkillSubController(std::string id, const s
     _skillIcon->SetImagePath(Framework::UIAssetLoadHelper::GetSkillIconId(skillName), {});
     // No text: the configured key stays and only takes the new token.
     _skillNameText->SetText(std::string(), OneToken(Framework::TokenTypeEnum::Target, std::string(skillName)));
-    const auto* roster = Core::Singleton<State::IRosterManager>::Get();
-    if (roster == nullptr)
-    {
-        Log().Error("{0}: no roster to ask {1}'s power in {2}; the level is left as it was", Id(), characterId,
-                    skillName);
-        return;
-    }
-    const int power = roster->GetSkillPowerForCharacter(characterId, skillSetType, skillType);
+    const int power = Core::Singleton<State::IRosterManager>::Require().GetSkillPowerForCharacter(
+        characterId, skillSetType, skillType);
     _skillLevelText->SetText(std::string(), OneToken(Framework::TokenTypeEnum::Number, std::to_string(power)));
 }
 

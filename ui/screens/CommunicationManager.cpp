@@ -14,21 +14,21 @@ void CommunicationManager::Create()
     Core::Singleton<ICommunicationManager>::Set(std::make_shared<CommunicationManager>());
 }
 
-int CommunicationManager::DisplayContent(IPopupManager* popups, IToastManager* toasts)
+int CommunicationManager::DisplayContent(IPopupManager& popups, IToastManager& toasts)
 {
-    if (popups != nullptr && popups->HasContentToDisplay())
+    if (popups.HasContentToDisplay())
     {
-        popups->StartPopupSequence();
+        popups.StartPopupSequence();
         return kPopups;
     }
-    if (toasts != nullptr && toasts->CheckForToasts())
+    if (toasts.CheckForToasts())
         return kToast;
     return kNothing;
 }
 
 int CommunicationManager::DisplayContent()
 {
-    return DisplayContent(Core::Singleton<IPopupManager>::Get(), Core::Singleton<IToastManager>::Get());
+    return DisplayContent(Core::Singleton<IPopupManager>::Require(), Core::Singleton<IToastManager>::Require());
 }
 
 } // namespace Ruvadi::UI::Screens

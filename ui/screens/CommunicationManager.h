@@ -21,8 +21,8 @@ public:
     static void Create();
 
     // kPopups when the popup manager has content (the sequence is started), else kToast when the toast manager
-    // showed one, else kNothing; a null manager has nothing to show.
-    static int DisplayContent(IPopupManager* popups, IToastManager* toasts);
+    // showed one, else kNothing.
+    static int DisplayContent(IPopupManager& popups, IToastManager& toasts);
 
     [[nodiscard]] int DisplayContent() override;
 };

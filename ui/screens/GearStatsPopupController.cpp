@@ -48,8 +48,8 @@ GearStatsPopupController::GearStatsPopupController(std::string id, std::string p
 
 void GearStatsPopupController::SetGearPopupData(const std::string& gearId)
 {
-    const auto* gmt = Core::Singleton<State::IGmtManager>::Get();
-    const auto* gear = gmt != nullptr ? gmt->TryGet<Protos::Gmt::AvatarCollectableProto>(gearId) : nullptr;
+    const auto* gear =
+        Core::Singleton<State::IGmtManager>::Require().TryGet<Protos::Gmt::AvatarCollectableProto>(gearId);
     if (gear == nullptr)
     {
         Log().Error("The gear {0} has no template; its stats are not shown", gearId);
@@ -60,8 +60,7 @@ void GearStatsPopupController::SetGearPopupData(const std::string& gearId)
     HideAllStats();
     _gearImage->SetImagePath(F::UIAssetLoadHelper::GetAvatarCollectableIcon(gearId), {});
     _gearImage->SetActive(true);
-    auto* player = Core::Singleton<State::IPlayerManager>::Get();
-    _playerAttributes = player != nullptr ? player->GetPlayerAttributes() : std::nullopt;
+    _playerAttributes = Core::Singleton<State::IPlayerManager>::Require().GetPlayerAttributes();
     std::size_t row = 0;
     for (const auto& attribute : gear->GearAttributes)
     {

@@ -1,6 +1,5 @@
 #include "ui/screens/GenericPlayerMessagePopupController.h"
 
-#include "core/LogGroup.h"
 #include "core/StaticCh.h"
 #include "ui/framework/elements/ImageElement.h"
 #include "ui/framework/elements/RectElement.h"
@@ -16,13 +15,6 @@ namespace
 {
 
 namespace Elements = Framework;
-
-const Core::LogGroup& Log()
-{
-    static const Core::LogGroup& s_log =
-        Core::LogGroup::Create("ui.generic_player_message_popup_controller", Core::LogLevel::Error);
-    return s_log;
-}
 
 std::string Controller()
 {
@@ -72,7 +64,7 @@ void GenericPlayerMessagePopupController::OnTweenFinish()
 {
     m_parent->SetActive(false, false);
     m_fade->ResetSequence();
-    RecallPopups(Log());
+    RecallPopups();
 }
 
 } // namespace Ruvadi::UI::Screens

@@ -2,7 +2,6 @@
 
 #include "boot/services/EvtSystemBackPressed.h"
 #include "core/IUpdateManager.h"
-#include "core/LogGroup.h"
 #include "core/Singleton.h"
 #include "core/StaticCh.h"
 #include "core/UpdateFunc.h"
@@ -28,12 +27,6 @@ namespace
 namespace Elements = Framework;
 using Core::Constants::UIScreenConst;
 
-const Core::LogGroup& Log()
-{
-    static const Core::LogGroup& s_log = Core::LogGroup::Create("ui.key_screen", Core::LogLevel::Error);
-    return s_log;
-}
-
 std::shared_ptr<Elements::RectElement> Rect(const char* id, bool active)
 {
     return Elements::MakeElement<Elements::RectElement>(std::string(id), std::string(KeyScreenController::kId), active);
@@ -54,14 +47,8 @@ std::shared_ptr<Elements::ButtonElement> Button(const char* id, std::function<vo
 
 void PushScreen(std::string_view screenId, Elements::UIScreenData::ContextMap context)
 {
-    auto* ui = Core::Singleton<Elements::IUIManager>::Get();
-    if (ui == nullptr)
-    {
-        Log().Error("No UI manager: the screen {0} cannot be opened", screenId);
-        return;
-    }
-    ui->Push(std::make_shared<Elements::UIScreenData>(std::string(screenId), std::move(context), true, std::nullopt,
-                                                      false, std::string()));
+    Core::Singleton<Elements::IUIManager>::Require().Push(std::make_shared<Elements::UIScreenData>(
+        std::string(screenId), std::move(context), true, std::nullopt, false, std::string()));
 }
 
 } // namespace
@@ -84,12 +71,7 @@ KeyScreenController::KeyScreenController()
             if (m_screenVisible)
                 Close();
         }));
-    m_keyManager = Core::Singleton<State::IKeyManager>::Get();
-    if (m_keyManager == nullptr)
-    {
-        Log().Error("No key manager: the key panel shows no keys");
-        return;
-    }
+    m_keyManager = &Core::Singleton<State::IKeyManager>::Require();
     m_countdown = std::make_unique<State::FreeKeyCountdown>(*m_keyManager);
     const std::weak_ptr<KeyScreenController*> self = m_self;
     m_keyManager->UpdateAllFreeKeysTrackers(
@@ -117,7 +99,7 @@ void KeyScreenController::Dispose()
 {
     if (m_countdownRegistered)
     {
-        if (auto* loop = Core::Singleton<Core::IUpdateManager>::Get())
+        if (auto* loop = Core::Singleton<Core::IUpdateManager>::Get()) // Get: the run's end may empty it first
             loop->Remove(Core::UpdateFunc::Of<&KeyScreenController::Countdown>(*this));
         m_countdownRegistered = false;
     }
@@ -127,7 +109,7 @@ void KeyScreenController::Dispose()
 
 std::chrono::milliseconds KeyScreenController::TimeUntilNextKey() const
 {
-    return m_countdown ? m_countdown->TimeUntilNextKey() : std::chrono::milliseconds{0};
+    return m_countdown->TimeUntilNextKey();
 }
 
 void KeyScreenController::OnFirstUpdate()
@@ -137,13 +119,7 @@ void KeyScreenController::OnFirstUpdate()
     m_countdown->Restart();
     if (m_countdownRegistered)
         return;
-    auto* loop = Core::Singleton<Core::IUpdateManager>::Get();
-    if (loop == nullptr)
-    {
-        Log().Error("No frame loop: the key countdown does not run");
-        return;
-    }
-    loop->Add(Core::UpdateFunc::Of<&KeyScreenController::Countdown>(*this));
+    Core::Singleton<Core::IUpdateManager>::Require().Add(Core::UpdateFunc::Of<&KeyScreenController::Countdown>(*this));
     m_countdownRegistered = true;
 }
 
@@ -187,7 +163,7 @@ void KeyScreenController::OnOpen()
 {
     m_screenVisible = true;
     m_main->SetActive(true, false);
-    UpdateCurrentKeysAndCollectState(m_keyManager != nullptr ? m_keyManager->GetNumFreeKeysAvailable() : 0);
+    UpdateCurrentKeysAndCollectState(m_keyManager->GetNumFreeKeysAvailable());
 }
 
 void KeyScreenController::Close()
@@ -200,23 +176,20 @@ void KeyScreenController::Close()
 
 void KeyScreenController::OnCollect()
 {
-    if (m_keyManager != nullptr)
-    {
-        const std::weak_ptr<KeyScreenController*> self = m_self;
-        m_keyManager->CollectFreeKeysByTrackerId(State::KeyManager::kTrackerId,
-                                                 [self](const auto&)
-                                                 {
-                                                     const auto alive = self.lock();
-                                                     if (!alive)
-                                                         return;
-                                                     auto& controller = **alive;
-                                                     const auto waiting =
-                                                         controller.m_keyManager->GetNumFreeKeysAvailable();
-                                                     controller.UpdateKeyButtonState(waiting);
-                                                     controller.UpdateCurrentKeysAndCollectState(waiting);
-                                                 },
-                                                 {});
-    }
+    const std::weak_ptr<KeyScreenController*> self = m_self;
+    m_keyManager->CollectFreeKeysByTrackerId(State::KeyManager::kTrackerId,
+                                             [self](const auto&)
+                                             {
+                                                 const auto alive = self.lock();
+                                                 if (!alive)
+                                                     return;
+                                                 auto& controller = **alive;
+                                                 const auto waiting =
+                                                     controller.m_keyManager->GetNumFreeKeysAvailable();
+                                                 controller.UpdateKeyButtonState(waiting);
+                                                 controller.UpdateCurrentKeysAndCollectState(waiting);
+                                             },
+                                             {});
     Close(); // at once, without waiting for the reply
 }
 

@@ -89,7 +89,7 @@ private:
     std::shared_ptr<Framework::ButtonElement> m_collect;
     std::shared_ptr<Framework::ButtonElement> m_back;
 
-    State::IKeyManager* m_keyManager = nullptr;
+    State::IKeyManager* m_keyManager = nullptr; // the installed one, from the constructor on
     std::unique_ptr<State::FreeKeyCountdown> m_countdown;
     bool m_screenVisible = false;
     bool m_countdownRegistered = false;

@@ -138,7 +138,7 @@ void NewsPopupController::OnMessage(const Framework::EvtShowNewsPopup& evt)
     if (evt.Article == nullptr)
     {
         Log().Error("EvtShowNewsPopup without an article: nothing is shown");
-        RecallPopups(Log());
+        RecallPopups();
         return;
     }
     _article = evt.Article;
@@ -172,10 +172,7 @@ void NewsPopupController::OnMessage(const Framework::EvtShowNewsPopup& evt)
         m_fullAnimator->SetBool(_visibleHash, true);
     }
 
-    if (auto* news = Core::Singleton<Device::IPlexoWrapper>::Get())
-        news->MarkArticleRead(article);
-    else
-        Log().Warning("No news service: the article is not marked read");
+    Core::Singleton<Device::IPlexoWrapper>::Require().MarkArticleRead(article);
 
     if (_onFullPopupOpened)
         _onFullPopupOpened(article);
@@ -198,13 +195,7 @@ void NewsPopupController::OnOpenWebsite()
         Log().Warning("news: the article's address is not an http or https page; it is not opened");
         return;
     }
-    auto* runtime = Core::Singleton<Engine::Runtime>::Get();
-    if (runtime == nullptr)
-    {
-        Log().Error("No runtime: the article's page cannot be opened");
-        return;
-    }
-    runtime->Extension<Engine::UrlOpener>().OpenURL(_websiteURL);
+    Core::Singleton<Engine::Runtime>::Require().Extension<Engine::UrlOpener>().OpenURL(_websiteURL);
 }
 
 void NewsPopupController::PlayHideAnimator()
@@ -218,11 +209,11 @@ void NewsPopupController::OnClose()
     // Both animators may report their end; the popup closes once.
     if (!m_newsRect->Visible())
         return;
-    UnloadPopupModel(Log());
+    UnloadPopupModel();
     m_newsRect->SetActive(false, false);
     m_fullRect->SetActive(false, false);
     m_launchRect->SetActive(false, false);
-    RecallPopups(Log());
+    RecallPopups();
 }
 
 } // namespace Ruvadi::UI::Screens

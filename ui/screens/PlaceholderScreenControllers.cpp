@@ -1,6 +1,5 @@
 #include "ui/screens/PlaceholderScreenControllers.h"
 
-#include "core/LogGroup.h"
 #include "core/Singleton.h"
 #include "ui/framework/api/IUIManager.h"
 #include "ui/framework/elements/ButtonElement.h"
@@ -11,29 +10,10 @@
 
 namespace Ruvadi::UI::Screens
 {
-namespace
-{
-
 namespace Elements = Framework;
 
-const Core::LogGroup& MissionStatusLog()
-{
-    static const Core::LogGroup& s_log =
-        Core::LogGroup::Create("ui.mission_status_screen_controller", Core::LogLevel::Error);
-    return s_log;
-}
-
-const Core::LogGroup& StoryArchiveLog()
-{
-    static const Core::LogGroup& s_log =
-        Core::LogGroup::Create("ui.story_archive_screen_controller", Core::LogLevel::Error);
-    return s_log;
-}
-
-} // namespace
-
 PlaceholderScreenController::PlaceholderScreenController(const char* controllerId, const std::string& screen,
-                                                         std::string caption, const Core::LogGroup& log)
+                                                         std::string caption)
     : BaseController(controllerId),
       m_background(Elements::MakeElement<Elements::ImageElement>(screen + "_img_background", std::string(controllerId),
                                                                  std::string(kBackgroundImage), 1.0F)),
@@ -41,8 +21,7 @@ PlaceholderScreenController::PlaceholderScreenController(const char* controllerI
                                                                std::move(caption))),
       m_back(Elements::MakeElement<Elements::ButtonElement>(
           screen + "_btn_back", std::string(controllerId), std::string(), std::string(kBackImage),
-          [this] { OnBackClicked(); }, Elements::TextReferenceList())),
-      m_log(log)
+          [this] { OnBackClicked(); }, Elements::TextReferenceList()))
 {
 }
 
@@ -53,22 +32,16 @@ Framework::FieldElementList PlaceholderScreenController::FieldElements() const
 
 void PlaceholderScreenController::OnBackClicked()
 {
-    auto* ui = Core::Singleton<Framework::IUIManager>::Get();
-    if (ui == nullptr)
-    {
-        m_log.Error("No UI manager: {0} cannot go back", Id());
-        return;
-    }
-    ui->Pop(false);
+    Core::Singleton<Framework::IUIManager>::Require().Pop(false);
 }
 
 MissionStatusScreenController::MissionStatusScreenController()
-    : PlaceholderScreenController(kId, kScreen, "This is the mission status scene", MissionStatusLog())
+    : PlaceholderScreenController(kId, kScreen, "This is the mission status scene")
 {
 }
 
 StoryArchiveScreenController::StoryArchiveScreenController()
-    : PlaceholderScreenController(kId, kScreen, "This is the story archive scene", StoryArchiveLog())
+    : PlaceholderScreenController(kId, kScreen, "This is the story archive scene")
 {
 }
 

@@ -9,11 +9,6 @@
 #include <memory>
 #include <string>
 
-namespace Ruvadi::Core
-{
-class LogGroup;
-}
-
 namespace Ruvadi::UI::Framework
 {
 class ButtonElement;
@@ -39,8 +34,7 @@ public:
     static constexpr const char* kBackgroundImage = "ui_placeholder_backdrop";
 
 protected:
-    PlaceholderScreenController(const char* controllerId, const std::string& screen, std::string caption,
-                                const Core::LogGroup& log);
+    PlaceholderScreenController(const char* controllerId, const std::string& screen, std::string caption);
 
 private:
     void OnBackClicked();
@@ -48,7 +42,6 @@ private:
     std::shared_ptr<Framework::ImageElement> m_background;
     std::shared_ptr<Framework::TextElement> m_sceneName;
     std::shared_ptr<Framework::ButtonElement> m_back;
-    const Core::LogGroup& m_log;
 };
 
 class MissionStatusScreenController final : public PlaceholderScreenController

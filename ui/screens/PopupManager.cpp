@@ -172,12 +172,7 @@ bool PopupManager::TryType(PopupType type)
         return false;
     std::vector<std::string> queue;
     if (const auto* kind = KindOf(type))
-    {
-        if (auto* messages = Core::Singleton<State::IMessageManager>::Get())
-            queue = messages->GetMessageQueueOfType(*kind);
-        else
-            Log().Error("No message manager: no popup of {0} can be shown", Protocol::EnumNameOrNumber(type));
-    }
+        queue = Core::Singleton<State::IMessageManager>::Require().GetMessageQueueOfType(*kind);
     if (queue.empty())
     {
         m_currMessageId.reset();

@@ -1,26 +1,19 @@
 #include "ui/screens/PopupRecall.h"
 
-#include "core/LogGroup.h"
 #include "core/Singleton.h"
 #include "ui/screens/api/IPopupManager.h"
 
 namespace Ruvadi::UI::Screens
 {
 
-void RecallPopups(const Core::LogGroup& log)
+void RecallPopups()
 {
-    if (auto* popups = Core::Singleton<IPopupManager>::Get())
-        popups->RecallPopups();
-    else
-        log.Error("No popup manager: the popup sequence cannot go on");
+    Core::Singleton<IPopupManager>::Require().RecallPopups();
 }
 
-void UnloadPopupModel(const Core::LogGroup& log)
+void UnloadPopupModel()
 {
-    if (auto* popups = Core::Singleton<IPopupManager>::Get())
-        popups->UnloadPopupModel();
-    else
-        log.Error("No popup manager: the popup model stays loaded");
+    Core::Singleton<IPopupManager>::Require().UnloadPopupModel();
 }
 
 } // namespace Ruvadi::UI::Screens

@@ -99,13 +99,7 @@ void RewardListItemSubController::OnButtonPressed()
 {
     if (!_vaultItem || _vaultItem->TypeCase() != Kind::PlayerVaultItem)
         return;
-    auto* popups = Core::Singleton<IPopupManager>::Get();
-    if (popups == nullptr)
-    {
-        Log().Error("No popup manager: the reward's details cannot be shown");
-        return;
-    }
-    popups->ShowSelectedItemPopup(_vaultItem->PlayerVaultItem().RefViId);
+    Core::Singleton<IPopupManager>::Require().ShowSelectedItemPopup(_vaultItem->PlayerVaultItem().RefViId);
 }
 
 void RewardListItemSubController::Dispose()

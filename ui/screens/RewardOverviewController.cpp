@@ -42,15 +42,12 @@ std::shared_ptr<F::RectElement> Rect(const char* id, bool active)
     return F::MakeElement<F::RectElement>(std::string(id), Controller(), active);
 }
 
-// The engine console's line with the time since start-up; a run without an engine writes none.
+// The engine console's line with the time since start-up.
 void WriteConsole(std::string_view text)
 {
-    const auto* runtime = Core::Singleton<Engine::Runtime>::Get();
-    if (runtime == nullptr)
-        return;
     std::string line(text);
     line += " [";
-    line += std::to_string(runtime->RealtimeSinceStartup());
+    line += std::to_string(Core::Singleton<Engine::Runtime>::Require().RealtimeSinceStartup());
     line += ']';
     Engine::EngineLog::Write(Engine::LogType::Log, line);
 }
@@ -274,18 +271,13 @@ void RewardOverviewController::ExitRewards()
 
 void RewardOverviewController::FinishSequence()
 {
-    auto* popups = Core::Singleton<IPopupManager>::Get();
-    if (popups == nullptr)
-    {
-        Log().Error("No popup manager: the reward sequence cannot be finished");
-        return;
-    }
+    IPopupManager& popups = Core::Singleton<IPopupManager>::Require();
     // The popup manager's own back key may have ended the sequence already; a second end would report the rewards
     // collected twice and could set IDLE under whatever popup came next.
-    const PopupState state = popups->GetPopupState();
+    const PopupState state = popups.GetPopupState();
     if (state != PopupState::REWARD && state != PopupState::HEROIC_REWARD)
         return;
-    popups->FinishRewardSequence();
+    popups.FinishRewardSequence();
 }
 
 void RewardOverviewController::EnableCloseButton(bool enable)

@@ -90,9 +90,8 @@ void BeaconRewardSubController::ShowBeaconRewardPanel(bool show)
 void BeaconRewardSubController::OnBeaconActivateNowButtonClicked()
 {
     std::string screenId;
-    if (const auto* ui = Core::Singleton<F::IUIManager>::Get())
-        if (const auto screen = ui->CurrScreen())
-            screenId = screen->ScreenId();
+    if (const auto screen = Core::Singleton<F::IUIManager>::Require().CurrScreen())
+        screenId = screen->ScreenId();
     if (!Economy::BeaconHelper::TriggerBeaconOpeningSequence(_beaconId, screenId))
         Log().Error("No beacon opener: the beacon {0} is not opened", _beaconId);
     Close();

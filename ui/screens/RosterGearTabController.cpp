@@ -62,12 +62,12 @@ F::SubControllerList Rows(const RosterGearTabController::Entries& entries)
 }
 
 // A missing cost box never blocks crafting: only a cost box the player cannot pay for does.
-bool LacksMaterials(const State::IGmtManager& gmt, const State::IVaultManager* vault, const std::string& costBoxId)
+bool LacksMaterials(const State::IGmtManager& gmt, const State::IVaultManager& vault, const std::string& costBoxId)
 {
     if (costBoxId.empty())
         return false;
     const auto* cost = gmt.TryGet<Protos::Gmt::CostBoxProto>(costBoxId);
-    return cost != nullptr && vault != nullptr && !vault->CanPlayerAffordCost(cost);
+    return cost != nullptr && !vault.CanPlayerAffordCost(cost);
 }
 
 bool IsTrainingSourced(const Protos::Gmt::AvatarCollectableProto& proto)
@@ -153,17 +153,12 @@ void RosterGearTabController::OnScreenOpened(const F::EvtScreenOpened& evt)
 
 void RosterGearTabController::UpdateAllLists()
 {
-    const auto* gmt = Core::Singleton<State::IGmtManager>::Get();
-    const auto* roster = Core::Singleton<State::IRosterManager>::Get();
-    if (gmt == nullptr || roster == nullptr)
-    {
-        Log().Error("The gear lists need the templates and the roster; they are left as they are");
-        return;
-    }
-    const auto* training = Core::Singleton<Progression::ITrainingManager>::Get();
-    const auto* conditions = Core::Singleton<State::IConditionalManager>::Get();
-    const auto* vault = Core::Singleton<State::IVaultManager>::Get();
-    const auto* inventory = Core::Singleton<State::IInventoryManager>::Get();
+    const auto& gmt = Core::Singleton<State::IGmtManager>::Require();
+    const auto& roster = Core::Singleton<State::IRosterManager>::Require();
+    const auto& training = Core::Singleton<Progression::ITrainingManager>::Require();
+    const auto& conditions = Core::Singleton<State::IConditionalManager>::Require();
+    const auto& vault = Core::Singleton<State::IVaultManager>::Require();
+    const auto& inventory = Core::Singleton<State::IInventoryManager>::Require();
 
     std::size_t craftable = 0;
     std::size_t notEnough = 0;
@@ -172,66 +167,58 @@ void RosterGearTabController::UpdateAllLists()
     bool notEnoughChanged = false;
     bool craftedChanged = false;
 
-    if (training != nullptr)
+    State::Rules::SimpleExpressionVariableProvider hero;
+    for (const auto& heroId : roster.GetUnlockedCharacterKeysSet(false))
     {
-        State::Rules::SimpleExpressionVariableProvider hero;
-        for (const auto& heroId : roster->GetUnlockedCharacterKeysSet(false))
+        const auto* record = roster.GetPlayerCharacter(heroId);
+        const auto* nodes = record != nullptr && record->TrainingStatus ? &record->TrainingStatus->NodeStatus : nullptr;
+        hero.StringValue = heroId;
+        for (const auto& nodeId : training.GetAllAvatarItemsNodeIdsForCharacter(heroId))
         {
-            const auto* record = roster->GetPlayerCharacter(heroId);
-            const auto* nodes =
-                record != nullptr && record->TrainingStatus ? &record->TrainingStatus->NodeStatus : nullptr;
-            hero.StringValue = heroId;
-            for (const auto& nodeId : training->GetAllAvatarItemsNodeIdsForCharacter(heroId))
+            if (nodes != nullptr && nodes->Contains(nodeId))
             {
-                if (nodes != nullptr && nodes->Contains(nodeId))
-                {
-                    craftedChanged |=
-                        AddToListAllyReward(_craftedSubControllers, kCraftedPrefix, crafted++, heroId, nodeId);
-                    continue;
-                }
-                const auto* tier = training->GetTrainingNodeTier(heroId, nodeId, 0);
-                if (tier == nullptr)
-                    continue;
-                if (conditions == nullptr || !conditions->Holds(tier->RefCondAvailabilityCond, &hero))
-                    continue;
-                if (LacksMaterials(*gmt, vault, tier->RefCbpCostBox))
-                    notEnoughChanged |= AddToListAllyReward(_notEnoughMaterialsSubControllers, kNotEnoughMatsPrefix,
-                                                            notEnough++, heroId, nodeId);
-                else
-                    craftableChanged |=
-                        AddToListAllyReward(_craftableSubControllers, kCraftablePrefix, craftable++, heroId, nodeId);
+                craftedChanged |=
+                    AddToListAllyReward(_craftedSubControllers, kCraftedPrefix, crafted++, heroId, nodeId);
+                continue;
             }
+            const auto* tier = training.GetTrainingNodeTier(heroId, nodeId, 0);
+            if (tier == nullptr)
+                continue;
+            if (!conditions.Holds(tier->RefCondAvailabilityCond, &hero))
+                continue;
+            if (LacksMaterials(gmt, vault, tier->RefCbpCostBox))
+                notEnoughChanged |= AddToListAllyReward(_notEnoughMaterialsSubControllers, kNotEnoughMatsPrefix,
+                                                        notEnough++, heroId, nodeId);
+            else
+                craftableChanged |=
+                    AddToListAllyReward(_craftableSubControllers, kCraftablePrefix, craftable++, heroId, nodeId);
         }
     }
 
-    if (inventory != nullptr)
+    auto walk = inventory.Enumerate<Protos::Inventory::PlayerAvatarCollectableProto>();
+    for (auto step = walk.MoveNext(); step && *step; step = walk.MoveNext())
     {
-        auto walk = inventory->Enumerate<Protos::Inventory::PlayerAvatarCollectableProto>();
-        for (auto step = walk.MoveNext(); step && *step; step = walk.MoveNext())
+        const auto& owned = walk.Current();
+        if (owned.RefAvcoId.empty())
+            continue;
+        const auto* proto = gmt.TryGet<Protos::Gmt::AvatarCollectableProto>(owned.RefAvcoId);
+        if (proto == nullptr)
+            continue;
+        if (owned.IsBlueprint)
         {
-            const auto& owned = walk.Current();
-            if (owned.RefAvcoId.empty())
-                continue;
-            const auto* proto = gmt->TryGet<Protos::Gmt::AvatarCollectableProto>(owned.RefAvcoId);
-            if (proto == nullptr)
-                continue;
-            if (owned.IsBlueprint)
-            {
-                if (LacksMaterials(*gmt, vault, proto->RefCbpBlueprintCraftingCost))
-                    notEnoughChanged |=
-                        AddToListAvatarCollectable(_notEnoughMaterialsSubControllers, kNotEnoughMatsPrefix, notEnough++,
-                                                   owned.RefAvcoId, *proto, false);
-                else
-                    craftableChanged |= AddToListAvatarCollectable(_craftableSubControllers, kCraftablePrefix,
-                                                                   craftable++, owned.RefAvcoId, *proto, false);
-                continue;
-            }
-            // Training rewards are listed through their heroes' nodes.
-            if (IsTrainingSourced(*proto))
-                continue;
-            craftedChanged |= AddToListAvatarCollectable(_craftedSubControllers, kCraftedPrefix, crafted++,
-                                                         owned.RefAvcoId, *proto, true);
+            if (LacksMaterials(gmt, vault, proto->RefCbpBlueprintCraftingCost))
+                notEnoughChanged |= AddToListAvatarCollectable(_notEnoughMaterialsSubControllers, kNotEnoughMatsPrefix,
+                                                               notEnough++, owned.RefAvcoId, *proto, false);
+            else
+                craftableChanged |= AddToListAvatarCollectable(_craftableSubControllers, kCraftablePrefix, craftable++,
+                                                               owned.RefAvcoId, *proto, false);
+            continue;
         }
+        // Training rewards are listed through their heroes' nodes.
+        if (IsTrainingSourced(*proto))
+            continue;
+        craftedChanged |= AddToListAvatarCollectable(_craftedSubControllers, kCraftedPrefix, crafted++, owned.RefAvcoId,
+                                                     *proto, true);
     }
 
     craftedChanged |= CleanupExtras(_craftedSubControllers, crafted);

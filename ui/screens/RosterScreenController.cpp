@@ -60,10 +60,7 @@ std::shared_ptr<F::ButtonElement> Button(const char* id, std::function<void()> o
 
 bool IsCurrentScreen()
 {
-    const auto* ui = Core::Singleton<F::IUIManager>::Get();
-    if (ui == nullptr)
-        return false;
-    const auto screen = ui->CurrScreen();
+    const auto screen = Core::Singleton<F::IUIManager>::Require().CurrScreen();
     return screen != nullptr && screen->ScreenId() == UIScreenConst::RosterId;
 }
 
@@ -190,13 +187,7 @@ void RosterScreenController::GiveEntriesToList()
 
 void RosterScreenController::PopulateRoster()
 {
-    const auto* roster = Core::Singleton<State::IRosterManager>::Get();
-    if (roster == nullptr)
-    {
-        Log().Error("No roster manager: the roster shows no heroes");
-        return;
-    }
-    _rosterCharacterList = roster->GetRosterSortedByUnlocked();
+    _rosterCharacterList = Core::Singleton<State::IRosterManager>::Require().GetRosterSortedByUnlocked();
     if (_initialRosterCreated && _rosterCharacterList.size() <= _subControllers.size())
     {
         UpdateRosterList(_rosterCharacterList);
@@ -234,12 +225,9 @@ void RosterScreenController::UpdateRosterList(const std::vector<std::string>& he
 
 void RosterScreenController::DisplayCharacter(const std::string& heroId)
 {
-    if (auto* ui = Core::Singleton<F::IUIManager>::Get())
-        ui->Push(std::make_shared<F::UIScreenData>(std::string(UIScreenConst::CharacterInfoId),
-                                                   F::UIScreenData::ContextMap(), true, std::nullopt, false,
-                                                   std::string()));
-    else
-        Log().Error("No UI manager: the hero {0} cannot be shown", heroId);
+    Core::Singleton<F::IUIManager>::Require().Push(
+        std::make_shared<F::UIScreenData>(std::string(UIScreenConst::CharacterInfoId), F::UIScreenData::ContextMap(),
+                                          true, std::nullopt, false, std::string()));
     Core::StaticCh<EvtRosterListUpdate>::Send(EvtRosterListUpdate(_rosterCharacterList));
     Core::StaticCh<F::EvtCurrentCharacter>::Set(F::EvtCurrentCharacter(heroId));
 }
@@ -247,11 +235,11 @@ void RosterScreenController::DisplayCharacter(const std::string& heroId)
 void RosterScreenController::OnSearchInputChanged(const std::string& text)
 {
     _searchText = text;
-    const auto* roster = Core::Singleton<State::IRosterManager>::Get();
+    const auto& roster = Core::Singleton<State::IRosterManager>::Require();
     bool changed = false;
     for (const auto& entry : _subControllers)
     {
-        const auto name = roster != nullptr ? roster->GetCharacterName(entry->GetCharId()) : std::nullopt;
+        const auto name = roster.GetCharacterName(entry->GetCharId());
         const bool visible = name.has_value() && !name->empty() && RosterSearch::NameMatches(*name, text);
         changed = changed || visible != entry->EntryVisible();
         entry->SetEntryVisible(visible);
@@ -289,8 +277,7 @@ void RosterScreenController::OnGearButtonPressed()
 
 void RosterScreenController::OnBackButtonPressed()
 {
-    if (auto* ui = Core::Singleton<F::IUIManager>::Get())
-        ui->Pop(false);
+    Core::Singleton<F::IUIManager>::Require().Pop(false);
 }
 
 void RosterScreenController::OnPlayerCharacterUnlocked()
@@ -306,8 +293,7 @@ void RosterScreenController::OnScreenOpened()
     // shown screen, its cells are sized and placed where the player sees them.
     if (_initialRosterCreated)
         GiveEntriesToList();
-    if (auto* badges = Core::Singleton<IBadgeDisplayManager>::Get())
-        badges->UpdateBadges({RosterCharacterEntrySubController::kBadgeFeature});
+    Core::Singleton<IBadgeDisplayManager>::Require().UpdateBadges({RosterCharacterEntrySubController::kBadgeFeature});
 }
 
 void RosterScreenController::OnScreenClosed(const std::string& screenId)

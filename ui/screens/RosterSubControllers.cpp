@@ -34,10 +34,7 @@ std::shared_ptr<F::ButtonElement> Button(std::string id, const std::string& pare
 
 bool IsRosterHeroUnlocked(const std::string& heroId)
 {
-    const auto* roster = Core::Singleton<State::IRosterManager>::Get();
-    if (roster == nullptr)
-        return false;
-    const auto unlocked = roster->GetUnlockedCharacterKeysSet(false);
+    const auto unlocked = Core::Singleton<State::IRosterManager>::Require().GetUnlockedCharacterKeysSet(false);
     return std::find(unlocked.begin(), unlocked.end(), heroId) != unlocked.end();
 }
 
@@ -77,15 +74,13 @@ void RosterFilterSubController::RunRosterUpdated(const std::vector<std::string>&
 void RosterFilterSubController::OnFilterSortUnlocked()
 {
     UpdateSelectedButton(SelectedFilter::UNLOCKED);
-    if (const auto* roster = Core::Singleton<State::IRosterManager>::Get())
-        RunRosterUpdated(roster->GetRosterSortedByUnlocked());
+    RunRosterUpdated(Core::Singleton<State::IRosterManager>::Require().GetRosterSortedByUnlocked());
 }
 
 void RosterFilterSubController::OnFilterSortAlphabetical()
 {
     UpdateSelectedButton(SelectedFilter::NAME);
-    if (const auto* roster = Core::Singleton<State::IRosterManager>::Get())
-        RunRosterUpdated(roster->GetRosterSortedByAlphabetical());
+    RunRosterUpdated(Core::Singleton<State::IRosterManager>::Require().GetRosterSortedByAlphabetical());
 }
 
 void RosterFilterSubController::OnFilterSortNew()
@@ -123,8 +118,8 @@ RosterCharacterEntrySubController::RosterCharacterEntrySubController(std::string
     _clickArea = Button(ElementId("btn_click_area"), parentId, "", [this] { PressedAction(); });
     _nameText = F::MakeElement<F::TextElement>(ElementId("txt_name"), parentId, std::string());
     _levelText = F::MakeElement<F::TextElement>(ElementId("txt_level"), parentId, std::string());
-    if (auto* badges = Core::Singleton<IBadgeDisplayManager>::Get())
-        badges->AddFeatureBadgeDisplay(kBadgeFeature, _rectBadge->Id, _rectBadge, std::nullopt);
+    Core::Singleton<IBadgeDisplayManager>::Require().AddFeatureBadgeDisplay(kBadgeFeature, _rectBadge->Id, _rectBadge,
+                                                                            std::nullopt);
     _unlocked = IsRosterHeroUnlocked(_charId);
     SetLockedState();
     SetBadgeState();
@@ -163,23 +158,22 @@ void RosterCharacterEntrySubController::SetLockedState()
 
 void RosterCharacterEntrySubController::ShowHero()
 {
-    const auto* roster = Core::Singleton<State::IRosterManager>::Get();
-    const auto name = roster != nullptr ? roster->GetCharacterName(_charId) : std::nullopt;
-    _nameText->SetText(name.value_or(std::string()), F::TextReferenceList());
+    const auto& roster = Core::Singleton<State::IRosterManager>::Require();
+    _nameText->SetText(roster.GetCharacterName(_charId).value_or(std::string()), F::TextReferenceList());
     std::string level;
-    if (_unlocked && roster != nullptr)
-        level = "Level " + std::to_string(roster->GetPlayerCharacterLevel(_charId, nullptr));
+    if (_unlocked)
+        level = "Level " + std::to_string(roster.GetPlayerCharacterLevel(_charId, nullptr));
     _levelText->SetText(std::move(level), F::TextReferenceList());
 }
 
 // The craft badge lights only for craft messages about the gear this hero's training can award.
 void RosterCharacterEntrySubController::SetBadgeState()
 {
-    auto* badges = Core::Singleton<IBadgeDisplayManager>::Get();
-    const auto* training = Core::Singleton<Progression::ITrainingManager>::Get();
-    if (badges == nullptr || training == nullptr || _rectBadge == nullptr)
+    if (_rectBadge == nullptr)
         return;
-    badges->ReplaceFeatureContextList(_rectBadge->Id, training->GetAllAvatarItemsForCharacter(_charId));
+    Core::Singleton<IBadgeDisplayManager>::Require().ReplaceFeatureContextList(
+        _rectBadge->Id,
+        Core::Singleton<Progression::ITrainingManager>::Require().GetAllAvatarItemsForCharacter(_charId));
 }
 
 void RosterCharacterEntrySubController::PressedAction()

@@ -1,6 +1,5 @@
 #include "ui/screens/SelectedItemPopupController.h"
 
-#include "core/LogGroup.h"
 #include "core/StaticCh.h"
 #include "ui/framework/elements/ButtonElement.h"
 #include "ui/framework/elements/ImageElement.h"
@@ -15,13 +14,6 @@ namespace
 {
 
 namespace Elements = Framework;
-
-const Core::LogGroup& Log()
-{
-    static const Core::LogGroup& s_log =
-        Core::LogGroup::Create("ui.selected_item_popup_controller", Core::LogLevel::Error);
-    return s_log;
-}
 
 std::string Controller()
 {
@@ -77,7 +69,7 @@ void SelectedItemPopupController::OnMessage(const Framework::EvtShowSelectedItem
 void SelectedItemPopupController::OnClose()
 {
     m_parent->SetActive(false, false);
-    RecallPopups(Log());
+    RecallPopups();
 }
 
 } // namespace Ruvadi::UI::Screens

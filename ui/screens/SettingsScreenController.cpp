@@ -146,10 +146,7 @@ private:
 
 std::unique_ptr<ISettingsContentDownload> EngineDownload()
 {
-    auto* runtime = Core::Singleton<Engine::Runtime>::Get();
-    if (runtime == nullptr)
-        return nullptr;
-    return std::make_unique<EngineContentDownload>(*runtime);
+    return std::make_unique<EngineContentDownload>(Core::Singleton<Engine::Runtime>::Require());
 }
 
 } // namespace
@@ -238,8 +235,7 @@ SettingsScreenController::SettingsScreenController(DownloadFactory downloads)
         _unlockCharactersButton->SetButtonEventOnClick({});
     }
     ReadPlayerId();
-    if (const auto* roster = Core::Singleton<State::IRosterManager>::Get())
-        _allPlayableChars = roster->GetAllPlayableCharacterKeysSet();
+    _allPlayableChars = Core::Singleton<State::IRosterManager>::Require().GetAllPlayableCharacterKeysSet();
     ReadVolumes();
 
     _subscriptions.Move(
@@ -309,10 +305,7 @@ void SettingsScreenController::ReadPlayerId()
 {
     if (!_playerId.empty())
         return;
-    const auto* player = Core::Singleton<State::IPlayerManager>::Get();
-    if (player == nullptr)
-        return;
-    if (const auto id = player->PlayerId())
+    if (const auto id = Core::Singleton<State::IPlayerManager>::Require().PlayerId())
     {
         _playerId = *id;
         _idText->SetText(_playerId, {});
@@ -321,17 +314,14 @@ void SettingsScreenController::ReadPlayerId()
 
 void SettingsScreenController::ReadVolumes()
 {
-    const auto* audio = Core::Singleton<Cinematics::IAudioManager>::Get();
-    if (audio == nullptr)
-        return;
-    _bgMusicSlider->SetValue(Volume(audio->MusicVolume()) * 100.0F);
-    _bgSFXSlider->SetValue(Volume(audio->SfxsVolume()) * 100.0F);
+    const auto& audio = Core::Singleton<Cinematics::IAudioManager>::Require();
+    _bgMusicSlider->SetValue(Volume(audio.MusicVolume()) * 100.0F);
+    _bgSFXSlider->SetValue(Volume(audio.SfxsVolume()) * 100.0F);
 }
 
 void SettingsScreenController::OnScreenOpened()
 {
-    const auto* ui = Core::Singleton<F::IUIManager>::Get();
-    if (ui == nullptr || !F::UIManagerExtensions::IsCurrentScreen(*ui, _screenId))
+    if (!F::UIManagerExtensions::IsCurrentScreen(Core::Singleton<F::IUIManager>::Require(), _screenId))
         return;
     // Created with the UI manager, the controller may have come before the login that knows the player.
     ReadPlayerId();
@@ -345,8 +335,7 @@ void SettingsScreenController::OnScreenOpened()
 
 void SettingsScreenController::OnSystemBackPressed()
 {
-    const auto* ui = Core::Singleton<F::IUIManager>::Get();
-    if (ui != nullptr && F::UIManagerExtensions::IsCurrentScreen(*ui, _screenId))
+    if (F::UIManagerExtensions::IsCurrentScreen(Core::Singleton<F::IUIManager>::Require(), _screenId))
         OnBackClicked();
 }
 
@@ -359,18 +348,13 @@ void SettingsScreenController::OnBackClicked()
 {
     _promptButtonYes->SetButtonEventOnClick({});
     _promptButtonNo->SetButtonEventOnClick({});
-    if (auto* ui = Core::Singleton<F::IUIManager>::Get())
-        ui->Pop(false);
-    else
-        Log().Error("No UI manager: the settings screen cannot close");
+    Core::Singleton<F::IUIManager>::Require().Pop(false);
 }
 
 bool SettingsScreenController::GetEmailSubscriptionStatus() const
 {
-    const auto* inventory = Core::Singleton<State::IInventoryManager>::Get();
-    if (inventory == nullptr)
-        return false;
-    const auto* settings = inventory->Get<Protos::Inventory::PlayerSettings>("true");
+    const auto* settings =
+        Core::Singleton<State::IInventoryManager>::Require().Get<Protos::Inventory::PlayerSettings>("true");
     return settings != nullptr && settings->EmailSubscription;
 }
 
@@ -388,29 +372,23 @@ void SettingsScreenController::ToggleEmailSubscription()
     const bool before = _emailShown;
     const bool wanted = !before;
     ShowEmailState(wanted);
-    auto* rpc = Core::Singleton<Network::IGameRpc>::Get();
-    if (rpc == nullptr)
-    {
-        Log().Error("{0}: no game server connection", kEmailFailed);
-        ShowEmailState(before);
-        return;
-    }
     Protos::Rpc::PlayerSettingsRequestProto request;
     request.EmailSubscription = wanted;
     _emailPending = true;
     const std::weak_ptr<SettingsScreenController*> self = _self;
-    const auto sent = rpc->Send<Protos::Rpc::PlayerSettingsResponseProto>(
-        request,
-        [self, before](const Protos::Rpc::PlayerSettingsResponseProto& reply)
-        {
-            if (const auto alive = self.lock())
-                (*alive)->OnEmailReply(before, reply.Result != Protos::StatusCode::SUCCESS);
-        },
-        [self, before](const Network::RpcException&)
-        {
-            if (const auto alive = self.lock())
-                (*alive)->OnEmailReply(before, true);
-        });
+    const auto sent =
+        Core::Singleton<Platform::Network::IGameRpc>::Require().Send<Protos::Rpc::PlayerSettingsResponseProto>(
+            request,
+            [self, before](const Protos::Rpc::PlayerSettingsResponseProto& reply)
+            {
+                if (const auto alive = self.lock())
+                    (*alive)->OnEmailReply(before, reply.Result != Protos::StatusCode::SUCCESS);
+            },
+            [self, before](const Platform::Network::RpcException&)
+            {
+                if (const auto alive = self.lock())
+                    (*alive)->OnEmailReply(before, true);
+            });
     if (!sent)
     {
         Log().Error("{0}: {1}", kEmailFailed, sent.Error().Message);
@@ -432,8 +410,7 @@ void SettingsScreenController::OnEmailReply(bool before, bool failed)
 
 bool SettingsScreenController::GetStrideLinkStatus() const
 {
-    const auto* strideLink = Core::Singleton<Device::IStrideLinkManager>::Get();
-    return strideLink != nullptr && strideLink->IsEnabled();
+    return Core::Singleton<Device::IStrideLinkManager>::Require().IsEnabled();
 }
 
 void SettingsScreenController::ShowStrideLinkState(bool enabled)
@@ -445,33 +422,24 @@ void SettingsScreenController::ShowStrideLinkState(bool enabled)
 
 void SettingsScreenController::ToggleStrdLnk()
 {
-    auto* strideLink = Core::Singleton<Device::IStrideLinkManager>::Get();
-    if (strideLink == nullptr)
+    auto& strideLink = Core::Singleton<Device::IStrideLinkManager>::Require();
+    if (strideLink.IsEnabled())
     {
-        Log().Error("No StrideLink manager: StrideLink cannot be switched");
-        ShowStrideLinkState(false);
-        return;
-    }
-    if (strideLink->IsEnabled())
-    {
-        strideLink->DisableStrideLink();
+        strideLink.DisableStrideLink();
         Log().Trace("Disabled Stride Link");
     }
     else
     {
-        strideLink->TryEnable();
+        strideLink.TryEnable();
         Log().Trace("Enabled Stride Link");
     }
     // A device that refuses keeps it off: the button tells what the manager reports.
-    ShowStrideLinkState(strideLink->IsEnabled());
+    ShowStrideLinkState(strideLink.IsEnabled());
 }
 
 void SettingsScreenController::ShowHelpshiftFaqs()
 {
-    if (auto* desk = Core::Singleton<Boot::Login::IHelpshiftManager>::Get())
-        desk->ShowFaqs(HELPSHIFT_ENTRYPOINT_SETTINGS_SCREEN);
-    else
-        Log().Error("No support desk: the FAQ cannot open");
+    Core::Singleton<Boot::Login::IHelpshiftManager>::Require().ShowFaqs(HELPSHIFT_ENTRYPOINT_SETTINGS_SCREEN);
 }
 
 void SettingsScreenController::OpenPage(std::string_view address, const char* what)
@@ -481,13 +449,7 @@ void SettingsScreenController::OpenPage(std::string_view address, const char* wh
         Log().Error("The {0} address is not an https address: nothing opens", what);
         return;
     }
-    auto* runtime = Core::Singleton<Engine::Runtime>::Get();
-    if (runtime == nullptr)
-    {
-        Log().Error("No engine: the {0} page cannot open", what);
-        return;
-    }
-    runtime->Extension<Engine::UrlOpener>().OpenURL(std::string(address));
+    Core::Singleton<Engine::Runtime>::Require().Extension<Engine::UrlOpener>().OpenURL(std::string(address));
 }
 
 void SettingsScreenController::OnPrivacyClicked()
@@ -502,27 +464,24 @@ void SettingsScreenController::OnTermsClicked()
 
 void SettingsScreenController::StartAccountDeleteProcess()
 {
-    if (auto* deletion = Core::Singleton<Login::IAccountDeletionManager>::Get())
-        deletion->LaunchAccountDeletionProcess();
-    else
-        Log().Error("No account deletion manager: the deletion cannot start");
+    Core::Singleton<Login::IAccountDeletionManager>::Require().LaunchAccountDeletionProcess();
 }
 
 void SettingsScreenController::UnlockAllCharacters()
 {
     if (!DeveloperButtonsEnabled())
         return;
-    const auto* roster = Core::Singleton<State::IRosterManager>::Get();
-    auto* dev = Core::Singleton<State::IDevRosterManager>::Get();
-    if (roster == nullptr || dev == nullptr)
+    const auto& roster = Core::Singleton<State::IRosterManager>::Require();
+    auto* dev = Core::Singleton<State::IDevRosterManager>::Get(); // Get: no boot row installs it: nothing unlocks
+    if (dev == nullptr)
     {
         Log().Error("No roster: the heroes cannot be unlocked");
         return;
     }
     // The roster may not have been read when the UI manager made this controller.
     if (_allPlayableChars.empty())
-        _allPlayableChars = roster->GetAllPlayableCharacterKeysSet();
-    const auto unlockedList = roster->GetUnlockedCharacterKeysSet(false);
+        _allPlayableChars = roster.GetAllPlayableCharacterKeysSet();
+    const auto unlockedList = roster.GetUnlockedCharacterKeysSet(false);
     const std::set<std::string> unlocked(unlockedList.begin(), unlockedList.end());
     std::set<std::string> seen;
     std::vector<std::string> locked;
@@ -560,10 +519,7 @@ void SettingsScreenController::OnLogoutClicked()
 void SettingsScreenController::OnPlayerLogoutYes()
 {
     SetPromptPanel(false);
-    if (auto* auth = Core::Singleton<Boot::IAuthManager>::Get())
-        auth->Logout();
-    else
-        Log().Error("No auth manager: the player cannot log out");
+    Core::Singleton<Boot::IAuthManager>::Require().Logout();
 }
 
 void SettingsScreenController::OnPlayerLogoutNo()
@@ -620,15 +576,10 @@ void SettingsScreenController::OnDownloadAssetsClicked()
     DismissDownloadAction();
     ShowPrompt(true);
 
-    auto* loop = Core::Singleton<Core::IUpdateManager>::Get();
-    if (loop == nullptr)
-    {
-        Log().Error("No frame loop: the download sizes are never read");
-        return;
-    }
     _sizing = SizingStep::Computing;
     _sizingFrames = 0;
-    loop->Add(Core::UpdateFunc::Of<&SettingsScreenController::DownloadSizing>(*this));
+    Core::Singleton<Core::IUpdateManager>::Require().Add(
+        Core::UpdateFunc::Of<&SettingsScreenController::DownloadSizing>(*this));
     _sizingRegistered = true;
 }
 
@@ -699,21 +650,12 @@ void SettingsScreenController::OnDownloadAssetsYesClick()
 {
     if (!_assetBundleDownloader || _checkRegistered)
         return;
-    if (auto* scenes = Core::Singleton<Boot::ISceneManager>::Get())
-        scenes->LoadSceneAdditively(LOADING_SCREEN_NAME);
-    else
-        Log().Error("No scene manager: the loading screen does not show");
+    Core::Singleton<Boot::ISceneManager>::Require().LoadSceneAdditively(LOADING_SCREEN_NAME);
     ShowPrompt(false);
-    auto* loop = Core::Singleton<Core::IUpdateManager>::Get();
-    if (loop == nullptr)
-    {
-        Log().Error("No frame loop: the download cannot run");
-        ShowDownloadFailed(kDownloadFailed, 0, _assetBundleDownloader->TotalDownload());
-        return;
-    }
     _lastDone = -1;
     _framesWithoutProgress = 0;
-    loop->Add(Core::UpdateFunc::Of<&SettingsScreenController::DownloadAssetsCheck>(*this));
+    Core::Singleton<Core::IUpdateManager>::Require().Add(
+        Core::UpdateFunc::Of<&SettingsScreenController::DownloadAssetsCheck>(*this));
     _checkRegistered = true;
 }
 
@@ -760,8 +702,7 @@ void SettingsScreenController::EndDownload()
 {
     _assetBundleDownloader->Dispose();
     _assetBundleDownloader.reset();
-    if (auto* scenes = Core::Singleton<Boot::ISceneManager>::Get())
-        scenes->HideLoadingScreen();
+    Core::Singleton<Boot::ISceneManager>::Require().HideLoadingScreen();
     _promptButtonYes->SetText("OK", {});
     _promptButtonNo->SetActive(false);
     _promptText->SetText(kAllDownloaded, {});
@@ -781,8 +722,7 @@ void SettingsScreenController::ShowDownloadFailed(const char* body, std::int64_t
     if (_assetBundleDownloader)
         _assetBundleDownloader->Dispose();
     _assetBundleDownloader.reset();
-    if (auto* scenes = Core::Singleton<Boot::ISceneManager>::Get())
-        scenes->HideLoadingScreen();
+    Core::Singleton<Boot::ISceneManager>::Require().HideLoadingScreen();
     _promptHeaderText->SetText(kDownloadHeader, {});
     _promptImageAlert->SetActive(true);
     _promptButtonYes->SetText("OK", {});
@@ -800,7 +740,7 @@ void SettingsScreenController::ShowDownloadFailed(const char* body, std::int64_t
 
 void SettingsScreenController::Unregister()
 {
-    auto* loop = Core::Singleton<Core::IUpdateManager>::Get();
+    auto* loop = Core::Singleton<Core::IUpdateManager>::Get(); // Get: the run's end may empty it first
     if (loop != nullptr && _sizingRegistered)
         loop->Remove(Core::UpdateFunc::Of<&SettingsScreenController::DownloadSizing>(*this));
     if (loop != nullptr && _checkRegistered)
@@ -811,14 +751,12 @@ void SettingsScreenController::Unregister()
 
 void SettingsScreenController::OnMusicSliderChanged(float value)
 {
-    if (auto* audio = Core::Singleton<Cinematics::IAudioManager>::Get())
-        audio->SetMusicVolume(Volume(value / 100.0F));
+    Core::Singleton<Cinematics::IAudioManager>::Require().SetMusicVolume(Volume(value / 100.0F));
 }
 
 void SettingsScreenController::OnSFXSliderChanged(float value)
 {
-    if (auto* audio = Core::Singleton<Cinematics::IAudioManager>::Get())
-        audio->SetSfxsVolume(Volume(value / 100.0F));
+    Core::Singleton<Cinematics::IAudioManager>::Require().SetSfxsVolume(Volume(value / 100.0F));
 }
 
 } // namespace Ruvadi::UI::Screens

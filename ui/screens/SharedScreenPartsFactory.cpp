@@ -14,7 +14,7 @@ namespace Ruvadi::UI::Screens
 
 void SharedScreenPartsFactory::Create()
 {
-    Core::Singleton<SharedScreenParts>::Set(std::make_shared<SharedScreenPartsFactory>());
+    Core::Singleton<ISharedScreenParts>::Set(std::make_shared<SharedScreenPartsFactory>());
 }
 
 std::shared_ptr<IBadgeableController>

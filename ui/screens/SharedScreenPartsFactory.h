@@ -1,17 +1,17 @@
 #pragma once
 // The shared screens' own pieces handed to the screens of the folders built before them: the rect badge of most
 // screens, the reward list's row and the reward image lookup, made here so that those screens never link this
-// library. The boot row installs one as Singleton<SharedScreenParts> for the run. Main thread only.
+// library. The boot row installs one as Singleton<ISharedScreenParts> for the run. Main thread only.
 
-#include "ui/screens/api/SharedScreenParts.h"
+#include "ui/screens/api/ISharedScreenParts.h"
 
 namespace Ruvadi::UI::Screens
 {
 
-class SharedScreenPartsFactory final : public SharedScreenParts
+class SharedScreenPartsFactory final : public ISharedScreenParts
 {
 public:
-    // Installs a new factory as SharedScreenParts (the boot row).
+    // Installs a new factory as ISharedScreenParts (the boot row).
     static void Create();
 
     [[nodiscard]] std::shared_ptr<IBadgeableController> MakeRectElementBadge(std::string id, std::string controllerId,

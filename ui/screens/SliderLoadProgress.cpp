@@ -180,8 +180,7 @@ void SliderLoadProgress::Refresh()
         Show(m_manualDownloadPercent, ContentText(m_manualDownloadCurrentMb, m_manualDownloadTotalMb), kDownloading);
         return;
     }
-    auto* systems = Core::Singleton<Core::ISystemManager>::Get();
-    const auto statuses = systems != nullptr ? systems->AllSystemStatusesInfo() : std::vector<Core::SystemStatusInfo>{};
+    const auto statuses = Core::Singleton<Core::ISystemManager>::Require().AllSystemStatusesInfo();
     std::int64_t up = 0;
     for (std::size_t i = 0; i < statuses.size(); ++i)
     {
@@ -202,22 +201,19 @@ void SliderLoadProgress::Refresh()
         Show(static_cast<float>(up) / static_cast<float>(count), StartingText(up * 100 / count), kLoading);
         return;
     }
-    if (const auto* tracker = Core::Singleton<Boot::Content::IDownloadTracker>::Get())
+    const auto status = Core::Singleton<Boot::Content::IDownloadTracker>::Require().GetStatus();
+    if (status.TotalBytes >= 1 && status.DownloadedBytes < status.TotalBytes)
     {
-        const auto status = tracker->GetStatus();
-        if (status.TotalBytes >= 1 && status.DownloadedBytes < status.TotalBytes)
+        const auto percent = std::max<std::int64_t>(
+            0, static_cast<std::int64_t>(std::floor(static_cast<double>(status.DownloadedBytes) * 100.0 /
+                                                    static_cast<double>(status.TotalBytes))));
+        if (percent < 100)
         {
-            const auto percent = std::max<std::int64_t>(
-                0, static_cast<std::int64_t>(std::floor(static_cast<double>(status.DownloadedBytes) * 100.0 /
-                                                        static_cast<double>(status.TotalBytes))));
-            if (percent < 100)
-            {
-                Show(static_cast<float>(percent) / 100.0F,
-                     ContentText(std::max<std::int64_t>(0, status.DownloadedBytes) / kBytesPerMegabyte,
-                                 status.TotalBytes / kBytesPerMegabyte),
-                     kDownloading);
-                return;
-            }
+            Show(static_cast<float>(percent) / 100.0F,
+                 ContentText(std::max<std::int64_t>(0, status.DownloadedBytes) / kBytesPerMegabyte,
+                             status.TotalBytes / kBytesPerMegabyte),
+                 kDownloading);
+            return;
         }
     }
     Show(m_sceneLoadPercent, "Generating Scene (" + std::to_string(WholePercent(m_sceneLoadPercent)) + "%)", kLoading);
@@ -255,8 +251,7 @@ void SliderLoadProgress::ToggleTroubleShooting(bool toggle)
         m_references.StatusRect->SetActive(toggle);
     if (toggle)
     {
-        const auto* players = Core::Singleton<State::IPlayerManager>::Get();
-        const auto playerId = players != nullptr ? players->PlayerId() : std::nullopt;
+        const auto playerId = Core::Singleton<State::IPlayerManager>::Require().PlayerId();
         if (m_references.StatusText != nullptr)
             m_references.StatusText->SetText("Player_ID: " + playerId.value_or(std::string()) + kTroubleshootingNote);
         if (m_systemStatuses.empty())
@@ -267,10 +262,9 @@ void SliderLoadProgress::ToggleTroubleShooting(bool toggle)
 
 void SliderLoadProgress::CreateDots()
 {
-    auto* systems = Core::Singleton<Core::ISystemManager>::Get();
-    if (systems == nullptr || m_references.SystemStatusPrefab == nullptr || m_references.SystemStatusParent == nullptr)
+    if (m_references.SystemStatusPrefab == nullptr || m_references.SystemStatusParent == nullptr)
         return;
-    const auto statuses = systems->AllSystemStatusesInfo();
+    const auto statuses = Core::Singleton<Core::ISystemManager>::Require().AllSystemStatusesInfo();
     for (std::size_t i = 0; i < statuses.size(); ++i)
     {
         auto& dot = m_references.SystemStatusPrefab->Instantiate(GetRuntime(), m_references.SystemStatusParent);
@@ -302,10 +296,7 @@ std::vector<TempSystemStatus*> SliderLoadProgress::SystemStatuses() const
 
 void SliderLoadProgress::OpenHelpshift()
 {
-    if (auto* desk = Core::Singleton<Boot::Login::IHelpshiftManager>::Get())
-        desk->ShowFaqs(HELPSHIFT_ENTRYPOINT_SETTINGS_SCREEN);
-    else
-        Log().Error("No support desk: the FAQ does not open");
+    Core::Singleton<Boot::Login::IHelpshiftManager>::Require().ShowFaqs(HELPSHIFT_ENTRYPOINT_SETTINGS_SCREEN);
 }
 
 } // namespace Ruvadi::UI::Screens

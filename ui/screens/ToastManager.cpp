@@ -55,17 +55,17 @@ void ToastManager::Create()
 
 const State::IMessageManager* ToastManager::Messages() const
 {
-    return m_fromLocator ? Core::Singleton<State::IMessageManager>::Get() : m_messages;
+    return m_fromLocator ? &Core::Singleton<State::IMessageManager>::Require() : m_messages;
 }
 
 const State::IInventoryManager* ToastManager::Inventory() const
 {
-    return m_fromLocator ? Core::Singleton<State::IInventoryManager>::Get() : m_inventory;
+    return m_fromLocator ? &Core::Singleton<State::IInventoryManager>::Require() : m_inventory;
 }
 
 const State::IClockManager* ToastManager::Clock() const
 {
-    return m_fromLocator ? Core::Singleton<State::IClockManager>::Get() : m_clock;
+    return m_fromLocator ? &Core::Singleton<State::IClockManager>::Require() : m_clock;
 }
 
 bool ToastManager::CheckForToasts()

@@ -26,9 +26,9 @@ public:
     static constexpr const char* kSystemName = "toast_manager";
     static constexpr const char* kLogGroup = "systems.toast_manager";
 
-    // Reads the managers from the service locator at each call (a missing one: no toast, logged).
+    // Reads the managers from the service locator at each call.
     ToastManager();
-    // For tests: these managers instead of the service locator's; any may be null.
+    // For tests: these managers instead of the service locator's; any may be null (no toast, logged).
     ToastManager(const State::IMessageManager* messages, const State::IInventoryManager* inventory,
                  const State::IClockManager* clock);
     ToastManager(const ToastManager&) = delete;

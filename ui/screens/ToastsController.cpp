@@ -107,8 +107,7 @@ ToastsController::ToastsController()
             if (self.lock())
                 Log().Fatal("Toasts config could not be loaded");
         });
-    if (const auto* ui = Core::Singleton<Elements::IUIManager>::Get())
-        _colorConfig = ui->ColorConfig();
+    _colorConfig = Core::Singleton<Elements::IUIManager>::Require().ColorConfig();
     _subscriptions =
         Core::StaticCh<EvtDisplayToast>::Subscribe([this](const EvtDisplayToast& evt) { OnDisplayToast(evt); });
     _subscriptions.Move(Core::StaticCh<Elements::EvtScreenClosed>::Subscribe(
@@ -191,13 +190,7 @@ void ToastsController::OnDisplayToast(const EvtDisplayToast& evt)
 
     if (evt.MessageId.empty())
         return;
-    auto* messages = Core::Singleton<State::IMessageManager>::Get();
-    if (messages == nullptr)
-    {
-        Log().Error("Error trying to consume message with id {0}", evt.MessageId);
-        return;
-    }
-    messages->ConsumeMessage<SimpleTextToast>(
+    Core::Singleton<State::IMessageManager>::Require().ConsumeMessage<SimpleTextToast>(
         evt.MessageId, [](const Protos::Rpc::ConsumeMessageResponseProto&) {},
         [id = evt.MessageId](const std::string&) { Log().Error("Error trying to consume message with id {0}", id); });
 }
@@ -214,10 +207,7 @@ void ToastsController::DismissToast()
     ++m_play;
     m_tween->ResetSequence();
     m_parent->SetActive(false, false);
-    if (auto* toasts = Core::Singleton<IToastManager>::Get())
-        toasts->OnToastDismissed();
-    else
-        Log().Error("No toast manager: the dismissal is not announced");
+    Core::Singleton<IToastManager>::Require().OnToastDismissed();
 }
 
 void ToastsController::OnToastClicked()
@@ -226,8 +216,7 @@ void ToastsController::OnToastClicked()
     DismissToast();
     if (!toast)
         return;
-    if (auto* toasts = Core::Singleton<IToastManager>::Get())
-        toasts->ToastClicked(*toast);
+    Core::Singleton<IToastManager>::Require().ToastClicked(*toast);
 }
 
 void ToastsController::OnToastManuallyDismissed()

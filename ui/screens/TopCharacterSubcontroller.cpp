@@ -1,6 +1,5 @@
 #include "ui/screens/TopCharacterSubcontroller.h"
 
-#include "core/LogGroup.h"
 #include "core/Singleton.h"
 #include "state/api/IRosterManager.h"
 #include "ui/framework/controls/UIAssetLoadHelper.h"
@@ -11,17 +10,6 @@
 
 namespace Ruvadi::UI::Screens
 {
-namespace
-{
-
-const Core::LogGroup& Log()
-{
-    static const Core::LogGroup& s_log =
-        Core::LogGroup::Create(TopCharacterSubcontroller::kLogGroup, Core::LogLevel::Error);
-    return s_log;
-}
-
-} // namespace
 
 TopCharacterSubcontroller::TopCharacterSubcontroller(std::string id, const std::string& parentControllerId,
                                                      Protos::Common::CharacterSkillType skillType,
@@ -53,14 +41,8 @@ void TopCharacterSubcontroller::SetCharacterInformation(const std::string& charK
         return;
     _rectParent->SetActive(true, false);
     _charKey = charKey;
-    const auto* roster = Core::Singleton<State::IRosterManager>::Get();
-    if (roster == nullptr)
-    {
-        Log().Error("{0}: no roster to show the hero {1}; the card is hidden", Id(), charKey);
-        _rectParent->SetActive(false, false);
-        return;
-    }
-    const int power = roster->GetSkillPowerForCharacter(charKey, Protos::Common::SkillSetType::INCIDENT, _skillType);
+    const auto& roster = Core::Singleton<State::IRosterManager>::Require();
+    const int power = roster.GetSkillPowerForCharacter(charKey, Protos::Common::SkillSetType::INCIDENT, _skillType);
     if (power <= 0)
     {
         _rectParent->SetActive(false, false);
@@ -74,7 +56,7 @@ void TopCharacterSubcontroller::SetCharacterInformation(const std::string& charK
         });
     _skillLevel = std::to_string(power);
     _skillPowerText->SetText(_skillLevel, Framework::TextReferenceList());
-    _nameText->SetText(roster->GetCharacterName(charKey).value_or(std::string()), Framework::TextReferenceList());
+    _nameText->SetText(roster.GetCharacterName(charKey).value_or(std::string()), Framework::TextReferenceList());
     _portrait->SetImagePath(Framework::UIAssetLoadHelper::GetPortraitId(charKey), {});
 }
 

@@ -29,7 +29,6 @@ namespace Ruvadi::UI::Screens
 class TopCharacterSubcontroller final : public Framework::BaseSubController
 {
 public:
-    static constexpr const char* kLogGroup = "ui.top_character_subcontroller";
     using PressedAction = std::function<void(const std::string&)>;
 
     // Makes the five elements, then shows `charKey`.

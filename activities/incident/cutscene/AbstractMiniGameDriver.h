@@ -7,8 +7,11 @@
 
 namespace Ruvadi::Cinematics
 {
-
 class IAttributeList;
+}
+
+namespace Ruvadi::Activities::Incident
+{
 
 class AbstractMiniGameDriver
 {
@@ -18,7 +21,7 @@ public:
     AbstractMiniGameDriver& operator=(const AbstractMiniGameDriver&) = delete;
 
     // One step at the segment's frame (30 a second of cutscene time); attributes are the owning actor's.
-    virtual Incidents::MiniGameState DoTick(IAttributeList& attributes, float frame) = 0;
+    virtual MiniGameState DoTick(Cinematics::IAttributeList& attributes, float frame) = 0;
 
     [[nodiscard]] int NextSegment() const { return m_nextSegment; }
     void NextSegment(int segment) { m_nextSegment = segment; }
@@ -30,4 +33,4 @@ private:
     int m_nextSegment = -1;
 };
 
-} // namespace Ruvadi::Cinematics
+} // namespace Ruvadi::Activities::Incident

@@ -8,7 +8,7 @@
 #include <optional>
 #include <string_view>
 
-namespace Ruvadi::Incident
+namespace Ruvadi::Activities::Incident
 {
 
 enum class ActorRole
@@ -64,4 +64,4 @@ inline constexpr std::array<std::string_view, 18> kActorRoleNames = {
     return static_cast<ActorRole>(value);
 }
 
-} // namespace Ruvadi::Incident
+} // namespace Ruvadi::Activities::Incident

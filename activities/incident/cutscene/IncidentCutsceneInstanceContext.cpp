@@ -10,7 +10,7 @@
 #include <string>
 #include <utility>
 
-namespace Ruvadi::Incident
+namespace Ruvadi::Activities::Incident
 {
 
 const Core::LogGroup& IncidentCutsceneInstanceContext::Log()
@@ -23,8 +23,8 @@ IncidentCutsceneInstanceContext::IncidentCutsceneInstanceContext(
     std::vector<StarValue> starRanges, std::vector<Protos::Gmt::GenericGameplayProto> gameplayData)
     : _miniGameData(std::move(gameplayData)), _starRanges(std::move(starRanges))
 {
-    _chList = Core::StaticCh<Minigames::Events::EvtMiniGamePointsUpdate>::Subscribe(
-        [this](const Minigames::Events::EvtMiniGamePointsUpdate& evt) { AddPointTotal(evt.TotalPoints); });
+    _chList = Core::StaticCh<Activities::Events::EvtMiniGamePointsUpdate>::Subscribe(
+        [this](const Activities::Events::EvtMiniGamePointsUpdate& evt) { AddPointTotal(evt.TotalPoints); });
 }
 
 IncidentCutsceneInstanceContext::~IncidentCutsceneInstanceContext() = default;
@@ -81,7 +81,7 @@ void IncidentCutsceneInstanceContext::AddPointTotal(int totalPoints)
             sum > std::numeric_limits<int>::max() ? std::numeric_limits<int>::max() : static_cast<int>(sum);
         m_currentGameTotal = totalPoints;
     }
-    Core::StaticCh<Minigames::Events::EvtCumulativePointsUpdate>::Send({_cumulativeMiniGamePoints});
+    Core::StaticCh<Activities::Events::EvtCumulativePointsUpdate>::Send({_cumulativeMiniGamePoints});
 }
 
 void IncidentCutsceneInstanceContext::SendFinalMiniGameStarsResults() const
@@ -96,4 +96,4 @@ void IncidentCutsceneInstanceContext::Dispose()
     _chList.Dispose();
 }
 
-} // namespace Ruvadi::Incident
+} // namespace Ruvadi::Activities::Incident

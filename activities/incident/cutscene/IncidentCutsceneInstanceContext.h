@@ -31,7 +31,7 @@ namespace Ruvadi::Avatar
 class AbstractMeshAssembler;
 }
 
-namespace Ruvadi::Incident
+namespace Ruvadi::Activities::Incident
 {
 
 class IncidentCutsceneInstanceContext final : public Cinematics::CutsceneInstanceContext
@@ -93,4 +93,4 @@ private:
     Core::ChList _chList;
 };
 
-} // namespace Ruvadi::Incident
+} // namespace Ruvadi::Activities::Incident

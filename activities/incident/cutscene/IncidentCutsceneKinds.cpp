@@ -1,14 +1,14 @@
 #include "activities/incident/cutscene/IncidentCutsceneKinds.h"
 
 #include "activities/incident/cutscene/MiniGameAction.h"
-#include "cinematics/api/CutsceneKinds.h"
+#include "cinematics/CutsceneKinds.h"
 
 #include <utility>
 
-namespace Ruvadi::Incident
+namespace Ruvadi::Activities::Incident
 {
 
-Core::Result<void> AddIncidentCutsceneKinds(Cinematics::CutsceneKinds& kinds, IncidentCutsceneAssets assets)
+Core::Result<void> AddIncidentCutsceneKinds(Cinematics::ICutsceneKinds& kinds, IncidentCutsceneAssets assets)
 {
     if (auto added =
             kinds.AddActorKind(SwappableMeshActor::kKindName, SwappableMeshActor::Factory(std::move(assets.Assembler)));
@@ -18,7 +18,7 @@ Core::Result<void> AddIncidentCutsceneKinds(Cinematics::CutsceneKinds& kinds, In
                                          PlaySwappableAnimationAction::Factory(std::move(assets.AnimationSet)));
         !added)
         return added;
-    return kinds.AddActionKind(Cinematics::MiniGameAction::kKindName, Cinematics::MiniGameAction::Factory());
+    return kinds.AddActionKind(MiniGameAction::kKindName, MiniGameAction::Factory());
 }
 
-} // namespace Ruvadi::Incident
+} // namespace Ruvadi::Activities::Incident

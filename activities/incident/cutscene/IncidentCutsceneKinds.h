@@ -11,10 +11,10 @@
 
 namespace Ruvadi::Cinematics
 {
-class CutsceneKinds;
+class ICutsceneKinds;
 }
 
-namespace Ruvadi::Incident
+namespace Ruvadi::Activities::Incident
 {
 
 struct IncidentCutsceneAssets
@@ -24,6 +24,6 @@ struct IncidentCutsceneAssets
 };
 
 // The first refusal (a name registered already) is answered.
-Core::Result<void> AddIncidentCutsceneKinds(Cinematics::CutsceneKinds& kinds, IncidentCutsceneAssets assets);
+Core::Result<void> AddIncidentCutsceneKinds(Cinematics::ICutsceneKinds& kinds, IncidentCutsceneAssets assets);
 
-} // namespace Ruvadi::Incident
+} // namespace Ruvadi::Activities::Incident

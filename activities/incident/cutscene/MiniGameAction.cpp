@@ -15,11 +15,24 @@
 
 #include <utility>
 
-namespace Ruvadi::Cinematics
+namespace Ruvadi::Activities::Incident
 {
 
 namespace
 {
+
+using Cinematics::AbstractAction;
+using Cinematics::AbstractActionInstance;
+using Cinematics::AbstractActor;
+using Cinematics::ActionState;
+using Cinematics::Cutscene;
+using Cinematics::CutsceneKinds;
+using Cinematics::IAttributeList;
+using Cinematics::IPlaybackContext;
+using Cinematics::KindFields;
+using Cinematics::KindReadScope;
+using Cinematics::SceneReceiverAudioActionHandler;
+
 constexpr float kFramesPerSecond = 30.0f;
 } // namespace
 
@@ -67,7 +80,7 @@ MiniGameAction::Instance::Instance(const MiniGameAction& action) : AbstractActio
     Cutscene* cutscene = actor != nullptr ? actor->OwningCutscene() : nullptr;
     if (cutscene == nullptr)
         return;
-    _cutsceneCtx = std::dynamic_pointer_cast<Incident::IncidentCutsceneInstanceContext>(cutscene->InstanceContext);
+    _cutsceneCtx = std::dynamic_pointer_cast<IncidentCutsceneInstanceContext>(cutscene->InstanceContext);
     if (_cutsceneCtx == nullptr)
         return;
     (void)Core::MiscHelper::GetOrAddComponent<SceneReceiverAudioActionHandler>(cutscene->Owner());
@@ -136,7 +149,7 @@ void MiniGameAction::Instance::OnDisplayArrived(Engine::GameObject* display, con
     if (display == nullptr)
         return;
     m_display = display;
-    auto* ui = display->GetComponentInChildren<Incidents::RingMatchUI>(Engine::IncludeInactive::Yes);
+    auto* ui = display->GetComponentInChildren<RingMatchUI>(Engine::IncludeInactive::Yes);
     auto driver = [&]() -> Core::Result<std::unique_ptr<AbstractMiniGameDriver>>
     {
         if (ui == nullptr)
@@ -144,7 +157,7 @@ void MiniGameAction::Instance::OnDisplayArrived(Engine::GameObject* display, con
         const auto* templates = Core::Singleton<State::IGmtManager>::Get(); // none: no template to play
         if (templates == nullptr)
             return Core::Error{Core::ErrorCode::NotFound, "no template manager"};
-        auto config = Incidents::RequiredTemplate<Protos::Gmt::RingMatchDataProto>(*templates, ringMatchId);
+        auto config = RequiredTemplate<Protos::Gmt::RingMatchDataProto>(*templates, ringMatchId);
         if (!config)
             return config.Error();
         const AbstractActor* actor = m_action.Actor();
@@ -192,7 +205,7 @@ ActionState MiniGameAction::Instance::DoTick(IAttributeList& attributes, float f
         m_load.reset();
         return ActionState::Done;
     }
-    if (_driver->DoTick(attributes, frame) == Incidents::MiniGameState::Running)
+    if (_driver->DoTick(attributes, frame) == MiniGameState::Running)
         return ActionState::Running;
     const int next = _driver->NextSegment();
     _driver.reset();
@@ -211,9 +224,9 @@ void MiniGameAction::Instance::OnDispose()
     }
     _driver.reset();
     if (Engine::GameObject* display = m_display.Get())
-        if (auto* ui = display->GetComponentInChildren<Incidents::RingMatchUI>(Engine::IncludeInactive::Yes))
+        if (auto* ui = display->GetComponentInChildren<RingMatchUI>(Engine::IncludeInactive::Yes))
             ui->DestroySelf();
     m_display = nullptr;
 }
 
-} // namespace Ruvadi::Cinematics
+} // namespace Ruvadi::Activities::Incident

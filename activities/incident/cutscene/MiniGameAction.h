@@ -10,9 +10,9 @@
 //     auto& game = actionObject.AddComponent<MiniGameAction>();   // in an incident cutscene's actor
 //     cutscene.InstanceContext = incidentContext;                 // before the playback instantiates it
 
-#include "cinematics/api/AbstractAction.h"
-#include "cinematics/api/AbstractActionInstance.h"
-#include "cinematics/api/CutsceneKinds.h"
+#include "cinematics/AbstractAction.h"
+#include "cinematics/AbstractActionInstance.h"
+#include "cinematics/CutsceneKinds.h"
 #include "engine/ObjectRef.h"
 
 #include <memory>
@@ -23,18 +23,18 @@ namespace Ruvadi::Core
 class LogGroup;
 }
 
-namespace Ruvadi::Incident
+namespace Ruvadi::Cinematics
 {
-class IncidentCutsceneInstanceContext;
+class IPlaybackContext;
 }
 
-namespace Ruvadi::Cinematics
+namespace Ruvadi::Activities::Incident
 {
 
 class AbstractMiniGameDriver;
-class IPlaybackContext;
+class IncidentCutsceneInstanceContext;
 
-class MiniGameAction final : public AbstractAction
+class MiniGameAction final : public Cinematics::AbstractAction
 {
 public:
     static constexpr const char* kKindName = "MiniGameAction";
@@ -47,16 +47,16 @@ public:
     // How long the action waits for its display, in seconds of cutscene time, before it gives the game up.
     float _maxDisplayWaitSeconds = 10.0f;
 
-    [[nodiscard]] std::unique_ptr<AbstractActionInstance> InstantiateAction() const override;
+    [[nodiscard]] std::unique_ptr<Cinematics::AbstractActionInstance> InstantiateAction() const override;
     [[nodiscard]] std::string ActionName() const override { return kKindName; }
 
     // The description kind's factory: the field "maxDisplayWaitSeconds" (optional, a number of 0 or more).
-    [[nodiscard]] static CutsceneKinds::ActionFactory Factory();
+    [[nodiscard]] static Cinematics::CutsceneKinds::ActionFactory Factory();
 
     class Instance;
 };
 
-class MiniGameAction::Instance final : public AbstractActionInstance
+class MiniGameAction::Instance final : public Cinematics::AbstractActionInstance
 {
 public:
     // Takes the incident's next mini-game and, for a ring match, starts instantiating its display.
@@ -64,7 +64,7 @@ public:
     ~Instance() override;
 
     // The base's, then keeps the playback.
-    void Fixup(IPlaybackContext& ctx) override;
+    void Fixup(Cinematics::IPlaybackContext& ctx) override;
 
     // Null until the display has arrived with a playable game, and after the game has ended.
     [[nodiscard]] AbstractMiniGameDriver* Driver() const { return _driver.get(); }
@@ -72,7 +72,7 @@ public:
     [[nodiscard]] bool IsWaitingForDisplay() const;
 
 protected:
-    ActionState DoTick(IAttributeList& attributes, float frame) override;
+    Cinematics::ActionState DoTick(Cinematics::IAttributeList& attributes, float frame) override;
     // Ends the driver and destroys a display that is still there or still on its way.
     void OnDispose() override;
 
@@ -83,11 +83,11 @@ private:
 
     const MiniGameAction& m_action;
     std::unique_ptr<AbstractMiniGameDriver> _driver;
-    IPlaybackContext* _ctx = nullptr;
-    std::shared_ptr<Incident::IncidentCutsceneInstanceContext> _cutsceneCtx;
+    Cinematics::IPlaybackContext* _ctx = nullptr;
+    std::shared_ptr<IncidentCutsceneInstanceContext> _cutsceneCtx;
     std::shared_ptr<DisplayLoad> m_load; // the display on its way; shared with its completion
     Engine::ObjectRef m_display;         // the display made for this instance
     float m_waitStartFrame = -1.0f;      // the frame the wait for the display began
 };
 
-} // namespace Ruvadi::Cinematics
+} // namespace Ruvadi::Activities::Incident

@@ -1,7 +1,7 @@
 #include "activities/incident/cutscene/PlaySwappableAnimationAction.h"
 
 #include "animation/events/IAnimEventLoader.h"
-#include "cinematics/api/AbstractActorInstance.h"
+#include "cinematics/AbstractActorInstance.h"
 #include "cinematics/api/IPlaybackContext.h"
 #include "core/Format.h"
 #include "core/LogGroup.h"
@@ -15,7 +15,7 @@
 #include <cmath>
 #include <utility>
 
-namespace Ruvadi::Incident
+namespace Ruvadi::Activities::Incident
 {
 
 namespace
@@ -255,4 +255,4 @@ void PlaySwappableAnimationAction::Instance::OnDispose()
     _animationClip.reset();
 }
 
-} // namespace Ruvadi::Incident
+} // namespace Ruvadi::Activities::Incident

@@ -14,11 +14,11 @@
 
 #include "animation/api/AnimationRigType.h"
 #include "animation/api/AnimationSet.h"
+#include "cinematics/AbstractAction.h"
+#include "cinematics/AbstractActionInstance.h"
 #include "cinematics/AnimationHelper.h"
+#include "cinematics/CutsceneKinds.h"
 #include "cinematics/PlayAnimationAction.h"
-#include "cinematics/api/AbstractAction.h"
-#include "cinematics/api/AbstractActionInstance.h"
-#include "cinematics/api/CutsceneKinds.h"
 #include "engine/Quaternion.h"
 #include "engine/Vector3.h"
 
@@ -33,7 +33,7 @@ namespace Ruvadi::Core
 class LogGroup;
 }
 
-namespace Ruvadi::Incident
+namespace Ruvadi::Activities::Incident
 {
 
 class PlaySwappableAnimationAction final : public Cinematics::AbstractAction
@@ -104,4 +104,4 @@ private:
     std::shared_ptr<int> m_life = std::make_shared<int>(0);
 };
 
-} // namespace Ruvadi::Incident
+} // namespace Ruvadi::Activities::Incident

@@ -18,11 +18,15 @@
 
 #include <utility>
 
-namespace Ruvadi::Cinematics
+namespace Ruvadi::Activities::Incident
 {
 
 namespace
 {
+
+using Cinematics::AudioActionContextSequence;
+using Cinematics::IAttributeList;
+using Cinematics::SceneReceiverAudioActionHandler;
 
 const Core::LogGroup& Log()
 {
@@ -35,8 +39,8 @@ constexpr float kFramesPerSecond = 30.0f;
 } // namespace
 
 Core::Result<std::unique_ptr<RingMatchDriver>>
-RingMatchDriver::Create(std::shared_ptr<Incident::IncidentCutsceneInstanceContext> cutsceneContext,
-                        SceneReceiverAudioActionHandler* audioHandler, Incidents::RingMatchUI& ui,
+RingMatchDriver::Create(std::shared_ptr<IncidentCutsceneInstanceContext> cutsceneContext,
+                        SceneReceiverAudioActionHandler* audioHandler, RingMatchUI& ui,
                         Protos::Gmt::RingMatchDataProto assignedData)
 {
     if (cutsceneContext == nullptr)
@@ -48,78 +52,78 @@ RingMatchDriver::Create(std::shared_ptr<Incident::IncidentCutsceneInstanceContex
     accuracies.reserve(assignedData.RefArAccuracyData.size());
     for (const auto& id : assignedData.RefArAccuracyData)
     {
-        auto band = Incidents::RequiredTemplate<Protos::Gmt::AccuracyRangeProto>(*templates, id);
+        auto band = RequiredTemplate<Protos::Gmt::AccuracyRangeProto>(*templates, id);
         if (!band)
             return band.Error();
         accuracies.push_back(**band);
     }
-    if (auto valid = Incidents::RingMatchGameplay::Validate(assignedData, accuracies); !valid)
+    if (auto valid = RingMatchGameplay::Validate(assignedData, accuracies); !valid)
         return valid.Error();
     return std::make_unique<RingMatchDriver>(Checked{}, std::move(cutsceneContext), audioHandler, ui,
                                              std::move(assignedData), std::move(accuracies));
 }
 
-RingMatchDriver::RingMatchDriver(Checked, std::shared_ptr<Incident::IncidentCutsceneInstanceContext> cutsceneContext,
-                                 SceneReceiverAudioActionHandler* audioHandler, Incidents::RingMatchUI& ui,
+RingMatchDriver::RingMatchDriver(Checked, std::shared_ptr<IncidentCutsceneInstanceContext> cutsceneContext,
+                                 SceneReceiverAudioActionHandler* audioHandler, RingMatchUI& ui,
                                  Protos::Gmt::RingMatchDataProto assignedData,
                                  std::vector<Protos::Gmt::AccuracyRangeProto> accuracies)
     : _cutsceneContext(std::move(cutsceneContext)), _assignedData(std::move(assignedData)),
       _accuracies(std::move(accuracies)), _ui(Engine::MakeWeakRef(&ui)),
       _audioHandler(Engine::MakeWeakRef(audioHandler))
 {
-    _chList = Core::StaticCh<Incidents::EvtRingMatchUIInstanced>::Subscribe(
-        [this](const Incidents::EvtRingMatchUIInstanced&) { StartGame(); });
+    _chList =
+        Core::StaticCh<EvtRingMatchUIInstanced>::Subscribe([this](const EvtRingMatchUIInstanced&) { StartGame(); });
 }
 
 RingMatchDriver::~RingMatchDriver() = default;
 
-Incidents::MiniGameState RingMatchDriver::DoTick(IAttributeList& /*attributes*/, float frame)
+MiniGameState RingMatchDriver::DoTick(IAttributeList& /*attributes*/, float frame)
 {
     if (!_actionStarted)
     {
         _actionStarted = true;
-        _chList.Move(Core::StaticCh<Minigames::Events::EvtMiniGameEnd>::Subscribe(
-            [this](const Minigames::Events::EvtMiniGameEnd& evt)
+        _chList.Move(Core::StaticCh<Activities::Events::EvtMiniGameEnd>::Subscribe(
+            [this](const Activities::Events::EvtMiniGameEnd& evt)
             {
                 DestroyUI();
                 using SegmentId = Protos::Gmt::SegmentPointRange::Types::SegmentId;
                 NextSegment(evt.NextSegment == SegmentId::NONE ? -1 : static_cast<int>(evt.NextSegment));
             }));
-        _chList.Move(Core::StaticCh<Incidents::EvtResolveRingMatchSuccessType>::Subscribe(
-            [this](const Incidents::EvtResolveRingMatchSuccessType& evt)
+        _chList.Move(Core::StaticCh<EvtResolveRingMatchSuccessType>::Subscribe(
+            [this](const EvtResolveRingMatchSuccessType& evt)
             {
                 PlayAccuracyAudio(evt);
                 SendMiniGameStarsUpdate();
             }));
         _cutsceneContext->BeginMiniGame();
-        auto gameplay = Incidents::RingMatchGameplay::Create(_assignedData, _accuracies);
+        auto gameplay = RingMatchGameplay::Create(_assignedData, _accuracies);
         if (!gameplay)
         {
             // Create checks what Create of the driver checked; kept as a value all the same.
             Log().Error("ring match refused: {0}", gameplay.Error().Message);
             DestroyUI();
             _chList.Dispose();
-            return Incidents::MiniGameState::Finished;
+            return MiniGameState::Finished;
         }
         _gameplay = std::move(*gameplay);
     }
     if (!_readyToStart)
-        return Incidents::MiniGameState::Running;
+        return MiniGameState::Running;
     _secondsDelta = _lastFrames > 0.0f ? (frame - _lastFrames) / kFramesPerSecond : 0.0f;
     _lastFrames = frame;
-    const Incidents::MiniGameState state = _gameplay->OnTick(_secondsDelta);
-    if (state == Incidents::MiniGameState::Finished)
+    const MiniGameState state = _gameplay->OnTick(_secondsDelta);
+    if (state == MiniGameState::Finished)
         _chList.Dispose();
     return state;
 }
 
 void RingMatchDriver::DestroyUI()
 {
-    if (Incidents::RingMatchUI* ui = _ui.Get())
+    if (RingMatchUI* ui = _ui.Get())
         ui->DestroySelf();
 }
 
-void RingMatchDriver::PlayAccuracyAudio(const Incidents::EvtResolveRingMatchSuccessType& evt)
+void RingMatchDriver::PlayAccuracyAudio(const EvtResolveRingMatchSuccessType& evt)
 {
     const std::string& address = evt.Accuracy.U3DRefAudioSeq;
     auto* runtime = Core::Singleton<Engine::Runtime>::Get(); // none: no sounds without an engine
@@ -148,4 +152,4 @@ void RingMatchDriver::SendMiniGameStarsUpdate() const
     Core::StaticCh<UI::Framework::EvtMiniGameStarsUpdate>::Send({_cutsceneContext->GetCurrentStarCalculation(), false});
 }
 
-} // namespace Ruvadi::Cinematics
+} // namespace Ruvadi::Activities::Incident

@@ -20,60 +20,57 @@
 #include <memory>
 #include <vector>
 
-namespace Ruvadi::Incident
+namespace Ruvadi::Cinematics
 {
-class IncidentCutsceneInstanceContext;
-}
+class IAttributeList;
+class SceneReceiverAudioActionHandler;
+} // namespace Ruvadi::Cinematics
 
-namespace Ruvadi::Incidents
+namespace Ruvadi::Activities::Incident
 {
+
+class IncidentCutsceneInstanceContext;
 class RingMatchGameplay;
 class RingMatchUI;
 struct EvtResolveRingMatchSuccessType;
-} // namespace Ruvadi::Incidents
-
-namespace Ruvadi::Cinematics
-{
-
-class SceneReceiverAudioActionHandler;
 
 class RingMatchDriver final : public AbstractMiniGameDriver
 {
 public:
     // The driver of a ring match with its bands, or why the template makes no game.
     [[nodiscard]] static Core::Result<std::unique_ptr<RingMatchDriver>>
-    Create(std::shared_ptr<Incident::IncidentCutsceneInstanceContext> cutsceneContext,
-           SceneReceiverAudioActionHandler* audioHandler, Incidents::RingMatchUI& ui,
+    Create(std::shared_ptr<IncidentCutsceneInstanceContext> cutsceneContext,
+           Cinematics::SceneReceiverAudioActionHandler* audioHandler, RingMatchUI& ui,
            Protos::Gmt::RingMatchDataProto assignedData);
 
     struct Checked
     {
     };
-    RingMatchDriver(Checked, std::shared_ptr<Incident::IncidentCutsceneInstanceContext> cutsceneContext,
-                    SceneReceiverAudioActionHandler* audioHandler, Incidents::RingMatchUI& ui,
+    RingMatchDriver(Checked, std::shared_ptr<IncidentCutsceneInstanceContext> cutsceneContext,
+                    Cinematics::SceneReceiverAudioActionHandler* audioHandler, RingMatchUI& ui,
                     Protos::Gmt::RingMatchDataProto assignedData,
                     std::vector<Protos::Gmt::AccuracyRangeProto> accuracies);
     ~RingMatchDriver() override;
 
-    Incidents::MiniGameState DoTick(IAttributeList& attributes, float frame) override;
+    MiniGameState DoTick(Cinematics::IAttributeList& attributes, float frame) override;
 
     [[nodiscard]] bool ReadyToStart() const { return _readyToStart; }
     [[nodiscard]] float SecondsDelta() const { return _secondsDelta; }
     // Null before the first tick.
-    [[nodiscard]] const Incidents::RingMatchGameplay* Gameplay() const { return _gameplay.get(); }
+    [[nodiscard]] const RingMatchGameplay* Gameplay() const { return _gameplay.get(); }
 
 private:
     void StartGame() { _readyToStart = true; }
     void DestroyUI();
-    void PlayAccuracyAudio(const Incidents::EvtResolveRingMatchSuccessType& evt);
+    void PlayAccuracyAudio(const EvtResolveRingMatchSuccessType& evt);
     void SendMiniGameStarsUpdate() const;
 
-    std::shared_ptr<Incident::IncidentCutsceneInstanceContext> _cutsceneContext;
+    std::shared_ptr<IncidentCutsceneInstanceContext> _cutsceneContext;
     Protos::Gmt::RingMatchDataProto _assignedData;
     std::vector<Protos::Gmt::AccuracyRangeProto> _accuracies;
-    Engine::WeakRef<Incidents::RingMatchUI> _ui;
-    std::unique_ptr<Incidents::RingMatchGameplay> _gameplay;
-    Engine::WeakRef<SceneReceiverAudioActionHandler> _audioHandler;
+    Engine::WeakRef<RingMatchUI> _ui;
+    std::unique_ptr<RingMatchGameplay> _gameplay;
+    Engine::WeakRef<Cinematics::SceneReceiverAudioActionHandler> _audioHandler;
     bool _readyToStart = false;
     bool _actionStarted = false;
     float _lastFrames = 0.0f;
@@ -83,4 +80,4 @@ private:
     std::shared_ptr<int> m_life = std::make_shared<int>(0);
 };
 
-} // namespace Ruvadi::Cinematics
+} // namespace Ruvadi::Activities::Incident

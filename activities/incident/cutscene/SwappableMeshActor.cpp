@@ -20,7 +20,7 @@
 
 #include <utility>
 
-namespace Ruvadi::Incident
+namespace Ruvadi::Activities::Incident
 {
 
 std::unique_ptr<Cinematics::AbstractActorInstance> SwappableMeshActor::DoInstantiate(Cinematics::IPlaybackContext& ctx)
@@ -133,4 +133,4 @@ void SwappableMeshActor::Instance::Dispose()
     AnimatedActorInstance::Dispose();
 }
 
-} // namespace Ruvadi::Incident
+} // namespace Ruvadi::Activities::Incident

@@ -15,9 +15,9 @@
 //     hero._mesh = defaultAssembler;
 
 #include "activities/incident/cutscene/ActorRole.h"
+#include "cinematics/AbstractActor.h"
 #include "cinematics/AnimatedActorInstance.h"
-#include "cinematics/api/AbstractActor.h"
-#include "cinematics/api/CutsceneKinds.h"
+#include "cinematics/CutsceneKinds.h"
 
 #include <functional>
 #include <memory>
@@ -30,7 +30,7 @@ class AbstractMeshAssembler;
 class IMeshInstance;
 } // namespace Ruvadi::Avatar
 
-namespace Ruvadi::Incident
+namespace Ruvadi::Activities::Incident
 {
 
 class SwappableMeshActor final : public Cinematics::AbstractActor
@@ -81,4 +81,4 @@ private:
     std::shared_ptr<Avatar::IMeshInstance> _mesh;
 };
 
-} // namespace Ruvadi::Incident
+} // namespace Ruvadi::Activities::Incident

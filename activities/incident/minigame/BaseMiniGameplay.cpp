@@ -4,7 +4,7 @@
 
 #include <string>
 
-namespace Ruvadi::Incidents
+namespace Ruvadi::Activities::Incident
 {
 
 Core::Result<BaseMiniGameplay::AccuracyMap>
@@ -30,4 +30,4 @@ BaseMiniGameplay::BuildAccuracyMap(const std::vector<Protos::Gmt::AccuracyRangeP
     return map;
 }
 
-} // namespace Ruvadi::Incidents
+} // namespace Ruvadi::Activities::Incident

@@ -15,7 +15,7 @@
 #include <utility>
 #include <vector>
 
-namespace Ruvadi::Incidents
+namespace Ruvadi::Activities::Incident
 {
 
 class BaseMiniGameplay
@@ -61,4 +61,4 @@ private:
     bool m_started = false;
 };
 
-} // namespace Ruvadi::Incidents
+} // namespace Ruvadi::Activities::Incident

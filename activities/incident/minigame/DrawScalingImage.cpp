@@ -14,7 +14,7 @@
 #include <algorithm>
 #include <cmath>
 
-namespace Ruvadi::Incidents
+namespace Ruvadi::Activities::Incident
 {
 
 namespace
@@ -159,4 +159,4 @@ void DrawScalingImage::OnDestroy()
     _chList.Dispose();
 }
 
-} // namespace Ruvadi::Incidents
+} // namespace Ruvadi::Activities::Incident

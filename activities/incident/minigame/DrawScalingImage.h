@@ -27,7 +27,7 @@ class RectTransform;
 class Sprite;
 } // namespace Ruvadi::Engine
 
-namespace Ruvadi::Incidents
+namespace Ruvadi::Activities::Incident
 {
 
 class DrawScalingImage final : public Engine::Component, public IRingMatchMovingRing
@@ -75,4 +75,4 @@ private:
     float m_radius = 0.0f;  // template units
 };
 
-} // namespace Ruvadi::Incidents
+} // namespace Ruvadi::Activities::Incident

@@ -8,7 +8,7 @@
 
 #include <algorithm>
 
-namespace Ruvadi::Incidents
+namespace Ruvadi::Activities::Incident
 {
 
 void DrawScalingRing::Configure(const std::shared_ptr<Engine::Camera>& camera, Engine::Button* playerInput)
@@ -102,4 +102,4 @@ void DrawScalingRing::OnDestroy()
     _chList.Dispose();
 }
 
-} // namespace Ruvadi::Incidents
+} // namespace Ruvadi::Activities::Incident

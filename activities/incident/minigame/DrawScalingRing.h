@@ -24,7 +24,7 @@ class Button;
 class Camera;
 } // namespace Ruvadi::Engine
 
-namespace Ruvadi::Incidents
+namespace Ruvadi::Activities::Incident
 {
 
 class DrawScalingRing final : public UI::Controls::RingDrawerUI, public IRingMatchMovingRing
@@ -60,4 +60,4 @@ private:
     Core::ChList _chList;
 };
 
-} // namespace Ruvadi::Incidents
+} // namespace Ruvadi::Activities::Incident

@@ -5,7 +5,7 @@
 
 #include <optional>
 
-namespace Ruvadi::Incidents
+namespace Ruvadi::Activities::Incident
 {
 
 struct EvtFinishRingMovement;
@@ -24,4 +24,4 @@ public:
     [[nodiscard]] virtual std::optional<float> CurrentRadius() const = 0;
 };
 
-} // namespace Ruvadi::Incidents
+} // namespace Ruvadi::Activities::Incident

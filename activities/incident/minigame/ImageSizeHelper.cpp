@@ -4,7 +4,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 
-namespace Ruvadi::Incidents
+namespace Ruvadi::Activities::Incident
 {
 
 void ImageSizeHelper::Awake()
@@ -39,4 +39,4 @@ void ImageSizeHelper::PlaceAtScreenPoint(Engine::RectTransform& rect, Engine::Ve
     (void)rect.SetAnchoredPosition3D({point.x, point.y, 0.0f});
 }
 
-} // namespace Ruvadi::Incidents
+} // namespace Ruvadi::Activities::Incident

@@ -13,7 +13,7 @@ class RectTransform;
 class Sprite;
 } // namespace Ruvadi::Engine
 
-namespace Ruvadi::Incidents
+namespace Ruvadi::Activities::Incident
 {
 
 class ImageSizeHelper final : public Engine::Component
@@ -34,4 +34,4 @@ private:
     Engine::WeakRef<Engine::RectTransform> _rect;
 };
 
-} // namespace Ruvadi::Incidents
+} // namespace Ruvadi::Activities::Incident

@@ -1,7 +1,7 @@
 #pragma once
 // What one tick of a mini-game's rules answers: the game goes on, or it has ended and its owner stops ticking it.
 
-namespace Ruvadi::Incidents
+namespace Ruvadi::Activities::Incident
 {
 
 enum class MiniGameState
@@ -10,4 +10,4 @@ enum class MiniGameState
     Finished = 1,
 };
 
-} // namespace Ruvadi::Incidents
+} // namespace Ruvadi::Activities::Incident

@@ -14,7 +14,7 @@
 
 #include <string_view>
 
-namespace Ruvadi::Incidents
+namespace Ruvadi::Activities::Incident
 {
 
 template <class T>
@@ -30,4 +30,4 @@ template <class T>
     return *found;
 }
 
-} // namespace Ruvadi::Incidents
+} // namespace Ruvadi::Activities::Incident

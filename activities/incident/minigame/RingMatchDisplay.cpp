@@ -22,7 +22,7 @@
 
 #include <string>
 
-namespace Ruvadi::Incidents
+namespace Ruvadi::Activities::Incident
 {
 
 namespace
@@ -127,4 +127,4 @@ void RingMatchDisplay::BindTemplates(RingMatchUI& target)
     ui->_normalCircleOverlay = PictureRing<ImageSizeHelper>("GoodZonePicture");
 }
 
-} // namespace Ruvadi::Incidents
+} // namespace Ruvadi::Activities::Incident

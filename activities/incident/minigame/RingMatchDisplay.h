@@ -18,7 +18,7 @@ class ObjectTemplate;
 class Runtime;
 } // namespace Ruvadi::Engine
 
-namespace Ruvadi::Incidents
+namespace Ruvadi::Activities::Incident
 {
 
 class RingMatchUI;
@@ -41,4 +41,4 @@ public:
     static void BindTemplates(RingMatchUI& ui);
 };
 
-} // namespace Ruvadi::Incidents
+} // namespace Ruvadi::Activities::Incident

@@ -11,7 +11,7 @@
 
 #include <optional>
 
-namespace Ruvadi::Incidents
+namespace Ruvadi::Activities::Incident
 {
 
 // The rules were made: the display builds its zones and moving ring from the template. TargetZone is the Excellent
@@ -59,4 +59,4 @@ struct EvtResolveRingMatchSuccessType
     float Size = 0.0f;
 };
 
-} // namespace Ruvadi::Incidents
+} // namespace Ruvadi::Activities::Incident

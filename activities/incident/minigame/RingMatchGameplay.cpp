@@ -9,7 +9,7 @@
 #include <string>
 #include <utility>
 
-namespace Ruvadi::Incidents
+namespace Ruvadi::Activities::Incident
 {
 
 namespace
@@ -125,7 +125,7 @@ MiniGameState RingMatchGameplay::OnTick(float secondsDelta)
             return MiniGameState::Running;
         m_finished = true;
         _chList.Dispose();
-        Core::StaticCh<Minigames::Events::EvtMiniGameEnd>::Send(
+        Core::StaticCh<Activities::Events::EvtMiniGameEnd>::Send(
             {Protos::Gmt::SegmentPointRange::Types::SegmentId::NONE});
         return MiniGameState::Finished;
     }
@@ -149,7 +149,7 @@ void RingMatchGameplay::ScorePoints(const EvtFinishRingMovement& evt)
         return;
     const AccuracyRangeProto& band = GetScoredAccuracy(evt.CompletionRadius);
     PointTotal(AddPoints(PointTotal(), band.PointsGained));
-    Core::StaticCh<Minigames::Events::EvtMiniGamePointsUpdate>::Send({PointTotal()});
+    Core::StaticCh<Activities::Events::EvtMiniGamePointsUpdate>::Send({PointTotal()});
     Core::StaticCh<EvtResolveRingMatchSuccessType>::Send({band, evt.CompletionRadius});
 }
 
@@ -166,4 +166,4 @@ const AccuracyRangeProto& RingMatchGameplay::GetScoredAccuracy(float currentRing
     return _worstAccuracy();
 }
 
-} // namespace Ruvadi::Incidents
+} // namespace Ruvadi::Activities::Incident

@@ -20,7 +20,7 @@
 #include <memory>
 #include <vector>
 
-namespace Ruvadi::Incidents
+namespace Ruvadi::Activities::Incident
 {
 
 struct EvtFinishRingMovement;
@@ -82,4 +82,4 @@ private:
     bool m_finished = false;
 };
 
-} // namespace Ruvadi::Incidents
+} // namespace Ruvadi::Activities::Incident

@@ -13,7 +13,7 @@
 
 #include <vector>
 
-namespace Ruvadi::Incidents
+namespace Ruvadi::Activities::Incident
 {
 
 RingMatchTester::RingMatchTester() = default;
@@ -83,4 +83,4 @@ void RingMatchTester::OnDestroy()
     _chList.Dispose();
 }
 
-} // namespace Ruvadi::Incidents
+} // namespace Ruvadi::Activities::Incident

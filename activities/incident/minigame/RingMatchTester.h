@@ -18,7 +18,7 @@
 #include <memory>
 #include <string>
 
-namespace Ruvadi::Incidents
+namespace Ruvadi::Activities::Incident
 {
 
 class RingMatchGameplay;
@@ -52,4 +52,4 @@ private:
     Core::ChList _chList;
 };
 
-} // namespace Ruvadi::Incidents
+} // namespace Ruvadi::Activities::Incident

@@ -30,7 +30,7 @@
 #include <cmath>
 #include <utility>
 
-namespace Ruvadi::Incidents
+namespace Ruvadi::Activities::Incident
 {
 
 namespace
@@ -88,8 +88,8 @@ void RingMatchUI::Awake()
         Core::StaticCh<EvtRingMatchStart>::Subscribe([this](const EvtRingMatchStart& evt) { StartIntroduction(evt); }));
     _chList.Move(Core::StaticCh<EvtRingMatchFinishIntro>::Subscribe([this](const EvtRingMatchFinishIntro&)
                                                                     { HideIntroduction(); }));
-    _chList.Move(Core::StaticCh<Minigames::Events::EvtMiniGameEnd>::Subscribe(
-        [this](const Minigames::Events::EvtMiniGameEnd&) { HideUI(); }));
+    _chList.Move(Core::StaticCh<Activities::Events::EvtMiniGameEnd>::Subscribe(
+        [this](const Activities::Events::EvtMiniGameEnd&) { HideUI(); }));
     _chList.Move(Core::StaticCh<EvtFinishRingMovement>::Subscribe([this](const EvtFinishRingMovement&)
                                                                   { DisablePlayerInput(); }));
     _chList.Move(
@@ -97,8 +97,9 @@ void RingMatchUI::Awake()
     _chList.Move(Core::StaticCh<EvtResolveRingMatchSuccessType>::Subscribe(
         [this](const EvtResolveRingMatchSuccessType& evt) { ShowSuccessText(evt); }));
     if (_showPointsGained)
-        _chList.Move(Core::StaticCh<Minigames::Events::EvtCumulativePointsUpdate>::Subscribe(
-            [this](const Minigames::Events::EvtCumulativePointsUpdate& evt) { DisplayPointsScored(evt.TotalPoints); }));
+        _chList.Move(Core::StaticCh<Activities::Events::EvtCumulativePointsUpdate>::Subscribe(
+            [this](const Activities::Events::EvtCumulativePointsUpdate& evt)
+            { DisplayPointsScored(evt.TotalPoints); }));
     if (_showStarsEarned)
         _chList.Move(Core::StaticCh<UI::Framework::EvtMiniGameStarsUpdate>::Subscribe(
             [this](const UI::Framework::EvtMiniGameStarsUpdate& evt) { DisplayStarsEarned(evt.StarsEarned); }));
@@ -611,4 +612,4 @@ void RingMatchUI::OnDestroy()
     _assetHandles.clear();
 }
 
-} // namespace Ruvadi::Incidents
+} // namespace Ruvadi::Activities::Incident

@@ -49,7 +49,7 @@ class Sprite;
 class Text;
 } // namespace Ruvadi::Engine
 
-namespace Ruvadi::Incidents
+namespace Ruvadi::Activities::Incident
 {
 
 struct EvtConfigRingMatchMiniGame;
@@ -206,4 +206,4 @@ private:
     std::shared_ptr<int> m_life = std::make_shared<int>(0); // loads still on their way reach a live display only
 };
 
-} // namespace Ruvadi::Incidents
+} // namespace Ruvadi::Activities::Incident

@@ -25,7 +25,7 @@
 #include <string>
 #include <vector>
 
-namespace Ruvadi::Incident
+namespace Ruvadi::Activities::Incident
 {
 namespace
 {
@@ -236,4 +236,4 @@ TEST(IncidentConsumableSubController, AQuantityTextThatIsNoCountStaysAsItIs)
 }
 
 } // namespace
-} // namespace Ruvadi::Incident
+} // namespace Ruvadi::Activities::Incident

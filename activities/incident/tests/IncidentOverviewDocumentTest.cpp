@@ -15,7 +15,7 @@
 #include <utility>
 #include <vector>
 
-namespace Ruvadi::Incident
+namespace Ruvadi::Activities::Incident
 {
 namespace
 {
@@ -141,4 +141,4 @@ INSTANTIATE_TEST_SUITE_P(Phones, IncidentOverviewDocument, testing::ValuesIn(Eng
                          Engine::LayoutScreenTest::SizeName);
 
 } // namespace
-} // namespace Ruvadi::Incident
+} // namespace Ruvadi::Activities::Incident

@@ -33,7 +33,7 @@
 #include <string>
 #include <vector>
 
-namespace Ruvadi::Incident
+namespace Ruvadi::Activities::Incident
 {
 namespace
 {
@@ -190,7 +190,8 @@ protected:
     State::Rules::GmtStore m_store;
     Core::Singleton<State::IGmtManager>::Restore m_storeSlot = Core::Singleton<State::IGmtManager>::Temp(m_store);
     Progression::Testing::DeferredRpc m_rpc;
-    Core::Singleton<Network::IGameRpc>::Restore m_rpcSlot = Core::Singleton<Network::IGameRpc>::Temp(m_rpc);
+    Core::Singleton<Platform::Network::IGameRpc>::Restore m_rpcSlot =
+        Core::Singleton<Platform::Network::IGameRpc>::Temp(m_rpc);
     RoadLines m_road;
     std::unique_ptr<IncidentManager> m_manager = std::make_unique<IncidentManager>(IncidentManager::Registration::None);
     Core::ChList m_subscriptions;
@@ -472,4 +473,4 @@ TEST_F(IncidentRunnerTest, TheManagerFindsTemplatesByTheSpawnsName)
 }
 
 } // namespace
-} // namespace Ruvadi::Incident
+} // namespace Ruvadi::Activities::Incident

@@ -16,7 +16,7 @@
 #include <algorithm>
 #include <cctype>
 
-namespace Ruvadi::Incident
+namespace Ruvadi::Activities::Incident
 {
 
 namespace Elements = UI::Framework;
@@ -127,4 +127,4 @@ void IncidentCharacterSubController::Dispose()
     _actionOnMainButtonPress = nullptr;
 }
 
-} // namespace Ruvadi::Incident
+} // namespace Ruvadi::Activities::Incident

@@ -20,7 +20,7 @@ class RectElement;
 class TextElement;
 } // namespace Ruvadi::UI::Framework
 
-namespace Ruvadi::Incident
+namespace Ruvadi::Activities::Incident
 {
 
 class IncidentCharacterSubController final : public UI::Framework::BaseSubController
@@ -71,4 +71,4 @@ private:
     std::shared_ptr<UI::Framework::TextElement> _nameText;
 };
 
-} // namespace Ruvadi::Incident
+} // namespace Ruvadi::Activities::Incident

@@ -8,7 +8,7 @@
 
 #include <charconv>
 
-namespace Ruvadi::Incident
+namespace Ruvadi::Activities::Incident
 {
 
 namespace Elements = UI::Framework;
@@ -59,4 +59,4 @@ void IncidentConsumableSubController::ResetQuantity()
     _quantityText->SetText(Core::Format("X{0}", _vaultItem.Quantity), {});
 }
 
-} // namespace Ruvadi::Incident
+} // namespace Ruvadi::Activities::Incident

@@ -17,7 +17,7 @@ class ImageElement;
 class TextElement;
 } // namespace Ruvadi::UI::Framework
 
-namespace Ruvadi::Incident
+namespace Ruvadi::Activities::Incident
 {
 
 class IncidentConsumableSubController final : public UI::Framework::BaseSubController
@@ -50,4 +50,4 @@ private:
     std::shared_ptr<UI::Framework::ButtonElement> _actionButton;
 };
 
-} // namespace Ruvadi::Incident
+} // namespace Ruvadi::Activities::Incident

@@ -31,7 +31,7 @@
 #include <algorithm>
 #include <map>
 
-namespace Ruvadi::Incident
+namespace Ruvadi::Activities::Incident
 {
 namespace
 {
@@ -480,4 +480,4 @@ void IncidentOverviewController::DisposeSubControllers()
     _consumableSubcontrollers.clear();
 }
 
-} // namespace Ruvadi::Incident
+} // namespace Ruvadi::Activities::Incident

@@ -57,12 +57,12 @@ namespace Ruvadi::UI::Screens
 class TopCharacterSubcontroller;
 }
 
-namespace Ruvadi::Incident::Events
+namespace Ruvadi::Activities::Events
 {
 struct EvtIncidentSelected;
 }
 
-namespace Ruvadi::Incident
+namespace Ruvadi::Activities::Incident
 {
 
 class IncidentCharacterSubController;
@@ -209,4 +209,4 @@ private:
 inline constexpr UI::Framework::ControllerRegistrar kIncidentOverviewControllerRow =
     UI::Framework::ControllerRegistrar::Of<IncidentOverviewController>("Ruvadi.Incident.IncidentOverviewController");
 
-} // namespace Ruvadi::Incident
+} // namespace Ruvadi::Activities::Incident

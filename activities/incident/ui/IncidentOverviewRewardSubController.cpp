@@ -3,7 +3,7 @@
 #include "ui/framework/elements/ImageElement.h"
 #include "ui/framework/elements/TextElement.h"
 
-namespace Ruvadi::Incident
+namespace Ruvadi::Activities::Incident
 {
 
 namespace Elements = UI::Framework;
@@ -18,4 +18,4 @@ IncidentOverviewRewardSubController::IncidentOverviewRewardSubController(std::st
 {
 }
 
-} // namespace Ruvadi::Incident
+} // namespace Ruvadi::Activities::Incident

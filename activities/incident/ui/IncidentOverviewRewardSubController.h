@@ -13,7 +13,7 @@ class ImageElement;
 class TextElement;
 } // namespace Ruvadi::UI::Framework
 
-namespace Ruvadi::Incident
+namespace Ruvadi::Activities::Incident
 {
 
 class IncidentOverviewRewardSubController final : public UI::Framework::BaseSubController
@@ -31,4 +31,4 @@ private:
     std::shared_ptr<UI::Framework::TextElement> _text;
 };
 
-} // namespace Ruvadi::Incident
+} // namespace Ruvadi::Activities::Incident

@@ -19,7 +19,7 @@
 #include <initializer_list>
 #include <string>
 
-namespace Ruvadi::Incident
+namespace Ruvadi::Activities::Incident
 {
 namespace
 {
@@ -148,4 +148,4 @@ Engine::GameObject* IncidentOverviewView::Build(Engine::Runtime& runtime, Engine
     return root;
 }
 
-} // namespace Ruvadi::Incident
+} // namespace Ruvadi::Activities::Incident

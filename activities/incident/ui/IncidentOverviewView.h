@@ -16,7 +16,7 @@ class GameObject;
 class Runtime;
 } // namespace Ruvadi::Engine
 
-namespace Ruvadi::Incident
+namespace Ruvadi::Activities::Incident
 {
 
 class IncidentOverviewView
@@ -33,4 +33,4 @@ public:
     static Engine::GameObject* Build(Engine::Runtime& runtime, Engine::GameObject& canvas);
 };
 
-} // namespace Ruvadi::Incident
+} // namespace Ruvadi::Activities::Incident

@@ -9,7 +9,7 @@
 #include "ui/framework/elements/ImageElement.h"
 #include "ui/framework/elements/TextElement.h"
 
-namespace Ruvadi::Incident
+namespace Ruvadi::Activities::Incident
 {
 
 namespace Elements = UI::Framework;
@@ -77,4 +77,4 @@ void IncidentTopCharacterSubController::Dispose()
     _actionOnMainButtonPress = nullptr;
 }
 
-} // namespace Ruvadi::Incident
+} // namespace Ruvadi::Activities::Incident

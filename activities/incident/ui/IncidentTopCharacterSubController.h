@@ -19,7 +19,7 @@ class ImageElement;
 class TextElement;
 } // namespace Ruvadi::UI::Framework
 
-namespace Ruvadi::Incident
+namespace Ruvadi::Activities::Incident
 {
 
 class IncidentTopCharacterSubController final : public UI::Framework::BaseSubController
@@ -57,4 +57,4 @@ private:
     std::shared_ptr<UI::Framework::TextElement> _powerText;
 };
 
-} // namespace Ruvadi::Incident
+} // namespace Ruvadi::Activities::Incident

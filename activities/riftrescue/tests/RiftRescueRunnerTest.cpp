@@ -27,7 +27,7 @@
 #include <string>
 #include <vector>
 
-namespace Ruvadi::RiftRescue
+namespace Ruvadi::Activities::RiftRescue
 {
 namespace
 {
@@ -156,7 +156,7 @@ private:
         Singleton<State::Rules::ITriggerManager>::Temp(Triggers);
     Singleton<Core::IUpdateManager>::Restore m_loop = Singleton<Core::IUpdateManager>::Temp(Loop);
     Singleton<UI::Framework::IUIManager>::Restore m_ui = Singleton<UI::Framework::IUIManager>::Temp(Ui);
-    Singleton<Network::IGameRpc>::Restore m_rpc = Singleton<Network::IGameRpc>::Temp(Rpc);
+    Singleton<Platform::Network::IGameRpc>::Restore m_rpc = Singleton<Platform::Network::IGameRpc>::Temp(Rpc);
 
 protected:
     RiftRescueManager Manager;
@@ -602,4 +602,4 @@ TEST_F(RiftRescueRun, AHundredRunsLeaveNoPoolUpdateOrListenerBehind)
 }
 
 } // namespace
-} // namespace Ruvadi::RiftRescue
+} // namespace Ruvadi::Activities::RiftRescue

@@ -5,7 +5,7 @@
 #include "protocol/heroes/RiftRescueGameplay.msg.h"
 #include "protocol/heroes/RiftRescueShotConfig.msg.h"
 
-namespace Ruvadi::RiftRescue::Testing
+namespace Ruvadi::Activities::RiftRescue::Testing
 {
 
 namespace
@@ -71,4 +71,4 @@ std::vector<Protos::Gmt::RuvadiGMTProto> RiftRescueTemplates(bool withoutConfig)
     return templates;
 }
 
-} // namespace Ruvadi::RiftRescue::Testing
+} // namespace Ruvadi::Activities::RiftRescue::Testing

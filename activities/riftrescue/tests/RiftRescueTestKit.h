@@ -23,7 +23,7 @@
 #include <string>
 #include <vector>
 
-namespace Ruvadi::RiftRescue::Testing
+namespace Ruvadi::Activities::RiftRescue::Testing
 {
 
 // How the lists of RecordingContent end their load.
@@ -199,4 +199,4 @@ private:
 // withoutConfig, and the shot configuration "RRSC_Spread" of three tiers.
 std::vector<Protos::Gmt::RuvadiGMTProto> RiftRescueTemplates(bool withoutConfig = false);
 
-} // namespace Ruvadi::RiftRescue::Testing
+} // namespace Ruvadi::Activities::RiftRescue::Testing

@@ -30,7 +30,7 @@
 #include <functional>
 #include <utility>
 
-namespace Ruvadi::RiftRescue::UI
+namespace Ruvadi::Activities::RiftRescue::UI
 {
 namespace
 {
@@ -390,4 +390,4 @@ void RiftRescueController::OnSystemBackPressed()
     SetPausePanelVisibility(!_pauseScreenVisible);
 }
 
-} // namespace Ruvadi::RiftRescue::UI
+} // namespace Ruvadi::Activities::RiftRescue::UI

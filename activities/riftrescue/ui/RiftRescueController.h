@@ -42,13 +42,13 @@ class RiftRescueStabilityElement;
 class TextElement;
 } // namespace Ruvadi::UI::Framework
 
-namespace Ruvadi::RiftRescue
+namespace Ruvadi::Activities::RiftRescue
 {
 class RiftRescueGameplayLogic;
 class RiftRescueScene;
-} // namespace Ruvadi::RiftRescue
+} // namespace Ruvadi::Activities::RiftRescue
 
-namespace Ruvadi::RiftRescue::UI
+namespace Ruvadi::Activities::RiftRescue::UI
 {
 
 class RiftRescueShotSubController;
@@ -188,4 +188,4 @@ private:
 inline constexpr Ruvadi::UI::Framework::ControllerRegistrar kRiftRescueControllerRow =
     Ruvadi::UI::Framework::ControllerRegistrar::Of<RiftRescueController>("Ruvadi.RiftRescue.UI.RiftRescueController");
 
-} // namespace Ruvadi::RiftRescue::UI
+} // namespace Ruvadi::Activities::RiftRescue::UI

@@ -8,7 +8,7 @@
 #include "core/StaticCh.h"
 #include "map/api/EntityInteraction.h"
 
-namespace Ruvadi::RiftRescue::UI
+namespace Ruvadi::Activities::RiftRescue::UI
 {
 
 const Core::LogGroup& RiftRescueEntityController::Log()
@@ -99,4 +99,4 @@ void RiftRescueEntityController::OnRiftRescueCancelled()
     Core::StaticCh<Map::EntityStopInteraction>::Send(Map::EntityStopInteraction{});
 }
 
-} // namespace Ruvadi::RiftRescue::UI
+} // namespace Ruvadi::Activities::RiftRescue::UI

@@ -16,7 +16,7 @@
 #include "map/screens/MapEntityScreenController.h"
 #include "ui/framework/manager/ControllerRegistrar.h"
 
-namespace Ruvadi::RiftRescue::UI
+namespace Ruvadi::Activities::RiftRescue::UI
 {
 
 class RiftRescueEntityController final : public Map::Screens::MapEntityScreenController
@@ -60,4 +60,4 @@ inline constexpr Ruvadi::UI::Framework::ControllerRegistrar kRiftRescueEntityCon
     Ruvadi::UI::Framework::ControllerRegistrar::Of<RiftRescueEntityController>(
         "Ruvadi.RiftRescue.UI.RiftRescueEntityController");
 
-} // namespace Ruvadi::RiftRescue::UI
+} // namespace Ruvadi::Activities::RiftRescue::UI

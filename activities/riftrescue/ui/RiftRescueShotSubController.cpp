@@ -17,23 +17,18 @@
 #include <utility>
 #include <vector>
 
-namespace Ruvadi::RiftRescue::UI
+namespace Ruvadi::Activities::RiftRescue::UI
 {
 namespace
 {
 
 namespace Elements = Ruvadi::UI::Framework;
 
-// "RiftRescue.{shot}.Name": the text manager's key when there is one (tests run without texts), else the same join.
+// "RiftRescue.{shot}.Name".
 std::string NameKey(std::string_view shotConfigId)
 {
-    if (const auto* texts = Core::Singleton<Elements::ITextManager>::Get())
-        return texts->GetGeneralTableTextValueKey(Elements::TableEnum::RiftRescue, Elements::GeneralFieldEnum::Name,
-                                                  shotConfigId);
-    std::string key(Elements::Text::TextEnumHelper::EnumToString(Elements::TableEnum::RiftRescue));
-    key.append(".").append(shotConfigId).append(".");
-    key.append(Elements::Text::TextEnumHelper::EnumToString(Elements::GeneralFieldEnum::Name));
-    return key;
+    return Core::Singleton<Elements::ITextManager>::Require().GetGeneralTableTextValueKey(
+        Elements::TableEnum::RiftRescue, Elements::GeneralFieldEnum::Name, shotConfigId);
 }
 
 } // namespace
@@ -107,4 +102,4 @@ void RiftRescueShotSubController::Dispose()
     _chList.Dispose();
 }
 
-} // namespace Ruvadi::RiftRescue::UI
+} // namespace Ruvadi::Activities::RiftRescue::UI

@@ -29,7 +29,7 @@ class RectElement;
 class TextElement;
 } // namespace Ruvadi::UI::Framework
 
-namespace Ruvadi::RiftRescue::UI
+namespace Ruvadi::Activities::RiftRescue::UI
 {
 
 class RiftRescueShotSubController final : public Ruvadi::UI::Framework::BaseSubController
@@ -89,4 +89,4 @@ private:
     Core::ChList _chList;
 };
 
-} // namespace Ruvadi::RiftRescue::UI
+} // namespace Ruvadi::Activities::RiftRescue::UI

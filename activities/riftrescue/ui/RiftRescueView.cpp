@@ -29,7 +29,7 @@
 #include <memory>
 #include <string>
 
-namespace Ruvadi::RiftRescue::UI
+namespace Ruvadi::Activities::RiftRescue::UI
 {
 namespace
 {
@@ -247,4 +247,4 @@ Engine::GameObject* RiftRescueView::Build(Engine::Runtime& runtime, Engine::Game
     return &document;
 }
 
-} // namespace Ruvadi::RiftRescue::UI
+} // namespace Ruvadi::Activities::RiftRescue::UI

@@ -25,7 +25,7 @@ class GameObject;
 class Runtime;
 } // namespace Ruvadi::Engine
 
-namespace Ruvadi::RiftRescue::UI
+namespace Ruvadi::Activities::RiftRescue::UI
 {
 
 class RiftRescueView
@@ -43,4 +43,4 @@ public:
     static Engine::GameObject* Build(Engine::Runtime& runtime, Engine::GameObject& document);
 };
 
-} // namespace Ruvadi::RiftRescue::UI
+} // namespace Ruvadi::Activities::RiftRescue::UI

@@ -18,7 +18,7 @@
 #include "boot/services/PoolObject.h"
 #include "cinematics/api/AudioActionListExtension.h"
 #include "cinematics/api/IHapticsManager.h"
-#include "cinematics/api/tests/QuietAudioManager.h"
+#include "cinematics/tests/QuietAudioManager.h"
 #include "core/tests/GroupLog.h"
 #include "engine/tween/ParticleSystem.h"
 

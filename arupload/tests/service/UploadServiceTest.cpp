@@ -76,7 +76,7 @@ struct Response
     std::string Message;
 };
 
-class UploadServiceTest : public Ruvadi::FakeGame::Testing::FakeWebFixture
+class UploadServiceTest : public Ruvadi::Plugin::FakeGame::Testing::FakeWebFixture
 {
 protected:
     UploadServiceTest() : FakeWebFixture("upload-key") {}
@@ -92,7 +92,7 @@ protected:
     std::shared_ptr<const ChaffwindUploadData> Sign(int chunks)
     {
         const auto answer =
-            Send("POST", Ruvadi::FakeGame::FakeObjectStore::kSignPath,
+            Send("POST", Ruvadi::Plugin::FakeGame::FakeObjectStore::kSignPath,
                  nlohmann::json{{"bucket", "captures"}, {"target", "/scans/room.bin"}, {"chunks", chunks}}.dump(),
                  "application/json");
         EXPECT_EQ(answer.StatusCode, 200);
@@ -171,7 +171,7 @@ TEST_F(UploadServiceTest, ARejectedChunkReachesTheCallerWithItsMessageAndIsSentA
 {
     Ruvadi::Engine::Testing::WriteFile(m_file, "0123456789");
     const auto data = Sign(3);
-    m_web->Storage().ScriptChunk(1, Ruvadi::FakeGame::StorageFault::Reject);
+    m_web->Storage().ScriptChunk(1, Ruvadi::Plugin::FakeGame::StorageFault::Reject);
     Upload(data, 3);
 
     ASSERT_EQ(Responses.size(), 4U);

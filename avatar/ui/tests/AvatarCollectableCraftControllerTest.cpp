@@ -107,26 +107,27 @@ public:
 };
 
 // Blueprint crafts wait for the test's answer.
-class BlueprintServer final : public Network::IGameRpc
+class BlueprintServer final : public Platform::Network::IGameRpc
 {
 public:
     struct Call
     {
         Protos::Rpc::CraftBlueprintRequestProto Request;
-        Network::ReplyReader Reader;
-        Network::ErrorCallback OnError;
+        Platform::Network::ReplyReader Reader;
+        Platform::Network::ErrorCallback OnError;
     };
     void SetInventoryUpdate(InventoryUpdateFn) override {}
     void SetInventoryUpdateTime(InventoryUpdateTimeFn) override {}
     [[nodiscard]] bool HasInventoryUpdate() const override { return true; }
     [[nodiscard]] bool HasInventoryUpdateTime() const override { return true; }
-    [[nodiscard]] Core::Result<void> ApplyInventoryDelta(const Network::InventoryDeltaProto&) override
+    [[nodiscard]] Core::Result<void> ApplyInventoryDelta(const Platform::Network::InventoryDeltaProto&) override
     {
         return Core::Result<void>::Ok();
     }
     [[nodiscard]] Core::Result<std::int32_t> SendRequest(const Protocol::MessageInfo& type, std::string bytes,
-                                                         Network::ReplyReader reader, Network::ErrorCallback onError,
-                                                         Network::CancelTokenPtr) override
+                                                         Platform::Network::ReplyReader reader,
+                                                         Platform::Network::ErrorCallback onError,
+                                                         Platform::Network::CancelTokenPtr) override
     {
         EXPECT_EQ(&type, &Protos::Rpc::CraftBlueprintRequestProto::kMessageInfo);
         auto request = Protos::Rpc::CraftBlueprintRequestProto::ParseFrom(bytes);
@@ -135,8 +136,8 @@ public:
         return static_cast<std::int32_t>(Calls.size());
     }
     [[nodiscard]] Corvane::Platform::Mirrin::Rpc::ActionRequestPtr
-    BuildActionRequest(std::string, std::int32_t, bool, std::string_view, Network::ReplyReader, Network::ErrorCallback,
-                       Network::CancelTokenPtr) override
+    BuildActionRequest(std::string, std::int32_t, bool, std::string_view, Platform::Network::ReplyReader,
+                       Platform::Network::ErrorCallback, Platform::Network::CancelTokenPtr) override
     {
         return nullptr;
     }
@@ -248,7 +249,8 @@ protected:
         Core::Singleton<State::IInventoryManager>::Temp(Inventory);
     Core::Singleton<Progression::ITrainingManager>::Restore m_trainingSwap =
         Core::Singleton<Progression::ITrainingManager>::Temp(Train);
-    Core::Singleton<Network::IGameRpc>::Restore m_rpcSwap = Core::Singleton<Network::IGameRpc>::Temp(Server);
+    Core::Singleton<Platform::Network::IGameRpc>::Restore m_rpcSwap =
+        Core::Singleton<Platform::Network::IGameRpc>::Temp(Server);
     Core::Singleton<Avatar::IAvatarManager>::Restore m_avatarsSwap =
         Core::Singleton<Avatar::IAvatarManager>::Temp(Avatars);
     int Closed = 0;
@@ -421,7 +423,8 @@ TEST_F(CraftPopup, ABlueprintReplyIsCheckedBeforeTheCraftedStep)
     EXPECT_EQ(Log.Containing("Crafting avatar collectable FieldVest failed ERR").size(), 1u);
 
     Popup.CraftCostume();
-    Server.Calls.back().OnError(Network::RpcException(3, Corvane::Platform::Mirrin::Rpc::RpcStatus::ServerError));
+    Server.Calls.back().OnError(
+        Platform::Network::RpcException(3, Corvane::Platform::Mirrin::Rpc::RpcStatus::ServerError));
     EXPECT_EQ(Crafted, 0);
     Popup.CraftCostume();
     Server.Answer(Protos::StatusCode::SUCCESS);

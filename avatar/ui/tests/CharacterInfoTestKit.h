@@ -1,9 +1,11 @@
 #pragma once
 // What the character info screen's tests add to the character stage: a UI manager whose current screen the test
 // sets, the camera manager with instances that count their disposals, a training of avatar collectable nodes,
-// content whose lists the test completes, and the fake actors of the model tests. Test-only.
+// content whose lists the test completes, a scene manager and quest givers that hold no quest, and the fake actors
+// of the model tests. Test-only.
 
 #include "avatar/ui/tests/CharacterTestKit.h"
+#include "boot/tests/FlagSceneManager.h"
 #include "engine/ManualClock.h"
 #include "engine/ObjectTemplate.h"
 #include "engine/Runtime.h"
@@ -13,7 +15,8 @@
 #include "progression/api/AvatarCollectableUIData.h"
 #include "progression/api/ITrainingManager.h"
 #include "protocol/heroes/TrainingNodeTier.msg.h"
-#include "ui/screens/api/SharedScreenParts.h"
+#include "state/tests/ListedQuestGivers.h"
+#include "ui/screens/api/ISharedScreenParts.h"
 #include "ui/screens/tests/ScreensTestKit.h"
 
 #include <map>
@@ -123,7 +126,7 @@ private:
 };
 
 // Rows that record how often they were made and re-targeted.
-class RowParts final : public Ruvadi::UI::Screens::SharedScreenParts
+class RowParts final : public Ruvadi::UI::Screens::ISharedScreenParts
 {
 public:
     mutable int Made = 0;
@@ -179,8 +182,13 @@ struct InfoStage : CharacterStage
     Core::Singleton<Progression::ITrainingManager>::Restore TrainingSwap =
         Core::Singleton<Progression::ITrainingManager>::Temp(Training);
     RowParts Parts;
-    Core::Singleton<Ruvadi::UI::Screens::SharedScreenParts>::Restore PartsSwap =
-        Core::Singleton<Ruvadi::UI::Screens::SharedScreenParts>::Temp(Parts);
+    Core::Singleton<Ruvadi::UI::Screens::ISharedScreenParts>::Restore PartsSwap =
+        Core::Singleton<Ruvadi::UI::Screens::ISharedScreenParts>::Temp(Parts);
+    Boot::Testing::FlagSceneManager Scenes;
+    Core::Singleton<Boot::ISceneManager>::Restore ScenesSwap = Core::Singleton<Boot::ISceneManager>::Temp(Scenes);
+    State::Testing::ListedQuests QuestGivers; // no quest held: the locked hero's call to action names the map
+    Core::Singleton<State::IQuestGiverManager>::Restore QuestGiversSwap =
+        Core::Singleton<State::IQuestGiverManager>::Temp(QuestGivers);
 
     InfoStage()
     {

@@ -1,7 +1,8 @@
 #pragma once
 // What the character screens' tests stand on: a roster whose answers the test sets per hero, an inventory of
 // vault items, entitlements and the player's profile, a player with an alias, a millisecond clock, the element
-// registry, the trigger bus and the frame loop, each installed for the stage's life. Test-only.
+// registry, the trigger bus, the frame loop and a text manager without tables (every key shows as itself), each
+// installed for the stage's life. Test-only.
 
 #include "core/Singleton.h"
 #include "core/tests/FakeFrameLoop.h"
@@ -16,7 +17,9 @@
 #include "state/api/IRosterManager.h"
 #include "state/api/tests/ReadOnlyInventory.h"
 #include "state/rules/GmtStore.h"
+#include "ui/framework/api/ITextManager.h"
 #include "ui/framework/tests/ElementTestKit.h"
+#include "ui/framework/text/TextManager.h"
 
 #include <deque>
 #include <map>
@@ -296,6 +299,9 @@ struct CharacterStage
     Core::Singleton<State::IClockManager>::Restore ClockSwap = Core::Singleton<State::IClockManager>::Temp(Clock);
     State::Rules::GmtStore Templates;
     Core::Singleton<State::IGmtManager>::Restore TemplatesSwap = Core::Singleton<State::IGmtManager>::Temp(Templates);
+    Ruvadi::UI::Framework::Text::TextManager Texts;
+    Core::Singleton<Ruvadi::UI::Framework::ITextManager>::Restore TextsSwap =
+        Core::Singleton<Ruvadi::UI::Framework::ITextManager>::Temp(Texts);
 
     ~CharacterStage() { Registry.Clear(); }
 

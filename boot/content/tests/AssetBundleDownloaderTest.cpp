@@ -16,7 +16,7 @@ namespace Ruvadi::Boot::Content
 namespace
 {
 
-using FakeGame::ContentFault;
+using Plugin::FakeGame::ContentFault;
 
 class AssetBundleDownloaderTest : public Testing::BundleFixture
 {
@@ -61,7 +61,7 @@ TEST_F(AssetBundleDownloaderTest, DownloadsEveryBundleNotCachedAndThenHasNothing
     {
         AssetBundleDownloader downloader(*m_runtime, *m_host);
         Download(downloader);
-        EXPECT_EQ(downloader.BundlesToDownload(), FakeGame::FakeContentStore::kFixtureBundles);
+        EXPECT_EQ(downloader.BundlesToDownload(), Plugin::FakeGame::FakeContentStore::kFixtureBundles);
         EXPECT_EQ(downloader.TotalDownload(), StoreBytes());
         EXPECT_EQ(downloader.CurrentDownload(), downloader.TotalDownload());
         EXPECT_EQ(downloader.FailedBundles(), 0);
@@ -147,7 +147,7 @@ TEST_F(AssetBundleDownloaderTest, DisposeMidWayStopsEveryRequestInFlight)
     AssetBundleDownloader downloader(*m_runtime, *m_host);
     RunUntilSized(downloader);
     EXPECT_TRUE(downloader.UpdateDownload());
-    EXPECT_EQ(downloader.InFlight(), FakeGame::FakeContentStore::kFixtureBundles);
+    EXPECT_EQ(downloader.InFlight(), Plugin::FakeGame::FakeContentStore::kFixtureBundles);
     downloader.Dispose();
     EXPECT_EQ(downloader.InFlight(), 0);
     EXPECT_EQ(downloader.CurrentDownload(), 0);

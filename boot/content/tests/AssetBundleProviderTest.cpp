@@ -31,7 +31,7 @@ namespace Ruvadi::Boot::Content
 namespace
 {
 
-using FakeGame::ContentFault;
+using Plugin::FakeGame::ContentFault;
 
 // Every line of the provider's group is written, so the tests see its retry and time-out lines.
 [[maybe_unused]] const Core::LogGroup& s_providerLog =

@@ -46,8 +46,8 @@ protected:
 
     void SetUp() override
     {
-        m_accounts = FakeGame::FakeAccountStore::Open({}, *m_clock);
-        auto started = FakeGame::FakeWebServer::Start((m_folder / "web").string(), m_accounts);
+        m_accounts = Plugin::FakeGame::FakeAccountStore::Open({}, *m_clock);
+        auto started = Plugin::FakeGame::FakeWebServer::Start((m_folder / "web").string(), m_accounts);
         ASSERT_TRUE(started) << started.Error().Message;
         m_web = std::move(*started);
         Content().SetCertificateHandler(std::make_shared<Engine::CertificateHandler>(m_web->CaFile()));
@@ -139,8 +139,8 @@ protected:
     Core::Singleton<Engine::Runtime>::Restore m_runtimeSwap;
     std::shared_ptr<DownloadTracker> m_tracker;
     Core::Singleton<IDownloadTracker>::Restore m_trackerSwap;
-    std::shared_ptr<FakeGame::FakeAccountStore> m_accounts;
-    std::unique_ptr<FakeGame::FakeWebServer> m_web;
+    std::shared_ptr<Plugin::FakeGame::FakeAccountStore> m_accounts;
+    std::unique_ptr<Plugin::FakeGame::FakeWebServer> m_web;
 };
 
 } // namespace Ruvadi::Boot::Content::Testing

@@ -47,6 +47,8 @@ class StatusSystems final : public Core::ISystemManager
 public:
     void Register(std::string_view name, Core::ISystem&) override { Registered.emplace_back(name); }
     void AddDependency(Core::ISystem&, std::string_view dependsOn) override { Dependencies.emplace_back(dependsOn); }
+    void Keep(std::shared_ptr<Core::ISystem> system) override { Kept.push_back(std::move(system)); }
+    std::vector<std::shared_ptr<Core::ISystem>> Kept; // the systems no slot holds, kept as the real one does
     bool IsBusy() const override { return false; }
     void Startup(OnDone) override {}
     void Restart(OnDone) override {}

@@ -35,7 +35,7 @@ namespace Crm = Corvane::Crm::Helpshift;
 namespace Mirrin = Corvane::Platform::Mirrin;
 using Crm::HelpshiftMap;
 using Crm::HelpshiftValue;
-using FakeGame::FakeLoginListServer;
+using Plugin::FakeGame::FakeLoginListServer;
 
 // Every line of the manager's group is written, so the tests see its Info and Warning lines (the group is made here,
 // before the manager's first use, and the first creation of a name decides its level).
@@ -55,7 +55,7 @@ protected:
             std::shared_ptr<Mirrin::IMirrinPlugin>(std::shared_ptr<void>{}, &plugin));
         m_runtimeSwap = Core::Singleton<Engine::Runtime>::Temp(*m_runtime);
         Systems.Statuses = {{Core::SystemStatus::Up, "scene_manager"}, {Core::SystemStatus::Startup, "gmt_manager"}};
-        LoginServer = std::make_unique<FakeGame::FakeLoginServer>(Fake, Accounts);
+        LoginServer = std::make_unique<Plugin::FakeGame::FakeLoginServer>(Fake, Accounts);
         Logins = std::make_unique<FakeLoginListServer>(Fake, *LoginServer);
         Logins->Install();
         Manager = std::make_unique<HelpshiftManager>();
@@ -122,8 +122,9 @@ protected:
     }
 
     Engine::ManualClock Clock;
-    std::shared_ptr<FakeGame::FakeAccountStore> Accounts = FakeGame::FakeAccountStore::Open({}, Clock, kApiKey, {});
-    std::unique_ptr<FakeGame::FakeLoginServer> LoginServer;
+    std::shared_ptr<Plugin::FakeGame::FakeAccountStore> Accounts =
+        Plugin::FakeGame::FakeAccountStore::Open({}, Clock, kApiKey, {});
+    std::unique_ptr<Plugin::FakeGame::FakeLoginServer> LoginServer;
     std::unique_ptr<FakeLoginListServer> Logins;
     std::shared_ptr<Crm::RecordingHelpshiftSdk> Sdk = std::make_shared<Crm::RecordingHelpshiftSdk>();
     FakeAuthService Auth;

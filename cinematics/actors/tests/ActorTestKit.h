@@ -4,9 +4,9 @@
 // actor instance at a frame.
 
 #include "avatar/mesh/SimpleMeshAssembler.h"
+#include "cinematics/AbstractActionInstance.h"
+#include "cinematics/AbstractActorInstance.h"
 #include "cinematics/actors/MeshActor.h"
-#include "cinematics/api/AbstractActionInstance.h"
-#include "cinematics/api/AbstractActorInstance.h"
 #include "cinematics/api/Cutscene.h"
 #include "cinematics/api/IPlaybackContext.h"
 #include "engine/GameObject.h"

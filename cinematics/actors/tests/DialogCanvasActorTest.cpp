@@ -30,6 +30,8 @@ protected:
     void SetUp() override
     {
         LayoutScreenTest::SetUp();
+        TextsSlot = Core::Singleton<Ruvadi::UI::Framework::ITextManager>::Temp(
+            std::make_shared<Ruvadi::UI::Framework::Text::TextManager>());
         std::string error;
         Canvas = Engine::LayoutContent::Load(*Runtime, "ui/cinematics/DialogBoxCanvas.layout", &error);
         ASSERT_NE(Canvas, nullptr) << error;
@@ -54,6 +56,7 @@ protected:
         return setting;
     }
 
+    Core::Singleton<Ruvadi::UI::Framework::ITextManager>::Restore TextsSlot; // the speakers' names, none authored
     std::shared_ptr<const Engine::ObjectTemplate> Canvas;
     std::shared_ptr<const Engine::ObjectTemplate> Box;
     Cutscene* Scene = nullptr;
@@ -109,7 +112,7 @@ TEST_P(DialogCanvasActorTest, WithoutACanvasTemplateTheSettingsAreKeptAndNothing
 
 TEST_P(DialogCanvasActorTest, SpeakerNames)
 {
-    // Without a text system: the id itself when it does not resolve.
+    // Without a text for it: the id itself.
     EXPECT_EQ(DialogCanvasActor::GetLocalizedSpeakerName("hero_kael"), "hero_kael");
     auto texts = std::make_shared<Ruvadi::UI::Framework::Text::TextManager>();
     // A new table is written where tables are authored: a folder of this test's own.
@@ -130,7 +133,7 @@ TEST_P(DialogCanvasActorTest, SpeakerNames)
     const Case cases[] = {
         {"hero_kael", "Kael"},
         {"BOT_rival_BOT_", "rival_"},
-        {"PlayerAvatar", "Player"}, // no player manager
+        {"PlayerAvatar", "Player"}, // no player: no codename
         {"hero_nobody", "hero_nobody"},
     };
     for (const Case& c : cases)

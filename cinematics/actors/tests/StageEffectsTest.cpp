@@ -25,7 +25,7 @@
 #include "cinematics/api/AudioActionList.h"
 #include "cinematics/api/CinematicEvents.h"
 #include "cinematics/api/SceneReceiverAudioActionHandler.h"
-#include "cinematics/api/tests/TestPlaybackContext.h"
+#include "cinematics/tests/TestPlaybackContext.h"
 #include "cinematics/ui/OpenPortalUI_Tap.h"
 #include "core/Singleton.h"
 #include "core/StaticCh.h"

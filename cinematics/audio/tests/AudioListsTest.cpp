@@ -4,7 +4,7 @@
 #include "cinematics/api/AudioID.h"
 #include "cinematics/api/BasicAudioActionHandler.h"
 #include "cinematics/api/SceneReceiverAudioActionHandler.h"
-#include "cinematics/api/tests/QuietAudioManager.h"
+#include "cinematics/tests/QuietAudioManager.h"
 #include "core/Singleton.h"
 #include "core/tests/LogCapture.h"
 #include "engine/AppInfo.h"

@@ -82,8 +82,8 @@ public:
         {
             if (conditional.RefCondToSpawn().empty())
                 return true;
-            const auto* conditions = Ruvadi::Core::Singleton<State::IConditionalManager>::Get();
-            return conditions == nullptr || conditions->Holds(conditional.RefCondToSpawn(), nullptr);
+            return Ruvadi::Core::Singleton<State::IConditionalManager>::Require().Holds(conditional.RefCondToSpawn(),
+                                                                                        nullptr);
         }
         case Case::ShouldSpawn:
             return conditional.ShouldSpawn();
@@ -104,7 +104,7 @@ public:
             data->TeamA.front().Rows.front().Actor.empty())
             return ids;
         for (const auto& character : data->TeamA.front().Rows.front().Actor.front().CharacterData)
-            ids.push_back(Network::CharacterProtoWrapperExt::GetCharacterId(character));
+            ids.push_back(Platform::Network::CharacterProtoWrapperExt::GetCharacterId(character));
         return ids;
     }
 
@@ -123,8 +123,7 @@ private:
             Log().Trace("{0}", emptyText);
             return nullptr;
         }
-        const auto* templates = Ruvadi::Core::Singleton<State::IGmtManager>::Get();
-        return templates != nullptr ? templates->TryGet<T>(id) : nullptr;
+        return Ruvadi::Core::Singleton<State::IGmtManager>::Require().TryGet<T>(id);
     }
 };
 

@@ -1,7 +1,7 @@
 #pragma once
 // A fight variant that may change a fight's data before it starts and follows the fight as it runs: the combat
 // visuals manager and the runner call its hooks. The faction-base room fight is the one variant
-// (CombatPresentationParts::MakeFactionBaseGameMode). Main thread only.
+// (ICombatPresentationParts::MakeFactionBaseGameMode). Main thread only.
 //
 //     auto copy = coreData;
 //     gameMode->OnCcodInjection(copy);   // the room's own enemies in the copy

@@ -1,6 +1,6 @@
 #include "combat/presentation/board/CombatCutsceneActionSupport.h"
 
-#include "cinematics/api/AbstractActor.h"
+#include "cinematics/AbstractActor.h"
 #include "cinematics/api/Cutscene.h"
 #include "cinematics/api/IPlaybackContext.h"
 #include "combat/presentation/board/CharacterVisuals.h"

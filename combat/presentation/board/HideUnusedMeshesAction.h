@@ -3,8 +3,8 @@
 // actor of the playback asked for (the combat context's HideUnusedMeshes). Done at once; nothing in a simulation or
 // without a combat context. The context shows them again when it is disposed. Main thread only.
 
-#include "cinematics/api/AbstractAction.h"
-#include "cinematics/api/AbstractActionInstance.h"
+#include "cinematics/AbstractAction.h"
+#include "cinematics/AbstractActionInstance.h"
 
 #include <memory>
 #include <string>

@@ -3,8 +3,8 @@
 // for the role marks it as taking part, so HideUnusedMeshes leaves it shown. Done at once; nothing in a simulation
 // or without a combat context. Main thread only.
 
-#include "cinematics/api/AbstractAction.h"
-#include "cinematics/api/AbstractActionInstance.h"
+#include "cinematics/AbstractAction.h"
+#include "cinematics/AbstractActionInstance.h"
 #include "combat/presentation/board/ActorRole.h"
 
 #include <memory>

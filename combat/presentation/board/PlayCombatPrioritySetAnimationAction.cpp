@@ -2,7 +2,7 @@
 
 #include "animation/events/AnimationPrioritySetList.h"
 #include "animation/playback/RigTypeHelper.h"
-#include "cinematics/api/AbstractActorInstance.h"
+#include "cinematics/AbstractActorInstance.h"
 #include "cinematics/api/IPlaybackContext.h"
 #include "combat/presentation/board/CharacterVisuals.h"
 #include "combat/presentation/board/CombatAnimationCriteria.h"

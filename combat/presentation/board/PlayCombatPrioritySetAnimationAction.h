@@ -9,8 +9,8 @@
 //     auto& play = actionObject.AddComponent<PlayCombatPrioritySetAnimationAction>();
 //     play._combatAnimationCriteria = victoryCriteria;
 
-#include "cinematics/api/AbstractAction.h"
-#include "cinematics/api/AbstractActionInstance.h"
+#include "cinematics/AbstractAction.h"
+#include "cinematics/AbstractActionInstance.h"
 
 #include <memory>
 #include <string>

@@ -13,8 +13,8 @@
 //     actor._meshName = "Ent_Grunt";
 
 #include "avatar/api/IMeshInstance.h"
+#include "cinematics/AbstractActor.h"
 #include "cinematics/AnimatedActorInstance.h"
-#include "cinematics/api/AbstractActor.h"
 #include "combat/presentation/board/ActorRole.h"
 #include "engine/ObjectRef.h"
 #include "engine/Quaternion.h"

@@ -32,6 +32,7 @@ int PlayerLevelTerm()
 
 ChallengeRatingSelector::ChallengeRatingSelector(Engine::RandomSource& random) : m_random(random)
 {
+    // Get: none in a tool without templates, as for the encounter lookups: no table, every rating is 0
     const auto* templates = Ruvadi::Core::Singleton<State::IGmtManager>::Get();
     if (templates == nullptr)
         return;

@@ -1,5 +1,6 @@
 #include "combat/presentation/encounters/CharacterDataHelper.h"
 
+#include "combat/presentation/encounters/ICharacterDataCache.h"
 #include "core/Singleton.h"
 #include "state/api/IAbilityLoadoutManager.h"
 #include "state/api/IPlayerManager.h"
@@ -26,23 +27,11 @@ std::string LoadoutEntry(const std::vector<std::optional<std::string>>& loadout,
 
 CharacterDataHelper::CharacterList CharacterDataHelper::GetAllCharacterData(bool forceRefresh)
 {
-    auto* cache = Ruvadi::Core::Singleton<CharacterDataCache>::Get(); // none: built afresh, no allies placed
-    if (cache == nullptr)
-    {
-        CharacterList all{GeneratePlayerDataWrapper({})};
-        const auto allies = GenerateAllyDataWrapper({});
-        all.insert(all.end(), allies.begin(), allies.end());
-        return all;
-    }
-    if (forceRefresh || !cache->PlayerData)
-        cache->PlayerData = GeneratePlayerDataWrapper(cache->PlayerAbilityNames);
-    if (forceRefresh || !cache->AllyDataBuilt)
-    {
-        cache->AllyData = GenerateAllyDataWrapper(cache->AllyAbilityOwners);
-        cache->AllyDataBuilt = true;
-    }
-    CharacterList all{cache->PlayerData};
-    all.insert(all.end(), cache->AllyData.begin(), cache->AllyData.end());
+    if (auto* cache = Ruvadi::Core::Singleton<ICharacterDataCache>::Get()) // none: built afresh, no allies placed
+        return cache->AllCharacterData(forceRefresh);
+    CharacterList all{GeneratePlayerDataWrapper({})};
+    const auto allies = GenerateAllyDataWrapper({});
+    all.insert(all.end(), allies.begin(), allies.end());
     return all;
 }
 
@@ -50,13 +39,8 @@ void CharacterDataHelper::UpdateCharacterData(UISlotType type, const std::string
 {
     if (type != UISlotType::Character)
         return;
-    auto* cache = Ruvadi::Core::Singleton<CharacterDataCache>::Get(); // none: no slots are kept
-    if (cache == nullptr)
-        return;
-    if (slot >= 0 && slot < ALLY_COUNT)
-        cache->AllyAbilityOwners[static_cast<std::size_t>(slot)] = id;
-    cache->AllyData = GenerateAllyDataWrapper(cache->AllyAbilityOwners);
-    cache->AllyDataBuilt = true;
+    if (auto* cache = Ruvadi::Core::Singleton<ICharacterDataCache>::Get()) // none: no slots are kept
+        cache->PlaceAlly(id, slot);
 }
 
 std::shared_ptr<const State::Rules::ICharacterData>

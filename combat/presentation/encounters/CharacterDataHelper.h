@@ -1,8 +1,8 @@
 #pragma once
 // The player's line-up for a fight as character data records: the avatar ("PlayerAvatar") first, then the two ally
-// slots in slot order, null for an empty slot. The records are cached in a CharacterDataCache that the combat visuals
-// manager lends to the service locator while it runs; without one every call builds the records afresh and both
-// ally slots are empty. Main thread only.
+// slots in slot order, null for an empty slot. The records are cached in the ICharacterDataCache that the combat
+// visuals manager lends to the service locator while it runs; without one every call builds the records afresh and
+// both ally slots are empty. Main thread only.
 //
 //     CharacterDataHelper::UpdateCharacterData(UISlotType::Character, "Hero_Vex", 0);
 //     visuals->SetSelectedCharacters(CharacterDataHelper::GetAllCharacterData(true));
@@ -17,18 +17,6 @@
 
 namespace Ruvadi::Combat::Presentation
 {
-
-// What the helper keeps between calls: the built records and the character ids placed in the ally slots.
-struct CharacterDataCache
-{
-    std::shared_ptr<const State::Rules::ICharacterData> PlayerData; // null until built
-    std::vector<std::shared_ptr<const State::Rules::ICharacterData>> AllyData;
-    bool AllyDataBuilt = false;
-    // The avatar's chosen abilities would be its first two entries; nothing fills them, so the avatar's record
-    // carries none.
-    std::vector<std::string> PlayerAbilityNames;
-    std::array<std::string, 2> AllyAbilityOwners;
-};
 
 class CharacterDataHelper
 {

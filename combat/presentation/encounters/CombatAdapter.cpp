@@ -37,15 +37,16 @@ bool IsCombatTrigger(const std::optional<Protos::Common::TriggerProto>& trigger)
            trigger->TriggerTypeCase() == Protos::Common::TriggerProto::TriggerTypeOneofCase::CombatTrigger;
 }
 
-// The player's consumables usable in a fight; none without a vault or templates (a tool, a test).
+// The player's consumables usable in a fight.
 std::optional<State::Rules::PlayerConsumablesData> InCombatConsumables()
 {
-    auto* vault = Ruvadi::Core::Singleton<State::IVaultManager>::Get();
-    auto* templates = Ruvadi::Core::Singleton<State::IGmtManager>::Get();
-    if (vault == nullptr || templates == nullptr)
+    // Get: none in a tool that plays a fight alone (the encounters bench): the fight has no consumables
+    const auto* vault = Ruvadi::Core::Singleton<State::IVaultManager>::Get();
+    if (vault == nullptr)
         return std::nullopt;
     return State::Rules::PlayerConsumablesData(
-        vault->GetAllConsumablesWithTag(Protos::Gmt::ConsumableEffectTag::CONSUMABLE_IN_COMBAT), *templates);
+        vault->GetAllConsumablesWithTag(Protos::Gmt::ConsumableEffectTag::CONSUMABLE_IN_COMBAT),
+        Ruvadi::Core::Singleton<State::IGmtManager>::Require());
 }
 
 } // namespace
@@ -329,8 +330,7 @@ void CombatBootHelper::Start()
     StartRoutine(
         [this]
         {
-            auto* systems = Ruvadi::Core::Singleton<Ruvadi::Core::ISystemManager>::Get();
-            if (systems != nullptr && systems->IsBusy())
+            if (Ruvadi::Core::Singleton<Ruvadi::Core::ISystemManager>::Require().IsBusy())
                 return Engine::RoutineWait::NextFrame();
             m_ready = true;
             return Engine::RoutineWait::Finish();

@@ -121,7 +121,7 @@ void CombatVisualsManager::Create()
 Ruvadi::Core::RepeatCall CombatVisualsManager::Startup(float /*deltaTime*/)
 {
     if (!_characterDataCacheSlot.Lent())
-        _characterDataCacheSlot = Ruvadi::Core::Singleton<CharacterDataCache>::Lend(_characterDataCache);
+        _characterDataCacheSlot = Ruvadi::Core::Singleton<ICharacterDataCache>::Lend(_characterDataCache);
     LoadSharedAssets();
     return Ruvadi::Core::RepeatCall::Done;
 }

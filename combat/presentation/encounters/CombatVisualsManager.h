@@ -14,6 +14,7 @@
 
 #include "combat/core/ValueCurveData.h"
 #include "combat/presentation/api/ICombatVisualsManager.h"
+#include "combat/presentation/encounters/CharacterDataCache.h"
 #include "combat/presentation/encounters/CharacterDataHelper.h"
 #include "core/ChList.h"
 #include "core/ISystem.h"
@@ -190,7 +191,7 @@ private:
     FightingStyleType _avatarFightingStyle{};
     FightingStyleType _avatarSecondaryFightingStyle{};
     CharacterDataCache _characterDataCache;
-    Ruvadi::Core::Singleton<CharacterDataCache>::Lease _characterDataCacheSlot;
+    Ruvadi::Core::Singleton<ICharacterDataCache>::Lease _characterDataCacheSlot;
     Ruvadi::Core::ChList _chList;
     // Tells a load that completes late whether the manager still exists.
     std::shared_ptr<const bool> m_alive = std::make_shared<const bool>(true);

@@ -69,8 +69,7 @@ int PlayerLevel()
 // included) or has none.
 const Protos::Gmt::EncounterCombatProto* ActiveCombatEncounter()
 {
-    const auto* encounters = Ruvadi::Core::Singleton<IEncounterManager>::Get();
-    const auto* active = encounters != nullptr ? encounters->ActiveEncounter() : nullptr;
+    const auto* active = Ruvadi::Core::Singleton<IEncounterManager>::Require().ActiveEncounter();
     if (active == nullptr || active->TypeCase() != EncounterCase::RefEncoCombat)
         return nullptr;
     return EncounterHelper::GetEncounterCombatProtoById(active->RefEncoCombat());
@@ -399,10 +398,10 @@ int EncounterHelper::GetLevelValueFromCcocvId(std::string_view ccocvId)
             return playerLevel;
         }
         const auto* curve = TemplateById<Protos::Gmt::ValueCurveProto>(level.RefVcLevelCurve());
-        const auto* curves = Ruvadi::Core::Singleton<State::Rules::IValueCurveManager>::Get();
-        if (curve == nullptr || curves == nullptr)
+        if (curve == nullptr)
             return playerLevel;
-        return curves->EvaluateCurveInt(*curve, playerLevel);
+        return Ruvadi::Core::Singleton<State::Rules::IValueCurveManager>::Require().EvaluateCurveInt(*curve,
+                                                                                                     playerLevel);
     }
     default:
         return DEFAULT_ENEMY_LEVEL;
@@ -494,15 +493,13 @@ std::optional<std::string> EncounterHelper::GetLocationCategoryIdFromEnum(Protos
 std::optional<Protos::Inventory::QuestGiverItemProto>
 EncounterHelper::GetAssociatedMission(const Protos::EncounterSpawnProto& entityData)
 {
-    const auto* quests = Ruvadi::Core::Singleton<State::IQuestGiverManager>::Get();
-    if (quests == nullptr)
-        return std::nullopt;
+    const auto& quests = Ruvadi::Core::Singleton<State::IQuestGiverManager>::Require();
     const auto spawnCategory = entityData.LocationCategoryWrapper.HasValue()
                                    ? std::optional(entityData.LocationCategoryWrapper->LocationCategoryId)
                                    : std::nullopt;
     using TaskCase = Protos::Gmt::TaskProto::TaskTypeOneofCase;
     using StatCase = Protos::Common::StatKeyProto::StatIdOneofCase;
-    for (auto& item : quests->GetAllQuestGiverItemProtos())
+    for (auto& item : quests.GetAllQuestGiverItemProtos())
     {
         const auto* task = TemplateById<Protos::Gmt::TaskProto>(item.RefTaTaskProto);
         if (task == nullptr || item.Progress >= task->Threshold)

@@ -267,22 +267,15 @@ void EncounterManager::GoToCombatEncounterScene(Kind kind, bool isPlayerExperien
 void EncounterManager::StartCombat(const std::string& combatCoreProtoId, StartCombatRequestProto request, Kind kind,
                                    bool isPlayerExperienceQueue)
 {
-    auto* visuals = Ruvadi::Core::Singleton<ICombatVisualsManager>::Get();
-    if (visuals == nullptr)
-    {
-        // Without the owner of the fight nothing can be prepared; the encounter is not left waiting for it.
-        Log().Error("Cannot start combat {0}: no combat visuals manager", combatCoreProtoId);
-        FailStart(isPlayerExperienceQueue);
-        return;
-    }
+    auto& visuals = Ruvadi::Core::Singleton<ICombatVisualsManager>::Require();
     std::shared_ptr<IVisualsGameMode> gameMode;
     if (const auto* combatWrapper = dynamic_cast<const CombatEncounterSourceWrapper*>(_activeEncounterSource.get()))
         gameMode = combatWrapper->GameMode;
-    visuals->SetActiveCombatData(combatCoreProtoId, std::move(gameMode), nullptr, _activeEncounterSource.get());
+    visuals.SetActiveCombatData(combatCoreProtoId, std::move(gameMode), nullptr, _activeEncounterSource.get());
 
     if (kind == Kind::RefCcodInstantCombat)
     {
-        visuals->SetSelectedCharacters(m_options.CurrentLineUp());
+        visuals.SetSelectedCharacters(m_options.CurrentLineUp());
         SendStartCombatProto(std::move(request), kind, isPlayerExperienceQueue);
         return;
     }
@@ -336,7 +329,7 @@ void EncounterManager::SendStartCombatProto(StartCombatRequestProto request, Kin
         return;
     }
 
-    auto* rpc = Ruvadi::Core::Singleton<Network::IGameRpc>::Get(); // none: reported as a failed call below
+    auto* rpc = Ruvadi::Core::Singleton<Platform::Network::IGameRpc>::Get(); // none: reported as a failed call below
     const std::uint64_t generation = m_generation;
     const std::weak_ptr<EncounterManager*> self = m_self;
     auto onReply = [self, generation, request, kind, isPlayerExperienceQueue](const StartCombatResponseProto& reply)
@@ -344,7 +337,7 @@ void EncounterManager::SendStartCombatProto(StartCombatRequestProto request, Kin
         if (const auto alive = self.lock())
             (*alive)->OnStartCombatReply(generation, request, reply, kind, isPlayerExperienceQueue);
     };
-    auto onError = [self, generation, isPlayerExperienceQueue](const Network::RpcException& error)
+    auto onError = [self, generation, isPlayerExperienceQueue](const Platform::Network::RpcException& error)
     {
         const auto alive = self.lock();
         if (alive == nullptr || !(*alive)->IsCurrent(generation))

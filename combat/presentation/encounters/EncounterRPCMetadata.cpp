@@ -70,17 +70,12 @@ bool IsSuccess(const ResolveCombatResponseProto& reply)
 }
 
 // Caches the rewards for the reward overview and starts the simple reward sequence.
-void ShowSimpleRewards(const ResolveCombatResponseProto& reply, const Ruvadi::Core::LogGroup& log)
+void ShowSimpleRewards(const ResolveCombatResponseProto& reply)
 {
     Ruvadi::Core::StaticCh<UI::Framework::EvtCacheSimpleReward>::Send(
         UI::Framework::EvtCacheSimpleReward(reply.SuccessLevel, reply.Rewards, true));
-    auto* popups = Ruvadi::Core::Singleton<UI::Screens::IPopupManager>::Get();
-    if (popups == nullptr)
-    {
-        log.Error("[OnFinishCombat] No popup manager: the combat rewards are cached but not shown");
-        return;
-    }
-    popups->StartRewardSequence(UI::Framework::RewardDisplayType::SIMPLE);
+    Ruvadi::Core::Singleton<UI::Screens::IPopupManager>::Require().StartRewardSequence(
+        UI::Framework::RewardDisplayType::SIMPLE);
 }
 
 // What the reply of one encounter's resolve request needs, held by value: the reply may come after the reporter
@@ -152,7 +147,7 @@ struct EncounterReplyContext
             EncounterRPCMetadata::Log().Trace("[OnFinishCombat] Combat Rewards from server has no rewards");
             return;
         }
-        ShowSimpleRewards(reply, EncounterRPCMetadata::Log());
+        ShowSimpleRewards(reply);
     }
 };
 
@@ -218,7 +213,8 @@ void EncounterRPCMetadata::OnFinishCombat(bool didPlayerWin,
     context->Report.HealthDamage = m_resolve.PlayerHealthDamage;
     context->Report.ShieldDamage = m_resolve.PlayerShieldDamage;
 
-    auto* rpc = Ruvadi::Core::Singleton<Network::IGameRpc>::Get();
+    auto* rpc =
+        Ruvadi::Core::Singleton<Platform::Network::IGameRpc>::Get(); // Get: none in a boot without the game's client
     if (rpc == nullptr)
     {
         context->Failed("no RPC client");
@@ -226,7 +222,7 @@ void EncounterRPCMetadata::OnFinishCombat(bool didPlayerWin,
     }
     const auto sent = rpc->Send<ResolveCombatResponseProto>(
         m_resolve, [context](const ResolveCombatResponseProto& reply) { context->Replied(reply); },
-        [context](const Network::RpcException& error) { context->Failed(error.what()); });
+        [context](const Platform::Network::RpcException& error) { context->Failed(error.what()); });
     if (!sent)
         context->Failed(std::string("not sent: ") + sent.Error().Message);
 }
@@ -253,7 +249,8 @@ void DebugCombatRPCMetadata::OnFinishCombat(bool didPlayerWin,
     m_finished = true;
     FillOutcome(m_resolve, didPlayerWin, consumables, equipablesUsed, playerHealthDam, playerShieldDam, charactersUsed,
                 /*dropEmptyNames=*/false);
-    auto* rpc = Ruvadi::Core::Singleton<Network::IGameRpc>::Get();
+    auto* rpc =
+        Ruvadi::Core::Singleton<Platform::Network::IGameRpc>::Get(); // Get: none in a boot without the game's client
     if (rpc == nullptr)
     {
         EncounterRPCMetadata::Log().Error("[OnFinishCombat] No RPC client: the debug fight's outcome is not sent");
@@ -269,9 +266,9 @@ void DebugCombatRPCMetadata::OnFinishCombat(bool didPlayerWin,
                                                   Protocol::EnumNameOrNumber(reply.ErrorStatus));
                 return;
             }
-            ShowSimpleRewards(reply, EncounterRPCMetadata::Log());
+            ShowSimpleRewards(reply);
         },
-        [](const Network::RpcException& error) {
+        [](const Platform::Network::RpcException& error) {
             EncounterRPCMetadata::Log().Error("[OnFinishCombat] Resolve of the debug fight failed: {0}", error.what());
         });
     if (!sent)

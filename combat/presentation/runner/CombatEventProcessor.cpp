@@ -638,7 +638,8 @@ void CombatEventProcessor::SendAbilityUsed(const Core::Result& result, TaskType 
     request.AbilityType = taskType == TaskType::CCO_TASK_ABILITY_02   ? AbilityType::CCO_ABILITY_02
                           : taskType == TaskType::CCO_TASK_ABILITY_01 ? AbilityType::CCO_ABILITY_01
                                                                       : AbilityType::CCO_UNSET;
-    auto* rpc = Ruvadi::Core::Singleton<Network::IGameRpc>::Get();
+    auto* rpc =
+        Ruvadi::Core::Singleton<Platform::Network::IGameRpc>::Get(); // Get: none in a boot without the game's client
     if (rpc == nullptr)
     {
         Log().Error("AbilityUsedCombatRequestProto failed no RPC client");
@@ -653,7 +654,7 @@ void CombatEventProcessor::SendAbilityUsed(const Core::Result& result, TaskType 
             else
                 Log().Error("AbilityUsedCombatRequestProto failed {0}", Protocol::EnumNameOrNumber(reply.ErrorStatus));
         },
-        [](const Network::RpcException& error)
+        [](const Platform::Network::RpcException& error)
         { Log().Error("AbilityUsedCombatRequestProto failed {0}", error.what()); });
     if (!sent)
         Log().Error("AbilityUsedCombatRequestProto failed {0}", sent.Error().Message);
@@ -891,12 +892,11 @@ void CombatEventProcessor::ActivateAbilityChargedTrigger(AbilityType ability) co
     auto* triggers = Ruvadi::Core::Singleton<State::Rules::ITriggerManager>::Get(); // none: nobody listens
     if (triggers == nullptr)
         return;
-    auto* visuals = Ruvadi::Core::Singleton<ICombatVisualsManager>::Get();
     Protos::Common::TriggerProto trigger;
     auto& combat = trigger.MutableCombatTrigger();
     combat.MutableOnAbilityCharged().AbilityType = ability;
-    combat.TriggerSource =
-        State::Rules::TriggerHelpers::GetTriggerSourceType(visuals != nullptr ? visuals->EncounterSource() : nullptr);
+    combat.TriggerSource = State::Rules::TriggerHelpers::GetTriggerSourceType(
+        Ruvadi::Core::Singleton<ICombatVisualsManager>::Require().EncounterSource());
     triggers->ActivateTrigger(trigger);
 }
 

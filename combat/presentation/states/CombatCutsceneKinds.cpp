@@ -1,6 +1,6 @@
 #include "combat/presentation/states/CombatCutsceneKinds.h"
 
-#include "cinematics/api/CutsceneKinds.h"
+#include "cinematics/CutsceneKinds.h"
 #include "combat/presentation/board/ActorRole.h"
 #include "combat/presentation/board/CombatAnimationCriteria.h"
 #include "combat/presentation/board/CombatAnimationCriteriaStates.h"
@@ -37,7 +37,7 @@ std::optional<ActorRole> ActorRoleFromName(std::string_view name)
     return std::nullopt;
 }
 
-Ruvadi::Core::Result<void> AddCombatCutsceneKinds(Cinematics::CutsceneKinds& kinds)
+Ruvadi::Core::Result<void> AddCombatCutsceneKinds(Cinematics::ICutsceneKinds& kinds)
 {
     if (auto added = kinds.AddActorKind(SwappableCombatMeshActor::kKindName,
                                         [](Engine::GameObject& object, const json& fields,

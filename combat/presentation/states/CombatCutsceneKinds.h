@@ -14,7 +14,7 @@
 
 namespace Ruvadi::Cinematics
 {
-class CutsceneKinds;
+class ICutsceneKinds;
 }
 
 namespace Ruvadi::Combat::Presentation
@@ -26,6 +26,6 @@ enum class ActorRole : std::int32_t;
 [[nodiscard]] std::optional<ActorRole> ActorRoleFromName(std::string_view name);
 
 // The first refusal (a name registered already) is answered and the rest are not added.
-Ruvadi::Core::Result<void> AddCombatCutsceneKinds(Cinematics::CutsceneKinds& kinds);
+Ruvadi::Core::Result<void> AddCombatCutsceneKinds(Cinematics::ICutsceneKinds& kinds);
 
 } // namespace Ruvadi::Combat::Presentation

@@ -170,6 +170,7 @@ void IntroState::CombatBegin()
 {
     _firstWave = false;
     FireTrigger(BasicTrigger(Basic::TRIGGER_ON_COMBAT_BEGIN));
+    // Get: none in a tool of the presentation alone, as for the runner: no interruption holds the first turn
     if (const auto* adapter = Ruvadi::Core::Singleton<ICombatAdapter>::Get();
         adapter != nullptr && adapter->IsInterrupted())
         return; // the runner shows the first turn and wave once the interruption ends

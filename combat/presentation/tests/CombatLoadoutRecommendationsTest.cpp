@@ -1,4 +1,5 @@
 #include "combat/presentation/api/EncounterEvents.h"
+#include "combat/presentation/encounters/CharacterDataCache.h"
 #include "combat/presentation/encounters/CharacterDataHelper.h"
 #include "combat/presentation/runner/CombatVisualEvents.h"
 #include "combat/presentation/tests/LoadoutTestKit.h"
@@ -61,8 +62,8 @@ protected:
     RoadScope RoadSwap{Road};
     // The line-up the fight will use, as the combat visuals manager lends it while it runs.
     CharacterDataCache LineUp;
-    Ruvadi::Core::Singleton<CharacterDataCache>::Restore LineUpSwap =
-        Ruvadi::Core::Singleton<CharacterDataCache>::Temp(LineUp);
+    Ruvadi::Core::Singleton<ICharacterDataCache>::Restore LineUpSwap =
+        Ruvadi::Core::Singleton<ICharacterDataCache>::Temp(LineUp);
     Controller Switch;
 };
 

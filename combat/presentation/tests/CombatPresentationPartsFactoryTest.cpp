@@ -7,6 +7,7 @@
 #include "combat/presentation/FactionBaseGameMode.h"
 #include "combat/presentation/tests/PresentationTestKit.h"
 #include "protocol/core/EnemyPoiAttack.msg.h"
+#include "state/RosterManager.h"
 #include "state/rules/ValueCurveManager.h"
 #include "state/tests/ManagerTestKit.h"
 #include "ui/framework/elements/ImageElement.h"
@@ -25,9 +26,9 @@ namespace F = UI::Framework;
 
 TEST(CombatPresentationPartsFactoryTest, BootInstallsTheFactoryForTheEarlierFolders)
 {
-    auto restore = Ruvadi::Core::Singleton<CombatPresentationParts>::Temp(std::shared_ptr<CombatPresentationParts>());
+    auto restore = Ruvadi::Core::Singleton<ICombatPresentationParts>::Temp(std::shared_ptr<ICombatPresentationParts>());
     CombatPresentationPartsFactory::Create();
-    EXPECT_NE(dynamic_cast<CombatPresentationPartsFactory*>(Ruvadi::Core::Singleton<CombatPresentationParts>::Get()),
+    EXPECT_NE(dynamic_cast<CombatPresentationPartsFactory*>(Ruvadi::Core::Singleton<ICombatPresentationParts>::Get()),
               nullptr);
 }
 
@@ -71,6 +72,7 @@ TEST(CombatPresentationPartsFactoryTest, AnEnemyCardIsFoundUnderTheRoomPanel)
     Testing::PresentationStage stage;
     F::Testing::ListingRegistry registry;
     auto registrySwap = Ruvadi::Core::Singleton<F::IElementRegistry>::Temp(registry);
+    auto rosterSwap = Ruvadi::Core::Singleton<State::IRosterManager>::Temp(std::make_shared<State::RosterManager>());
     registry.RegisterController("Faction_Base_Defending_Room_Controller");
     Protos::Gmt::Combat::CharacterProtoWrapper enemy;
     enemy.MutableCharacter().RefCcocCharacterId = "Grunt";

@@ -212,7 +212,8 @@ TEST_F(FactionBaseGameModeTest, RepliesAndFailuresOnlyReachTheLog)
     EXPECT_EQ(Sent().size(), 2u) << "a refused send is logged and not retried";
     Stage.Rpc.RefuseToSend = false;
     {
-        auto noRpc = Ruvadi::Core::Singleton<Network::IGameRpc>::Temp(std::shared_ptr<Network::IGameRpc>());
+        auto noRpc =
+            Ruvadi::Core::Singleton<Platform::Network::IGameRpc>::Temp(std::shared_ptr<Platform::Network::IGameRpc>());
         EXPECT_NO_THROW(mode->OnVisualEnemyInit(2));
     }
     EXPECT_EQ(Sent().size(), 2u);

@@ -1,8 +1,8 @@
 #pragma once
 // The player of the loadout tests: the rule tests' world (real template, inventory and roster managers, a scripted
 // RPC client) with three heroes unlocked (Ace level 5 with 1 combat use today, Bolt level 3, Cyd level 7), a daily
-// limit of 3 combat uses at levels 5 and 7 and none at level 3, the real ability loadout manager and a badge manager
-// that records what it is asked. Test-only.
+// limit of 3 combat uses at levels 5 and 7 and none at level 3, the real ability loadout manager, a badge manager
+// that records what it is asked, an empty text manager and a UI manager that shows nothing. Test-only.
 
 #include "combat/presentation/ui/ILoadoutRoadObserver.h"
 #include "core/Singleton.h"
@@ -13,6 +13,8 @@
 #include "state/AbilityLoadoutManager.h"
 #include "state/tests/RulesFixture.h"
 #include "ui/framework/tests/ElementTestKit.h"
+#include "ui/framework/tests/QuietUIManager.h"
+#include "ui/framework/text/TextManager.h"
 #include "ui/screens/api/IBadgeDisplayManager.h"
 
 #include <map>
@@ -181,6 +183,12 @@ protected:
         Ruvadi::Core::Singleton<UI::Framework::IElementRegistry>::Temp(Registry);
     std::shared_ptr<State::AbilityLoadoutManager> Abilities = std::make_shared<State::AbilityLoadoutManager>();
     RecordingBadges Badges;
+    UI::Framework::Text::TextManager Texts; // no table: every text shows its key
+    Ruvadi::Core::Singleton<UI::Framework::ITextManager>::Restore TextsSwap =
+        Ruvadi::Core::Singleton<UI::Framework::ITextManager>::Temp(Texts);
+    UI::Framework::Testing::QuietUIManager Ui;
+    Ruvadi::Core::Singleton<UI::Framework::IUIManager>::Restore UiSwap =
+        Ruvadi::Core::Singleton<UI::Framework::IUIManager>::Temp(Ui);
 
 private:
     Ruvadi::Core::Singleton<State::IAbilityLoadoutManager>::Restore m_abilitiesSwap =

@@ -29,7 +29,8 @@ struct PresentationStage
     Ruvadi::Core::Singleton<State::IGmtManager>::Restore GmtSwap =
         Ruvadi::Core::Singleton<State::IGmtManager>::Temp(Gmt);
     State::Testing::ScriptedRpc Rpc;
-    Ruvadi::Core::Singleton<Network::IGameRpc>::Restore RpcSwap = Ruvadi::Core::Singleton<Network::IGameRpc>::Temp(Rpc);
+    Ruvadi::Core::Singleton<Platform::Network::IGameRpc>::Restore RpcSwap =
+        Ruvadi::Core::Singleton<Platform::Network::IGameRpc>::Temp(Rpc);
 
     void SetTemplates(std::vector<Protos::Gmt::RuvadiGMTProto> templates) { Gmt->SetTemplates(std::move(templates)); }
 };

@@ -27,25 +27,19 @@ LoadoutSlotData AbilitySlotHelper::CreateAbilityLoadoutSlotData(const std::strin
                                                                 std::int32_t slot, std::int32_t abilityLevel)
 {
     LoadoutSlotData data;
-    // Without a text manager or templates the ability has no name key, description or bonuses.
-    if (const auto* texts = Singleton<F::ITextManager>::Get())
-        data.Name = texts->GetGeneralTableTextValueKey(F::TableEnum::CombatAbilities, F::GeneralFieldEnum::Name, id);
+    const auto& texts = Singleton<F::ITextManager>::Require();
+    const auto& gmt = Singleton<State::IGmtManager>::Require();
+    data.Name = texts.GetGeneralTableTextValueKey(F::TableEnum::CombatAbilities, F::GeneralFieldEnum::Name, id);
     data.FactionBonuses.emplace();
-    if (const auto* gmt = Singleton<State::IGmtManager>::Get())
-    {
-        const auto* texts = Singleton<F::ITextManager>::Get();
-        data.Description = texts != nullptr
-                               ? F::CombatStringAssembler::ParseAbilityToFinalString(id, abilityLevel, *gmt, *texts)
-                               : F::CombatStringAssembler::ParseAbilityToFinalString(id, abilityLevel, *gmt);
-        using Protos::Gmt::Combat::ActionTask;
-        if (const auto* task = gmt->TryGet<ActionTask>(State::IGmtManager::TrimPrefix<ActionTask>(id)))
-            for (const auto& lock : task->StatLock)
-                if (lock.If)
-                {
-                    const auto bonuses = GetFactionBonuses(*lock.If);
-                    data.FactionBonuses->insert(data.FactionBonuses->end(), bonuses.begin(), bonuses.end());
-                }
-    }
+    data.Description = F::CombatStringAssembler::ParseAbilityToFinalString(id, abilityLevel, gmt, texts);
+    using Protos::Gmt::Combat::ActionTask;
+    if (const auto* task = gmt.TryGet<ActionTask>(State::IGmtManager::TrimPrefix<ActionTask>(id)))
+        for (const auto& lock : task->StatLock)
+            if (lock.If)
+            {
+                const auto bonuses = GetFactionBonuses(*lock.If);
+                data.FactionBonuses->insert(data.FactionBonuses->end(), bonuses.begin(), bonuses.end());
+            }
     data.IconPath = std::string(Ruvadi::Core::Constants::UIConst::IconPrefix) + id;
     data.Value = abilityLevel;
     data.ShowDailyLimit = false;

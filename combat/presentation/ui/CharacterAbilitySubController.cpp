@@ -27,13 +27,13 @@ namespace
 namespace F = UI::Framework;
 using Protos::Gmt::Combat::CCOTaskType;
 
-// The assembled description of an ability at level 0; empty without an ability or the templates.
+// The assembled description of an ability at level 0; empty without an ability.
 std::string DescriptionOf(const std::string& abilityId)
 {
-    const auto* gmt = Ruvadi::Core::Singleton<State::IGmtManager>::Get();
-    if (abilityId.empty() || gmt == nullptr)
+    if (abilityId.empty())
         return {};
-    return F::CombatStringAssembler::ParseAbilityToFinalString(abilityId, 0, *gmt);
+    return F::CombatStringAssembler::ParseAbilityToFinalString(abilityId, 0,
+                                                               Ruvadi::Core::Singleton<State::IGmtManager>::Require());
 }
 
 } // namespace

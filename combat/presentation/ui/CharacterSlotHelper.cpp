@@ -29,7 +29,7 @@ std::int32_t MaxDailyUses(std::int32_t level)
                        : nullptr;
     if (config == nullptr || !config->CombatUseLimits)
         return -1;
-    return Ruvadi::Network::UseLimitsTrackerHelper::GetMaxUsages(*config->CombatUseLimits, level);
+    return Ruvadi::Platform::Network::UseLimitsTrackerHelper::GetMaxUsages(*config->CombatUseLimits, level);
 }
 
 } // namespace

@@ -140,14 +140,14 @@ void CombatCharacterEntrySubController::SetActive(bool on)
 
 void CombatCharacterEntrySubController::UpdateFriendlyRosterInfo()
 {
-    const auto* roster = Ruvadi::Core::Singleton<State::IRosterManager>::Get();
-    if (roster == nullptr || _charId.empty())
+    if (_charId.empty())
         return;
-    const auto* record = roster->GetPlayerCharacter(_charId);
-    const int health = roster->GetCharacterTotalHealth(_charId, record, 0, std::nullopt);
-    const int shield = roster->GetCharacterTotalShield(_charId, record, 0, std::nullopt);
-    _attack->SetText(std::to_string(roster->GetCharacterAttackValue(_charId, record, 0, std::nullopt)), {});
-    _defense->SetText(std::to_string(roster->GetCharacterDefenseValue(_charId, record, 0, std::nullopt)), {});
+    const auto& roster = Ruvadi::Core::Singleton<State::IRosterManager>::Require();
+    const auto* record = roster.GetPlayerCharacter(_charId);
+    const int health = roster.GetCharacterTotalHealth(_charId, record, 0, std::nullopt);
+    const int shield = roster.GetCharacterTotalShield(_charId, record, 0, std::nullopt);
+    _attack->SetText(std::to_string(roster.GetCharacterAttackValue(_charId, record, 0, std::nullopt)), {});
+    _defense->SetText(std::to_string(roster.GetCharacterDefenseValue(_charId, record, 0, std::nullopt)), {});
     _health->SetText(std::to_string(health) + "/" + std::to_string(health), {});
     _shield->SetText(std::to_string(shield) + "/" + std::to_string(shield), {});
     // Before combat the hero is at full strength.
@@ -157,16 +157,16 @@ void CombatCharacterEntrySubController::UpdateFriendlyRosterInfo()
 
 void CombatCharacterEntrySubController::SetFactionAndSkillIcons()
 {
-    const auto* roster = Ruvadi::Core::Singleton<State::IRosterManager>::Get();
-    if (roster == nullptr || _charId.empty())
+    if (_charId.empty())
         return;
-    const auto* traits = roster->GetCharacterTraitsSet(_charId, nullptr);
+    const auto& roster = Ruvadi::Core::Singleton<State::IRosterManager>::Require();
+    const auto* traits = roster.GetCharacterTraitsSet(_charId, nullptr);
     const bool hasTrait = traits != nullptr && !traits->empty();
     if (hasTrait)
         _skillIcon->SetImagePath(F::UIAssetLoadHelper::GetTraitIconId(Protocol::EnumNameOrNumber(traits->front())),
                                  nullptr);
     _skillIcon->SetActive(hasTrait);
-    const auto* factions = roster->GetCharacterFactionIds(_charId, nullptr);
+    const auto* factions = roster.GetCharacterFactionIds(_charId, nullptr);
     const bool hasFaction = factions != nullptr && !factions->empty();
     if (hasFaction)
         _factionIcon->SetImagePath(F::UIAssetLoadHelper::GetFactionIconId(factions->front()), nullptr);

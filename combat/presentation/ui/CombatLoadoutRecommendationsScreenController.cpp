@@ -30,10 +30,10 @@ using Ruvadi::Core::StaticCh;
 
 using Self = CombatLoadoutRecommendationsScreenController;
 
-// The preferences live in the engine's runtime; without one (tests, tools) the switch is not remembered.
+// The preferences live in the engine's runtime.
 Engine::PlayerPrefs* Prefs()
 {
-    auto* runtime = Singleton<Engine::Runtime>::Get();
+    auto* runtime = Singleton<Engine::Runtime>::Get(); // Get: none in a tool: the switch is not remembered
     return runtime != nullptr ? &runtime->Prefs() : nullptr;
 }
 

@@ -171,8 +171,8 @@ void Self::Refresh()
         const auto current = _charSlotHelper->GetCurrentSlotData(k, kPlayerAvatar);
         _allyAbilityOwners[k] = current != nullptr ? std::optional<std::string>(current->Id) : std::nullopt;
     }
-    if (auto* badges = Singleton<UI::Screens::IBadgeDisplayManager>::Get())
-        badges->UpdateBadges({CharacterSlotHelper::BADGE_FEATURE, "EQUIPABLE"});
+    Singleton<UI::Screens::IBadgeDisplayManager>::Require().UpdateBadges(
+        {CharacterSlotHelper::BADGE_FEATURE, "EQUIPABLE"});
     SetCurrentCharacter();
 }
 
@@ -326,15 +326,9 @@ void Self::OnNavigation(const std::map<std::string, std::string>& parameters)
         Log().Warning("{0}: encounter {1} is no combat encounter and is refused", kDeepLinkAction, encounterId);
         return;
     }
-    auto* encounters = Singleton<IEncounterManager>::Get();
-    if (encounters == nullptr)
-    {
-        Log().Error("{0}: no encounter manager to open encounter {1}", kDeepLinkAction, encounterId);
-        return;
-    }
     Protos::Common::EncounterSource source;
     source.MutableLandingScreen().LandingScreenGmtId.clear();
-    encounters->HandleEncounter(
+    Singleton<IEncounterManager>::Require().HandleEncounter(
         encounterId, State::EncounterSourceWrapper(std::move(source), 0),
         [this](const EvtEncounterResolved& resolved) { OnEncounterResolved(resolved); }, false, nullptr);
 }
@@ -347,9 +341,8 @@ void Self::OnEncounterResolved(const EvtEncounterResolved& resolved)
     if (resolved.EncounterType == Protos::Gmt::EncounterProto::TypeOneofCase::None)
         Log().Error("Encounter of type none was resolved.");
     const bool toMap = spawn || resolved.EncounterType == Protos::Gmt::EncounterProto::TypeOneofCase::None;
-    if (auto* ui = Singleton<F::IUIManager>::Get())
-        ui->Push(std::make_shared<F::UIScreenData>(toMap ? "map" : "homescreen", F::UIScreenData::ContextMap{}, true,
-                                                   std::nullopt, false, std::string()));
+    Singleton<F::IUIManager>::Require().Push(std::make_shared<F::UIScreenData>(
+        toMap ? "map" : "homescreen", F::UIScreenData::ContextMap{}, true, std::nullopt, false, std::string()));
 }
 
 } // namespace Ruvadi::Combat::Presentation

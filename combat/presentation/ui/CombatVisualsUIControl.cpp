@@ -78,6 +78,7 @@ Ruvadi::Core::Result<void> CombatVisualsUIControl::Register(bool registerFromLis
     // A second registration (the element's data said "no actor") keeps the kill switch of the first.
     if (!_registeredWithManager)
     {
+        // Get: absent in a tool scene, as for every control: the control has no kill switch
         if (auto* manager = Ruvadi::Core::Singleton<F::IUIManager>::Get())
         {
             auto registered = manager->RegisterUIControl(*this, F::UIControlHelper::GetUIElementProto(_id));
@@ -105,6 +106,7 @@ void CombatVisualsUIControl::Unregister()
 {
     DetachFromElement();
     if (_registeredWithManager)
+        // Get: absent in a tool scene, where the control never registered
         if (auto* manager = Ruvadi::Core::Singleton<F::IUIManager>::Get())
             manager->UnregisterUIControl(*this);
     _registeredWithManager = false;

@@ -16,7 +16,7 @@
 #include "ui/framework/elements/TextElement.h"
 #include "ui/framework/elements/TweenElement.h"
 #include "ui/screens/api/IPopupManager.h"
-#include "ui/screens/api/SharedScreenParts.h"
+#include "ui/screens/api/ISharedScreenParts.h"
 
 #include <algorithm>
 #include <string>
@@ -206,7 +206,7 @@ void EncounterRewardController::SetupMainReward()
             Log().Error("No star quantities for {0}: {1}", vaultItem.RefViId, steps.Error().Message);
         _mainRewardQuantityText->SetText(std::to_string(BASE_REWARD_COUNT), {});
         // Without the shared screens (a boot without them) the main reward shows no picture.
-        if (const auto* parts = Ruvadi::Core::Singleton<UI::Screens::SharedScreenParts>::Get())
+        if (const auto* parts = Ruvadi::Core::Singleton<UI::Screens::ISharedScreenParts>::Get())
             _mainRewardImage->SetImagePath(parts->GetRewardImagePath(vaultItem.RefViId), {});
         _mainRewardNameText->SetText(F::UILocsHelpers::GetNameLocsKey(&vaultItem), {});
         _mainRewardParentRect->SetActive(true, false);

@@ -9,7 +9,7 @@
 #include "ui/framework/elements/RectElement.h"
 #include "ui/framework/elements/TextElement.h"
 #include "ui/framework/elements/TweenElement.h"
-#include "ui/screens/api/SharedScreenParts.h"
+#include "ui/screens/api/ISharedScreenParts.h"
 
 #include <functional>
 #include <utility>
@@ -49,7 +49,7 @@ EncounterRewardSubController::EncounterRewardSubController(
                                         std::shared_ptr<const F::TweenElementData::ContextualData>());
 
     // Without the shared screens (a boot without them) the row shows no picture.
-    if (const auto* parts = Ruvadi::Core::Singleton<UI::Screens::SharedScreenParts>::Get())
+    if (const auto* parts = Ruvadi::Core::Singleton<UI::Screens::ISharedScreenParts>::Get())
         _rewardImage->SetImagePath(parts->GetRewardImagePath(_vaultItem->RefViId), {});
     _rewardName->SetText(F::UILocsHelpers::GetNameLocsKey(&*_vaultItem), {});
     if (auto steps = Economy::RewardHelper::GetEncounterStarRewardList(*_vaultItem, starsEarned, encounterSource))

@@ -3,7 +3,6 @@
 #include "combat/presentation/api/EncounterEvents.h"
 #include "combat/presentation/api/ICombatVisualsManager.h"
 #include "combat/presentation/ui/ILoadoutRoadObserver.h"
-#include "core/LogGroup.h"
 #include "core/Singleton.h"
 #include "core/StaticCh.h"
 #include "state/api/IConditionalManager.h"
@@ -26,13 +25,6 @@ using Ruvadi::Core::Singleton;
 using Ruvadi::Core::StaticCh;
 using Self = EnemyOverviewScreenController;
 using Wave = Protos::Gmt::Combat::CombatCoreDataProto_CombatWaves;
-
-const Ruvadi::Core::LogGroup& Log()
-{
-    static const Ruvadi::Core::LogGroup& s_log =
-        Ruvadi::Core::LogGroup::Create("ui.enemy_overview_controller", Ruvadi::Core::LogLevel::Error);
-    return s_log;
-}
 
 std::string PageId(std::int32_t wave)
 {
@@ -73,13 +65,8 @@ std::vector<Wave> Self::Waves() const
 {
     if (_currentCombat == nullptr)
         return {};
-    const auto* conditions = Singleton<State::IConditionalManager>::Get();
-    if (conditions == nullptr)
-    {
-        Log().Error("no condition manager to tell which enemy waves spawn; the overview shows none");
-        return {};
-    }
-    return State::Rules::CombatStatCalculator::GetCorrectTeamB(*_currentCombat, *conditions);
+    return State::Rules::CombatStatCalculator::GetCorrectTeamB(*_currentCombat,
+                                                               Singleton<State::IConditionalManager>::Require());
 }
 
 void Self::SetUp()

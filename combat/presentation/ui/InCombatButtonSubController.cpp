@@ -111,8 +111,7 @@ void InCombatButtonSubController::Dispose()
 
 CombatRunner* InCombatButtonSubController::RunningFight()
 {
-    const auto* visuals = Ruvadi::Core::Singleton<ICombatVisualsManager>::Get();
-    return visuals != nullptr ? dynamic_cast<CombatRunner*>(visuals->Runner()) : nullptr;
+    return dynamic_cast<CombatRunner*>(Ruvadi::Core::Singleton<ICombatVisualsManager>::Require().Runner());
 }
 
 bool InCombatButtonSubController::IsPlayerTurn()

@@ -138,12 +138,12 @@ void PlayerAvatarScreenController::LoadModel(const std::string& characterId)
 
 void PlayerAvatarScreenController::SetAnimKit()
 {
-    auto* visuals = Singleton<ICombatVisualsManager>::Get();
-    if (_currentAnimKit != FightingStyleType::None && visuals != nullptr)
+    if (_currentAnimKit != FightingStyleType::None)
     {
-        visuals->SetAvatarFightingStyle(_currentAnimKit);
+        auto& visuals = Singleton<ICombatVisualsManager>::Require();
+        visuals.SetAvatarFightingStyle(_currentAnimKit);
         if (auto* road = LoadoutRoad::Observer())
-            road->OnAvatarFightingStyle(visuals->ActiveCombatProtoId(), FightingStyleTypeName(_currentAnimKit));
+            road->OnAvatarFightingStyle(visuals.ActiveCombatProtoId(), FightingStyleTypeName(_currentAnimKit));
     }
     _modelLoader->UnloadModel();
     _avatarModelLoader->UnloadModel();

@@ -168,8 +168,7 @@ bool StartCombatScreenController::CheckCharacterUseLimit(const std::string& char
                        : nullptr;
     if (config == nullptr || !config->CombatUseLimits)
         return true;
-    const auto* roster = Singleton<State::IRosterManager>::Get();
-    const auto* record = roster != nullptr ? roster->GetPlayerCharacter(characterId) : nullptr;
+    const auto* record = Singleton<State::IRosterManager>::Require().GetPlayerCharacter(characterId);
     if (record == nullptr)
         return true;
     const std::int32_t max = MaxCombatUses(*config->CombatUseLimits, record->Level);
@@ -181,16 +180,14 @@ bool StartCombatScreenController::CheckCharacterUseLimit(const std::string& char
 bool StartCombatScreenController::CheckCombatCost()
 {
     _costItems.clear();
-    const auto* encounters = Singleton<IEncounterManager>::Get();
-    const auto* source = encounters != nullptr ? encounters->EncounterSource() : nullptr;
+    const auto* source = Singleton<IEncounterManager>::Require().EncounterSource();
     if (source == nullptr || source->SourceTypeCase() == Protos::Common::EncounterSource::SourceTypeOneofCase::Campaign)
     {
         MakeCombatFree();
         return true;
     }
-    const auto* gmt = Singleton<State::IGmtManager>::Get();
-    const auto* box = gmt != nullptr && !source->RefCbpCostBoxEntry.empty()
-                          ? gmt->TryGet<Protos::Gmt::CostBoxProto>(
+    const auto* box = !source->RefCbpCostBoxEntry.empty()
+                          ? Singleton<State::IGmtManager>::Require().TryGet<Protos::Gmt::CostBoxProto>(
                                 State::IGmtManager::TrimPrefix<Protos::Gmt::CostBoxProto>(source->RefCbpCostBoxEntry))
                           : nullptr;
     bool affordable = true;
@@ -218,20 +215,13 @@ bool StartCombatScreenController::CheckCombatCost()
 
 bool StartCombatScreenController::CheckPlayerHealth()
 {
-    const auto* gmt = Singleton<State::IGmtManager>::Get();
-    if (gmt == nullptr)
-    {
-        Log().Error("Could not find CombatConstantsProto with id {0}",
-                    State::Rules::CombatStatCalculator::COMBAT_CONSTANTS_DATA_GMT_ID);
-        return false;
-    }
     const auto avatar = CharacterDataHelper::GeneratePlayerDataWrapper({});
-    const auto* player = Singleton<State::IPlayerManager>::Get();
-    const int level = player != nullptr ? player->PlayerLevel() : 1;
-    const auto* inventory = Singleton<State::IInventoryManager>::Get();
+    const int level = Singleton<State::IPlayerManager>::Require().PlayerLevel();
     const int damage =
-        inventory != nullptr ? State::Rules::CombatStatCalculator::GetPlayerDamageHistory(*inventory).health_damage : 0;
-    const auto enough = Core::CombatHealthCheck::CanBeginCombat(*gmt, level, avatar.get(), damage);
+        State::Rules::CombatStatCalculator::GetPlayerDamageHistory(Singleton<State::IInventoryManager>::Require())
+            .health_damage;
+    const auto enough =
+        Core::CombatHealthCheck::CanBeginCombat(Singleton<State::IGmtManager>::Require(), level, avatar.get(), damage);
     if (!enough.HasValue())
     {
         Log().Error("{0}", enough.Error().Message);
@@ -280,12 +270,10 @@ void StartCombatScreenController::OnStartCombatClicked()
     _navigationSelected = true;
     _goButton->SetInteractable(false);
     _backButton->SetInteractable(false);
-    if (auto* visuals = Singleton<ICombatVisualsManager>::Get()) // none: no fight was prepared
-        visuals->SetSelectedCharacters(CharacterDataHelper::GetAllCharacterData(true));
-    else
-        Log().Error("no combat visuals manager: the line-up is not handed over");
+    Singleton<ICombatVisualsManager>::Require().SetSelectedCharacters(CharacterDataHelper::GetAllCharacterData(true));
     if (_onCharactersSelected)
         _onCharactersSelected();
+    // Get: none in a tool: the preferences are not written
     if (auto* runtime = Singleton<Engine::Runtime>::Get(); runtime != nullptr && !runtime->Prefs().Save())
         Log().Error("the player preferences could not be written");
 }
@@ -297,16 +285,13 @@ void StartCombatScreenController::OnBackButton()
     _navigationSelected = true;
     _goButton->SetInteractable(false);
     StaticCh<Map::EntityStopInteraction>::Send(Map::EntityStopInteraction{});
-    if (auto* visuals = Singleton<ICombatVisualsManager>::Get())
-        visuals->ExitCharacterSelect();
-    if (auto* ui = Singleton<F::IUIManager>::Get())
-        ui->Pop(false);
+    Singleton<ICombatVisualsManager>::Require().ExitCharacterSelect();
+    Singleton<F::IUIManager>::Require().Pop(false);
 }
 
 void StartCombatScreenController::OnSystemBackPressed()
 {
-    const auto* ui = Singleton<F::IUIManager>::Get();
-    const auto screen = ui != nullptr ? ui->CurrScreen() : nullptr;
+    const auto screen = Singleton<F::IUIManager>::Require().CurrScreen();
     if (screen == nullptr || screen->ScreenId() != kScreenId)
         return;
     const auto* experiences = Singleton<Progression::IPlayerExperienceQueueManager>::Get(); // none: none runs

@@ -16,8 +16,7 @@ namespace F = UI::Framework;
 
 const F::ColorConfig* CurrentColorConfig()
 {
-    const auto* ui = Ruvadi::Core::Singleton<F::IUIManager>::Get();
-    return ui != nullptr ? ui->ColorConfig() : nullptr;
+    return Ruvadi::Core::Singleton<F::IUIManager>::Require().ColorConfig();
 }
 
 } // namespace

@@ -26,8 +26,8 @@ namespace
 {
 
 namespace Protos = Platform::Internal::Protos;
-using Ruvadi::FakeGame::FakeLoginActionAnswer;
-using Ruvadi::FakeGame::FakeLoginActionServer;
+using Ruvadi::Plugin::FakeGame::FakeLoginActionAnswer;
+using Ruvadi::Plugin::FakeGame::FakeLoginActionServer;
 
 constexpr std::int32_t kAdd = FakeLoginActionServer::kAddLoginAction;
 constexpr std::int32_t kRemove = FakeLoginActionServer::kRemoveLoginAction;

@@ -76,8 +76,8 @@ protected:
         App.StreamingAssetsPath = RUVADI_STREAMING_ASSETS_SOURCE;
         SocialProxyFixture::SetUp();
         // Made once the stand-in's control is known: the servers keep their own copy of it.
-        Login = std::make_unique<Ruvadi::FakeGame::FakeLoginServer>(Fake, Accounts);
-        Actions = std::make_unique<Ruvadi::FakeGame::FakeLoginActionServer>(Fake, *Login);
+        Login = std::make_unique<Ruvadi::Plugin::FakeGame::FakeLoginServer>(Fake, Accounts);
+        Actions = std::make_unique<Ruvadi::Plugin::FakeGame::FakeLoginActionServer>(Fake, *Login);
         Actions->Install();
         Corvane::Platform::Auth::Token::FbTokenProto facebook;
         facebook.Token =
@@ -130,10 +130,10 @@ protected:
     }
 
     Ruvadi::Engine::ManualClock StoreClock;
-    std::shared_ptr<Ruvadi::FakeGame::FakeAccountStore> Accounts =
-        Ruvadi::FakeGame::FakeAccountStore::Open({}, StoreClock, "api-key", {});
-    std::unique_ptr<Ruvadi::FakeGame::FakeLoginServer> Login;
-    std::unique_ptr<Ruvadi::FakeGame::FakeLoginActionServer> Actions;
+    std::shared_ptr<Ruvadi::Plugin::FakeGame::FakeAccountStore> Accounts =
+        Ruvadi::Plugin::FakeGame::FakeAccountStore::Open({}, StoreClock, "api-key", {});
+    std::unique_ptr<Ruvadi::Plugin::FakeGame::FakeLoginServer> Login;
+    std::unique_ptr<Ruvadi::Plugin::FakeGame::FakeLoginActionServer> Actions;
     Auth::Testing::FactsAuthService Auth;
     ScriptedTokenProviders Tokens;
     std::unique_ptr<CrossGameServiceRegistry> Registry;

@@ -35,7 +35,7 @@
 namespace Corvane::Platform::CrossGameSocial::Testing
 {
 
-using Ruvadi::FakeGame::FakeSocialServer;
+using Ruvadi::Plugin::FakeGame::FakeSocialServer;
 using SocialAction = Platform::Internal::Protos::SocialActions::SocialAction;
 
 inline constexpr const char* kQuill = "cvx-9102";
@@ -49,7 +49,7 @@ protected:
         App.StreamingAssetsPath = RUVADI_STREAMING_ASSETS_SOURCE;
         SocialProxyFixture::SetUp();
         Internal::CultureInfo::SetCurrentUICulture(Internal::CultureInfo::FromName("en-US"));
-        auto fixture = FakeSocialServer::LoadFixture(Ruvadi::FakeGame::FakeGameData::DefaultFolder());
+        auto fixture = FakeSocialServer::LoadFixture(Ruvadi::Plugin::FakeGame::FakeGameData::DefaultFolder());
         ASSERT_TRUE(fixture) << fixture.Error().Message;
         Server = std::make_unique<FakeSocialServer>(Fake, *fixture);
         Server->Install(); // answers the social proxy in place of the scripted one
@@ -129,8 +129,8 @@ public:
     // The next envelope of the social proxy does not parse: the call fails in transport.
     void FailNextInTransport()
     {
-        Server->ProxyServer().Script({Ruvadi::FakeGame::ProxyFault{
-            .What = Ruvadi::FakeGame::ProxyFault::Kind::UnparsableEnvelope, .Status = 0, .ErrorMessage = ""}});
+        Server->ProxyServer().Script({Ruvadi::Plugin::FakeGame::ProxyFault{
+            .What = Ruvadi::Plugin::FakeGame::ProxyFault::Kind::UnparsableEnvelope, .Status = 0, .ErrorMessage = ""}});
     }
     // The next reply of the action carries only this result.
     void RefuseNext(SocialAction action, std::int32_t result)

@@ -29,8 +29,8 @@ namespace Corvane::Platform::CrossGameSocial::Internal
 namespace
 {
 
-using Ruvadi::FakeGame::FakeLoginActionAnswer;
-using Ruvadi::FakeGame::FakeLoginActionServer;
+using Ruvadi::Plugin::FakeGame::FakeLoginActionAnswer;
+using Ruvadi::Plugin::FakeGame::FakeLoginActionServer;
 
 constexpr std::int32_t kAdd = FakeLoginActionServer::kAddLoginAction;
 constexpr std::int32_t kRemove = FakeLoginActionServer::kRemoveLoginAction;
@@ -137,7 +137,7 @@ TEST_F(LinkAccountWidgetTest, TwoLoginsOfOneProviderShowTheFirstAddress)
         token.IdToken =
             Ruvadi::Engine::FixtureTokens::MakeGoogleIdToken(email, Testing::ScriptedTokenProviders::kFarFutureSeconds);
         ASSERT_EQ(Accounts->LinkLogin(account, "google", token.ToByteArray()),
-                  Ruvadi::FakeGame::FakeLinkOutcome::Linked);
+                  Ruvadi::Plugin::FakeGame::FakeLinkOutcome::Linked);
     }
     const auto listed = Platform::Internal::Protos::ListLoginActionOutProto::ParseFrom(*Actions->Answer(kList, {}));
     ASSERT_TRUE(listed);

@@ -72,9 +72,10 @@ protected:
         App.ContentPath = RUVADI_CONTENT_SOURCE;
         App.StreamingAssetsPath = RUVADI_STREAMING_ASSETS_SOURCE;
         SocialProxyFixture::SetUp();
-        auto fixture = Ruvadi::FakeGame::FakeSocialServer::LoadFixture(Ruvadi::FakeGame::FakeGameData::DefaultFolder());
+        auto fixture = Ruvadi::Plugin::FakeGame::FakeSocialServer::LoadFixture(
+            Ruvadi::Plugin::FakeGame::FakeGameData::DefaultFolder());
         ASSERT_TRUE(fixture) << fixture.Error().Message;
-        m_server = std::make_unique<Ruvadi::FakeGame::FakeSocialServer>(Fake, *fixture);
+        m_server = std::make_unique<Ruvadi::Plugin::FakeGame::FakeSocialServer>(Fake, *fixture);
         m_server->Install();
         auto& canvas = m_runtime->CreateObject("Canvas");
         auto& rect = canvas.AddComponent<Ruvadi::Engine::RectTransform>();
@@ -199,8 +200,8 @@ protected:
     // The next social envelope fails at the transport.
     void FailNextEnvelope()
     {
-        m_server->ProxyServer().Script({Ruvadi::FakeGame::ProxyFault{
-            .What = Ruvadi::FakeGame::ProxyFault::Kind::Status,
+        m_server->ProxyServer().Script({Ruvadi::Plugin::FakeGame::ProxyFault{
+            .What = Ruvadi::Plugin::FakeGame::ProxyFault::Kind::Status,
             .Status = static_cast<std::int32_t>(SocialClientApis::Testing::EnvelopeStatus::BAD_REQUEST),
             .ErrorMessage = "down"}});
     }
@@ -214,7 +215,7 @@ protected:
     static std::string KeyOf(const Internal::LocalizedText* label) { return label != nullptr ? label->Key() : ""; }
 
     HostRecord Host;
-    std::unique_ptr<Ruvadi::FakeGame::FakeSocialServer> m_server;
+    std::unique_ptr<Ruvadi::Plugin::FakeGame::FakeSocialServer> m_server;
     Ruvadi::Engine::Transform* m_canvas = nullptr;
     std::unique_ptr<CrossGameServiceRegistry> m_reader; // reads back what the screens stored
 };
@@ -426,7 +427,8 @@ TEST_F(OnboardingScreens, DecliningTheConsentSavesOptOutStoresTheIntroductionsCl
 TEST_F(OnboardingScreens, ADisabledFeatureOfTheInfoMeansNothingToShowEvenWithNothingCompleted)
 {
     SetCompleted({});
-    m_server->ScriptDisabledFeatures({Ruvadi::FakeGame::FakeSocialServer::FeatureType::CROSS_GAME_ONLINE_STATUS});
+    m_server->ScriptDisabledFeatures(
+        {Ruvadi::Plugin::FakeGame::FakeSocialServer::FeatureType::CROSS_GAME_ONLINE_STATUS});
     auto* screen = MakeOnline();
     ASSERT_NE(screen, nullptr);
     screen->SetOnboardingInfo(

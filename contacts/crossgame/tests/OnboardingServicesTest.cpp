@@ -191,9 +191,10 @@ protected:
     void SetUp() override
     {
         SocialProxyFixture::SetUp();
-        auto fixture = Ruvadi::FakeGame::FakeSocialServer::LoadFixture(Ruvadi::FakeGame::FakeGameData::DefaultFolder());
+        auto fixture = Ruvadi::Plugin::FakeGame::FakeSocialServer::LoadFixture(
+            Ruvadi::Plugin::FakeGame::FakeGameData::DefaultFolder());
         ASSERT_TRUE(fixture) << fixture.Error().Message;
-        m_server = std::make_unique<Ruvadi::FakeGame::FakeSocialServer>(Fake, *fixture);
+        m_server = std::make_unique<Ruvadi::Plugin::FakeGame::FakeSocialServer>(Fake, *fixture);
         m_server->Install();
         m_registry = std::make_unique<CrossGameServiceRegistry>(CrossGameHostServices{
             .RpcManager = m_rpc, .DeviceManager = nullptr, .AuthService = nullptr, .TokenProviderService = nullptr});
@@ -218,7 +219,7 @@ protected:
         return read->Value.value_or(std::vector<TutorialType>{});
     }
 
-    std::unique_ptr<Ruvadi::FakeGame::FakeSocialServer> m_server;
+    std::unique_ptr<Ruvadi::Plugin::FakeGame::FakeSocialServer> m_server;
     std::unique_ptr<CrossGameServiceRegistry> m_registry;
     SocialClientApis::ClientSettingsService m_clientSettings;
     OnboardingHelperService m_helper;
@@ -253,7 +254,8 @@ TEST_F(OnboardingServicesOverFakeBackend, TheOnlineOnboardingUntilItsIntroductio
     EXPECT_EQ(Finish(m_helper.ShowOnboardingFromInfo(kOnlineInfo))->Value, false);
 
     // With the cross-game online status switched off its introduction has nothing to show.
-    m_server->ScriptDisabledFeatures({Ruvadi::FakeGame::FakeSocialServer::FeatureType::CROSS_GAME_ONLINE_STATUS});
+    m_server->ScriptDisabledFeatures(
+        {Ruvadi::Plugin::FakeGame::FakeSocialServer::FeatureType::CROSS_GAME_ONLINE_STATUS});
     const GenericOnboardingInfo crossGame{.Features = {FeatureType::CROSS_GAME_ONLINE_STATUS},
                                           .OnboardingTypes = {OnboardingType::PROFILE}};
     EXPECT_EQ(Finish(m_helper.ShowOnboardingFromInfo(crossGame))->Value, false);

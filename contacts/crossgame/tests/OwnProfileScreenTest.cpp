@@ -169,7 +169,7 @@ protected:
     }
 
     Ruvadi::Engine::Transform* m_parent = nullptr;
-    std::unique_ptr<Ruvadi::FakeGame::FakeSocialServer> m_server;
+    std::unique_ptr<Ruvadi::Plugin::FakeGame::FakeSocialServer> m_server;
     int m_drawn = 0;
     int m_opened = 0;
     int m_closeCompleted = 0;
@@ -178,9 +178,10 @@ protected:
 
 TEST_F(OwnProfileScreenTest, TheFixturePlayerOfTheFakeBackendIsDrawnAsTheRoadShowsIt)
 {
-    auto fixture = Ruvadi::FakeGame::FakeSocialServer::LoadFixture(Ruvadi::FakeGame::FakeGameData::DefaultFolder());
+    auto fixture = Ruvadi::Plugin::FakeGame::FakeSocialServer::LoadFixture(
+        Ruvadi::Plugin::FakeGame::FakeGameData::DefaultFolder());
     ASSERT_TRUE(fixture) << fixture.Error().Message;
-    m_server = std::make_unique<Ruvadi::FakeGame::FakeSocialServer>(Fake, *fixture);
+    m_server = std::make_unique<Ruvadi::Plugin::FakeGame::FakeSocialServer>(Fake, *fixture);
     m_server->Install();
     auto* screen = OpenScreen();
     ASSERT_NE(screen, nullptr);

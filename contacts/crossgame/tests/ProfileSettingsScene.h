@@ -50,11 +50,11 @@ public:
     // The next social envelope does not parse: the call fails as a transport failure.
     void FailNextSocialCall()
     {
-        Server->ProxyServer().Script(
-            {Ruvadi::FakeGame::ProxyFault{Ruvadi::FakeGame::ProxyFault::Kind::UnparsableEnvelope, 0, ""}});
+        Server->ProxyServer().Script({Ruvadi::Plugin::FakeGame::ProxyFault{
+            Ruvadi::Plugin::FakeGame::ProxyFault::Kind::UnparsableEnvelope, 0, ""}});
     }
 
-    std::unique_ptr<Ruvadi::FakeGame::FakeSocialServer> Server;
+    std::unique_ptr<Ruvadi::Plugin::FakeGame::FakeSocialServer> Server;
     OwnerCalls Owner;
     std::vector<std::string> Saved;   // "APP RESULT" of each shown-name save
     std::vector<std::string> Answers; // "CONSENT VALUE RESULT" of each consent answer
@@ -65,9 +65,10 @@ protected:
     void SetUp() override
     {
         AccountLinkScene::SetUp(); // the session signed in with Facebook, its login actions, the registry and parts
-        auto fixture = Ruvadi::FakeGame::FakeSocialServer::LoadFixture(Ruvadi::FakeGame::FakeGameData::DefaultFolder());
+        auto fixture = Ruvadi::Plugin::FakeGame::FakeSocialServer::LoadFixture(
+            Ruvadi::Plugin::FakeGame::FakeGameData::DefaultFolder());
         ASSERT_TRUE(fixture) << fixture.Error().Message;
-        Server = std::make_unique<Ruvadi::FakeGame::FakeSocialServer>(Fake, *fixture);
+        Server = std::make_unique<Ruvadi::Plugin::FakeGame::FakeSocialServer>(Fake, *fixture);
         Server->Install();
         auto& locator = Locator();
         auto* crossGame = locator.TryGet<SocialClientApis::ICrossGameSocialService>();

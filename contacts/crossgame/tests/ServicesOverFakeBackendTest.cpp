@@ -26,9 +26,10 @@ protected:
     void SetUp() override
     {
         SocialProxyFixture::SetUp();
-        auto fixture = Ruvadi::FakeGame::FakeSocialServer::LoadFixture(Ruvadi::FakeGame::FakeGameData::DefaultFolder());
+        auto fixture = Ruvadi::Plugin::FakeGame::FakeSocialServer::LoadFixture(
+            Ruvadi::Plugin::FakeGame::FakeGameData::DefaultFolder());
         ASSERT_TRUE(fixture) << fixture.Error().Message;
-        m_server = std::make_unique<Ruvadi::FakeGame::FakeSocialServer>(Fake, *fixture);
+        m_server = std::make_unique<Ruvadi::Plugin::FakeGame::FakeSocialServer>(Fake, *fixture);
         m_server->Install(); // answers the proxy action in place of the scripted one
         m_registry = std::make_unique<CrossGameServiceRegistry>(CrossGameHostServices{
             .RpcManager = m_rpc, .DeviceManager = nullptr, .AuthService = nullptr, .TokenProviderService = nullptr});
@@ -43,7 +44,7 @@ protected:
         m_server.reset();
     }
 
-    std::unique_ptr<Ruvadi::FakeGame::FakeSocialServer> m_server;
+    std::unique_ptr<Ruvadi::Plugin::FakeGame::FakeSocialServer> m_server;
     std::unique_ptr<CrossGameServiceRegistry> m_registry;
     CorvaneFriendService m_friends;
     GameInviteService m_invites;

@@ -32,7 +32,7 @@ using Screen = AddressBookImportGuiController;
 using Action = P::SocialActions::SocialAction;
 using FriendResult = P::SendContactListFriendInviteResponse::Types::Result;
 using ReferResult = P::ReferContactListFriendResponse::Types::Result;
-using Ruvadi::FakeGame::FakeSocialServer;
+using Ruvadi::Plugin::FakeGame::FakeSocialServer;
 
 constexpr const char* kGenericToast = "The invite could not be sent. Please try again later.";
 
@@ -55,7 +55,7 @@ protected:
     {
         ContactListScene::SetUp();
         RuntimeLease.emplace(Ruvadi::Core::Singleton<Ruvadi::Engine::Runtime>::Lend(*Runtime)); // the sync's clock
-        auto fixture = FakeSocialServer::LoadFixture(Ruvadi::FakeGame::FakeGameData::DefaultFolder());
+        auto fixture = FakeSocialServer::LoadFixture(Ruvadi::Plugin::FakeGame::FakeGameData::DefaultFolder());
         ASSERT_TRUE(fixture) << fixture.Error().Message;
         Server.emplace(Mirrin::Native::KestroFakeControl{}, *fixture);
         P::SetAccountSettingsProto named;

@@ -197,9 +197,9 @@ TEST_F(Wiring, TheManagersFirstFrameStartsThePhonesChannel)
 class Wrapper : public Wiring
 {
 protected:
-    Ruvadi::Manager::AbiWrapper& MakeWrapper()
+    Ruvadi::Contacts::Import::AbiWrapper& MakeWrapper()
     {
-        auto& wrapper = Runtime->CreateObject("Wrapper").AddComponent<Ruvadi::Manager::AbiWrapper>();
+        auto& wrapper = Runtime->CreateObject("Wrapper").AddComponent<Ruvadi::Contacts::Import::AbiWrapper>();
         wrapper.SetAddressBookManagerTemplate(std::make_shared<Ruvadi::Engine::ObjectTemplate>(
             "AddressBookManager",
             [](Ruvadi::Engine::Runtime& r) -> Ruvadi::Engine::GameObject&

@@ -58,8 +58,8 @@ protected:
     Ruvadi::Engine::Runtime m_runtime{std::make_shared<Ruvadi::Engine::ManualClock>(), Ruvadi::Engine::AppInfo{},
                                       Ruvadi::Engine::DeviceInfo{}};
     Ruvadi::Engine::AndroidBridge m_bridge;
-    Ruvadi::Core::Singleton<Ruvadi::Engine::AndroidBridge>::Restore m_bridgeSlot =
-        Ruvadi::Core::Singleton<Ruvadi::Engine::AndroidBridge>::Temp(m_bridge);
+    Ruvadi::Core::Singleton<Ruvadi::Engine::IAndroidBridge>::Restore m_bridgeSlot =
+        Ruvadi::Core::Singleton<Ruvadi::Engine::IAndroidBridge>::Temp(m_bridge);
     std::shared_ptr<FakePlexoAndroid> m_fakes;
     std::shared_ptr<Corvane::Platform::Debugging::Testing::RecordingStream> m_lines;
     DeepLinkingService* m_listener = nullptr;

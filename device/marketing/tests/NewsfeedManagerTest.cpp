@@ -18,12 +18,13 @@
 
 #include <memory>
 
-namespace Ruvadi::Manager
+namespace Ruvadi::Device::Marketing
 {
 namespace
 {
 using Corvane::Platform::Analytics::Telemetry::ManualPeriodicTimer;
 using Corvane::Platform::Analytics::Telemetry::Testing::FakeAuthService;
+using Corvane::Platform::Marketing::Notifications::IPlexoRunState;
 using Corvane::Platform::Marketing::Notifications::PlexoRunState;
 using Corvane::Platform::Marketing::Notifications::PlexoWrapper;
 using namespace Plexo::Testing;
@@ -34,7 +35,7 @@ protected:
     void SetUp() override
     {
         PlexoLogFixture::SetUp();
-        m_stateSwap = Core::Singleton<PlexoRunState>::Temp(std::make_shared<PlexoRunState>(
+        m_stateSwap = Core::Singleton<IPlexoRunState>::Temp(std::make_shared<PlexoRunState>(
             [](Plexo::Utilities::Poller::TimerCallback) { return std::make_unique<ManualPeriodicTimer>(); },
             [](std::function<void()>) {}));
         m_runtimeSwap = Core::Singleton<Engine::Runtime>::Temp(Runtime);
@@ -57,7 +58,7 @@ protected:
     NewsfeedManager Manager;
 
 private:
-    Core::Singleton<PlexoRunState>::Restore m_stateSwap;
+    Core::Singleton<IPlexoRunState>::Restore m_stateSwap;
     Core::Singleton<Engine::Runtime>::Restore m_runtimeSwap;
 };
 
@@ -126,4 +127,4 @@ TEST_F(NewsfeedManagerTest, DisposeDisablesTheFacadeAndForgetsTheCallbacks)
 }
 
 } // namespace
-} // namespace Ruvadi::Manager
+} // namespace Ruvadi::Device::Marketing

@@ -46,7 +46,7 @@ protected:
                 return timer;
             },
             [this](std::function<void()> task) { Posted.push_back(std::move(task)); });
-        m_stateSwap = Ruvadi::Core::Singleton<PlexoRunState>::Temp(State);
+        m_stateSwap = Ruvadi::Core::Singleton<IPlexoRunState>::Temp(State);
         m_runtimeSwap = Ruvadi::Core::Singleton<Ruvadi::Engine::Runtime>::Temp(Runtime);
     }
 
@@ -77,7 +77,7 @@ protected:
     int NewArticles = 0;
 
 private:
-    Ruvadi::Core::Singleton<PlexoRunState>::Restore m_stateSwap;
+    Ruvadi::Core::Singleton<IPlexoRunState>::Restore m_stateSwap;
     Ruvadi::Core::Singleton<Ruvadi::Engine::Runtime>::Restore m_runtimeSwap;
 };
 
@@ -272,7 +272,7 @@ TEST_F(PlexoWrapperTest, ADeepLinkCallbackNeedsAConnectedPlayer)
 
 TEST_F(PlexoWrapperTest, WithoutARunStateEveryOperationIsHarmless)
 {
-    auto swap = Ruvadi::Core::Singleton<PlexoRunState>::Temp(std::shared_ptr<PlexoRunState>());
+    auto swap = Ruvadi::Core::Singleton<IPlexoRunState>::Temp(std::shared_ptr<IPlexoRunState>());
     Enable();
     PlexoWrapper::FetchAllNews({});
     PlexoWrapper::MarkArticleRead(NewsArticle{});

@@ -159,8 +159,8 @@ protected:
     std::optional<Ruvadi::Core::Singleton<Ruvadi::Engine::Runtime>::Restore> RuntimeSwap;
     std::optional<Ruvadi::Core::Singleton<Mirrin::IMirrinPlugin>::Restore> PluginSwap;
     std::optional<Ruvadi::Core::Singleton<Ruvadi::Core::IEnvironment>::Restore> EnvironmentSwap;
-    Ruvadi::Manager::StrideLinkManager Manager{
-        Ruvadi::Manager::StrideLinkManager::Options{.EntryPoints = nullptr, .Dialogs = &Dialogs, .TimeZone = nullptr}};
+    Ruvadi::Device::StrideLink::StrideLinkManager Manager{Ruvadi::Device::StrideLink::StrideLinkManager::Options{
+        .EntryPoints = nullptr, .Dialogs = &Dialogs, .TimeZone = nullptr}};
     std::vector<std::int32_t> Methods;
     std::vector<Protos::UpdateStrideLinkSettingsRequestProto> Uploads;
     std::string TokenBytes;
@@ -190,7 +190,7 @@ TEST_F(StrideLinkGameSystem, ADeviceWithoutAwarenessIsUnsupportedAndNothingIsAsk
     Methods.clear();
     Manager.TryEnable();
     Settle(30);
-    EXPECT_EQ(LinesContaining(Ruvadi::Manager::StrideLinkManager::kUnsupported), 1);
+    EXPECT_EQ(LinesContaining(Ruvadi::Device::StrideLink::StrideLinkManager::kUnsupported), 1);
     EXPECT_TRUE(Methods.empty());
     EXPECT_EQ(std::count(Dialogs.Shown.begin(), Dialogs.Shown.end(), "initial Enable Stride Link"), 0);
 }

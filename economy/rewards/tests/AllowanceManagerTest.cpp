@@ -19,12 +19,12 @@ namespace Ruvadi::Economy::Rewards
 namespace
 {
 
-using FakeGame::FakeAllowanceHandlers;
+using Plugin::FakeGame::FakeAllowanceHandlers;
 using Protos::StatusCode;
 namespace Rpc = Protos::Rpc;
 constexpr std::int64_t kNow = 1'800'000'000'000;
 
-class AllowanceManagerTest : public FakeGame::Testing::FakeGameFixture
+class AllowanceManagerTest : public Plugin::FakeGame::Testing::FakeGameFixture
 {
 protected:
     void SetUp() override
@@ -215,7 +215,7 @@ TEST_F(AllowanceManagerTest, AFailedCallLogsThenRunsTheFailureCallbackOnce)
 
 TEST_F(AllowanceManagerTest, WithoutTheClientNothingIsSentAndTheFailureIsReported)
 {
-    auto swap = Core::Singleton<Network::IGameRpc>::Temp(std::shared_ptr<Network::IGameRpc>{});
+    auto swap = Core::Singleton<Platform::Network::IGameRpc>::Temp(std::shared_ptr<Platform::Network::IGameRpc>{});
     int successes = 0;
     int failures = 0;
     Manager.CollectAllowanceById(

@@ -20,7 +20,7 @@ namespace Ruvadi::Economy::Store
 namespace
 {
 
-using namespace FakeGame;
+using namespace Plugin::FakeGame;
 using Protos::StatusCode;
 namespace Rpc = Protos::Rpc;
 
@@ -34,7 +34,7 @@ protected:
     {
         auto data = FakeGameData::Load(FakeGameData::DefaultFolder());
         ASSERT_TRUE(data) << data.Error().Message;
-        Vault = std::make_shared<FakeGame::FakeWorld>(data->InventoryItems);
+        Vault = std::make_shared<FakeWorld>(data->InventoryItems);
         Handlers = FakeStoreSlotHandlers::Make(*data, Vault, [this] { return Now; });
     }
     MutatingAnswer Refresh() { return Handlers->Handle(FakeStoreSlotHandlers::kUpdateStoreSlots, ""); }
@@ -59,7 +59,7 @@ protected:
     }
 
     std::int64_t Now = kNowMs;
-    std::shared_ptr<FakeGame::FakeWorld> Vault;
+    std::shared_ptr<FakeWorld> Vault;
     std::shared_ptr<FakeStoreSlotHandlers> Handlers;
 };
 

@@ -157,13 +157,14 @@ TEST_F(IapFacade, DestroyingTheComponentBeforeInitializeDoesNothing)
 
 TEST_F(IapFacade, TheLibrarysOwnProvidersGetTheCatalogueFromTheFakeStoreService)
 {
-    auto data = Ruvadi::FakeGame::FakeGameData::Load(Ruvadi::FakeGame::FakeGameData::DefaultFolder());
+    auto data = Ruvadi::Plugin::FakeGame::FakeGameData::Load(Ruvadi::Plugin::FakeGame::FakeGameData::DefaultFolder());
     ASSERT_TRUE(data);
-    Ruvadi::FakeGame::FakeGameServer game(Fake, std::move(*data));
+    Ruvadi::Plugin::FakeGame::FakeGameServer game(Fake, std::move(*data));
     game.Install();
-    auto catalogue = Ruvadi::FakeGame::FakeStoreServer::LoadCatalogue(Ruvadi::FakeGame::FakeGameData::DefaultFolder());
+    auto catalogue = Ruvadi::Plugin::FakeGame::FakeStoreServer::LoadCatalogue(
+        Ruvadi::Plugin::FakeGame::FakeGameData::DefaultFolder());
     ASSERT_TRUE(catalogue);
-    Ruvadi::FakeGame::FakeStoreServer store(Fake, game, std::move(*catalogue));
+    Ruvadi::Plugin::FakeGame::FakeStoreServer store(Fake, game, std::move(*catalogue));
     store.Install();
     Fake.SetDeviceText(0, "NL");
     Facade->Initialize(IapSettings{}, *Plugin);

@@ -29,9 +29,9 @@ using Debugging::LogLevel;
 using Iap::Protos::AvailableSkuProto;
 using Iap::Protos::GetAvailableSkusAndBalancesOutProto;
 using Promises::ExceptionPtr;
-using Ruvadi::FakeGame::FakeGameData;
-using Ruvadi::FakeGame::FakeGameServer;
-using Ruvadi::FakeGame::FakeStoreServer;
+using Ruvadi::Plugin::FakeGame::FakeGameData;
+using Ruvadi::Plugin::FakeGame::FakeGameServer;
+using Ruvadi::Plugin::FakeGame::FakeStoreServer;
 
 constexpr std::int64_t kStartMillis = 1767225600000;
 
@@ -253,9 +253,10 @@ TEST_F(StoreService, AnUnexpectedPurchaseStatusIsReportedAndAnswersFailure)
 {
     Iap::Protos::PurchaseSkuOutProto reply;
     reply.Status = Iap::Protos::PurchaseSkuOutProto::Types::Status::OVER_INVENTORY_LIMIT;
-    Ruvadi::Network::Testing::ScriptedAnswer answer;
+    Ruvadi::Platform::Network::Testing::ScriptedAnswer answer;
     answer.Reply = reply.ToByteArray();
-    Fake.SetRpcHandler(FakeStoreServer::kPurchaseSkuAction, &Ruvadi::Network::Testing::ScriptedAnswer::Answer, &answer);
+    Fake.SetRpcHandler(FakeStoreServer::kPurchaseSkuAction, &Ruvadi::Platform::Network::Testing::ScriptedAnswer::Answer,
+                       &answer);
     EXPECT_EQ(Buy("sku_small", "offer_small_1"), PurchaseResult::Failure);
     ASSERT_EQ(Log.Asserts().size(), 1U);
     EXPECT_NE(Log.Asserts()[0].find("Unexpected value for purchase result: 'OVER_INVENTORY_LIMIT'"), std::string::npos);

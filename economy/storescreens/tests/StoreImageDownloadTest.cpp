@@ -27,8 +27,8 @@ namespace Corvane::Store
 namespace
 {
 
-using Ruvadi::FakeGame::FakeWebAnswer;
-using Ruvadi::FakeGame::FakeWebServer;
+using Ruvadi::Plugin::FakeGame::FakeWebAnswer;
+using Ruvadi::Plugin::FakeGame::FakeWebServer;
 
 class StoreImageDownloadTest : public Ruvadi::Engine::TestRuntime
 {
@@ -36,7 +36,7 @@ protected:
     void SetUp() override
     {
         TestRuntime::SetUp();
-        m_accounts = Ruvadi::FakeGame::FakeAccountStore::Open({}, *Clock, "key", {});
+        m_accounts = Ruvadi::Plugin::FakeGame::FakeAccountStore::Open({}, *Clock, "key", {});
         auto started = FakeWebServer::Start(m_folder.string(), m_accounts);
         ASSERT_TRUE(started) << started.Error().Message;
         m_web = std::move(*started);
@@ -80,7 +80,7 @@ protected:
 
     std::filesystem::path m_folder =
         std::filesystem::temp_directory_path() / ("ruvadi_store_download_" + std::to_string(::getpid()));
-    std::shared_ptr<Ruvadi::FakeGame::FakeAccountStore> m_accounts;
+    std::shared_ptr<Ruvadi::Plugin::FakeGame::FakeAccountStore> m_accounts;
     std::unique_ptr<FakeWebServer> m_web;
     Ruvadi::Core::Singleton<Ruvadi::UI::Framework::IUIWebSettings>::Restore m_trust;
     Ruvadi::Engine::GameObject* m_object = nullptr;

@@ -22,7 +22,7 @@ namespace Ruvadi::Economy::Vault
 namespace
 {
 
-using namespace FakeGame;
+using namespace Plugin::FakeGame;
 using Protos::StatusCode;
 using Protos::Inventory::RuvadiInventoryItemProto;
 using State::Testing::Envelope;
@@ -88,7 +88,7 @@ FakeGameData Data()
 class FakeVaultHandlersTest : public testing::Test
 {
 protected:
-    std::shared_ptr<FakeGame::FakeWorld> Vault = std::make_shared<FakeGame::FakeWorld>(Data().InventoryItems);
+    std::shared_ptr<FakeWorld> Vault = std::make_shared<FakeWorld>(Data().InventoryItems);
     std::shared_ptr<FakeVaultHandlers> Handlers = FakeVaultHandlers::Make(Data(), Vault);
 
     MutatingAnswer Discard(const std::string& id, int quantity)

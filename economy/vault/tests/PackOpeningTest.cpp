@@ -6,7 +6,7 @@
 #include "cinematics/actors/tests/ActorTestKit.h"
 #include "cinematics/api/Cutscene.h"
 #include "cinematics/api/RootMotionCancel.h"
-#include "cinematics/api/tests/TestPlaybackContext.h"
+#include "cinematics/tests/TestPlaybackContext.h"
 #include "core/StaticCh.h"
 #include "economy/packopening/DisplayRewardAction.h"
 #include "economy/packopening/PackOpeningCutsceneHelper.h"

@@ -56,12 +56,12 @@ struct ScriptedCrm
                               Mirrin::Native::KestroFakeWriteFn write, void* writeContext)
     {
         auto& self = *static_cast<ScriptedCrm*>(user);
-        return Ruvadi::FakeGame::AnswerAtBoundary(body, size, write, writeContext,
-                                                  [&](std::string_view request, std::string& reply)
-                                                  {
-                                                      reply = self.Reply(request);
-                                                      return 1;
-                                                  });
+        return Ruvadi::Plugin::FakeGame::AnswerAtBoundary(body, size, write, writeContext,
+                                                          [&](std::string_view request, std::string& reply)
+                                                          {
+                                                              reply = self.Reply(request);
+                                                              return 1;
+                                                          });
     }
 
     std::string Reply(std::string_view request)

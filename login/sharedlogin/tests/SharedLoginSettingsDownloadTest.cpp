@@ -23,8 +23,8 @@ namespace Corvane::Platform::SharedLogin
 namespace
 {
 
-using Ruvadi::FakeGame::FakeWebAnswer;
-using Ruvadi::FakeGame::FakeWebServer;
+using Ruvadi::Plugin::FakeGame::FakeWebAnswer;
+using Ruvadi::Plugin::FakeGame::FakeWebServer;
 
 class SharedLoginSettingsDownload : public testing::Test
 {
@@ -33,7 +33,8 @@ protected:
     {
         m_runtime.SetActiveScene(m_runtime.LoadScene("Login"));
         m_folder = std::filesystem::temp_directory_path() / ("shared-login-settings-" + std::to_string(::getpid()));
-        auto web = FakeWebServer::Start(m_folder.string(), Ruvadi::FakeGame::FakeAccountStore::Open({}, *m_clock));
+        auto web =
+            FakeWebServer::Start(m_folder.string(), Ruvadi::Plugin::FakeGame::FakeAccountStore::Open({}, *m_clock));
         ASSERT_TRUE(web) << web.Error().Message;
         m_web = std::move(*web);
         m_trust = Ruvadi::Core::Singleton<Auth::ILoginWebSettings>::Temp(

@@ -4,8 +4,9 @@
 // and a runtime on a manual clock with that map installed. Free of the test framework.
 
 #include "animation/api/AnimatedNavigation.h"
-#include "animation/api/AnimationComponents.h"
 #include "animation/api/CharacterTransformVisibility.h"
+#include "animation/api/IAnimationComponents.h"
+#include "animation/api/ICharacterTransformVisibilityFactory.h"
 #include "avatar/api/AbstractMeshAssembler.h"
 #include "avatar/api/AvatarHelper.h"
 #include "avatar/api/IAvatarManager.h"
@@ -274,7 +275,7 @@ public:
 
 // The animation library's components as the avatar tests see them: a walk carries the moved object evenly from
 // where it stands to the target over the clip's length (no clip root motion), then ends.
-class WalkingAnimationComponents final : public Animation::AnimationComponents
+class WalkingAnimationComponents final : public Animation::IAnimationComponents
 {
 public:
     class Posed final : public Engine::Component
@@ -342,7 +343,7 @@ private:
 class FadingVisibility final : public Animation::CharacterTransformVisibility
 {
 public:
-    class Maker final : public Animation::CharacterTransformVisibilityFactory
+    class Maker final : public Animation::ICharacterTransformVisibilityFactory
     {
     public:
         Animation::CharacterTransformVisibility& GetOrAdd(Engine::GameObject& object) const override
@@ -505,18 +506,18 @@ public:
 
 private:
     Core::Singleton<Engine::Runtime>::Restore m_runtimeSwap = Core::Singleton<Engine::Runtime>::Temp(Runtime());
-    Core::Singleton<Animation::AnimationComponents>::Restore m_animationSwap =
-        Core::Singleton<Animation::AnimationComponents>::Temp(std::make_shared<WalkingAnimationComponents>());
-    Core::Singleton<Animation::CharacterTransformVisibilityFactory>::Restore m_dissolveSwap =
-        Core::Singleton<Animation::CharacterTransformVisibilityFactory>::Temp(
+    Core::Singleton<Animation::IAnimationComponents>::Restore m_animationSwap =
+        Core::Singleton<Animation::IAnimationComponents>::Temp(std::make_shared<WalkingAnimationComponents>());
+    Core::Singleton<Animation::ICharacterTransformVisibilityFactory>::Restore m_dissolveSwap =
+        Core::Singleton<Animation::ICharacterTransformVisibilityFactory>::Temp(
             std::make_shared<FadingVisibility::Maker>());
     Core::Singleton<Ruvadi::Avatar::IAvatarManager>::Restore m_avatarsSwap =
         Core::Singleton<Ruvadi::Avatar::IAvatarManager>::Temp(Avatars);
     Core::Singleton<State::IPlayerManager>::Restore m_playerSwap = Core::Singleton<State::IPlayerManager>::Temp(Player);
     Core::Singleton<Cinematics::ICutscenePlayback>::Restore m_playbackSwap =
         Core::Singleton<Cinematics::ICutscenePlayback>::Temp(Playback);
-    Core::Singleton<Ruvadi::Avatar::AvatarHelper>::Restore m_helperSwap =
-        Core::Singleton<Ruvadi::Avatar::AvatarHelper>::Temp(std::make_shared<Ruvadi::Avatar::AvatarHelper>());
+    Core::Singleton<Ruvadi::Avatar::IAvatarHelper>::Restore m_helperSwap =
+        Core::Singleton<Ruvadi::Avatar::IAvatarHelper>::Temp(std::make_shared<Ruvadi::Avatar::AvatarHelper>());
 };
 
 } // namespace Ruvadi::Map::Avatar::Testing

@@ -72,6 +72,7 @@ public:
         Count = value;
         m_calls.push_back("avatar " + std::to_string(value));
     }
+    [[nodiscard]] Avatar::AvatarMapEntity* Entity() const override { return nullptr; }
     int Count = 0;
 
 private:
@@ -97,6 +98,8 @@ public:
                                     double /*heading*/) override
     {
     }
+    [[nodiscard]] Avatar::AvatarMapEntity* Find(const std::string& /*playerId*/) const override { return nullptr; }
+    [[nodiscard]] std::vector<std::string> Members() const override { return {}; }
     int Count = 0;
 
 private:

@@ -123,6 +123,7 @@ public:
     }
     [[nodiscard]] bool IsLocalMapEntity(std::string_view id) const override { return Find(id) != nullptr; }
     [[nodiscard]] Protos::Point GetCurrentPlayerLocationInPoint() const override { return {}; }
+    void SetRoadObserver(ILocalMapEntityRoadObserver*) override {}
 
     std::map<std::string, Entry, std::less<>> Entries;
     mutable int Lookups = 0;

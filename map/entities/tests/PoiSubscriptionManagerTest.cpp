@@ -30,15 +30,15 @@ using Protos::Websocket::PoiSubscribeResponseProto;
 constexpr auto kSubscribe = POISubscribeOperation::POI_SUBSCRIBE;
 
 // Keeps every call, unanswered, until the test replies to it or fails it.
-class HeldRpc final : public Network::IGameRpc
+class HeldRpc final : public Platform::Network::IGameRpc
 {
 public:
     struct Call
     {
         std::string Type;
         PoiSubscribeRequestProto Request;
-        Network::ReplyReader Reader;
-        Network::ErrorCallback OnError;
+        Platform::Network::ReplyReader Reader;
+        Platform::Network::ErrorCallback OnError;
     };
     std::vector<Call> Calls;
     bool RefuseToSend = false;
@@ -47,13 +47,14 @@ public:
     void SetInventoryUpdateTime(InventoryUpdateTimeFn) override {}
     [[nodiscard]] bool HasInventoryUpdate() const override { return true; }
     [[nodiscard]] bool HasInventoryUpdateTime() const override { return true; }
-    [[nodiscard]] Core::Result<void> ApplyInventoryDelta(const Network::InventoryDeltaProto&) override
+    [[nodiscard]] Core::Result<void> ApplyInventoryDelta(const Platform::Network::InventoryDeltaProto&) override
     {
         return Core::Result<void>::Fail(Core::ErrorCode::Internal, "no inventory here");
     }
     [[nodiscard]] Core::Result<std::int32_t> SendRequest(const Protocol::MessageInfo& type, std::string bytes,
-                                                         Network::ReplyReader reader, Network::ErrorCallback onError,
-                                                         Network::CancelTokenPtr) override
+                                                         Platform::Network::ReplyReader reader,
+                                                         Platform::Network::ErrorCallback onError,
+                                                         Platform::Network::CancelTokenPtr) override
     {
         if (RefuseToSend)
             return Core::Result<std::int32_t>::Fail(Core::ErrorCode::InvalidInput, "refused");
@@ -64,8 +65,8 @@ public:
         return static_cast<std::int32_t>(Calls.size());
     }
     [[nodiscard]] Corvane::Platform::Mirrin::Rpc::ActionRequestPtr
-    BuildActionRequest(std::string, std::int32_t, bool, std::string_view, Network::ReplyReader, Network::ErrorCallback,
-                       Network::CancelTokenPtr) override
+    BuildActionRequest(std::string, std::int32_t, bool, std::string_view, Platform::Network::ReplyReader,
+                       Platform::Network::ErrorCallback, Platform::Network::CancelTokenPtr) override
     {
         return nullptr;
     }
@@ -84,7 +85,7 @@ public:
     {
         ASSERT_LT(index, Calls.size());
         ASSERT_TRUE(Calls[index].OnError) << "every call of the manager has an error handler";
-        Calls[index].OnError(Network::RpcException(static_cast<std::int32_t>(index + 1), status));
+        Calls[index].OnError(Platform::Network::RpcException(static_cast<std::int32_t>(index + 1), status));
     }
     // "op id" for each call from index on, in the order sent.
     [[nodiscard]] std::vector<std::string> Sent(std::size_t from = 0) const
@@ -130,7 +131,8 @@ protected:
 
     Core::Testing::FakeFrameLoop Loop;
     HeldRpc Rpc;
-    Core::Singleton<Network::IGameRpc>::Restore RpcSwap = Core::Singleton<Network::IGameRpc>::Temp(Rpc);
+    Core::Singleton<Platform::Network::IGameRpc>::Restore RpcSwap =
+        Core::Singleton<Platform::Network::IGameRpc>::Temp(Rpc);
     std::unique_ptr<PoiSubscriptionManager> Manager = std::make_unique<PoiSubscriptionManager>();
     RecordingObserver Observer;
 };

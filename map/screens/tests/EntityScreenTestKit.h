@@ -9,8 +9,8 @@
 #include "core/tests/FakeFrameLoop.h"
 #include "core/tests/RecordingSystems.h"
 #include "map/screens/IMapScreenRoadObserver.h"
-#include "state/api/IQuestGiverManager.h"
 #include "state/api/IVaultManager.h"
+#include "state/tests/ListedQuestGivers.h"
 #include "ui/framework/api/ColorConfig.h"
 #include "ui/framework/api/ISubController.h"
 #include "ui/framework/api/IUIManager.h"
@@ -19,7 +19,7 @@
 #include "ui/framework/elements/TextElement.h"
 #include "ui/framework/tests/ElementTestKit.h"
 #include "ui/screens/api/IMapInteractionNoticeManager.h"
-#include "ui/screens/api/SharedScreenParts.h"
+#include "ui/screens/api/ISharedScreenParts.h"
 
 #include <cstdint>
 #include <map>
@@ -32,6 +32,8 @@
 
 namespace Ruvadi::Map::Screens::Testing
 {
+
+using State::Testing::ListedQuests;
 
 class ColoursUi final : public UI::Framework::IUIManager
 {
@@ -55,6 +57,8 @@ public:
     void RegisterFloatingElement(std::shared_ptr<UI::Framework::IElementId>) override {}
     void RemoveFloatingElement(const UI::Framework::IElementId&) override {}
     void InvokeActionOnUIControlOnDelay(int, std::function<void()>) override {}
+    [[nodiscard]] std::vector<std::string> ScreenIds() const override { return {}; }
+    [[nodiscard]] std::size_t ControllerCount() const override { return 0; }
 
     UI::Framework::ColorConfig Colours;
     bool WithColours = true;
@@ -288,29 +292,6 @@ public:
     }
 };
 
-// The player's quests as the test lists them; the requests are not used by the screens.
-class ListedQuests final : public State::IQuestGiverManager
-{
-public:
-    [[nodiscard]] std::vector<Protos::Inventory::QuestGiverItemProto> GetAllQuestGiverItemProtos() const override
-    {
-        return Quests;
-    }
-    void AddQuestGiverToPlayer(std::string_view, const Protos::Common::EncounterSource&, AddSuccess, Failure) override
-    {
-    }
-    void RemoveQuestGiverFromPlayer(std::string_view, RemoveSuccess, Failure) override {}
-    void ClaimQuestReward(std::string_view, ClaimSuccess, Failure) override {}
-    [[nodiscard]] bool HasReachedMaxQuests(const Protos::Common::EncounterSource&) const override { return false; }
-    [[nodiscard]] bool HasReachedMaxQuests(SourceKind) const override { return false; }
-    [[nodiscard]] int GetMaxQuestsOfSource(SourceKind) const override { return -1; }
-    [[nodiscard]] bool IsQuestInProgress(std::string_view) const override { return false; }
-    [[nodiscard]] bool IsQuestComplete(std::string_view) const override { return false; }
-    [[nodiscard]] bool IsQuestIgnoredOnSlotCount(std::string_view) const override { return false; }
-
-    std::vector<Protos::Inventory::QuestGiverItemProto> Quests;
-};
-
 // A reward row as the list holds it.
 class RowStandIn final : public UI::Framework::ISubController
 {
@@ -334,7 +315,7 @@ struct MadeRow
 };
 
 // Reward rows and reward images of the shared screens, recorded.
-class RecordingParts final : public UI::Screens::SharedScreenParts
+class RecordingParts final : public UI::Screens::ISharedScreenParts
 {
 public:
     [[nodiscard]] std::shared_ptr<UI::Screens::IBadgeableController> MakeRectElementBadge(std::string, std::string,

@@ -5,7 +5,7 @@
 #include "map/screens/FactionBaseLandingScreenController.h"
 
 #include "combat/presentation/api/CombatEncounterSourceWrapper.h"
-#include "combat/presentation/api/CombatPresentationParts.h"
+#include "combat/presentation/api/ICombatPresentationParts.h"
 #include "combat/presentation/api/ICombatVisualsManager.h"
 #include "combat/presentation/api/tests/QuietCombatVisualsManager.h"
 #include "core/EvtPlayerLogout.h"
@@ -190,7 +190,7 @@ public:
     void OnCombatResolution(bool) override {}
 };
 
-class RecordingParts final : public Combat::Presentation::CombatPresentationParts
+class RecordingParts final : public Combat::Presentation::ICombatPresentationParts
 {
 public:
     struct Made
@@ -268,6 +268,8 @@ public:
     void RegisterFloatingElement(std::shared_ptr<UI::Framework::IElementId>) override {}
     void RemoveFloatingElement(const UI::Framework::IElementId&) override {}
     void InvokeActionOnUIControlOnDelay(int, std::function<void()>) override {}
+    [[nodiscard]] std::vector<std::string> ScreenIds() const override { return {}; }
+    [[nodiscard]] std::size_t ControllerCount() const override { return 0; }
 
     std::vector<std::shared_ptr<UI::Framework::UIScreenData>> Pushed;
 };
@@ -453,8 +455,9 @@ protected:
     CooldownInventory Inventory;
     Core::Singleton<State::IInventoryManager>::Restore InventorySwap =
         Core::Singleton<State::IInventoryManager>::Temp(Inventory);
-    Network::Testing::DeferredGameRpc Rpc; // the supply drop requests
-    Core::Singleton<Network::IGameRpc>::Restore RpcSwap = Core::Singleton<Network::IGameRpc>::Temp(Rpc);
+    Platform::Network::Testing::DeferredGameRpc Rpc; // the supply drop requests
+    Core::Singleton<Platform::Network::IGameRpc>::Restore RpcSwap =
+        Core::Singleton<Platform::Network::IGameRpc>::Temp(Rpc);
     CountingPopups Popups;
     Core::Singleton<UI::Screens::IPopupManager>::Restore PopupsSwap =
         Core::Singleton<UI::Screens::IPopupManager>::Temp(Popups);
@@ -582,7 +585,7 @@ TEST_F(FactionLanding, AFriendlyBaseDefendsAndAnnouncesItsLiveObject)
 TEST_F(FactionLanding, AnEnemyBaseAttacksARoomOfTheDefendingFloorWithItsGameMode)
 {
     RecordingParts parts;
-    const auto partsSwap = Core::Singleton<Combat::Presentation::CombatPresentationParts>::Temp(parts);
+    const auto partsSwap = Core::Singleton<Combat::Presentation::ICombatPresentationParts>::Temp(parts);
     PickedRoom = 2;
     OpenWith(Base("Umbra", "Wardens", 800, kNowMs, "base-60"));
 

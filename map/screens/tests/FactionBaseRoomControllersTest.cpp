@@ -1,7 +1,7 @@
 #include "map/screens/FactionBaseRoomControllers.h"
 
 #include "combat/presentation/api/CombatEncounterSourceWrapper.h"
-#include "combat/presentation/api/CombatPresentationParts.h"
+#include "combat/presentation/api/ICombatPresentationParts.h"
 #include "combat/presentation/api/IEncounterManager.h"
 #include "core/StaticCh.h"
 #include "core/tests/LogCapture.h"
@@ -72,7 +72,7 @@ struct MadeCard
     std::int32_t Wave;
 };
 
-class RecordingParts final : public Presentation::CombatPresentationParts
+class RecordingParts final : public Presentation::ICombatPresentationParts
 {
 public:
     [[nodiscard]] std::shared_ptr<Presentation::IVisualsGameMode>
@@ -234,8 +234,8 @@ protected:
     Core::Singleton<State::IConditionalManager>::Restore ConditionsSwap =
         Core::Singleton<State::IConditionalManager>::Temp(Conditions);
     RecordingParts Parts;
-    Core::Singleton<Presentation::CombatPresentationParts>::Restore PartsSwap =
-        Core::Singleton<Presentation::CombatPresentationParts>::Temp(Parts);
+    Core::Singleton<Presentation::ICombatPresentationParts>::Restore PartsSwap =
+        Core::Singleton<Presentation::ICombatPresentationParts>::Temp(Parts);
     RecordingEncounters Encounters;
     Core::Singleton<Presentation::IEncounterManager>::Restore EncountersSwap =
         Core::Singleton<Presentation::IEncounterManager>::Temp(Encounters);
@@ -373,7 +373,7 @@ TEST_F(RoomPanels, StartFightsTheRoomWithItsGameMode)
 
 TEST_F(RoomPanels, WithoutTheCombatPresentationRoomsFightPlainly)
 {
-    auto none = Core::Singleton<Presentation::CombatPresentationParts>::Temp(nullptr);
+    auto none = Core::Singleton<Presentation::ICombatPresentationParts>::Temp(nullptr);
     Announce(Base());
     const auto& row = *Attacking->Rows().at(0);
     EXPECT_EQ(row.GameMode(), nullptr);

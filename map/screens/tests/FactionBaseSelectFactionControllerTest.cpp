@@ -72,14 +72,14 @@ public:
 };
 
 // Keeps each contribution, unanswered, until the test answers or fails it.
-class HeldRpc final : public Network::IGameRpc
+class HeldRpc final : public Platform::Network::IGameRpc
 {
 public:
     struct Call
     {
         POIConstructionMessageProto Request;
-        Network::ReplyReader Reader;
-        Network::ErrorCallback OnError;
+        Platform::Network::ReplyReader Reader;
+        Platform::Network::ErrorCallback OnError;
     };
     std::vector<Call> Calls;
 
@@ -87,13 +87,14 @@ public:
     void SetInventoryUpdateTime(InventoryUpdateTimeFn) override {}
     [[nodiscard]] bool HasInventoryUpdate() const override { return true; }
     [[nodiscard]] bool HasInventoryUpdateTime() const override { return true; }
-    [[nodiscard]] Core::Result<void> ApplyInventoryDelta(const Network::InventoryDeltaProto&) override
+    [[nodiscard]] Core::Result<void> ApplyInventoryDelta(const Platform::Network::InventoryDeltaProto&) override
     {
         return Core::Result<void>::Ok();
     }
     [[nodiscard]] Core::Result<std::int32_t> SendRequest(const Protocol::MessageInfo& type, std::string bytes,
-                                                         Network::ReplyReader reader, Network::ErrorCallback onError,
-                                                         Network::CancelTokenPtr) override
+                                                         Platform::Network::ReplyReader reader,
+                                                         Platform::Network::ErrorCallback onError,
+                                                         Platform::Network::CancelTokenPtr) override
     {
         EXPECT_EQ(&type, &POIConstructionMessageProto::kMessageInfo);
         auto request = POIConstructionMessageProto::ParseFrom(bytes);
@@ -102,8 +103,8 @@ public:
         return static_cast<std::int32_t>(Calls.size());
     }
     [[nodiscard]] Corvane::Platform::Mirrin::Rpc::ActionRequestPtr
-    BuildActionRequest(std::string, std::int32_t, bool, std::string_view, Network::ReplyReader, Network::ErrorCallback,
-                       Network::CancelTokenPtr) override
+    BuildActionRequest(std::string, std::int32_t, bool, std::string_view, Platform::Network::ReplyReader,
+                       Platform::Network::ErrorCallback, Platform::Network::CancelTokenPtr) override
     {
         return nullptr;
     }
@@ -116,7 +117,10 @@ public:
             reply.ErrorStatus = Protos::StatusCode::ERR;
         EXPECT_EQ(Calls.at(index).Reader(reply.ToByteArray()), std::nullopt);
     }
-    void Fail(std::size_t index) { Calls.at(index).OnError(Network::RpcException(7, RpcStatus::ServerError)); }
+    void Fail(std::size_t index)
+    {
+        Calls.at(index).OnError(Platform::Network::RpcException(7, RpcStatus::ServerError));
+    }
 };
 
 Protos::PoiObjectProto Site(const std::string& id, std::int32_t level,
@@ -212,7 +216,8 @@ protected:
     Core::Singleton<State::IAltRealitiesManager>::Restore RealitySwap =
         Core::Singleton<State::IAltRealitiesManager>::Temp(Reality);
     HeldRpc Rpc;
-    Core::Singleton<Network::IGameRpc>::Restore RpcSwap = Core::Singleton<Network::IGameRpc>::Temp(Rpc);
+    Core::Singleton<Platform::Network::IGameRpc>::Restore RpcSwap =
+        Core::Singleton<Platform::Network::IGameRpc>::Temp(Rpc);
     UI::Framework::Text::TextManager Texts; // no tables: every key is shown for the display to resolve
     Core::Singleton<UI::Framework::ITextManager>::Restore TextsSwap =
         Core::Singleton<UI::Framework::ITextManager>::Temp(Texts);

@@ -25,7 +25,7 @@
 #include "ui/framework/elements/TextElement.h"
 #include "ui/framework/tests/ElementTestKit.h"
 #include "ui/screens/api/IBadgeDisplayManager.h"
-#include "ui/screens/api/SharedScreenParts.h"
+#include "ui/screens/api/ISharedScreenParts.h"
 
 #include <gtest/gtest.h>
 
@@ -67,6 +67,8 @@ public:
     void RegisterFloatingElement(std::shared_ptr<F::IElementId>) override {}
     void RemoveFloatingElement(const F::IElementId&) override {}
     void InvokeActionOnUIControlOnDelay(int, std::function<void()>) override {}
+    [[nodiscard]] std::vector<std::string> ScreenIds() const override { return {}; }
+    [[nodiscard]] std::size_t ControllerCount() const override { return 0; }
 };
 
 struct FakeBadge final : UI::Screens::IBadgeableController
@@ -78,7 +80,7 @@ struct FakeBadge final : UI::Screens::IBadgeableController
     std::optional<bool> Lit;
 };
 
-class FakeParts final : public UI::Screens::SharedScreenParts
+class FakeParts final : public UI::Screens::ISharedScreenParts
 {
 public:
     mutable std::vector<std::shared_ptr<FakeBadge>> Badges;
@@ -237,8 +239,8 @@ protected:
     PushRecordingUi Ui;
     Core::Singleton<F::IUIManager>::Restore UiSwap = Core::Singleton<F::IUIManager>::Temp(Ui);
     FakeParts Parts;
-    Core::Singleton<UI::Screens::SharedScreenParts>::Restore PartsSwap =
-        Core::Singleton<UI::Screens::SharedScreenParts>::Temp(Parts);
+    Core::Singleton<UI::Screens::ISharedScreenParts>::Restore PartsSwap =
+        Core::Singleton<UI::Screens::ISharedScreenParts>::Temp(Parts);
     RecordingBadges Badges;
     Core::Singleton<UI::Screens::IBadgeDisplayManager>::Restore BadgesSwap =
         Core::Singleton<UI::Screens::IBadgeDisplayManager>::Temp(Badges);
@@ -462,7 +464,7 @@ TEST_F(UniversalHubTest, WithoutTheSharedScreensOrTheStateTheHubShowsNoBadgesAnd
     PartsSwap.Dispose();
     BadgesSwap.Dispose();
     auto noParts =
-        Core::Singleton<UI::Screens::SharedScreenParts>::Temp(std::shared_ptr<UI::Screens::SharedScreenParts>());
+        Core::Singleton<UI::Screens::ISharedScreenParts>::Temp(std::shared_ptr<UI::Screens::ISharedScreenParts>());
     auto noBadges =
         Core::Singleton<UI::Screens::IBadgeDisplayManager>::Temp(std::shared_ptr<UI::Screens::IBadgeDisplayManager>());
     auto noInventory = Core::Singleton<State::IInventoryManager>::Temp(std::shared_ptr<State::IInventoryManager>());

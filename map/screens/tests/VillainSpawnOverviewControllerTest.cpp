@@ -216,8 +216,8 @@ protected:
     Core::Singleton<Economy::IRewardHelper>::Restore RewardsSwap =
         Core::Singleton<Economy::IRewardHelper>::Temp(Rewards);
     RecordingParts Parts;
-    Core::Singleton<UI::Screens::SharedScreenParts>::Restore PartsSwap =
-        Core::Singleton<UI::Screens::SharedScreenParts>::Temp(Parts);
+    Core::Singleton<UI::Screens::ISharedScreenParts>::Restore PartsSwap =
+        Core::Singleton<UI::Screens::ISharedScreenParts>::Temp(Parts);
     UI::Framework::Text::TextManager Texts;
     Core::Singleton<UI::Framework::ITextManager>::Restore TextsSwap =
         Core::Singleton<UI::Framework::ITextManager>::Temp(Texts);

@@ -464,8 +464,8 @@ public:
     Core::Singleton<Engine::Runtime>::Restore m_runtimeSlot = Core::Singleton<Engine::Runtime>::Temp(m_runtime);
     Core::Singleton<Core::IUpdateManager>::Restore m_updatesSlot =
         Core::Singleton<Core::IUpdateManager>::Temp(m_updates);
-    Core::Singleton<Keelmark::KeelmarkControl>::Restore m_controlSlot =
-        Core::Singleton<Keelmark::KeelmarkControl>::Temp(m_control);
+    Core::Singleton<Keelmark::IKeelmarkControl>::Restore m_controlSlot =
+        Core::Singleton<Keelmark::IKeelmarkControl>::Temp(m_control);
     Core::Singleton<Mirrin::IMirrinPlugin>::Restore m_pluginSlot = Core::Singleton<Mirrin::IMirrinPlugin>::Temp(Plugin);
     Core::Singleton<IGameEntityListener>::Restore m_listenerSlot = Core::Singleton<IGameEntityListener>::Temp(Listener);
     // The tiles the second tile builder throws for, given to it when the template is made.

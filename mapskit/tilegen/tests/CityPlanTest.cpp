@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-namespace Ruvadi::TileGen
+namespace Ruvadi::MapsKit::TileGen
 {
 namespace
 {
@@ -177,4 +177,4 @@ TEST(CityPlan, CrossesMinorStreetsAtTheFixAndHasOneMajorRoadHighwayAndPath)
 }
 
 } // namespace
-} // namespace Ruvadi::TileGen
+} // namespace Ruvadi::MapsKit::TileGen

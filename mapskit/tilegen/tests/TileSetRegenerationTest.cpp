@@ -13,7 +13,7 @@
 #include <random>
 #include <string>
 
-namespace Ruvadi::TileGen
+namespace Ruvadi::MapsKit::TileGen
 {
 namespace
 {
@@ -109,4 +109,4 @@ TEST(TileSet, WritingIntoAFileInsteadOfAFolderFailsWithItsName)
 }
 
 } // namespace
-} // namespace Ruvadi::TileGen
+} // namespace Ruvadi::MapsKit::TileGen

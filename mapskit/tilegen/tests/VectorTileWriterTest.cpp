@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-namespace Ruvadi::TileGen
+namespace Ruvadi::MapsKit::TileGen
 {
 namespace
 {
@@ -167,4 +167,4 @@ TEST(VectorTileWriter, WritesEachLayerWithItsTablesExtentAndVersion)
 }
 
 } // namespace
-} // namespace Ruvadi::TileGen
+} // namespace Ruvadi::MapsKit::TileGen

@@ -11,19 +11,19 @@
 #include <utility>
 #include <vector>
 
-namespace Ruvadi::Network::Testing
+namespace Ruvadi::Platform::Network::Testing
 {
 
 // Keeps every request with its reader and error callback; the test answers them in any order.
-class DeferredGameRpc final : public Network::IGameRpc
+class DeferredGameRpc final : public Platform::Network::IGameRpc
 {
 public:
     struct Pending
     {
         std::string Type;
         std::string Bytes;
-        Network::ReplyReader Reader;
-        Network::ErrorCallback OnError;
+        Platform::Network::ReplyReader Reader;
+        Platform::Network::ErrorCallback OnError;
     };
     std::vector<Pending> Requests;
     bool RefuseToSend = false;
@@ -59,20 +59,21 @@ public:
     void Fail(std::size_t index, Corvane::Platform::Mirrin::Rpc::RpcStatus status, const std::string& message = {})
     {
         if (Requests.at(index).OnError)
-            Requests.at(index).OnError(Network::RpcException(1, status, message));
+            Requests.at(index).OnError(Platform::Network::RpcException(1, status, message));
     }
 
     void SetInventoryUpdate(InventoryUpdateFn) override {}
     void SetInventoryUpdateTime(InventoryUpdateTimeFn) override {}
     [[nodiscard]] bool HasInventoryUpdate() const override { return true; }
     [[nodiscard]] bool HasInventoryUpdateTime() const override { return true; }
-    [[nodiscard]] Core::Result<void> ApplyInventoryDelta(const Network::InventoryDeltaProto&) override
+    [[nodiscard]] Core::Result<void> ApplyInventoryDelta(const Platform::Network::InventoryDeltaProto&) override
     {
         return Core::Result<void>::Ok();
     }
     [[nodiscard]] Core::Result<std::int32_t> SendRequest(const Protocol::MessageInfo& type, std::string bytes,
-                                                         Network::ReplyReader reader, Network::ErrorCallback onError,
-                                                         Network::CancelTokenPtr) override
+                                                         Platform::Network::ReplyReader reader,
+                                                         Platform::Network::ErrorCallback onError,
+                                                         Platform::Network::CancelTokenPtr) override
     {
         if (RefuseToSend)
             return Core::Result<std::int32_t>::Fail(Core::ErrorCode::InvalidInput, "refused");
@@ -80,11 +81,11 @@ public:
         return static_cast<std::int32_t>(Requests.size());
     }
     [[nodiscard]] Corvane::Platform::Mirrin::Rpc::ActionRequestPtr
-    BuildActionRequest(std::string, std::int32_t, bool, std::string_view, Network::ReplyReader, Network::ErrorCallback,
-                       Network::CancelTokenPtr) override
+    BuildActionRequest(std::string, std::int32_t, bool, std::string_view, Platform::Network::ReplyReader,
+                       Platform::Network::ErrorCallback, Platform::Network::CancelTokenPtr) override
     {
         return nullptr;
     }
 };
 
-} // namespace Ruvadi::Network::Testing
+} // namespace Ruvadi::Platform::Network::Testing

@@ -13,7 +13,7 @@
 #include <string>
 #include <vector>
 
-namespace Ruvadi::Network::Testing
+namespace Ruvadi::Platform::Network::Testing
 {
 
 // The game server's answer to every action of one method: the status and the reply bytes (none when empty); the
@@ -90,4 +90,4 @@ private:
     Core::Singleton<IGameRpc>::Restore m_rpcSwap;
 };
 
-} // namespace Ruvadi::Network::Testing
+} // namespace Ruvadi::Platform::Network::Testing

@@ -13,7 +13,7 @@
 
 #include <gtest/gtest.h>
 
-namespace Ruvadi::Network::Testing
+namespace Ruvadi::Platform::Network::Testing
 {
 namespace
 {
@@ -338,4 +338,4 @@ TEST_F(MessageExtTest, AnInventoryReplyAfterTheSessionEndedIsDroppedWithoutACall
 }
 
 } // namespace
-} // namespace Ruvadi::Network::Testing
+} // namespace Ruvadi::Platform::Network::Testing

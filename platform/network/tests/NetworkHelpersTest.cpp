@@ -4,7 +4,7 @@
 
 #include <gtest/gtest.h>
 
-namespace Ruvadi::Network
+namespace Ruvadi::Platform::Network
 {
 namespace
 {
@@ -124,4 +124,4 @@ TEST(ChatMessages, WriteOnlyTheFieldsThatAreSet)
 }
 
 } // namespace
-} // namespace Ruvadi::Network
+} // namespace Ruvadi::Platform::Network

@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <string_view>
 
-namespace Ruvadi::Network
+namespace Ruvadi::Platform::Network
 {
 namespace
 {
@@ -154,4 +154,4 @@ TEST(RequestTable, FindsEveryRowByItsExactType)
 }
 
 } // namespace
-} // namespace Ruvadi::Network
+} // namespace Ruvadi::Platform::Network

@@ -12,7 +12,7 @@
 
 #include <functional>
 
-namespace Ruvadi::Network::Testing
+namespace Ruvadi::Platform::Network::Testing
 {
 namespace
 {
@@ -188,4 +188,4 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.Name); });
 
 } // namespace
-} // namespace Ruvadi::Network::Testing
+} // namespace Ruvadi::Platform::Network::Testing

@@ -18,7 +18,7 @@
 #include <unistd.h>
 #include <vector>
 
-namespace Ruvadi::FakeGame
+namespace Ruvadi::Plugin::FakeGame
 {
 namespace
 {
@@ -621,4 +621,4 @@ TEST_F(FakeAccountStoreTest, TheSharedLoginFixtureSignsInFromItsDeviceAlsoAfterA
 }
 
 } // namespace
-} // namespace Ruvadi::FakeGame
+} // namespace Ruvadi::Plugin::FakeGame

@@ -14,7 +14,7 @@
 #include <map>
 #include <string>
 
-namespace Ruvadi::FakeGame
+namespace Ruvadi::Plugin::FakeGame
 {
 namespace
 {
@@ -138,4 +138,4 @@ TEST_F(FakeActivitiesTest, AScriptedRefusalAndATransportFailureHoldForOneCall)
 }
 
 } // namespace
-} // namespace Ruvadi::FakeGame
+} // namespace Ruvadi::Plugin::FakeGame

@@ -13,7 +13,7 @@
 #include <string>
 #include <vector>
 
-namespace Ruvadi::FakeGame
+namespace Ruvadi::Plugin::FakeGame
 {
 namespace
 {
@@ -34,7 +34,7 @@ protected:
         std::optional<TResponse> reply;
         const auto id = Client.Send<TResponse>(
             request, [&](const TResponse& response) { reply = response; },
-            [this](const Network::RpcException&) { ++Failures; });
+            [this](const Platform::Network::RpcException&) { ++Failures; });
         EXPECT_TRUE(id);
         Frame();
         return reply;
@@ -164,4 +164,4 @@ TEST_F(FakeAvatarTest, TheDeveloperUnlockAddsEveryCollectableNotOwnedOnce)
 }
 
 } // namespace
-} // namespace Ruvadi::FakeGame
+} // namespace Ruvadi::Plugin::FakeGame

@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-namespace Ruvadi::FakeGame
+namespace Ruvadi::Plugin::FakeGame
 {
 namespace
 {
@@ -42,7 +42,7 @@ protected:
         std::optional<Rpc::CineCompleteResponseProto> reply;
         const auto sent = Client.Send<Rpc::CineCompleteResponseProto>(
             request, [&](const Rpc::CineCompleteResponseProto& response) { reply = response; },
-            [this](const Network::RpcException&) { ++Failures; });
+            [this](const Platform::Network::RpcException&) { ++Failures; });
         EXPECT_TRUE(sent);
         Frame();
         return reply;
@@ -111,4 +111,4 @@ TEST_F(FakeCinematicTest, AnUnansweredReportFailsWithoutAReply)
 }
 
 } // namespace
-} // namespace Ruvadi::FakeGame
+} // namespace Ruvadi::Plugin::FakeGame

@@ -17,7 +17,7 @@
 #include <string>
 #include <vector>
 
-namespace Ruvadi::FakeGame
+namespace Ruvadi::Plugin::FakeGame
 {
 namespace
 {
@@ -281,4 +281,4 @@ TEST_F(FakeCombatTest, AnswersEachFactionBaseReportAndCountsItsOperation)
 }
 
 } // namespace
-} // namespace Ruvadi::FakeGame
+} // namespace Ruvadi::Plugin::FakeGame

@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-namespace Ruvadi::FakeGame
+namespace Ruvadi::Plugin::FakeGame
 {
 namespace
 {
@@ -33,7 +33,7 @@ protected:
         std::optional<Reply> reply;
         const auto id = Client.Send<Reply>(
             request, [&](const Reply& response) { reply = response; },
-            [this](const Network::RpcException&) { ++Failures; });
+            [this](const Platform::Network::RpcException&) { ++Failures; });
         EXPECT_TRUE(id);
         Frame();
         return reply;
@@ -200,4 +200,4 @@ TEST_F(FakeCraftTest, ScriptsARefusalAndATransportFailureForOneCallEach)
 }
 
 } // namespace
-} // namespace Ruvadi::FakeGame
+} // namespace Ruvadi::Plugin::FakeGame

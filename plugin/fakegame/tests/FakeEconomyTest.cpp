@@ -18,7 +18,7 @@
 #include <optional>
 #include <string>
 
-namespace Ruvadi::FakeGame
+namespace Ruvadi::Plugin::FakeGame
 {
 namespace
 {
@@ -134,4 +134,4 @@ TEST_F(FakeEconomyTest, AScriptedStatusIsARefusalAndAScriptedFailureNoReply)
 }
 
 } // namespace
-} // namespace Ruvadi::FakeGame
+} // namespace Ruvadi::Plugin::FakeGame

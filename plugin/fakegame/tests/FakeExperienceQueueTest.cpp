@@ -14,7 +14,7 @@
 #include <string>
 #include <vector>
 
-namespace Ruvadi::FakeGame
+namespace Ruvadi::Plugin::FakeGame
 {
 namespace
 {
@@ -37,7 +37,7 @@ protected:
         std::optional<Rpc::ResolvePlayerExperienceQueueResponseProto> reply;
         const auto sent = Client.Send<Rpc::ResolvePlayerExperienceQueueResponseProto>(
             request, [&](const Rpc::ResolvePlayerExperienceQueueResponseProto& response) { reply = response; },
-            [this](const Network::RpcException&) { ++Failures; });
+            [this](const Platform::Network::RpcException&) { ++Failures; });
         EXPECT_TRUE(sent);
         Frame();
         return reply;
@@ -112,4 +112,4 @@ TEST_F(FakeExperienceQueueTest, AScriptedRefusalOrTransportFailureHoldsForOneCal
 }
 
 } // namespace
-} // namespace Ruvadi::FakeGame
+} // namespace Ruvadi::Plugin::FakeGame

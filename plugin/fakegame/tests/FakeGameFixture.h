@@ -14,10 +14,10 @@
 #include <optional>
 #include <string>
 
-namespace Ruvadi::FakeGame::Testing
+namespace Ruvadi::Plugin::FakeGame::Testing
 {
 
-class FakeGameFixture : public Network::Testing::GameRpcFixture
+class FakeGameFixture : public Platform::Network::Testing::GameRpcFixture
 {
 protected:
     void SetUp() override
@@ -40,7 +40,7 @@ protected:
         std::optional<Reply> reply;
         const auto id = Client.Send<Reply>(
             request, [&](const Reply& response) { reply = response; },
-            [this](const Network::RpcException&) { ++Failures; });
+            [this](const Platform::Network::RpcException&) { ++Failures; });
         EXPECT_TRUE(id);
         Frame();
         return reply;
@@ -64,4 +64,4 @@ protected:
     int Failures = 0;
 };
 
-} // namespace Ruvadi::FakeGame::Testing
+} // namespace Ruvadi::Plugin::FakeGame::Testing

@@ -46,7 +46,7 @@
 #include <utility>
 #include <vector>
 
-namespace Ruvadi::FakeGame
+namespace Ruvadi::Plugin::FakeGame
 {
 namespace
 {
@@ -334,9 +334,10 @@ TEST_F(FakeGameServerTest, AnswersEveryOtherInventoryChangingCallWithAnEmptySucc
 }
 
 // A client whose request table has one row's envelope flag turned over, as a wrong row in the game's table would.
-std::vector<Network::MessageExt::Row> TableWithFlippedRow(const Protocol::MessageInfo& request)
+std::vector<Ruvadi::Platform::Network::MessageExt::Row> TableWithFlippedRow(const Protocol::MessageInfo& request)
 {
-    std::vector<Network::MessageExt::Row> rows(Network::MessageExt::Rows().begin(), Network::MessageExt::Rows().end());
+    std::vector<Ruvadi::Platform::Network::MessageExt::Row> rows(Ruvadi::Platform::Network::MessageExt::Rows().begin(),
+                                                                 Ruvadi::Platform::Network::MessageExt::Rows().end());
     for (auto& row : rows)
     {
         if (row.Request == &request)
@@ -358,18 +359,18 @@ TEST_F(FakeGameServerTest, RefusesACallWhoseClientRowHasTheWrongEnvelopeForItsMe
     struct FlipCase
     {
         const char* Name;
-        const std::vector<Network::MessageExt::Row>* Rows;
-        std::function<Core::Result<std::int32_t>(Network::GameRpc&, bool&)> Send;
+        const std::vector<Ruvadi::Platform::Network::MessageExt::Row>* Rows;
+        std::function<Core::Result<std::int32_t>(Ruvadi::Platform::Network::GameRpc&, bool&)> Send;
     };
     const FlipCase cases[] = {
         {"LocationSentPlain", &locationRows,
-         [&](Network::GameRpc& client, bool& succeeded)
+         [&](Ruvadi::Platform::Network::GameRpc& client, bool& succeeded)
          {
              return client.Send<Rpc::UpdatePlayerLocationResponseProto>(
                  location, [&](const Rpc::UpdatePlayerLocationResponseProto& reply) { succeeded = reply.Success; });
          }},
         {"CodenameSentInTheEnvelope", &codenameRows,
-         [&](Network::GameRpc& client, bool& succeeded)
+         [&](Ruvadi::Platform::Network::GameRpc& client, bool& succeeded)
          {
              return client.Send<Rpc::SetCodenameResponseProto>(
                  codename, [&](const Rpc::SetCodenameResponseProto& reply)
@@ -380,8 +381,9 @@ TEST_F(FakeGameServerTest, RefusesACallWhoseClientRowHasTheWrongEnvelopeForItsMe
     for (const auto& c : cases)
     {
         SCOPED_TRACE(c.Name);
-        Network::GameRpc flipped(*c.Rows);
-        flipped.SetInventoryUpdate([](const Network::InventoryDeltaProto&) { return Core::Result<void>::Ok(); });
+        Ruvadi::Platform::Network::GameRpc flipped(*c.Rows);
+        flipped.SetInventoryUpdate([](const Ruvadi::Platform::Network::InventoryDeltaProto&)
+                                   { return Core::Result<void>::Ok(); });
         flipped.SetInventoryUpdateTime([] { return std::int64_t{1000}; });
         bool succeeded = true;
         ASSERT_TRUE(c.Send(flipped, succeeded));
@@ -399,7 +401,7 @@ TEST_F(FakeGameServerTest, RefusesACallWhoseClientRowHasTheWrongEnvelopeForItsMe
 TEST_F(FakeGameServerTest, EachLocationReportBringsTheTeamMate15MetresEastAndOnceTheOwnId)
 {
     auto systems = Core::Singleton<Core::ISystemManager>::Temp(std::make_shared<Core::Testing::RecordingSystems>());
-    Network::SasUpdateListener listener;
+    Ruvadi::Platform::Network::SasUpdateListener listener;
     ASSERT_EQ(listener.Startup(0), Core::RepeatCall::Done);
     std::vector<Rpc::TeamMateLocationBroadcastProto> broadcasts;
     auto subscription = Core::StaticCh<Rpc::TeamMateLocationBroadcastProto>::Subscribe(
@@ -433,7 +435,7 @@ TEST_F(FakeGameServerTest, EachLocationReportBringsTheTeamMate15MetresEastAndOnc
 TEST_F(FakeGameServerTest, PushesReachTheirChannelsAfterTheirDeltas)
 {
     auto systems = Core::Singleton<Core::ISystemManager>::Temp(std::make_shared<Core::Testing::RecordingSystems>());
-    Network::SasUpdateListener listener;
+    Ruvadi::Platform::Network::SasUpdateListener listener;
     ASSERT_EQ(listener.Startup(0), Core::RepeatCall::Done);
     auto subscription = Core::StaticCh<Websocket::POIUpdateMessageProto>::Subscribe(
         [this](const Websocket::POIUpdateMessageProto& message) { Events.push_back("poi " + message.Id); });
@@ -802,7 +804,7 @@ TEST_F(FakeGameServerTest, PlaysAQuestFromItsAddThroughThePushedTaskToItsClaim)
     EXPECT_EQ(Call<Rpc::ClaimQuestGiverRewardResponseProto>(claim).Status, StatusCode::ERR) << "the task is not done";
 
     auto systems = Core::Singleton<Core::ISystemManager>::Temp(std::make_shared<Core::Testing::RecordingSystems>());
-    Network::SasUpdateListener listener;
+    Ruvadi::Platform::Network::SasUpdateListener listener;
     ASSERT_EQ(listener.Startup(0), Core::RepeatCall::Done);
     EXPECT_TRUE(Game->Choices().CompleteQuestTask("FixtureQuest"));
     EXPECT_FALSE(Game->Choices().CompleteQuestTask("NotHeld"));
@@ -929,9 +931,9 @@ TEST_F(FakeGameServerTest, ConsumesHeldItemsAndFillsAbilitySlots)
 }
 
 } // namespace
-} // namespace Ruvadi::FakeGame
+} // namespace Ruvadi::Plugin::FakeGame
 
-namespace Ruvadi::FakeGame
+namespace Ruvadi::Plugin::FakeGame
 {
 namespace
 {
@@ -1005,4 +1007,4 @@ TEST_F(FakeGameServerTest, AccruesFreeKeysOverTimeAndCollectsThemIntoTheVault)
 }
 
 } // namespace
-} // namespace Ruvadi::FakeGame
+} // namespace Ruvadi::Plugin::FakeGame

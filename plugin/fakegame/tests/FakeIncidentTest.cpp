@@ -12,7 +12,7 @@
 
 #include <string>
 
-namespace Ruvadi::FakeGame
+namespace Ruvadi::Plugin::FakeGame
 {
 namespace
 {
@@ -148,4 +148,4 @@ TEST_F(FakeIncidentTest, AScriptedRefusalAndATransportFailureHoldForOneCall)
 }
 
 } // namespace
-} // namespace Ruvadi::FakeGame
+} // namespace Ruvadi::Plugin::FakeGame

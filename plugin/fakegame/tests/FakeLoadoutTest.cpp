@@ -12,7 +12,7 @@
 #include <optional>
 #include <string>
 
-namespace Ruvadi::FakeGame
+namespace Ruvadi::Plugin::FakeGame
 {
 namespace
 {
@@ -85,4 +85,4 @@ TEST_F(FakeLoadoutTest, TheAbilityLoadoutScriptsARefusalAndATransportFailureForO
 }
 
 } // namespace
-} // namespace Ruvadi::FakeGame
+} // namespace Ruvadi::Plugin::FakeGame

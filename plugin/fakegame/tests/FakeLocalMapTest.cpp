@@ -18,7 +18,7 @@
 #include <utility>
 #include <vector>
 
-namespace Ruvadi::FakeGame
+namespace Ruvadi::Plugin::FakeGame
 {
 namespace
 {
@@ -44,7 +44,7 @@ protected:
         const auto id = Client.Send<Rpc::GetLocalMapObjectsResponseProto>(
             Rpc::GetLocalMapObjectsRequestProto{},
             [&](const Rpc::GetLocalMapObjectsResponseProto& response) { reply = response; },
-            [this](const Network::RpcException&) { ++Failures; });
+            [this](const Platform::Network::RpcException&) { ++Failures; });
         EXPECT_TRUE(id);
         Frame();
         return reply;
@@ -183,4 +183,4 @@ TEST(FakeMapTemplates, HoldTheEncountersOfTheStreamedSpawns)
 }
 
 } // namespace
-} // namespace Ruvadi::FakeGame
+} // namespace Ruvadi::Plugin::FakeGame

@@ -18,7 +18,7 @@
 #include <string>
 #include <vector>
 
-namespace Ruvadi::FakeGame
+namespace Ruvadi::Plugin::FakeGame
 {
 namespace
 {
@@ -197,4 +197,4 @@ TEST_F(FakeLoginActionTest, ARequestThatDoesNotParseIsRefusedAndAnOtherActionIsN
 }
 
 } // namespace
-} // namespace Ruvadi::FakeGame
+} // namespace Ruvadi::Plugin::FakeGame

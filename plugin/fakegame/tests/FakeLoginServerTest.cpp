@@ -23,7 +23,7 @@
 #include <string>
 #include <vector>
 
-namespace Ruvadi::FakeGame
+namespace Ruvadi::Plugin::FakeGame
 {
 namespace
 {
@@ -299,4 +299,4 @@ TEST(FakeLoginServerLinkTwice, ASecondLinkOfTheSameLoginIsAlreadyLinked)
 }
 
 } // namespace
-} // namespace Ruvadi::FakeGame
+} // namespace Ruvadi::Plugin::FakeGame

@@ -15,7 +15,7 @@
 #include <string>
 #include <vector>
 
-namespace Ruvadi::FakeGame
+namespace Ruvadi::Plugin::FakeGame
 {
 namespace
 {
@@ -354,4 +354,4 @@ TEST(FakeMapWorld, AWalkWithAnIntervalStepsOnlyThatOftenWhileTheFixIsPushedEvery
 }
 
 } // namespace
-} // namespace Ruvadi::FakeGame
+} // namespace Ruvadi::Plugin::FakeGame

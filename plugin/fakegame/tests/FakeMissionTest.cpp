@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-namespace Ruvadi::FakeGame
+namespace Ruvadi::Plugin::FakeGame
 {
 namespace
 {
@@ -184,4 +184,4 @@ TEST_F(FakeMissionTest, ScriptsARefusalAndATransportFailureForOneCallEach)
 }
 
 } // namespace
-} // namespace Ruvadi::FakeGame
+} // namespace Ruvadi::Plugin::FakeGame

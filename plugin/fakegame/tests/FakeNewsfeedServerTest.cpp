@@ -19,7 +19,7 @@
 #include <string>
 #include <vector>
 
-namespace Ruvadi::FakeGame
+namespace Ruvadi::Plugin::FakeGame
 {
 namespace
 {
@@ -248,4 +248,4 @@ TEST_F(FakeNewsfeedTest, ABodyThatIsNoRequestIsRefused)
 }
 
 } // namespace
-} // namespace Ruvadi::FakeGame
+} // namespace Ruvadi::Plugin::FakeGame

@@ -15,7 +15,7 @@
 #include <string>
 #include <vector>
 
-namespace Ruvadi::FakeGame
+namespace Ruvadi::Plugin::FakeGame
 {
 namespace
 {
@@ -117,4 +117,4 @@ TEST_F(FakeNotificationTest, RemembersTheAppOpenReportAndTheSocialStatus)
 }
 
 } // namespace
-} // namespace Ruvadi::FakeGame
+} // namespace Ruvadi::Plugin::FakeGame

@@ -19,7 +19,7 @@
 #include <string>
 #include <vector>
 
-namespace Ruvadi::FakeGame
+namespace Ruvadi::Plugin::FakeGame
 {
 namespace
 {
@@ -43,7 +43,7 @@ protected:
         std::optional<Rpc::PlayerSettingsResponseProto> reply;
         const auto id = Client.Send<Rpc::PlayerSettingsResponseProto>(
             request, [&](const Rpc::PlayerSettingsResponseProto& response) { reply = response; },
-            [this](const Network::RpcException&) { ++Failures; });
+            [this](const Platform::Network::RpcException&) { ++Failures; });
         EXPECT_TRUE(id);
         Frame();
         return reply;
@@ -219,4 +219,4 @@ TEST(FakeGameData, TheRosterHoldsTwelveHeroesThreeUnlockedAndTwoNamedWithGa)
 }
 
 } // namespace
-} // namespace Ruvadi::FakeGame
+} // namespace Ruvadi::Plugin::FakeGame

@@ -27,7 +27,7 @@
 #include <utility>
 #include <vector>
 
-namespace Ruvadi::FakeGame
+namespace Ruvadi::Plugin::FakeGame
 {
 namespace
 {
@@ -87,7 +87,7 @@ protected:
         Deltas.clear();
         const auto id = Client.Send<TResponse>(
             request, [&](const TResponse& response) { reply = response; },
-            [this](const Network::RpcException& error) { Failures.push_back(error.Status); });
+            [this](const Platform::Network::RpcException& error) { Failures.push_back(error.Status); });
         EXPECT_TRUE(id);
         Frame();
         return reply;
@@ -261,7 +261,7 @@ TEST_F(FakePoiInteractionTest, ASupplyDropThatFailsInTransportEndsInTheErrorHand
 TEST_F(FakePoiInteractionTest, AContributionIsAddedToItsFactionLowersTheStackAndPushesTheSitesNewObject)
 {
     auto systems = Core::Singleton<Core::ISystemManager>::Temp(std::make_shared<Core::Testing::RecordingSystems>());
-    Network::SasUpdateListener listener;
+    Platform::Network::SasUpdateListener listener;
     ASSERT_EQ(listener.Startup(0), Core::RepeatCall::Done);
     std::vector<PoiObjectProto> pushed;
     auto subscription = Core::StaticCh<Rpc::SubscribedPoiObjectSASUpdateMessageProto>::Subscribe(
@@ -400,7 +400,7 @@ protected:
     {
         FakePoiInteractionTest::SetUp();
         m_systems = Core::Singleton<Core::ISystemManager>::Temp(std::make_shared<Core::Testing::RecordingSystems>());
-        m_listener = std::make_unique<Network::SasUpdateListener>();
+        m_listener = std::make_unique<Platform::Network::SasUpdateListener>();
         ASSERT_EQ(m_listener->Startup(0), Core::RepeatCall::Done);
         m_channels.Move(Core::StaticCh<Websocket::POIUpdateMessageProto>::Subscribe(
             [this](const Websocket::POIUpdateMessageProto& message)
@@ -442,7 +442,7 @@ protected:
 
 private:
     Core::Singleton<Core::ISystemManager>::Restore m_systems;
-    std::unique_ptr<Network::SasUpdateListener> m_listener;
+    std::unique_ptr<Platform::Network::SasUpdateListener> m_listener;
     Core::ChList m_channels;
 };
 
@@ -679,4 +679,4 @@ TEST_F(FakePoiInteractionTest, TheFixturesHoldWhatTheConstructionPanelReadsOfThe
 }
 
 } // namespace
-} // namespace Ruvadi::FakeGame
+} // namespace Ruvadi::Plugin::FakeGame

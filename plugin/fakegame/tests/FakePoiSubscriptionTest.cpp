@@ -12,7 +12,7 @@
 #include <optional>
 #include <string>
 
-namespace Ruvadi::FakeGame
+namespace Ruvadi::Plugin::FakeGame
 {
 namespace
 {
@@ -47,7 +47,7 @@ protected:
         std::optional<PoiSubscribeResponseProto> reply;
         const auto id = Client.Send<PoiSubscribeResponseProto>(
             request, [&](const PoiSubscribeResponseProto& response) { reply = response; },
-            [this](const Network::RpcException& error) { Failures.push_back(error.Status); });
+            [this](const Platform::Network::RpcException& error) { Failures.push_back(error.Status); });
         EXPECT_TRUE(id);
         Frame();
         return reply;
@@ -188,8 +188,9 @@ TEST_F(FakePoiSubscriptionTest, ARequestOfAnotherShapeIsRefusedWithAnActionError
     // A body whose field 1 is a number, not the POI id's string.
     const std::string wrongShape{'\x08', '\x05'};
     std::optional<std::string> failure;
-    const auto id = Client.SendRequest(PoiSubscribeRequestProto::kMessageInfo, wrongShape, {},
-                                       [&](const Network::RpcException& error) { failure = error.what(); }, {});
+    const auto id =
+        Client.SendRequest(PoiSubscribeRequestProto::kMessageInfo, wrongShape, {},
+                           [&](const Platform::Network::RpcException& error) { failure = error.what(); }, {});
     ASSERT_TRUE(id);
     Frame();
     EXPECT_TRUE(failure.has_value());
@@ -197,4 +198,4 @@ TEST_F(FakePoiSubscriptionTest, ARequestOfAnotherShapeIsRefusedWithAnActionError
 }
 
 } // namespace
-} // namespace Ruvadi::FakeGame
+} // namespace Ruvadi::Plugin::FakeGame

@@ -7,7 +7,7 @@
 #include <string_view>
 #include <utility>
 
-namespace Ruvadi::FakeGame
+namespace Ruvadi::Plugin::FakeGame
 {
 namespace
 {
@@ -31,4 +31,4 @@ TEST(FakeProviderIds, NameEveryProviderAsTheClientSendsIt)
 }
 
 } // namespace
-} // namespace Ruvadi::FakeGame
+} // namespace Ruvadi::Plugin::FakeGame

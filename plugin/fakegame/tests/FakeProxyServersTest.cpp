@@ -18,7 +18,7 @@
 #include <string>
 #include <vector>
 
-namespace Ruvadi::FakeGame
+namespace Ruvadi::Plugin::FakeGame
 {
 namespace
 {
@@ -323,4 +323,4 @@ TEST_F(FakeProxyServersTest, WithoutADeviceIdNoSharedLoginTokenIsMade)
 }
 
 } // namespace
-} // namespace Ruvadi::FakeGame
+} // namespace Ruvadi::Plugin::FakeGame

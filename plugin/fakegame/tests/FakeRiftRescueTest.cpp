@@ -13,7 +13,7 @@
 
 #include <string>
 
-namespace Ruvadi::FakeGame
+namespace Ruvadi::Plugin::FakeGame
 {
 namespace
 {
@@ -118,4 +118,4 @@ TEST_F(FakeRiftRescueTest, AScriptedRefusalAndATransportFailureHoldForOneCall)
 }
 
 } // namespace
-} // namespace Ruvadi::FakeGame
+} // namespace Ruvadi::Plugin::FakeGame

@@ -13,7 +13,7 @@
 
 #include <string>
 
-namespace Ruvadi::FakeGame
+namespace Ruvadi::Plugin::FakeGame
 {
 namespace
 {
@@ -268,4 +268,4 @@ TEST(FakeBreadcrumbHistory, KeepsTheRecordsOfAcceptedUpdatesPerContext)
 }
 
 } // namespace
-} // namespace Ruvadi::FakeGame
+} // namespace Ruvadi::Plugin::FakeGame

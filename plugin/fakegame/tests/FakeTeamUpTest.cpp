@@ -16,7 +16,7 @@
 #include <string>
 #include <vector>
 
-namespace Ruvadi::FakeGame
+namespace Ruvadi::Plugin::FakeGame
 {
 namespace
 {
@@ -113,7 +113,7 @@ TEST_F(FakeTeamUpTest, AJoinThatDoesNotParseIsAnActionError)
 TEST_F(FakeTeamUpTest, AJoinPushesTheJoinThenTheMembersUpdatesAndTheLocationsFollowTheTeamUp)
 {
     auto systems = Core::Singleton<Core::ISystemManager>::Temp(std::make_shared<Core::Testing::RecordingSystems>());
-    Network::SasUpdateListener listener;
+    Platform::Network::SasUpdateListener listener;
     ASSERT_EQ(listener.Startup(0), Core::RepeatCall::Done);
     std::vector<std::string> pushes;
     auto joins = Core::StaticCh<Rpc::JoinTeamUpBroadcastProto>::Subscribe(
@@ -146,4 +146,4 @@ TEST_F(FakeTeamUpTest, AJoinPushesTheJoinThenTheMembersUpdatesAndTheLocationsFol
 }
 
 } // namespace
-} // namespace Ruvadi::FakeGame
+} // namespace Ruvadi::Plugin::FakeGame

@@ -13,7 +13,7 @@
 #include <utility>
 #include <vector>
 
-namespace Ruvadi::FakeGame
+namespace Ruvadi::Plugin::FakeGame
 {
 namespace
 {
@@ -36,7 +36,7 @@ protected:
         std::optional<Rpc::CompleteTutorialResultsProto> reply;
         const auto sent = Client.Send<Rpc::CompleteTutorialResultsProto>(
             request, [&](const Rpc::CompleteTutorialResultsProto& response) { reply = response; },
-            [this](const Network::RpcException&) { ++Failures; });
+            [this](const Platform::Network::RpcException&) { ++Failures; });
         EXPECT_TRUE(sent);
         Frame();
         return reply;
@@ -118,4 +118,4 @@ TEST_F(FakeTutorialTest, AnUnansweredCompletionFailsWithoutAReply)
 }
 
 } // namespace
-} // namespace Ruvadi::FakeGame
+} // namespace Ruvadi::Plugin::FakeGame

@@ -23,7 +23,7 @@
 #include <string>
 #include <vector>
 
-namespace Ruvadi::FakeGame
+namespace Ruvadi::Plugin::FakeGame
 {
 namespace
 {
@@ -175,4 +175,4 @@ TEST_F(FakeWorldFamiliesTest, AConsumedMessageAndALeftTeamUpAreGoneFromTheNextWh
 }
 
 } // namespace
-} // namespace Ruvadi::FakeGame
+} // namespace Ruvadi::Plugin::FakeGame

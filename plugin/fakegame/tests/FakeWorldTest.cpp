@@ -19,7 +19,7 @@
 #include <unistd.h>
 #include <vector>
 
-namespace Ruvadi::FakeGame
+namespace Ruvadi::Plugin::FakeGame
 {
 namespace
 {
@@ -323,4 +323,4 @@ TEST_F(FakeWorldFileTest, AnUnreadableWorldIsSetAsideAndANewOneSeeded)
 }
 
 } // namespace
-} // namespace Ruvadi::FakeGame
+} // namespace Ruvadi::Plugin::FakeGame

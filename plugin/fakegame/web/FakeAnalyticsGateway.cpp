@@ -10,7 +10,7 @@
 #include <string_view>
 #include <utility>
 
-namespace Ruvadi::FakeGame
+namespace Ruvadi::Plugin::FakeGame
 {
 namespace
 {
@@ -146,4 +146,4 @@ std::vector<std::string> FakeAnalyticsGateway::TakeLines()
     return lines;
 }
 
-} // namespace Ruvadi::FakeGame
+} // namespace Ruvadi::Plugin::FakeGame

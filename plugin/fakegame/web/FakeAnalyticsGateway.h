@@ -25,7 +25,7 @@ namespace httplib
 struct Request;
 }
 
-namespace Ruvadi::FakeGame
+namespace Ruvadi::Plugin::FakeGame
 {
 
 struct FakeWebAnswer;
@@ -72,4 +72,4 @@ private:
     std::vector<std::string> m_lines;
 };
 
-} // namespace Ruvadi::FakeGame
+} // namespace Ruvadi::Plugin::FakeGame

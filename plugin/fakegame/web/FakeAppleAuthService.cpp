@@ -8,11 +8,11 @@
 #include <httplib.h>
 #include <nlohmann/json.hpp>
 
-namespace Ruvadi::FakeGame
+namespace Ruvadi::Plugin::FakeGame
 {
 namespace
 {
-using AuthProviderIds = Ruvadi::FakeGame::FakeProviderIds;
+using AuthProviderIds = Ruvadi::Plugin::FakeGame::FakeProviderIds;
 using Corvane::Platform::Auth::CvxAuth::AuthenticateAppleSignInRequestProto;
 using Corvane::Platform::Auth::CvxAuth::AuthenticateAppleSignInResponseProto;
 using Corvane::Platform::Auth::CvxAuth::ValidateCvxAppleAuthTokenRequestProto;
@@ -99,4 +99,4 @@ FakeWebReply FakeAppleAuthService::AnswerValidate(const httplib::Request& reques
     return FakeWebReply{200, answer.ToByteArray()};
 }
 
-} // namespace Ruvadi::FakeGame
+} // namespace Ruvadi::Plugin::FakeGame

@@ -21,7 +21,7 @@ namespace httplib
 struct Request;
 }
 
-namespace Ruvadi::FakeGame
+namespace Ruvadi::Plugin::FakeGame
 {
 
 struct FakeWebAnswer;
@@ -48,4 +48,4 @@ private:
     std::shared_ptr<FakeAccountStore> m_accounts;
 };
 
-} // namespace Ruvadi::FakeGame
+} // namespace Ruvadi::Plugin::FakeGame

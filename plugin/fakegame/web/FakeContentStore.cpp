@@ -8,7 +8,7 @@
 
 #include <cstdio>
 
-namespace Ruvadi::FakeGame
+namespace Ruvadi::Plugin::FakeGame
 {
 namespace
 {
@@ -161,4 +161,4 @@ void FakeWebServer::ServeContent(const httplib::Request& request, httplib::Respo
     Finish(request, std::to_string(answer.Reply.HttpStatus));
 }
 
-} // namespace Ruvadi::FakeGame
+} // namespace Ruvadi::Plugin::FakeGame

@@ -19,7 +19,7 @@
 #include <string_view>
 #include <vector>
 
-namespace Ruvadi::FakeGame
+namespace Ruvadi::Plugin::FakeGame
 {
 
 enum class ContentFault
@@ -72,4 +72,4 @@ private:
     std::map<std::string, int, std::less<>> m_requests;
 };
 
-} // namespace Ruvadi::FakeGame
+} // namespace Ruvadi::Plugin::FakeGame

@@ -13,11 +13,11 @@
 #include <charconv>
 #include <chrono>
 
-namespace Ruvadi::FakeGame
+namespace Ruvadi::Plugin::FakeGame
 {
 namespace
 {
-using AuthProviderIds = Ruvadi::FakeGame::FakeProviderIds;
+using AuthProviderIds = Ruvadi::Plugin::FakeGame::FakeProviderIds;
 
 constexpr std::string_view kUsersPrefix = "/v1/users/";
 constexpr std::string_view kAppsSuffix = "/apps";
@@ -310,4 +310,4 @@ FakeWebReply FakeKidSafeService::AnswerActivate(const httplib::Request& request,
     return Json(201, {{"userId", kid->UserId}, {"appName", m_client.Id}});
 }
 
-} // namespace Ruvadi::FakeGame
+} // namespace Ruvadi::Plugin::FakeGame

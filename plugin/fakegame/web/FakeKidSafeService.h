@@ -26,7 +26,7 @@ namespace httplib
 struct Request;
 }
 
-namespace Ruvadi::FakeGame
+namespace Ruvadi::Plugin::FakeGame
 {
 
 struct FakeWebAnswer;
@@ -130,4 +130,4 @@ private:
     std::int64_t m_serial = 0;
 };
 
-} // namespace Ruvadi::FakeGame
+} // namespace Ruvadi::Plugin::FakeGame

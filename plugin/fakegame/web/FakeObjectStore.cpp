@@ -10,7 +10,7 @@
 #include <ctime>
 #include <utility>
 
-namespace Ruvadi::FakeGame
+namespace Ruvadi::Plugin::FakeGame
 {
 namespace
 {
@@ -274,4 +274,4 @@ void FakeWebServer::ServeStorage(const httplib::Request& request, httplib::Respo
     Finish(request, std::to_string(answer.Reply.HttpStatus));
 }
 
-} // namespace Ruvadi::FakeGame
+} // namespace Ruvadi::Plugin::FakeGame

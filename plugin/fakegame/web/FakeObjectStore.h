@@ -25,7 +25,7 @@
 #include <string_view>
 #include <vector>
 
-namespace Ruvadi::FakeGame
+namespace Ruvadi::Plugin::FakeGame
 {
 
 enum class StorageFault
@@ -103,4 +103,4 @@ private:
     std::map<std::int64_t, StorageFault> m_chunkScripts;
 };
 
-} // namespace Ruvadi::FakeGame
+} // namespace Ruvadi::Plugin::FakeGame

@@ -9,7 +9,7 @@
 #include <string>
 #include <utility>
 
-namespace Ruvadi::FakeGame
+namespace Ruvadi::Plugin::FakeGame
 {
 
 FakeWebServer::Reply FakeWebServer::AnswerSharedLoginSettings(const httplib::Request&, const FakeWebAnswer& script)
@@ -24,4 +24,4 @@ FakeWebServer::Reply FakeWebServer::AnswerSharedLoginSettings(const httplib::Req
     return Reply{200, std::move(read.Bytes)};
 }
 
-} // namespace Ruvadi::FakeGame
+} // namespace Ruvadi::Plugin::FakeGame

@@ -7,7 +7,7 @@
 
 #include <nlohmann/json.hpp>
 
-namespace Ruvadi::FakeGame
+namespace Ruvadi::Plugin::FakeGame
 {
 namespace
 {
@@ -59,4 +59,4 @@ FakeWebServer::Reply FakeWebServer::AnswerClientConfig(const httplib::Request& r
     return Reply{200, answer.dump()};
 }
 
-} // namespace Ruvadi::FakeGame
+} // namespace Ruvadi::Plugin::FakeGame

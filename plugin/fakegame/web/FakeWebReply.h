@@ -4,7 +4,7 @@
 
 #include <string>
 
-namespace Ruvadi::FakeGame
+namespace Ruvadi::Plugin::FakeGame
 {
 
 struct FakeWebReply
@@ -13,4 +13,4 @@ struct FakeWebReply
     std::string Body;
 };
 
-} // namespace Ruvadi::FakeGame
+} // namespace Ruvadi::Plugin::FakeGame

@@ -20,7 +20,7 @@
 #include <exception>
 #include <vector>
 
-namespace Ruvadi::FakeGame
+namespace Ruvadi::Plugin::FakeGame
 {
 namespace
 {
@@ -420,4 +420,4 @@ FakeWebServer::Reply FakeWebServer::AnswerKidSafeActivate(const httplib::Request
     return m_kidSafe->AnswerActivate(request, script);
 }
 
-} // namespace Ruvadi::FakeGame
+} // namespace Ruvadi::Plugin::FakeGame

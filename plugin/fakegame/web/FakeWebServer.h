@@ -42,7 +42,7 @@ class LoopbackCertificate;
 class LoopbackServer;
 } // namespace Ruvadi::Engine::Loopback
 
-namespace Ruvadi::FakeGame
+namespace Ruvadi::Plugin::FakeGame
 {
 
 class FakeAnalyticsGateway;
@@ -270,4 +270,4 @@ private:
     std::unique_ptr<Engine::Loopback::LoopbackServer> m_server;
 };
 
-} // namespace Ruvadi::FakeGame
+} // namespace Ruvadi::Plugin::FakeGame

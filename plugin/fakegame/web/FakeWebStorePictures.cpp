@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-namespace Ruvadi::FakeGame
+namespace Ruvadi::Plugin::FakeGame
 {
 namespace
 {
@@ -72,4 +72,4 @@ FakeWebServer::Reply FakeWebServer::AnswerStorePicture(const httplib::Request& r
     return Reply{200, std::string(bytes.begin(), bytes.end())};
 }
 
-} // namespace Ruvadi::FakeGame
+} // namespace Ruvadi::Plugin::FakeGame

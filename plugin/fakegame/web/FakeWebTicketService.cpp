@@ -12,7 +12,7 @@
 #include <cctype>
 #include <string_view>
 
-namespace Ruvadi::FakeGame
+namespace Ruvadi::Plugin::FakeGame
 {
 namespace
 {
@@ -59,4 +59,4 @@ FakeWebServer::Reply FakeWebServer::AnswerDeleteTicket(const httplib::Request& r
                  nlohmann::json{{"ticketId", "fake-ticket-" + std::to_string(number)}, {"status", "created"}}.dump()};
 }
 
-} // namespace Ruvadi::FakeGame
+} // namespace Ruvadi::Plugin::FakeGame

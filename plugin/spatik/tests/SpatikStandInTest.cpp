@@ -175,7 +175,7 @@ private:
     int m_chunks;
 };
 
-class SpatikStandInTest : public Ruvadi::FakeGame::Testing::FakeWebFixture
+class SpatikStandInTest : public Ruvadi::Plugin::FakeGame::Testing::FakeWebFixture
 {
 protected:
     SpatikStandInTest() : FakeWebFixture("spatik-key") {}
@@ -195,7 +195,7 @@ protected:
     nlohmann::json Sign(int chunks)
     {
         const auto answer =
-            Send("POST", Ruvadi::FakeGame::FakeObjectStore::kSignPath,
+            Send("POST", Ruvadi::Plugin::FakeGame::FakeObjectStore::kSignPath,
                  nlohmann::json{{"bucket", "captures"}, {"target", "/scans/room.bin"}, {"chunks", chunks}}.dump(),
                  "application/json");
         EXPECT_EQ(answer.StatusCode, 200);
@@ -327,7 +327,7 @@ TEST_F(SpatikStandInTest, UploadsEveryChunkComposesThemAndLeavesNothingBehind)
 TEST_F(SpatikStandInTest, SendsARejectedChunkAgainAndStillFinishes)
 {
     const auto description = Sign(3);
-    m_web->Storage().ScriptChunk(1, Ruvadi::FakeGame::StorageFault::Reject);
+    m_web->Storage().ScriptChunk(1, Ruvadi::Plugin::FakeGame::StorageFault::Reject);
     Upload upload(description, "abcdefghij", 3);
     Run(upload, 3);
 

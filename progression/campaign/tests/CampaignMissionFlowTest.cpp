@@ -97,7 +97,7 @@ protected:
         m_triggers.RegisterTriggerAction(TriggerKind::CampaignTrigger, m_fired);
         m_triggers.RegisterTriggerAction(TriggerKind::CinematicTrigger, m_fired);
         CampaignWorld::SetUp();
-        m_rpcSwap = Ruvadi::Core::Singleton<Network::IGameRpc>::Temp(m_rpc);
+        m_rpcSwap = Ruvadi::Core::Singleton<Platform::Network::IGameRpc>::Temp(m_rpc);
         CampaignMissionRoad::SetObserver(&m_road);
         m_events.Move(Ruvadi::Core::StaticCh<UI::Framework::EvtCacheSimpleReward>::Subscribe(
             [this](const UI::Framework::EvtCacheSimpleReward& e) { m_cachedRewards.push_back(e.Rewards.size()); }));
@@ -170,7 +170,7 @@ protected:
         Ruvadi::Core::Singleton<State::Rules::ITriggerManager>::Temp(m_triggers);
     RecordingTriggers m_fired;
     Progression::Testing::DeferredRpc m_rpc;
-    Ruvadi::Core::Singleton<Network::IGameRpc>::Restore m_rpcSwap;
+    Ruvadi::Core::Singleton<Platform::Network::IGameRpc>::Restore m_rpcSwap;
     Progression::Testing::RecordingUI m_ui;
     Ruvadi::Core::Singleton<UI::Framework::IUIManager>::Restore m_uiSwap =
         Ruvadi::Core::Singleton<UI::Framework::IUIManager>::Temp(m_ui);

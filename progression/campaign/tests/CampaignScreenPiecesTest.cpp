@@ -4,10 +4,10 @@
 #include "core/Singleton.h"
 #include "engine/GameObject.h"
 #include "engine/ui/RectTransform.h"
-#include "progression/api/TableCampaignManager.h"
 #include "progression/campaign/CampaignChapterListSubController.h"
 #include "progression/campaign/CampaignDotListSubController.h"
 #include "progression/campaign/MissionTreeUIControl.h"
+#include "standin/TableCampaignManager.h"
 #include "ui/controls/tests/ListTestKit.h"
 #include "ui/framework/elements/ButtonElement.h"
 #include "ui/framework/elements/ImageElement.h"
@@ -26,6 +26,7 @@ namespace
 {
 
 namespace Framework = UI::Framework;
+using App::TableCampaignManager;
 using UI::Controls::Testing::ListRecord;
 using UI::Controls::Testing::ListScene;
 

@@ -12,11 +12,11 @@
 #include "map/entities/MapInputState.h"
 #include "progression/api/CampaignEvents.h"
 #include "progression/api/IExperienceQueueRoadObserver.h"
-#include "progression/api/TableCampaignManager.h"
 #include "progression/api/TutorialEvents.h"
 #include "progression/experiencequeue/PlayerExperienceQueueDbgPanel.h"
 #include "progression/tests/ProgressionTestKit.h"
 #include "protocol/gamerpc/PlayerExperienceQueueRpc.msg.h"
+#include "standin/TableCampaignManager.h"
 #include "state/api/EvtGmtReceived.h"
 #include "state/api/EvtInventoryReceived.h"
 #include "state/rules/GmtStore.h"
@@ -175,7 +175,8 @@ protected:
     Core::Singleton<State::IConditionalManager>::Restore m_conditionsSwap =
         Core::Singleton<State::IConditionalManager>::Temp(m_conditions);
     Testing::DeferredRpc m_rpc;
-    Core::Singleton<Network::IGameRpc>::Restore m_rpcSwap = Core::Singleton<Network::IGameRpc>::Temp(m_rpc);
+    Core::Singleton<Platform::Network::IGameRpc>::Restore m_rpcSwap =
+        Core::Singleton<Platform::Network::IGameRpc>::Temp(m_rpc);
     Testing::RecordingUI m_ui;
     Core::Singleton<UI::Framework::IUIManager>::Restore m_uiSwap =
         Core::Singleton<UI::Framework::IUIManager>::Temp(m_ui);
@@ -184,7 +185,7 @@ protected:
     Testing::RecordingEncounters m_encounters;
     Core::Singleton<Combat::Presentation::IEncounterManager>::Restore m_encountersSwap =
         Core::Singleton<Combat::Presentation::IEncounterManager>::Temp(m_encounters);
-    TableCampaignManager m_campaigns{{{"Story", "M0", 0, 0, 0, true, false, false}}};
+    App::TableCampaignManager m_campaigns{{{"Story", "M0", 0, 0, 0, true, false, false}}};
     Core::Singleton<ICampaignManager>::Restore m_campaignsSwap = Core::Singleton<ICampaignManager>::Temp(m_campaigns);
     RecordingRoad m_road;
     std::vector<std::string> m_events_;

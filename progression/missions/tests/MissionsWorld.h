@@ -276,7 +276,7 @@ protected:
 private:
     struct Slots
     {
-        Core::Singleton<Network::IGameRpc>::Restore Rpc;
+        Core::Singleton<Platform::Network::IGameRpc>::Restore Rpc;
         Core::Singleton<Core::IUpdateManager>::Restore Loop;
         Core::Singleton<State::IClockManager>::Restore Clock;
         Core::Singleton<Core::ITimerTriggerManager>::Restore Triggers;
@@ -284,7 +284,7 @@ private:
         Core::Singleton<UI::Framework::IUIManager>::Restore Ui;
         Core::Singleton<UI::Framework::IElementRegistry>::Restore Registry;
     };
-    Slots m_slots{.Rpc = Core::Singleton<Network::IGameRpc>::Temp(Deferred),
+    Slots m_slots{.Rpc = Core::Singleton<Platform::Network::IGameRpc>::Temp(Deferred),
                   .Loop = Core::Singleton<Core::IUpdateManager>::Temp(Loop),
                   .Clock = Core::Singleton<State::IClockManager>::Temp(Clock),
                   .Triggers = Core::Singleton<Core::ITimerTriggerManager>::Temp(Triggers),

@@ -136,7 +136,8 @@ protected:
     std::shared_ptr<State::Rules::GmtStore> Store = std::make_shared<State::Rules::GmtStore>();
     Core::Singleton<State::IGmtManager>::Restore m_gmtSwap = Core::Singleton<State::IGmtManager>::Temp(Store);
     std::shared_ptr<Progression::Testing::DeferredRpc> Rpc = std::make_shared<Progression::Testing::DeferredRpc>();
-    Core::Singleton<Network::IGameRpc>::Restore m_rpcSwap = Core::Singleton<Network::IGameRpc>::Temp(Rpc);
+    Core::Singleton<Platform::Network::IGameRpc>::Restore m_rpcSwap =
+        Core::Singleton<Platform::Network::IGameRpc>::Temp(Rpc);
     std::shared_ptr<Progression::Testing::NamedConditions> Conditions =
         std::make_shared<Progression::Testing::NamedConditions>();
     Core::Singleton<State::IConditionalManager>::Restore m_conditionsSwap =

@@ -22,7 +22,7 @@ namespace
 
 namespace Protos = Platform::Internal::Protos;
 using Internal::SocialAction;
-using Ruvadi::FakeGame::FakeWebAnswer;
+using Ruvadi::Plugin::FakeGame::FakeWebAnswer;
 
 // The photo flows against the fake web side's storage routes, the social calls against the scripted proxy.
 class PhotoApiServiceTest : public SocialProxyFixture
@@ -31,7 +31,7 @@ protected:
     void SetUp() override
     {
         SocialProxyFixture::SetUp();
-        auto started = Ruvadi::FakeGame::FakeWebServer::Start(m_folder.Path().string(), m_accounts);
+        auto started = Ruvadi::Plugin::FakeGame::FakeWebServer::Start(m_folder.Path().string(), m_accounts);
         ASSERT_TRUE(started) << started.Error().Message;
         m_web = std::move(*started);
         m_social.emplace(*m_rpc);
@@ -98,9 +98,9 @@ protected:
 
     Ruvadi::Engine::Testing::ScratchFolder m_folder{"social_photos_"};
     std::shared_ptr<Ruvadi::Engine::ManualClock> m_webClock = std::make_shared<Ruvadi::Engine::ManualClock>();
-    std::shared_ptr<Ruvadi::FakeGame::FakeAccountStore> m_accounts =
-        Ruvadi::FakeGame::FakeAccountStore::Open({}, *m_webClock, "photo-key", {});
-    std::unique_ptr<Ruvadi::FakeGame::FakeWebServer> m_web;
+    std::shared_ptr<Ruvadi::Plugin::FakeGame::FakeAccountStore> m_accounts =
+        Ruvadi::Plugin::FakeGame::FakeAccountStore::Open({}, *m_webClock, "photo-key", {});
+    std::unique_ptr<Ruvadi::Plugin::FakeGame::FakeWebServer> m_web;
     std::optional<SocialServiceV2> m_social;
     std::vector<std::string> m_webLines;
     const std::string m_png = []
@@ -203,7 +203,7 @@ TEST_F(PhotoApiServiceTest, APutAnswered500FailsTheUploadAndSubmitsNothing)
 {
     auto service = Service();
     ReplySignedUrl(Address("/photos/upload/p1?signature=x"));
-    m_web->Script(Ruvadi::FakeGame::FakeWebServer::kPhotoUploadPath,
+    m_web->Script(Ruvadi::Plugin::FakeGame::FakeWebServer::kPhotoUploadPath,
                   {FakeWebAnswer::WithFault(FakeWebAnswer::Fault::HttpError)});
     const auto outcome = Run(service.StartUploadImageFlow(m_png, PhotoApiService::Metadata{}, true));
     ASSERT_TRUE(outcome->Completed);
@@ -215,7 +215,7 @@ TEST_F(PhotoApiServiceTest, AStalledStorageHostFailsTheUploadAtTheTimeOut)
 {
     auto service = Service(300);
     ReplySignedUrl(Address("/photos/upload/p1?signature=x"));
-    m_web->Script(Ruvadi::FakeGame::FakeWebServer::kPhotoUploadPath,
+    m_web->Script(Ruvadi::Plugin::FakeGame::FakeWebServer::kPhotoUploadPath,
                   {FakeWebAnswer::WithFault(FakeWebAnswer::Fault::Stall)});
     const auto outcome = Run(service.StartUploadImageFlow(m_png, PhotoApiService::Metadata{}, true));
     ASSERT_TRUE(outcome->Completed);
@@ -226,7 +226,7 @@ TEST_F(PhotoApiServiceTest, AHostThatGoesMidTransferFailsTheFlowAndEndsTheTransf
 {
     auto service = Service();
     ReplySignedUrl(Address("/photos/upload/p1?signature=x"));
-    m_web->Script(Ruvadi::FakeGame::FakeWebServer::kPhotoUploadPath,
+    m_web->Script(Ruvadi::Plugin::FakeGame::FakeWebServer::kPhotoUploadPath,
                   {FakeWebAnswer::WithFault(FakeWebAnswer::Fault::Stall)});
     const auto outcome = Watch(service.StartUploadImageFlow(m_png, PhotoApiService::Metadata{}, true));
     for (int frame = 0; frame < 20 && m_runtime->WebRequestsInFlight() == 0; ++frame)

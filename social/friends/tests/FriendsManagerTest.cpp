@@ -45,6 +45,8 @@ public:
     {
         Dependencies[m_names[&system]].emplace_back(dependsOn);
     }
+    void Keep(std::shared_ptr<Core::ISystem> system) override { Kept.push_back(std::move(system)); }
+    std::vector<std::shared_ptr<Core::ISystem>> Kept; // the systems no slot holds, kept as the real one does
     [[nodiscard]] bool IsBusy() const override { return false; }
     [[nodiscard]] bool IsStopping() const override { return false; }
     void Startup(OnDone) override {}
@@ -239,7 +241,8 @@ protected:
     State::Rules::GmtStore m_gmt;
     Core::Singleton<State::IGmtManager>::Restore m_gmtSwap = Core::Singleton<State::IGmtManager>::Temp(m_gmt);
     State::Testing::ScriptedRpc m_rpc;
-    Core::Singleton<Network::IGameRpc>::Restore m_rpcSwap = Core::Singleton<Network::IGameRpc>::Temp(m_rpc);
+    Core::Singleton<Platform::Network::IGameRpc>::Restore m_rpcSwap =
+        Core::Singleton<Platform::Network::IGameRpc>::Temp(m_rpc);
     std::shared_ptr<CallLog> m_calls = std::make_shared<CallLog>();
     Testing::ScriptedSocialService* m_social = nullptr;
     Testing::ScriptedCrossGameSocialService* m_crossGame = nullptr;

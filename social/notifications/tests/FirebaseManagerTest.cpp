@@ -76,7 +76,8 @@ protected:
     Core::Singleton<Core::ISystemManager>::Restore SystemsSwap = Core::Singleton<Core::ISystemManager>::Temp(Systems);
     Core::Singleton<IPushMessagingClient>::Restore ClientSwap = Core::Singleton<IPushMessagingClient>::Temp(Client);
     Core::Singleton<Boot::IAuthManager>::Restore AuthSwap = Core::Singleton<Boot::IAuthManager>::Temp(Auth);
-    Core::Singleton<Network::IGameRpc>::Restore RpcSwap = Core::Singleton<Network::IGameRpc>::Temp(Rpc);
+    Core::Singleton<Platform::Network::IGameRpc>::Restore RpcSwap =
+        Core::Singleton<Platform::Network::IGameRpc>::Temp(Rpc);
     FirebaseManager Manager{[this]
                             {
                                 Services.push_back(std::make_shared<Testing::KeptNotificationService>());

@@ -66,7 +66,8 @@ protected:
     Core::Singleton<State::IGmtManager>::Restore GmtSwap = Core::Singleton<State::IGmtManager>::Temp(Gmt);
     Core::Singleton<State::IInventoryManager>::Restore InventorySwap =
         Core::Singleton<State::IInventoryManager>::Temp(Inventory);
-    Core::Singleton<Network::IGameRpc>::Restore RpcSwap = Core::Singleton<Network::IGameRpc>::Temp(Rpc);
+    Core::Singleton<Platform::Network::IGameRpc>::Restore RpcSwap =
+        Core::Singleton<Platform::Network::IGameRpc>::Temp(Rpc);
     NotificationManager Manager{1234};
 };
 

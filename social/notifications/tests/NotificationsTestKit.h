@@ -22,7 +22,7 @@
 namespace Ruvadi::Social::Notifications::Testing
 {
 
-using KeptRpc = Network::Testing::DeferredGameRpc;
+using KeptRpc = Platform::Network::Testing::DeferredGameRpc;
 
 // The player's notification history under its singleton key "true", when set.
 class HistoryInventory final : public State::Testing::ReadOnlyInventory

@@ -186,6 +186,12 @@ TEST_P(PlayerProfileDocument, TheViewBindsEveryElementOfTheProfilesControllers)
 TEST_P(PlayerProfileDocument, TheEditorsViewShowsThePortraitCamerasPictureOfTheAvatarsStage)
 {
     Testing::ProfileStage services;
+    // The avatar system and the player, as the boot installs them: no look is held, so the model control builds no
+    // avatar and the test's own figure stands on the stage.
+    Avatar::Testing::StubAvatarManager avatars;
+    const auto avatarsSwap = Core::Singleton<Avatar::IAvatarManager>::Temp(avatars);
+    Testing::ProfilePlayer player;
+    const auto playerSwap = Core::Singleton<State::IPlayerManager>::Temp(player);
     Engine::Renderer::Attach(*Runtime); // the cameras' pictures from the first frame on
     auto editor = std::make_shared<PlayerProfileAvatarController>();
     // What the UI manager's registration of a controller does: its elements become reachable by id.

@@ -67,8 +67,8 @@ class AliasPanel : public ProfilePanels
 protected:
     AliasPanel() { EXPECT_TRUE(Names.LoadFromText(R"({"firstNames": ["Red"], "lastNames": ["Fox"]})").Ok()); }
     Avatar::AliasNameGenerator Names;
-    Core::Singleton<Avatar::AliasNameGenerator>::Restore NamesSwap =
-        Core::Singleton<Avatar::AliasNameGenerator>::Temp(Names);
+    Core::Singleton<Avatar::IAliasNameGenerator>::Restore NamesSwap =
+        Core::Singleton<Avatar::IAliasNameGenerator>::Temp(Names);
 };
 
 TEST_F(AliasPanel, ShowsTheHeldAliasAndSubmitsNothing)

@@ -69,6 +69,8 @@ public:
     void RegisterFloatingElement(std::shared_ptr<UI::Framework::IElementId>) override {}
     void RemoveFloatingElement(const UI::Framework::IElementId&) override {}
     void InvokeActionOnUIControlOnDelay(int, std::function<void()> callback) override { callback(); }
+    [[nodiscard]] std::vector<std::string> ScreenIds() const override { return {}; }
+    [[nodiscard]] std::size_t ControllerCount() const override { return 0; }
 
     // Makes "playerprofile" (or another screen) the current one, with the contextual data given.
     void Show(std::string_view screenId, UI::Framework::UIScreenData::ContextMap context = {})

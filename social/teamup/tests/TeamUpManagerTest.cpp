@@ -46,6 +46,8 @@ public:
         Calls.push_back("location " + id + " " + std::to_string(std::lround(location.LatitudeDeg)) + " " +
                         std::to_string(std::lround(heading)));
     }
+    [[nodiscard]] Map::Avatar::AvatarMapEntity* Find(const std::string&) const override { return nullptr; }
+    [[nodiscard]] std::vector<std::string> Members() const override { return {}; }
 };
 
 class TeamUpManagerTest : public testing::Test
@@ -61,7 +63,8 @@ protected:
     Core::Singleton<State::IPlayerManager>::Restore m_playerSwap =
         Core::Singleton<State::IPlayerManager>::Temp(m_player);
     State::Testing::ScriptedRpc m_rpc;
-    Core::Singleton<Network::IGameRpc>::Restore m_rpcSwap = Core::Singleton<Network::IGameRpc>::Temp(m_rpc);
+    Core::Singleton<Platform::Network::IGameRpc>::Restore m_rpcSwap =
+        Core::Singleton<Platform::Network::IGameRpc>::Temp(m_rpc);
     TeamUpManager m_manager;
 };
 

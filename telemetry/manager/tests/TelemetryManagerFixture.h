@@ -186,14 +186,15 @@ protected:
     // Past the fake's flush interval, then one record to let the flush condition be checked.
     void FlushByInterval()
     {
-        m_clock->Advance(static_cast<double>(Ruvadi::FakeGame::FakeTelemetryServer::kDefaultFlushIntervalSec) + 1.0);
+        m_clock->Advance(static_cast<double>(Ruvadi::Plugin::FakeGame::FakeTelemetryServer::kDefaultFlushIntervalSec) +
+                         1.0);
         Manager->RecordPlayerExperienceQueueTelemetry("tick");
         Pump();
     }
 
     std::filesystem::path Folder;
     Corvane::Platform::Analytics::Telemetry::Testing::FakeAuthService Auth;
-    std::optional<Ruvadi::FakeGame::FakeTelemetryServer> Server;
+    std::optional<Ruvadi::Plugin::FakeGame::FakeTelemetryServer> Server;
     Corvane::Platform::Mirrin::Rpc::IRpcManager* Rpc = nullptr;
     std::shared_ptr<TelemetryManager> Manager;
     std::unique_ptr<Engine::Runtime> m_appRuntime;

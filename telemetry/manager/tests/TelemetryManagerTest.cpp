@@ -36,7 +36,7 @@ namespace
 
 using namespace Protos::Telemetry;
 using Case = GameWrapper::TelemetryDataOneofCase;
-using Server = Ruvadi::FakeGame::FakeTelemetryServer;
+using Server = Ruvadi::Plugin::FakeGame::FakeTelemetryServer;
 
 // The manager's group writes its info lines in these tests.
 const Core::LogGroup& s_group = Core::LogGroup::Create(TelemetryManager::kLogGroupName, Core::LogLevel::Info);

@@ -39,9 +39,9 @@ namespace Ruvadi::UI::Controls
 namespace
 {
 
-using FakeGame::FakeWebAnswer;
-using FakeGame::FakeWebServer;
 using Framework::RawImageElementData;
+using Plugin::FakeGame::FakeWebAnswer;
+using Plugin::FakeGame::FakeWebServer;
 using Written = Framework::Testing::WrittenElement<RawImageElementData>;
 
 constexpr const char* kId = "Sample_Controller.raw_backdrop";

@@ -204,15 +204,5 @@ TEST_F(CountDownControl, AnEndOfZeroShowsNothingAndNeverEnds)
     EXPECT_EQ(control.TextsWritten(), 0u);
 }
 
-TEST_F(CountDownControl, WithoutAClockManagerItSaysSoAndShowsNothing)
-{
-    Core::Singleton<State::IClockManager>::Restore none =
-        Core::Singleton<State::IClockManager>::Temp(std::shared_ptr<State::IClockManager>());
-    Control(kStartMs + 10'000, false);
-    EXPECT_EQ(m_text->GetText(), "template");
-    EXPECT_EQ(m_log.Lines,
-              (std::vector<std::string>{"Count-down Sample_Controller.Timer has no clock manager to read"}));
-}
-
 } // namespace
 } // namespace Ruvadi::UI::Controls

@@ -16,8 +16,8 @@ namespace Ruvadi::UI::Controls
 namespace
 {
 
-using FakeGame::FakeWebAnswer;
-using FakeGame::FakeWebServer;
+using Plugin::FakeGame::FakeWebAnswer;
+using Plugin::FakeGame::FakeWebServer;
 using Testing::ImageScene;
 using Testing::Strings;
 using Parts = Testing::ImageParts<BasicImageUIControl>;

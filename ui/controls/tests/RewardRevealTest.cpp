@@ -4,7 +4,7 @@
 
 #include "cinematics/api/IAudioManager.h"
 #include "cinematics/api/PlayerAudioActionHandler.h"
-#include "cinematics/api/tests/QuietAudioManager.h"
+#include "cinematics/tests/QuietAudioManager.h"
 #include "core/Singleton.h"
 #include "engine/ObjectTemplate.h"
 #include "engine/tween/Animator.h"

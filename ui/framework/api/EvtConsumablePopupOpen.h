@@ -27,19 +27,11 @@ struct EvtConsumablePopupOpen
     // is no mode) both stay empty. The second datum is not used.
     EvtConsumablePopupOpen(ConsumablePopupMode mode, std::string data, const std::string& /*data2*/ = {}) : Mode(mode)
     {
-        switch (mode)
-        {
-        case ConsumablePopupMode::AWAY_MISSION_DECREASE_TIME:
+        if (mode == ConsumablePopupMode::AWAY_MISSION_DECREASE_TIME)
             AwayMissionId = std::move(data);
-            break;
-        case ConsumablePopupMode::CHARACTER_HEALTH_INCREASE:
-        case ConsumablePopupMode::PLAYER_HEALTH_INCREASE:
+        else if (mode == ConsumablePopupMode::CHARACTER_HEALTH_INCREASE ||
+                 mode == ConsumablePopupMode::PLAYER_HEALTH_INCREASE)
             CharacterId = std::move(data);
-            break;
-        case ConsumablePopupMode::UNSET:
-        default:
-            break;
-        }
     }
 
     ConsumablePopupMode Mode = ConsumablePopupMode::UNSET;

@@ -12,10 +12,13 @@
 #include "state/api/FeatureState.h"
 #include "ui/framework/api/ColorConfig.h"
 
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <string>
 #include <string_view>
+#include <vector>
 
 namespace Ruvadi::Protos::Gmt
 {
@@ -63,6 +66,10 @@ public:
     // Runs the callback, with every other queued one, once more than frameDelay frames have passed since the newest
     // request.
     virtual void InvokeActionOnUIControlOnDelay(int frameDelay, std::function<void()> callback) = 0;
+    // The screen ids of the history, bottom first.
+    [[nodiscard]] virtual std::vector<std::string> ScreenIds() const = 0;
+    // The controllers registered now.
+    [[nodiscard]] virtual std::size_t ControllerCount() const = 0;
 };
 
 } // namespace Ruvadi::UI::Framework

@@ -54,6 +54,7 @@ public:
     // The same through the UI manager in the locator; an empty slot counts as no manager.
     template <typename T> [[nodiscard]] static std::shared_ptr<T> GetElement(std::string_view elementId)
     {
+        // Get: a control let go at the end of a run may look its element up after the manager's slot is emptied
         return GetElement<T>(Core::Singleton<IUIManager>::Get(), elementId);
     }
 

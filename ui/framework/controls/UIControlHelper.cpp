@@ -147,7 +147,7 @@ std::string UIControlHelper::GenerateUIControlIdForSubController(IUIControl& uiC
 
 const Protos::Gmt::UIElementProto* UIControlHelper::GetUIElementProto(std::string_view id)
 {
-    if (const auto* index = Core::Singleton<UIElementProtoIndex>::Get()) // Get: without the index, the walk
+    if (const auto* index = Core::Singleton<IUIElementProtoIndex>::Get()) // Get: without the index, the walk
         return index->Find(id);
     const auto* templates = Core::Singleton<State::IGmtManager>::Get(); // Get: before the templates, no record
     return templates != nullptr ? UIElementProtoIndex::Walk(*templates, id) : nullptr;

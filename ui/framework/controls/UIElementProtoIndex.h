@@ -1,13 +1,14 @@
 #pragma once
 // The game-master UI element records by id, for the controls' kill-switch lookup at registration: the first record
 // of each id in the template manager's order, so the answers equal a walk over every record. Rebuilt on every
-// template arrival; installed by the UI manager's boot row. Main thread only.
+// template arrival; installed by the UI manager's boot row under IUIElementProtoIndex. Main thread only.
 //
-//     const auto* proto = Singleton<UIElementProtoIndex>::Require().Find("Store_Controller.btn_buy");
+//     const auto* proto = Singleton<IUIElementProtoIndex>::Require().Find("Store_Controller.btn_buy");
 
 #include "core/ChList.h"
 #include "core/StringHash.h"
 #include "state/api/GmtList.h"
+#include "ui/framework/controls/IUIElementProtoIndex.h"
 
 #include <functional>
 #include <memory>
@@ -28,7 +29,7 @@ class IGmtManager;
 namespace Ruvadi::UI::Framework
 {
 
-class UIElementProtoIndex
+class UIElementProtoIndex final : public IUIElementProtoIndex
 {
 public:
     // Built from the template manager of the moment (empty without one), and again on each arrival.
@@ -36,8 +37,7 @@ public:
     UIElementProtoIndex(const UIElementProtoIndex&) = delete;
     UIElementProtoIndex& operator=(const UIElementProtoIndex&) = delete;
 
-    // The record whose Id equals id (ordinal), or null.
-    [[nodiscard]] const Protos::Gmt::UIElementProto* Find(std::string_view id) const;
+    [[nodiscard]] const Protos::Gmt::UIElementProto* Find(std::string_view id) const override;
     void Rebuild();
 
     // The linear walk over every record in the template manager's order; the first match, or null.

@@ -48,7 +48,7 @@ ElementBase::~ElementBase()
     // before the memory it points to. At the end of a run the locator may already be empty.
     try
     {
-        if (auto* updates = Core::Singleton<Core::IUpdateManager>::Get())
+        if (auto* updates = Core::Singleton<Core::IUpdateManager>::Get()) // Get: the run's end may empty it first
             updates->Remove(Core::UpdateFunc::Of<&ElementBase::Update>(*this));
     }
     catch (...)
@@ -168,7 +168,7 @@ void ElementBase::RunInteraction(const std::function<void()>& action)
 
 void ElementBase::TutorialGate(std::string_view targetId, int listIndex, std::function<void()> continuation)
 {
-    auto* tutorials = Core::Singleton<Progression::ITutorialManager>::Get();
+    auto* tutorials = Core::Singleton<Progression::ITutorialManager>::Get(); // Get: the samples have no tutorials
     if (tutorials == nullptr)
     {
         if (continuation)

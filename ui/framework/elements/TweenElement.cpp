@@ -32,7 +32,7 @@ TweenElement::~TweenElement()
     // The watch is bound to this object; at the end of a run the locator may already be empty.
     try
     {
-        if (auto* updates = Core::Singleton<Core::IUpdateManager>::Get())
+        if (auto* updates = Core::Singleton<Core::IUpdateManager>::Get()) // Get: the run's end may empty it first
             updates->Remove(Core::UpdateFunc::Of<&TweenElement::WatchSequence>(*this));
     }
     catch (...)

@@ -107,9 +107,8 @@ void UIManager::Create(std::span<const ControllerRegistrar> controllers)
 {
     auto manager = std::make_shared<UIManager>(RegisterAsSystem{}, Options{.Controllers = controllers});
     Core::Singleton<IElementRegistry>::Set(manager->m_registries);
-    Core::Singleton<UIElementProtoIndex>::Set(std::make_shared<UIElementProtoIndex>());
-    Core::Singleton<IUIManager>::Set(manager);
-    Core::Singleton<UIManager>::Set(std::move(manager));
+    Core::Singleton<IUIElementProtoIndex>::Set(std::make_shared<UIElementProtoIndex>());
+    Core::Singleton<IUIManager>::Set(std::move(manager));
     // The focus changes reach the screens as EvtApplicationFocus from one component kept for the run.
     if (auto* runtime = Core::Singleton<Engine::Runtime>::Get()) // a boot test has no engine
         ApplicationFocus::InstallPersistent(*runtime);
@@ -259,8 +258,7 @@ void UIManager::Dispose()
 
 Engine::GameObject* UIManager::LivePopup(std::uint64_t instanceId)
 {
-    auto* runtime = Core::Singleton<Engine::Runtime>::Get();
-    Engine::GameObject* instance = runtime != nullptr ? runtime->FindByInstanceId(instanceId) : nullptr;
+    Engine::GameObject* instance = TheRuntime().FindByInstanceId(instanceId);
     return instance != nullptr && !instance->IsDestroyed() ? instance : nullptr;
 }
 
@@ -296,8 +294,8 @@ void UIManager::Push(std::shared_ptr<UIScreenData> pushedScreen)
     Log().Trace("{0}", "Pushing screen " + screenId);
     const bool addToHistory = pushedScreen->AddToHistory();
 
-    const auto* gmt = Core::Singleton<State::IGmtManager>::Get();
-    const auto* screenInfo = gmt != nullptr ? gmt->TryGet<Protos::Gmt::ScreenInfoProto>(screenId) : nullptr;
+    const auto* screenInfo =
+        Core::Singleton<State::IGmtManager>::Require().TryGet<Protos::Gmt::ScreenInfoProto>(screenId);
     if (screenInfo == nullptr)
     {
         Log().Error("Screen with id -{0}- could not be found.", screenId);
@@ -385,13 +383,11 @@ void UIManager::Push(std::shared_ptr<UIScreenData> pushedScreen)
     // A record pushed again from the history keeps the completion step of its first push.
     if (!(duplicatePush && addToHistory && data->OnLoaded.HasAny()))
     {
-        auto* tutorials = Core::Singleton<Progression::ITutorialManager>::Get();
-        if (tutorials != nullptr)
+        if (auto* tutorials = Core::Singleton<Progression::ITutorialManager>::Get()) // Get: the samples have none
         {
             // Only an interruption of the running tutorial's id ends; without a tutorial there is no such id.
             if (const std::optional<std::string> tutorialId = tutorials->CurrentTutorialId())
-                if (auto* interruptions = Core::Singleton<State::Rules::IInterruptManager>::Get())
-                    interruptions->ForceEndCurrentInterruption(*tutorialId);
+                Core::Singleton<State::Rules::IInterruptManager>::Require().ForceEndCurrentInterruption(*tutorialId);
             tutorials->ClearTutorial();
         }
         // One step of this manager per record: a record pushed anew (the home record, each time a pop finds the
@@ -499,8 +495,7 @@ void UIManager::SendScreenCloseEventAndTrigger(const UIScreenData* screenToClose
 
     _evtScreenClosed.ScreenId = screenId;
     Core::StaticCh<EvtScreenClosed>::Send(_evtScreenClosed);
-    if (auto* triggers = Core::Singleton<State::Rules::ITriggerManager>::Get())
-        triggers->ActivateTrigger(trigger);
+    Core::Singleton<State::Rules::ITriggerManager>::Require().ActivateTrigger(trigger);
     Log().Trace("[SendScreenCloseEventAndTrigger] Send screen close trigger for screen with Id : {0} , contextual data "
                 ": {1}",
                 screenId, context);
@@ -527,8 +522,7 @@ void UIManager::SendScreenOpenEventAndTrigger(const UIScreenData* screenToOpen, 
     Core::StaticCh<EvtScreenOpened>::Send(_evtScreenOpened);
     if (!activateTrigger)
         return;
-    if (auto* triggers = Core::Singleton<State::Rules::ITriggerManager>::Get())
-        triggers->ActivateTrigger(trigger);
+    Core::Singleton<State::Rules::ITriggerManager>::Require().ActivateTrigger(trigger);
     Log().Trace("[SendScreenOpenEventAndTrigger] Send screen open trigger for screen with Id : {0} , contextual data : "
                 "{1}",
                 screenId, context);

@@ -80,8 +80,8 @@ public:
     UIManager& operator=(const UIManager&) = delete;
     ~UIManager() override;
 
-    // At boot: makes the running game's manager over the controller table and installs it (as IUIManager, as the
-    // elements' IElementRegistry and as itself).
+    // At boot: makes the running game's manager over the controller table and installs it as IUIManager, its
+    // registries as the elements' IElementRegistry and a template index as IUIElementProtoIndex.
     static void Create(std::span<const ControllerRegistrar> controllers);
 
     // --- The system
@@ -113,10 +113,10 @@ public:
     void RegisterFloatingElement(std::shared_ptr<IElementId> element) override;
     void RemoveFloatingElement(const IElementId& element) override;
     void InvokeActionOnUIControlOnDelay(int frameDelay, std::function<void()> callback) override;
+    [[nodiscard]] std::vector<std::string> ScreenIds() const override;
+    [[nodiscard]] std::size_t ControllerCount() const override { return m_registries->ControllerCount(); }
 
-    // --- Read by the app's roads and by tests
-    // The screen ids of the history, bottom first.
-    [[nodiscard]] std::vector<std::string> ScreenIds() const;
+    // --- Read by tests
     // The screen ids of the history-less records among the history, in push order.
     [[nodiscard]] std::vector<std::string> IgnoredScreenIds() const;
     // The record a pop opens when the history runs out: one object for the run.

@@ -583,7 +583,7 @@ TEST(CombatStringAssembler, TheStyleTagFollowsTheDirectionOfTheChange)
 
 TEST(CombatStringAssembler, TheFakeServersSampleTemplatesGiveTheirTexts)
 {
-    const auto data = FakeGame::FakeGameData::Load(FakeGame::FakeGameData::DefaultFolder());
+    const auto data = Plugin::FakeGame::FakeGameData::Load(Plugin::FakeGame::FakeGameData::DefaultFolder());
     ASSERT_TRUE(data) << data.Error().Message;
     std::vector<RuvadiGMTProto> samples;
     for (const auto& entry : data->Templates)

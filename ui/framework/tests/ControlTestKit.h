@@ -82,6 +82,8 @@ public:
     {
         Queued.push_back({frameDelay, std::move(callback)});
     }
+    [[nodiscard]] std::vector<std::string> ScreenIds() const override { return {}; }
+    [[nodiscard]] std::size_t ControllerCount() const override { return 0; }
 
     bool AddToController(std::string_view controllerId, std::shared_ptr<IElementId> element) override
     {

@@ -63,6 +63,8 @@ public:
         std::erase_if(Floating, [&](const auto& floating) { return floating->Id() == element.Id(); });
     }
     void InvokeActionOnUIControlOnDelay(int, std::function<void()>) override {}
+    [[nodiscard]] std::vector<std::string> ScreenIds() const override { return {}; }
+    [[nodiscard]] std::size_t ControllerCount() const override { return 0; }
 
     // IElementRegistry: the lists of the registered controllers.
     bool AddToController(std::string_view controllerId, std::shared_ptr<IElementId> element) override

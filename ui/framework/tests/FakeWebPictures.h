@@ -45,7 +45,7 @@ public:
 
     [[nodiscard]] testing::AssertionResult Start()
     {
-        auto started = FakeGame::FakeWebServer::Start(m_folder.string(), m_accounts);
+        auto started = Plugin::FakeGame::FakeWebServer::Start(m_folder.string(), m_accounts);
         if (!started)
             return testing::AssertionFailure() << started.Error().Message;
         m_web = std::move(*started);
@@ -64,7 +64,7 @@ public:
             std::make_shared<UIWebSettings>(m_web->CaFile(), maxResponseBytes, timeoutSeconds)));
     }
 
-    [[nodiscard]] FakeGame::FakeWebServer& Web() { return *m_web; }
+    [[nodiscard]] Plugin::FakeGame::FakeWebServer& Web() { return *m_web; }
     // "https://127.0.0.1:{port}".
     [[nodiscard]] std::string Base() const { return m_base; }
     [[nodiscard]] std::string PortraitUrl(const std::string& path) const
@@ -107,8 +107,9 @@ private:
     }();
     Core::Singleton<Core::IUpdateManager>::Restore m_loopSwap = Core::Singleton<Core::IUpdateManager>::Temp(m_loop);
     std::shared_ptr<Engine::ManualClock> m_clock = std::make_shared<Engine::ManualClock>();
-    std::shared_ptr<FakeGame::FakeAccountStore> m_accounts = FakeGame::FakeAccountStore::Open({}, *m_clock);
-    std::unique_ptr<FakeGame::FakeWebServer> m_web;
+    std::shared_ptr<Plugin::FakeGame::FakeAccountStore> m_accounts =
+        Plugin::FakeGame::FakeAccountStore::Open({}, *m_clock);
+    std::unique_ptr<Plugin::FakeGame::FakeWebServer> m_web;
     std::string m_base;
     std::optional<Core::Singleton<IUIWebSettings>::Restore> m_trust;
 };

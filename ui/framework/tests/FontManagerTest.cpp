@@ -1,10 +1,12 @@
 #include "ui/framework/text/FontManager.h"
 
 #include "boot/content/tests/ContentFixture.h"
+#include "core/StaticCh.h"
 #include "engine/FontAsset.h"
 #include "engine/render/DefaultFonts.h"
 #include "engine/render/FreeTypeFace.h"
 #include "engine/ui/FontRegistry.h"
+#include "ui/framework/api/EvtFontsPreloaded.h"
 
 #include <gtest/gtest.h>
 
@@ -59,6 +61,10 @@ protected:
     }
 
     FontManager m_fonts;
+    // What the manager told as it came up, one list per telling.
+    std::vector<std::vector<std::string>> m_told;
+    Core::ChList m_tellings =
+        Core::StaticCh<EvtFontsPreloaded>::Subscribe([this](const EvtFontsPreloaded& e) { m_told.push_back(e.Names); });
 };
 
 TEST_F(FontManagerTest, ListsTheLabelAndRegistersBothFacesByName)
@@ -121,6 +127,8 @@ TEST_P(FontManagerPartial, StartsWithTheFontsThatLoaded)
     const int calls = StartUp();
     EXPECT_LT(calls, 100);
     EXPECT_EQ(m_fonts.RegisteredFonts(), GetParam().Registered);
+    // Told once, as the start-up ends: the font system offers no service to ask.
+    EXPECT_EQ(m_told, std::vector<std::vector<std::string>>{GetParam().Registered});
     for (const char* name : {kRegular, kBold, "Broken"})
     {
         const bool registered =
@@ -186,6 +194,7 @@ TEST_P(FontManagerNoFonts, CompletesTheStartWithOneError)
     EXPECT_GE(calls, 1); // the answer comes on a later frame
     EXPECT_LT(calls, 100);
     EXPECT_TRUE(m_fonts.RegisteredFonts().empty());
+    EXPECT_EQ(m_told, std::vector<std::vector<std::string>>(1)); // told once, with no font
     EXPECT_EQ(LinesOf(Engine::LogType::Error), 1U);
     EXPECT_EQ(m_log.Containing(GetParam().Error).size(), 1U);
     EXPECT_EQ(Registry().Find(kBold), nullptr);

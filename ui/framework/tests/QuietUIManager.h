@@ -34,6 +34,8 @@ public:
     void RegisterFloatingElement(std::shared_ptr<IElementId>) override {}
     void RemoveFloatingElement(const IElementId&) override {}
     void InvokeActionOnUIControlOnDelay(int, std::function<void()>) override {}
+    [[nodiscard]] std::vector<std::string> ScreenIds() const override { return {}; }
+    [[nodiscard]] std::size_t ControllerCount() const override { return 0; }
 };
 
 } // namespace Ruvadi::UI::Framework::Testing

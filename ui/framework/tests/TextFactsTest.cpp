@@ -54,15 +54,14 @@ protected:
     TextFacts m_facts = TextManager::GameFacts();
 };
 
-TEST_F(GameFactsTest, NothingBeforeTheManagersExist)
+TEST_F(GameFactsTest, APlayerFieldWithoutItsRecordReadsEmpty)
 {
-    EXPECT_EQ(m_facts.PlayerAlias(), std::nullopt);
-    EXPECT_EQ(m_facts.Profile(), std::nullopt);
-    EXPECT_EQ(m_facts.CharacterPronouns("hero"), std::nullopt);
+    auto player = Core::Singleton<State::IPlayerManager>::Temp(m_player);
+    auto inventory = Core::Singleton<State::IInventoryManager>::Temp(m_inventory);
     TextManager text;
     text.SetFacts(m_facts);
     std::string value = "stale";
-    EXPECT_FALSE(text.GetPlayerFieldValue(PlayerFieldEnum::Name, value));
+    EXPECT_FALSE(text.GetPlayerFieldValue(PlayerFieldEnum::Name, value)) << "no profile record yet";
     EXPECT_EQ(value, "");
 }
 

@@ -35,6 +35,8 @@ public:
 
     void Register(std::string_view, Core::ISystem&) override {}
     void AddDependency(Core::ISystem&, std::string_view) override {}
+    void Keep(std::shared_ptr<Core::ISystem> system) override { Kept.push_back(std::move(system)); }
+    std::vector<std::shared_ptr<Core::ISystem>> Kept; // the systems no slot holds, kept as the real one does
     [[nodiscard]] bool IsBusy() const override { return Busy; }
     [[nodiscard]] bool IsStopping() const override { return false; }
     void Startup(OnDone) override {}

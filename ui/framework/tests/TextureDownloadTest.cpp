@@ -27,8 +27,8 @@ namespace
 {
 
 using Engine::TextureRequestResult;
-using FakeGame::FakeWebAnswer;
-using FakeGame::FakeWebServer;
+using Plugin::FakeGame::FakeWebAnswer;
+using Plugin::FakeGame::FakeWebServer;
 
 // What a completion saw.
 struct Seen

@@ -208,7 +208,7 @@ protected:
     std::shared_ptr<Engine::ManualClock> m_clock = std::make_shared<Engine::ManualClock>();
     Engine::Runtime m_runtime{m_clock, Engine::AppInfo{}, Engine::DeviceInfo{}};
     Testing::FakeWebPictures m_pictures{m_runtime};
-    FakeGame::FakeWebServer* m_web = nullptr;
+    Plugin::FakeGame::FakeWebServer* m_web = nullptr;
     Core::Testing::LogCapture m_log;
 };
 

@@ -152,7 +152,7 @@ TEST_F(UIElementRecords, IndexFollowsEachTemplateArrival)
 {
     m_templates->SetTemplates({Record("UIE_store", "Map_Controller.btn_store", "COND_old")});
     const auto index = std::make_shared<UIElementProtoIndex>();
-    auto indexSwap = Core::Singleton<UIElementProtoIndex>::Temp(index);
+    auto indexSwap = Core::Singleton<IUIElementProtoIndex>::Temp(index);
     ASSERT_NE(UIControlHelper::GetUIElementProto("Map_Controller.btn_store"), nullptr);
 
     m_templates->SetTemplates({Record("UIE_store", "Map_Controller.btn_store", "COND_new"),
@@ -169,7 +169,7 @@ TEST_F(UIElementRecords, IndexFollowsEachTemplateArrival)
 TEST_F(UIElementRecords, WithoutTheIndexTheLookupWalks)
 {
     m_templates->SetTemplates({Record("UIE_store", "Map_Controller.btn_store", "COND_store")});
-    auto noIndex = Core::Singleton<UIElementProtoIndex>::Temp(std::shared_ptr<UIElementProtoIndex>());
+    auto noIndex = Core::Singleton<IUIElementProtoIndex>::Temp(std::shared_ptr<IUIElementProtoIndex>());
     const auto* record = UIControlHelper::GetUIElementProto("Map_Controller.btn_store");
     ASSERT_NE(record, nullptr);
     EXPECT_EQ(record->RefCondEnabled, "COND_store");

@@ -182,12 +182,5 @@ TEST_F(RankExperienceText, IsTheHerosNameAndKudos)
     EXPECT_TRUE(m_log.Containing(kMissingKind).empty());
 }
 
-TEST_F(RankExperienceText, WithoutARosterHasNoName)
-{
-    auto noRoster = Core::Singleton<State::IRosterManager>::Temp(std::shared_ptr<State::IRosterManager>());
-    const auto item = RankExperienceOf("blaze");
-    EXPECT_EQ(UILocsHelpers::GetNameLocsKey(&item), " Kudos");
-}
-
 } // namespace
 } // namespace Ruvadi::UI::Framework

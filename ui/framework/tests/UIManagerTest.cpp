@@ -646,7 +646,7 @@ TEST_F(Startup, WaitsForTheColourTableThenIsDoneWithItAndTheControllersAndPopups
     EXPECT_GT(StartUp(ui), 1);
     ASSERT_NE(ui.ColorConfig(), nullptr);
     EXPECT_EQ(ui.ColorConfig()->TabSelected, Engine::Color(1, 0, 0, 128.0f / 255));
-    EXPECT_EQ(ui.Registries().ControllerCount(), 1u);
+    EXPECT_EQ(static_cast<const IUIManager&>(ui).ControllerCount(), 1u); // what the screens road prints
 
     Frames(3);
     EXPECT_EQ(ui.LivePopupCount(), UIManager::PopupPrefabIds.size());

@@ -3,10 +3,12 @@
 #include "boot/content/AssetLoadingExtensions.h"
 #include "core/LogGroup.h"
 #include "core/Singleton.h"
+#include "core/StaticCh.h"
 #include "core/SystemHelper.h"
 #include "engine/FontAsset.h"
 #include "engine/Runtime.h"
 #include "engine/render/DefaultFonts.h"
+#include "ui/framework/api/EvtFontsPreloaded.h"
 
 #include <algorithm>
 
@@ -40,7 +42,8 @@ FontManager::~FontManager()
 
 void FontManager::Create()
 {
-    Core::Singleton<FontManager>::Set(std::make_shared<FontManager>(RegisterAsSystem{}));
+    // It offers no service: no slot holds it, the system manager keeps it.
+    Core::SystemHelper::Keep(std::make_shared<FontManager>(RegisterAsSystem{}));
 }
 
 void FontManager::LoadFonts(std::string_view label, std::function<void()> onLoadCompleteCallback)
@@ -145,7 +148,7 @@ Core::RepeatCall FontManager::Startup(float /*deltaTime*/)
     // A stop during the start ends the wait for an answer that may never come.
     if (Core::SystemHelper::StopRequested())
     {
-        return Core::RepeatCall::Done;
+        return Up();
     }
     if (!m_listed)
     {
@@ -161,6 +164,12 @@ Core::RepeatCall FontManager::Startup(float /*deltaTime*/)
     // Every face holds its own copy of the font's bytes: the assets are not needed any more.
     ReleaseLoads();
     Log().Info("Preloaded desired fonts");
+    return Up();
+}
+
+Core::RepeatCall FontManager::Up() const
+{
+    Core::StaticCh<EvtFontsPreloaded>::Send(EvtFontsPreloaded{m_registered});
     return Core::RepeatCall::Done;
 }
 

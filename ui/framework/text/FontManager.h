@@ -1,8 +1,9 @@
 #pragma once
 // The font system: at start-up it lists the fonts of the label "Preloaded_Fonts", loads each and registers its face
 // with the runtime's font registry under the asset's name (DefaultFonts::Register), so texts can name it; the
-// default face stays the app's. It offers no service: its one slot keeps it for the run, and the app reads the
-// names it registered for its road line. Main thread only.
+// default face stays the app's. It offers no service, so no slot holds it: its boot row hands it to the system
+// manager, which keeps it for the run, and as it comes up it sends the names it registered (EvtFontsPreloaded).
+// Main thread only.
 //
 //     FontManager fonts; // standalone (tests): registers no system
 //     fonts.LoadFonts("", [] { /* every font loaded */ });
@@ -45,7 +46,7 @@ public:
     FontManager(const FontManager&) = delete;
     FontManager& operator=(const FontManager&) = delete;
     ~FontManager() override;
-    // At boot: makes the running game's manager and keeps it in its slot.
+    // At boot: makes the running game's manager and hands it to the system manager to keep.
     static void Create();
 
     // Lists the label's fonts ("Preloaded_Fonts" when `label` is empty), loads each at its key and registers every
@@ -54,7 +55,7 @@ public:
     // Loading again gives up the loads of the previous call.
     void LoadFonts(std::string_view label, std::function<void()> onLoadCompleteCallback);
     // The first call starts loading "Preloaded_Fonts" (Again); later calls answer Done once the label was listed and
-    // every load started from it has completed, successfully or not.
+    // every load started from it has completed, successfully or not, and send EvtFontsPreloaded then.
     Core::RepeatCall Startup(float deltaTime) override;
     Core::RepeatCall Shutdown(float deltaTime) override;
     void AfterStartup() override {}
@@ -72,6 +73,8 @@ private:
                   const std::string& label, std::uint64_t generation, std::function<void()> onLoadCompleteCallback);
     void OnFontLoaded(const Engine::FontAsset& font);
     void ReleaseLoads();
+    // Sends the names registered and answers Done.
+    [[nodiscard]] Core::RepeatCall Up() const;
 
     // The pending font loads, or none before loading starts.
     std::optional<std::vector<Engine::AsyncOperationHandle<Engine::FontAsset>>> _fontLoadingTasks;

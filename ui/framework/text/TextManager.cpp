@@ -239,17 +239,12 @@ TextFacts TextManager::GameFacts()
     TextFacts facts;
     facts.PlayerAlias = []() -> std::optional<std::string>
     {
-        const auto* players = Core::Singleton<State::IPlayerManager>::Get();
-        if (players == nullptr)
-        {
-            return std::nullopt;
-        }
-        return players->PlayerAlias();
+        return Core::Singleton<State::IPlayerManager>::Require().PlayerAlias();
     };
     facts.Profile = []() -> std::optional<TextFacts::PlayerProfile>
     {
-        const auto* inventory = Core::Singleton<State::IInventoryManager>::Get();
-        const auto* profile = inventory != nullptr ? inventory->Get<Protos::PlayerProfileProto>(kProfileKey) : nullptr;
+        const auto* profile =
+            Core::Singleton<State::IInventoryManager>::Require().Get<Protos::PlayerProfileProto>(kProfileKey);
         if (profile == nullptr)
         {
             return std::nullopt;
@@ -258,8 +253,7 @@ TextFacts TextManager::GameFacts()
     };
     facts.CharacterPronouns = [](std::string_view characterId) -> std::optional<long long>
     {
-        const auto* roster = Core::Singleton<State::IRosterManager>::Get();
-        const auto* info = roster != nullptr ? roster->GetCharacterInfo(characterId) : nullptr;
+        const auto* info = Core::Singleton<State::IRosterManager>::Require().GetCharacterInfo(characterId);
         if (info == nullptr)
         {
             return std::nullopt;
@@ -271,7 +265,7 @@ TextFacts TextManager::GameFacts()
 
 ITextManager& TextManager::Instance()
 {
-    if (auto* registered = Core::Singleton<ITextManager>::Get())
+    if (auto* registered = Core::Singleton<ITextManager>::Get()) // Get: a sample without one: the standalone one
     {
         return *registered;
     }

@@ -20,13 +20,8 @@ TEST_CHAR_CONTROLLER::TEST_CHAR_CONTROLLER()
     : BaseController(ControllerId),
       testList(Framework::MakeElement<Framework::ListElement>(std::string("list_test"), std::string(ControllerId)))
 {
-    const auto* roster = Core::Singleton<State::IRosterManager>::Get();
-    if (roster == nullptr)
-    {
-        Log().Error("No roster manager: the hero list stays empty");
-        return;
-    }
-    auto keys = std::make_shared<std::vector<std::string>>(roster->GetAllPlayableCharacterKeysSet());
+    auto keys = std::make_shared<std::vector<std::string>>(
+        Core::Singleton<State::IRosterManager>::Require().GetAllPlayableCharacterKeysSet());
     auto data = std::make_shared<std::vector<std::shared_ptr<Framework::ISubController>>>();
     for (std::size_t i = 0; i < keys->size(); ++i)
     {

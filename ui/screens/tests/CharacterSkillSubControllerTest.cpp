@@ -1,6 +1,6 @@
 // The full skill row: the skill type's icon, its name and the hero's power as the configured keys' tokens, the
-// power asked for the row's own hero, skill set and skill; a skill it cannot name or a missing roster leaves the
-// row (or its level) as it was with one error.
+// power asked for the row's own hero, skill set and skill; a skill it cannot name leaves the row as it was with one
+// error.
 
 #include "ui/screens/CharacterSkillSubController.h"
 
@@ -137,18 +137,6 @@ TEST_F(CharacterSkillTest, ASkillItCannotNameLeavesTheRowAsItWasWithOneError)
         EXPECT_TRUE(Tokens(row->LevelText()).empty());
         EXPECT_EQ(log.Containing("left as it was").size(), 1U) << testing::PrintToString(log.Texts());
     }
-}
-
-TEST_F(CharacterSkillTest, WithoutARosterTheSkillShowsAndTheLevelIsLeftWithOneError)
-{
-    const auto noRoster = Core::Singleton<State::IRosterManager>::Temp(std::shared_ptr<State::IRosterManager>());
-    Core::Testing::LogCapture log;
-    const CharacterSkillSubController row("skill_0", "Roster_Controller", SkillSetType::INCIDENT,
-                                          CharacterSkillType::CST_MIGHT, "Vexa");
-    EXPECT_EQ(row.Icon().Data()._imagePath, "UI_Icon_Might_Skill");
-    EXPECT_EQ(Tokens(row.NameText()), Lines{"s:CST_MIGHT"});
-    EXPECT_TRUE(Tokens(row.LevelText()).empty());
-    EXPECT_EQ(log.Containing("left as it was").size(), 1U) << testing::PrintToString(log.Texts());
 }
 
 } // namespace

@@ -59,7 +59,7 @@ TEST(CommunicationManagerTest, PopupsGoFirstThenADueToast)
         ScriptedToasts toasts;
         popups.Content = c.Popups;
         toasts.Due = c.Toast;
-        EXPECT_EQ(CommunicationManager::DisplayContent(&popups, &toasts), c.Result);
+        EXPECT_EQ(CommunicationManager::DisplayContent(popups, toasts), c.Result);
         EXPECT_EQ(popups.Started, c.Started);
         EXPECT_EQ(toasts.Checks, c.Checks) << "no toast is looked for while popups have content";
     }
@@ -70,9 +70,9 @@ TEST(CommunicationManagerTest, TheInstalledManagerReadsTheLocatorsManagersAtEach
     auto popups = std::make_shared<ScriptedPopups>();
     auto toasts = std::make_shared<ScriptedToasts>();
     CommunicationManager communication;
-    EXPECT_EQ(communication.DisplayContent(), ICommunicationManager::kNothing) << "no managers: nothing to show";
     auto popupsSwap = Core::Singleton<IPopupManager>::Temp(popups);
     auto toastsSwap = Core::Singleton<IToastManager>::Temp(toasts);
+    EXPECT_EQ(communication.DisplayContent(), ICommunicationManager::kNothing);
     toasts->Due = true;
     EXPECT_EQ(communication.DisplayContent(), ICommunicationManager::kToast);
     popups->Content = true;

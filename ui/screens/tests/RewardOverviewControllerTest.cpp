@@ -12,6 +12,9 @@
 #include "core/tests/LogCapture.h"
 #include "economy/api/BeaconHelper.h"
 #include "economy/api/IRewardHelper.h"
+#include "engine/AppInfo.h"
+#include "engine/ManualClock.h"
+#include "engine/Runtime.h"
 #include "engine/tween/Animator.h"
 #include "protocol/gmt/GameMasterTemplate.msg.h"
 #include "protocol/heroes/VaultItem.msg.h"
@@ -30,6 +33,7 @@
 #include "ui/framework/elements/RectElement.h"
 #include "ui/framework/elements/TextElement.h"
 #include "ui/framework/elements/TweenElement.h"
+#include "ui/framework/tests/RequirementTestKit.h"
 #include "ui/screens/PopupManager.h"
 #include "ui/screens/PopupUtils.h"
 #include "ui/screens/api/EvtPopupStateChanged.h"
@@ -190,6 +194,16 @@ private:
     const State::IGmtManager& m_templates;
 };
 
+// What every run has beside the overview: the engine, whose clock stamps the console lines, and the roster, which
+// names the heroes of the rank rows.
+struct RunServices
+{
+    Engine::Runtime Runtime{std::make_shared<Engine::ManualClock>(), Engine::AppInfo{}, Engine::DeviceInfo{}};
+    Core::Singleton<Engine::Runtime>::Restore RuntimeSwap = Core::Singleton<Engine::Runtime>::Temp(Runtime);
+    F::Testing::GenericRoster Roster;
+    Core::Singleton<State::IRosterManager>::Restore RosterSwap = Core::Singleton<State::IRosterManager>::Temp(Roster);
+};
+
 std::optional<bool> Visibility(const F::AnimatorElement& animator, const char* name = "Visibility")
 {
     const auto data = animator.GetData();
@@ -244,6 +258,7 @@ protected:
         Display();
     }
 
+    RunServices Services;
     Testing::ScreenStage Stage;
     RecordingPopups Popups;
     Core::Singleton<IPopupManager>::Restore PopupsSwap = Core::Singleton<IPopupManager>::Temp(Popups);
@@ -640,6 +655,7 @@ protected:
         action(F::AnimatorUIControlNotification("rewards-hide", {}, {}));
     }
 
+    RunServices Services;
     Testing::ScreenStage Stage;
     std::shared_ptr<PopupManager> Popups = std::make_shared<PopupManager>();
     Core::Singleton<IPopupManager>::Restore PopupsSwap = Core::Singleton<IPopupManager>::Temp(*Popups);

@@ -164,6 +164,8 @@ protected:
     Core::Singleton<State::IRosterManager>::Restore RosterSwap = Core::Singleton<State::IRosterManager>::Temp(Roster);
     std::shared_ptr<RecordingBadges> Badges = std::make_shared<RecordingBadges>();
     Core::Singleton<IBadgeDisplayManager>::Restore BadgesSwap = Core::Singleton<IBadgeDisplayManager>::Temp(Badges);
+    Core::Singleton<Progression::ITrainingManager>::Restore TrainingSwap =
+        Core::Singleton<Progression::ITrainingManager>::Temp(std::make_shared<NamedGearTraining>());
     std::unique_ptr<RosterScreenController> Controller;
 };
 
@@ -501,6 +503,9 @@ TEST(RosterScreenBeforeTheHeroesTest, TheHeroSetsArrivingLaterFillTheGrid)
     Testing::ScreenStage stage;
     auto roster = std::make_shared<F::Testing::GenericRoster>();
     const auto swap = Core::Singleton<State::IRosterManager>::Temp(roster);
+    const auto badgesSwap = Core::Singleton<IBadgeDisplayManager>::Temp(std::make_shared<RecordingBadges>());
+    const auto trainingSwap =
+        Core::Singleton<Progression::ITrainingManager>::Temp(std::make_shared<NamedGearTraining>());
     RosterScreenController controller; // the UI framework starts before the templates are in
     ASSERT_EQ(controller.EntryCount(), 0U);
 
@@ -518,11 +523,11 @@ TEST(RosterScreenBeforeTheHeroesTest, TheHeroSetsArrivingLaterFillTheGrid)
     EXPECT_EQ(Record(controller.CharacterList())._count, 2);
 }
 
-TEST(RosterScreenWithoutServicesTest, NoRosterManagerLeavesAnEmptyGridAndTheButtonsStillWork)
+TEST(RosterScreenWithoutHeroesTest, AnEmptyRosterLeavesAnEmptyGridAndTheButtonsStillWork)
 {
     Testing::ScreenStage stage;
-    const Core::Singleton<State::IRosterManager>::Restore none =
-        Core::Singleton<State::IRosterManager>::Temp(std::shared_ptr<State::IRosterManager>());
+    const auto rosterSwap = Core::Singleton<State::IRosterManager>::Temp(std::make_shared<F::Testing::GenericRoster>());
+    const auto badgesSwap = Core::Singleton<IBadgeDisplayManager>::Temp(std::make_shared<RecordingBadges>());
     RosterScreenController controller;
     EXPECT_EQ(controller.EntryCount(), 0U);
     controller.OnSearchInputChanged("a");

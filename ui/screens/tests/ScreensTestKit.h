@@ -45,6 +45,8 @@ public:
     void RegisterFloatingElement(std::shared_ptr<Framework::IElementId>) override {}
     void RemoveFloatingElement(const Framework::IElementId&) override {}
     void InvokeActionOnUIControlOnDelay(int, std::function<void()>) override {}
+    [[nodiscard]] std::vector<std::string> ScreenIds() const override { return {}; }
+    [[nodiscard]] std::size_t ControllerCount() const override { return 0; }
 };
 
 // Counts what the popups hand back to the popup manager.

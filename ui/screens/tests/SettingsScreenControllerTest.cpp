@@ -7,7 +7,7 @@
 #include "boot/login/tests/LoginFakes.h"
 #include "boot/services/EvtSystemBackPressed.h"
 #include "cinematics/api/IAudioManager.h"
-#include "cinematics/api/tests/QuietAudioManager.h"
+#include "cinematics/tests/QuietAudioManager.h"
 #include "core/BuildConstants.h"
 #include "core/EvtAssetDownloading.h"
 #include "core/Format.h"
@@ -249,7 +249,8 @@ protected:
     Core::Singleton<State::IInventoryManager>::Restore InventorySwap =
         Core::Singleton<State::IInventoryManager>::Temp(Inventory);
     State::Testing::ScriptedRpc Rpc;
-    Core::Singleton<Network::IGameRpc>::Restore RpcSwap = Core::Singleton<Network::IGameRpc>::Temp(Rpc);
+    Core::Singleton<Platform::Network::IGameRpc>::Restore RpcSwap =
+        Core::Singleton<Platform::Network::IGameRpc>::Temp(Rpc);
     FakeStrideLink StrideLink;
     Core::Singleton<Device::IStrideLinkManager>::Restore StrideLinkSwap =
         Core::Singleton<Device::IStrideLinkManager>::Temp(StrideLink);
@@ -463,37 +464,38 @@ TEST_F(SettingsScreenTest, ARefusedSendShowsTheStateBeforeAndLogs)
 
 TEST_F(SettingsScreenTest, AReplyAfterTheControllerIsGoneIsDropped)
 {
-    Network::ReplyReader kept;
-    class KeepingRpc final : public Network::IGameRpc
+    Platform::Network::ReplyReader kept;
+    class KeepingRpc final : public Platform::Network::IGameRpc
     {
     public:
-        explicit KeepingRpc(Network::ReplyReader& kept) : m_kept(kept) {}
+        explicit KeepingRpc(Platform::Network::ReplyReader& kept) : m_kept(kept) {}
         void SetInventoryUpdate(InventoryUpdateFn) override {}
         void SetInventoryUpdateTime(InventoryUpdateTimeFn) override {}
         [[nodiscard]] bool HasInventoryUpdate() const override { return true; }
         [[nodiscard]] bool HasInventoryUpdateTime() const override { return true; }
-        [[nodiscard]] Core::Result<void> ApplyInventoryDelta(const Network::InventoryDeltaProto&) override
+        [[nodiscard]] Core::Result<void> ApplyInventoryDelta(const Platform::Network::InventoryDeltaProto&) override
         {
             return Core::Result<void>::Ok();
         }
         [[nodiscard]] Core::Result<std::int32_t> SendRequest(const Protocol::MessageInfo&, std::string,
-                                                             Network::ReplyReader reader, Network::ErrorCallback,
-                                                             Network::CancelTokenPtr) override
+                                                             Platform::Network::ReplyReader reader,
+                                                             Platform::Network::ErrorCallback,
+                                                             Platform::Network::CancelTokenPtr) override
         {
             m_kept = std::move(reader);
             return 1;
         }
         [[nodiscard]] Corvane::Platform::Mirrin::Rpc::ActionRequestPtr
-        BuildActionRequest(std::string, std::int32_t, bool, std::string_view, Network::ReplyReader,
-                           Network::ErrorCallback, Network::CancelTokenPtr) override
+        BuildActionRequest(std::string, std::int32_t, bool, std::string_view, Platform::Network::ReplyReader,
+                           Platform::Network::ErrorCallback, Platform::Network::CancelTokenPtr) override
         {
             return nullptr;
         }
 
     private:
-        Network::ReplyReader& m_kept;
+        Platform::Network::ReplyReader& m_kept;
     } keeping(kept);
-    const auto swap = Core::Singleton<Network::IGameRpc>::Temp(keeping);
+    const auto swap = Core::Singleton<Platform::Network::IGameRpc>::Temp(keeping);
     auto settings = Make();
     ASSERT_TRUE(Testing::Click(settings->EmailButton()));
     settings.reset();
@@ -802,13 +804,6 @@ TEST_F(SettingsScreenTest, ThePrivacyAndTermsButtonsOpenTheBuildsPages)
     ASSERT_TRUE(Self::IsSecureAddress(pages[0]) && Self::IsSecureAddress(pages[1]))
         << "the build's pages are https addresses";
     EXPECT_EQ(runtime.Extension<Engine::UrlOpener>().Opened(), pages);
-}
-
-TEST_F(SettingsScreenTest, WithoutAnEngineThePagesOpenNothingAndSayWhy)
-{
-    const auto settings = Make();
-    ASSERT_TRUE(Testing::Click(settings->PrivacyButton()));
-    EXPECT_EQ(Logs.Containing("the privacy policy page cannot open").size(), 1U);
 }
 
 TEST_F(SettingsScreenTest, HelpAndAccountDeletionReachTheirServices)

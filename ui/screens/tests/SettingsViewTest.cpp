@@ -3,13 +3,17 @@
 
 #include "ui/screens/templates/SettingsView.h"
 
+#include "cinematics/tests/QuietAudioManager.h"
+#include "core/Singleton.h"
 #include "engine/GameObject.h"
 #include "engine/render/tests/LayoutScreenTest.h"
 #include "engine/ui/LayoutContent.h"
 #include "engine/ui/LayoutPaths.h"
 #include "engine/ui/Text.h"
 #include "ui/framework/api/IUIControl.h"
+#include "ui/framework/tests/RequirementTestKit.h"
 #include "ui/screens/SettingsScreenController.h"
+#include "ui/screens/tests/LoadingTestKit.h"
 #include "ui/screens/tests/ScreensTestKit.h"
 
 #include <gtest/gtest.h>
@@ -106,6 +110,13 @@ TEST_P(SettingsDocument, TheViewBindsEveryElementOfTheController)
     std::sort(ids.begin(), ids.end());
 
     Testing::ScreenStage stage;
+    // What the controller reads as it is made: the heroes, the player's id and the volumes.
+    Framework::Testing::GenericRoster roster;
+    const auto rosterSwap = Core::Singleton<State::IRosterManager>::Temp(roster);
+    Testing::FixedPlayer player;
+    const auto playerSwap = Core::Singleton<State::IPlayerManager>::Temp(player);
+    Cinematics::Testing::QuietAudioManager audio;
+    const auto audioSwap = Core::Singleton<Cinematics::IAudioManager>::Temp(audio);
     const SettingsScreenController controller;
     std::vector<std::string> expected;
     for (const auto& field : controller.FieldElements())

@@ -57,9 +57,9 @@ protected:
 
 TEST_F(SharedScreenPartsFactoryTest, BootInstallsTheFactoryForTheEarlierFolders)
 {
-    auto restore = Core::Singleton<SharedScreenParts>::Temp(std::shared_ptr<SharedScreenParts>());
+    auto restore = Core::Singleton<ISharedScreenParts>::Temp(std::shared_ptr<ISharedScreenParts>());
     SharedScreenPartsFactory::Create();
-    EXPECT_NE(dynamic_cast<SharedScreenPartsFactory*>(Core::Singleton<SharedScreenParts>::Get()), nullptr);
+    EXPECT_NE(dynamic_cast<SharedScreenPartsFactory*>(Core::Singleton<ISharedScreenParts>::Get()), nullptr);
 }
 
 TEST_F(SharedScreenPartsFactoryTest, ABadgeIsARectOfTheControllerThatShowsWhileLit)
@@ -128,7 +128,7 @@ TEST_F(SharedScreenPartsFactoryTest, TheHubsBadgesLightFromThePlayersBadgeMessag
     State::Testing::FakeMessageManager messages;
     messages.AddBadge("m1", "SPAWN", "spawn-300");
     messages.AddBadge("m2", "LEVEL_REWARD_CRAFT", "level_5");
-    auto partsSlot = Core::Singleton<SharedScreenParts>::Temp(Parts);
+    auto partsSlot = Core::Singleton<ISharedScreenParts>::Temp(Parts);
     auto badgesSlot = Core::Singleton<IBadgeDisplayManager>::Temp(std::make_shared<BadgeDisplayManager>(&messages));
     Map::Screens::UniversalHubController hub;
     Stage.Registry.RegisterController(Map::Screens::UniversalHubController::kId); // as the UI manager does

@@ -5,6 +5,7 @@
 #include "ui/screens/ToastsController.h"
 
 #include "boot/content/tests/ContentFixture.h"
+#include "core/Singleton.h"
 #include "core/StaticCh.h"
 #include "core/tests/FakeFrameLoop.h"
 #include "engine/TextAsset.h"
@@ -19,6 +20,7 @@
 #include "ui/framework/elements/TextElement.h"
 #include "ui/framework/elements/TweenElement.h"
 #include "ui/framework/tests/ElementTestKit.h"
+#include "ui/framework/tests/QuietUIManager.h"
 #include "ui/screens/ToastManager.h"
 #include "ui/screens/api/EvtDisplayToast.h"
 #include "ui/screens/api/EvtToastDismissed.h"
@@ -79,6 +81,8 @@ protected:
 
     Core::Testing::FakeFrameLoop Loop;
     State::Testing::ManagerStage Stage;
+    Framework::Testing::QuietUIManager Ui; // no colour configuration
+    Core::Singleton<Framework::IUIManager>::Restore UiSwap = Core::Singleton<Framework::IUIManager>::Temp(Ui);
     Framework::Testing::ListingRegistry Registry;
     Core::Singleton<Framework::IElementRegistry>::Restore RegistrySwap =
         Core::Singleton<Framework::IElementRegistry>::Temp(Registry);

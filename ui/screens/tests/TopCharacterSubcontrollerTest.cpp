@@ -1,10 +1,9 @@
 // The carousel's hero card: its five elements, a hero with power for the incident skill shown with its power, name,
-// portrait and press, and the cards that hide (an empty key, no power, no roster) and stay hidden.
+// portrait and press, and the cards that hide (an empty key, no power) and stay hidden.
 
 #include "ui/screens/TopCharacterSubcontroller.h"
 
 #include "core/Singleton.h"
-#include "core/tests/LogCapture.h"
 #include "ui/framework/elements/ButtonElement.h"
 #include "ui/framework/elements/ImageElement.h"
 #include "ui/framework/elements/RectElement.h"
@@ -121,15 +120,6 @@ TEST_F(TopCharacterSubcontrollerTest, TheSameHeroAgainChangesNothing)
     card->SetCharacterInformation("Vexa");
     EXPECT_EQ(card->SkillPowerText().Data()._text, "42");
     EXPECT_EQ(card->SkillLevel(), "42");
-}
-
-TEST_F(TopCharacterSubcontrollerTest, WithoutARosterTheCardIsHiddenWithOneError)
-{
-    const auto noRoster = Core::Singleton<State::IRosterManager>::Temp(std::shared_ptr<State::IRosterManager>());
-    Core::Testing::LogCapture log;
-    const auto card = Card("Vexa");
-    EXPECT_FALSE(card->RectParent().Visible());
-    EXPECT_EQ(log.Containing("no roster").size(), 1U) << testing::PrintToString(log.Texts());
 }
 
 } // namespace

@@ -10,13 +10,13 @@
 #include <memory>
 #include <vector>
 
-namespace Ruvadi::Incident
+namespace Ruvadi::Activities::Incident
 {
 namespace
 {
 
 using StarValue = IncidentCutsceneInstanceContext::StarValue;
-using Incidents::Testing::EventLog;
+using Activities::Incident::Testing::EventLog;
 
 StarValue Stars(int stars, int min, int max)
 {
@@ -118,14 +118,14 @@ TEST(IncidentContext, EachGamesRunningTotalIsCountedOnce)
     IncidentCutsceneInstanceContext context(FixtureRanges(), {});
     context.BeginMiniGame();
     for (const int total : {100, 150, 150})
-        Core::StaticCh<Minigames::Events::EvtMiniGamePointsUpdate>::Send({total});
+        Core::StaticCh<Activities::Events::EvtMiniGamePointsUpdate>::Send({total});
     // Adding each running total would make 100, 250 and 400 (3 stars); counted once they stay 150 (2 stars).
     EXPECT_EQ(log.Only("sum"), (std::vector<std::string>{"sum 100", "sum 150", "sum 150"}));
     EXPECT_EQ(context.CumulativeMiniGamePoints(), 150);
     EXPECT_EQ(context.GetCurrentStarCalculation(), 2);
 
     context.BeginMiniGame(); // a second game counts from 0 again
-    Core::StaticCh<Minigames::Events::EvtMiniGamePointsUpdate>::Send({50});
+    Core::StaticCh<Activities::Events::EvtMiniGamePointsUpdate>::Send({50});
     EXPECT_EQ(context.CumulativeMiniGamePoints(), 200);
 }
 
@@ -135,11 +135,11 @@ TEST(IncidentContext, TheFinalStarsAreSentAsTheFinalResult)
     IncidentCutsceneInstanceContext context(FixtureRanges(), {});
     context.BeginMiniGame();
     for (const int total : {100, 200, 300})
-        Core::StaticCh<Minigames::Events::EvtMiniGamePointsUpdate>::Send({total});
+        Core::StaticCh<Activities::Events::EvtMiniGamePointsUpdate>::Send({total});
     context.SendFinalMiniGameStarsResults();
     EXPECT_EQ(log.Only("final stars"), (std::vector<std::string>{"final stars 3"}));
     context.Dispose();
-    Core::StaticCh<Minigames::Events::EvtMiniGamePointsUpdate>::Send({400});
+    Core::StaticCh<Activities::Events::EvtMiniGamePointsUpdate>::Send({400});
     EXPECT_EQ(context.CumulativeMiniGamePoints(), 300) << "a disposed context listens no more";
 }
 
@@ -153,4 +153,4 @@ TEST(IncidentContext, AFreshContextStartsFromNothing)
 }
 
 } // namespace
-} // namespace Ruvadi::Incident
+} // namespace Ruvadi::Activities::Incident

@@ -10,7 +10,7 @@
 #include "activities/incident/minigame/RingMatchUI.h"
 #include "activities/incident/minigame/tests/RingMatchTestKit.h"
 #include "cinematics/api/Cutscene.h"
-#include "cinematics/api/tests/TestPlaybackContext.h"
+#include "cinematics/tests/TestPlaybackContext.h"
 #include "core/Singleton.h"
 #include "engine/AssetTable.h"
 #include "engine/tests/TestRuntime.h"
@@ -21,10 +21,10 @@
 #include <optional>
 #include <vector>
 
-namespace Ruvadi::Incident::Testing
+namespace Ruvadi::Activities::Incident::Testing
 {
 
-using Incidents::Testing::EventLog;
+using Activities::Incident::Testing::EventLog;
 
 inline Protos::Gmt::GenericGameplayProto RingMatchGame(const std::string& id)
 {
@@ -68,9 +68,9 @@ protected:
     {
         Engine::TestRuntime::SetUp();
         m_runtimeSwap.emplace(Core::Singleton<Engine::Runtime>::Temp(*Runtime));
-        Store->SetTemplates(Incidents::Testing::FixtureTemplates());
+        Store->SetTemplates(Activities::Incident::Testing::FixtureTemplates());
         m_storeSwap.emplace(Core::Singleton<State::IGmtManager>::Temp(Store));
-        Runtime->Content().Register(std::string(Incidents::RingMatchDisplay::kAddress),
+        Runtime->Content().Register(std::string(RingMatchDisplay::kAddress),
                                     [this](Engine::Runtime& runtime) -> Engine::GameObject&
                                     {
                                         ++DisplaysBuilt;
@@ -98,22 +98,22 @@ protected:
 
     static Engine::GameObject& CodeDisplay(Engine::Runtime& runtime)
     {
-        auto& root = runtime.CreateObject(std::string(Incidents::RingMatchDisplay::kAddress));
+        auto& root = runtime.CreateObject(std::string(RingMatchDisplay::kAddress));
         auto& tap = runtime.CreateObject("TapButton");
         tap.GetTransform().SetParent(&root.GetTransform());
         auto& button = tap.AddComponent<Engine::Button>();
-        auto ui = std::make_shared<Incidents::RingMatchUI>();
+        auto ui = std::make_shared<RingMatchUI>();
         ui->_playerInput = Engine::MakeWeakRef(&button);
-        Incidents::RingMatchDisplay::BindTemplates(*ui);
+        RingMatchDisplay::BindTemplates(*ui);
         root.Attach(std::move(ui));
         return root;
     }
 
-    Cinematics::MiniGameAction& AddAction(const std::string& name)
+    MiniGameAction& AddAction(const std::string& name)
     {
         auto& object = Runtime->CreateObject(name);
         object.GetTransform().SetParent(&Actor->Owner().GetTransform());
-        auto& action = object.AddComponent<Cinematics::MiniGameAction>();
+        auto& action = object.AddComponent<MiniGameAction>();
         Actor->AddAction(action);
         return action;
     }
@@ -136,7 +136,7 @@ protected:
     bool Step(Taps taps = {})
     {
         Frame();
-        if (auto* ui = Incidents::RingMatchUI::FindLive(*Runtime); ui != nullptr && taps.Offset)
+        if (auto* ui = RingMatchUI::FindLive(*Runtime); ui != nullptr && taps.Offset)
             if (const auto radius = ui->CurrentRingRadius(); radius && *radius <= ui->TargetRingRadius() + *taps.Offset)
                 (void)ui->Tap();
         const bool finished = ActorInstance->Tick(static_cast<float>(SegmentFrame), 0);
@@ -158,10 +158,10 @@ protected:
             ++frames;
         return frames;
     }
-    [[nodiscard]] Cinematics::MiniGameAction::Instance* ActionInstance(std::size_t index = 0) const
+    [[nodiscard]] MiniGameAction::Instance* ActionInstance(std::size_t index = 0) const
     {
         const auto& list = ActorInstance->Actions(0);
-        return index < list.size() ? dynamic_cast<Cinematics::MiniGameAction::Instance*>(list[index]) : nullptr;
+        return index < list.size() ? dynamic_cast<MiniGameAction::Instance*>(list[index]) : nullptr;
     }
 
     std::shared_ptr<State::Rules::GmtStore> Store = std::make_shared<State::Rules::GmtStore>();
@@ -178,4 +178,4 @@ private:
     std::optional<Core::Singleton<State::IGmtManager>::Restore> m_storeSwap;
 };
 
-} // namespace Ruvadi::Incident::Testing
+} // namespace Ruvadi::Activities::Incident::Testing

@@ -9,7 +9,7 @@
 
 #include <gtest/gtest.h>
 
-namespace Ruvadi::Incident
+namespace Ruvadi::Activities::Incident
 {
 namespace
 {
@@ -40,7 +40,7 @@ TEST_F(MiniGameActions, ExactTapsScoreThreeExcellentRingsAndTheDisplayGoesAtTheE
     EXPECT_EQ(Context->GetCurrentStarCalculation(), 3);
     EXPECT_TRUE(Playback->EndedSegments.empty()) << "a ring match never redirects the cutscene";
     Frame();
-    EXPECT_EQ(Incidents::RingMatchUI::FindLive(*Runtime), nullptr) << "the display destroyed itself";
+    EXPECT_EQ(RingMatchUI::FindLive(*Runtime), nullptr) << "the display destroyed itself";
     // 3 s introduction, rings at 4, 6 and 8 s, the end at 11.5 s, a frame or two for the display.
     EXPECT_GE(frames, 345);
     EXPECT_LE(frames, 350);
@@ -154,7 +154,7 @@ TEST_F(MiniGameActions, ADisplayThatDoesNotComeWithinTheWaitIsGivenUpAndReleased
     EXPECT_FALSE(TickOnly()) << "60 frames are 2 s of cutscene time";
     Frame();
     EXPECT_EQ(DisplaysBuilt, 1);
-    EXPECT_EQ(Incidents::RingMatchUI::FindLive(*Runtime), nullptr) << "the display that came late is released";
+    EXPECT_EQ(RingMatchUI::FindLive(*Runtime), nullptr) << "the display that came late is released";
 }
 
 struct RefusedCase
@@ -169,7 +169,7 @@ class MiniGameActionsRefused : public MiniGameActions, public testing::WithParam
 
 TEST_P(MiniGameActionsRefused, ATemplateThatMakesNoGameDestroysTheDisplayAndTheCutsceneGoesOn)
 {
-    auto templates = Incidents::Testing::FixtureTemplates();
+    auto templates = Activities::Incident::Testing::FixtureTemplates();
     GetParam().Break(templates);
     Store->SetTemplates(std::move(templates));
     AddAction("Game");
@@ -179,7 +179,7 @@ TEST_P(MiniGameActionsRefused, ATemplateThatMakesNoGameDestroysTheDisplayAndTheC
     EXPECT_LT(frames, 20) << "the action ends";
     EXPECT_EQ(DisplaysBuilt, 1);
     Frame();
-    EXPECT_EQ(Incidents::RingMatchUI::FindLive(*Runtime), nullptr) << "no display is left behind";
+    EXPECT_EQ(RingMatchUI::FindLive(*Runtime), nullptr) << "no display is left behind";
     EXPECT_TRUE(log.Only("config").empty());
 }
 
@@ -214,7 +214,7 @@ TEST_F(MiniGameActions, TheFirstReadyTickPassesNoTimeAndLaterTicksPassTheirFrame
     while (ActionInstance()->Driver() == nullptr)
         ASSERT_TRUE(Step());
     (void)Step();
-    auto* driver = dynamic_cast<Cinematics::RingMatchDriver*>(ActionInstance()->Driver());
+    auto* driver = dynamic_cast<RingMatchDriver*>(ActionInstance()->Driver());
     ASSERT_NE(driver, nullptr);
     EXPECT_TRUE(driver->ReadyToStart());
     EXPECT_FLOAT_EQ(driver->SecondsDelta(), 0.0f);
@@ -224,16 +224,15 @@ TEST_F(MiniGameActions, TheFirstReadyTickPassesNoTimeAndLaterTicksPassTheirFrame
 
 TEST_F(MiniGameActions, DisposingTheActionWhileItsDisplayIsOnItsWayReleasesTheDisplay)
 {
-    Runtime->Content().SetLoadBehaviour(std::string(Incidents::RingMatchDisplay::kAddress),
-                                        Engine::LoadBehaviour::AfterFrames(3));
+    Runtime->Content().SetLoadBehaviour(std::string(RingMatchDisplay::kAddress), Engine::LoadBehaviour::AfterFrames(3));
     AddAction("Game");
     Instantiate(Incident({RingMatchGame("T")}));
     (void)Step();
     ActorInstance->Dispose();
     for (int i = 0; i < 5; ++i)
         Frame();
-    EXPECT_EQ(Incidents::RingMatchUI::FindLive(*Runtime), nullptr);
+    EXPECT_EQ(RingMatchUI::FindLive(*Runtime), nullptr);
 }
 
 } // namespace
-} // namespace Ruvadi::Incident
+} // namespace Ruvadi::Activities::Incident

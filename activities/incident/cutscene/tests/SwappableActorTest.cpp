@@ -14,7 +14,7 @@
 #include <any>
 #include <functional>
 
-namespace Ruvadi::Incident
+namespace Ruvadi::Activities::Incident
 {
 namespace
 {
@@ -290,4 +290,4 @@ INSTANTIATE_TEST_SUITE_P(Cases, SwappableActionWraps,
                          [](const auto& info) { return std::string(info.param.Name); });
 
 } // namespace
-} // namespace Ruvadi::Incident
+} // namespace Ruvadi::Activities::Incident

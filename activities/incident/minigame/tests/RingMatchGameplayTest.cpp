@@ -11,7 +11,7 @@
 #include <limits>
 #include <vector>
 
-namespace Ruvadi::Incidents
+namespace Ruvadi::Activities::Incident
 {
 namespace
 {
@@ -289,4 +289,4 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.Name); });
 
 } // namespace
-} // namespace Ruvadi::Incidents
+} // namespace Ruvadi::Activities::Incident

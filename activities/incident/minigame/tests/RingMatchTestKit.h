@@ -14,7 +14,7 @@
 #include <string>
 #include <vector>
 
-namespace Ruvadi::Incidents::Testing
+namespace Ruvadi::Activities::Incident::Testing
 {
 
 using Protos::Gmt::AccuracyRangeProto;
@@ -85,7 +85,7 @@ class EventLog
 public:
     EventLog()
     {
-        using namespace Minigames::Events;
+        using namespace Activities::Events;
         m_subscriptions.Move(Core::StaticCh<EvtConfigRingMatchMiniGame>::Subscribe(
             [this](const EvtConfigRingMatchMiniGame& e) { Lines.push_back("config " + Name(e.TargetZone)); }));
         m_subscriptions.Move(Core::StaticCh<EvtRingMatchUIInstanced>::Subscribe([this](const EvtRingMatchUIInstanced&)
@@ -152,4 +152,4 @@ private:
     Core::ChList m_subscriptions;
 };
 
-} // namespace Ruvadi::Incidents::Testing
+} // namespace Ruvadi::Activities::Incident::Testing

@@ -29,7 +29,7 @@
 #include <cmath>
 #include <optional>
 
-namespace Ruvadi::Incidents
+namespace Ruvadi::Activities::Incident
 {
 namespace
 {
@@ -239,7 +239,7 @@ TEST_P(RingMatchDisplays, ThePointsTextStaysOffUnlessTheDisplayShowsIt)
     ASSERT_NE(ui, nullptr);
     auto* points = Engine::LayoutPaths::Find<Engine::Text>(ui->Owner(), "Scores/Points");
     ASSERT_NE(points, nullptr);
-    Core::StaticCh<Minigames::Events::EvtCumulativePointsUpdate>::Send({150});
+    Core::StaticCh<Activities::Events::EvtCumulativePointsUpdate>::Send({150});
     EXPECT_FALSE(points->Owner().ActiveSelf());
     ui->DisplayPointsScored(150);
     EXPECT_EQ(points->GetText(), "Points: 150");
@@ -249,4 +249,4 @@ INSTANTIATE_TEST_SUITE_P(Phones, RingMatchDisplays, testing::ValuesIn(Engine::La
                          Engine::LayoutScreenTest::SizeName);
 
 } // namespace
-} // namespace Ruvadi::Incidents
+} // namespace Ruvadi::Activities::Incident

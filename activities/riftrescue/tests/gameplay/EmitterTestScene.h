@@ -26,7 +26,7 @@
 #include <string_view>
 #include <utility>
 
-namespace Ruvadi::RiftRescue::Testing
+namespace Ruvadi::Activities::RiftRescue::Testing
 {
 
 inline constexpr std::string_view kProjectileId = "RiftRescueProjectile";
@@ -238,4 +238,4 @@ private:
     RiftRescueProjectile* m_template = nullptr;
 };
 
-} // namespace Ruvadi::RiftRescue::Testing
+} // namespace Ruvadi::Activities::RiftRescue::Testing

@@ -20,7 +20,7 @@
 #include <string>
 #include <vector>
 
-namespace Ruvadi::RiftRescue
+namespace Ruvadi::Activities::RiftRescue
 {
 namespace
 {
@@ -151,7 +151,8 @@ protected:
     RiftRescueObject* Pendulum = nullptr;
     FakeHealth* MonsterHealth = nullptr;
     Progression::Testing::DeferredRpc Rpc;
-    Core::Singleton<Network::IGameRpc>::Restore m_rpcSlot = Core::Singleton<Network::IGameRpc>::Temp(Rpc);
+    Core::Singleton<Platform::Network::IGameRpc>::Restore m_rpcSlot =
+        Core::Singleton<Platform::Network::IGameRpc>::Temp(Rpc);
     std::unique_ptr<RiftRescueGameplayLogic> Logic;
     std::vector<FakeEmitter*> Made;
     std::vector<std::string> Events;
@@ -321,4 +322,4 @@ TEST_F(RiftRescueGameplayLogicTest, AShotWhoseChargeIsNotHeldIsNotOfferedNorFire
 }
 
 } // namespace
-} // namespace Ruvadi::RiftRescue
+} // namespace Ruvadi::Activities::RiftRescue

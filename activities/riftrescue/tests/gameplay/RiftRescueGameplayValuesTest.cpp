@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-namespace Ruvadi::RiftRescue
+namespace Ruvadi::Activities::RiftRescue
 {
 namespace
 {
@@ -92,4 +92,4 @@ TEST_F(RiftRescueGameplayValuesTest, ListsModuleAddressesInOrderAndSkipsAnIdWith
 }
 
 } // namespace
-} // namespace Ruvadi::RiftRescue
+} // namespace Ruvadi::Activities::RiftRescue

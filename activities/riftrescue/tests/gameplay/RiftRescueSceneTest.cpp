@@ -25,7 +25,7 @@
 #include <string>
 #include <vector>
 
-namespace Ruvadi::RiftRescue
+namespace Ruvadi::Activities::RiftRescue
 {
 namespace
 {
@@ -271,7 +271,8 @@ protected:
     std::vector<std::string> Volleys;
 
 private:
-    Core::Singleton<Network::IGameRpc>::Restore m_rpcSlot = Core::Singleton<Network::IGameRpc>::Temp(Rpc);
+    Core::Singleton<Platform::Network::IGameRpc>::Restore m_rpcSlot =
+        Core::Singleton<Platform::Network::IGameRpc>::Temp(Rpc);
     std::shared_ptr<Engine::ObjectTemplate> m_root;
     std::shared_ptr<Engine::ObjectTemplate> m_module;
     std::shared_ptr<Engine::ObjectTemplate> m_monster;
@@ -319,4 +320,4 @@ TEST_F(RiftRescueSceneContentTest, AReleaseAimedAtTheTargetHitsItAndOneAwayFromI
 }
 
 } // namespace
-} // namespace Ruvadi::RiftRescue
+} // namespace Ruvadi::Activities::RiftRescue

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-namespace Ruvadi::RiftRescue
+namespace Ruvadi::Activities::RiftRescue
 {
 namespace
 {
@@ -99,4 +99,4 @@ TEST(RiftRescueShotDirections, ScatterRepeatsForTheSameSeed)
 }
 
 } // namespace
-} // namespace Ruvadi::RiftRescue
+} // namespace Ruvadi::Activities::RiftRescue

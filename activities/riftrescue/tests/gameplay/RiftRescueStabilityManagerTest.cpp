@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-namespace Ruvadi::RiftRescue
+namespace Ruvadi::Activities::RiftRescue
 {
 namespace
 {
@@ -152,4 +152,4 @@ TEST(RiftRescueStabilityManager, IncreaseWithoutALimitDividesByNothing)
 }
 
 } // namespace
-} // namespace Ruvadi::RiftRescue
+} // namespace Ruvadi::Activities::RiftRescue

@@ -11,7 +11,7 @@
 
 #include <vector>
 
-namespace Ruvadi::RiftRescue
+namespace Ruvadi::Activities::RiftRescue
 {
 namespace
 {
@@ -227,4 +227,4 @@ TEST_F(RiftRescueTargetingTest, AFadeOutThatInterruptsAHalfFadeInStartsAtItsAlph
 }
 
 } // namespace
-} // namespace Ruvadi::RiftRescue
+} // namespace Ruvadi::Activities::RiftRescue

@@ -14,7 +14,7 @@
 #include <utility>
 #include <vector>
 
-namespace Ruvadi::RiftRescue::Testing
+namespace Ruvadi::Activities::RiftRescue::Testing
 {
 
 class ValuesManager final : public IRiftRescueManager
@@ -62,4 +62,4 @@ public:
     mutable std::vector<float> Inputs;
 };
 
-} // namespace Ruvadi::RiftRescue::Testing
+} // namespace Ruvadi::Activities::RiftRescue::Testing

@@ -11,7 +11,7 @@
 
 #include <gtest/gtest.h>
 
-namespace Ruvadi::RiftRescue
+namespace Ruvadi::Activities::RiftRescue
 {
 namespace
 {
@@ -81,4 +81,4 @@ TEST_F(EnvironmentPiece, DisposingOfTheInstanceDestroysTheCopy)
 }
 
 } // namespace
-} // namespace Ruvadi::RiftRescue
+} // namespace Ruvadi::Activities::RiftRescue

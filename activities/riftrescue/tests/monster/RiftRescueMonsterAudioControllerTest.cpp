@@ -4,7 +4,7 @@
 #include "activities/riftrescue/RiftRescueMonsterAudioController.h"
 
 #include "activities/api/RiftRescueEvents.h"
-#include "cinematics/api/tests/QuietAudioManager.h"
+#include "cinematics/tests/QuietAudioManager.h"
 #include "core/Singleton.h"
 #include "core/StaticCh.h"
 #include "core/tests/GroupLog.h"
@@ -17,7 +17,7 @@
 #include <string>
 #include <vector>
 
-namespace Ruvadi::RiftRescue
+namespace Ruvadi::Activities::RiftRescue
 {
 namespace
 {
@@ -113,4 +113,4 @@ TEST_F(MonsterVoice, PlaysNoIdleSoundAfterItsEnd)
 }
 
 } // namespace
-} // namespace Ruvadi::RiftRescue
+} // namespace Ruvadi::Activities::RiftRescue

@@ -27,7 +27,7 @@
 #include <map>
 #include <string>
 
-namespace Ruvadi::RiftRescue
+namespace Ruvadi::Activities::RiftRescue
 {
 namespace
 {
@@ -122,4 +122,4 @@ TEST_F(MonsterOfARun, AMonsterTheListDoesNotHoldIsLoggedAndNothingIsPlaced)
 }
 
 } // namespace
-} // namespace Ruvadi::RiftRescue
+} // namespace Ruvadi::Activities::RiftRescue

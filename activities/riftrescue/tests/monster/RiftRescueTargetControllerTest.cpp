@@ -14,7 +14,7 @@
 
 #include <cmath>
 
-namespace Ruvadi::RiftRescue
+namespace Ruvadi::Activities::RiftRescue
 {
 namespace
 {
@@ -175,4 +175,4 @@ INSTANTIATE_TEST_SUITE_P(Cases, InstantGlides,
                          [](const auto& info) { return std::string(info.param.Name); });
 
 } // namespace
-} // namespace Ruvadi::RiftRescue
+} // namespace Ruvadi::Activities::RiftRescue

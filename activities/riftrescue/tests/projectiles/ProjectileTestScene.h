@@ -1,12 +1,14 @@
 #pragma once
 // A headless runtime for the rift rescue's projectile and scene-object tests: one physics step per frame of 0.02 s,
-// a fake of the pools that records what is given back, projectiles built as the content builds them (sphere
-// collider, standard handler, both removers, a pool entry) and hittable objects.
+// a fake of the pools that records what is given back, a rift rescue manager with no gameplay scene running,
+// projectiles built as the content builds them (sphere collider, standard handler, both removers, a pool entry) and
+// hittable objects.
 
 #include "activities/riftrescue/RiftRescueCollisionHandlers.h"
 #include "activities/riftrescue/RiftRescueObject.h"
 #include "activities/riftrescue/RiftRescueProjectile.h"
 #include "activities/riftrescue/RiftRescueRemovers.h"
+#include "activities/riftrescue/tests/monster/MonsterTestKit.h"
 #include "boot/services/IPoolingManager.h"
 #include "boot/services/PoolObject.h"
 #include "core/Singleton.h"
@@ -21,7 +23,7 @@
 #include <string>
 #include <vector>
 
-namespace Ruvadi::RiftRescue::Testing
+namespace Ruvadi::Activities::RiftRescue::Testing
 {
 
 class FakePools final : public Boot::Services::IPoolingManager
@@ -125,6 +127,8 @@ protected:
 private:
     Core::Singleton<Boot::Services::IPoolingManager>::Restore m_poolSwap =
         Core::Singleton<Boot::Services::IPoolingManager>::Temp(Pools);
+    ValuesManager m_rescue;
+    Core::Singleton<IRiftRescueManager>::Restore m_rescueSwap = Core::Singleton<IRiftRescueManager>::Temp(m_rescue);
 };
 
-} // namespace Ruvadi::RiftRescue::Testing
+} // namespace Ruvadi::Activities::RiftRescue::Testing

@@ -15,7 +15,7 @@
 
 #include <memory>
 
-namespace Ruvadi::RiftRescue::Testing
+namespace Ruvadi::Activities::RiftRescue::Testing
 {
 namespace
 {
@@ -136,4 +136,4 @@ TEST_F(RiftRescueMonsterAnimationTest, TheEnvironmentLoaderPlacesItsModelBesideI
 }
 
 } // namespace
-} // namespace Ruvadi::RiftRescue::Testing
+} // namespace Ruvadi::Activities::RiftRescue::Testing

@@ -14,7 +14,7 @@
 #include <string_view>
 #include <vector>
 
-namespace Ruvadi::RiftRescue::Testing
+namespace Ruvadi::Activities::RiftRescue::Testing
 {
 namespace
 {
@@ -390,4 +390,4 @@ TEST_F(RiftRescueMissEffect, AnEffectThatNeverStopsHoldsTheProjectileForItsOwnLe
 }
 
 } // namespace
-} // namespace Ruvadi::RiftRescue::Testing
+} // namespace Ruvadi::Activities::RiftRescue::Testing

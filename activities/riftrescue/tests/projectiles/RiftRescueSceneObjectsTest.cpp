@@ -15,7 +15,7 @@
 #include <limits>
 #include <vector>
 
-namespace Ruvadi::RiftRescue::Testing
+namespace Ruvadi::Activities::RiftRescue::Testing
 {
 namespace
 {
@@ -312,4 +312,4 @@ TEST_F(RiftRescueSceneObjectsTest, AnObstacleBreaksWithAPooledEffectAndGoesOffWh
 }
 
 } // namespace
-} // namespace Ruvadi::RiftRescue::Testing
+} // namespace Ruvadi::Activities::RiftRescue::Testing

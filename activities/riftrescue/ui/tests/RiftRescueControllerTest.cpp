@@ -28,7 +28,7 @@
 #include <variant>
 #include <vector>
 
-namespace Ruvadi::RiftRescue::UI
+namespace Ruvadi::Activities::RiftRescue::UI
 {
 namespace
 {
@@ -290,4 +290,4 @@ TEST_F(Heroics, ClosingAScreenUnderHeroicsEmptiesTheListAndStopsFollowingTheStab
 }
 
 } // namespace
-} // namespace Ruvadi::RiftRescue::UI
+} // namespace Ruvadi::Activities::RiftRescue::UI

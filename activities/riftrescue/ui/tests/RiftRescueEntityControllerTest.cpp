@@ -15,7 +15,7 @@
 
 #include <string>
 
-namespace Ruvadi::RiftRescue::UI
+namespace Ruvadi::Activities::RiftRescue::UI
 {
 namespace
 {
@@ -177,4 +177,4 @@ TEST_F(RiftRescueMapStart, AMissingEncounterTemplateIsLoggedAndNothingIsSent)
 }
 
 } // namespace
-} // namespace Ruvadi::RiftRescue::UI
+} // namespace Ruvadi::Activities::RiftRescue::UI

@@ -12,7 +12,7 @@
 
 #include <string>
 
-namespace Ruvadi::RiftRescue::UI
+namespace Ruvadi::Activities::RiftRescue::UI
 {
 namespace
 {
@@ -102,4 +102,4 @@ INSTANTIATE_TEST_SUITE_P(Phones, HeroicsOnPhones, testing::ValuesIn(Engine::Layo
                          Engine::LayoutScreenTest::SizeName);
 
 } // namespace
-} // namespace Ruvadi::RiftRescue::UI
+} // namespace Ruvadi::Activities::RiftRescue::UI

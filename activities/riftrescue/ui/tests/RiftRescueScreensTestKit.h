@@ -1,7 +1,7 @@
 #pragma once
 // Doubles for the rift rescue screens' tests: the element registry and frame loop the elements need, a UI manager
-// whose current screen the test sets, the player's "Charge" and what the screens send (the encounter lookups and the
-// encounter manager are the map entity screens' doubles). Test-only; main thread.
+// whose current screen the test sets, an empty text manager for the keys, the player's "Charge" and what the screens
+// send (the encounter lookups and the encounter manager are the map entity screens' doubles). Test-only; main thread.
 
 #include "activities/api/RiftRescueEvents.h"
 #include "core/Singleton.h"
@@ -15,6 +15,7 @@
 #include "state/api/tests/ReadOnlyInventory.h"
 #include "ui/framework/api/UIScreenData.h"
 #include "ui/framework/tests/SettableClock.h"
+#include "ui/framework/text/TextManager.h"
 
 #include <map>
 #include <memory>
@@ -22,7 +23,7 @@
 #include <string>
 #include <vector>
 
-namespace Ruvadi::RiftRescue::UI::Testing
+namespace Ruvadi::Activities::RiftRescue::UI::Testing
 {
 
 // The player's "Charge" record; none until Hold is called.
@@ -63,11 +64,14 @@ struct Sent
     }();
 };
 
-// The services every screen element and controller here needs: the map entity screens' stage, the player's charges
-// and what was sent.
+// The services every screen element and controller here needs: the map entity screens' stage, the texts, the
+// player's charges and what was sent.
 struct ScreenStage
 {
     Map::Screens::Testing::ElementStage Elements;
+    Ruvadi::UI::Framework::Text::TextManager Texts; // no table: every text shows its key
+    Core::Singleton<Ruvadi::UI::Framework::ITextManager>::Restore TextsSwap =
+        Core::Singleton<Ruvadi::UI::Framework::ITextManager>::Temp(Texts);
     Ruvadi::UI::Framework::Testing::SettableClock Clock; // a started tween's watch reads it
     Core::Singleton<State::IClockManager>::Restore ClockSwap = Core::Singleton<State::IClockManager>::Temp(Clock);
     ChargeInventory Inventory;
@@ -83,4 +87,4 @@ struct ScreenStage
     }
 };
 
-} // namespace Ruvadi::RiftRescue::UI::Testing
+} // namespace Ruvadi::Activities::RiftRescue::UI::Testing

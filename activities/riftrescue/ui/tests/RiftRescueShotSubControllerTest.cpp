@@ -16,7 +16,7 @@
 #include <string>
 #include <vector>
 
-namespace Ruvadi::RiftRescue::UI
+namespace Ruvadi::Activities::RiftRescue::UI
 {
 namespace
 {
@@ -125,4 +125,4 @@ TEST(ShotButton, StartsWithItsSelectedMarkerHiddenAndShowsItWhenSelected)
 }
 
 } // namespace
-} // namespace Ruvadi::RiftRescue::UI
+} // namespace Ruvadi::Activities::RiftRescue::UI

@@ -4,7 +4,7 @@
 
 #include "avatar/api/AbstractMeshAssembler.h"
 #include "cinematics/AnimationHelper.h"
-#include "cinematics/api/tests/TestPlaybackContext.h"
+#include "cinematics/tests/TestPlaybackContext.h"
 #include "combat/presentation/board/ActorRole.h"
 #include "combat/presentation/board/CharacterVisuals.h"
 #include "combat/presentation/board/CombatAnimationCriteria.h"

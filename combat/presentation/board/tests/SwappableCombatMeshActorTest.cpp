@@ -10,7 +10,7 @@
 #include "cinematics/api/CinematicEvents.h"
 #include "cinematics/api/Cutscene.h"
 #include "cinematics/api/RootMotionCancel.h"
-#include "cinematics/api/tests/TestPlaybackContext.h"
+#include "cinematics/tests/TestPlaybackContext.h"
 #include "combat/presentation/board/CharacterVisuals.h"
 #include "combat/presentation/board/CombatCutsceneInstanceContext.h"
 #include "combat/presentation/board/HideUnusedMeshesAction.h"

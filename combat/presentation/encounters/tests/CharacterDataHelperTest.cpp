@@ -1,5 +1,6 @@
 #include "combat/presentation/encounters/CharacterDataHelper.h"
 
+#include "combat/presentation/encounters/CharacterDataCache.h"
 #include "combat/presentation/encounters/CrimeTypeToCinematicsMap.h"
 #include "core/Singleton.h"
 #include "state/api/IAbilityLoadoutManager.h"
@@ -67,7 +68,7 @@ protected:
     Singleton<State::IAbilityLoadoutManager>::Restore AbilitiesSwap =
         Singleton<State::IAbilityLoadoutManager>::Temp(Abilities);
     CharacterDataCache Cache;
-    Singleton<CharacterDataCache>::Lease CacheSlot = Singleton<CharacterDataCache>::Lend(Cache);
+    Singleton<ICharacterDataCache>::Lease CacheSlot = Singleton<ICharacterDataCache>::Lend(Cache);
 
     CharacterDataHelperTest()
     {

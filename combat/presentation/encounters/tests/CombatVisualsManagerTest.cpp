@@ -518,7 +518,7 @@ TEST_F(CombatVisualsManagerTest, KeepsTheLineUpWhileItRunsAndForgetsItAtTheStop)
 
     Visuals.BeforeShutdown();
     (void)Visuals.Shutdown(0.0f);
-    EXPECT_EQ(Singleton<CharacterDataCache>::Get(), nullptr);
+    EXPECT_EQ(Singleton<ICharacterDataCache>::Get(), nullptr);
     EXPECT_EQ(CharacterDataHelper::GetAllCharacterData(false)[2], nullptr);
     // A restart lends an empty cache again.
     (void)Visuals.Startup(0.0f);

@@ -154,7 +154,8 @@ protected:
     Ruvadi::Core::Testing::GroupLog Log{"manager.encounter", Ruvadi::Core::LogLevel::Trace};
     Presentation::Testing::PresentationStage Stage;
     HeldRpc Rpc;
-    Ruvadi::Core::Singleton<Network::IGameRpc>::Restore RpcSwap = Ruvadi::Core::Singleton<Network::IGameRpc>::Temp(Rpc);
+    Ruvadi::Core::Singleton<Platform::Network::IGameRpc>::Restore RpcSwap =
+        Ruvadi::Core::Singleton<Platform::Network::IGameRpc>::Temp(Rpc);
     std::shared_ptr<RecordingVisuals> Visuals = std::make_shared<RecordingVisuals>();
     Ruvadi::Core::Singleton<ICombatVisualsManager>::Restore VisualsSwap =
         Ruvadi::Core::Singleton<ICombatVisualsManager>::Temp(Visuals);

@@ -37,15 +37,15 @@ using Protos::Rpc::SuccessLevel;
 using SourceCase = EncounterSource::SourceTypeOneofCase;
 
 // Keeps each request's reply callbacks for the test to answer later, as the server does.
-class DeferredRpc final : public Network::IGameRpc
+class DeferredRpc final : public Platform::Network::IGameRpc
 {
 public:
     struct Call
     {
         std::string Type;
         std::string Bytes;
-        Network::ReplyReader Reader;
-        Network::ErrorCallback OnError;
+        Platform::Network::ReplyReader Reader;
+        Platform::Network::ErrorCallback OnError;
     };
     std::vector<Call> Calls;
     bool RefuseToSend = false;
@@ -54,14 +54,14 @@ public:
     void SetInventoryUpdateTime(InventoryUpdateTimeFn) override {}
     [[nodiscard]] bool HasInventoryUpdate() const override { return true; }
     [[nodiscard]] bool HasInventoryUpdateTime() const override { return true; }
-    [[nodiscard]] Ruvadi::Core::Result<void> ApplyInventoryDelta(const Network::InventoryDeltaProto&) override
+    [[nodiscard]] Ruvadi::Core::Result<void> ApplyInventoryDelta(const Platform::Network::InventoryDeltaProto&) override
     {
         return Ruvadi::Core::Result<void>::Ok();
     }
     [[nodiscard]] Ruvadi::Core::Result<std::int32_t> SendRequest(const Protocol::MessageInfo& type, std::string bytes,
-                                                                 Network::ReplyReader reader,
-                                                                 Network::ErrorCallback onError,
-                                                                 Network::CancelTokenPtr) override
+                                                                 Platform::Network::ReplyReader reader,
+                                                                 Platform::Network::ErrorCallback onError,
+                                                                 Platform::Network::CancelTokenPtr) override
     {
         if (RefuseToSend)
             return Ruvadi::Core::Result<std::int32_t>::Fail(Ruvadi::Core::ErrorCode::InvalidInput, "no plug-in");
@@ -69,8 +69,8 @@ public:
         return static_cast<std::int32_t>(Calls.size());
     }
     [[nodiscard]] Corvane::Platform::Mirrin::Rpc::ActionRequestPtr
-    BuildActionRequest(std::string, std::int32_t, bool, std::string_view, Network::ReplyReader, Network::ErrorCallback,
-                       Network::CancelTokenPtr) override
+    BuildActionRequest(std::string, std::int32_t, bool, std::string_view, Platform::Network::ReplyReader,
+                       Platform::Network::ErrorCallback, Platform::Network::CancelTokenPtr) override
     {
         return nullptr;
     }
@@ -90,7 +90,8 @@ public:
     void Fail(std::size_t i = 0)
     {
         ASSERT_TRUE(Calls.at(i).OnError) << "the resolve request must hear its transport failure";
-        Calls.at(i).OnError(Network::RpcException(4, Corvane::Platform::Mirrin::Rpc::RpcStatus::ServerError, "down"));
+        Calls.at(i).OnError(
+            Platform::Network::RpcException(4, Corvane::Platform::Mirrin::Rpc::RpcStatus::ServerError, "down"));
     }
 };
 
@@ -196,7 +197,8 @@ protected:
     }
 
     DeferredRpc Rpc;
-    Ruvadi::Core::Singleton<Network::IGameRpc>::Restore RpcSwap = Ruvadi::Core::Singleton<Network::IGameRpc>::Temp(Rpc);
+    Ruvadi::Core::Singleton<Platform::Network::IGameRpc>::Restore RpcSwap =
+        Ruvadi::Core::Singleton<Platform::Network::IGameRpc>::Temp(Rpc);
     RecordingPopups Popups;
     Ruvadi::Core::Singleton<UI::Screens::IPopupManager>::Restore PopupSwap =
         Ruvadi::Core::Singleton<UI::Screens::IPopupManager>::Temp(Popups);
@@ -374,7 +376,8 @@ TEST_F(EncounterRPCMetadataTest, EveryReplyEndsTheEncounterAndOnlyASuccessfulOne
 
 TEST_F(EncounterRPCMetadataTest, WithoutAnRpcClientTheEncounterStillEnds)
 {
-    auto none = Ruvadi::Core::Singleton<Network::IGameRpc>::Temp(std::shared_ptr<Network::IGameRpc>());
+    auto none =
+        Ruvadi::Core::Singleton<Platform::Network::IGameRpc>::Temp(std::shared_ptr<Platform::Network::IGameRpc>());
     EncounterRPCMetadata reporter(StartRequest(Source(SourceCase::Spawn)), StartReply(),
                                   EncounterProto::TypeOneofCase::RefEncoCombat);
     FinishLost(reporter);

@@ -12,6 +12,7 @@
 #include "state/rules/GeneralCombatCharacterData.h"
 #include "state/tests/ManagerTestKit.h"
 #include "state/tests/StateTestFakes.h"
+#include "ui/screens/api/tests/QuietPopupManager.h"
 
 #include <gtest/gtest.h>
 
@@ -119,9 +120,11 @@ protected:
     Testing::RecordingRunnerFactory Factory;
     Singleton<ICombatRunnerFactory>::Restore FactorySwap = Singleton<ICombatRunnerFactory>::Temp(Factory);
     Testing::HeldRpc Rpc;
-    Singleton<Network::IGameRpc>::Restore RpcSwap = Singleton<Network::IGameRpc>::Temp(Rpc);
+    Singleton<Platform::Network::IGameRpc>::Restore RpcSwap = Singleton<Platform::Network::IGameRpc>::Temp(Rpc);
     CombatVisualsManager Visuals;
     Singleton<ICombatVisualsManager>::Restore VisualsSwap = Singleton<ICombatVisualsManager>::Temp(Visuals);
+    UI::Screens::Testing::QuietPopupManager Popups; // the rewards' sequence
+    Singleton<UI::Screens::IPopupManager>::Restore PopupsSwap = Singleton<UI::Screens::IPopupManager>::Temp(Popups);
     std::vector<EvtStartCombatCharacterSelect> Selects;
     Ruvadi::Core::ChList Listening{StaticCh<EvtStartCombatCharacterSelect>::Subscribe(
         [this](const EvtStartCombatCharacterSelect& evt) { Selects.push_back(evt); })};

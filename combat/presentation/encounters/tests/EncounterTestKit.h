@@ -122,15 +122,15 @@ public:
 };
 
 // Holds every call; the test answers the newest with Reply or Fail.
-class HeldRpc final : public Network::IGameRpc
+class HeldRpc final : public Platform::Network::IGameRpc
 {
 public:
     struct Call
     {
         std::string Type;
         std::string Bytes;
-        Network::ReplyReader Reader;
-        Network::ErrorCallback OnError;
+        Platform::Network::ReplyReader Reader;
+        Platform::Network::ErrorCallback OnError;
     };
     std::vector<Call> Calls;
     bool RefuseToSend = false;
@@ -147,30 +147,30 @@ public:
         ASSERT_FALSE(Calls.empty());
         auto onError = std::move(Calls.back().OnError);
         ASSERT_TRUE(onError);
-        onError(Network::RpcException(7, Corvane::Platform::Mirrin::Rpc::RpcStatus::ServerError, message));
+        onError(Platform::Network::RpcException(7, Corvane::Platform::Mirrin::Rpc::RpcStatus::ServerError, message));
     }
 
     void SetInventoryUpdate(InventoryUpdateFn) override {}
     void SetInventoryUpdateTime(InventoryUpdateTimeFn) override {}
     bool HasInventoryUpdate() const override { return true; }
     bool HasInventoryUpdateTime() const override { return true; }
-    Ruvadi::Core::Result<void> ApplyInventoryDelta(const Network::InventoryDeltaProto&) override
+    Ruvadi::Core::Result<void> ApplyInventoryDelta(const Platform::Network::InventoryDeltaProto&) override
     {
         return Ruvadi::Core::Result<void>::Ok();
     }
     Ruvadi::Core::Result<std::int32_t> SendRequest(const Protocol::MessageInfo& type, std::string bytes,
-                                                   Network::ReplyReader reader, Network::ErrorCallback onError,
-                                                   Network::CancelTokenPtr) override
+                                                   Platform::Network::ReplyReader reader,
+                                                   Platform::Network::ErrorCallback onError,
+                                                   Platform::Network::CancelTokenPtr) override
     {
         if (RefuseToSend)
             return Ruvadi::Core::Result<std::int32_t>::Fail(Ruvadi::Core::ErrorCode::Internal, "no plug-in");
         Calls.push_back({std::string(type.FullName), std::move(bytes), std::move(reader), std::move(onError)});
         return static_cast<std::int32_t>(Calls.size());
     }
-    Corvane::Platform::Mirrin::Rpc::ActionRequestPtr BuildActionRequest(std::string, std::int32_t, bool,
-                                                                        std::string_view, Network::ReplyReader,
-                                                                        Network::ErrorCallback,
-                                                                        Network::CancelTokenPtr) override
+    Corvane::Platform::Mirrin::Rpc::ActionRequestPtr
+    BuildActionRequest(std::string, std::int32_t, bool, std::string_view, Platform::Network::ReplyReader,
+                       Platform::Network::ErrorCallback, Platform::Network::CancelTokenPtr) override
     {
         return nullptr;
     }

@@ -57,7 +57,7 @@ void EventProcessingFixture::SetUp()
 {
     RunnerFixture::SetUp();
     m_triggerSlot = Ruvadi::Core::Singleton<State::Rules::ITriggerManager>::Temp(m_triggers);
-    m_rpcSlot = Ruvadi::Core::Singleton<Network::IGameRpc>::Temp(m_rpc);
+    m_rpcSlot = Ruvadi::Core::Singleton<Platform::Network::IGameRpc>::Temp(m_rpc);
     m_subscriptions = StaticCh<EvtFinishedProcessingCombatEvent>::Subscribe(
         [this](const EvtFinishedProcessingCombatEvent&) { ++m_finishes; });
     StartRunner(PrepareFight());

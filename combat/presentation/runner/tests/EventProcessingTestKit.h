@@ -1,11 +1,12 @@
 #pragma once
 // What the event processing's and the states' tests stand on: the runner fixture with its scene loaded, the two
 // sides spawned through the processor (the player's team as entity 0, enemies as entities 1 and up), a trigger bus
-// that writes every trigger down (and can open an interruption on one), an RPC client that holds its calls, and
-// counters of the finishes and state entries. Test-only.
+// that writes every trigger down (and can open an interruption on one), an RPC client that holds its calls, a
+// fight's owner that names no encounter, and counters of the finishes and state entries. Test-only.
 
 #include "combat/core/CoreEvents.h"
 #include "combat/core/Result.h"
+#include "combat/presentation/api/tests/QuietCombatVisualsManager.h"
 #include "combat/presentation/encounters/tests/EncounterTestKit.h"
 #include "combat/presentation/runner/CombatEventProcessor.h"
 #include "combat/presentation/runner/tests/RunnerTestKit.h"
@@ -80,7 +81,10 @@ protected:
 
 private:
     Ruvadi::Core::Singleton<State::Rules::ITriggerManager>::Restore m_triggerSlot;
-    Ruvadi::Core::Singleton<Network::IGameRpc>::Restore m_rpcSlot;
+    Ruvadi::Core::Singleton<Platform::Network::IGameRpc>::Restore m_rpcSlot;
+    QuietCombatVisualsManager m_visuals;
+    Ruvadi::Core::Singleton<ICombatVisualsManager>::Restore m_visualsSlot =
+        Ruvadi::Core::Singleton<ICombatVisualsManager>::Temp(m_visuals);
     Ruvadi::Core::ChList m_subscriptions;
 };
 

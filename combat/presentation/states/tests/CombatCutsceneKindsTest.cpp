@@ -3,7 +3,7 @@
 
 #include "combat/presentation/states/CombatCutsceneKinds.h"
 
-#include "cinematics/api/CutsceneKinds.h"
+#include "cinematics/CutsceneKinds.h"
 #include "combat/presentation/board/CombatAnimationCriteria.h"
 #include "combat/presentation/board/PlayCombatPrioritySetAnimationAction.h"
 #include "combat/presentation/board/SwappableCombatMeshActor.h"

@@ -23,7 +23,9 @@
 #include "combat/presentation/states/VictoryState.h"
 #include "combat/presentation/ui/CombatInputManager.h"
 #include "core/Guid.h"
+#include "core/Singleton.h"
 #include "core/StaticCh.h"
+#include "core/geometry/Xform.h"
 #include "core/tests/LogCapture.h"
 #include "engine/AssetTable.h"
 #include "protocol/combat/Combatcore.msg.h"
@@ -31,6 +33,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <initializer_list>
 #include <iterator>
 #include <memory>
@@ -556,8 +559,19 @@ TEST_F(OutroSwitchedOff, AVictoryFinishesRightAfterItsTriggerWithoutACinematic)
     EXPECT_TRUE(m_outros.empty());
 }
 
-// The two outros in the content as plain cutscenes (loaded with the states, when the scene loads); no cutscene
-// player plays them here, so a cast outro still ends the fight without its cinematic.
+// A cutscene player that plays nothing: it hands back no player, as when nothing can play a cinematic.
+class NoPlayback final : public Cinematics::ICutscenePlayback
+{
+public:
+    std::shared_ptr<Cinematics::ICinematicPlayer> Play(Cinematics::Cutscene&, const Ruvadi::Core::Geometry::Xform&,
+                                                       std::function<void()>) override
+    {
+        return nullptr;
+    }
+};
+
+// The two outros in the content as plain cutscenes (loaded with the states, when the scene loads); the cutscene
+// player plays none of them here, so a cast outro still ends the fight without its cinematic.
 class LoadedOutros : public Outros
 {
 protected:
@@ -591,6 +605,9 @@ protected:
     }
     std::unique_ptr<FakeEntity> m_second;
     std::unique_ptr<FakeEntity> m_third;
+    NoPlayback m_noPlayback;
+    Ruvadi::Core::Singleton<Cinematics::ICutscenePlayback>::Restore m_playbackSlot =
+        Ruvadi::Core::Singleton<Cinematics::ICutscenePlayback>::Temp(m_noPlayback);
 };
 
 TEST_F(LoadedOutros, AVictoryCastsOnlyTheLivingEnemiesInTheRolesTheirCellsGive)

@@ -1,10 +1,11 @@
 #pragma once
 // What the floating bars' and the reward screen's tests stand on: the control scene of the UI framework's tests
 // (a UI manager that lists the controllers' elements and records control registrations, the frame loop, a template
-// store and an engine runtime), the clock the tween watches read, the trigger bus their ends report to and a popup
-// manager that counts the ends of reward sequences, each installed in the locator for the stage's lifetime. Declare it
-// before what it serves. Test-only.
+// store and an engine runtime), the clock the tween watches read, the trigger bus their ends report to, a popup
+// manager that counts the ends of reward sequences and a fight's owner with no fight running, each installed in the
+// locator for the stage's lifetime. Declare it before what it serves. Test-only.
 
+#include "combat/presentation/api/tests/QuietCombatVisualsManager.h"
 #include "core/Singleton.h"
 #include "ui/framework/elements/TweenElement.h"
 #include "ui/framework/tests/ControlTestKit.h"
@@ -40,6 +41,9 @@ struct HudStage
     CountingRewardPopups Popups;
     Ruvadi::Core::Singleton<UI::Screens::IPopupManager>::Restore PopupsSwap =
         Ruvadi::Core::Singleton<UI::Screens::IPopupManager>::Temp(Popups);
+    QuietCombatVisualsManager Visuals;
+    Ruvadi::Core::Singleton<ICombatVisualsManager>::Restore VisualsSwap =
+        Ruvadi::Core::Singleton<ICombatVisualsManager>::Temp(Visuals);
 
     HudStage(std::initializer_list<const char*> controllers)
     {

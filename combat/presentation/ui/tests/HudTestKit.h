@@ -1,8 +1,8 @@
 #pragma once
 // What the combat HUD's button tests stand on: a started runner on the test combat scene with the player's side
 // holding the turn, lent to the service locator as the visuals manager's running fight; a registry that lists the
-// elements under "CombatVisuals_Controller"; and a listener that writes down what the buttons announce.
-// Test-only.
+// elements under "CombatVisuals_Controller"; an empty template store (no ability describes itself); and a listener
+// that writes down what the buttons announce. Test-only.
 
 #include "combat/presentation/api/tests/QuietCombatVisualsManager.h"
 #include "combat/presentation/runner/tests/RunnerTestKit.h"
@@ -10,6 +10,7 @@
 #include "core/ChList.h"
 #include "core/Singleton.h"
 #include "core/StaticCh.h"
+#include "state/rules/GmtStore.h"
 #include "ui/framework/tests/ElementTestKit.h"
 
 #include <memory>
@@ -84,6 +85,9 @@ protected:
     UI::Framework::Testing::RecordingTriggers Triggers; // the buttons' clicks are reported as UI interactions
     Ruvadi::Core::Singleton<State::Rules::ITriggerManager>::Restore TriggersSwap =
         Ruvadi::Core::Singleton<State::Rules::ITriggerManager>::Temp(Triggers);
+    State::Rules::GmtStore Templates;
+    Ruvadi::Core::Singleton<State::IGmtManager>::Restore TemplatesSwap =
+        Ruvadi::Core::Singleton<State::IGmtManager>::Temp(Templates);
     ICombatRunner* m_fight = nullptr;
     Ruvadi::Core::Singleton<ICombatVisualsManager>::Restore VisualsSwap =
         Ruvadi::Core::Singleton<ICombatVisualsManager>::Temp(std::make_shared<FightOfTest>(&m_fight));

@@ -10,7 +10,7 @@
 #include <optional>
 #include <string>
 
-namespace Ruvadi::FakeGame
+namespace Ruvadi::Plugin::FakeGame
 {
 namespace
 {
@@ -159,4 +159,4 @@ TEST_F(FakeAppleAuthServiceTest, TheFakeSessionAcceptsTheIssuedTokenUntilRevoked
 }
 
 } // namespace
-} // namespace Ruvadi::FakeGame
+} // namespace Ruvadi::Plugin::FakeGame

@@ -13,7 +13,7 @@
 #include <string>
 #include <vector>
 
-namespace Ruvadi::FakeGame
+namespace Ruvadi::Plugin::FakeGame
 {
 namespace
 {
@@ -345,4 +345,4 @@ TEST_F(FakeKidSafeServiceTest, AScriptedTokenWithoutPermissionsAndEmptyAnswersAr
 }
 
 } // namespace
-} // namespace Ruvadi::FakeGame
+} // namespace Ruvadi::Plugin::FakeGame

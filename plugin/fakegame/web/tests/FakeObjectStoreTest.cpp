@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-namespace Ruvadi::FakeGame
+namespace Ruvadi::Plugin::FakeGame
 {
 namespace
 {
@@ -177,4 +177,4 @@ TEST_F(FakeObjectStoreTest, RequestLinesNameThePathsAndNeverAnAuthorisation)
 }
 
 } // namespace
-} // namespace Ruvadi::FakeGame
+} // namespace Ruvadi::Plugin::FakeGame

@@ -17,7 +17,7 @@
 #include <utility>
 #include <vector>
 
-namespace Ruvadi::FakeGame::Testing
+namespace Ruvadi::Plugin::FakeGame::Testing
 {
 
 class FakeWebFixture : public testing::Test
@@ -73,4 +73,4 @@ protected:
     std::unique_ptr<FakeWebServer> m_web;
 };
 
-} // namespace Ruvadi::FakeGame::Testing
+} // namespace Ruvadi::Plugin::FakeGame::Testing

@@ -13,7 +13,7 @@
 #include <thread>
 #include <vector>
 
-namespace Ruvadi::FakeGame
+namespace Ruvadi::Plugin::FakeGame
 {
 namespace
 {
@@ -146,4 +146,4 @@ TEST_F(FakeWebPortraitTest, ASlowAnswerEndsWhenTheServerStops)
 }
 
 } // namespace
-} // namespace Ruvadi::FakeGame
+} // namespace Ruvadi::Plugin::FakeGame

@@ -19,7 +19,7 @@
 #include <thread>
 #include <unistd.h>
 
-namespace Ruvadi::FakeGame
+namespace Ruvadi::Plugin::FakeGame
 {
 namespace
 {
@@ -241,9 +241,9 @@ TEST(FakeWebServerStart, FailsWhenTheCertificateCannotBeWritten)
 }
 
 } // namespace
-} // namespace Ruvadi::FakeGame
+} // namespace Ruvadi::Plugin::FakeGame
 
-namespace Ruvadi::FakeGame
+namespace Ruvadi::Plugin::FakeGame
 {
 namespace
 {
@@ -412,4 +412,4 @@ INSTANTIATE_TEST_SUITE_P(Scripts, FakeWebTicketScript,
                          [](const auto& info) { return std::string(info.param.Name); });
 
 } // namespace
-} // namespace Ruvadi::FakeGame
+} // namespace Ruvadi::Plugin::FakeGame

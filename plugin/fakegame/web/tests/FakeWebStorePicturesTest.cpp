@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-namespace Ruvadi::FakeGame
+namespace Ruvadi::Plugin::FakeGame
 {
 namespace
 {
@@ -102,4 +102,4 @@ INSTANTIATE_TEST_SUITE_P(Cases, FakeWebStorePictureScript,
                          [](const testing::TestParamInfo<StoreScript>& info) { return std::string(info.param.Name); });
 
 } // namespace
-} // namespace Ruvadi::FakeGame
+} // namespace Ruvadi::Plugin::FakeGame

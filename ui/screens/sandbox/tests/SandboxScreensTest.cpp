@@ -2,7 +2,6 @@
 // keys as the rows' ids; the hero rows dispose cleanly.
 
 #include "core/Singleton.h"
-#include "core/tests/LogCapture.h"
 #include "ui/framework/elements/ListElement.h"
 #include "ui/framework/elements/TextElement.h"
 #include "ui/framework/tests/RequirementTestKit.h"
@@ -63,15 +62,6 @@ TEST_F(TestCharControllerTest, GivesEveryPlayableHeroARowIdentifiedByItsKey)
     ASSERT_EQ(controller.Rows().size(), 4u);
     for (const auto& row : controller.Rows())
         EXPECT_EQ(row->Id(), "list_test");
-}
-
-TEST_F(TestCharControllerTest, WithoutARosterTheListStaysEmpty)
-{
-    Core::Testing::LogCapture log;
-    TEST_CHAR_CONTROLLER controller;
-    EXPECT_EQ(controller.TestList().GetData()._count, 0);
-    EXPECT_TRUE(controller.Rows().empty());
-    EXPECT_EQ(log.Containing("No roster manager: the hero list stays empty").size(), 1u);
 }
 
 TEST_F(TestCharControllerTest, ItsRowsDisposeWithoutAnError)

@@ -1,10 +1,10 @@
 #pragma once
 // The animation library's components as the folders built before it use them: a model's animation component and
 // the root-motion player that walks a model onto a pose. The animation library installs one at boot as
-// Singleton<AnimationComponents>; without it (a boot without the animation library) models are not animated and
+// Singleton<IAnimationComponents>; without it (a boot without the animation library) models are not animated and
 // nothing walks. Main thread only.
 //
-//     if (const auto* parts = Core::Singleton<AnimationComponents>::Get())   // absent: models stay unanimated
+//     if (const auto* parts = Core::Singleton<IAnimationComponents>::Get())   // absent: models stay unanimated
 //         parts->AddSimpleAnimation(model);
 
 #include "core/geometry/Xform.h"
@@ -23,10 +23,10 @@ class Transform;
 namespace Ruvadi::Animation
 {
 
-class AnimationComponents
+class IAnimationComponents
 {
 public:
-    virtual ~AnimationComponents() = default;
+    virtual ~IAnimationComponents() = default;
 
     // The object's animation component (a SimpleAnimationComponent), added and built when it has none.
     virtual Engine::Component& AddSimpleAnimation(Engine::GameObject& object) const = 0;

@@ -1,4 +1,4 @@
-#include "map/cameras/SwappableMapMeshActor.h"
+#include "map/screens/cutscenes/SwappableMapMeshActor.h"
 
 #include "cinematics/api/Cutscene.h"
 #include "cinematics/api/IPlaybackContext.h"
@@ -10,7 +10,7 @@
 
 #include <vector>
 
-namespace Ruvadi::Map::Cameras
+namespace Ruvadi::Map::Screens::Cutscenes
 {
 
 namespace
@@ -42,10 +42,10 @@ std::string SwappableMapMeshActor::GetActorName(bool ignoreCharInfo) const
 {
     const Engine::GameObject* mesh = _mesh.Get();
     std::string meshName = mesh != nullptr ? mesh->Name() : std::string(kKindName);
+    if (ignoreCharInfo)
+        return StripMeshPrefix(meshName);
     const std::string characterName = GetActorNameFromCharacterInfo(meshName);
-    if (!ignoreCharInfo && !characterName.empty())
-        return characterName;
-    return StripMeshPrefix(meshName);
+    return characterName.empty() ? StripMeshPrefix(meshName) : characterName;
 }
 
 SwappableMapMeshActor::Instance::Instance(const SwappableMapMeshActor& actor,
@@ -60,7 +60,7 @@ SwappableMapMeshActor::Instance::Instance(const SwappableMapMeshActor& actor,
     if (_ctx.IsSimulation())
         return;
     // Another feature's context carries no models for the map's roles: the actor shows nothing.
-    if (const auto* map = dynamic_cast<const MapCutsceneInstanceContext*>(context))
+    if (const auto* map = dynamic_cast<const Cameras::MapCutsceneInstanceContext*>(context))
     {
         if (Engine::GameObject* model = map->GetRoleReplacement(actor._role))
         {
@@ -207,4 +207,4 @@ void SwappableMapMeshActor::Instance::Dispose()
     AbstractActorInstance::Dispose();
 }
 
-} // namespace Ruvadi::Map::Cameras
+} // namespace Ruvadi::Map::Screens::Cutscenes

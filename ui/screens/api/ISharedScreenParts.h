@@ -1,10 +1,10 @@
 #pragma once
 // The pieces of the shared screens that screens of the folders built before them put into their own controllers: a
 // badge rect, a reward row of a reward list, and the image a reward item shows. The shared screens install one at
-// boot as Singleton<SharedScreenParts>; a screen without it (a boot without the shared screens) shows no badges and
+// boot as Singleton<ISharedScreenParts>; a screen without it (a boot without the shared screens) shows no badges and
 // no reward rows. Main thread only.
 //
-//     auto* parts = Core::Singleton<SharedScreenParts>::Get();
+//     auto* parts = Core::Singleton<ISharedScreenParts>::Get();
 //     auto badge = parts->MakeRectElementBadge("hub_allies_badge_rect", "Hub_Controller", false);
 //     auto row = parts->MakeRewardListRow("list_reward_preview.sub_0", "VillainSpawnOverview_Controller", item);
 //     rows.push_back(row.Row);
@@ -49,10 +49,10 @@ struct GearStatsPopup
     std::function<void(std::function<void()> onDismiss)> EnablePopup;
 };
 
-class SharedScreenParts
+class ISharedScreenParts
 {
 public:
-    virtual ~SharedScreenParts() = default;
+    virtual ~ISharedScreenParts() = default;
 
     // A rect that shows while its badge is lit, an element of the controller under the id (its element id, not the
     // full id), which is also the badge id to register it under.

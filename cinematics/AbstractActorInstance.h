@@ -9,4 +9,4 @@
 //     const bool finished = actor.Tick(frame, segment);
 //     actor.OnTickDone();
 
-#include "cinematics/api/CutsceneBases.h"
+#include "cinematics/CutsceneBases.h"

@@ -5,9 +5,9 @@
 // actor shows nothing and still answers its attributes. Main thread only.
 //
 //     auto& actor = cutsceneObject.AddComponent<SwappableMapMeshActor>();
-//     actor._role = ActorRole::Avatar;
+//     actor._role = Cameras::ActorRole::Avatar;
 
-#include "cinematics/api/AbstractActor.h"
+#include "cinematics/AbstractActor.h"
 #include "engine/ObjectRef.h"
 #include "engine/Quaternion.h"
 #include "engine/Vector3.h"
@@ -21,7 +21,7 @@ namespace Ruvadi::Cinematics
 class IPlaybackContext;
 }
 
-namespace Ruvadi::Map::Cameras
+namespace Ruvadi::Map::Screens::Cutscenes
 {
 
 class SwappableMapMeshActor final : public Cinematics::AbstractActor
@@ -29,7 +29,7 @@ class SwappableMapMeshActor final : public Cinematics::AbstractActor
 public:
     static constexpr const char* kKindName = "SwappableMapMeshActor";
 
-    ActorRole _role = ActorRole::NONE;
+    Cameras::ActorRole _role = Cameras::ActorRole::NONE;
     // The authored model object, used only for the actor's name.
     Engine::ObjectRef _mesh;
 
@@ -80,4 +80,4 @@ private:
     bool _disposed = false;
 };
 
-} // namespace Ruvadi::Map::Cameras
+} // namespace Ruvadi::Map::Screens::Cutscenes

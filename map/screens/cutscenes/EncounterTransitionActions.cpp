@@ -1,6 +1,6 @@
-#include "map/cameras/EncounterTransitionActions.h"
+#include "map/screens/cutscenes/EncounterTransitionActions.h"
 
-#include "cinematics/api/AbstractActionInstance.h"
+#include "cinematics/AbstractActionInstance.h"
 #include "cinematics/api/Cutscene.h"
 #include "combat/presentation/api/EvtEncounterEventLoaded.h"
 #include "core/ChList.h"
@@ -15,7 +15,7 @@
 #include <optional>
 #include <utility>
 
-namespace Ruvadi::Map::Cameras
+namespace Ruvadi::Map::Screens::Cutscenes
 {
 namespace
 {
@@ -28,7 +28,7 @@ TransitionData TransitionOf(const Engine::Component& action)
     const auto* cutscene = action.Owner().GetComponentInParent<Cinematics::Cutscene>(Engine::IncludeInactive::Yes);
     if (cutscene == nullptr)
         return nullptr;
-    const auto* context = dynamic_cast<const MapCutsceneInstanceContext*>(cutscene->InstanceContext.get());
+    const auto* context = dynamic_cast<const Cameras::MapCutsceneInstanceContext*>(cutscene->InstanceContext.get());
     return context != nullptr ? context->EncounterTransitionData() : nullptr;
 }
 
@@ -155,4 +155,4 @@ std::shared_ptr<Engine::Component> RunEncounter::Clone() const
     return copy;
 }
 
-} // namespace Ruvadi::Map::Cameras
+} // namespace Ruvadi::Map::Screens::Cutscenes

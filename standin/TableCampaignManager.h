@@ -1,10 +1,13 @@
 #pragma once
-// A campaign manager answered from a table of missions, for tests and tools that need campaign answers without
-// templates: each row names a campaign's mission, where it stands and its state at one difficulty. It holds no
-// templates, so template lookups answer none, and it talks to no server: the task claim and the intro cinematic
-// run their failure action. A value; main thread.
+// A campaign manager answered from a table of missions, the stand-in for the campaign manager in the samples and in
+// tests that need campaign answers without templates: each row names a campaign's mission, where it stands and its
+// state at one difficulty. It holds no templates, so template lookups answer none, and it talks to no server: the
+// task claim and the intro cinematic run their failure action. A value; main thread.
 //
 //     TableCampaignManager campaigns({{"Story", "M1", 0, 2, 0, true, false, true}});
+//
+// Header-only, so that the tests of the folders before this one (the rules' world, the progression's screens) use it
+// without linking the stand-ins' library.
 
 #include "progression/api/ICampaignManager.h"
 
@@ -13,10 +16,10 @@
 #include <utility>
 #include <vector>
 
-namespace Ruvadi::Progression
+namespace Ruvadi::App
 {
 
-class TableCampaignManager final : public ICampaignManager
+class TableCampaignManager final : public Progression::ICampaignManager
 {
 public:
     struct Row
@@ -94,9 +97,9 @@ public:
         return count;
     }
     // The first mission of each campaign that is not complete at its row's difficulty.
-    [[nodiscard]] std::vector<CampaignReference> GetAllActiveCampaignMissions() const override
+    [[nodiscard]] std::vector<Progression::CampaignReference> GetAllActiveCampaignMissions() const override
     {
-        std::vector<CampaignReference> active;
+        std::vector<Progression::CampaignReference> active;
         for (const auto& entry : m_table)
             for (const auto& row : m_rows)
                 if (row.Campaign == entry.Id && !row.Complete)
@@ -295,4 +298,4 @@ private:
     std::optional<std::vector<int>> m_treeRows;
 };
 
-} // namespace Ruvadi::Progression
+} // namespace Ruvadi::App

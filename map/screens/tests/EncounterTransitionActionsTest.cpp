@@ -2,11 +2,11 @@
 // encounter reports loaded (also when it reported before the action started), and the time-out that hands the map
 // back when it never does.
 
-#include "map/cameras/EncounterTransitionActions.h"
+#include "map/screens/cutscenes/EncounterTransitionActions.h"
 
-#include "cinematics/api/AbstractActorInstance.h"
+#include "cinematics/AbstractActorInstance.h"
 #include "cinematics/api/Cutscene.h"
-#include "cinematics/api/tests/TestPlaybackContext.h"
+#include "cinematics/tests/TestPlaybackContext.h"
 #include "combat/presentation/api/EvtEncounterEventLoaded.h"
 #include "core/StaticCh.h"
 #include "core/tests/LogCapture.h"
@@ -24,7 +24,7 @@
 #include <string>
 #include <vector>
 
-namespace Ruvadi::Map::Cameras
+namespace Ruvadi::Map::Screens::Cutscenes
 {
 namespace
 {
@@ -51,7 +51,7 @@ protected:
     {
         auto& root = Runtime.CreateObject("cine_MapTransitionCine");
         Cutscene = &root.AddComponent<Cinematics::Cutscene>();
-        Cutscene->InstanceContext = std::make_shared<MapCutsceneInstanceContext>(Transition);
+        Cutscene->InstanceContext = std::make_shared<Cameras::MapCutsceneInstanceContext>(Transition);
         auto& actions = Runtime.CreateObject("transition actor");
         actions.GetTransform().SetParent(&root.GetTransform());
         Silent = &actions.AddComponent<Cinematics::Testing::PlainActor>();
@@ -161,4 +161,4 @@ TEST_F(TransitionActions, ARunDisposedWhileWaitingHearsNoLaterReport)
 }
 
 } // namespace
-} // namespace Ruvadi::Map::Cameras
+} // namespace Ruvadi::Map::Screens::Cutscenes

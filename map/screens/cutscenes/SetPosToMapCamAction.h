@@ -3,12 +3,12 @@
 // location (the current pose at once, when one was published, and every later one) until the actor's instance is
 // disposed, and is done at once. Main thread only.
 
-#include "cinematics/api/AbstractAction.h"
+#include "cinematics/AbstractAction.h"
 
 #include <memory>
 #include <string>
 
-namespace Ruvadi::Map::Cameras
+namespace Ruvadi::Map::Screens::Cutscenes
 {
 
 class SetPosToMapCamAction final : public Cinematics::AbstractAction
@@ -22,4 +22,4 @@ public:
     [[nodiscard]] std::shared_ptr<Engine::Component> Clone() const override;
 };
 
-} // namespace Ruvadi::Map::Cameras
+} // namespace Ruvadi::Map::Screens::Cutscenes

@@ -4,6 +4,7 @@
 // Include the header named after the class you use.
 
 #include "cinematics/api/ActionState.h"
+#include "cinematics/api/Cutscene.h"
 #include "cinematics/api/IAttributeList.h"
 #include "cinematics/api/IPlaybackContext.h"
 #include "core/ChList.h"
@@ -397,12 +398,8 @@ public:
     // The prefix that model and actor names carry and that name lookups strip.
     static constexpr std::string_view MESH_ACTOR_PREFIX = "Ent_";
 
-    // "Cinematics.Cutscene", from Warning.
-    [[nodiscard]] static Core::LogGroup& Log()
-    {
-        static Core::LogGroup& log = Core::LogGroup::Create("Cinematics.Cutscene", Core::LogLevel::Warning);
-        return log;
-    }
+    // The cutscene's log, "Cinematics.Cutscene".
+    [[nodiscard]] static Core::LogGroup& Log() { return Cutscene::Log(); }
 
     // The scene object that stands for the actor: its own object unless a kind says otherwise.
     [[nodiscard]] virtual Engine::GameObject* GameObjectInstance() { return &Owner(); }
@@ -413,10 +410,10 @@ public:
     [[nodiscard]] virtual std::string GetActorName(bool ignoreCharInfo) const
     {
         const std::string className = KindName();
-        const std::string key = GetLocalizedNameKey(className, Ruvadi::UI::Framework::CharacterFieldEnum::HeroName);
-        if (ignoreCharInfo || key.empty())
+        if (ignoreCharInfo)
             return StripMeshPrefix(className);
-        return key;
+        const std::string key = GetLocalizedNameKey(className, Ruvadi::UI::Framework::CharacterFieldEnum::HeroName);
+        return key.empty() ? StripMeshPrefix(className) : key;
     }
     // The authoring hook, forwarded to every action in order.
     virtual void OnCutsceneSaved()
@@ -464,24 +461,19 @@ public:
         return Core::Result<void>::Ok();
     }
 
-    // The character text key of the id (meshName without "Ent_") and field; empty without a text manager.
+    // The character text key of the id (meshName without "Ent_") and field.
     [[nodiscard]] static std::string GetLocalizedNameKey(std::string_view meshName,
                                                          Ruvadi::UI::Framework::CharacterFieldEnum field)
     {
-        auto* text = Core::Singleton<Ruvadi::UI::Framework::ITextManager>::Get();
-        if (text == nullptr)
-            return {};
-        return text->GetCharacterTextValueKey(field, StripMeshPrefix(meshName));
+        return Core::Singleton<Ruvadi::UI::Framework::ITextManager>::Require().GetCharacterTextValueKey(
+            field, StripMeshPrefix(meshName));
     }
-    // The character-info template's name for the id (meshName without "Ent_"); empty without a template manager
-    // and, logged as a warning, when the template is missing or unreadable.
+    // The character-info template's name for the id (meshName without "Ent_"); empty, logged as a warning, when
+    // the template is missing or unreadable.
     [[nodiscard]] static std::string GetActorNameFromCharacterInfo(std::string_view meshName)
     {
         const std::string id = StripMeshPrefix(meshName);
-        auto* templates = Core::Singleton<State::IGmtManager>::Get();
-        if (templates == nullptr)
-            return {};
-        const auto found = templates->Find<Protos::Gmt::CharacterInfoProto>(id);
+        const auto found = Core::Singleton<State::IGmtManager>::Require().Find<Protos::Gmt::CharacterInfoProto>(id);
         if (!found)
         {
             Log().Warning("{0}", found.Error().Message);
@@ -519,7 +511,8 @@ private:
     std::vector<AbstractAction*> _actions;
     int _layers = -1;
     bool _shouldShowMotionPath = false;
-    bool _isExpanded = false;
+    // The authoring tool's fold state of the actor's row; kept with the authored fields, never read in playback.
+    [[maybe_unused]] bool _isExpanded = false;
 };
 
 inline AbstractActor* AbstractAction::Actor() const
@@ -535,7 +528,10 @@ inline void AbstractActionInstance::Fixup(IPlaybackContext& context)
     _previous = _data.GetPreviousInstances(context);
 }
 
-} // namespace Ruvadi::Cinematics
+inline Cutscene* AbstractActor::OwningCutscene() const
+{
+    const Engine::Transform* parent = Owner().GetTransform().Parent();
+    return parent != nullptr ? parent->Owner().GetComponent<Cutscene>() : nullptr;
+}
 
-// OwningCutscene() is defined with the cutscene.
-#include "cinematics/api/Cutscene.h"
+} // namespace Ruvadi::Cinematics

@@ -8,4 +8,4 @@
 //     action.SegmentId(1);
 //     auto instance = action.InstantiateAction();
 
-#include "cinematics/api/CutsceneBases.h"
+#include "cinematics/CutsceneBases.h"

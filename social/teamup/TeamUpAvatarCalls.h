@@ -15,7 +15,7 @@
 #include "protocol/inventory/ActiveTeamUp.msg.h"
 #include "state/api/IInventoryManager.h"
 
-namespace Ruvadi::Social
+namespace Ruvadi::Social::TeamUp
 {
 
 class TeamUpAvatarCalls
@@ -77,4 +77,4 @@ private:
     }
 };
 
-} // namespace Ruvadi::Social
+} // namespace Ruvadi::Social::TeamUp

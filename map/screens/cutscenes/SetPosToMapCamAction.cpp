@@ -1,10 +1,10 @@
-#include "map/cameras/SetPosToMapCamAction.h"
+#include "map/screens/cutscenes/SetPosToMapCamAction.h"
 
-#include "cinematics/api/AbstractActorInstance.h"
+#include "cinematics/AbstractActorInstance.h"
 #include "core/StaticCh.h"
 #include "map/api/MapCameraLocation.h"
 
-namespace Ruvadi::Map::Cameras
+namespace Ruvadi::Map::Screens::Cutscenes
 {
 
 namespace
@@ -56,4 +56,4 @@ std::shared_ptr<Engine::Component> SetPosToMapCamAction::Clone() const
     return copy;
 }
 
-} // namespace Ruvadi::Map::Cameras
+} // namespace Ruvadi::Map::Screens::Cutscenes

@@ -1,10 +1,10 @@
 #pragma once
 // The pieces of the combat presentation that screens of the folders built before it put into their own controllers:
 // the game mode of a faction-base room fight and the enemy card of a fight preview. The combat presentation installs
-// one at boot as Singleton<CombatPresentationParts>; a screen without it (a boot without the combat presentation)
+// one at boot as Singleton<ICombatPresentationParts>; a screen without it (a boot without the combat presentation)
 // starts room fights as plain fights and shows no enemy cards. Main thread only.
 //
-//     auto* parts = Core::Singleton<CombatPresentationParts>::Get();
+//     auto* parts = Core::Singleton<ICombatPresentationParts>::Get();
 //     auto mode = parts->MakeFactionBaseGameMode(room.EncounterId, room.RngSeedHash, playerLevel, poiData, room, true);
 //     auto card = parts->MakeEnemyCard("fbr_list_rooms.fbr_sub_0.list_enemies.fbr_sub_enemy_0",
 //                                      "Faction_Base_Attacking_Room_Controller", character, 0, 12, 0);
@@ -23,10 +23,10 @@
 namespace Ruvadi::Combat::Presentation
 {
 
-class CombatPresentationParts
+class ICombatPresentationParts
 {
 public:
-    virtual ~CombatPresentationParts() = default;
+    virtual ~ICombatPresentationParts() = default;
 
     // The game mode of a fight in the room: its enemies drawn from the encounter's pools with the room's seed, its
     // progress reported for the POI and room (nothing is reported without poiData). The template store, the

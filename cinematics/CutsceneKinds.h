@@ -3,7 +3,7 @@
 // to the object made for it and reads the kind's own authored fields from a JSON object (the description reader
 // sets the fields every actor and action has: name, layer mask, segment, previous actions, start frame, enabled).
 // A factory answers an error value for a bad field and never throws; a name is registered once. Installed under
-// Core::Singleton<CutsceneKinds> with the cutscene player; the features register their kinds at boot. Main thread
+// Core::Singleton<ICutsceneKinds> with the cutscene player; the features register their kinds at boot. Main thread
 // only.
 //
 //     kinds.AddActionKind("PlaybackSpeedAction",
@@ -16,8 +16,9 @@
 //             return read.Finish<AbstractAction>(action);
 //         });
 
-#include "cinematics/api/AbstractAction.h"
-#include "cinematics/api/AbstractActor.h"
+#include "cinematics/AbstractAction.h"
+#include "cinematics/AbstractActor.h"
+#include "cinematics/api/ICutsceneKinds.h"
 #include "core/Format.h"
 #include "core/Result.h"
 #include "engine/Color.h"
@@ -49,17 +50,6 @@ class Runtime;
 
 namespace Ruvadi::Cinematics
 {
-
-// What a kind's factory may resolve while it reads.
-struct KindReadScope
-{
-    // The description's actors by authored name: those read so far while actors are read, all of them while
-    // actions are read. Null for a name not (yet) read. May be empty (no lookups).
-    std::function<AbstractActor*(std::string_view name)> FindActor;
-    // Resolves a name once every actor of the description is read: the reader then sets *slot, or fails the read
-    // naming `what` when no actor has that name. Empty: a name must be of an actor read already.
-    std::function<void(std::string name, AbstractActor** slot, std::string what)> Later = {};
-};
 
 // Checked reads of a kind's authored fields: a field absent leaves its target as it is; a field of the wrong type
 // or out of range is an error and leaves it too. The first error is kept and Finish reports it.
@@ -276,14 +266,9 @@ private:
     std::optional<Core::Error> m_error;
 };
 
-class CutsceneKinds
+class CutsceneKinds final : public ICutsceneKinds
 {
 public:
-    using ActorFactory = std::function<Core::Result<AbstractActor*>(
-        Engine::GameObject& object, const nlohmann::json& fields, const KindReadScope& scope)>;
-    using ActionFactory = std::function<Core::Result<AbstractAction*>(
-        Engine::GameObject& object, const nlohmann::json& fields, const KindReadScope& scope)>;
-
     // A kind whose component has no authored fields of its own: any field is refused.
     template <class T> [[nodiscard]] static ActorFactory PlainActor(std::string kind)
     {
@@ -294,15 +279,14 @@ public:
         return Plain<AbstractAction, T>(std::move(kind));
     }
 
-    // A name already registered (as either kind) or an empty factory is refused; the first stays.
-    Core::Result<void> AddActorKind(std::string name, ActorFactory factory)
+    Core::Result<void> AddActorKind(std::string name, ActorFactory factory) override
     {
         if (auto refused = Refuse(name, factory != nullptr); !refused)
             return refused;
         m_actors.emplace(std::move(name), std::move(factory));
         return Core::Result<void>::Ok();
     }
-    Core::Result<void> AddActionKind(std::string name, ActionFactory factory)
+    Core::Result<void> AddActionKind(std::string name, ActionFactory factory) override
     {
         if (auto refused = Refuse(name, factory != nullptr); !refused)
             return refused;
@@ -315,16 +299,15 @@ public:
     [[nodiscard]] std::vector<std::string> ActorKindNames() const { return Names(m_actors); }
     [[nodiscard]] std::vector<std::string> ActionKindNames() const { return Names(m_actions); }
 
-    // The kind's component on object with its fields read; an unknown kind, a bad field or a factory that makes
-    // nothing is an error value.
     [[nodiscard]] Core::Result<AbstractActor*> MakeActor(std::string_view kind, Engine::GameObject& object,
-                                                         const nlohmann::json& fields, const KindReadScope& scope) const
+                                                         const nlohmann::json& fields,
+                                                         const KindReadScope& scope) const override
     {
         return Make<AbstractActor>(m_actors, "actor", kind, object, fields, scope);
     }
     [[nodiscard]] Core::Result<AbstractAction*> MakeAction(std::string_view kind, Engine::GameObject& object,
                                                            const nlohmann::json& fields,
-                                                           const KindReadScope& scope) const
+                                                           const KindReadScope& scope) const override
     {
         return Make<AbstractAction>(m_actions, "action", kind, object, fields, scope);
     }

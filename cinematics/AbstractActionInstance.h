@@ -10,4 +10,4 @@
 //     instance->Tick(actorInstance, frame);
 //     if (instance->State() == ActionState::Done) ...
 
-#include "cinematics/api/CutsceneBases.h"
+#include "cinematics/CutsceneBases.h"

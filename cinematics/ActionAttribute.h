@@ -6,7 +6,7 @@
 //     const ActionAttribute label("Play animation", {ActionAttribute::Type<AbstractMeshActor>()});
 //     label.IsForType(actor);
 
-#include "cinematics/api/AbstractActor.h"
+#include "cinematics/AbstractActor.h"
 
 #include <optional>
 #include <string>

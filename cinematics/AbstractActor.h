@@ -7,4 +7,4 @@
 //     auto instance = actor.InstantiateActor(context);
 //     actor.InstantiateActions(context, **instance);
 
-#include "cinematics/api/CutsceneBases.h"
+#include "cinematics/CutsceneBases.h"

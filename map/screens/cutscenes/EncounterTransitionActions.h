@@ -12,13 +12,13 @@
 //     auto& run = cutscene.AddComponent<RunEncounter>();
 //     run.SetLoadTimeoutSeconds(30.0);
 
-#include "cinematics/api/AbstractAction.h"
+#include "cinematics/AbstractAction.h"
 #include "core/LogGroup.h"
 
 #include <memory>
 #include <string>
 
-namespace Ruvadi::Map::Cameras
+namespace Ruvadi::Map::Screens::Cutscenes
 {
 
 class PreloadEncounter final : public Cinematics::AbstractAction
@@ -65,4 +65,4 @@ private:
     static inline IRunEncounterRoadObserver* s_roadObserver = nullptr;
 };
 
-} // namespace Ruvadi::Map::Cameras
+} // namespace Ruvadi::Map::Screens::Cutscenes

@@ -9,9 +9,9 @@
 //     Cinematics::Testing::PlainActorInstance dest(actor);
 //     EXPECT_EQ(Cinematics::Testing::Step(*instance, dest, 0.0f), ActionState::Done);
 
-#include "cinematics/api/AbstractActionInstance.h"
-#include "cinematics/api/AbstractActor.h"
-#include "cinematics/api/AbstractActorInstance.h"
+#include "cinematics/AbstractActionInstance.h"
+#include "cinematics/AbstractActor.h"
+#include "cinematics/AbstractActorInstance.h"
 #include "cinematics/api/IPlaybackContext.h"
 
 #include <any>

@@ -1,8 +1,9 @@
-#include "cinematics/api/AbstractActorInstance.h"
+#include "cinematics/AbstractActorInstance.h"
 #include "cinematics/api/Cutscene.h"
 #include "cinematics/api/IPlaybackContext.h"
-#include "cinematics/api/tests/TestPlaybackContext.h"
+#include "cinematics/tests/TestPlaybackContext.h"
 #include "core/LogGroup.h"
+#include "core/Singleton.h"
 #include "core/StaticCh.h"
 #include "core/tests/LogCapture.h"
 #include "engine/GameObject.h"
@@ -11,9 +12,9 @@
 #include "engine/Transform.h"
 #include "map/api/MapCameraLocation.h"
 #include "map/cameras/MapCutsceneInstanceContext.h"
-#include "map/cameras/MapHeroIDCriteriaState.h"
-#include "map/cameras/SetPosToMapCamAction.h"
-#include "map/cameras/SwappableMapMeshActor.h"
+#include "map/screens/cutscenes/SetPosToMapCamAction.h"
+#include "map/screens/cutscenes/SwappableMapMeshActor.h"
+#include "state/rules/GmtStore.h"
 
 #include <gtest/gtest.h>
 
@@ -21,14 +22,13 @@
 #include <optional>
 #include <string>
 
-namespace Ruvadi::Map::Cameras
+namespace Ruvadi::Map::Screens::Cutscenes
 {
 namespace
 {
 
-[[maybe_unused]] const Core::LogGroup& s_contextLog =
-    Core::LogGroup::Create(MapCutsceneInstanceContext::kLogGroup, Core::LogLevel::Error);
-
+using Cameras::ActorRole;
+using Cameras::MapCutsceneInstanceContext;
 using Cinematics::Testing::Step;
 
 // A playback context with the root object (null for none).
@@ -101,24 +101,6 @@ protected:
     Engine::GameObject& m_avatar = m_runtime.CreateObject("avatar model");
     Engine::GameObject& m_hero = m_runtime.CreateObject("hero model");
 };
-
-TEST_F(MapCutsceneTest, EachRoleGetsOneModelAndASecondIsRefused)
-{
-    MapCutsceneInstanceContext context;
-    EXPECT_TRUE(context.AddReplacement(ActorRole::Avatar, &m_avatar));
-    EXPECT_TRUE(context.AddReplacement(ActorRole::ChosenCharacter, &m_hero));
-    EXPECT_FALSE(context.AddReplacement(ActorRole::Avatar, &m_hero));
-    EXPECT_FALSE(context.AddReplacement(ActorRole::NONE, nullptr));
-
-    EXPECT_EQ(context.GetRoleReplacement(ActorRole::Avatar), &m_avatar);
-    EXPECT_EQ(context.GetRoleReplacement(ActorRole::ChosenCharacter), &m_hero);
-    EXPECT_EQ(context.GetRoleReplacement(ActorRole::NONE), nullptr);
-    EXPECT_EQ(m_log.Containing("already has model avatar model").size(), 1u);
-
-    context.Dispose();
-    EXPECT_EQ(context.GetRoleReplacement(ActorRole::Avatar), nullptr);
-    context.Dispose();
-}
 
 TEST_F(MapCutsceneTest, TheSwappableActorShowsACopyOfItsRolesModelAtTheContextsScale)
 {
@@ -196,6 +178,8 @@ TEST_F(MapCutsceneTest, TheActorsNameDropsTheEntityPrefix)
     auto& model = m_runtime.CreateObject("Ent_Avatar_Ent_Map");
     actor._mesh = &model;
     EXPECT_EQ(actor.GetActorName(true), "Avatar_Map");
+    State::Rules::GmtStore templates;
+    const auto templatesSwap = Core::Singleton<State::IGmtManager>::Temp(templates);
     EXPECT_EQ(actor.GetActorName(false), "Avatar_Map") << "no character info names it";
 }
 
@@ -238,43 +222,5 @@ TEST_F(MapCutsceneTest, SetPosToMapCamTakesAPublishedPoseAtOnceAndTheRotationOnl
     EXPECT_FALSE(actor.Rotation.has_value());
 }
 
-struct CriterionCase
-{
-    std::string Name;
-    std::optional<std::string> Current;
-    bool Valid;
-};
-
-class MapHeroIDCriteriaTest : public testing::TestWithParam<CriterionCase>
-{
-};
-
-TEST_P(MapHeroIDCriteriaTest, MatchesTheSameCharacterIdExactly)
-{
-    const CriterionCase& c = GetParam();
-    const MapHeroIDCriteriaState wanted("HERO_Ferro");
-    std::optional<MapHeroIDCriteriaState> current;
-    if (c.Current)
-        current.emplace(*c.Current);
-    EXPECT_EQ(wanted.IsStateValid(current ? &*current : nullptr), c.Valid);
-}
-
-INSTANTIATE_TEST_SUITE_P(Criteria, MapHeroIDCriteriaTest,
-                         testing::Values(CriterionCase{"Same", "HERO_Ferro", true},
-                                         CriterionCase{"OtherHero", "HERO_Vessa", false},
-                                         CriterionCase{"OtherCase", "hero_ferro", false},
-                                         CriterionCase{"None", std::nullopt, false}),
-                         [](const testing::TestParamInfo<CriterionCase>& info) { return info.param.Name; });
-
-TEST(MapHeroIDCriteria, SetStateTakesTheNewHero)
-{
-    MapHeroIDCriteriaState state("HERO_Ferro");
-    const MapHeroIDCriteriaState next("HERO_Vessa");
-    state.SetState(&next);
-    EXPECT_EQ(state.CharacterID(), "HERO_Vessa");
-    state.SetState(nullptr);
-    EXPECT_EQ(state.CharacterID(), "HERO_Vessa");
-}
-
 } // namespace
-} // namespace Ruvadi::Map::Cameras
+} // namespace Ruvadi::Map::Screens::Cutscenes

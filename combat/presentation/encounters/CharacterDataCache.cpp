@@ -1,0 +1,30 @@
+#include "combat/presentation/encounters/CharacterDataCache.h"
+
+#include "combat/presentation/encounters/CharacterDataHelper.h"
+
+namespace Ruvadi::Combat::Presentation
+{
+
+ICharacterDataCache::CharacterList CharacterDataCache::AllCharacterData(bool forceRefresh)
+{
+    if (forceRefresh || !PlayerData)
+        PlayerData = CharacterDataHelper::GeneratePlayerDataWrapper(PlayerAbilityNames);
+    if (forceRefresh || !AllyDataBuilt)
+    {
+        AllyData = CharacterDataHelper::GenerateAllyDataWrapper(AllyAbilityOwners);
+        AllyDataBuilt = true;
+    }
+    CharacterList all{PlayerData};
+    all.insert(all.end(), AllyData.begin(), AllyData.end());
+    return all;
+}
+
+void CharacterDataCache::PlaceAlly(const std::string& id, int slot)
+{
+    if (slot >= 0 && slot < CharacterDataHelper::ALLY_COUNT)
+        AllyAbilityOwners[static_cast<std::size_t>(slot)] = id;
+    AllyData = CharacterDataHelper::GenerateAllyDataWrapper(AllyAbilityOwners);
+    AllyDataBuilt = true;
+}
+
+} // namespace Ruvadi::Combat::Presentation
