@@ -32,6 +32,7 @@
 #include "protocol/gamerpc/TeamUpServiceRpc.msg.h"
 #include "protocol/gmt/GameMasterTemplate.msg.h"
 #include "protocol/inventory/InventoryRecordKeys.h"
+#include "protocol/inventory/RuvadiInventory.msg.h"
 #include "protocol/platform/GameGmtActions.msg.h"
 #include "protocol/platform/GameMasterRpc.msg.h"
 #include "protocol/platform/GamePlayerActions.msg.h"
@@ -734,8 +735,17 @@ std::string FakeGameServer::Delta(std::int64_t sinceMillis, const std::vector<st
     m_world->Apply(items, deletedKeys);
     const bool changed = !items.empty() || !deletedKeys.empty();
     const auto time = changed ? m_world->NextInventoryTime() : m_world->InventoryTime();
-    // Against 0, the whole inventory: the world's records, the change among them.
-    const std::vector<std::string> records = sinceMillis == 0 ? m_world->Records() : items;
+    // Against 0, the whole inventory: the world's records, the change among them, and after them what of the change
+    // the world does not keep.
+    std::vector<std::string> records = items;
+    if (sinceMillis == 0)
+    {
+        records = m_world->Records();
+        for (const auto& item : items)
+            if (const auto record = Protos::Inventory::RuvadiInventoryItemProto::ParseFrom(item);
+                record && !FakeWorld::Keeps(record->TypeCase()))
+                records.push_back(item);
+    }
     delta.OriginalTimestamp = sinceMillis;
     delta.NewTimestamp = time;
     for (const auto& item : records)

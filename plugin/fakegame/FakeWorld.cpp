@@ -172,10 +172,15 @@ void FakeWorld::Load(FakeWorldImage image, std::int64_t shiftMs)
     }
 }
 
+bool FakeWorld::Keeps(Kind kind)
+{
+    return kind != Kind::LocalMapEntity;
+}
+
 std::optional<FakeWorld::Entry> FakeWorld::EntryOf(std::string bytes)
 {
     const auto record = RuvadiInventoryItemProto::ParseFrom(bytes);
-    if (!record)
+    if (!record || !Keeps(record->TypeCase()))
         return std::nullopt;
     return Entry{static_cast<std::int32_t>(record->TypeCase()), Protos::Inventory::ExtractKeyString(*record),
                  std::move(bytes)};

@@ -88,6 +88,11 @@ public:
 
     // Every record, serialized, in order.
     [[nodiscard]] std::vector<std::string> Records() const;
+    // Whether the world keeps records of the kind. The device-side map entities (LocalMapEntity) are not the
+    // player's: the local map poll hands them out anew on each call, placed and timed against its own clock, so a
+    // world that kept them would show a later session entities of where the device was, and each poll would replace
+    // them. Put, Apply and a read file pass such records over.
+    [[nodiscard]] static bool Keeps(Kind kind);
     // The record of the kind filed under key ("true" for the singleton kinds), or none.
     [[nodiscard]] std::optional<Record> Find(Kind kind, std::string_view key) const;
     // The player's profile record (an empty profile when the world holds none).
@@ -95,7 +100,7 @@ public:
     // Every record of the kind, in order.
     [[nodiscard]] std::vector<Record> All(Kind kind) const;
     // Replaces the record of its kind and key, or appends it (a record no key names is always appended); returns
-    // its bytes. Bytes that are no record are passed over.
+    // its bytes. Bytes that are no record, and records of a kind the world does not keep, are passed over.
     std::string Put(const Record& record);
     void Put(std::string bytes);
     // Removes the record that a serialized RuvadiInventoryKeyProto names; false when none is held.
@@ -142,6 +147,7 @@ private:
     FakeWorld(std::filesystem::path file, std::string fixtureId, NowFn clientNow, NowFn wallNow);
 
     void Load(FakeWorldImage image, std::int64_t shiftMs);
+    // None for bytes that are no record or a record of a kind the world does not keep.
     [[nodiscard]] static std::optional<Entry> EntryOf(std::string bytes);
     // Under the lock.
     [[nodiscard]] const Entry* FindLocked(std::int32_t kind, std::string_view key) const;

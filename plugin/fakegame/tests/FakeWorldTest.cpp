@@ -75,6 +75,23 @@ TEST(FakeWorld, ARecordReplacesTheOneOfItsKindAndKeyInItsPlaceAndAKeyRemovesIt)
     EXPECT_TRUE(world.Find(Kind::PoiInteractionStatus, "Credits"));
 }
 
+std::string DeviceSideEntity(const std::string& id)
+{
+    Record record;
+    record.MutableLocalMapEntity().Id = id;
+    return record.ToByteArray();
+}
+
+TEST(FakeWorld, KeepsNoDeviceSideMapEntity)
+{
+    FakeWorld world({VaultItem("Credits", 5), DeviceSideEntity("local-seeded")});
+    world.Put(DeviceSideEntity("local-poi"));
+    world.Apply({DeviceSideEntity("local-spawn"), VaultItem("Medkit", 1)}, {});
+    EXPECT_EQ(world.Records(), (std::vector<std::string>{VaultItem("Credits", 5), VaultItem("Medkit", 1)}));
+    EXPECT_FALSE(FakeWorld::Keeps(Kind::LocalMapEntity));
+    EXPECT_TRUE(FakeWorld::Keeps(Kind::LocalUpgradeLastSpawned)) << "the player's own record of the upgrades";
+}
+
 TEST(FakeWorld, AWorldGrownFromTheFixtureHoldsEveryOneOfItsRecordsInOrder)
 {
     // One record per kind and key: were two fixture records filed under one key, the whole inventory would shrink.
@@ -142,6 +159,20 @@ TEST_F(FakeWorldFileTest, WhatOneRunChangesIsThereAtTheNextStart)
     EXPECT_EQ(again->ServerRecord("player"), "kept-bytes");
     EXPECT_EQ(again->InventoryTime(), FakeWorld::kFirstInventoryTime + 1);
     EXPECT_TRUE(SetAside().empty());
+}
+
+TEST_F(FakeWorldFileTest, AWorldFileOfDeviceSideMapEntitiesReadsWithoutThem)
+{
+    // What a build that kept the local map poll's records left in the folder.
+    FakeWorldImage image;
+    image.SavedClientMs = m_clientMs;
+    image.SavedWallMs = m_wallMs;
+    image.InventoryTime = FakeWorld::kFirstInventoryTime;
+    image.Records = {VaultItem("Credits", 100), DeviceSideEntity("local-poi"), VaultItem("Medkit", 2)};
+    ASSERT_TRUE(Engine::FileStore::Write(File(), FakeWorldFile::Encode(image, "00000000000000aa")).Ok());
+    auto world = Open();
+    EXPECT_TRUE(world->WasRead());
+    EXPECT_EQ(world->Records(), m_seed);
 }
 
 TEST_F(FakeWorldFileTest, ABatchWritesItsChangesOnceItEndsAndAChangeOutsideOneAtOnce)
