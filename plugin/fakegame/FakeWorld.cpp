@@ -100,6 +100,9 @@ std::shared_ptr<FakeWorld> FakeWorld::Open(const std::filesystem::path& file, Fa
         for (auto& bytes : seed.Records)
             if (auto entry = EntryOf(std::move(bytes)))
                 world->PutLocked(std::move(*entry));
+        // A new world is not in its file yet: the first write, or the world's end at the latest, puts it there, so
+        // a run that changes nothing still leaves the world it seeded (in place of a damaged one, too).
+        world->m_dirty = true;
     };
     if (file.empty())
     {

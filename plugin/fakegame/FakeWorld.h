@@ -82,7 +82,8 @@ public:
     // an error line, and the run's world is not kept; so is a world whose file cannot be set aside. clientNow is the
     // clock the handlers count the records' times in; wallNow the host's wall clock, by which the time that passed
     // since the file was written passes in the world (the records' times move that much earlier against
-    // clientNow). An empty path keeps the world in memory only.
+    // clientNow). A world seeded here goes to its file with the first write, or at the world's end when nothing
+    // changes it. An empty path keeps the world in memory only.
     [[nodiscard]] static std::shared_ptr<FakeWorld> Open(const std::filesystem::path& file, FakeWorldSeed seed,
                                                          NowFn clientNow, NowFn wallNow = {});
 

@@ -161,6 +161,20 @@ TEST_F(FakeWorldFileTest, WhatOneRunChangesIsThereAtTheNextStart)
     EXPECT_TRUE(SetAside().empty());
 }
 
+TEST_F(FakeWorldFileTest, ASeededWorldIsInItsFileAfterARunThatChangedNothing)
+{
+    Open().reset();
+    auto again = Open();
+    EXPECT_TRUE(again->WasRead());
+    EXPECT_EQ(again->Records(), m_seed);
+    again.reset();
+    // A damaged world set aside by a run that changes nothing leaves the new one in its place.
+    ASSERT_TRUE(Engine::FileStore::Write(File(), "not a world").Ok());
+    Open().reset();
+    EXPECT_EQ(SetAside().size(), 1u);
+    EXPECT_TRUE(Open()->WasRead());
+}
+
 TEST_F(FakeWorldFileTest, AWorldFileOfDeviceSideMapEntitiesReadsWithoutThem)
 {
     // What a build that kept the local map poll's records left in the folder.
