@@ -447,8 +447,14 @@ Core::Result<void> Services::InstallPlugin()
     if (!m_options.Inbox.empty()) // the inbox's three vault-overflow messages, timed from the client's clock
         for (auto& record : Plugin::FakeGame::FakeInboxMessages::Records(m_clock->UnixMillis()))
             scenarioRecords.push_back(std::move(record));
-    auto fake = Plugin::FakeGame::FakeBackend::Start(*library, Plugin::FakeGame::FakeGameData::DefaultFolder(),
-                                                     m_backend->Accounts, std::move(scenarioRecords));
+    // The player's world stays in the data folder, its times counted in the client's clock as the handlers count.
+    auto fake = Plugin::FakeGame::FakeBackend::Start(
+        *library, Plugin::FakeGame::FakeGameData::DefaultFolder(), m_backend->Accounts, std::move(scenarioRecords),
+        {std::filesystem::path(m_runtime->App().PersistentDataPath) / Plugin::FakeGame::FakeWorld::kFileName,
+         [clock = m_clock]
+         {
+             return clock->UnixMillis();
+         }});
     if (!fake)
         return fake.Error();
     m_backend->Fake = std::move(*fake);

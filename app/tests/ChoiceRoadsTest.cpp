@@ -96,11 +96,12 @@ TEST_F(ChoiceRoads, ARealitySwitchSendsTheEventAndAFailedOneDoesNot)
                   (std::vector<std::string>{"current reality: Prime", "reality switch to Mirror succeeded",
                                             "EvtRealitySwitched received", "current reality: Mirror"}));
     }
+    // The second run on the folder starts in the reality the first switched to: the fake's world keeps it.
     options.SwitchReality = "Nowhere";
     Core::Testing::LogCapture capture;
     EXPECT_EQ(ClientApp(options).Run(), 1);
     EXPECT_EQ(Lines(capture, {"current reality: ", "reality switch to ", "EvtRealitySwitched received"}),
-              (std::vector<std::string>{"current reality: Prime", "reality switch to Nowhere failed",
+              (std::vector<std::string>{"current reality: Mirror", "reality switch to Nowhere failed",
                                         "reality switch to Nowhere failed; known realities: Mirror and Prime"}));
     ASSERT_FALSE(capture.Texts().empty());
     EXPECT_EQ(

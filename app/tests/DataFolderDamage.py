@@ -98,6 +98,11 @@ REMADE = {
     ("fake-web", "key.pem"): "the fake web side's key of one run",
     ("fake-web", "desktop-oauth.json"): "the editor run's credentials file for the fake web side's token endpoint",
 }
+# Files every clean run leaves in its folder, which the table must damage whatever else the runs leave: were one no
+# longer written, its damage cases would silently drop out of the table.
+REQUIRED = {
+    "fake-world.bin": "the fake game server's world of the player (docs/Plugin.md)",
+}
 # The temporary file of a write that was killed before its rename.
 LEFTOVER = re.compile(r"\.tmp-[A-Za-z0-9]{6}$")
 
@@ -136,6 +141,12 @@ def modes_problems(data_dir):
             if mode != 0o600:
                 problems.append(f"file {os.path.relpath(os.path.join(root, name), data_dir)} is {mode:04o}")
     return problems
+
+
+def missing_problems(data_dir):
+    """The files every clean run leaves that the folder lacks, each named with what it is."""
+    return [f"{relative} ({what}) is missing" for relative, what in REQUIRED.items()
+            if not os.path.isfile(os.path.join(data_dir, relative))]
 
 
 def shape_of(relative):
@@ -254,11 +265,13 @@ def main():
         print("the first run on a fresh folder did not land:\n" + "\n".join(lines[-20:]))
         return 1
     failures += [f"after a clean run: {problem}" for problem in modes_problems(clean)]
+    failures += [f"after a clean run: {problem}" for problem in missing_problems(clean)]
     # A second clean run on the same folder: the fake telemetry server has then seen every record once.
     status, lines = run_client(arguments.client, clean, arguments.timeout, clean_options)
     delivered = [line for line in lines if re.search(r"telemetry fake: [1-9][0-9]* records received", line)]
     if not landed(status, lines) or not delivered or not delivered[-1].endswith(", 0 more than once"):
         failures.append("a second clean run on one folder: " + (delivered[-1] if delivered else "\n".join(lines[-12:])))
+    failures += [f"after a second clean run: {problem}" for problem in missing_problems(clean)]
 
     # Killed while the last telemetry batch is on its way, so that it stays spooled. Whether the telemetry manager
     # is seen shutting down (rather than going straight down, its last batch already answered) follows the machine's
@@ -288,6 +301,8 @@ def main():
                 if arguments.only in relative.replace(os.sep, "_") + "." + damage_name:
                     cases.append((baseline, options, relative, damage_name, damage))
     print(f"{len(seen)} files: {', '.join(sorted(seen.values()))}")
+    if not cases:
+        failures.append(f"no file of the runs' folders matches {arguments.only!r}: nothing was damaged")
 
     as_root = os.geteuid() == 0
     if as_root and not shutil.which("setpriv"):

@@ -481,7 +481,10 @@ TABLE = [
                 exact("crossgame: close"), exact("crossgame: close complete"),
                 exact("crossgame: closed, blocker 0")]),
             absent=[app(r"crossgame: error .*")]),
-        # The profile as it shows: the online marker on the game Quill plays now (the second row), none on the first.
+    ]),
+    # The profile as it shows: the online marker on the game Quill plays now (the second row), none on the first. On
+    # a folder of its own: the fake keeps a nickname given in an earlier run, which would show above the rows.
+    Case("crossgame-friend-picture", [
         Run(["--login", "facebook", "--crossgame", "friend", "--screen", "1080x2340", "--screenshot",
              "{case}/friend.png", "--screenshot-on", "crossgame: friend profile:"],
             present=[exact("crossgame: friend profile: online true, 2 games, can invite 1")],
@@ -610,8 +613,9 @@ TABLE = [
     # The reality select opened as the map's button opens it, snapped to Mirror: 30 rift energy of the cap of 100
     # pay the switch's 20, so go takes the press; the fake debits the cost and switches, the map's visuals hear the
     # event and the banner shows. The picture, taken at the select's line, shows the overlay: the go button in the
-    # primary blue and the Wardens' icon beside their name. Snapped to Prime, the reality the player is in, go is
-    # held off and nothing is sent.
+    # primary blue and the Wardens' icon beside their name. The next run finds the player in Mirror (the fake keeps
+    # the switch and the energy paid): snapped to Prime, which costs nothing, go takes the press again. Snapped to
+    # Prime once more, the reality the player is in, go is held off and nothing is sent.
     Case("reality-select", [
         Run(["--login", "guest", "--map-view", "top", "--reality-select", "Mirror", "--screenshot", "{case}/select.png",
              "--screenshot-on", "reality select: selected"], lines=[
@@ -622,7 +626,11 @@ TABLE = [
             pixels=[("select.png", 700, 250, Near((42, 98, 212), 6)), ("select.png", 200, 1060, Near((40, 129, 240), 6))],
             last=MAP_READY),
         Run(["--login", "guest", "--reality-select", "Prime"], lines=[
-            LANDING, exact("reality select: selected Prime, energy 30 of 100, cost 0, go disabled"), MAP_READY],
+            LANDING, exact("reality select: selected Prime, energy 10 of 100, cost 0, go enabled"),
+            exact("fake game: SWITCH_REALITY Prime -> SUCCESS"), exact("reality banner Prime"), MAP_READY],
+            last=MAP_READY),
+        Run(["--login", "guest", "--reality-select", "Prime"], lines=[
+            LANDING, exact("reality select: selected Prime, energy 10 of 100, cost 0, go disabled"), MAP_READY],
             absent=[app(r"fake game: SWITCH_REALITY.*"), app(r"reality banner .*")],
             last=MAP_READY)]),
     Case("reality-select-unlisted", [Run(["--reality-select", "Nowhere"], status=1, lines=[
@@ -898,8 +906,8 @@ TABLE = [
     # The quest tracker opened as the hub's missions button does, once the tapped quest giver's quest is accepted: the
     # quest in the spawn list, then (its task finished by the fake) in the ready list with a slot freed, the claim
     # and its rewards; a second run removes it through the confirmation; a third keeps it and presses the campaign
-    # tab (its picture: the story's chapters and current mission); a fourth finishes its task (its picture: the
-    # quest ready to collect).
+    # tab (its picture: the story's chapters and current mission); a fourth, without the giver, finds the quest the
+    # third kept (the fake's world holds it) and finishes its task (its picture: the quest ready to collect).
     Case("quest-tracker", [
         Run(["--login", "guest", "--map-view", "top", "--tap-map-entity", "giver-35", "--quest-tracker",
              "complete:FixtureQuest,claim:FixtureQuest"],
@@ -923,9 +931,9 @@ TABLE = [
             lines=[LANDING, exact("quest tracker: ready [], campaign [Story], spawn [FixtureQuest] (max 2)"),
                    exact("quest tracker: campaign tab, 1 campaigns, selected Story"), MAP_READY],
             absent=[app(r"step quest-tracker failed.*")], pictures=[("campaign.png", 1080, 2340)], last=MAP_READY),
-        Run(["--login", "guest", "--map-view", "top", "--tap-map-entity", "giver-35", "--quest-tracker",
-             "complete:FixtureQuest", "--screenshot", "{case}/ready.png"],
-            lines=[LANDING, exact("quest tracker: ready [FixtureQuest], campaign [Story], spawn [] (max 1)"), MAP_READY],
+        Run(["--login", "guest", "--quest-tracker", "complete:FixtureQuest", "--screenshot", "{case}/ready.png"],
+            lines=[LANDING, exact("quest tracker: ready [], campaign [Story], spawn [FixtureQuest] (max 2)"),
+                   exact("quest tracker: ready [FixtureQuest], campaign [Story], spawn [] (max 1)"), MAP_READY],
             absent=[app(r"step quest-tracker failed.*")], pictures=[("ready.png", 1080, 2340)], last=MAP_READY)]),
     # A ring match on its own over the map (the developer component and the display), each ring tapped when it
     # reaches the target ring: three Excellent rings and their running totals; its picture is taken at the second
@@ -961,10 +969,18 @@ TABLE = [
                    exact("rewards: Vault.Credits x135"),
                    app(r"daily slot 1 AwayMission: Completed, resets in .*"), MAP_READY],
             absent=[app(r"step missions failed.*")], last=MAP_READY),
+        # The next run finds the slot claimed and waiting for its reset, as the first left it.
+        Run(["--login", "guest", "--missions", "start:1:Vexa+Torrin"], status=1,
+            lines=[LANDING, app(r"daily slot 1 AwayMission: Completed, resets in .*"),
+                   step_failed("missions", "row 1 opened no away mission details")],
+            absent=[app(r"fake game: START_DAILY_MISSION .*")])]),
+    # The pictures of a mission under way and of an away mission's details, each on a new player's folder.
+    Case("missions-under-way", [
         Run(["--login", "guest", "--missions", "start:1:Vexa+Torrin", "--screenshot", "{case}/missions.png"],
             lines=[LANDING, exact("daily slot 1: START_DAILY_MISSION [Vexa, Torrin] -> SUCCESS"),
                    app(r"daily slot 1 AwayMission: under way, resets in .*"), MAP_READY],
-            absent=[app(r"step missions failed.*")], pictures=[("missions.png", 1080, 2340)], last=MAP_READY),
+            absent=[app(r"step missions failed.*")], pictures=[("missions.png", 1080, 2340)], last=MAP_READY)]),
+    Case("missions-details", [
         Run(["--login", "guest", "--missions", "start:1:Vexa", "--screenshot", "{case}/details.png"],
             lines=[LANDING, exact("away mission Scout: 2 heroes [Vexa, -], cost 1 of 2 Charge, send disabled"),
                    exact("daily slot 1: send disabled, nothing sent"), MAP_READY],
@@ -1048,9 +1064,16 @@ TABLE = [
                        # AR stays off in the game: the beacon's reveal is the plain one.
                        absent=[app(r"step vault failed.*"), app(r"pack opening .*cine_PO_Test2.*"),
                                app(r"ar reveal.*")], last=MAP_READY),
-                   # The map's prompts and the landing's popups are closed before the bag and each step, so the
-                   # picture shows the vault's discard panel over the vault.
-                   Run(["--login", "guest", "--vault", "use:Tonic,discard:Credits:20", "--screenshot",
+                   # The next run's vault is the one the first left (the fake keeps it): a briefcase opened, the
+                   # currency page expanded to 70, both Tonics used up, so the Tonic asked for cannot be used.
+                   Run(["--login", "guest", "--vault", "use:Tonic"], status=1,
+                       lines=[exact("vault page Briefcase: 1 tiles, 1 of 10"),
+                              exact("vault page Currency: 2 tiles, 117 of 70"),
+                              step_failed("vault", "Tonic cannot be used here")],
+                       absent=[exact("vault page Currency: 2 tiles, 122 of 60")])]),
+    # The map's prompts and the landing's popups are closed before the bag and each step, so the picture shows the
+    # vault's discard panel over a new player's vault.
+    Case("vault-discard-picture", [Run(["--login", "guest", "--vault", "use:Tonic,discard:Credits:20", "--screenshot",
                         "{case}/vault.png", "--screenshot-on", "vault discard Credits"],
                        lines=[exact("vault discard Credits x20 -> SUCCESS, Credits now 100")],
                        pictures=[("vault.png", 1080, 2340)],
@@ -1075,18 +1098,24 @@ TABLE = [
                         "--screenshot-on", "store slot Main/DevCrate: purchase disabled"],
                        lines=[exact("store slot Main/DevCrate: purchase disabled, nothing sent")],
                        pictures=[("store.png", 1080, 2340)]),
-                   Run(["--login", "guest", "--store", "buy:Main:Beacon:2", "--screenshot", "{case}/confirm.png",
-                        "--screenshot-on", "store confirmation Main/Beacon x2", "--screenshot-after", "2"],
-                       lines=[exact("store confirmation Main/Beacon x2"), exact("store purchase Main/Beacon x2 -> SUCCESS")],
-                       pictures=[("confirm.png", 1080, 2340)]),
-                   # The issue's whole run: the store library's catalogue and purchases beside the slot store (their
-                   # own lines are the store-library case's; the two roads' lines interleave as the calls answer).
-                   Run(["--login", "guest", "--store", "buy:Main:Beacon:2,buy:Main:Beacon:1", "--store-catalog",
-                        "--buy-sku", "sku_small,sku_starter,sku_starter,sku_blocked"],
-                       lines=[up("shop_manager"), exact("store purchase Main/Beacon x2 -> SUCCESS"),
-                              exact("store slot Main/Beacon: purchase disabled, nothing sent"), MAP_READY],
-                       absent=[app(r"step store failed.*"), app(r"fake game: PURCHASE_STORE_SLOT Main/Beacon x1 .*")],
-                       last=MAP_READY)]),
+                   # The stock the first run left (the fake keeps the purchases): one beacon pack on offer.
+                   Run(["--login", "guest", "--store", "buy:Main:Beacon:1"],
+                       lines=[app(r"store location Main: \[Beacon Beacon_Pack 50 Credits 1, .*")])]),
+    # The beacon's confirmation stepped to two, on a new player's store.
+    Case("store-confirm", [Run(["--login", "guest", "--store", "buy:Main:Beacon:2", "--screenshot", "{case}/confirm.png",
+                                "--screenshot-on", "store confirmation Main/Beacon x2", "--screenshot-after", "2"],
+                               lines=[exact("store confirmation Main/Beacon x2"),
+                                      exact("store purchase Main/Beacon x2 -> SUCCESS")],
+                               pictures=[("confirm.png", 1080, 2340)])]),
+    # The issue's whole run: the store library's catalogue and purchases beside the slot store (their own lines are
+    # the store-library case's; the two roads' lines interleave as the calls answer).
+    Case("store-and-library", [Run(["--login", "guest", "--store", "buy:Main:Beacon:2,buy:Main:Beacon:1",
+                                    "--store-catalog", "--buy-sku", "sku_small,sku_starter,sku_starter,sku_blocked"],
+                                   lines=[up("shop_manager"), exact("store purchase Main/Beacon x2 -> SUCCESS"),
+                                          exact("store slot Main/Beacon: purchase disabled, nothing sent"), MAP_READY],
+                                   absent=[app(r"step store failed.*"),
+                                           app(r"fake game: PURCHASE_STORE_SLOT Main/Beacon x1 .*")],
+                                   last=MAP_READY)]),
     Case("qr", [Run(["--qr", "ruvadi-qr-check"], lines=[exact('QR round trip: "ruvadi-qr-check"'), MAP_READY],
                     absent=[exact("QR round trip failed")], last=MAP_READY)]),
     # The step tracker's probe on the stand-in library: the first run uploads the services (nothing configured on
@@ -1277,10 +1306,10 @@ TABLE = [
         app(r"start combat screen: go at screen \(\d+, \d+\)"),
         app(r"resolve combat spawn-30: STANDARD, characters \[Vexa, Mirel\], .* -> SUCCESS, 2 reward boxes"),
         exact("encounter spawn-30 resolved win"), MAP_READY]),
-        # The switch stays off from the first run (the player's preference): the picker offers every hero, and the
-        # pair is picked into the empty slots.
+        # The switch stays off from the first run (the player's preference) and the slots hold its pair (the fake
+        # keeps the loadout): the picker offers every hero, and the pair is picked in the other order.
         Run(["--login", "guest", "--map-view", "top", "--tap-map-entity", "nearest", "--loadout", "Mirel,Vexa"], lines=[
-            LANDING, exact("character select: loadout []"), exact("loadout slot 0 -> Mirel: SUCCESS"),
+            LANDING, exact("character select: loadout [Vexa, Mirel]"), exact("loadout slot 0 -> Mirel: SUCCESS"),
             exact("loadout slot 1 -> Vexa: SUCCESS"),
             app(r"resolve combat spawn-30: STANDARD, characters \[Mirel, Vexa\], .* -> SUCCESS, 2 reward boxes"),
             MAP_READY], absent=[app(r"step character select failed.*"), exact("character select: recommended [Mirel, Vexa]")])]),
@@ -1592,8 +1621,12 @@ TABLE = [
             exact("rewards: Vault.StoryShard x5"),
             exact("campaign Story: visible true, available true, chapter 0 rows [1, 2, 1], complete 1/6, "
                   "active mission 0.1.0")]),
-        Run(["--login", "guest", "--campaign", "Story:6", "--frames", "6000"], lines=[
-            LANDING, exact("campaign mission Story 0.1.0 Encounter: started"),
+        # The next run goes on from the mission the first left active (the fake keeps the progress): the other five.
+        Run(["--login", "guest", "--campaign", "Story:5", "--frames", "6000"], lines=[
+            LANDING,
+            exact("campaign Story: visible true, available true, chapter 0 rows [1, 2, 1], complete 1/6, "
+                  "active mission 0.1.0"),
+            exact("campaign mission Story 0.1.0 Encounter: started"),
             exact("start combat instant-street -> SUCCESS"),
             exact("campaign mission Story 0.2.0 Task: RESOLVE_CAMPAIGN_MISSION -> SUCCESS"),
             exact("rewards: Vault.StoryShard x10"),
@@ -2189,9 +2222,10 @@ TABLE = [
             lines=[exact("inbox: news 2, messages 0, overflow 2, read 2")],
             pictures=[("inbox.png", 1080, 2340)],
             pixels=[("inbox.png", 760, 1600, Near((42, 98, 212), 6)), ("inbox.png", 760, 1250, Near((42, 98, 212), 6))])]),
-    # The map's team-up panel: the fixture player hosts "TU_fake" with one mate, so each run leaves it first with
-    # the panel's own button; create makes "TU-NEW-1" hosted by the player, join scans the code of "TU-FIXTURE"
-    # (the fixture host then updates and spawns beside the player), leave joins and leaves again.
+    # The map's team-up panel: the fixture player hosts "TU_fake" with one mate, and each run finds the team-up the
+    # run before left (the fake keeps it) and leaves it first with the panel's own button; create makes "TU-NEW-1"
+    # hosted by the player, join scans the code of "TU-FIXTURE" (the fixture host then updates and spawns beside the
+    # player), leave joins and leaves again.
     Case("team-up", [
         Run(["--login", "facebook", "--team-up", "create"],
             lines=[app("map screen: map_btn_teamup pressed")],
@@ -2206,7 +2240,7 @@ TABLE = [
                    exact("team-up: TU-FIXTURE, members [1 Sorrel (HOST), 2 Agent - me]"),
                    exact("team-up avatar fixture-host-1 spawned")],
             only=(app("team-up: .*"),
-                  [exact("team-up: TU_fake, members [1 Agent (HOST) - me, 2 Mate]"),
+                  [exact("team-up: TU-NEW-1, members [1 Agent (HOST) - me]"),
                    exact("team-up: none"), exact("team-up: leave -> SUCCESS"), exact("team-up: none"),
                    *[app(r"team-up: (?:TU-FIXTURE, members \[1 Sorrel \(HOST\), 2 Agent - me\]|join -> SUCCESS)")] * 2,
                    exact("team-up: TU-FIXTURE, members [1 Sorrel (HOST), 2 Agent - me]")])),
@@ -2237,9 +2271,13 @@ TABLE = [
                      exact("push: token registered SUCCESS"), exact("push: social status SUCCESS")],
             counts=[(app(r"add friend: scanned .*"), 1), (app(r"add friend: invite .*"), 1)],
             errors=LOOK_FIXTURE_ERRORS),
+        # The next start lists the relations the first left (the fake keeps them), then accepts Ulmo's invite.
         Run(["--login", "facebook", "--friends", "list", "--screenshot", "{case}/list.png"],
-            lines=[exact('friends list: [invite:Ulmo, friend:Brindle, friend:Quill, friend:Sorrel] cap "3/100"')],
-            absent=[app("add friend: ")], pictures=[("list.png", 1080, 2340)], errors=LOOK_FIXTURE_ERRORS),
+            lines=[exact('friends list: [invite:Ulmo, friend:Quill, friend:Sorrel] cap "2/100"'),
+                   exact('friends list: [friend:Quill, friend:Sorrel, friend:Ulmo] cap "3/100"')],
+            absent=[app("add friend: ")], pictures=[("list.png", 1080, 2340)], errors=LOOK_FIXTURE_ERRORS)]),
+    # The add-friend screen's picture, after the accept of a new player's first invite.
+    Case("friends-add-picture", [
         Run(["--login", "facebook", "--friends", "add", "--screenshot", "{case}/add.png"],
             absent=[app("add friend: ")], pictures=[("add.png", 1080, 2340)], errors=LOOK_FIXTURE_ERRORS)]),
     Case("friends-guest", [Run(["--login", "guest", "--friends"], lines=[exact("friends: refused (guest login)")],
