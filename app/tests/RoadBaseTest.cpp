@@ -207,5 +207,25 @@ TEST(RoadStepsResults, AFailureWithoutAStepComesAfterTheStepsInTheirOrder)
     EXPECT_EQ(steps.Results()[0].State, RoadSteps::Outcome::Done);
 }
 
+TEST(RoadStepsResults, AFrozenStepKeepsItsStateAndAFailureAfterTheFreezeStillCounts)
+{
+    Engine::Runtime runtime(std::make_shared<Engine::ManualClock>(), Engine::AppInfo{}, Engine::DeviceInfo{});
+    RoadSteps steps(runtime);
+    bool systemsUp = true; // what a step asks; the shutdown after the run's frames takes it down
+    steps.Add("done", [&systemsUp] { return !systemsUp; });
+    steps.Add("waiting", [&systemsUp] { return systemsUp; });
+    steps.Freeze();
+    systemsUp = false;
+    steps.Fail("upload", "the server refused the last batch");
+    EXPECT_FALSE(steps.IsPending("done"));
+    EXPECT_TRUE(steps.IsPending("waiting"));
+    const auto results = steps.Results();
+    ASSERT_EQ(results.size(), 3u);
+    EXPECT_EQ(results[0].State, RoadSteps::Outcome::Done);
+    EXPECT_EQ(results[1].State, RoadSteps::Outcome::Pending);
+    EXPECT_EQ(results[2].Name, "upload");
+    EXPECT_EQ(results[2].State, RoadSteps::Outcome::Failed);
+}
+
 } // namespace
 } // namespace Ruvadi::App
