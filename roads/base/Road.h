@@ -75,6 +75,11 @@ protected:
     [[nodiscard]] bool OtherStepsPending() const;
     // Whether the step of that name (another road's) still has work.
     [[nodiscard]] bool StepPending(std::string_view step) const;
+    // Whether a fight holds the screens: one is prepared (its character select shows), its runner plays, or its
+    // encounter waits for the result that brings the reward screens. A road that opens a screen of its own waits
+    // while one does, as a player cannot reach the hub's buttons then: the screen's scenes would replace the fight's
+    // under its runner.
+    [[nodiscard]] static bool FightHoldsTheScreens();
 
 private:
     std::string m_step;

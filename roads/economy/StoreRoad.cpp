@@ -209,7 +209,8 @@ void StoreRoad::LateUpdate()
     {
     case Phase::WaitForLanding:
     {
-        if (!LandedAndSettled(kSettleFrames) || PresentationRunning())
+        // A fight started at the landing holds the screens until it ends: the store's would replace the fight's.
+        if (!LandedAndSettled(kSettleFrames) || PresentationRunning() || FightHoldsTheScreens())
             return;
         if (MapTapRoad::CloseInTheWay(runtime, m_promptSettlesAt))
             return;
@@ -269,7 +270,7 @@ void StoreRoad::LateUpdate()
             Finish();
             return;
         }
-        if (MapTapRoad::CloseInTheWay(runtime, m_promptSettlesAt))
+        if (FightHoldsTheScreens() || MapTapRoad::CloseInTheWay(runtime, m_promptSettlesAt))
             return;
         m_phase = Phase::WaitForAnswer;
         m_phaseFrame = frame;

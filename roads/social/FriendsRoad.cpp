@@ -153,7 +153,7 @@ void FriendsRoad::LateUpdate()
         return;
     if (m_step == Step::WaitForMap)
     {
-        if (!Landed() || !CurrentIs(UIScreenConst::MapId) || List() == nullptr)
+        if (!Landed() || FightHoldsTheScreens() || !CurrentIs(UIScreenConst::MapId) || List() == nullptr)
             return;
         // The map's own prompts and the popup sequence go first: the screens open over a quiet map.
         const auto* popups = Core::Singleton<UI::Screens::IPopupManager>::Get();
