@@ -23,10 +23,12 @@
 #include "roads/combat/RosterRoad.h"
 #include "roads/login/SharedLoginRoad.h"
 #include "ui/framework/api/EvtPopupsComplete.h"
+#include "ui/framework/api/EvtRewardsCollected.h"
 #include "ui/framework/api/IUIManager.h"
 #include "ui/framework/elements/ButtonElement.h"
 #include "ui/screens/RosterScreenController.h"
 #include "ui/screens/SettingsScreenController.h"
+#include "ui/screens/api/IPopupManager.h"
 
 #include <algorithm>
 #include <ctime>
@@ -124,7 +126,8 @@ struct ScriptedPlayer::State
     PopupReader Rewards;
     std::optional<std::int64_t> VaultOverflowShownAt; // the vault overflow popup, closed through its close button
     PopupReader MapPrompt;
-    // The waiting messages' popups: once the first shows, the run goes on until the popup sequence completes.
+    // The waiting messages' popups: once the first shows, the run goes on until the popup sequence completes (or the
+    // rewards read on their own are collected).
     bool ReadingMessages = false;
     bool MessagesRead = false;
     Core::ChList PopupsComplete;
@@ -225,6 +228,15 @@ void ScriptedPlayer::ClosePopups()
         m_state->ReadingMessages = true;
         m_state->PopupsComplete = Core::StaticCh<UI::Framework::EvtPopupsComplete>::Subscribe(
             [state = m_state.get()](const UI::Framework::EvtPopupsComplete&) { state->MessagesRead = true; });
+        // A reward overview read on its own (a claim's rewards) ends with its collection, not with the popup
+        // sequence; popups still running then end with their own completion.
+        m_state->PopupsComplete.Move(Core::StaticCh<UI::Framework::EvtRewardsCollected>::Subscribe(
+            [state = m_state.get()](const UI::Framework::EvtRewardsCollected&)
+            {
+                const auto* popups = Core::Singleton<UI::Screens::IPopupManager>::Get(); // Get: it just sent this
+                if (popups != nullptr && popups->GetPopupState() == UI::Screens::PopupState::IDLE)
+                    state->MessagesRead = true;
+            }));
         std::weak_ptr<State> weak = m_state;
         Core::Singleton<Engine::Runtime>::Require().Extension<RoadSteps>().Add(std::string(kReadMessagesStep),
                                                                                [weak]

@@ -19,7 +19,6 @@
 #include "ui/framework/elements/RectElement.h"
 #include "ui/framework/elements/TextElement.h"
 #include "ui/screens/api/IPopupManager.h"
-#include "ui/screens/api/PopupState.h"
 
 #include <string>
 
@@ -273,9 +272,9 @@ void RewardOverviewController::FinishSequence()
 {
     IPopupManager& popups = Core::Singleton<IPopupManager>::Require();
     // The popup manager's own back key may have ended the sequence already; a second end would report the rewards
-    // collected twice and could set IDLE under whatever popup came next.
-    const PopupState state = popups.GetPopupState();
-    if (state != PopupState::REWARD && state != PopupState::HEROIC_REWARD)
+    // collected twice and could set IDLE under whatever popup came next. The state is no guide: a popup that closed
+    // under the overview has moved it on while the sequence is still open.
+    if (!popups.RewardSequenceOpen())
         return;
     popups.FinishRewardSequence();
 }
