@@ -95,4 +95,22 @@ bool Road::FightHoldsTheScreens()
            (active->TypeCase() == Kind::RefEncoCombat || active->TypeCase() == Kind::RefCcodInstantCombat);
 }
 
+bool Road::CloseThePopupInTheWay()
+{
+    const auto shown = PopupInTheWay::Now();
+    if (!shown)
+    {
+        m_popupClosed.reset();
+        return false;
+    }
+    const std::int64_t frame = GetRuntime().FrameCount();
+    if (m_popupClosed == shown && frame < m_popupClosedAt + kPopupHideFrames)
+        return true;
+    if (shown->Close())
+        AppLog().Info("road: closed popup {0} to reach {1}", shown->Name(), m_step);
+    m_popupClosed = shown;
+    m_popupClosedAt = frame;
+    return true;
+}
+
 } // namespace Ruvadi::App

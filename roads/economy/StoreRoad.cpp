@@ -210,7 +210,8 @@ void StoreRoad::LateUpdate()
     case Phase::WaitForLanding:
     {
         // A fight started at the landing holds the screens until it ends: the store's would replace the fight's.
-        if (!LandedAndSettled(kSettleFrames) || PresentationRunning() || FightHoldsTheScreens())
+        if (!LandedAndSettled(kSettleFrames) || FightHoldsTheScreens() || CloseThePopupInTheWay() ||
+            PresentationRunning())
             return;
         if (MapTapRoad::CloseInTheWay(runtime, m_promptSettlesAt))
             return;
@@ -270,7 +271,7 @@ void StoreRoad::LateUpdate()
             Finish();
             return;
         }
-        if (FightHoldsTheScreens() || MapTapRoad::CloseInTheWay(runtime, m_promptSettlesAt))
+        if (FightHoldsTheScreens() || CloseThePopupInTheWay() || MapTapRoad::CloseInTheWay(runtime, m_promptSettlesAt))
             return;
         m_phase = Phase::WaitForAnswer;
         m_phaseFrame = frame;

@@ -179,7 +179,7 @@ void MissionsRoad::LateUpdate()
     {
     case Phase::WaitForLanding:
         if (Landed() && !OtherStepsPending() && !FightHoldsTheScreens() && CurrentScreenId() == UIScreenConst::MapId &&
-            PopupsIdle())
+            !CloseThePopupInTheWay() && PopupsIdle())
             Open();
         return;
     case Phase::WaitForList:
