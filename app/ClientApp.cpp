@@ -216,7 +216,12 @@ RunReport ClientApp::RunWithReport()
     road.Done = Judge(services, road, report);
     ShutDown(services, road, report);
     // A step may still fail while the systems stop (an upload the shutdown waits for): judged after it, while the
-    // services its steps ask are still there.
+    // services its steps ask are still there. A step asked for and not done when the frames ran out failed too,
+    // unless it failed already: its own reason says more. The run says so last, and exits 1.
+    if (road.LoginAsked)
+        for (const auto& name : road.Steps.PendingNames())
+            if (!road.Steps.HasFailed(name))
+                road.Steps.Fail(name, Core::Format("still pending after {0} frames", report.Frames));
     for (const auto& failure : road.Steps.Failures())
         report.FailedSteps.push_back(failure.Name);
     report.Roads = road.Steps.Results();
@@ -401,9 +406,6 @@ bool ClientApp::Judge(Services& services, Road& road, RunReport& report) const
             AppLog().Info("road done at frame {0}", runtime.FrameCount());
         else
             AppLog().Warning("road not done after {0} frames", runtime.FrameCount());
-        // A step asked for and not done when the frames run out failed: the run says so last, and exits 1.
-        for (const auto& name : road.Steps.PendingNames())
-            road.Steps.Fail(name, Core::Format("still pending after {0} frames", runtime.FrameCount()));
     }
     report.RoadSteps = road.Main.StepsDone();
     report.RoadDone = road.Main.IsDone();

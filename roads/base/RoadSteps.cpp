@@ -20,6 +20,12 @@ void RoadSteps::Fail(std::string_view name, std::string reason)
     m_failures.push_back({std::string(name), std::move(reason)});
 }
 
+bool RoadSteps::HasFailed(std::string_view name) const
+{
+    return std::any_of(m_failures.begin(), m_failures.end(),
+                       [name](const Failure& failure) { return failure.Name == name; });
+}
+
 void RoadSteps::Freeze()
 {
     for (auto& step : m_steps)

@@ -49,6 +49,8 @@ public:
         std::string Reason;
     };
     void Fail(std::string_view name, std::string reason);
+    // Whether a failure of the step of that name was recorded.
+    [[nodiscard]] bool HasFailed(std::string_view name) const;
     [[nodiscard]] const std::vector<Failure>& Failures() const { return m_failures; }
 
     // What became of one step, as the run's report gives it: done, failed (the reasons of its failures, joined by
