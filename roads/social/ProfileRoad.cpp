@@ -162,7 +162,7 @@ void ProfileRoad::FinishWhenPartsDone()
 void ProfileRoad::LateUpdate()
 {
     // A fight holds the screens until it ends: the profile's scenes would replace the fight's.
-    if (!PartsPending() || !Landed() || FightHoldsTheScreens())
+    if (!PartsPending() || !LandedAndSettled(kSettleFrames) || FightHoldsTheScreens())
         return;
     if (m_profile && !m_profileOpened)
         OpenProfile();
