@@ -129,7 +129,8 @@ struct ScriptedPlayer::State
     // The waiting messages' popups: once the first shows, the run goes on until the popup sequence completes (or the
     // rewards read on their own are collected).
     bool ReadingMessages = false;
-    bool MessagesRead = false;
+    bool MessagesRead = false;     // the popup sequence completed
+    bool RewardsCollected = false; // a reward sequence ended
     Core::ChList PopupsComplete;
     // --toggle-email: when the settings screen showed, whether its button was tapped and its answer printed.
     std::optional<std::int64_t> SettingsShownAt;
@@ -229,22 +230,22 @@ void ScriptedPlayer::ClosePopups()
         m_state->PopupsComplete = Core::StaticCh<UI::Framework::EvtPopupsComplete>::Subscribe(
             [state = m_state.get()](const UI::Framework::EvtPopupsComplete&) { state->MessagesRead = true; });
         // A reward overview read on its own (a claim's rewards) ends with its collection, not with the popup
-        // sequence; popups still running then end with their own completion.
+        // sequence: read once the popups are idle then. The collection may start the popup sequence (the map's
+        // listener does), whose completion ends the reading instead.
         m_state->PopupsComplete.Move(Core::StaticCh<UI::Framework::EvtRewardsCollected>::Subscribe(
-            [state = m_state.get()](const UI::Framework::EvtRewardsCollected&)
-            {
-                const auto* popups = Core::Singleton<UI::Screens::IPopupManager>::Get(); // Get: it just sent this
-                if (popups != nullptr && popups->GetPopupState() == UI::Screens::PopupState::IDLE)
-                    state->MessagesRead = true;
-            }));
+            [state = m_state.get()](const UI::Framework::EvtRewardsCollected&) { state->RewardsCollected = true; }));
         std::weak_ptr<State> weak = m_state;
-        Core::Singleton<Engine::Runtime>::Require().Extension<RoadSteps>().Add(std::string(kReadMessagesStep),
-                                                                               [weak]
-                                                                               {
-                                                                                   const auto state = weak.lock();
-                                                                                   return state != nullptr &&
-                                                                                          !state->MessagesRead;
-                                                                               });
+        Core::Singleton<Engine::Runtime>::Require().Extension<RoadSteps>().Add(
+            std::string(kReadMessagesStep),
+            [weak]
+            {
+                const auto state = weak.lock();
+                if (state == nullptr || state->MessagesRead)
+                    return false;
+                const auto* popups = Core::Singleton<UI::Screens::IPopupManager>::Get(); // Get: gone after the run
+                return !state->RewardsCollected ||
+                       (popups != nullptr && popups->GetPopupState() != UI::Screens::PopupState::IDLE);
+            });
     }
 }
 
