@@ -35,8 +35,8 @@ public:
 
     explicit ProbeRoad(Asked asked) : Road(kStep, asked) {}
 
-    using Road::Finish;
     using Road::FightHoldsTheScreens;
+    using Road::Finish;
     using Road::FinishWithLine;
     using Road::LandedAndSettled;
     using Road::OtherStepsPending;
