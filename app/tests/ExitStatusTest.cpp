@@ -69,6 +69,24 @@ INSTANTIATE_TEST_SUITE_P(
                  "E [app] step quest failed: quest NoSuchQuest: add failed"},
         ExitCase{"UnknownReality", [](AppOptions& o, const auto&) { o.SwitchReality = "NoSuch"; }, 1,
                  "E [app] step reality switch failed: reality switch to NoSuch failed"},
+        // A step still at work when the frames run out did not do its work (the landing's popups are read by then).
+        ExitCase{"StepTheFramesCutShort",
+                 [](AppOptions& o, const auto&)
+                 {
+                     o.PlaySeconds = 120;
+                     o.Frames = 1200;
+                 },
+                 1, "E [app] step play seconds failed: still pending after 1200 frames"},
+        // The second import on one folder fails only as the systems stop: that failure counts, and its reason is
+        // the one given (not the frames that ran out before it).
+        ExitCase{"StepFailedWhileTheSystemsStop",
+                 [](AppOptions& o, const auto&)
+                 {
+                     o.ContactImport = "accept";
+                     AppOptions first = o;
+                     ASSERT_EQ(ClientApp(first).Run(), 0) << "the first import";
+                 },
+                 1, "E [app] step contacts failed: the contact import's onboarding failed"},
         ExitCase{"BundleNotDownloaded",
                  [](AppOptions& o, const auto&)
                  {

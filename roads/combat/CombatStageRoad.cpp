@@ -268,7 +268,7 @@ bool CombatStageRoad::StartScene(const CoreCombat::BuiltFight& fight)
     m_content.OpponentActorRoot = m_settings->OpponentActorRoot;
     m_content.CombatMainCamera =
         m_settings->CombatMainCamera != nullptr ? m_settings->CombatMainCamera->GetComponent<CombatCamera>() : nullptr;
-    m_content.InputManager = m_input;
+    m_content.InputManager = Engine::MakeWeakRef(m_input);
     return true;
 }
 

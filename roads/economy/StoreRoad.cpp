@@ -229,7 +229,9 @@ void StoreRoad::LateUpdate()
     {
     case Phase::WaitForLanding:
     {
-        if (!LandedAndSettled(kSettleFrames) || PresentationRunning())
+        // A fight started at the landing holds the screens until it ends: the store's would replace the fight's.
+        if (!LandedAndSettled(kSettleFrames) || FightHoldsTheScreens() || CloseThePopupInTheWay() ||
+            PresentationRunning())
             return;
         if (MapTapRoad::CloseInTheWay(runtime, m_promptSettlesAt))
             return;
@@ -291,7 +293,7 @@ void StoreRoad::LateUpdate()
             Finish();
             return;
         }
-        if (MapTapRoad::CloseInTheWay(runtime, m_promptSettlesAt))
+        if (FightHoldsTheScreens() || CloseThePopupInTheWay() || MapTapRoad::CloseInTheWay(runtime, m_promptSettlesAt))
             return;
         m_phase = Phase::WaitForAnswer;
         m_phaseFrame = frame;

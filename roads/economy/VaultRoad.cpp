@@ -346,7 +346,9 @@ void VaultRoad::LateUpdate()
     {
     case Phase::WaitForLanding:
     {
-        if (!LandedAndSettled(kSettleFrames) || PresentationRunning())
+        // A fight started at the landing holds the hub until it ends: the vault's scene would replace the fight's.
+        if (!LandedAndSettled(kSettleFrames) || FightHoldsTheScreens() || CloseThePopupInTheWay() ||
+            PresentationRunning())
             return;
         // The map's prompts open when it lands: the player closes them before opening the bag.
         if (MapTapRoad::CloseInTheWay(runtime, m_promptSettlesAt))
@@ -385,7 +387,7 @@ void VaultRoad::LateUpdate()
             return;
         }
         // The landing's popups keep coming while the vault is open: each is closed before the next step.
-        if (MapTapRoad::CloseInTheWay(runtime, m_promptSettlesAt))
+        if (FightHoldsTheScreens() || CloseThePopupInTheWay() || MapTapRoad::CloseInTheWay(runtime, m_promptSettlesAt))
             return;
         // Some answers come while the step presses (a refusal made on the screen itself).
         m_phase = Phase::WaitForAnswer;

@@ -179,7 +179,8 @@ void MissionsRoad::LateUpdate()
     switch (m_phase)
     {
     case Phase::WaitForLanding:
-        if (Landed() && !OtherStepsPending() && CurrentScreenId() == UIScreenConst::MapId && PopupsIdle())
+        if (Landed() && !OtherStepsPending() && !FightHoldsTheScreens() && CurrentScreenId() == UIScreenConst::MapId &&
+            !CloseThePopupInTheWay() && PopupsIdle())
             Open();
         return;
     case Phase::WaitForList:

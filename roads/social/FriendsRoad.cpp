@@ -153,9 +153,15 @@ void FriendsRoad::LateUpdate()
         return;
     if (m_step == Step::WaitForMap)
     {
-        if (!Landed() || !CurrentIs(UIScreenConst::MapId) || List() == nullptr)
+        if (!Landed() || FightHoldsTheScreens() || !CurrentIs(UIScreenConst::MapId) || List() == nullptr)
             return;
-        // The map's own prompts and the popup sequence go first: the screens open over a quiet map.
+        // The map's own prompts and the popup sequence go first: the screens open over a quiet map. A popup no one
+        // reads on every run the player closes.
+        if (CloseThePopupInTheWay())
+        {
+            m_frames = 0;
+            return;
+        }
         const auto* popups = Core::Singleton<UI::Framework::IPopupManager>::Get();
         const bool busy = PopupScreensShown::Now().MapPrompt ||
                           (popups != nullptr && popups->GetPopupState() != UI::Framework::PopupState::IDLE);

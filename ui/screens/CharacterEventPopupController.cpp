@@ -502,8 +502,7 @@ void CharacterEventPopupController::BeginClosePhase()
         // Set first: the overview may end the sequence within the call.
         m_recallOnRewardsCollected = true;
         popups.StartRewardSequence(Framework::RewardDisplayType::SIMPLE);
-        if (popups.GetPopupState() != Framework::PopupState::REWARD &&
-            popups.GetPopupState() != Framework::PopupState::HEROIC_REWARD)
+        if (!popups.RewardSequenceOpen())
             m_recallOnRewardsCollected = false; // refused, or already over: recall as without rewards
     }
     m_rewards.reset();

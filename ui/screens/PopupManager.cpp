@@ -116,6 +116,7 @@ void PopupManager::Dispose()
     m_backKey.Dispose();
     m_popupState = Framework::PopupState::IDLE;
     m_currentPopupType = PopupType::None;
+    m_rewardSequenceOpen = false;
     m_cameraHelpers.clear();
     m_currMessageId.reset();
 }
@@ -222,6 +223,7 @@ void PopupManager::StartRewardSequence(Framework::RewardDisplayType displayType)
         SetPopupState(Framework::PopupState::IDLE);
         return;
     }
+    m_rewardSequenceOpen = true;
     SetPopupState(Framework::PopupState::REWARD);
     HideTutorialUI(true);
     Core::StaticCh<Framework::EvtDisplayRewards>::Send(Framework::EvtDisplayRewards{.RewardDisplayType = displayType});
@@ -232,13 +234,19 @@ void PopupManager::FinishRewardSequence()
     // The scaled and heroic rewards show on two screens at once, and each one's close finishes the sequence: the
     // second finds it over (the popups that the collected rewards start may run by then) and must neither end them
     // nor tell the waiting features the rewards were collected a second time.
-    if (m_popupState != Framework::PopupState::REWARD && m_popupState != Framework::PopupState::HEROIC_REWARD)
+    if (!m_rewardSequenceOpen)
     {
         Log().Trace("no reward sequence runs: nothing to finish");
         return;
     }
-    SetPopupState(Framework::PopupState::IDLE);
-    HideTutorialUI(false);
+    m_rewardSequenceOpen = false;
+    // A popup that was showing when the rewards came may have closed under the reward screen and gone on with the
+    // popup sequence: those popups run on, and the features waiting for the rewards still hear of them.
+    if (m_popupState == Framework::PopupState::REWARD || m_popupState == Framework::PopupState::HEROIC_REWARD)
+    {
+        SetPopupState(Framework::PopupState::IDLE);
+        HideTutorialUI(false);
+    }
     Core::StaticCh<Framework::EvtRewardsCollected>::Send(Framework::EvtRewardsCollected{});
 }
 

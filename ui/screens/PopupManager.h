@@ -38,6 +38,7 @@ public:
     [[nodiscard]] std::optional<std::string> CurrMessageId() const override { return m_currMessageId; }
     void StartRewardSequence(Framework::RewardDisplayType displayType) override;
     void FinishRewardSequence() override;
+    [[nodiscard]] bool RewardSequenceOpen() const override { return m_rewardSequenceOpen; }
     void StartPopupSequence() override;
     void ShowGenericMessagePopup(const std::string& message, const std::string& iconPath) override;
     void ShowNewsPopup(std::shared_ptr<const Plexo::Newsfeed::NewsArticle> article, OpenFullArticle onOpenFull,
@@ -76,6 +77,9 @@ private:
     Framework::PopupState m_popupState = Framework::PopupState::IDLE;
     PopupType m_currentPopupType = PopupType::None;
     std::optional<std::string> m_currMessageId;
+    // From a reward sequence's start to its end: the state alone cannot tell, as a popup closing under the reward
+    // screen goes on with the popup sequence and leaves REWARD.
+    bool m_rewardSequenceOpen = false;
     std::vector<Engine::WeakRef<PopupCameraHelper>> m_cameraHelpers;
     // Counts state changes, so a step that sent an event sees whether a listener moved the sequence on meanwhile.
     std::uint64_t m_stateChanges = 0;

@@ -273,9 +273,9 @@ void RewardOverviewController::FinishSequence()
 {
     Framework::IPopupManager& popups = Core::Singleton<Framework::IPopupManager>::Require();
     // The popup manager's own back key may have ended the sequence already; a second end would report the rewards
-    // collected twice and could set IDLE under whatever popup came next.
-    const Framework::PopupState state = popups.GetPopupState();
-    if (state != Framework::PopupState::REWARD && state != Framework::PopupState::HEROIC_REWARD)
+    // collected twice and could set IDLE under whatever popup came next. The state is no guide: a popup that closed
+    // under the overview has moved it on while the sequence is still open.
+    if (!popups.RewardSequenceOpen())
         return;
     popups.FinishRewardSequence();
 }

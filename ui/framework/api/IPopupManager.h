@@ -42,11 +42,16 @@ public:
 
     // The id of the client message whose popup is shown; none when no message popup runs.
     [[nodiscard]] virtual std::optional<std::string> CurrMessageId() const = 0;
-    // Enters REWARD and asks the reward screens to show what the caller cached; an unknown display type is logged
-    // and leaves the state IDLE.
+    // Opens a reward sequence: enters REWARD and asks the reward screens to show what the caller cached; an unknown
+    // display type is logged, opens none and leaves the state IDLE. A start while one is open joins it.
     virtual void StartRewardSequence(RewardDisplayType displayType) = 0;
-    // Called by the reward screen the player leaves: IDLE, then EvtRewardsCollected.
+    // Called by the reward screen the player leaves: ends the open sequence with one EvtRewardsCollected, whatever
+    // popups ran meanwhile (from REWARD it goes IDLE first; popups that run then are left running). Without an open
+    // sequence (a second screen of the same rewards, the back key's end before) it does nothing.
     virtual void FinishRewardSequence() = 0;
+    // Whether a reward sequence was started and has not ended yet; the popup state may have moved on meanwhile (a
+    // popup that closed under the reward screen goes on with the popup sequence).
+    [[nodiscard]] virtual bool RewardSequenceOpen() const = 0;
     // Shows the first waiting client message of the popup kinds, or announces that none is left.
     virtual void StartPopupSequence() = 0;
     // The one-off popups: while another popup runs each warns and shows nothing.

@@ -21,6 +21,10 @@ public:
     [[nodiscard]] std::optional<std::string> CurrMessageId() const override { return std::nullopt; }
     void StartRewardSequence(Framework::RewardDisplayType) override {}
     void FinishRewardSequence() override {}
+    [[nodiscard]] bool RewardSequenceOpen() const override
+    {
+        return State == PopupState::REWARD || State == PopupState::HEROIC_REWARD;
+    }
     void StartPopupSequence() override {}
     void ShowGenericMessagePopup(const std::string&, const std::string&) override {}
     void ShowNewsPopup(std::shared_ptr<const Plexo::Newsfeed::NewsArticle>, OpenFullArticle, bool) override {}

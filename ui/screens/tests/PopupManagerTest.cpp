@@ -269,6 +269,20 @@ INSTANTIATE_TEST_SUITE_P(
                      {{Op::Reward, Type::None, "", 1}, {Op::Finish}},
                      {"rewards 1 @REWARD", "collected @IDLE"},
                      Framework::PopupState::IDLE},
+        // A popup showing when the rewards come closes under the reward screen and goes on with the sequence: the
+        // rewards' end still collects them, once, and leaves whatever popup runs then running.
+        SequenceCase{
+            "TheLastPopupClosedUnderTheRewardsLeavesThemToBeCollectedOnce",
+            {{Type::CharacterUnlock, "u1"}},
+            {{Op::Scan}, {Op::Reward, Type::None, "", 0}, {Op::Close}, {Op::Finish}, {Op::Finish}},
+            {"start CharacterUnlock u1 @CHECKING", "rewards 0 @REWARD", "complete @CHECKING", "collected @IDLE"},
+            Framework::PopupState::IDLE},
+        SequenceCase{"APopupStillRunningWhenTheRewardsEndRunsOn",
+                     {{Type::CharacterUnlock, "u1"}, {Type::CharacterLevelUp, "l1"}},
+                     {{Op::Scan}, {Op::Reward, Type::None, "", 0}, {Op::Close}, {Op::Finish}},
+                     {"start CharacterUnlock u1 @CHECKING", "rewards 0 @REWARD", "start CharacterLevelUp l1 @CHECKING",
+                      "collected @POPUP"},
+                     Framework::PopupState::POPUP},
         SequenceCase{"TheBackKeyInIdleIsLeftToTheScreens", {}, {{Op::Back}}, {}, Framework::PopupState::IDLE},
         SequenceCase{"TheBackKeyInRewardCollects",
                      {},
@@ -397,6 +411,23 @@ TEST_F(PopupManagerTest, AScaledRewardClosedOnBothItsScreensIsCollectedOnce)
     Popups->FinishRewardSequence();
     EXPECT_EQ(Popups->GetPopupState(), Framework::PopupState::POPUP);
     EXPECT_EQ(std::count(Log.begin(), Log.end(), "collected @IDLE"), 2);
+}
+
+TEST_F(PopupManagerTest, ARewardSequenceIsOpenFromItsStartToItsEndWhateverTheStateDoesBetween)
+{
+    EXPECT_FALSE(Popups->RewardSequenceOpen());
+    Popups->StartRewardSequence(static_cast<RewardDisplayType>(3));
+    EXPECT_FALSE(Popups->RewardSequenceOpen()) << "an unknown display type opens none";
+    Messages.Add(KindOf(Type::CharacterUnlock), "u1");
+    Popups->StartRewardSequence(RewardDisplayType::SIMPLE);
+    Popups->StartPopupSequence(); // a scan under the reward screen leaves REWARD
+    ASSERT_EQ(Popups->GetPopupState(), PopupState::POPUP);
+    EXPECT_TRUE(Popups->RewardSequenceOpen());
+    Popups->FinishRewardSequence();
+    EXPECT_FALSE(Popups->RewardSequenceOpen());
+    Popups->StartRewardSequence(RewardDisplayType::SIMPLE);
+    Popups->Dispose();
+    EXPECT_FALSE(Popups->RewardSequenceOpen()) << "a disposal forgets the open sequence";
 }
 
 TEST_F(PopupManagerTest, AfterShutdownTheBackKeyIsNotHeard)

@@ -19,7 +19,9 @@
 #include "protocol/gmt/GameMasterTemplate.msg.h"
 #include "protocol/heroes/VaultItem.msg.h"
 #include "protocol/heroes/VaultItemClass.msg.h"
+#include "protocol/inventory/CharacterUnlock.msg.h"
 #include "state/rules/GmtStore.h"
+#include "state/tests/FakeMessageManager.h"
 #include "ui/framework/UILocsHelpers.h"
 #include "ui/framework/api/EvtCacheScaledReward.h"
 #include "ui/framework/api/EvtCacheSimpleReward.h"
@@ -689,6 +691,47 @@ TEST_F(RewardSequenceTest, TheBackKeyEndsTheSequenceOnceThoughBothHearIt)
     EXPECT_EQ(Heard, (std::vector<std::string>{"REWARD", "IDLE", "collected"}));
     EXPECT_FALSE(Overview->ParentRect().Visible());
 }
+
+struct PopupUnderTheRewardsCase
+{
+    const char* Name;
+    std::vector<std::string> Waiting; // the character unlocks waiting when the rewards come; the first shows
+    PopupState AfterTheRewards;       // the state once the overview has hidden
+};
+
+class PopupUnderTheRewards : public RewardSequenceTest, public testing::WithParamInterface<PopupUnderTheRewardsCase>
+{
+protected:
+    State::Testing::FakeMessageManager Messages;
+    Core::Singleton<State::IMessageManager>::Restore MessagesSwap =
+        Core::Singleton<State::IMessageManager>::Temp(Messages);
+};
+
+// A popup shows when the rewards come (a hero's unlock as a beacon's reveal ends) and closes while the overview
+// shows them: the popup sequence goes on from there, and the overview's close still ends the rewards for those who
+// wait for them.
+TEST_P(PopupUnderTheRewards, TheOverviewsCloseCollectsTheRewardsOnce)
+{
+    for (const auto& id : GetParam().Waiting)
+        Messages.Add(Protos::Inventory::Messages::CharacterUnlock::kMessageInfo, id);
+    Popups->StartPopupSequence();
+    ASSERT_EQ(Popups->GetPopupState(), PopupState::POPUP);
+    ShowTwo();
+    Messages.Remove(GetParam().Waiting.front());
+    Popups->RecallPopups(); // the unlock's screen closes under the overview
+    Overview->Tweens().Simple().OnInteraction();
+    ASSERT_TRUE(Testing::Click(Overview->CloseButton()));
+    Hidden();
+    EXPECT_EQ(std::count(Heard.begin(), Heard.end(), "collected"), 1);
+    EXPECT_EQ(Popups->GetPopupState(), GetParam().AfterTheRewards);
+    EXPECT_FALSE(Popups->RewardSequenceOpen());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, PopupUnderTheRewards,
+    testing::Values(PopupUnderTheRewardsCase{"TheLastPopupClosesUnderTheRewards", {"u1"}, PopupState::IDLE},
+                    PopupUnderTheRewardsCase{"AnotherPopupRunsWhenTheRewardsEnd", {"u1", "u2"}, PopupState::POPUP}),
+    [](const auto& info) { return std::string(info.param.Name); });
 
 TEST_F(RewardSequenceTest, NothingToShowEndsTheSequenceAtOnce)
 {
