@@ -14,7 +14,7 @@
 #include "economy/packopening/PackOpeningSwappableMeshActor.h"
 #include "engine/tween/Animator.h"
 #include "ui/framework/api/EvtRewardsCollected.h"
-#include "ui/framework/tests/QuietPopupManager.h"
+#include "ui/framework/testing/QuietPopupManager.h"
 
 #include <gtest/gtest.h>
 

@@ -11,7 +11,7 @@
 #include "map/api/IMapManager.h"
 #include "map/screens/IMapScreenRoadObserver.h"
 #include "ui/framework/api/UIScreenData.h"
-#include "ui/framework/tests/QuietPopupManager.h"
+#include "ui/framework/testing/QuietPopupManager.h"
 #include "ui/framework/tests/QuietUIManager.h"
 #include "ui/screens/api/ICommunicationManager.h"
 

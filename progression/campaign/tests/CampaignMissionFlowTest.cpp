@@ -16,6 +16,7 @@
 #include "state/rules/TriggerManager.h"
 #include "ui/framework/api/EvtCacheSimpleReward.h"
 #include "ui/framework/api/EvtRewardsCollected.h"
+#include "ui/framework/tests/SceneLoadingUI.h"
 
 #include <gtest/gtest.h>
 
@@ -178,7 +179,7 @@ protected:
     RecordingTriggers m_fired;
     Progression::Testing::DeferredRpc m_rpc;
     Ruvadi::Core::Singleton<Platform::Network::IGameRpc>::Restore m_rpcSwap;
-    Progression::Testing::RecordingUI m_ui;
+    UI::Framework::Testing::SceneLoadingUI m_ui;
     Ruvadi::Core::Singleton<UI::Framework::IUIManager>::Restore m_uiSwap =
         Ruvadi::Core::Singleton<UI::Framework::IUIManager>::Temp(m_ui);
     Progression::Testing::RecordingEncounters m_encounters;

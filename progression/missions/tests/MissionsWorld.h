@@ -12,8 +12,8 @@
 #include "protocol/inventory/RuvadiInventory.msg.h"
 #include "state/api/IClockManager.h"
 #include "state/tests/RulesWorld.h"
+#include "ui/framework/testing/QuietPopupManager.h"
 #include "ui/framework/tests/ControlTestKit.h"
-#include "ui/framework/tests/QuietPopupManager.h"
 #include "ui/framework/tests/ReadableFrameLoop.h"
 
 #include <cstdint>

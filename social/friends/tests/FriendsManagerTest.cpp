@@ -1,7 +1,7 @@
 #include "social/friends/FriendsManager.h"
 
 #include "boot/EnvironmentManager.h"
-#include "boot/login/tests/LoginFakes.h"
+#include "boot/tests/FakeLoginSystem.h"
 #include "core/ISystemManager.h"
 #include "core/Singleton.h"
 #include "core/StaticCh.h"
@@ -236,7 +236,7 @@ protected:
     NamedEnvironment m_environment;
     Core::Singleton<Core::IEnvironment>::Restore m_environmentSwap =
         Core::Singleton<Core::IEnvironment>::Temp(m_environment);
-    Boot::Login::Testing::FakeLoginSystem m_auth;
+    Boot::Testing::FakeLoginSystem m_auth;
     Core::Singleton<Boot::IAuthManager>::Restore m_authSwap = Core::Singleton<Boot::IAuthManager>::Temp(m_auth);
     State::Rules::GmtStore m_gmt;
     Core::Singleton<State::IGmtManager>::Restore m_gmtSwap = Core::Singleton<State::IGmtManager>::Temp(m_gmt);

@@ -14,9 +14,9 @@
 #include "engine/ui/Text.h"
 #include "state/rules/ITriggerManager.h"
 #include "ui/framework/elements/TextInputElement.h"
+#include "ui/framework/testing/QuietPopupManager.h"
 #include "ui/framework/tests/ControlTestKit.h"
 #include "ui/framework/tests/ElementTestKit.h"
-#include "ui/framework/tests/QuietPopupManager.h"
 
 #include <gtest/gtest.h>
 

@@ -10,7 +10,7 @@
 #include "protocol/gmt/GameMasterTemplate.msg.h"
 #include "state/rules/IInterruptManager.h"
 #include "telemetry/api/IRuvadiTelemetry.h"
-#include "ui/framework/tests/QuietPopupManager.h"
+#include "ui/framework/testing/QuietPopupManager.h"
 
 #include <algorithm>
 #include <deque>

@@ -4,7 +4,7 @@
 #include "ui/screens/CommunicationManager.h"
 
 #include "core/Singleton.h"
-#include "ui/framework/tests/QuietPopupManager.h"
+#include "ui/framework/testing/QuietPopupManager.h"
 #include "ui/screens/api/IToastManager.h"
 
 #include <gtest/gtest.h>

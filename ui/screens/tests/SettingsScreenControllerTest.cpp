@@ -4,8 +4,8 @@
 
 #include "ui/screens/SettingsScreenController.h"
 
-#include "boot/login/tests/LoginFakes.h"
 #include "boot/services/EvtSystemBackPressed.h"
+#include "boot/tests/FakeLoginSystem.h"
 #include "cinematics/audio/api/IAudioManager.h"
 #include "cinematics/audio/testing/QuietAudioManager.h"
 #include "core/BuildConstants.h"
@@ -264,7 +264,7 @@ protected:
     Testing::RecordingDesk Desk;
     Core::Singleton<Boot::Login::IHelpshiftManager>::Restore DeskSwap =
         Core::Singleton<Boot::Login::IHelpshiftManager>::Temp(Desk);
-    Boot::Login::Testing::FakeLoginSystem Auth;
+    Boot::Testing::FakeLoginSystem Auth;
     Core::Singleton<Boot::IAuthManager>::Restore AuthSwap = Core::Singleton<Boot::IAuthManager>::Temp(Auth);
     RecordingDeletion Deletion;
     Core::Singleton<Login::IAccountDeletionManager>::Restore DeletionSwap =

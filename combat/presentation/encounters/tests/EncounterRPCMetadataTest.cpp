@@ -13,7 +13,7 @@
 #include "platform/network/IGameRpc.h"
 #include "state/rules/GeneralCombatCharacterData.h"
 #include "ui/framework/api/EvtCacheSimpleReward.h"
-#include "ui/framework/tests/QuietPopupManager.h"
+#include "ui/framework/testing/QuietPopupManager.h"
 
 #include <gtest/gtest.h>
 

@@ -12,7 +12,7 @@
 #include "state/rules/GeneralCombatCharacterData.h"
 #include "state/tests/ManagerTestKit.h"
 #include "state/tests/StateTestFakes.h"
-#include "ui/framework/tests/QuietPopupManager.h"
+#include "ui/framework/testing/QuietPopupManager.h"
 
 #include <gtest/gtest.h>
 

@@ -8,9 +8,9 @@
 #include "combat/presentation/api/tests/QuietCombatVisualsManager.h"
 #include "core/Singleton.h"
 #include "ui/framework/elements/TweenElement.h"
+#include "ui/framework/testing/QuietPopupManager.h"
 #include "ui/framework/tests/ControlTestKit.h"
 #include "ui/framework/tests/ElementTestKit.h"
-#include "ui/framework/tests/QuietPopupManager.h"
 #include "ui/framework/tests/SettableClock.h"
 
 #include <cstdint>

@@ -1,8 +1,8 @@
 #pragma once
-// An authentication service for the shared login's tests: keeps its listeners and raises them on request, answers
-// each login with the next scripted status (Authorized when none is left) and records what it was asked; its
-// logout clears the cached provider id, calls the active provider's logout (as the real service does) and raises
-// the logout listeners. Test-only; main thread.
+// An authentication service for the tests of the logins built on it (the shared login's consumer, the game's
+// token provider): keeps its listeners and raises them on request, answers each login with the next scripted status
+// (Authorized when none is left) and records what it was asked; its logout clears the cached provider id, calls the
+// active provider's logout (as the real service does) and raises the logout listeners. Test-only; main thread.
 
 #include "login/api/IAuthProvider.h"
 #include "login/api/IAuthService.h"
@@ -14,26 +14,26 @@
 #include <string>
 #include <vector>
 
-namespace Corvane::Platform::SharedLogin::Testing
+namespace Corvane::Platform::Auth::Testing
 {
 
-class ScriptedAuthService final : public Auth::IAuthService
+class ScriptedAuthService final : public IAuthService
 {
 public:
-    Auth::AuthListenerId AddOnConnected(std::function<void(bool)>) override { return 0; }
-    void RemoveOnConnected(Auth::AuthListenerId) override {}
-    Auth::AuthListenerId AddOnAuthorizationRevoked(std::function<void(const Auth::AuthResult&)> listener) override
+    AuthListenerId AddOnConnected(std::function<void(bool)>) override { return 0; }
+    void RemoveOnConnected(AuthListenerId) override {}
+    AuthListenerId AddOnAuthorizationRevoked(std::function<void(const AuthResult&)> listener) override
     {
         Revoked[++m_next] = std::move(listener);
         return m_next;
     }
-    void RemoveOnAuthorizationRevoked(Auth::AuthListenerId id) override { Revoked.erase(id); }
-    Auth::AuthListenerId AddOnLogout(std::function<void()> listener) override
+    void RemoveOnAuthorizationRevoked(AuthListenerId id) override { Revoked.erase(id); }
+    AuthListenerId AddOnLogout(std::function<void()> listener) override
     {
         LoggedOut[++m_next] = std::move(listener);
         return m_next;
     }
-    void RemoveOnLogout(Auth::AuthListenerId id) override { LoggedOut.erase(id); }
+    void RemoveOnLogout(AuthListenerId id) override { LoggedOut.erase(id); }
     [[nodiscard]] std::string ServerHost() const override { return {}; }
     [[nodiscard]] bool IsConnected() const override { return !ActiveProvider.empty(); }
     [[nodiscard]] std::string ActiveAuthProviderId() const override { return ActiveProvider; }
@@ -45,13 +45,13 @@ public:
     [[nodiscard]] bool IsMinor() const override { return false; }
     [[nodiscard]] bool UserAboveMinimumMarketingAge() const override { return true; }
     [[nodiscard]] bool IsActiveAuthProviderDeprecated() const override { return false; }
-    void RegisterAuthProviders(std::vector<std::shared_ptr<Auth::IAuthProvider>> providers) override
+    void RegisterAuthProviders(std::vector<std::shared_ptr<IAuthProvider>> providers) override
     {
         for (auto& provider : providers)
             Providers[provider->Id()] = std::move(provider);
     }
-    Promises::Future<Auth::AuthResult> Login(const std::string& id, const Auth::IAuthProviderOptions*,
-                                             Auth::AuthSessionOptions session) override
+    Promises::Future<AuthResult> Login(const std::string& id, const IAuthProviderOptions*,
+                                       AuthSessionOptions session) override
     {
         Logins.push_back({id, session.AllowNewUserAuth});
         const auto status = Script.empty() ? Mirrin::AuthEvent::Authorized : Script.front();
@@ -62,11 +62,11 @@ public:
             ActiveProvider = id;
             CachedProvider = id;
         }
-        return Promises::PromiseUtil::GetSucceededFuture(Auth::AuthResult(status));
+        return Promises::PromiseUtil::GetSucceededFuture(AuthResult(status));
     }
-    Promises::Future<Auth::AuthResult> LoginWithCachedCredentials() override
+    Promises::Future<AuthResult> LoginWithCachedCredentials() override
     {
-        return Login(CachedProvider, nullptr, Auth::AuthSessionOptions{false});
+        return Login(CachedProvider, nullptr, AuthSessionOptions{false});
     }
     Promises::Future<> Logout() override
     {
@@ -87,7 +87,7 @@ public:
     {
         const auto listeners = Revoked;
         for (const auto& [id, listener] : listeners)
-            listener(Auth::AuthResult(status));
+            listener(AuthResult(status));
     }
 
     struct LoginCall
@@ -102,12 +102,12 @@ public:
     std::deque<Mirrin::AuthEvent> Script;
     std::vector<LoginCall> Logins;
     int LogoutCalls = 0;
-    std::map<std::string, std::shared_ptr<Auth::IAuthProvider>> Providers;
-    std::map<Auth::AuthListenerId, std::function<void(const Auth::AuthResult&)>> Revoked;
-    std::map<Auth::AuthListenerId, std::function<void()>> LoggedOut;
+    std::map<std::string, std::shared_ptr<IAuthProvider>> Providers;
+    std::map<AuthListenerId, std::function<void(const AuthResult&)>> Revoked;
+    std::map<AuthListenerId, std::function<void()>> LoggedOut;
 
 private:
-    Auth::AuthListenerId m_next = 0;
+    AuthListenerId m_next = 0;
 };
 
-} // namespace Corvane::Platform::SharedLogin::Testing
+} // namespace Corvane::Platform::Auth::Testing
