@@ -579,8 +579,8 @@ void AvatarInstance::SetWeaponVisibility(WeaponDisplayPreference preference)
     default:
         break;
     }
-    _showingMeleeWeapon = melee;
-    _showingRangedWeapon = ranged;
+    m_showingMeleeWeapon = melee;
+    m_showingRangedWeapon = ranged;
     if (_meleeWeapon != nullptr)
         _meleeWeapon->SetMeshActive(melee);
     if (_rangedWeapon != nullptr)

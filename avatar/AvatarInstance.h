@@ -154,10 +154,10 @@ public:
     // The first part of the base part set; null without one.
     [[nodiscard]] Part* BaseMeshPart() const;
     [[nodiscard]] Engine::Animator* Animator() const;
-    [[nodiscard]] bool ShowingRangedWeapon() const { return _showingRangedWeapon; }
-    [[nodiscard]] bool ShowingMeleeWeapon() const { return _showingMeleeWeapon; }
-    void SetShowingRangedWeapon(bool showing) { _showingRangedWeapon = showing; }
-    void SetShowingMeleeWeapon(bool showing) { _showingMeleeWeapon = showing; }
+    [[nodiscard]] bool ShowingRangedWeapon() const { return m_showingRangedWeapon; }
+    [[nodiscard]] bool ShowingMeleeWeapon() const { return m_showingMeleeWeapon; }
+    void SetShowingRangedWeapon(bool showing) { m_showingRangedWeapon = showing; }
+    void SetShowingMeleeWeapon(bool showing) { m_showingMeleeWeapon = showing; }
     [[nodiscard]] bool IsUpdating() const { return _updatePartsTaskRunning; }
     // The base body could not be prepared: nothing is hidden, coloured or baked, and the instance is never ready.
     [[nodiscard]] bool IsFailed() const { return m_failed; }
@@ -213,8 +213,8 @@ private:
     Avatar::Mesh::IAttachPointProvider* _attachProvider = nullptr;
     std::array<std::string, kColorCategoryCount> _colorCategoryRef;
     std::array<std::int32_t, kBlendShapeCount> _blendshapeWeights{};
-    bool _showingRangedWeapon = false;
-    bool _showingMeleeWeapon = false;
+    bool m_showingRangedWeapon = false;
+    bool m_showingMeleeWeapon = false;
     std::optional<PlayerAvatar> _stagedData;
     std::shared_ptr<Update> _updatePartsTask;
     bool _updatePartsTaskRunning = false;

@@ -61,7 +61,7 @@ Part::Part(AvatarInstance& owner, Engine::GameObject* objectTemplate, Protos::Gm
 
 Part::~Part()
 {
-    if (!_released)
+    if (!m_released)
         Release();
 }
 
@@ -312,7 +312,7 @@ void Part::ApplyColors()
 
 void Part::Release()
 {
-    _released = true;
+    m_released = true;
     AvatarInstance::Log().Debug("Releasing part {0}", _name);
     _template = nullptr;
     if (_cloth != nullptr)

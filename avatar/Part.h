@@ -104,7 +104,7 @@ private:
     std::vector<MaskDataHandle> m_meshMasksToApply;
     std::vector<RendererData> _renderers;
     std::shared_ptr<Avatar::Mesh::IMeshInstance> _meshInstance;
-    bool _released = false;
+    bool m_released = false;
 };
 
 } // namespace Ruvadi::Avatar

@@ -212,19 +212,19 @@ void THCinematicScriptPlayer::Dispose()
     if (Engine::GameObject* stage = _stage.Get(); stage != nullptr && m_ownsStage)
         stage->GetRuntime().Destroy(*stage);
     _dialogTemplateToInstance.clear();
-    _curDialog.Reset();
-    _curSpeakerObject.Reset();
+    m_curDialog.Reset();
+    m_curSpeakerObject.Reset();
 }
 
 UI::DialogBoxUIControl* THCinematicScriptPlayer::CurDialog() const
 {
-    Engine::GameObject* box = _curDialog.Get();
+    Engine::GameObject* box = m_curDialog.Get();
     return box != nullptr ? box->GetComponent<UI::DialogBoxUIControl>() : nullptr;
 }
 
 void THCinematicScriptPlayer::CurDialog(UI::DialogBoxUIControl* dialog)
 {
-    _curDialog = dialog != nullptr ? &dialog->Owner() : nullptr;
+    m_curDialog = dialog != nullptr ? &dialog->Owner() : nullptr;
 }
 
 UI::DialogBoxUIControl*

@@ -125,8 +125,8 @@ public:
 
     [[nodiscard]] UI::DialogBoxUIControl* CurDialog() const;
     void CurDialog(UI::DialogBoxUIControl* dialog);
-    [[nodiscard]] Engine::GameObject* CurSpeakerObject() const { return _curSpeakerObject.Get(); }
-    void CurSpeakerObject(Engine::GameObject* speaker) { _curSpeakerObject = speaker; }
+    [[nodiscard]] Engine::GameObject* CurSpeakerObject() const { return m_curSpeakerObject.Get(); }
+    void CurSpeakerObject(Engine::GameObject* speaker) { m_curSpeakerObject = speaker; }
     // The stage; null once disposed (or destroyed by someone else).
     [[nodiscard]] THCinematicStage* Stage() const;
     // The root script player's pending onPlaybackStart, run when its first line starts.
@@ -157,8 +157,8 @@ private:
     std::shared_ptr<AbstractTHCinematicPlayer> _curPlayer;
     Core::ChList _chList;
     bool _blockInput = false;
-    Engine::ObjectRef _curDialog;
-    Engine::ObjectRef _curSpeakerObject;
+    Engine::ObjectRef m_curDialog;
+    Engine::ObjectRef m_curSpeakerObject;
     std::vector<std::pair<ICinematicPlayer::CompleteDelegate, int>> m_onPlayComplete;
     int m_nextToken = 1;
     std::function<void()> m_onPlaybackStart;

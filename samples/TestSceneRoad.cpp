@@ -437,7 +437,7 @@ std::vector<Beat> Cloth(Engine::Runtime& runtime)
     auto& holder = Make(runtime, "Cloth Bench");
     holder.SetActive(false);
     auto& bench = holder.AddComponent<TestCloth>();
-    bench._characterTemplates = {ClothCharacter()};
+    bench.m_characterTemplates = {ClothCharacter()};
     bench._animator = controller;
     holder.SetActive(true);
     const auto list = [&bench]

@@ -309,7 +309,7 @@ void SpawnProjectileAction::OnEvent(Engine::Transform* src, Events::IAnimEventCo
         if (pooled)
             volley._poolObjectTypeId = _projectile;
         else
-            volley._projectileTemplate = _projectileToSpawn;
+            volley.m_projectileTemplate = _projectileToSpawn;
         volley._targetList = _targetList;
         volley._reverseDirection = _reverseDirection;
         volley._returnToSource = _returnToSource;

@@ -71,7 +71,7 @@ private:
 
     std::optional<std::vector<std::shared_ptr<Boot::Content::IAssetList>>> _animEventLists;
     // Every request's callback waiting for the next ready test that passes; each runs once.
-    std::vector<ReadyCallback> _onReadyCallbacks;
+    std::vector<ReadyCallback> m_onReadyCallbacks;
     std::vector<const Engine::AnimationClip*> _clips; // borrowed: the priority-set list's loaded clips
     std::optional<ActionMap> _loadedAnimEventActions;
     // Request order of the map's keys, for the ready test's order.

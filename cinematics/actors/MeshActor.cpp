@@ -18,7 +18,7 @@ Core::Xfer::IXfer& MeshActor::XHash(Core::Xfer::IXfer& xfer) const
 
 std::string MeshActor::GetAbstractActorName() const
 {
-    return _mesh != nullptr ? _meshName : std::string(kKindName);
+    return _mesh != nullptr ? m_meshName : std::string(kKindName);
 }
 
 std::shared_ptr<Avatar::Mesh::IMeshInstance> MeshActor::CreateMeshInstance(Engine::GameObject* root,

@@ -4,7 +4,7 @@
 //
 //     auto& hero = cutsceneObject.AddComponent<MeshActor>();
 //     hero._mesh = heroAssembler;
-//     hero._meshName = "Ent_hero_kael";
+//     hero.m_meshName = "Ent_hero_kael";
 
 #include "cinematics/AbstractMeshActor.h"
 
@@ -26,7 +26,7 @@ public:
 
     std::shared_ptr<Avatar::Mesh::IMeshAssembler> _mesh;
     // The assembler's object name (the model's name in road lines and speaker names).
-    std::string _meshName;
+    std::string m_meshName;
 
     Core::Xfer::IXfer& XHash(Core::Xfer::IXfer& xfer) const override;
     [[nodiscard]] std::string GetAbstractActorName() const override;

@@ -30,7 +30,7 @@ PackOpeningSwappableMeshActor::DoInstantiate(Cinematics::IPlaybackContext& ctx)
 
 std::string PackOpeningSwappableMeshActor::GetActorName(bool ignoreCharInfo) const
 {
-    return Cinematics::AnimatedActorInstance::ContentActorName(_mesh != nullptr ? _meshName : std::string(kKindName),
+    return Cinematics::AnimatedActorInstance::ContentActorName(_mesh != nullptr ? m_meshName : std::string(kKindName),
                                                                ignoreCharInfo);
 }
 

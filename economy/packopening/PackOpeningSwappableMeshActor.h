@@ -36,7 +36,7 @@ public:
     ActorRole _role = ActorRole::NONE;
     // The model shown in an authoring preview, and the name the actor goes by.
     std::shared_ptr<Avatar::Mesh::IMeshAssembler> _mesh;
-    std::string _meshName;
+    std::string m_meshName;
 
     [[nodiscard]] std::unique_ptr<Cinematics::AbstractActorInstance>
     DoInstantiate(Cinematics::IPlaybackContext& ctx) override;

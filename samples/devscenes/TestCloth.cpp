@@ -30,20 +30,20 @@ Engine::Vector3 TestCloth::GridPosition(int index)
 
 void TestCloth::Start()
 {
-    if (_dropdown != nullptr)
+    if (m_dropdown != nullptr)
     {
         std::vector<std::string> names;
-        for (const auto& characterTemplate : _characterTemplates)
+        for (const auto& characterTemplate : m_characterTemplates)
             names.push_back(characterTemplate != nullptr ? characterTemplate->Name() : std::string());
-        _dropdown->ClearOptions();
-        _dropdown->AddOptions(names);
+        m_dropdown->ClearOptions();
+        m_dropdown->AddOptions(names);
     }
     RebuildCharacters();
 }
 
 void TestCloth::OnTemplateSelected(int index)
 {
-    _templateIndex = index;
+    m_templateIndex = index;
     RebuildCharacters();
 }
 
@@ -85,12 +85,12 @@ void TestCloth::RebuildCharacters()
     _clothControls.clear();
     if (_numChars < 1)
         return;
-    const bool known = _templateIndex >= 0 && static_cast<std::size_t>(_templateIndex) < _characterTemplates.size();
+    const bool known = m_templateIndex >= 0 && static_cast<std::size_t>(m_templateIndex) < m_characterTemplates.size();
     const Engine::ObjectTemplate* chosen =
-        known ? _characterTemplates[static_cast<std::size_t>(_templateIndex)].get() : nullptr;
+        known ? m_characterTemplates[static_cast<std::size_t>(m_templateIndex)].get() : nullptr;
     if (chosen == nullptr)
     {
-        Log().Warning("character template {0} is not in the list of {1}", _templateIndex, _characterTemplates.size());
+        Log().Warning("character template {0} is not in the list of {1}", m_templateIndex, m_characterTemplates.size());
         return;
     }
     for (int i = 0; i < _numChars; ++i)

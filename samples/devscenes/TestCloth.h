@@ -31,11 +31,11 @@ public:
     static constexpr int kRowLength = 5;
 
     // Settings, borrowed from the scene.
-    Engine::Dropdown* _dropdown = nullptr;
-    std::vector<std::shared_ptr<const Engine::ObjectTemplate>> _characterTemplates;
+    Engine::Dropdown* m_dropdown = nullptr;
+    std::vector<std::shared_ptr<const Engine::ObjectTemplate>> m_characterTemplates;
     int _numChars = 10;
     std::shared_ptr<const Engine::AnimatorController> _animator;
-    int _templateIndex = 0;
+    int m_templateIndex = 0;
 
     // Control handlers.
     void OnTemplateSelected(int index);

@@ -29,7 +29,7 @@ public:
     Engine::Image* _background = nullptr;
     Engine::RectTransform* _portraitTransform = nullptr;
     Engine::Text* _nameText = nullptr;
-    std::shared_ptr<const Engine::ObjectTemplate> _bandTemplate;
+    std::shared_ptr<const Engine::ObjectTemplate> m_bandTemplate;
     float _minBandFactor = 0.2F;
     float _maxBandFactor = 2.0F;
     int _maxBandAmount = 3;

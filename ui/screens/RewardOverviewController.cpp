@@ -123,7 +123,7 @@ F::FieldElementList RewardOverviewController::FieldElements() const
 
 std::optional<F::RewardDisplayType> RewardOverviewController::ShownDisplayType() const
 {
-    return _rewardsActive ? _shownDisplayType : std::nullopt;
+    return _rewardsActive ? m_shownDisplayType : std::nullopt;
 }
 
 std::size_t RewardOverviewController::ShownRowCount() const
@@ -198,7 +198,7 @@ void RewardOverviewController::OnRewardDisplay(const F::EvtDisplayRewards& evt)
     }
 
     _rewardsActive = true;
-    _shownDisplayType = evt.RewardDisplayType;
+    m_shownDisplayType = evt.RewardDisplayType;
     _inputBlocker->SetActive(true, true);
     _rewardAnimator->SetBool(_animatorVisibilityHash, true);
     SetupBeacon(sorted);
@@ -290,7 +290,7 @@ void RewardOverviewController::Cleanup()
 {
     _rewardAnimator->SetBool(_animatorVisibilityHash, false);
     _rewardsActive = false;
-    _shownDisplayType.reset();
+    m_shownDisplayType.reset();
     _beaconExists = false;
     _mainRewardExists = false;
     _starsEarned = 0;

@@ -112,9 +112,9 @@ private:
     Engine::WeakRef<TopCharacterContainerView> _handle;
     Engine::WeakRef<Controls::Chain> _currentChain;
     std::vector<Engine::WeakRef<TopCharacterContainerView>> _containers;
-    ArtList _frames;
-    ArtList _masks;
-    ArtList _gradients;
+    ArtList m_frames;
+    ArtList m_masks;
+    ArtList m_gradients;
 };
 
 } // namespace Ruvadi::UI::Screens

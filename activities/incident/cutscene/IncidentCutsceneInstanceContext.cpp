@@ -21,7 +21,7 @@ const Core::LogGroup& IncidentCutsceneInstanceContext::Log()
 
 IncidentCutsceneInstanceContext::IncidentCutsceneInstanceContext(
     std::vector<StarValue> starRanges, std::vector<Protos::Gmt::GenericGameplayProto> gameplayData)
-    : _miniGameData(std::move(gameplayData)), _starRanges(std::move(starRanges))
+    : m_miniGameData(std::move(gameplayData)), _starRanges(std::move(starRanges))
 {
     _chList = Core::StaticCh<Activities::Events::EvtMiniGamePointsUpdate>::Subscribe(
         [this](const Activities::Events::EvtMiniGamePointsUpdate& evt) { AddPointTotal(evt.TotalPoints); });
@@ -31,9 +31,9 @@ IncidentCutsceneInstanceContext::~IncidentCutsceneInstanceContext() = default;
 
 const Protos::Gmt::GenericGameplayProto* IncidentCutsceneInstanceContext::GetNextGameplay()
 {
-    if (_miniGameActions < _miniGameData.size())
-        return &_miniGameData[_miniGameActions++];
-    _gameplayDone = true;
+    if (_miniGameActions < m_miniGameData.size())
+        return &m_miniGameData[_miniGameActions++];
+    m_gameplayDone = true;
     return nullptr;
 }
 

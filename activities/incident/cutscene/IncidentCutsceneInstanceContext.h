@@ -50,10 +50,10 @@ public:
                                     std::vector<Protos::Gmt::GenericGameplayProto> gameplayData);
     ~IncidentCutsceneInstanceContext() override;
 
-    [[nodiscard]] const std::vector<Protos::Gmt::GenericGameplayProto>& MiniGameData() const { return _miniGameData; }
+    [[nodiscard]] const std::vector<Protos::Gmt::GenericGameplayProto>& MiniGameData() const { return m_miniGameData; }
     // Set once a mini-game action asked for more mini-games than the list holds.
-    [[nodiscard]] bool GameplayDone() const { return _gameplayDone; }
-    void GameplayDone(bool done) { _gameplayDone = done; }
+    [[nodiscard]] bool GameplayDone() const { return m_gameplayDone; }
+    void GameplayDone(bool done) { m_gameplayDone = done; }
 
     // The next mini-game to play, or null (and GameplayDone set) once every one has been handed out. The entry
     // lives as long as the context.
@@ -83,8 +83,8 @@ public:
     void Dispose() override;
 
 private:
-    std::vector<Protos::Gmt::GenericGameplayProto> _miniGameData;
-    bool _gameplayDone = false;
+    std::vector<Protos::Gmt::GenericGameplayProto> m_miniGameData;
+    bool m_gameplayDone = false;
     std::size_t _miniGameActions = 0;
     int _cumulativeMiniGamePoints = 0;
     int m_currentGameTotal = 0; // the last running total of the game in play

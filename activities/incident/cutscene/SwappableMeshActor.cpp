@@ -30,7 +30,7 @@ std::unique_ptr<Cinematics::AbstractActorInstance> SwappableMeshActor::DoInstant
 
 std::string SwappableMeshActor::GetActorName(bool ignoreCharInfo) const
 {
-    return Cinematics::AnimatedActorInstance::ContentActorName(_mesh != nullptr ? _meshName : std::string(kKindName),
+    return Cinematics::AnimatedActorInstance::ContentActorName(_mesh != nullptr ? m_meshName : std::string(kKindName),
                                                                ignoreCharInfo);
 }
 
@@ -62,7 +62,7 @@ Cinematics::CutsceneKinds::ActorFactory SwappableMeshActor::Factory(AssemblerLoo
         auto& actor = object.AddComponent<SwappableMeshActor>();
         actor._role = *role;
         actor._mesh = std::move(assembler);
-        actor._meshName = mesh;
+        actor.m_meshName = mesh;
         return static_cast<Cinematics::AbstractActor*>(&actor);
     };
 }

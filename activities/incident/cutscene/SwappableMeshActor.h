@@ -43,7 +43,7 @@ public:
     ActorRole _role = ActorRole::NONE;
     // The default model, and its object name (the name the actor goes by).
     std::shared_ptr<Avatar::Mesh::IMeshAssembler> _mesh;
-    std::string _meshName;
+    std::string m_meshName;
 
     [[nodiscard]] std::unique_ptr<Cinematics::AbstractActorInstance>
     DoInstantiate(Cinematics::IPlaybackContext& ctx) override;

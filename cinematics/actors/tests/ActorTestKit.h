@@ -125,7 +125,7 @@ protected:
         object.GetTransform().SetParent(&Root.GetTransform());
         auto& actor = object.AddComponent<MeshActor>();
         actor._mesh = model.Assembler;
-        actor._meshName = model.Name;
+        actor.m_meshName = model.Name;
         Scene.AddActor(actor);
         return actor;
     }

@@ -297,28 +297,29 @@ public:
     [[nodiscard]] const AudioActionContext* ActionContext() const { return _actionContext.get(); }
     [[nodiscard]] Engine::GameObject* ActionTarget() const
     {
-        return _targetLife.expired() || _actionTarget == nullptr || _actionTarget->IsDestroyed() ? nullptr
-                                                                                                 : _actionTarget;
+        return m_targetLife.expired() || _actionTarget == nullptr || _actionTarget->IsDestroyed() ? nullptr
+                                                                                                  : _actionTarget;
     }
     void SetActionTarget(Engine::GameObject* target)
     {
         _actionTarget = target;
-        _targetLife = target != nullptr ? target->LifeToken() : std::weak_ptr<const void>();
+        m_targetLife = target != nullptr ? target->LifeToken() : std::weak_ptr<const void>();
     }
 
     // The object a Self entry of this run acts on instead of its handler's own, as a scene receiver's run carries
     // it; it reads as none once the object is gone.
-    [[nodiscard]] bool HasSelfTargetOverride() const { return _hasSelfOverride; }
+    [[nodiscard]] bool HasSelfTargetOverride() const { return m_hasSelfOverride; }
     [[nodiscard]] Engine::GameObject* SelfTargetOverride() const
     {
-        return _selfOverrideLife.expired() || _selfOverride == nullptr || _selfOverride->IsDestroyed() ? nullptr
-                                                                                                       : _selfOverride;
+        return m_selfOverrideLife.expired() || m_selfOverride == nullptr || m_selfOverride->IsDestroyed()
+                   ? nullptr
+                   : m_selfOverride;
     }
     void SetSelfTargetOverride(Engine::GameObject* target)
     {
-        _hasSelfOverride = target != nullptr;
-        _selfOverride = target;
-        _selfOverrideLife = target != nullptr ? target->LifeToken() : std::weak_ptr<const void>();
+        m_hasSelfOverride = target != nullptr;
+        m_selfOverride = target;
+        m_selfOverrideLife = target != nullptr ? target->LifeToken() : std::weak_ptr<const void>();
     }
 
     // The nodes this node stands for when its list is processed for parent: none for a node without a context (an
@@ -350,10 +351,10 @@ public:
 private:
     std::shared_ptr<const AudioActionContext> _actionContext;
     Engine::GameObject* _actionTarget = nullptr;
-    std::weak_ptr<const void> _targetLife;
-    bool _hasSelfOverride = false;
-    Engine::GameObject* _selfOverride = nullptr;
-    std::weak_ptr<const void> _selfOverrideLife;
+    std::weak_ptr<const void> m_targetLife;
+    bool m_hasSelfOverride = false;
+    Engine::GameObject* m_selfOverride = nullptr;
+    std::weak_ptr<const void> m_selfOverrideLife;
 };
 
 class AudioActionList

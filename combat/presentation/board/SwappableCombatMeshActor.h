@@ -10,7 +10,7 @@
 //     auto& actor = actorObject.AddComponent<SwappableCombatMeshActor>();
 //     actor._role = ActorRole::User;
 //     actor._mesh = gruntAssembler;            // what plays outside combat
-//     actor._meshName = "Ent_Grunt";
+//     actor.m_meshName = "Ent_Grunt";
 
 #include "avatar/mesh/IMeshInstance.h"
 #include "cinematics/AbstractActor.h"
@@ -47,9 +47,9 @@ public:
     static constexpr const char* AVATAR_INSTANCE_ID = "_avatar_instance";
 
     ActorRole _role = ActorRole::NONE;
-    // The authored template used when no combat model stands in; _meshName is its object name.
+    // The authored template used when no combat model stands in; m_meshName is its object name.
     std::shared_ptr<Avatar::Mesh::IMeshAssembler> _mesh;
-    std::string _meshName;
+    std::string m_meshName;
     // The scene object shown for the actor now (its scene-object property); not kept alive.
     Engine::ObjectRef _meshInstance;
 
@@ -94,7 +94,7 @@ private:
     void BuildPlayerAvatar(Engine::Transform& root);
 
     SwappableCombatMeshActor& _actor;
-    bool _liveCombat = false;
+    bool m_liveCombat = false;
     std::shared_ptr<const Engine::AnimationClip> _idleAnimation;
     bool _isPlayingIdle = false;
     std::weak_ptr<CharacterVisuals> _characterVisuals;
@@ -113,11 +113,11 @@ private:
         bool Active = true;
         std::vector<Engine::ObjectRef> DisabledAnimationComponents;
     };
-    std::unique_ptr<Borrowed> _borrowed;
-    bool _buildingAvatar = false;
-    bool _ownsModel = false; // the player's avatar built for the actor
+    std::unique_ptr<Borrowed> m_borrowed;
+    bool m_buildingAvatar = false;
+    bool m_ownsModel = false; // the player's avatar built for the actor
     // Lets go of the avatar build's completion once the instance has gone.
-    std::shared_ptr<int> _life = std::make_shared<int>(0);
+    std::shared_ptr<int> m_life = std::make_shared<int>(0);
 };
 
 } // namespace Ruvadi::Combat::Presentation

@@ -71,9 +71,9 @@ protected:
         auto& holder = Runtime->CreateObject("Bench");
         holder.SetActive(false);
         Bench = &holder.AddComponent<TestCloth>();
-        Bench->_characterTemplates = {ClothCharacter("Ranger"), ClothCharacter("Monk")};
+        Bench->m_characterTemplates = {ClothCharacter("Ranger"), ClothCharacter("Monk")};
         Bench->_animator = Controller;
-        Bench->_dropdown = &MakeRect("Templates").Owner().AddComponent<Engine::Dropdown>();
+        Bench->m_dropdown = &MakeRect("Templates").Owner().AddComponent<Engine::Dropdown>();
         holder.SetActive(true);
         Frame();
     }
@@ -85,8 +85,8 @@ protected:
 TEST_F(ClothBench, SpawnsTenInRowsOfFiveWithTheBenchsControllerAndListsTheTemplates)
 {
     ASSERT_EQ(Bench->Instances().size(), 10u);
-    EXPECT_EQ(Bench->_dropdown->Options().size(), 2u);
-    EXPECT_EQ(Bench->_dropdown->Options()[1].Text, "Monk");
+    EXPECT_EQ(Bench->m_dropdown->Options().size(), 2u);
+    EXPECT_EQ(Bench->m_dropdown->Options()[1].Text, "Monk");
     EXPECT_EQ(Bench->Instances()[9]->GetTransform().Position(), Vector3(2, 0, 1));
     EXPECT_EQ(Bench->Instances()[5]->GetTransform().Position(), Vector3(-2, 0, 1));
     for (const auto* instance : Bench->Instances())

@@ -85,9 +85,9 @@ private:
     void BindSpeedUpButton();
     void UnbindSpeedUpButton();
 
-    bool _finishReported = false;
-    Engine::Button* _boundButton = nullptr;
-    std::uint64_t _clickListener = 0;
+    bool m_finishReported = false;
+    Engine::Button* m_boundButton = nullptr;
+    std::uint64_t m_clickListener = 0;
 };
 
 } // namespace Ruvadi::UI::Controls::Tweens

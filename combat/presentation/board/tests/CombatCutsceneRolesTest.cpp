@@ -158,7 +158,7 @@ TEST_F(CombatCutsceneRoles, SwappableActorsNameIsItsTemplatesWithEveryEntPrefixR
 {
     auto& object = Runtime->CreateObject("Actor");
     auto& actor = object.AddComponent<SwappableCombatMeshActor>();
-    actor._meshName = "Ent_GruntEnt_Boss";
+    actor.m_meshName = "Ent_GruntEnt_Boss";
     EXPECT_EQ(actor.GetActorName(true), SwappableCombatMeshActor::kKindName); // no template: the kind's name
     actor._mesh = std::make_shared<NoModel>();
     EXPECT_EQ(actor.GetActorName(true), "GruntBoss");
