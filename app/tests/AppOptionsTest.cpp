@@ -1410,6 +1410,19 @@ TEST_P(CommandLineRefusals, NameTheFaultAndQuoteTheValueSafely)
     }
 }
 
+// What main prints for each: the fault on one line, then the pointer to the help (never the whole help).
+TEST_P(CommandLineRefusals, PrintTheFaultOnOneLineAndPointToTheHelp)
+{
+    const auto& c = GetParam();
+    const std::vector<std::string_view> args(c.Args.begin(), c.Args.end());
+    const auto parsed = CommandLine::Parse(args, c.Kind);
+    ASSERT_FALSE(parsed);
+    const auto lines = CommandLine::RefusalLines(parsed.Error().Message);
+    EXPECT_EQ(lines, (std::vector<std::string>{"ruvadi: " + c.Message, "try 'ruvadi --help'"}));
+    for (const auto& line : lines)
+        EXPECT_EQ(line.find('\n'), std::string::npos) << line;
+}
+
 const std::string kWordsOfLogin = "--login is developer, guest, google, facebook, kidsafe or none, not ";
 // A long value (the size of a pasted file) and its echo: its first 256 bytes and its length.
 const std::string kLongValue(131'000, 'g');

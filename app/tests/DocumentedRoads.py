@@ -9,7 +9,7 @@ a second start that finds what the first kept). A run passes when it
   - prints the row's lines in the row's order (regular expressions, each matched against a whole line, so frame
     numbers and times are patterns), prints no line that begins as one of its absent lines, and ends with its last
     line when one is given;
-  - prints no Error line when it exits 0, but those the row allows;
+  - prints no Error line when it exits 0, but those the row allows, and no stack trace;
   - leaves each picture the row asks for: a file with the PNG signature and the width and height asked.
 
 Every run of a case is judged, the later starts also after an earlier one failed. A case that fails runs once more
@@ -74,6 +74,10 @@ SCREENS = [exact("age gate: country NL, minimum age 16"), exact("age gate: birth
 NO_LANDING = app(r"all systems down; ran \d+ frames")
 SYSTEMS_REGISTERED = re.compile(app(r"boot done; systems registered: (.*); starting them"))
 USAGE = r"usage: ruvadi \[OPTION\]\.\.\."
+# What a refused command line prints after its one line, instead of the whole help.
+HELP_HINT = re.escape("try 'ruvadi --help'")
+# A frame of a stack trace as the log prints it under its line: "binary(function+0xoffset) [0xaddress]".
+STACK_FRAME = re.compile(r"\S*\(.*\) \[0x[0-9a-f]+\]")
 # The fixture's POIs have no photo, which the landing screen reports; before a faction base's live object arrives
 # its health cannot be computed yet.
 BASE_FIXTURE_ERRORS = [
@@ -85,8 +89,8 @@ BASE_FIXTURE_ERRORS = [
 LOOK_FIXTURE_ERRORS = [r"E \[avatar2\.manager\] Invalid body part AVCO_RetiredVisor - removing from player data\.",
                        r"E \[avatar2\.instance\] Invalid part proto - AVCO_RetiredVisor is null\.",
                        r"E \[avatar2\.instance\] Owner has been deleted since finishing loading part AVCO_\w+\."]
-# A guest's start: the friends system refuses social features, once (its start-up step).
-GUEST_ERRORS = [r"E \[systems\.friends_manager\] Social features are disabled for users authenticated with Guest login"]
+# A guest's start: the friends system refuses social features by design and says so once, as news.
+GUEST_REFUSAL = r"I \[systems\.friends_manager\] Social features are disabled for users authenticated with Guest login"
 SITE_FIXTURE_ERRORS = [
     r"E \[ui\.faction_bases\] \[FactionBase\] Error: POI with Id site-450 don't have poi image in file"]
 
@@ -205,8 +209,8 @@ def cached_start(login, options=()):
 
 
 def bad_command_line(name, options, message):
-    return Case(name, [Run(options, status=2, lines=[r"ruvadi: " + message, USAGE],
-                           absent=[app(r"frame \d+: ")])])
+    return Case(name, [Run(options, status=2, lines=[r"ruvadi: " + message, HELP_HINT],
+                           absent=[app(r"frame \d+: "), USAGE])])
 
 
 def step_failed(step, why):
@@ -2026,8 +2030,8 @@ TABLE = [
         pictures=[("stagings.png", 1080, 2340)], absent=[app(r"frame \d+: system ")],
         last=controls_sample("stagings done, time-outs 0"))]),
     Case("controls-sample-unknown", [Run(["--controls-sample", "sliders"], status=2, lines=[
-        r"ruvadi: --controls-sample is buttons, pictures, lists, pages, tweens, stagings or campaign, not 'sliders'", USAGE],
-        absent=[controls_sample("buttons done")])]),
+        r"ruvadi: --controls-sample is buttons, pictures, lists, pages, tweens, stagings or campaign, not 'sliders'",
+        HELP_HINT], absent=[controls_sample("buttons done"), USAGE])]),
     # One model's animation events without a login: the sound repeat filter keeps the events at 1.00 and 1.16 and
     # drops the one at 1.10, the sword goes onto the right hand, and the two-candidate choice alternates.
     Case("anim-events-demo", [Run(["--login", "none", "--anim-events-demo"], lines=[
@@ -2055,8 +2059,8 @@ TABLE = [
     Case("ar-reveal-not-capable", [Run(["--ar-reveal", "Mirel", "--ar-capable", "false"], status=1,
         lines=[ar_reveal("state Init"), ar_reveal("state CapabilityCheck"), ar_reveal("state SequenceComplete"),
                ar_reveal("done: Mirel")],
-        absent=[ar_reveal("state PlaySequence"), ar_reveal("state WaitingForMesh")],
-        counts=[(ar_reveal(r"done: .*"), 1)],
+        absent=[ar_reveal("state PlaySequence"), ar_reveal("state WaitingForMesh"), "Setting scanning"],
+        present=[r"I \[engine\] Setting scanning enabled - False"], counts=[(ar_reveal(r"done: .*"), 1)],
         last=step_failed("ar reveal", "the reveal of Mirel ended without its cutscene: the device cannot run an AR "
                                       "session"))]),
     # A hero the game's templates do not hold is refused before the reveal starts, naming the heroes they hold.
@@ -2195,14 +2199,15 @@ TABLE = [
             lines=[exact("push: token registered SUCCESS"), exact("push: social status SUCCESS")],
             present=[exact("notifications: LN_Reminder_1h at +3600 s, id 1"),
                      exact("notifications: LN_Reminder_24h at +86400 s, id 2"),
-                     exact("notifications: 2 scheduled, 2 reported"), app(r"crash reports: \d+ non-fatal")],
+                     exact("notifications: 2 scheduled, 2 reported"),
+                     app(r"crash reports: \d+ non-fatal errors? in [1-9]\d* forwarded log lines?")],
             absent=[app("notifications: opened")]),
         Run(["--notification-opened", "LN_Reminder_24h"],
             lines=[exact("notifications: 2 scheduled, 2 reported"),
                    exact("notifications: opened LN_Reminder_24h reported")])]),
     Case("notifications-guest", [Run(["--login", "guest"],
                                      lines=[exact("notifications: 2 scheduled, 2 reported"),
-                                            exact("crash reports: 0 non-fatal")],
+                                            exact("crash reports: 0 non-fatal errors in 0 forwarded log lines")],
                                      absent=[app("push: ")])]),
     # The inbox opened through the map's button: the fixture's two articles, the three overflow messages added (one
     # open, one whose claim is over, one consumed) beside the fixture's own; collect takes the open one's two items;
@@ -2281,8 +2286,7 @@ TABLE = [
         Run(["--login", "facebook", "--friends", "add", "--screenshot", "{case}/add.png"],
             absent=[app("add friend: ")], pictures=[("add.png", 1080, 2340)], errors=LOOK_FIXTURE_ERRORS)]),
     Case("friends-guest", [Run(["--login", "guest", "--friends"], lines=[exact("friends: refused (guest login)")],
-                               absent=[app("push: "), app("friends list: ")],
-                               errors=GUEST_ERRORS + LOOK_FIXTURE_ERRORS)]),
+                               absent=[app("push: "), app("friends list: ")], counts=[(GUEST_REFUSAL, 1)])]),
     Case("newsfeed-read-unknown", [Run(["--login", "facebook", "--newsfeed-read", "no-such-post"], status=1,
                                        lines=[exact("newsfeed: mark read [no-such-post] -> not in the newsfeed"),
                                               step_failed("newsfeed-read",
@@ -2407,10 +2411,14 @@ def judge(run, status, lines, case_root):
     if run.last is not None and (not lines or not re.fullmatch(run.last, lines[-1])):
         problems.append(f"last line {lines[-1] if lines else '(none)'!r}, not /{shown(run.last)}/")
     if status == 0:
-        allowed = [re.compile(pattern) for pattern in run.errors + LOOK_FIXTURE_ERRORS + GUEST_ERRORS]
+        allowed = [re.compile(pattern) for pattern in run.errors + LOOK_FIXTURE_ERRORS]
         for line in lines:
             if line.startswith("E ") and not any(expression.fullmatch(line) for expression in allowed):
                 problems.append(f"an error line: {line}")
+        # A run that did its job prints no stack trace: warnings are one line, and an error it may print is one.
+        frame = next((line for line in lines if STACK_FRAME.fullmatch(line)), None)
+        if frame is not None:
+            problems.append(f"a stack trace: {frame}")
     # The landing waits for every system the boot registered: each of them came up.
     registered = next((match for match in map(SYSTEMS_REGISTERED.fullmatch, lines) if match), None)
     if registered and any(re.fullmatch(MAP_READY, line) for line in lines):

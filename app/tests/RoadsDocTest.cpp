@@ -111,7 +111,10 @@ std::string Catalogue()
         "  changes; an option of an area names a road of that area or a sample (`RoadTable` tests). After \"needs\",\n"
         "  the options one of which must come with it: given without them, the command line is refused (exit 2).\n"
         "- The roads of every area attach in the order of their places, which is the order their components run in a\n"
-        "  frame; a road that no option names works on every run.\n";
+        "  frame; a road that no option names works on every run.\n"
+        "- A command line it refuses prints one line, `ruvadi: WHY`, then `try 'ruvadi --help'` (on standard error)\n"
+        "  and exits 2. In a run's output a warning is one line: a stack trace follows only an error or worse\n"
+        "  (docs/Core.md, \"Which lines carry a stack\").\n";
     for (const auto& group : CommandLine::Groups())
     {
         text += "\n## " + std::string(group.Heading);

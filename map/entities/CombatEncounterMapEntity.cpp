@@ -536,8 +536,7 @@ void CombatEncounterMapEntity::UnloadVisuals()
             (*list)->Unload();
             list->reset();
         }
-    _heroRotTweener.Kill();
-    _heroRotTweener = Engine::TweenHandle();
+    StopFacingTween(_heroRotTweener);
 }
 
 // --- Rendering and facing
@@ -600,7 +599,7 @@ void CombatEncounterMapEntity::OnPlayerPositionUpdated(const Engine::Vector3& pl
     MapEntityBase::OnPlayerPositionUpdated(playerPos);
     if (!_doRotateFactionTowardsPlayer || _heroParent == nullptr || IsDestroyed())
         return;
-    _heroRotTweener.Kill();
+    StopFacingTween(_heroRotTweener);
     _heroRotTweener = StartFacingTween(GetRuntime().Extension<Engine::RuntimeTweens>().Library(), *_heroParent,
                                        playerPos, _heroHalfRotationSecs, _heroRotationEase);
 }

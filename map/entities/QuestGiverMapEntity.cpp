@@ -58,7 +58,7 @@ void QuestGiverMapEntity::OnPlayerPositionUpdated(const Engine::Vector3& playerP
     MapEntityCore::OnPlayerPositionUpdated(playerPos);
     if (!_doRotateFactionTowardsPlayer || _heroParent == nullptr || IsGone())
         return;
-    _heroRotTweener.Kill();
+    StopFacingTween(_heroRotTweener);
     _heroRotTweener = StartFacingTween(GetRuntime().Extension<Engine::RuntimeTweens>().Library(), *_heroParent,
                                        playerPos, _heroHalfRotationSecs, _heroRotationEase);
 }
@@ -277,8 +277,7 @@ void QuestGiverMapEntity::UnloadVisuals()
 {
     characterMaterialUpdate.ResetSMRMaterials();
     DisposeActor();
-    _heroRotTweener.Kill();
-    _heroRotTweener = Engine::TweenHandle();
+    StopFacingTween(_heroRotTweener);
     // The exclamation mark stays: the next load moves it over the new model.
     MapEntityCore::UnloadVisuals();
 }
