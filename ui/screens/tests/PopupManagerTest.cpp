@@ -421,7 +421,7 @@ TEST_F(PopupManagerTest, ARewardSequenceIsOpenFromItsStartToItsEndWhateverTheSta
     Messages.Add(KindOf(Type::CharacterUnlock), "u1");
     Popups->StartRewardSequence(RewardDisplayType::SIMPLE);
     Popups->StartPopupSequence(); // a scan under the reward screen leaves REWARD
-    ASSERT_EQ(Popups->GetPopupState(), PopupState::POPUP);
+    ASSERT_EQ(Popups->GetPopupState(), Framework::PopupState::POPUP);
     EXPECT_TRUE(Popups->RewardSequenceOpen());
     Popups->FinishRewardSequence();
     EXPECT_FALSE(Popups->RewardSequenceOpen());

@@ -695,8 +695,8 @@ TEST_F(RewardSequenceTest, TheBackKeyEndsTheSequenceOnceThoughBothHearIt)
 struct PopupUnderTheRewardsCase
 {
     const char* Name;
-    std::vector<std::string> Waiting; // the character unlocks waiting when the rewards come; the first shows
-    PopupState AfterTheRewards;       // the state once the overview has hidden
+    std::vector<std::string> Waiting;      // the character unlocks waiting when the rewards come; the first shows
+    Framework::PopupState AfterTheRewards; // the state once the overview has hidden
 };
 
 class PopupUnderTheRewards : public RewardSequenceTest, public testing::WithParamInterface<PopupUnderTheRewardsCase>
@@ -715,7 +715,7 @@ TEST_P(PopupUnderTheRewards, TheOverviewsCloseCollectsTheRewardsOnce)
     for (const auto& id : GetParam().Waiting)
         Messages.Add(Protos::Inventory::Messages::CharacterUnlock::kMessageInfo, id);
     Popups->StartPopupSequence();
-    ASSERT_EQ(Popups->GetPopupState(), PopupState::POPUP);
+    ASSERT_EQ(Popups->GetPopupState(), Framework::PopupState::POPUP);
     ShowTwo();
     Messages.Remove(GetParam().Waiting.front());
     Popups->RecallPopups(); // the unlock's screen closes under the overview
@@ -729,8 +729,9 @@ TEST_P(PopupUnderTheRewards, TheOverviewsCloseCollectsTheRewardsOnce)
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, PopupUnderTheRewards,
-    testing::Values(PopupUnderTheRewardsCase{"TheLastPopupClosesUnderTheRewards", {"u1"}, PopupState::IDLE},
-                    PopupUnderTheRewardsCase{"AnotherPopupRunsWhenTheRewardsEnd", {"u1", "u2"}, PopupState::POPUP}),
+    testing::Values(PopupUnderTheRewardsCase{"TheLastPopupClosesUnderTheRewards", {"u1"}, Framework::PopupState::IDLE},
+                    PopupUnderTheRewardsCase{
+                        "AnotherPopupRunsWhenTheRewardsEnd", {"u1", "u2"}, Framework::PopupState::POPUP}),
     [](const auto& info) { return std::string(info.param.Name); });
 
 TEST_F(RewardSequenceTest, NothingToShowEndsTheSequenceAtOnce)
