@@ -300,10 +300,9 @@ def test_scene(name, lines):
 TABLE = [
     # The plain run: a development build signs in as the developer; the second start with the cached login.
     Case("plain", [first_start("developer", []), cached_start("developer")]),
-    Case("plain-readme-example", [Run(["--frames", "120", "--dt", "0.016"], status=1,
-                                      lines=[up("boot_sequence_manager"),
-                                             r"E \[app\] the landing ran 0 times of 1 after 120 frames"],
-                                      absent=[MAP_READY], last=NO_LANDING)]),
+    # The README's short run: 120 frames of 16 ms take a first start and a cached one to the map.
+    Case("plain-readme-example", [first_start("developer", ["--frames", "120", "--dt", "0.016"]),
+                                  cached_start("developer", ["--frames", "120", "--dt", "0.016"])]),
     Case("editor", [first_start("developer", ["--editor"])]),
     Case("login-guest", [first_start("guest_login_token", ["--login", "guest"],
                                      before=[exact("fake web: POST /plfe/guesttoken -> 200")]),
