@@ -17,6 +17,7 @@
 #include "roads/map/RealitySelectRoad.h"
 #include "roads/map/RecentreRoad.h"
 #include "roads/map/SpeedRoadLines.h"
+#include "roads/map/WalkToRoad.h"
 
 #include <vector>
 
@@ -40,6 +41,21 @@ RecentreRoad::Walk ServerWalk(IScenarioServer& scenario)
         return scenario.LocationWalkDone();
     };
     return walk;
+}
+
+WalkToRoad::Device ServerWalkTo(IScenarioServer& scenario)
+{
+    WalkToRoad::Device device;
+    device.WalkTo =
+        [&scenario](double latitudeDeg, double longitudeDeg, double metresPerSecond, double stepEverySeconds)
+    {
+        return scenario.StartLocationWalkTo(latitudeDeg, longitudeDeg, metresPerSecond, stepEverySeconds);
+    };
+    device.Done = [&scenario]
+    {
+        return scenario.LocationWalkDone();
+    };
+    return device;
 }
 
 DriveRoad::Device ServerDrive(IScenarioServer& scenario)
@@ -109,6 +125,12 @@ std::vector<RoadRow> MapRoads()
          [](Runtime& runtime, const AppOptions& options, IRoadHost&)
          {
              MapViewRoad::Attach(runtime, options);
+         }},
+        // The fake backend walks the device fix; a tap waits for its entity to come in reach.
+        {545, "WalkToRoad", "--walk-to", WalkToRoad::kStep,
+         [](Runtime& runtime, const AppOptions& options, IRoadHost& services)
+         {
+             WalkToRoad::Attach(runtime, options, ServerWalkTo(services.Scenario()));
          }},
         {550, "MapTapRoad", "--tap-map-entity", MapTapRoad::kStep,
          [](Runtime& runtime, const AppOptions& options, IRoadHost&)

@@ -18,10 +18,12 @@
 #include "map/api/EntityInteraction.h"
 #include "map/api/IMapEntity.h"
 #include "map/api/IMapManager.h"
+#include "map/api/MapEntityInteractionState.h"
 #include "map/api/PoiScreenEvents.h"
 #include "map/entities/MapInputHandler.h"
 #include "roads/map/FactionBasePushRoad.h"
 #include "roads/map/MapScreenRoadLines.h"
+#include "roads/map/WalkToRoad.h"
 
 #include <utility>
 
@@ -93,6 +95,12 @@ bool MapTapRoad::VisualsLoaded(Map::IMapEntity& entity)
         if (collider->Enabled())
             return true;
     return false;
+}
+
+bool MapTapRoad::InReach(Map::IMapEntity& entity)
+{
+    const auto* band = entity.GetCurrentThresholdSettings();
+    return band != nullptr && band->MapEntityInteractionState == Map::MapEntityInteractionState::NEAR;
 }
 
 Map::IMapEntity* MapTapRoad::Choose(const std::vector<Map::IMapEntity*>& entities, std::string_view wanted)
@@ -350,6 +358,12 @@ void MapTapRoad::TryTap()
         if (entity == nullptr || !VisualsLoaded(*entity))
             return;
     Map::IMapEntity* target = Choose(entities, m_wanted);
+    // A player walking up to the entity taps it once it is in reach; the give-up counts from then.
+    if (StepPending(WalkToRoad::kStep) && (target == nullptr || !InReach(*target)))
+    {
+        m_landedAt = runtime.FrameCount();
+        return;
+    }
     if (target == nullptr)
         return Finish(Core::Format("no map entity {0} among the {1} on the map", m_wanted, entities.size()));
     if (PromptInTheWay())
