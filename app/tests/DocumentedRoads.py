@@ -1085,7 +1085,9 @@ TABLE = [
         app(r"fitness: 7 daily reports, week starts Monday 04:00"),
         app(r"fitness: \d{4}-\d\d-\d\d 04:00 steps \d+, km \d+\.\d\d, kcal \d+"), MAP_READY],
         absent=[app(r"step stridelink failed.*")])]),
+    # The session follows the device, which walks east: the location reports move off the starting fix.
     Case("stridelink-breadcrumbs", [Run(["--breadcrumbs", "120"], lines=[
+        exact("location report 51.5074, -0.1278"), app(r"location report 51\.507\d*, -0\.127[0-7]\d*"),
         app(r"breadcrumbs: [1-9]\d* records sent in [1-9]\d* uploads, 0 pending"), MAP_READY],
         absent=[app(r"step stridelink failed.*")])]),
     Case("deep-link", [Run(["--deep-link", "ruvadi://action=OPEN_SHOP;id="],
@@ -1199,6 +1201,17 @@ TABLE = [
         exact("encounter spawn-30 resolved win"), MAP_READY],
         counts=[(app(r"EntityInteraction .*"), 1), (app(r"encounter spawn-30: .* started"), 1)], last=MAP_READY,
         pictures=[("zoom.png", 1080, 2340)], pixels=[("zoom.png", 540, 1170, Near((64, 77, 51)))])]),
+    # The far spawn, out of reach from the start: the device walks to it at a walking pace, the tap waits until it
+    # is in reach, and the fight is played and won on the way; the walk then arrives on the spawn.
+    Case("walk-to-far-spawn", [Run(["--login", "guest", "--walk-to", "spawn-300", "--tap-map-entity", "spawn-300"],
+                                   lines=[
+        LANDING, app(r"walk to spawn-300: 300 m at 1\.4 m/s started at frame \d+"),
+        exact("map entity spawn-300 band NEAR"), app(r"map tap spawn-300 at \(\d+, \d+\) at frame \d+"),
+        exact("EntityInteraction spawn-300 EncounterSpawnProto band NEAR available true"),
+        exact("encounter spawn-300: RefEncoCombat started"),
+        app(r"resolve combat spawn-300: .* -> SUCCESS, \d+ reward boxes"), exact("encounter spawn-300 resolved win"),
+        app(r"walk to spawn-300: arrived at frame \d+ after \d+\.\d s"), MAP_READY],
+        absent=[app(r"step .* failed.*")], last=MAP_READY)]),
     # The character-select screen between the spawn's overview and the fight: the checks, the enemy overview, the
     # difficulty and the recommended pair; the script presses go at its printed point, where the picture shows the
     # go button's (255, 180, 0); the fight then reports the chosen allies. With --loadout the pair comes from the

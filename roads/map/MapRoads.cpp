@@ -1,7 +1,10 @@
 #include "roads/map/MapRoads.h"
 
 #include "app/common/AppOptions.h"
+#include "core/Singleton.h"
 #include "engine/Runtime.h"
+#include "platform/mirrin/IDeviceManager.h"
+#include "platform/mirrin/IMirrinPlugin.h"
 #include "roads/base/IRoadHost.h"
 #include "roads/base/IScenarioServer.h"
 #include "roads/map/DriveRoad.h"
@@ -19,6 +22,7 @@
 #include "roads/map/SpeedRoadLines.h"
 #include "roads/map/WalkToRoad.h"
 
+#include <optional>
 #include <vector>
 
 namespace Ruvadi::App
@@ -46,6 +50,14 @@ RecentreRoad::Walk ServerWalk(IScenarioServer& scenario)
 WalkToRoad::Device ServerWalkTo(IScenarioServer& scenario)
 {
     WalkToRoad::Device device;
+    device.Position = []() -> std::optional<WalkToRoad::Point>
+    {
+        auto* plugin = Core::Singleton<Corvane::Platform::Mirrin::IMirrinPlugin>::Get(); // Get: none: no device
+        if (plugin == nullptr)
+            return std::nullopt;
+        const auto fix = plugin->DeviceManager().CurrentLocation();
+        return WalkToRoad::Point{fix.LatitudeDeg, fix.LongitudeDeg};
+    };
     device.WalkTo =
         [&scenario](double latitudeDeg, double longitudeDeg, double metresPerSecond, double stepEverySeconds)
     {

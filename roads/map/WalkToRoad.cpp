@@ -8,8 +8,6 @@
 #include "map/api/IMapEntity.h"
 #include "map/api/IMapManager.h"
 #include "platform/MapMath.h"
-#include "platform/mirrin/IDeviceManager.h"
-#include "platform/mirrin/IMirrinPlugin.h"
 #include "roads/base/WalkingPace.h"
 #include "roads/map/MapTapRoad.h"
 #include "roads/map/PlaySecondsRoad.h"
@@ -152,11 +150,10 @@ void WalkToRoad::StartWalk(Point target)
 {
     auto& runtime = GetRuntime();
     m_phase = Phase::Walking;
-    auto* plugin = Core::Singleton<Corvane::Platform::Mirrin::IMirrinPlugin>::Get(); // Get: none: no device
-    if (plugin == nullptr || !m_device.WalkTo || !m_device.Done)
+    const auto here = m_device.Position ? m_device.Position() : std::nullopt;
+    if (!here || !m_device.WalkTo || !m_device.Done)
         return Finish("no server side walks the device");
-    const auto here = plugin->DeviceManager().CurrentLocation();
-    const double metres = Corvane::Platform::MapMath::MetersBetween({here.LatitudeDeg, here.LongitudeDeg},
+    const double metres = Corvane::Platform::MapMath::MetersBetween({here->LatitudeDeg, here->LongitudeDeg},
                                                                     {target.LatitudeDeg, target.LongitudeDeg});
     if (metres > kMaxWalkM)
         return Finish(

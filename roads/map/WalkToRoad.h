@@ -11,7 +11,7 @@
 // server side walks the device, or when the walk has not arrived kGiveUpAfterFrames after it should have. A
 // component on a persistent object; main thread only.
 //
-//     WalkToRoad::Attach(runtime, options, {.WalkTo = ..., .Done = ...});
+//     WalkToRoad::Attach(runtime, options, {.Position = ..., .WalkTo = ..., .Done = ...});
 
 #include "app/common/AppOptions.h"
 #include "roads/base/Road.h"
@@ -48,10 +48,11 @@ public:
         double LatitudeDeg = 0;
         double LongitudeDeg = 0;
     };
-    // The server side's device: its fix walked to a point at a speed, a fix each stepEverySeconds (false when it
-    // cannot walk it), and whether the walk has ended.
+    // The device: where the client reads it is (none without a device), and the server side's walk of its fix to a
+    // point at a speed, a fix each stepEverySeconds (false when it cannot walk it), and whether the walk has ended.
     struct Device
     {
+        std::function<std::optional<Point>()> Position;
         std::function<bool(double latitudeDeg, double longitudeDeg, double metresPerSecond, double stepEverySeconds)>
             WalkTo;
         std::function<bool()> Done; // true before any walk and once one has ended
