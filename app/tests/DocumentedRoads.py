@@ -1085,9 +1085,10 @@ TABLE = [
         app(r"fitness: 7 daily reports, week starts Monday 04:00"),
         app(r"fitness: \d{4}-\d\d-\d\d 04:00 steps \d+, km \d+\.\d\d, kcal \d+"), MAP_READY],
         absent=[app(r"step stridelink failed.*")])]),
-    # The session follows the device, which walks east: the location reports move off the starting fix.
+    # The session follows the device, which walks east from the landing on, 168 m in its 120 s: the location
+    # reports move east with it.
     Case("stridelink-breadcrumbs", [Run(["--breadcrumbs", "120"], lines=[
-        exact("location report 51.5074, -0.1278"), app(r"location report 51\.507\d*, -0\.127[0-7]\d*"),
+        app(r"location report 51\.507\d*, -0\.127[0-7]\d*"), app(r"location report 51\.507\d*, -0\.125\d*"),
         app(r"breadcrumbs: [1-9]\d* records sent in [1-9]\d* uploads, 0 pending"), MAP_READY],
         absent=[app(r"step stridelink failed.*")])]),
     Case("deep-link", [Run(["--deep-link", "ruvadi://action=OPEN_SHOP;id="],

@@ -85,8 +85,8 @@ struct MutatingAnswer
     bool FailInTransport = false;
 };
 
-// How much of the template download one page holds: at most MaxTemplates templates and, past its first template, at
-// most MaxBytes of template ids and data together, as a real server bounds its pages by count and by size. A template
+// How much of the template download one page holds: at most MaxTemplates templates and at most MaxBytes of template
+// ids and data together, whichever comes first, as a real server bounds its pages by count and by size. A template
 // larger than MaxBytes still goes, alone on its page, so every download ends.
 struct TemplatePageSize
 {

@@ -381,8 +381,8 @@ void StrideLinkRoad::RunBreadcrumbs()
                 {here->LatitudeDeg, here->LongitudeDeg}, 0,
                 m_options->BreadcrumbSeconds * WalkingPace::kMetresPerSecond);
             if (m_scenario != nullptr)
-                (void)m_scenario->StartLocationWalkTo(east.Latitude, east.Longitude, WalkingPace::kMetresPerSecond,
-                                                      WalkingPace::kFixEverySeconds);
+                m_scenario->StartLocationWalkTo(east.Latitude, east.Longitude, WalkingPace::kMetresPerSecond,
+                                                WalkingPace::kFixEverySeconds);
         }
         m_sessions->CreateSession({.context = kSessionContext,
                                    .durationS = m_options->BreadcrumbSeconds,
