@@ -1167,7 +1167,7 @@ TABLE = [
         app(r"location camera: zoom 29%, pitch 26°, player at screen \(\d+, \d+\)"), MAP_READY],
         last=MAP_READY)],
          files={"gestures.txt": "# after the landing: a pinch over the map, then a twist\n"
-                                "250 pinch 540 1700 400 424 4\n270 twist 540 1700 300 30 6\n"}),
+                                "70 pinch 540 1700 400 424 4\n90 twist 540 1700 300 30 6\n"}),
     # The drive: 10 s after the landing the device drives north at 20 m/s for a minute; the speed check warns once
     # (nothing closes the prompt, so no second warning and no cooldown).
     Case("scenario-drive", [Run(["--login", "guest", "--scenario", "drive"], lines=[
