@@ -44,6 +44,7 @@
 #include "roads/map/MapScreenRoadLines.h"
 #include "roads/map/PlaySecondsRoad.h"
 #include "roads/map/RecentreRoad.h"
+#include "roads/map/WalkToRoad.h"
 #include "roads/social/NotificationsRoad.h"
 #include "ui/controls/ViewComponentTypes.h"
 
@@ -171,6 +172,8 @@ std::int64_t ClientApp::FrameBudget(const AppOptions& options)
         budget += RecentreRoad::ExtraFrames(options.FrameSeconds);
     if (options.Scenario == DriveRoad::kScenario)
         budget += DriveRoad::ExtraFrames(options.FrameSeconds);
+    if (!options.WalkTo.empty())
+        budget += WalkToRoad::ExtraFrames(options.FrameSeconds);
     if (options.Scenario != "ccs-offline")
         return budget;
     // The configuration service's OFFLINE answer holds the boot for the product's retry interval, counted in the

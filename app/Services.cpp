@@ -211,6 +211,11 @@ struct Services::Backend final : IScenarioServer
         if (Fake)
             Fake->Map().StartWalk(northMetres, stepMetres, stepEverySeconds);
     }
+    bool StartLocationWalkTo(double latitudeDeg, double longitudeDeg, double metresPerSecond,
+                             double stepEverySeconds) override
+    {
+        return Fake && Fake->Map().StartWalkTo(latitudeDeg, longitudeDeg, metresPerSecond, stepEverySeconds);
+    }
     [[nodiscard]] bool LocationWalkDone() const override { return !Fake || Fake->Map().WalkDone(); }
     void SetCompassHeading(double headingDeg, double timestampS) override
     {

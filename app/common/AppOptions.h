@@ -141,6 +141,9 @@ struct AppOptions
     // --tap-map-entity: empty, "nearest" or an entity id (a scripted tap on that map entity through the map's camera
     // once every entity's visuals are loaded)
     std::string TapMapEntity;
+    // --walk-to: empty, a map entity's id or a point "LAT,LON" in degrees (roads/map/WalkToRoad.h): once landed, the
+    // device walks there at a walking pace
+    std::string WalkTo;
     // --anim-kit STYLE: empty, or a fighting style's name (the character-select screen's script picks it on the kit
     // popup before go)
     std::string AnimKit;

@@ -75,9 +75,9 @@ const AppOptions::Option kOptions[] = {
     {"--frames", "", 1, "N", "",
      "the most frames to run (default 1800, and for --scenario ccs-offline the frames\n"
      "of its 60 s retry on top, for --scenario recentre those of its 10 s and its walk,\n"
-     "for --scenario drive those of its 10 s and its drive,\n"
-     "for --play-seconds those of its seconds); the run stops 150 frames after the\n"
-     "landing (none: after the provider choice)",
+     "for --scenario drive those of its 10 s and its drive, for --walk-to those of\n"
+     "its longest walk, for --play-seconds those of its seconds); the run stops 150\n"
+     "frames after the landing (none: after the provider choice)",
      [](AppOptions& o, Values v) -> Result<void>
      {
          auto frames = ParseFrames(v[0]);

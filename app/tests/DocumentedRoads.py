@@ -307,10 +307,9 @@ def test_scene(name, lines):
 TABLE = [
     # The plain run: a development build signs in as the developer; the second start with the cached login.
     Case("plain", [first_start("developer", []), cached_start("developer")]),
-    Case("plain-readme-example", [Run(["--frames", "120", "--dt", "0.016"], status=1,
-                                      lines=[up("boot_sequence_manager"),
-                                             r"E \[app\] the landing ran 0 times of 1 after 120 frames"],
-                                      absent=[MAP_READY], last=NO_LANDING)]),
+    # The README's short run: 120 frames of 16 ms take a first start and a cached one to the map.
+    Case("plain-readme-example", [first_start("developer", ["--frames", "120", "--dt", "0.016"]),
+                                  cached_start("developer", ["--frames", "120", "--dt", "0.016"])]),
     Case("editor", [first_start("developer", ["--editor"])]),
     Case("login-guest", [first_start("guest_login_token", ["--login", "guest"],
                                      before=[exact("fake web: POST /plfe/guesttoken -> 200")]),
@@ -1167,7 +1166,10 @@ TABLE = [
         app(r"fitness: 7 daily reports, week starts Monday 04:00"),
         app(r"fitness: \d{4}-\d\d-\d\d 04:00 steps \d+, km \d+\.\d\d, kcal \d+"), MAP_READY],
         absent=[app(r"step stridelink failed.*")])]),
+    # The session follows the device, which walks east from the landing on, 168 m in its 120 s: the location
+    # reports move east with it.
     Case("stridelink-breadcrumbs", [Run(["--breadcrumbs", "120"], lines=[
+        app(r"location report 51\.507\d*, -0\.127[0-7]\d*"), app(r"location report 51\.507\d*, -0\.125\d*"),
         app(r"breadcrumbs: [1-9]\d* records sent in [1-9]\d* uploads, 0 pending"), MAP_READY],
         absent=[app(r"step stridelink failed.*")])]),
     Case("deep-link", [Run(["--deep-link", "ruvadi://action=OPEN_SHOP;id="],
@@ -1246,7 +1248,7 @@ TABLE = [
         app(r"location camera: zoom 29%, pitch 26°, player at screen \(\d+, \d+\)"), MAP_READY],
         last=MAP_READY)],
          files={"gestures.txt": "# after the landing: a pinch over the map, then a twist\n"
-                                "250 pinch 540 1700 400 424 4\n270 twist 540 1700 300 30 6\n"}),
+                                "70 pinch 540 1700 400 424 4\n90 twist 540 1700 300 30 6\n"}),
     # The drive: 10 s after the landing the device drives north at 20 m/s for a minute; the speed check warns once
     # (nothing closes the prompt, so no second warning and no cooldown).
     Case("scenario-drive", [Run(["--login", "guest", "--scenario", "drive"], lines=[
@@ -1281,6 +1283,17 @@ TABLE = [
         exact("encounter spawn-30 resolved win"), MAP_READY],
         counts=[(app(r"EntityInteraction .*"), 1), (app(r"encounter spawn-30: .* started"), 1)], last=MAP_READY,
         pictures=[("zoom.png", 1080, 2340)], pixels=[("zoom.png", 540, 1170, Near((64, 77, 51)))])]),
+    # The far spawn, out of reach from the start: the device walks to it at a walking pace, the tap waits until it
+    # is in reach, and the fight is played and won on the way; the walk then arrives on the spawn.
+    Case("walk-to-far-spawn", [Run(["--login", "guest", "--walk-to", "spawn-300", "--tap-map-entity", "spawn-300"],
+                                   lines=[
+        LANDING, app(r"walk to spawn-300: 300 m at 1\.4 m/s started at frame \d+"),
+        exact("map entity spawn-300 band NEAR"), app(r"map tap spawn-300 at \(\d+, \d+\) at frame \d+"),
+        exact("EntityInteraction spawn-300 EncounterSpawnProto band NEAR available true"),
+        exact("encounter spawn-300: RefEncoCombat started"),
+        app(r"resolve combat spawn-300: .* -> SUCCESS, \d+ reward boxes"), exact("encounter spawn-300 resolved win"),
+        app(r"walk to spawn-300: arrived at frame \d+ after \d+\.\d s"), MAP_READY],
+        absent=[app(r"step .* failed.*")], last=MAP_READY)]),
     # The character-select screen between the spawn's overview and the fight: the checks, the enemy overview, the
     # difficulty and the recommended pair; the script presses go at its printed point, where the picture shows the
     # go button's (255, 180, 0); the fight then reports the chosen allies. With --loadout the pair comes from the

@@ -54,9 +54,9 @@ INSTANTIATE_TEST_SUITE_P(
         ExitCase{"RoadComplete", [](AppOptions&, const auto&) {}, 0, "I [app] map ready at frame "},
         ExitCase{"NoSessionAskedFor", [](AppOptions& o, const auto&) { o.Login = "none"; }, 0},
         ExitCase{"RoadCutByTheFrames", [](AppOptions& o, const auto&) { o.Frames = 5; }, 1},
-        // Cut while the templates load: the systems still stop, and the login's auth service goes before the
-        // plug-in's session manager it borrows.
-        ExitCase{"RoadCutWhileTheTemplatesLoad", [](AppOptions& o, const auto&) { o.Frames = 60; }, 1},
+        // Cut while the templates load (a first start pages them in frames 45 to 49): the systems still stop, and
+        // the login's auth service goes before the plug-in's session manager it borrows.
+        ExitCase{"RoadCutWhileTheTemplatesLoad", [](AppOptions& o, const auto&) { o.Frames = 47; }, 1},
         ExitCase{"PlugInMissing", [](AppOptions& o, const auto&) { o.PluginDir = "/nonexistent"; }, 1},
         ExitCase{"LocationPromptNeverAccepted", [](AppOptions& o, const auto&) { o.Scenario = "no-prompt"; }, 1},
         ExitCase{"ClientUpgradeAskedFor", [](AppOptions& o, const auto&) { o.Scenario = "ccs-upgrade"; }, 1},

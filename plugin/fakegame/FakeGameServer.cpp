@@ -626,7 +626,8 @@ std::string FakeGameServer::AnswerTemplates(std::string_view body) const
         reply.Result = Result::BATCH_ID_NOT_LIVE;
         return reply.ToByteArray();
     }
-    const auto end = std::min(total, request->PageOffset + kTemplatesPerPage);
+    const auto end =
+        static_cast<std::int32_t>(TemplatePageEnd(*list, static_cast<std::size_t>(request->PageOffset), m_pageSize));
     for (auto i = request->PageOffset; i < end; ++i)
     {
         Platform::ClientGameMasterTemplateProto entry;
@@ -639,6 +640,45 @@ std::string FakeGameServer::AnswerTemplates(std::string_view body) const
     if (reply.Result == Result::COMPLETE && deleted != nullptr)
         reply.DeletedTemplate = *deleted;
     return reply.ToByteArray();
+}
+
+void FakeGameServer::SetTemplatePageSize(TemplatePageSize size)
+{
+    std::lock_guard lock(m_lock);
+    m_pageSize = size;
+}
+
+TemplatePageSize FakeGameServer::PageSize() const
+{
+    std::lock_guard lock(m_lock);
+    return m_pageSize;
+}
+
+std::size_t FakeGameServer::TemplatePageEnd(std::span<const FakeGameData::Template> list, std::size_t offset,
+                                            TemplatePageSize size)
+{
+    const auto maxTemplates = static_cast<std::size_t>(std::max(size.MaxTemplates, 1));
+    std::size_t end = offset;
+    std::size_t bytes = 0;
+    while (end < list.size() && end - offset < maxTemplates)
+    {
+        const auto entryBytes = list[end].TemplateId.size() + list[end].Data.size();
+        // The first template of a page always goes, however large: a page that held nothing would never end.
+        if (end > offset && entryBytes > size.MaxBytes - std::min(bytes, size.MaxBytes))
+            break;
+        bytes += entryBytes;
+        ++end;
+    }
+    return end;
+}
+
+std::size_t FakeGameServer::TemplatePageCount(std::span<const FakeGameData::Template> list, TemplatePageSize size)
+{
+    std::size_t pages = 1;
+    for (std::size_t offset = TemplatePageEnd(list, 0, size); offset < list.size();
+         offset = TemplatePageEnd(list, offset, size))
+        ++pages;
+    return pages;
 }
 
 void FakeGameServer::PublishTemplateBatch(TemplateBatch batch)

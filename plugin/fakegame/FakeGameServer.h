@@ -19,6 +19,7 @@
 #include "protocol/gamerpc/PlayerRpc.msg.h"
 #include "protocol/platform/Inventory.msg.h"
 
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <map>
@@ -87,6 +88,15 @@ struct MutatingAnswer
     bool FailInTransport = false;
 };
 
+// How much of the template download one page holds: at most MaxTemplates templates and at most MaxBytes of template
+// ids and data together, whichever comes first, as a real server bounds its pages by count and by size. A template
+// larger than MaxBytes still goes, alone on its page, so every download ends.
+struct TemplatePageSize
+{
+    std::int32_t MaxTemplates = 100;
+    std::size_t MaxBytes = 512 * 1024;
+};
+
 // A later template batch the server publishes: what changed since the batch before it.
 struct TemplateBatch
 {
@@ -102,7 +112,6 @@ public:
     // A feature's answer: the code and the unwrapped request bytes to the answer.
     using MutatingHandler = std::function<MutatingAnswer(std::int32_t code, std::string_view request)>;
 
-    static constexpr std::int32_t kTemplatesPerPage = 2;
     static constexpr const char* kSettingsSha1 = "fake-settings-1";
     // The portrait fields of the global settings. The CDN base is the fake web side's once the backend knows it.
     static constexpr const char* kDefaultPortraitCdnUrlBase = "https://cdn.localhost/";
@@ -201,6 +210,16 @@ public:
     // The statuses the next code-name calls answer, in order, whatever they ask for; then the usual rules.
     void ScriptCodenameStatuses(std::vector<Protos::Rpc::SetCodenameResponseProto_Status> statuses);
 
+    // The page size of the template download from now on; a count below 1 counts as 1. Any thread.
+    void SetTemplatePageSize(TemplatePageSize size);
+    [[nodiscard]] TemplatePageSize PageSize() const;
+    // The end of the page that starts at offset (within list): past offset, the templates that fit the size.
+    [[nodiscard]] static std::size_t TemplatePageEnd(std::span<const FakeGameData::Template> list, std::size_t offset,
+                                                     TemplatePageSize size);
+    // The pages a whole download of list takes at that size (1 for an empty list: its COMPLETE).
+    [[nodiscard]] static std::size_t TemplatePageCount(std::span<const FakeGameData::Template> list,
+                                                       TemplatePageSize size);
+
     // The templates the server hands out now and the fixture's records (the player's are the world's); any thread.
     [[nodiscard]] FakeGameData Data() const;
     [[nodiscard]] std::int64_t InventoryTime() const;
@@ -266,6 +285,7 @@ private:
     std::int64_t m_previousTemplateBatchId = -1; // none
     std::vector<FakeGameData::Template> m_batchChanged;
     std::vector<std::string> m_batchDeleted;
+    TemplatePageSize m_pageSize;
     std::vector<std::int32_t> m_experiments;
     std::vector<Protos::Rpc::SetCodenameResponseProto_Status> m_codenameScript;
     std::string m_unmadeCodename; // a scripted name given before the player is made, which it is made with

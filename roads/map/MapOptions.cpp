@@ -2,7 +2,9 @@
 
 #include "app/common/OptionValues.h"
 #include "core/Format.h"
+#include "roads/map/WalkToRoad.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 
@@ -41,6 +43,23 @@ const AppOptions::Option kOptions[] = {
      [](AppOptions& o, Values v)
      {
          return SetText(o.TapMapEntity, v[0], "--tap-map-entity", "nearest or an entity id");
+     }},
+    {"--walk-to", "", 1, "ID|LAT,LON", "",
+     "once landed, walk the device at a walking pace (1.4 m/s, a fix a second) to the\n"
+     "map entity of that id, once every map entity's visuals are loaded, or to the point\n"
+     "LAT,LON in degrees (at most 2000 m away); a --tap-map-entity waits until its entity\n"
+     "is in reach",
+     [](AppOptions& o, Values v)
+     {
+         const bool point = v[0].find(',') != std::string_view::npos;
+         const bool id = !point && !v[0].empty() && v[0].size() <= kMaxScreenIdBytes &&
+                         std::all_of(v[0].begin(), v[0].end(), IsScreenIdByte);
+         if ((point && !WalkToRoad::ParsePoint(v[0])) || (!point && !id))
+             return Bad(Core::Format("--walk-to needs a map entity id or LAT,LON in degrees (latitude -90 to 90, "
+                                     "longitude -180 to 180), not '{0}'",
+                                     Echo(v[0])));
+         o.WalkTo = std::string(v[0]);
+         return Result<void>::Ok();
      }},
     {"--supply-drop", "", 0, "", "",
      "with --tap-map-entity on a faction base: once its landing screen is up, press its\n"
