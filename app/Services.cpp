@@ -528,6 +528,12 @@ Core::Result<void> Services::InstallStrideLinkStandIn(void* pluginLibrary)
     control.Reset();
     // The tracker keeps its configuration in the data folder, so a second run finds what the first configured.
     control.SetDataFolder(m_runtime->App().PersistentDataPath.c_str());
+    if (const std::int32_t length = control.DataFolderNote(nullptr, 0); length > 0)
+    {
+        std::string note(static_cast<std::size_t>(length), '\0');
+        (void)control.DataFolderNote(note.data(), length + 1); // the terminator goes where std::string keeps one
+        AppLog().Warning("stridelink: {0}", note);
+    }
     for (std::int32_t kind = 0; kind < Native::kStrideLinkAnswerKinds; ++kind)
     {
         auto answer = control.DefaultAnswer();
