@@ -320,8 +320,11 @@ std::vector<ServiceTable::Row> Services::Rows()
                         const auto& folder = m_runtime->App().PersistentDataPath;
                         if (folder.empty())
                             return Core::Result<void>::Fail(Core::ErrorCode::Io, "no data folder for the secure store");
-                        m_secureStore =
-                            std::make_shared<Engine::FileSecureStore>(std::filesystem::path(folder) / kSecureStoreFile);
+                        // The store is made before the engine's lines reach the log, so it says what it found
+                        // at the app's warning level.
+                        m_secureStore = std::make_shared<Engine::FileSecureStore>(
+                            std::filesystem::path(folder) / kSecureStoreFile, nullptr,
+                            [](const std::string& line) { AppLog().Warning("{0}", line); });
                         Core::Singleton<Engine::ISecureStore>::Set(m_secureStore);
                         return Ok();
                     },
