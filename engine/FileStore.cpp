@@ -136,18 +136,6 @@ void SyncFolder(const std::filesystem::path& folder)
         (void)::fsync(fd.Get());
 }
 
-// A moved-aside copy may hold what a private file held, so it is made owner-only too (an earlier version could
-// leave a store wider than that). Opened without following a link, so only the plain file itself is changed.
-void RestrictToOwner(const std::filesystem::path& file)
-{
-    const ScopedFd fd(::open(file.c_str(), O_RDONLY | O_NONBLOCK | O_NOFOLLOW | O_NOCTTY | O_CLOEXEC));
-    struct stat info
-    {
-    };
-    if (fd.Get() >= 0 && ::fstat(fd.Get(), &info) == 0 && S_ISREG(info.st_mode))
-        (void)::fchmod(fd.Get(), 0600);
-}
-
 std::filesystem::path FolderOf(const std::filesystem::path& file)
 {
     return file.has_parent_path() ? file.parent_path() : std::filesystem::path(".");
@@ -547,6 +535,32 @@ FileResult FileStore::CreatePrivateFolder(const std::filesystem::path& folder)
     return {};
 }
 
+FileResult FileStore::RestrictToOwner(const std::filesystem::path& file)
+{
+    // Opened for reading only, without following a link and without waiting on a FIFO; the mode changes on what
+    // was opened, so a name swapped since the check changes nothing else.
+    const ScopedFd fd(::open(file.c_str(), O_RDONLY | O_NONBLOCK | O_NOFOLLOW | O_NOCTTY | O_CLOEXEC));
+    if (fd.Get() < 0)
+    {
+        const int error = errno;
+        if (error == ENOENT || error == ENOTDIR)
+            return Fail(FileStatus::Missing, file.string() + " does not exist");
+        if (error == ELOOP)
+            return Fail(FileStatus::NotRegular, file.string() + " is a symbolic link");
+        return Fail(FileStatus::Unreadable, "cannot open " + file.string() + ": " + ErrnoText(error));
+    }
+    struct stat info
+    {
+    };
+    if (::fstat(fd.Get(), &info) != 0)
+        return Fail(FileStatus::Unreadable, "cannot read " + file.string() + ": " + ErrnoText(errno));
+    if (!S_ISREG(info.st_mode))
+        return Fail(FileStatus::NotRegular, file.string() + " is " + KindOf(info.st_mode));
+    if ((info.st_mode & 07777) != 0600 && ::fchmod(fd.Get(), 0600) != 0)
+        return Fail(FileStatus::WriteFailed, "cannot restrict " + file.string() + ": " + ErrnoText(errno));
+    return {};
+}
+
 MovedFile FileStore::MoveAside(const std::filesystem::path& file, std::int64_t unixMillis)
 {
     const std::string stamp = Stamp(unixMillis);
@@ -566,7 +580,8 @@ MovedFile FileStore::MoveAside(const std::filesystem::path& file, std::int64_t u
         if (error != 0)
             return MovedFile{
                 Fail(FileStatus::WriteFailed, "cannot move " + file.string() + " aside: " + ErrnoText(error)), {}};
-        RestrictToOwner(to);
+        // The copy may hold what a private file held (an earlier version could leave one wider): owner-only too.
+        (void)FileStore::RestrictToOwner(to);
         SyncFolder(folder);
         PruneCopies(file, to);
         return MovedFile{{}, to};

@@ -108,6 +108,11 @@ public:
     // Creates the folder and any missing parents with mode 0700. A folder that is already there keeps its mode.
     [[nodiscard]] static FileResult CreatePrivateFolder(const std::filesystem::path& folder);
 
+    // Makes a plain file owner-only (mode 0600), as every file the client keeps is: for a file an earlier version
+    // left wider, whose next save may be far off. The mode is set on the opened file itself, so a link is never
+    // followed and a FIFO never waited on; they are refused as Read refuses them.
+    [[nodiscard]] static FileResult RestrictToOwner(const std::filesystem::path& file);
+
     // Renames a damaged file to "<name>.damaged-<UTC time>" beside it (never over another file), makes the copy
     // mode 0600, then removes the oldest such copies beyond kKeptDamagedCopies. unixMillis is the time in the name.
     [[nodiscard]] static MovedFile MoveAside(const std::filesystem::path& file, std::int64_t unixMillis);

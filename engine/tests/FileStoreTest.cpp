@@ -291,6 +291,25 @@ TEST_F(FileStoreTest, WriteNewGivesUpWithoutLeavingAnythingWhenNoNameIsFree)
     EXPECT_EQ(ReadAll(m_folder.Path() / "only"), "kept");
 }
 
+TEST_F(FileStoreTest, RestrictToOwnerNarrowsAPlainFileAndNeverFollowsALink)
+{
+    const auto file = m_dir / "wide";
+    WriteFile(file, "tokens");
+    ASSERT_EQ(::chmod(file.c_str(), 0644), 0);
+    EXPECT_TRUE(FileStore::RestrictToOwner(file).Ok());
+    EXPECT_EQ(ModeOf(file), 0600U);
+    EXPECT_EQ(ReadAll(file), "tokens");
+
+    fs::create_symlink(file, m_dir / "link");
+    ASSERT_EQ(::chmod(file.c_str(), 0644), 0);
+    EXPECT_EQ(FileStore::RestrictToOwner(m_dir / "link").Status, FileStatus::NotRegular);
+    EXPECT_EQ(ModeOf(file), 0644U) << "what the link leads to is not changed";
+    ASSERT_EQ(::mkfifo((m_dir / "fifo").c_str(), 0644), 0);
+    EXPECT_EQ(FileStore::RestrictToOwner(m_dir / "fifo").Status, FileStatus::NotRegular); // must not block
+    EXPECT_EQ(ModeOf(m_dir / "fifo"), 0644U);
+    EXPECT_EQ(FileStore::RestrictToOwner(m_dir / "missing").Status, FileStatus::Missing);
+}
+
 TEST_F(FileStoreTest, CreatePrivateFolderKeepsAnExistingFolderAsItIs)
 {
     fs::permissions(m_dir, fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec);
