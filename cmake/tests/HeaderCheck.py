@@ -5,16 +5,16 @@ A header includes what it uses, so that a file may include it first, alone, in a
 as the only line of a translation unit (`#include "path/Header.h"`, syntax only: nothing is generated), with the
 flags the build gives the sources of its own folder (include folders, definitions, the language standard and the
 warnings, from the build's compile_commands.json); a folder without a source of its own takes those of the nearest
-folder above it that has one. Headers run side by side, each within a time limit. A header whose folder and
-ancestors have no source in this build (the benchmarks of a build without them) cannot be judged here and is named
-as such. The build does not prove this by itself: a source that includes its own header first instantiates the
+folder above it with a source in it or below it. Headers run side by side, each within a time limit. A header with
+no built source in its top folder (the benchmarks of a build without them) cannot be judged here and is named as
+such. The build does not prove this by itself: a source that includes its own header first instantiates the
 header's templates only at its end, where its later includes have completed their types.
 
 To keep a second run short, the headers that compiled are remembered with the files they read (in the build
 folder); such a header is compiled again only once one of those files, or its flags, changed.
 
     HeaderCheck.py --root SOURCE_DIR --build BUILD_DIR [--jobs N] [--timeout SECONDS] [--only TEXT]
-                   [--compiler PATH] [--no-cache]
+                   [--shard K/N] [--compiler PATH] [--no-cache]
 
 Exits 1 naming every header that does not compile alone, with the compiler's first lines; 0 otherwise.
 """
@@ -33,7 +33,7 @@ sys.path.insert(0, HERE)
 import TreeCheck  # noqa: E402
 
 HEADER_SUFFIXES = (".h", ".hpp")
-CACHE_NAME = "header-check-passed.json"
+CACHE_NAME = "passed"
 # The compiler's lines kept for a header that fails: the first error and where it was included from.
 KEPT_LINES = 12
 # Flags that change what a header means (folders searched, definitions, language, warnings, target features).
@@ -41,6 +41,8 @@ KEPT_PREFIXES = ("-I", "-D", "-U", "-std=", "-W", "-f", "-m", "-isystem", "-iquo
 # Flags that take their value as the next word.
 SEPARATE_VALUES = {"-I", "-D", "-U", "-isystem", "-iquote", "-idirafter", "-include", "-o", "-c", "-MF", "-MT", "-MQ",
                    "-x", "-Xclang", "-target"}
+# Flags that each source of a folder adds to what its headers are compiled with.
+MERGED_PREFIXES = ("-I", "-D", "-isystem", "-iquote", "-idirafter")
 # Kept flags that do not matter for a syntax check and only slow it down (sanitizers, fuzzing instrumentation).
 DROPPED_PREFIXES = ("-fsanitize", "-fno-sanitize", "-fno-omit-frame-pointer", "-fprofile", "-fcoverage")
 
@@ -66,6 +68,44 @@ def SyntaxFlags(words):
     return flags
 
 
+def Options(flags):
+    """The flags as (flag, value) pairs: a flag that takes the next word has it as its value, others None."""
+    pairs = []
+    i = 0
+    while i < len(flags):
+        if flags[i] in SEPARATE_VALUES and i + 1 < len(flags):
+            pairs.append((flags[i], flags[i + 1]))
+            i += 2
+        else:
+            pairs.append((flags[i], None))
+            i += 1
+    return pairs
+
+
+def MacroOf(flag, value):
+    """The macro a -D option defines, else None."""
+    if flag == "-D" and value is not None:
+        return value.split("=", 1)[0]
+    if flag.startswith("-D") and len(flag) > 2:
+        return flag[2:].split("=", 1)[0]
+    return None
+
+
+def MergeFlags(kept, more):
+    """Adds to kept the include folders and definitions of more that it lacks."""
+    options = Options(kept)
+    macros = {MacroOf(flag, value) for flag, value in options} - {None}
+    for flag, value in Options(more):
+        if not flag.startswith(MERGED_PREFIXES) or (flag, value) in options:
+            continue
+        macro = MacroOf(flag, value)
+        if macro is not None and macro in macros:
+            continue
+        macros.add(macro)
+        options.append((flag, value))
+        kept.extend([flag] if value is None else [flag, value])
+
+
 def ReadBuild(root, build):
     """For each source folder of the tree (relative to root), the flags its first built source gets, and the
     build's compiler."""
@@ -82,19 +122,31 @@ def ReadBuild(root, build):
         relative = relative.replace(os.sep, "/")
         words = Words(entry)
         compiler = compiler or words[0]
-        folders.setdefault(os.path.dirname(relative), SyntaxFlags(words))
+        flags = SyntaxFlags(words)
+        folder = os.path.dirname(relative)
+        if folder not in folders:
+            folders[folder] = flags
+        else:
+            # A folder's sources may belong to several targets (a test folder's programs): its headers may use
+            # what any of them is given, so the include folders and definitions of each are added (a macro the
+            # first defined keeps its first value).
+            MergeFlags(folders[folder], flags)
     return folders, compiler
 
 
 def FlagsFor(header, folders):
-    """The flags of the header's folder, or of the nearest folder above it with a source; None when there is none."""
+    """The flags of the header's folder; else of the nearest folder above it that has a source in it or below it
+    (an interface folder's headers take their library's, "map/api" those of "map/..."); None when none has, up to
+    the top folder of the tree (whose folders are separate libraries)."""
     folder = os.path.dirname(header)
-    while True:
+    while folder:
         if folder in folders:
             return folders[folder]
-        if not folder:
-            return None
+        below = sorted(name for name in folders if name.startswith(folder + "/"))
+        if below:
+            return folders[below[0]]
         folder = os.path.dirname(folder)
+    return folders.get("")
 
 
 DIGESTS = {}
@@ -152,6 +204,17 @@ def Compile(compiler, root, header, flags, timeout, scratch):
     return True, lines, files
 
 
+def ParseShard(text):
+    """"K/N" with 1 <= K <= N, as the pair (K, N)."""
+    try:
+        share, shares = (int(part) for part in text.split("/"))
+    except ValueError:
+        raise argparse.ArgumentTypeError(f"not K/N: {text!r}") from None
+    if not 1 <= share <= shares:
+        raise argparse.ArgumentTypeError(f"no share {share} of {shares}")
+    return share, shares
+
+
 def main():
     parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
     parser.add_argument("--root", required=True, help="the source tree")
@@ -159,6 +222,8 @@ def main():
     parser.add_argument("--jobs", type=int, default=4)
     parser.add_argument("--timeout", type=float, default=120.0, help="seconds one header may take")
     parser.add_argument("--only", default="", help="check only the headers whose path holds this text")
+    parser.add_argument("--shard", default="1/1", type=ParseShard,
+                        help="K/N: check only the K-th of N even shares of the headers, so that N runs share them")
     parser.add_argument("--compiler", help="the compiler (the build's own by default)")
     parser.add_argument("--no-cache", action="store_true", help="compile every header, remembered or not")
     args = parser.parse_args()
@@ -170,13 +235,17 @@ def main():
         print(f"header check: {build}/compile_commands.json names no source of {root}")
         return 1
 
-    headers = [path for path in TreeCheck.SourceFiles(root, HEADER_SUFFIXES) if args.only in path]
+    share, shares = args.shard
+    shared = [path for index, path in enumerate(TreeCheck.SourceFiles(root, HEADER_SUFFIXES))
+              if index % shares == share - 1]
+    headers = [path for path in shared if args.only in path]
     unjudged = [header for header in headers if FlagsFor(header, folders) is None]
     judged = [header for header in headers if header not in unjudged]
 
     scratch = os.path.join(build, "header-check")
     os.makedirs(scratch, exist_ok=True)
-    cache_path = os.path.join(scratch, CACHE_NAME)
+    # One file per share: shares run side by side.
+    cache_path = os.path.join(scratch, f"{CACHE_NAME}-{share}-of-{shares}.json")
     cache = {}
     if not args.no_cache:
         try:
@@ -203,8 +272,8 @@ def main():
             else:
                 failures.append(f"{header} does not compile on its own:\n    " + "\n    ".join(lines))
 
-    # Headers outside this run's --only keep what was remembered of them.
-    merged = {path: record for path, record in cache.items() if args.only not in path and path in headers}
+    # The share's headers outside this run's --only keep what was remembered of them.
+    merged = {path: record for path, record in cache.items() if path in shared and args.only not in path}
     merged.update(remembered)
     with open(cache_path + ".new", "w", encoding="utf-8") as f:
         json.dump(merged, f)
