@@ -322,8 +322,11 @@ std::vector<ServiceTable::Row> Services::Rows()
                         const auto& folder = m_runtime->App().PersistentDataPath;
                         if (folder.empty())
                             return Core::Result<void>::Fail(Core::ErrorCode::Io, "no data folder for the secure store");
-                        m_secureStore =
-                            std::make_shared<Engine::FileSecureStore>(std::filesystem::path(folder) / kSecureStoreFile);
+                        // The store is made before the engine's lines reach the log, so it says what it found
+                        // at the app's warning level.
+                        m_secureStore = std::make_shared<Engine::FileSecureStore>(
+                            std::filesystem::path(folder) / kSecureStoreFile, nullptr,
+                            [](const std::string& line) { AppLog().Warning("{0}", line); });
                         Core::Singleton<Engine::ISecureStore>::Set(m_secureStore);
                         return Ok();
                     },
@@ -536,6 +539,12 @@ Core::Result<void> Services::InstallStrideLinkStandIn(void* pluginLibrary)
     control.Reset();
     // The tracker keeps its configuration in the data folder, so a second run finds what the first configured.
     control.SetDataFolder(m_runtime->App().PersistentDataPath.c_str());
+    if (const std::int32_t length = control.DataFolderNote(nullptr, 0); length > 0)
+    {
+        std::string note(static_cast<std::size_t>(length), '\0');
+        (void)control.DataFolderNote(note.data(), length + 1); // the terminator goes where std::string keeps one
+        AppLog().Warning("stridelink: {0}", note);
+    }
     for (std::int32_t kind = 0; kind < Native::kStrideLinkAnswerKinds; ++kind)
     {
         auto answer = control.DefaultAnswer();

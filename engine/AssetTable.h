@@ -178,10 +178,7 @@ public:
         return outer;
     }
     // The template's shared object; fails (null, error text) for an unknown key.
-    [[nodiscard]] AsyncOperationHandle<GameObject> LoadAssetAsync(std::string_view key)
-    {
-        return LoadAsync<GameObject>(key);
-    }
+    [[nodiscard]] AsyncOperationHandle<GameObject> LoadAssetAsync(std::string_view key);
     // Every asset that any of the keys locates, once each, in key order; fails when any of them fails.
     [[nodiscard]] AsyncOperationHandle<std::vector<Object*>> LoadAssetsAsync(std::vector<std::string> keys,
                                                                              MergeMode mode = MergeMode::Union);

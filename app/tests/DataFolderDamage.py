@@ -1,10 +1,12 @@
 #!/usr/bin/env python3
 """Damages every file of a client's data folder in turn and runs the client on it.
 
-The files are not listed by hand: a first run of the client on a fresh folder, and a second one killed while its
-last telemetry is on its way (which leaves what only a crash leaves, such as a spooled batch), make the folders whose files are
-taken. Every file of them is then damaged in each way below, each case in a copy of its folder, and the client
-runs once on it. A case passes when the run
+The files are not listed by hand: a first run of the client on a fresh folder, a second one killed while its
+last telemetry is on its way (which leaves what only a crash leaves, such as a spooled batch), and every road the
+client documents (the table of DocumentedRoads.py, each case on a fresh folder of its own, all its runs) make the
+folders whose files are taken, each kind of file from the first of them that left it. Every file of them is then
+damaged in each way below, each case in a copy of its folder, and the client runs once on it, with the options of
+the road that left the file (its last run that lands), so that the road reads it again. A case passes when the run
 
   - ends within the time allowed (nothing blocks on a FIFO or a huge file) and is not killed by a signal or a
     sanitizer;
@@ -13,8 +15,9 @@ runs once on it. A case passes when the run
   - has moved the damaged file aside ("<name>.damaged-<time>") or named it in a warning or error line;
   - leaves the target of a planted symbolic link as it was, and never prints what it holds.
 
-The first run also checks that the client made every file of its folder 0600 and every folder 0700, and a second
-clean run on the same folder that each telemetry record reached the fake server once.
+The first run, and each road whose folder gave a file, also checks that the client made every file of its folder
+0600 and every folder 0700, and a second clean run on the same folder that each telemetry record reached the fake
+server once. The list of files, each with the road it came from, is printed first.
 As root, the unreadable case runs the client as the unprivileged user 65534, since root reads any file.
 """
 
@@ -27,6 +30,7 @@ import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import ClientRuns  # noqa: E402
+import DocumentedRoads  # noqa: E402  (the roads, as data)
 
 # What a planted link points at: a line of the kind an account list holds, which must never become client data.
 LINK_SENTINEL = "root:x:0:0:root:/root:/bin/bash\n"
@@ -119,13 +123,13 @@ DAMAGES = [
 ]
 
 
-def run_client(client, data_dir, timeout, options=(), as_nobody=False, kill_at=None):
+def run_client(client, data_dir, timeout, options=(), as_nobody=False, kill_at=None, cwd=None):
     """Runs the client on data_dir, as the unprivileged user when asked."""
     environment = dict(os.environ)
     # A file read whole that should not be stops a sanitizer build at once, as the crash it would be on a phone.
     environment["ASAN_OPTIONS"] = environment.get("ASAN_OPTIONS", "") + ":max_allocation_size_mb=2048"
     prefix = ["setpriv", f"--reuid={NOBODY}", f"--regid={NOBODY}", "--clear-groups", "--"] if as_nobody else []
-    return ClientRuns.run_client(client, data_dir, timeout, options, prefix=prefix, environment=environment,
+    return ClientRuns.run_client(client, data_dir, timeout, options, cwd=cwd, prefix=prefix, environment=environment,
                                  kill_at=kill_at)
 
 
@@ -232,10 +236,40 @@ def read_or_none(path, limit=64 * 1024 * 1024):
         return None
 
 
-def make_case(baseline, relative, damage, work, case_name):
+# A road's own folder, and its data folder inside it, where DocumentedRoads keeps them.
+ROAD_DATA = "data"
+
+
+def write_case_files(case_root, files):
+    for name, text in files.items():
+        with open(os.path.join(case_root, name), "w") as file:
+            file.write(text)
+
+
+def road_options(road):
+    """The options of the road's last run that lands ("{case}" still in them), or None when none does."""
+    landing = [run for run in road.runs if run.status == 0 and run.last is DocumentedRoads.MAP_READY]
+    return list(landing[-1].options) if landing else None
+
+
+def run_road(road, client, work, timeout):
+    """Every run of a documented road on a fresh data folder of its own, as DocumentedRoads runs it: the folder."""
+    case_root = os.path.join(work, "roads", road.name)
+    shutil.rmtree(case_root, ignore_errors=True)
+    os.makedirs(case_root)
+    write_case_files(case_root, road.files)
+    data_dir = os.path.join(case_root, ROAD_DATA)
+    for run in road.runs:
+        options = [option.replace("{case}", case_root) for option in run.options]
+        run_client(client, data_dir, timeout, options, cwd=case_root)
+    return data_dir
+
+
+def make_case(baseline, relative, damage, work, case_name, files):
     case_root = os.path.join(work, "cases", case_name)
     shutil.rmtree(case_root, ignore_errors=True)
     os.makedirs(case_root)
+    write_case_files(case_root, files)
     case_data = os.path.join(case_root, "data")
     shutil.copytree(baseline, case_data, symlinks=True)
     with open(os.path.join(case_root, "link-target.txt"), "w") as file:
@@ -286,21 +320,42 @@ def main():
         print(f"the run to be killed never printed {kill_at} in three runs:\n" + "\n".join(lines[-20:]))
         return 1
 
-    # Each file once, from the folder that has it (the killed run's own files only where the clean one has none).
+    # Every documented road on a folder of its own: the files only some roads keep (the tracker's configuration,
+    # the contacts permission, a saved portrait, the newsfeed's articles, ...).
+    with concurrent.futures.ThreadPoolExecutor(max_workers=arguments.jobs) as pool:
+        roads = list(zip(DocumentedRoads.TABLE, pool.map(
+            lambda road: run_road(road, arguments.client, work, arguments.timeout), DocumentedRoads.TABLE)))
+
+    # Each file once, from the folder that has it: the clean run's, the killed run's own files where the clean one
+    # has none, then each road's own files, the first road's in the table's order. A damaged run takes the options
+    # of the run that made its folder; a road that never lands takes the clean run's.
     cases = []
     seen = {}
-    for baseline, options in ((clean, clean_options), (killed, [])):
+    origins = {}
+    baselines = [(clean, clean_options, {}, "the clean run (--download-all)"), (killed, [], {}, "the killed run")]
+    for road, data_dir in roads:
+        options = road_options(road)
+        baselines.append((data_dir, clean_options if options is None else options, road.files, f"road {road.name}"))
+    used = set()
+    for baseline, options, files, origin in baselines:
         for relative in files_of(baseline):
             if shape_of(relative) in seen:
                 continue
             seen[shape_of(relative)] = relative
+            origins[relative] = origin
+            used.add(baseline)
             size = os.path.getsize(os.path.join(baseline, relative))
             for damage_name, damage, on_empty in DAMAGES:
                 if size == 0 and not on_empty:
                     continue
                 if arguments.only in relative.replace(os.sep, "_") + "." + damage_name:
-                    cases.append((baseline, options, relative, damage_name, damage))
-    print(f"{len(seen)} files: {', '.join(sorted(seen.values()))}")
+                    cases.append((baseline, options, files, relative, damage_name, damage))
+    for road, data_dir in roads:
+        if data_dir in used:
+            failures += [f"after road {road.name}: {problem}" for problem in modes_problems(data_dir)]
+        else:
+            shutil.rmtree(os.path.dirname(data_dir), ignore_errors=True)
+    print(f"{len(seen)} files: " + ", ".join(f"{relative} ({origins[relative]})" for relative in sorted(seen.values())))
     if not cases:
         failures.append(f"no file of the runs' folders matches {arguments.only!r}: nothing was damaged")
 
@@ -309,16 +364,18 @@ def main():
         print("setpriv is missing: the unreadable cases run as root, where every file is readable")
 
     def run_case(case):
-        baseline, options, relative, damage_name, damage = case
+        baseline, options, files, relative, damage_name, damage = case
         case_name = relative.replace(os.sep, "_") + "." + damage_name
-        case_root, case_data = make_case(baseline, relative, damage, work, case_name)
+        case_root, case_data = make_case(baseline, relative, damage, work, case_name, files)
+        options = [option.replace("{case}", case_root) for option in options]
         as_nobody = damage_name == "unreadable" and as_root and shutil.which("setpriv") is not None
         if as_nobody:
             os.chmod(case_root, 0o755)
             os.chmod(work, 0o755)
             os.chmod(os.path.join(work, "cases"), 0o755)
             chown_tree(case_data, NOBODY)
-        status, lines = run_client(arguments.client, case_data, arguments.timeout, options, as_nobody=as_nobody)
+        status, lines = run_client(arguments.client, case_data, arguments.timeout, options, as_nobody=as_nobody,
+                                   cwd=case_root)
         with open(os.path.join(case_root, "output.txt"), "w") as file:
             file.write("\n".join(lines) + "\n")
         original = read_or_none(os.path.join(baseline, relative))

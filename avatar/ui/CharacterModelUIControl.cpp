@@ -122,4 +122,9 @@ void CharacterModelUIControl::UnloadVisuals()
     _animatedActor = {};
 }
 
+Animation::IBasicAnimatedActor* CharacterModelUIControl::AnimatedActor() const
+{
+    return _animatedActor.Get();
+}
+
 } // namespace Ruvadi::Avatar::UI

@@ -63,7 +63,7 @@ public:
 
     // The key shown (or loading); empty when nothing is.
     [[nodiscard]] const std::string& ShownKey() const { return m_shownKey; }
-    [[nodiscard]] Animation::IBasicAnimatedActor* AnimatedActor() const { return _animatedActor.Get(); }
+    [[nodiscard]] Animation::IBasicAnimatedActor* AnimatedActor() const;
 
 protected:
     [[nodiscard]] const Core::LogGroup& Log() const override;

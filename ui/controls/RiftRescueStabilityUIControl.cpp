@@ -64,4 +64,9 @@ void RiftRescueStabilityUIControl::CreateStabilityDividers(std::int32_t missesUn
     _dividersInit = true;
 }
 
+void RiftRescueStabilityUIControl::SetDividerParent(Engine::RectTransform* parent)
+{
+    _dividerParent = Engine::MakeWeakRef(parent);
+}
+
 } // namespace Ruvadi::UI::Controls

@@ -39,7 +39,7 @@ public:
 
     void SetDividerPrefab(std::shared_ptr<const Engine::ObjectTemplate> prefab) { _dividerPrefab = std::move(prefab); }
     // Borrowed: the divider parent and the fill image live on the gauge's own object tree.
-    void SetDividerParent(Engine::RectTransform* parent) { _dividerParent = Engine::MakeWeakRef(parent); }
+    void SetDividerParent(Engine::RectTransform* parent);
     void SetFillImage(Engine::Image* image) { _fillImage = Engine::MakeWeakRef(image); }
     void SetTweenDuration(float seconds) { _tweenDuration = seconds; }
     void SetEase(Engine::Ease ease) { _ease = ease; }
