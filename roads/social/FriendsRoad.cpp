@@ -162,7 +162,7 @@ void FriendsRoad::LateUpdate()
             m_frames = 0;
             return;
         }
-        const auto* popups = Core::Singleton<UI::Framework::IPopupManager>::Get();
+        const auto* popups = Core::Singleton<UI::Framework::IPopupManager>::Get(); // Get: a run without popups
         const bool busy = PopupScreensShown::Now().MapPrompt ||
                           (popups != nullptr && popups->GetPopupState() != UI::Framework::PopupState::IDLE);
         m_frames = busy ? 0 : m_frames + 1;
