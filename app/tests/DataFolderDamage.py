@@ -6,12 +6,12 @@ last telemetry is on its way (which leaves what only a crash leaves, such as a s
 client documents (the table of DocumentedRoads.py, each case on a fresh folder of its own, all its runs) make the
 folders whose files are taken, each kind of file from the first of them that left it. Every file of them is then
 damaged in each way below, each case in a copy of its folder, and the client runs once on it, with the options of
-the road that left the file (its last run that lands), so that the road reads it again. A case passes when the run
+the road that left the file (its last run that exits 0), so that the road reads it again. A case passes when the run
 
   - ends within the time allowed (nothing blocks on a FIFO or a huge file) and is not killed by a signal or a
     sanitizer;
-  - exits 0 having reached the map, or exits 1 with a last line that names the failed step (never 0 without the
-    map: the exit status tells the truth);
+  - exits 0 having reached the map (where that run reaches it on the sound folder), or exits 1 with a last line
+    that names the failed step (never 0 without the map: the exit status tells the truth);
   - has moved the damaged file aside ("<name>.damaged-<time>") or named it in a warning or error line;
   - leaves the target of a planted symbolic link as it was, and never prints what it holds.
 
@@ -22,6 +22,7 @@ As root, the unreadable case runs the client as the unprivileged user 65534, sin
 """
 
 import concurrent.futures
+import dataclasses
 import os
 import re
 import shutil
@@ -110,6 +111,9 @@ REQUIRED = {
 # The temporary file of a write that was killed before its rename.
 LEFTOVER = re.compile(r"\.tmp-[A-Za-z0-9]{6}$")
 
+# The whole road with every bundle downloaded leaves the most files.
+CLEAN_OPTIONS = ["--download-all"]
+
 # name, damage, whether it applies to an empty file
 DAMAGES = [
     ("cut", cut, False),
@@ -173,8 +177,9 @@ def landed(status, lines):
     return status == 0 and any("map ready" in line for line in lines)
 
 
-def judge(status, lines, relative, case_data, damage_name, original):
-    """What is wrong with one damaged run, or an empty list."""
+def judge(status, lines, relative, case_data, damage_name, original, lands=True):
+    """What is wrong with one damaged run, or an empty list; lands: whether the run reaches the map on the sound
+    folder."""
     problems = []
     # The case's folder name holds the file's name: only what the client says after it counts.
     lines = [line.replace(os.path.dirname(case_data), "<case>") for line in lines]
@@ -187,7 +192,7 @@ def judge(status, lines, relative, case_data, damage_name, original):
         return ["a sanitizer stopped it\n" + "\n".join(line for line in lines if "Sanitizer" in line or "#" in line)[:4000]]
     if status not in (0, 1):
         problems.append(f"exit status {status}")
-    elif status == 0 and not landed(status, lines):
+    elif status == 0 and lands and not landed(status, lines):
         problems.append("exit status 0 without reaching the map")
     elif status == 1 and not lines:
         problems.append("exit status 1 without a line naming the step")
@@ -246,23 +251,33 @@ def write_case_files(case_root, files):
             file.write(text)
 
 
-def road_options(road):
-    """The options of the road's last run that lands ("{case}" still in them), or None when none does."""
-    landing = [run for run in road.runs if run.status == 0 and run.last is DocumentedRoads.MAP_READY]
-    return list(landing[-1].options) if landing else None
+@dataclasses.dataclass
+class Baseline:
+    """A folder whose files are damaged, and how the client runs on a damaged copy of it."""
+    data_dir: str
+    origin: str  # where its files came from, for the list
+    options: list  # of the run on a damaged copy ("{case}" is the case's own folder)
+    files: dict = dataclasses.field(default_factory=dict)  # written into the case's folder first
+    lands: bool = True  # whether that run reaches the map on the sound folder
 
 
 def run_road(road, client, work, timeout):
-    """Every run of a documented road on a fresh data folder of its own, as DocumentedRoads runs it: the folder."""
+    """Every run of a documented road on a fresh data folder of its own, as DocumentedRoads runs it. A damaged copy
+    of its folder runs the road's last run that exits 0 (the one that reads what the road keeps), or the clean
+    run's options when none does."""
     case_root = os.path.join(work, "roads", road.name)
     shutil.rmtree(case_root, ignore_errors=True)
     os.makedirs(case_root)
     write_case_files(case_root, road.files)
     data_dir = os.path.join(case_root, ROAD_DATA)
+    baseline = Baseline(data_dir, f"road {road.name}", list(CLEAN_OPTIONS), road.files)
     for run in road.runs:
         options = [option.replace("{case}", case_root) for option in run.options]
-        run_client(client, data_dir, timeout, options, cwd=case_root)
-    return data_dir
+        status, lines = run_client(client, data_dir, timeout, options, cwd=case_root)
+        if run.status == 0:
+            baseline.options = list(run.options)
+            baseline.lands = landed(status, lines)
+    return baseline
 
 
 def make_case(baseline, relative, damage, work, case_name, files):
@@ -291,8 +306,7 @@ def main():
     work = arguments.work
     failures = []
 
-    # The whole road with every bundle downloaded leaves the most files.
-    clean_options = ["--download-all"]
+    clean_options = CLEAN_OPTIONS
     clean = os.path.join(work, "clean", "data")
     status, lines = run_client(arguments.client, clean, arguments.timeout, clean_options)
     if not landed(status, lines):
@@ -321,40 +335,37 @@ def main():
         return 1
 
     # Every documented road on a folder of its own: the files only some roads keep (the tracker's configuration,
-    # the contacts permission, a saved portrait, the newsfeed's articles, ...).
+    # the contacts permission, a saved portrait, the newsfeed's marks, ...).
     with concurrent.futures.ThreadPoolExecutor(max_workers=arguments.jobs) as pool:
-        roads = list(zip(DocumentedRoads.TABLE, pool.map(
-            lambda road: run_road(road, arguments.client, work, arguments.timeout), DocumentedRoads.TABLE)))
+        roads = list(pool.map(lambda road: run_road(road, arguments.client, work, arguments.timeout),
+                              DocumentedRoads.TABLE))
 
     # Each file once, from the folder that has it: the clean run's, the killed run's own files where the clean one
-    # has none, then each road's own files, the first road's in the table's order. A damaged run takes the options
-    # of the run that made its folder; a road that never lands takes the clean run's.
+    # has none, then each road's own files, the first road's in the table's order.
     cases = []
     seen = {}
     origins = {}
-    baselines = [(clean, clean_options, {}, "the clean run (--download-all)"), (killed, [], {}, "the killed run")]
-    for road, data_dir in roads:
-        options = road_options(road)
-        baselines.append((data_dir, clean_options if options is None else options, road.files, f"road {road.name}"))
+    baselines = [Baseline(clean, "the clean run (--download-all)", clean_options),
+                 Baseline(killed, "the killed run", []), *roads]
     used = set()
-    for baseline, options, files, origin in baselines:
-        for relative in files_of(baseline):
+    for baseline in baselines:
+        for relative in files_of(baseline.data_dir):
             if shape_of(relative) in seen:
                 continue
             seen[shape_of(relative)] = relative
-            origins[relative] = origin
-            used.add(baseline)
-            size = os.path.getsize(os.path.join(baseline, relative))
+            origins[relative] = baseline.origin
+            used.add(baseline.data_dir)
+            size = os.path.getsize(os.path.join(baseline.data_dir, relative))
             for damage_name, damage, on_empty in DAMAGES:
                 if size == 0 and not on_empty:
                     continue
                 if arguments.only in relative.replace(os.sep, "_") + "." + damage_name:
-                    cases.append((baseline, options, files, relative, damage_name, damage))
-    for road, data_dir in roads:
-        if data_dir in used:
-            failures += [f"after road {road.name}: {problem}" for problem in modes_problems(data_dir)]
+                    cases.append((baseline, relative, damage_name, damage))
+    for road in roads:
+        if road.data_dir in used:
+            failures += [f"after {road.origin}: {problem}" for problem in modes_problems(road.data_dir)]
         else:
-            shutil.rmtree(os.path.dirname(data_dir), ignore_errors=True)
+            shutil.rmtree(os.path.dirname(road.data_dir), ignore_errors=True)
     print(f"{len(seen)} files: " + ", ".join(f"{relative} ({origins[relative]})" for relative in sorted(seen.values())))
     if not cases:
         failures.append(f"no file of the runs' folders matches {arguments.only!r}: nothing was damaged")
@@ -364,10 +375,10 @@ def main():
         print("setpriv is missing: the unreadable cases run as root, where every file is readable")
 
     def run_case(case):
-        baseline, options, files, relative, damage_name, damage = case
+        baseline, relative, damage_name, damage = case
         case_name = relative.replace(os.sep, "_") + "." + damage_name
-        case_root, case_data = make_case(baseline, relative, damage, work, case_name, files)
-        options = [option.replace("{case}", case_root) for option in options]
+        case_root, case_data = make_case(baseline.data_dir, relative, damage, work, case_name, baseline.files)
+        options = [option.replace("{case}", case_root) for option in baseline.options]
         as_nobody = damage_name == "unreadable" and as_root and shutil.which("setpriv") is not None
         if as_nobody:
             os.chmod(case_root, 0o755)
@@ -378,8 +389,8 @@ def main():
                                    cwd=case_root)
         with open(os.path.join(case_root, "output.txt"), "w") as file:
             file.write("\n".join(lines) + "\n")
-        original = read_or_none(os.path.join(baseline, relative))
-        problems = judge(status, lines, relative, case_data, damage_name, original)
+        original = read_or_none(os.path.join(baseline.data_dir, relative))
+        problems = judge(status, lines, relative, case_data, damage_name, original, baseline.lands)
         if not problems:
             shutil.rmtree(case_root, ignore_errors=True)
         return case_name, problems
