@@ -76,3 +76,44 @@ ruvadi_jobs() {
 # earlier build's folder, which costs nothing but a debugger's path mapping).
 export CCACHE_BASEDIR="${CCACHE_BASEDIR:-$RUVADI_ROOT}"
 export CCACHE_NOHASHDIR="${CCACHE_NOHASHDIR:-1}"
+
+# The ThreadSanitizer build that every scripts/tsan-* check shares, so the libraries under their programs compile
+# once for all of them: clang with -fsanitize=thread, the libraries shared (as in scripts/test's sanitizer build:
+# each one's instrumented code on the disk once), line tables only (what the reports need). A check's folder
+# argument replaces it.
+RUVADI_TSAN_BUILD="${RUVADI_TSAN_BUILD:-$RUVADI_ROOT/build/tsan}"
+
+# ruvadi_tsan_targets TARGET...: the targets a check needs in the shared build. With RUVADI_TSAN_LIST=1 it prints
+# them, one a line, and ends the check there: scripts/tsan builds every check's targets in one ninja run.
+ruvadi_tsan_targets() {
+    if [[ "${RUVADI_TSAN_LIST:-0}" == 1 ]]; then
+        if (($# > 0)); then
+            printf '%s\n' "$@"
+        fi
+        exit 0
+    fi
+}
+
+# ruvadi_tsan_build BUILD TARGET...: configures BUILD the first time, then builds the targets with RUVADI_JOBS jobs
+# (3 unless set), starting none while the load is above RUVADI_TSAN_LOAD (15 unless set; 0: no limit).
+ruvadi_tsan_build() {
+    local build=$1
+    shift
+    ruvadi_tsan_targets "$@"
+    if [[ ! -f "$build/build.ninja" ]]; then
+        local flags="-O1 -gline-tables-only -DNDEBUG"
+        cmake -S "$RUVADI_ROOT" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+            -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ -DRUVADI_SANITIZE=OFF -DRUVADI_FUZZ=OFF \
+            -DRUVADI_BUILD_BENCH=OFF -DBUILD_SHARED_LIBS=ON "${RUVADI_CMAKE_SETTINGS[@]}" \
+            -DCMAKE_C_FLAGS=-fsanitize=thread -DCMAKE_CXX_FLAGS=-fsanitize=thread \
+            -DCMAKE_C_FLAGS_RELWITHDEBINFO="$flags" -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="$flags" \
+            -DCMAKE_EXE_LINKER_FLAGS=-fsanitize=thread -DCMAKE_SHARED_LINKER_FLAGS=-fsanitize=thread >/dev/null
+    fi
+    ninja -C "$build" -j "${RUVADI_JOBS:-3}" -l "${RUVADI_TSAN_LOAD:-15}" "$@"
+}
+
+# ruvadi_tsan_run FOLDER PROGRAM ARG...: runs a test program under ThreadSanitizer in FOLDER (its tests' source
+# folder, where ctest runs it), stopping at the first report.
+ruvadi_tsan_run() {
+    (cd "$1" && TSAN_OPTIONS="halt_on_error=1:abort_on_error=1" "${@:2}")
+}
