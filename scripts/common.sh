@@ -83,6 +83,12 @@ export CCACHE_NOHASHDIR="${CCACHE_NOHASHDIR:-1}"
 # argument replaces it.
 RUVADI_TSAN_BUILD="${RUVADI_TSAN_BUILD:-$RUVADI_ROOT/build/tsan}"
 
+# ruvadi_tsan_folder [BUILD_DIR]: a check's build folder, as an absolute path (the checks run their programs from
+# their tests' folders): the argument, else RUVADI_TSAN_BUILD.
+ruvadi_tsan_folder() {
+    realpath -m "${1:-$RUVADI_TSAN_BUILD}"
+}
+
 # ruvadi_tsan_targets TARGET...: the targets a check needs in the shared build. With RUVADI_TSAN_LIST=1 it prints
 # them, one a line, and ends the check there: scripts/tsan builds every check's targets in one ninja run.
 ruvadi_tsan_targets() {
