@@ -1,0 +1,6 @@
+# The content documents' readers, one target with a selector byte: the cross-game catalogue and introductions, the
+# contact import's steps and permission pages, the toasts' timing, the colour table, the alias word lists, a
+# localization table of the maker's screens and the store's tab argument.
+ruvadi_add_fuzzer(content_documents_fuzz SOURCES ${CMAKE_CURRENT_LIST_DIR}/ContentDocumentsFuzz.cpp
+                  LIBS ruvadi_contacts_crossgame ruvadi_contacts_import ruvadi_ui_screens ruvadi_ui_framework
+                       ruvadi_avatar ruvadi_economy ruvadi_platform ruvadi_engine)
