@@ -20,6 +20,7 @@
 #include <fuzzer/FuzzedDataProvider.h>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace
@@ -203,6 +204,8 @@ private:
     // and the SMS request's JSON.
     void Call(FuzzedDataProvider& input)
     {
+        // Mostly the method the channel calls; now and then one the fake does not know.
+        const char* method = input.ConsumeIntegralInRange<int>(0, 15) != 0 ? "receiveMessage" : "receiveMessages";
         const auto mode = input.ConsumeIntegralInRange<std::size_t>(0, kModes.size());
         std::string modeText = mode < kModes.size() ? std::string(kModes[mode]) : input.ConsumeRandomLengthString(16);
         const auto name = input.ConsumeIntegralInRange<std::size_t>(0, kRequestNames.size());
@@ -210,8 +213,8 @@ private:
             name < kRequestNames.size() ? std::string(kRequestNames[name]) : input.ConsumeRandomLengthString(32);
         // An id the channel never used, so that an answer finds no request waiting.
         const std::int32_t id = 1'000'000 + input.ConsumeIntegralInRange<std::int32_t>(0, 1'000'000);
-        (void)m_fake->Call("receiveMessage", AndroidArgs{std::move(modeText), std::move(nameText), id,
-                                                         input.ConsumeRandomLengthString(512)});
+        (void)m_fake->Call(
+            method, AndroidArgs{std::move(modeText), std::move(nameText), id, input.ConsumeRandomLengthString(512)});
     }
 
     void Frame()
@@ -228,10 +231,11 @@ private:
     std::shared_ptr<std::vector<int>> m_endings = std::make_shared<std::vector<int>>();
 };
 
+// The lines are written as the client writes them (so their formatting runs on the input's texts), to no stream.
 void Quiet()
 {
     (void)Ruvadi::Engine::EngineLog::SetConsoleWriter([](Ruvadi::Engine::LogType, std::string_view) {});
-    Corvane::Platform::Debugging::LogService::SetMaxLogLevel(Corvane::Platform::Debugging::LogLevel::Off);
+    Corvane::Platform::Debugging::LogService::ClearLogStreams();
 }
 
 } // namespace

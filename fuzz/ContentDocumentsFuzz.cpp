@@ -156,10 +156,11 @@ void ReadStoreContext(std::string_view text)
         Require(StoreController::ParseStoreContext(std::to_string(static_cast<std::int32_t>(*context))) == context);
 }
 
+// The lines are written as the client writes them (so their formatting runs on the input's texts), to no stream.
 void Quiet()
 {
     (void)Ruvadi::Engine::EngineLog::SetConsoleWriter([](Ruvadi::Engine::LogType, std::string_view) {});
-    Corvane::Platform::Debugging::LogService::SetMaxLogLevel(Corvane::Platform::Debugging::LogLevel::Off);
+    Corvane::Platform::Debugging::LogService::ClearLogStreams();
 }
 
 } // namespace

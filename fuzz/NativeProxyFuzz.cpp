@@ -4,8 +4,8 @@
 // (the secure store, the phone check, the Google sign-in, the shared login's token store, the contact import), and
 // the Android side sends messages of any proxy id, mode, request name, request id and contents, answering those
 // requests or asking the client's handlers (one-way, two-way with and without a request record); frames pass, the
-// clock moves past the time-outs and a proxy is disposed. Whatever comes, nothing crashes and every request ends
-// exactly once: answered, refused, timed out or cancelled.
+// clock moves past the time-outs and a proxy is disposed, with or without the manager forgetting it. Whatever comes,
+// nothing crashes and every request ends exactly once: answered, refused, timed out or cancelled.
 
 #include "contacts/import/AbiRequests.h"
 #include "engine/AndroidBridge.h"
@@ -30,6 +30,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace
@@ -155,12 +156,12 @@ public:
                 }
                 break;
             case Step::DisposeSecondProxy:
-                DisposeSecondProxy();
+                DisposeSecondProxy(input.ConsumeBool());
                 break;
             }
         }
         Frame();
-        DisposeSecondProxy();
+        DisposeSecondProxy(true);
         m_proxies[0]->Dispose();
         Require(m_proxies[0]->PendingRequestCount() == 0);
         for (const int ended : *m_endings)
@@ -219,12 +220,14 @@ private:
         m_runtime.Tick();
     }
 
-    void DisposeSecondProxy()
+    // Its owner disposes the proxy; the manager forgets it too, or still hands it what comes for it.
+    void DisposeSecondProxy(bool forget)
     {
         if (m_secondDisposed)
             return;
         m_secondDisposed = true;
-        m_manager.DisposeProxy(kProxyIds[1]);
+        if (forget)
+            m_manager.DisposeProxy(kProxyIds[1]);
         m_proxies[1]->Dispose();
         Require(m_proxies[1]->PendingRequestCount() == 0);
     }
@@ -241,10 +244,11 @@ private:
     bool m_secondDisposed = false;
 };
 
+// The lines are written as the client writes them (so their formatting runs on the input's texts), to no stream.
 void Quiet()
 {
     (void)Ruvadi::Engine::EngineLog::SetConsoleWriter([](Ruvadi::Engine::LogType, std::string_view) {});
-    Corvane::Platform::Debugging::LogService::SetMaxLogLevel(Corvane::Platform::Debugging::LogLevel::Off);
+    Corvane::Platform::Debugging::LogService::ClearLogStreams();
 }
 
 } // namespace
