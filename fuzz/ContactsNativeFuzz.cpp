@@ -9,10 +9,9 @@
 #include "contacts/import/AbiNative.h"
 #include "contacts/import/AndroidRequestService.h"
 #include "engine/AndroidBridge.h"
-#include "engine/EngineLog.h"
 #include "engine/FakeAddressBookManagedApi.h"
+#include "fuzz/DiscardingLogStream.h"
 #include "fuzz/FuzzSupport.h"
-#include "platform/debugging/LogService.h"
 
 #include <array>
 #include <cstddef>
@@ -231,18 +230,11 @@ private:
     std::shared_ptr<std::vector<int>> m_endings = std::make_shared<std::vector<int>>();
 };
 
-// The lines are written as the client writes them (so their formatting runs on the input's texts), to no stream.
-void Quiet()
-{
-    (void)Ruvadi::Engine::EngineLog::SetConsoleWriter([](Ruvadi::Engine::LogType, std::string_view) {});
-    Corvane::Platform::Debugging::LogService::ClearLogStreams();
-}
-
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
-    static const bool quiet = (Quiet(), true);
+    static const bool quiet = (Ruvadi::Fuzz::DiscardingLogStream::Install(), true);
     (void)quiet;
     FuzzedDataProvider input(data, size);
     Channel channel;

@@ -10,10 +10,9 @@
 #include "contacts/import/AbiOnboardingContent.h"
 #include "core/LogGroup.h"
 #include "economy/store/StoreController.h"
-#include "engine/EngineLog.h"
 #include "engine/RandomSource.h"
+#include "fuzz/DiscardingLogStream.h"
 #include "fuzz/FuzzSupport.h"
-#include "platform/debugging/LogService.h"
 #include "platform/native/LocalizerFromStreamingAssets.h"
 #include "ui/framework/api/ColorConfig.h"
 #include "ui/screens/ToastsController.h"
@@ -156,18 +155,11 @@ void ReadStoreContext(std::string_view text)
         Require(StoreController::ParseStoreContext(std::to_string(static_cast<std::int32_t>(*context))) == context);
 }
 
-// The lines are written as the client writes them (so their formatting runs on the input's texts), to no stream.
-void Quiet()
-{
-    (void)Ruvadi::Engine::EngineLog::SetConsoleWriter([](Ruvadi::Engine::LogType, std::string_view) {});
-    Corvane::Platform::Debugging::LogService::ClearLogStreams();
-}
-
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
-    static const bool quiet = (Quiet(), true);
+    static const bool quiet = (Ruvadi::Fuzz::DiscardingLogStream::Install(), true);
     (void)quiet;
     if (size == 0)
         return 0;

@@ -9,16 +9,15 @@
 
 #include "contacts/import/AbiRequests.h"
 #include "engine/AndroidBridge.h"
-#include "engine/EngineLog.h"
 #include "engine/FakeManagedProxyManager.h"
 #include "engine/ManualClock.h"
 #include "engine/Runtime.h"
+#include "fuzz/DiscardingLogStream.h"
 #include "fuzz/FuzzSupport.h"
 #include "login/device/ClientSecretsManager.h"
 #include "login/device/PhoneAuthManager.h"
 #include "login/providers/GoogleSignInRecords.h"
 #include "login/sharedlogin/NativeRequestRecords.h"
-#include "platform/debugging/LogService.h"
 #include "platform/native/NativeProxy.h"
 #include "platform/native/NativeProxyManager.h"
 #include "platform/promises/Promise.h"
@@ -244,18 +243,11 @@ private:
     bool m_secondDisposed = false;
 };
 
-// The lines are written as the client writes them (so their formatting runs on the input's texts), to no stream.
-void Quiet()
-{
-    (void)Ruvadi::Engine::EngineLog::SetConsoleWriter([](Ruvadi::Engine::LogType, std::string_view) {});
-    Corvane::Platform::Debugging::LogService::ClearLogStreams();
-}
-
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
-    static const bool quiet = (Quiet(), true);
+    static const bool quiet = (Ruvadi::Fuzz::DiscardingLogStream::Install(), true);
     (void)quiet;
     FuzzedDataProvider input(data, size);
     Bridge bridge;
