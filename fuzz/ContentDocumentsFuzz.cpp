@@ -2,7 +2,8 @@
 // the cross-game app catalogue, the two social introduction documents, the contact import's step sequence and
 // manual permission pages, the toasts' timing, the colour table, the alias word lists, a localization table of the
 // maker's screens and the store's tab argument. The first byte picks the reader, the rest is the document. Each
-// gives a value or a reason, never a crash; what it read is then used as the client uses it.
+// gives a value or a reason, never a crash; what it read is then used as the client uses it. (The toasts' and the
+// store's controllers hold much besides these readers, which are all of them that outside text reaches.)
 
 #include "avatar/AliasNameGenerator.h"
 #include "contacts/crossgame/AppInfoList.h"

@@ -1,7 +1,8 @@
 // Feeds arbitrary bytes as the JSON answers of web services that the client reads into records: the kid-safe
 // account service's child-age answer (the age gate's record and its optional error members) and the object
 // store's signing answer (the AR upload's description). The first byte picks the answer (for the signing answer it
-// also gives the chunk count); each is a record or a refusal with its reason, never a crash or an exception.
+// also gives the chunk count); each is a record or a refusal with its reason, never a crash or an exception. (The
+// age gate's file holds the gate besides its reader, which is all of it that the answer's bytes reach.)
 
 #include "arupload/SignedUploadDescription.h"
 #include "fuzz/FuzzSupport.h"
