@@ -98,17 +98,25 @@ enum class Step : std::uint8_t
     DisposeSecondProxy,
 };
 
-// One run's bridge: a runtime on a manual clock, the fake Android dispatcher (its calls held for the frame) and the
-// proxy manager with its two proxies. Made for each input, since the fake keeps every call it was given.
+// The runtime of the whole run, on a manual clock.
+struct Engine
+{
+    std::shared_ptr<Ruvadi::Engine::ManualClock> Clock = std::make_shared<Ruvadi::Engine::ManualClock>();
+    Ruvadi::Engine::Runtime Runtime{Clock, Ruvadi::Engine::AppInfo{}, Ruvadi::Engine::DeviceInfo{}};
+};
+
+// One input's bridge over the run's runtime: the fake Android dispatcher (its calls held for the frame) and the proxy
+// manager with its two proxies. Made for each input, since the fake keeps every call it was given; the manager's
+// object in the runtime goes with it.
 class Bridge
 {
 public:
-    Bridge()
+    explicit Bridge(Engine& engine) : m_clock(engine.Clock), m_runtime(engine.Runtime)
     {
         Ruvadi::Engine::FakeJavaObject::Install(m_bridge, FakeManagedProxyManager::ClassName, m_android);
         m_android->SetDelivery(Ruvadi::Engine::FakeJavaObject::Delivery::Held);
         for (std::size_t i = 0; i < kProxyIds.size(); ++i)
-            m_proxies[i] = &m_manager.InitializeProxy(kProxyIds[i]);
+            m_proxies[i] = &m_manager->InitializeProxy(kProxyIds[i]);
         auto& served = *m_proxies[0];
         served.RegisterOneWayManagedRequestHandler<Auth::ConfigureSignInRequest>(
             kOneWayName, [](const std::optional<Auth::ConfigureSignInRequest>&) {});
@@ -126,6 +134,12 @@ public:
     }
     Bridge(const Bridge&) = delete;
     Bridge& operator=(const Bridge&) = delete;
+    ~Bridge()
+    {
+        m_manager.reset();
+        if (auto* hooks = m_runtime.Find(NativeUtil::NativeProxyManager::HooksObjectName))
+            m_runtime.Destroy(*hooks);
+    }
 
     void Run(FuzzedDataProvider& input)
     {
@@ -226,16 +240,17 @@ private:
             return;
         m_secondDisposed = true;
         if (forget)
-            m_manager.DisposeProxy(kProxyIds[1]);
+            m_manager->DisposeProxy(kProxyIds[1]);
         m_proxies[1]->Dispose();
         Require(m_proxies[1]->PendingRequestCount() == 0);
     }
 
-    std::shared_ptr<Ruvadi::Engine::ManualClock> m_clock = std::make_shared<Ruvadi::Engine::ManualClock>();
-    Ruvadi::Engine::Runtime m_runtime{m_clock, Ruvadi::Engine::AppInfo{}, Ruvadi::Engine::DeviceInfo{}};
+    std::shared_ptr<Ruvadi::Engine::ManualClock> m_clock;
+    Ruvadi::Engine::Runtime& m_runtime;
     Ruvadi::Engine::AndroidBridge m_bridge;
     std::shared_ptr<FakeManagedProxyManager> m_android = std::make_shared<FakeManagedProxyManager>();
-    NativeUtil::NativeProxyManager m_manager{m_bridge, m_runtime};
+    std::unique_ptr<NativeUtil::NativeProxyManager> m_manager =
+        std::make_unique<NativeUtil::NativeProxyManager>(m_bridge, m_runtime);
     std::array<NativeUtil::NativeProxy*, 2> m_proxies{};
     std::array<std::vector<std::string>, 2> m_requestNames;
     Endings m_endings = std::make_shared<std::vector<int>>();
@@ -250,7 +265,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     static const bool quiet = (Ruvadi::Fuzz::DiscardingLogStream::Install(), true);
     (void)quiet;
     FuzzedDataProvider input(data, size);
-    Bridge bridge;
+    static Engine engine;
+    Bridge bridge(engine);
     bridge.Run(input);
     return 0;
 }
