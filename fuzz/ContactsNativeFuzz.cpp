@@ -96,8 +96,11 @@ public:
                 Ask(input);
                 break;
             case Step::Script:
-                m_fake->SetAnswer(input.PickValueInArray(kRequestNames), input.PickValueInArray(kAnswers));
+            {
+                const char* name = input.PickValueInArray(kRequestNames);
+                m_fake->SetAnswer(name, input.PickValueInArray(kAnswers));
                 break;
+            }
             case Step::Permission:
                 m_fake->SetPermission(input.PickValueInArray(kPermissions));
                 m_fake->SetDialogGrants(input.ConsumeBool());

@@ -99,7 +99,7 @@ enum class Step : std::uint8_t
 };
 
 // The runtime of the whole run, on a manual clock.
-struct Engine
+struct Stage
 {
     std::shared_ptr<Ruvadi::Engine::ManualClock> Clock = std::make_shared<Ruvadi::Engine::ManualClock>();
     Ruvadi::Engine::Runtime Runtime{Clock, Ruvadi::Engine::AppInfo{}, Ruvadi::Engine::DeviceInfo{}};
@@ -111,7 +111,7 @@ struct Engine
 class Bridge
 {
 public:
-    explicit Bridge(Engine& engine) : m_clock(engine.Clock), m_runtime(engine.Runtime)
+    explicit Bridge(Stage& stage) : m_clock(stage.Clock), m_runtime(stage.Runtime)
     {
         Ruvadi::Engine::FakeJavaObject::Install(m_bridge, FakeManagedProxyManager::ClassName, m_android);
         m_android->SetDelivery(Ruvadi::Engine::FakeJavaObject::Delivery::Held);
@@ -265,8 +265,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     static const bool quiet = (Ruvadi::Fuzz::DiscardingLogStream::Install(), true);
     (void)quiet;
     FuzzedDataProvider input(data, size);
-    static Engine engine;
-    Bridge bridge(engine);
+    static Stage stage;
+    Bridge bridge(stage);
     bridge.Run(input);
     return 0;
 }
