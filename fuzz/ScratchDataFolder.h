@@ -1,7 +1,8 @@
 #pragma once
-// The data folder of a target whose readers open files: one folder of this fuzzing process under the system's
-// temporary folder (FuzzSupport's ScratchFolder), made empty for each input and removed with everything in it when
-// the object goes. Kept in a static of the harness, it goes when the fuzzer exits.
+// The data folder of a target whose readers open files: one folder of this fuzzing process ("<name>_<process id>",
+// in memory where the system has a memory file system, else under its temporary folder), made empty for each input
+// and removed with everything in it when the object goes. Kept in a static of the harness, it goes when the fuzzer
+// exits.
 //
 //     static const Ruvadi::Fuzz::ScratchDataFolder folder("ruvadi_data_folder_fuzz");
 //     const auto file = folder.Fresh() / "store.bin";
@@ -11,7 +12,10 @@
 
 #include <filesystem>
 #include <fstream>
+#include <string>
 #include <string_view>
+#include <system_error>
+#include <unistd.h>
 
 namespace Ruvadi::Fuzz
 {
@@ -19,7 +23,7 @@ namespace Ruvadi::Fuzz
 class ScratchDataFolder
 {
 public:
-    explicit ScratchDataFolder(std::string_view name) : m_path(ScratchFolder(name)) {}
+    explicit ScratchDataFolder(std::string_view name) : m_path(InMemory(name)) {}
     ~ScratchDataFolder() { RemoveScratchFolder(m_path); }
     ScratchDataFolder(const ScratchDataFolder&) = delete;
     ScratchDataFolder& operator=(const ScratchDataFolder&) = delete;
@@ -43,6 +47,18 @@ public:
     }
 
 private:
+    // The readers write through the file store, which syncs every file it writes to the disk: on a shared machine
+    // that made an input take milliseconds. A folder in memory (/dev/shm) syncs nothing; where there is none, the
+    // temporary folder serves.
+    static std::filesystem::path InMemory(std::string_view name)
+    {
+        std::error_code error;
+        const std::filesystem::path memory = "/dev/shm";
+        if (std::filesystem::is_directory(memory, error) && ::access(memory.c_str(), W_OK) == 0)
+            return memory / (std::string(name) + "_" + std::to_string(::getpid()));
+        return ScratchFolder(name);
+    }
+
     std::filesystem::path m_path;
 };
 
