@@ -3,13 +3,15 @@
 // the stand-in tracker library, sending through our own plug-in library, whose fake answers each call from the
 // input's reply script (fuzz/ReplyScript.h). The first byte picks the call: the settings download (640002, asked
 // when the services wanted are those configured), the settings upload (640003, when they differ) or the device
-// registration (230000); its bits above pick the services configured before.
+// registration (230000); its value divided by three picks the services configured before (its low five bits), and
+// from 192 on the plug-in has no RPC id to give the call.
 //
 // The server answers the call once, and nothing crashes. A settings call completes once, true exactly when the RPC
 // succeeded with a reply that reads and says SUCCESS, and then the native side is configured with the downloaded
 // services or the uploaded ones; otherwise its configuration is what it was. A successful registration hands the
 // native side the reply's token as serialized (an empty or missing token clears it); any other answer hands over
-// nothing. A reply that reads writes the bytes it reads back as.
+// nothing. A call the plug-in gave no id is not sent: a settings call completes false and changes nothing. A reply
+// that reads writes the bytes it reads back as.
 
 #include "device/stridelink/BackgroundApiServiceImpl.h"
 #include "device/stridelink/NativeLibrary.h"
@@ -94,12 +96,15 @@ template <typename T> void RequireStable(const T& message)
     Require(again.HasValue() && *again == message && again->ToByteArray() == bytes);
 }
 
-// The reply of the script's first answer when the RPC succeeded and the reply reads; otherwise none.
-template <typename T> std::optional<T> Succeeded(const Ruvadi::Fuzz::ReplyScript::Reply& answer)
+// The answer the call gets; none when the plug-in gave it no RPC id, so that it was never sent.
+using Answer = std::optional<Ruvadi::Fuzz::ReplyScript::Reply>;
+
+// The reply of the answer when the RPC succeeded and the reply reads; otherwise none.
+template <typename T> std::optional<T> Succeeded(const Answer& answer)
 {
-    if (answer.Status != static_cast<std::int32_t>(RpcStatus::Success))
+    if (!answer || answer->Status != static_cast<std::int32_t>(RpcStatus::Success))
         return std::nullopt;
-    auto parsed = T::ParseFrom(answer.Bytes);
+    auto parsed = T::ParseFrom(answer->Bytes);
     if (!parsed)
         return std::nullopt;
     RequireStable(*parsed);
@@ -114,7 +119,7 @@ BgService Downloaded(const Protos::StrideLinkSettingsProto& settings)
 }
 
 // Sends the settings call, runs frames until it completes, and answers what the native side is configured with.
-void Configure(Stage& stage, BgService before, BgService wanted, std::optional<BgService> expected)
+void Configure(Stage& stage, BgService before, BgService wanted, bool sent, std::optional<BgService> expected)
 {
     int completions = 0;
     bool outcome = false;
@@ -129,21 +134,21 @@ void Configure(Stage& stage, BgService before, BgService wanted, std::optional<B
         .Dispose();
     for (int frame = 0; frame < 4 && completions == 0; ++frame)
         stage.plugin.Frame();
-    Require(stage.plugin.Script.Calls() == 1 && completions == 1);
+    Require(stage.plugin.Script.Calls() == (sent ? 1 : 0) && completions == 1);
     Require(outcome == expected.has_value());
     Require(stage.service->ConfiguredServices() == expected.value_or(before));
 }
 
-void Download(Stage& stage, BgService before, const Ruvadi::Fuzz::ReplyScript::Reply& answer)
+void Download(Stage& stage, BgService before, const Answer& answer)
 {
     std::optional<BgService> expected;
     if (const auto reply = Succeeded<Protos::GetStrideLinkSettingsResponseProto>(answer);
         reply && reply->Status == Protos::GetStrideLinkSettingsResponseProto::Types::Status::SUCCESS)
         expected = Downloaded(reply->StrideLinkSettings.Get());
-    Configure(stage, before, before, expected);
+    Configure(stage, before, before, answer.has_value(), expected);
 }
 
-void Upload(Stage& stage, BgService before, const Ruvadi::Fuzz::ReplyScript::Reply& answer)
+void Upload(Stage& stage, BgService before, const Answer& answer)
 {
     // Other services than those configured: the bridge uploads them.
     const BgService wanted = static_cast<BgService>(static_cast<std::uint64_t>(before) ^ 0x1f);
@@ -151,16 +156,16 @@ void Upload(Stage& stage, BgService before, const Ruvadi::Fuzz::ReplyScript::Rep
     if (const auto reply = Succeeded<Protos::UpdateStrideLinkSettingsResponseProto>(answer);
         reply && reply->Status == Protos::UpdateStrideLinkSettingsResponseProto::Types::Status::SUCCESS)
         expected = wanted;
-    Configure(stage, before, wanted, expected);
+    Configure(stage, before, wanted, answer.has_value(), expected);
 }
 
-void Register(Stage& stage, const Ruvadi::Fuzz::ReplyScript::Reply& answer)
+void Register(Stage& stage, const Answer& answer)
 {
     stage.service->GetAndUpdateBackgroundToken();
     // The reply is delivered in the first frame and handled in its tick; the second finds nothing left.
     for (int frame = 0; frame < 2; ++frame)
         stage.plugin.Frame();
-    Require(stage.plugin.Script.Calls() == 1 && stage.plugin.Fake.PendingCount() == 0);
+    Require(stage.plugin.Script.Calls() == (answer ? 1 : 0) && stage.plugin.Fake.PendingCount() == 0);
     const auto reply = Succeeded<Auth::RegisterBackgroundDeviceResponseProto>(answer);
     if (!reply || reply->Status != Auth::RegisterBackgroundDeviceResponseProto::Types::Status::SUCCESS)
     {
@@ -184,14 +189,20 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     stage.java.ClearCalls();
     stage.plugin.ResetFake(kScripted);
     auto replies = Ruvadi::Fuzz::ReplyScript::Read(std::span(data + 1, size - 1));
-    const Ruvadi::Fuzz::ReplyScript::Reply first =
-        replies.empty() ? Ruvadi::Fuzz::ReplyScript::Reply{static_cast<std::int32_t>(RpcStatus::ServerError), {}}
-                        : replies.front();
+    Answer first = replies.empty()
+                       ? Ruvadi::Fuzz::ReplyScript::Reply{static_cast<std::int32_t>(RpcStatus::ServerError), {}}
+                       : replies.front();
     stage.plugin.Script.Reset(std::move(replies));
     // Configured without the server first, as the provider starts the tracker.
     const auto before = static_cast<BgService>((data[0] / 3) & 0x1f);
     stage.service->ConfigureServices(before, false).Dispose();
     Require(stage.service->ConfiguredServices() == before);
+    // From 192 on, the plug-in has no RPC id left to give: the call is not sent, and nothing answers it.
+    if (data[0] >= 192)
+    {
+        stage.plugin.Fake.SetRpcIdsExhausted(1);
+        first.reset();
+    }
     switch (data[0] % 3)
     {
     case 0:
