@@ -149,22 +149,20 @@ void Templates(Ruvadi::Fuzz::PluginStage& stage)
 {
     // No data folder: the templates live in memory, and each poll starts from the basis the one before left.
     Ruvadi::State::GmtManager gmt{std::string()};
+    // A download asks page after page until the script ends, when the next page fails; a page a frame.
     const auto settle = [&]
     {
-        // A download asks page after page until the script ends, when the next page fails.
-        for (int frame = 0; frame < 4 && gmt.DownloadInFlight(); ++frame)
+        for (int frame = 0; frame < 256 && gmt.DownloadInFlight(); ++frame)
             stage.Frame();
     };
     (void)gmt.Startup(0);
-    for (int page = 0; page < 64 && gmt.DownloadInFlight(); ++page)
-        settle();
+    settle();
     for (int poll = 0; poll < kMaxPolls && !stage.Script.Exhausted(); ++poll)
     {
         // Past the poll interval, and past any pause a failure armed.
         stage.Clock().Advance(static_cast<double>(Ruvadi::State::GmtManager::DEFAULT_GMT_UPDATE_FREQUENCY) + 1);
         (void)gmt.OnUpdate(1e6F);
-        for (int page = 0; page < 64 && gmt.DownloadInFlight(); ++page)
-            settle();
+        settle();
     }
     Require(!gmt.DownloadInFlight());
     (void)gmt.Count();
