@@ -1,2 +1,3 @@
 ruvadi_add_fuzzer(ruvadi_plugin_fakegame_world_fuzz SOURCES ${CMAKE_CURRENT_LIST_DIR}/FakeWorldFileFuzz.cpp
-                  LIBS ruvadi_plugin_fakegame)
+                  LIBS ruvadi_plugin_fakegame
+                  DECODERS plugin/fakegame/FakeWorldFile.cpp plugin/fakegame/FakeWorld.cpp)
