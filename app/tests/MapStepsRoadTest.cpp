@@ -187,7 +187,7 @@ TEST(MapStepFrames, TheRunsBudgetGrowsByTheStepsFrames)
     {
         SCOPED_TRACE(c.Name);
         AppOptions options;
-        options.FrameSeconds = kFrameSeconds;
+        options.FrameSeconds = Testing::RoadStepsStage::kFrameSeconds;
         options.Scenario = c.Scenario;
         options.PlaySeconds = c.PlaySeconds;
         options.Frames = c.Frames;

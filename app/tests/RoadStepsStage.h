@@ -19,10 +19,11 @@ namespace Ruvadi::App::Testing
 
 class RoadStepsStage : public testing::Test
 {
-protected:
+public:
     // A frame time a double holds exactly, so that game seconds add up without rounding.
     static constexpr double kFrameSeconds = 0.125;
 
+protected:
     // Ticks one frame of kFrameSeconds.
     void Frame()
     {
