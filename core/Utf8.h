@@ -20,8 +20,10 @@ namespace Ruvadi::Core
 [[nodiscard]] std::vector<std::uint16_t> ToUtf16(std::string_view text);
 
 // The text as one printable line: each control character (below U+0020 but the tab, U+007F, and U+0080 to U+009F,
-// which terminals read as commands) and each byte of a malformed sequence is written escaped ("\n", "\r",
-// "\x1b", "\xc2\x9b", "\xff"), so the text can neither end the line, forge another, nor command the terminal.
+// which terminals read as commands), each bidirectional embedding, override or isolate (U+202A to U+202E, U+2066 to
+// U+2069) and each byte of a malformed sequence is written escaped ("\n", "\r", "\x1b", "\xc2\x9b",
+// "\xe2\x80\xae", "\xff"), so the text can neither end the line, forge another, command the terminal, nor show
+// the rest of the line reordered.
 // A text longer than maxBytes keeps its whole characters (a malformed subpart counts as one) within the first
 // maxBytes bytes and ends with "... (N bytes)", N its full length. Every log record is written this way (whole); an
 // echoed value is also cut.

@@ -576,6 +576,8 @@ TABLE = [
         app(r"fight difficulty [01](\.\d+)?"), MAP_READY], last=MAP_READY)]),
     Case("pool-draws", [Run(["--pool-draws", "7", "3"], lines=[r"-?\d+ -?\d+ -?\d+"],
                             absent=[app(r"frame \d+: ")])]),
+    bad_command_line("pool-draws-past-the-bound", ["--pool-draws", "1", "99999999999"],
+                     r"--pool-draws prints at most 1000000 draws, not 99999999999"),
     Case("download-all", [Run(["--download-all"], lines=[
         app(r"download-all: \d+ bundles, \d+ bytes to download"),
         app(r"download-all done: (\d+) of \1 bytes, 0 bundles failed"), MAP_READY], last=MAP_READY)]),
