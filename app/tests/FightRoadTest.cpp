@@ -32,12 +32,12 @@ TEST_F(FightRoad, BuildsTheFightFromTheDownloadedTemplatesAndPrintsItsSummary)
 {
     Core::Testing::LogCapture capture;
     EXPECT_EQ(ClientApp(Options("Fixture")).Run(), 0);
-    // The player's attribute record holds the points of the last collectable the inventory walks, in key order:
-    // of the fake's vest, circlet and two blueprints that is the sash blueprint's 5 charisma points. Two in-combat
-    // consumables (the fight fixture's and the vault's medkit). The new player's profile carries 40 points of
-    // health damage from an earlier fight.
+    // The player's attribute record sums the points of every collectable the inventory holds: the fake's vest (14),
+    // circlet (4) and two blueprints (the sash's 5 and the mask's 4). Two in-combat consumables (the fight
+    // fixture's and the vault's medkit). The new player's profile carries 40 points of health damage from an
+    // earlier fight.
     const auto lines =
-        capture.Containing("I [app] fight Fixture: level 1, gear points 5, in-combat consumables 2, damage taken 40: "
+        capture.Containing("I [app] fight Fixture: level 1, gear points 27, in-combat consumables 2, damage taken 40: "
                            "winner 1 events ");
     ASSERT_EQ(lines.size(), 1u);
     EXPECT_NE(lines[0].find(" hash "), std::string::npos) << lines[0];
