@@ -302,7 +302,8 @@ TABLE = [
     Case("plain", [first_start("developer", []), cached_start("developer")]),
     Case("plain-readme-example", [Run(["--frames", "120", "--dt", "0.016"], status=1,
                                       lines=[up("boot_sequence_manager"),
-                                             r"E \[app\] the landing ran 0 times of 1 after 120 frames"],
+                                             r"E \[app\] the landing ran 0 times of 1 after 120 frames: the frames ran out before it "
+                                             r"\(--frames gives more\)"],
                                       absent=[MAP_READY], last=NO_LANDING)]),
     Case("editor", [first_start("developer", ["--editor"])]),
     Case("login-guest", [first_start("guest_login_token", ["--login", "guest"],
@@ -517,15 +518,19 @@ TABLE = [
                *landed_road(exact("login developer -> Authorized"))], last=MAP_READY)]),
     Case("scenario-ccs-upgrade", [Run(
         ["--scenario", "ccs-upgrade"], status=1,
-        lines=[app(r"CCSMessage: .* \(UPGRADE_CLIENT\)"), r"E \[app\] the landing ran 0 times of 1 after \d+ frames"],
+        lines=[app(r"CCSMessage: .* \(UPGRADE_CLIENT\)"),
+               r"E \[app\] the landing ran 0 times of 1 after \d+ frames: the configuration service stopped the boot: "
+               r"it asks for a client upgrade"],
         absent=[app(r"login .* -> "), MAP_READY], last=NO_LANDING)]),
     Case("scenario-ccs-garbage", [Run(
         ["--scenario", "ccs-garbage"], status=1,
-        lines=[app(r"CCSMessage: .* \(NOT_SET\)"), r"E \[app\] the landing ran 0 times of 1 after \d+ frames"],
+        lines=[app(r"CCSMessage: .* \(NOT_SET\)"),
+               r"E \[app\] the landing ran 0 times of 1 after \d+ frames: the configuration service stopped the boot: "
+               r"its answer is not a JSON object of text members \(\d+ bytes\)"],
         absent=[app(r"login .* -> "), MAP_READY], last=NO_LANDING)]),
     Case("scenario-no-prompt", [Run(
         ["--scenario", "no-prompt"], status=1,
-        lines=[r"E \[app\] the landing ran 0 times of 1 after \d+ frames"],
+        lines=[r"E \[app\] the landing ran 0 times of 1 after \d+ frames: the location prompt was never accepted"],
         absent=[exact("location prompt accepted"), app(r"login .* -> "), MAP_READY], last=NO_LANDING)]),
     # The steps played once landed.
     Case("fight", [Run(["--fight", "Fixture"], lines=[LANDING, app(
