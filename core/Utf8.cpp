@@ -92,6 +92,11 @@ std::string OneLineText(std::string_view text, std::size_t maxBytes)
     return out;
 }
 
+std::string Echo(std::string_view value)
+{
+    return OneLineText(value, kMaxEchoedBytes);
+}
+
 std::vector<std::uint16_t> ToUtf16(std::string_view text)
 {
     std::vector<std::uint16_t> units;

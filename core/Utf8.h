@@ -29,4 +29,11 @@ namespace Ruvadi::Core
 // echoed value is also cut.
 [[nodiscard]] std::string OneLineText(std::string_view text, std::size_t maxBytes = std::string_view::npos);
 
+// The longest part of a value a message quotes: enough for a path or a key, and a pasted file is not printed.
+constexpr std::size_t kMaxEchoedBytes = 256;
+// A value from outside (the user's text, a key a request or a command line named) as a message quotes it: one line,
+// its first kMaxEchoedBytes bytes and its length (OneLineText). The one quoting function: the option rows, the
+// roads' lines and the errors that name a key the caller gave all quote through it.
+[[nodiscard]] std::string Echo(std::string_view value);
+
 } // namespace Ruvadi::Core

@@ -13,6 +13,7 @@
 #include "core/Format.h"
 #include "core/LogGroup.h"
 #include "core/Singleton.h"
+#include "core/Utf8.h"
 #include "economy/packopening/AutoPositioningState.h"
 #include "economy/packopening/BeaconCallback.h"
 #include "economy/packopening/CapabilityCheckState.h"
@@ -438,7 +439,7 @@ int ARRevealSample::Run(const AppOptions& given)
                                                              [&done, &hero]
                                                              {
                                                                  ++done;
-                                                                 Log().Info("ar reveal done: {0}", hero);
+                                                                 Log().Info("ar reveal done: {0}", Core::Echo(hero));
                                                              });
     const auto room = Room(options.ARRoom);
     const auto step = [&]

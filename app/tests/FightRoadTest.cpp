@@ -55,5 +55,24 @@ TEST_F(FightRoad, AFightTheTemplatesDoNotHoldIsNamedAndFailsTheRun)
                                       "entry named 'Nowhere' found");
 }
 
+TEST_F(FightRoad, ANameFromTheCommandLineIsEchoedCutAndEscapedInEveryLine)
+{
+    Core::Testing::LogCapture capture;
+    const std::string name = std::string(5000, 'F') + "\xE2\x80\xAE";
+    EXPECT_EQ(ClientApp(Options(name.c_str())).Run(), 1);
+    // The name twice (the road's own and the template lookup's), each its first 256 bytes and its length.
+    const std::string echo = std::string(256, 'F') + "... (5003 bytes)";
+    EXPECT_EQ(capture
+                  .Containing("I [app] fight " + echo + ": not built: No CombatCoreDataProto entry named '" + echo +
+                              "' found")
+                  .size(),
+              1u);
+    const auto echoing = capture.Containing(std::string(64, 'F'));
+    EXPECT_FALSE(echoing.empty());
+    for (const auto& line : echoing)
+        EXPECT_LT(line.size(), 1024u) << line.substr(0, 80);
+    EXPECT_TRUE(capture.Containing("\xE2\x80\xAE").empty()) << "the override never reaches a line";
+}
+
 } // namespace
 } // namespace Ruvadi::App

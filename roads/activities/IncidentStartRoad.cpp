@@ -10,6 +10,7 @@
 #include "boot/ISceneManager.h"
 #include "core/Format.h"
 #include "core/Singleton.h"
+#include "core/Utf8.h"
 #include "engine/GameObject.h"
 #include "engine/Runtime.h"
 #include "roads/base/IScenarioServer.h"
@@ -85,7 +86,7 @@ void IncidentStartRoad::TryStart()
     const auto spawn = m_scenario != nullptr ? m_scenario->IncidentSpawn(m_incident) : std::nullopt;
     if (!spawn)
     {
-        Finish(Core::Format("the server holds no incident {0}", m_incident));
+        Finish(Core::Format("the server holds no incident {0}", Core::Echo(m_incident)));
         return;
     }
     if (!incidents->StartIncident(*spawn))

@@ -5,6 +5,7 @@
 #include "combat/core/FightDriver.h"
 #include "core/Format.h"
 #include "core/Singleton.h"
+#include "core/Utf8.h"
 #include "engine/GameObject.h"
 #include "engine/Runtime.h"
 #include "protocol/heroes/HeroAttributes.msg.h"
@@ -38,7 +39,8 @@ void FightRoad::LateUpdate()
     if (Finished() || !Landed())
         return;
     const auto played = PlayFight(m_fight);
-    const std::string line = Core::Format("fight {0}: {1}", m_fight, played ? *played : played.Error().Message);
+    const std::string line =
+        Core::Format("fight {0}: {1}", Core::Echo(m_fight), played ? *played : played.Error().Message);
     if (!played)
         return FinishWithLine(line);
     AppLog().Info("{0}", line);

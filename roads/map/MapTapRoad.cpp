@@ -5,6 +5,7 @@
 #include "core/Format.h"
 #include "core/Singleton.h"
 #include "core/StaticCh.h"
+#include "core/Utf8.h"
 #include "engine/Camera.h"
 #include "engine/Collider.h"
 #include "engine/GameObject.h"
@@ -351,7 +352,8 @@ void MapTapRoad::TryTap()
             return;
     Map::IMapEntity* target = Choose(entities, m_wanted);
     if (target == nullptr)
-        return Finish(Core::Format("no map entity {0} among the {1} on the map", m_wanted, entities.size()));
+        return Finish(
+            Core::Format("no map entity {0} among the {1} on the map", Core::Echo(m_wanted), entities.size()));
     if (PromptInTheWay())
         return;
     Engine::Camera* camera = MapCamera(runtime);

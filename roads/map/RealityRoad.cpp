@@ -4,6 +4,7 @@
 #include "app/common/AppLog.h"
 #include "core/Singleton.h"
 #include "core/StaticCh.h"
+#include "core/Utf8.h"
 #include "engine/GameObject.h"
 #include "engine/Runtime.h"
 #include "map/api/Reality.h"
@@ -51,7 +52,7 @@ void RealityRoad::Begin()
 {
     if (Core::Singleton<State::IAltRealitiesManager>::Get() == nullptr) // none in a boot without the game's managers
     {
-        FinishWithLine(std::string("reality switch to ") + m_target + ": no alternate realities manager");
+        FinishWithLine(std::string("reality switch to ") + Core::Echo(m_target) + ": no alternate realities manager");
         return;
     }
     PrintCurrent();
@@ -64,14 +65,14 @@ void RealityRoad::Begin()
         {
             if (alive.expired())
                 return;
-            AppLog().Info("reality switch to {0} succeeded", m_target);
+            AppLog().Info("reality switch to {0} succeeded", Core::Echo(m_target));
             m_step = Step::WaitForEvent;
         },
         [this, alive]
         {
             if (alive.expired())
                 return;
-            FinishWithLine(std::string("reality switch to ") + m_target + " failed");
+            FinishWithLine(std::string("reality switch to ") + Core::Echo(m_target) + " failed");
         });
 }
 

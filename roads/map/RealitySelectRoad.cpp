@@ -6,6 +6,7 @@
 #include "app/common/AppLog.h"
 #include "core/Singleton.h"
 #include "core/StaticCh.h"
+#include "core/Utf8.h"
 #include "core/constants/UIScreenConst.h"
 #include "engine/GameObject.h"
 #include "engine/Runtime.h"
@@ -137,7 +138,7 @@ void RealitySelectRoad::Select()
                                      [this](const auto& entry) { return entry->RealityId() == m_target; });
     if (listed == entries.end())
     {
-        FinishWithLine(std::string("reality select: ") + m_target + " is not listed");
+        FinishWithLine(std::string("reality select: ") + Core::Echo(m_target) + " is not listed");
         return;
     }
     // The list's control reports the entry it snapped to.
