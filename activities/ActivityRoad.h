@@ -8,6 +8,12 @@
 
 #include <cstddef>
 #include <string_view>
+#include <vector>
+
+namespace Ruvadi::Protos::Rpc
+{
+class RewardBoxResultsProto;
+}
 
 namespace Ruvadi::Activities
 {
@@ -48,14 +54,14 @@ public:
     // The choice's cinematic waits at its choice: the road may press an option.
     virtual void OnHeroicChoiceAwaitingChoice(std::string_view entity) { (void)entity; }
     // The resolve of the chosen option answered: the status ("SUCCESS", or "FAILED" for a refusal, a transport
-    // failure or the kill switch) and the number of reward boxes granted.
+    // failure or the kill switch) and the reward boxes granted (none unless SUCCESS).
     virtual void OnHeroicChoiceResolved(std::string_view entity, int index, std::string_view status,
-                                        std::size_t rewardBoxes)
+                                        const std::vector<Protos::Rpc::RewardBoxResultsProto>& rewards)
     {
         (void)entity;
         (void)index;
         (void)status;
-        (void)rewardBoxes;
+        (void)rewards;
     }
     // The rift rescue's heads-up display shows this stability percentage (at the game's start and after each change).
     virtual void OnRiftRescueHudStability(int percent) { (void)percent; }

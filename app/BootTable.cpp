@@ -186,14 +186,15 @@ std::vector<Core::BootMethod> BootTable()
                    SlotNames<"Ruvadi::Combat::Presentation::ICombatPresentationParts">},
         // The vibration service, before the default-priority managers whose animation events pulse it.
         BootMethod{"Ruvadi.Haptics.HapticsManager", "Create", ExecOnBoot::First,
-                   &Cinematics::Haptics::HapticsManager::Create, SlotNames<"Ruvadi::Cinematics::IHapticsManager">},
+                   &Cinematics::Haptics::HapticsManager::Create,
+                   SlotNames<"Ruvadi::Cinematics::Haptics::IHapticsManager">},
         // The device-side map entities, after "gmt_manager" and "map_manager" (by dependency).
         BootMethod{"Ruvadi.Map.LocalMapEntityManager", "Create", ExecOnBoot::First,
                    &Map::Entities::LocalMapEntityManager::Create, SlotNames<"Ruvadi::Map::ILocalMapEntityManager">},
         // Registered before every system with dependencies, so the others keep their start order; installed before
         // the UI manager, which hands it the popup templates' camera helpers.
         BootMethod{"Ruvadi.Popup.PopupManager", "Create", ExecOnBoot::First, &UI::Screens::PopupManager::Create,
-                   SlotNames<"Ruvadi::UI::Screens::IPopupManager">},
+                   SlotNames<"Ruvadi::UI::Framework::IPopupManager">},
         // Installed, not a system: the avatar collectable cards that the character information screen and the gear
         // tab place.
         BootMethod{"Ruvadi.Progression.Training.AvatarCollectableCardFactory", "Create", ExecOnBoot::First,
@@ -264,7 +265,8 @@ std::vector<Core::BootMethod> BootTable()
         // The audio system over the sound engine's stand-in, and the app's banks and initializer template it starts
         // from.
         BootMethod{"Ruvadi.Audio.SoundEngine.SoundEngineAudioManager", "Create", BeforeDefault(1),
-                   &Cinematics::Audio::SoundEngineAudioManager::Create, SlotNames<"Ruvadi::Cinematics::IAudioManager">},
+                   &Cinematics::Audio::SoundEngineAudioManager::Create,
+                   SlotNames<"Ruvadi::Cinematics::Audio::IAudioManager">},
         // The alias names with their word lists, and the combat bots' random looks.
         BootMethod{"Ruvadi.Avatar2.AvatarHelpers", "Create", BeforeDefault(1), &AvatarHelperServices::Create,
                    SlotNames<"Ruvadi::Avatar::IAliasNameGenerator", "Ruvadi::Combat::Core::IRandomAvatarSource">},

@@ -15,6 +15,7 @@
 #include "boot/login/LoginScenes.h"
 #include "core/ChList.h"
 #include "core/EvtSystemStartupTelemetryData.h"
+#include "core/Format.h"
 #include "core/ISystemManager.h"
 #include "core/LogGroup.h"
 #include "core/Singleton.h"
@@ -46,6 +47,7 @@
 #include "roads/map/MapScreenRoadLines.h"
 #include "roads/map/PlaySecondsRoad.h"
 #include "roads/map/RecentreRoad.h"
+#include "roads/map/WalkToRoad.h"
 #include "roads/social/NotificationsRoad.h"
 #include "ui/controls/ViewComponentTypes.h"
 
@@ -173,6 +175,8 @@ std::int64_t ClientApp::FrameBudget(const AppOptions& options)
         budget += RecentreRoad::ExtraFrames(options.FrameSeconds);
     if (options.Scenario == DriveRoad::kScenario)
         budget += DriveRoad::ExtraFrames(options.FrameSeconds);
+    if (!options.WalkTo.empty())
+        budget += WalkToRoad::ExtraFrames(options.FrameSeconds);
     if (options.Scenario != "ccs-offline")
         return budget;
     // The configuration service's OFFLINE answer holds the boot for the product's retry interval, counted in the
@@ -222,12 +226,19 @@ RunReport ClientApp::RunWithReport()
     if (!screenshot->Finish())
         road.Steps.Fail("screenshot", screenshot->Error());
     road.Done = Judge(services, road, report);
+    ShutDown(services, road, report);
+    // A step may still fail while the systems stop (an upload the shutdown waits for): judged after it, while the
+    // services its steps ask are still there. A step asked for and not done when the frames ran out failed too,
+    // unless it failed already: its own reason says more. The run says so last, and exits 1.
+    if (road.LoginAsked)
+        for (const auto& name : road.Steps.PendingNames())
+            if (!road.Steps.HasFailed(name))
+                road.Steps.Fail(name, Core::Format("still pending after {0} frames", report.Frames));
     for (const auto& failure : road.Steps.Failures())
         report.FailedSteps.push_back(failure.Name);
     report.Roads = road.Steps.Results();
     if (!road.Done || !report.FailedSteps.empty())
         report.ExitCode = 1;
-    ShutDown(services, road, report);
     startups.Dispose();
     services.Clear();
     ReportEnd(road, report);
@@ -398,6 +409,7 @@ void ClientApp::RunFrames(Services& services, Road& road) const
 bool ClientApp::Judge(Services& services, Road& road, RunReport& report) const
 {
     const auto& runtime = services.Runtime();
+    road.Steps.Freeze();
     if (!road.ReportedUp && (road.LoginAsked && !road.Player.GaveUp()))
         AppLog().Warning("systems still starting after {0} frames", runtime.FrameCount());
     if (road.LoginAsked)
@@ -406,13 +418,6 @@ bool ClientApp::Judge(Services& services, Road& road, RunReport& report) const
             AppLog().Info("road done at frame {0}", runtime.FrameCount());
         else
             AppLog().Warning("road not done after {0} frames", runtime.FrameCount());
-        if (const auto pending = road.Steps.PendingNames(); !pending.empty())
-        {
-            std::string names;
-            for (const auto& name : pending)
-                names += (names.empty() ? "" : ", ") + name;
-            AppLog().Warning("steps still pending after {0} frames: {1}", runtime.FrameCount(), names);
-        }
     }
     report.RoadSteps = road.Main.StepsDone();
     report.RoadDone = road.Main.IsDone();

@@ -34,4 +34,9 @@ std::string CommandLine::Usage()
     return AppOptions::Usage(Groups());
 }
 
+std::vector<std::string> CommandLine::RefusalLines(std::string_view fault)
+{
+    return {"ruvadi: " + std::string(fault), std::string(kHelpHint)};
+}
+
 } // namespace Ruvadi::App

@@ -6,7 +6,7 @@
 //
 //     const auto options = CommandLine::Parse(args);
 //     if (!options)
-//         print(options.Error().Message, CommandLine::Usage());
+//         for (const auto& line : CommandLine::RefusalLines(options.Error().Message)) print(line);
 
 #include "app/common/AppOptions.h"
 #include "core/Result.h"
@@ -33,6 +33,10 @@ public:
                                                         AppOptions::BuildKind build = AppOptions::ThisBuild());
     // The text of --help.
     [[nodiscard]] static std::string Usage();
+    // What a refused command line prints (on standard error, before exit status 2): the fault on one line, then
+    // where the options are explained; the whole help would bury the one line that matters.
+    static constexpr std::string_view kHelpHint = "try 'ruvadi --help'";
+    [[nodiscard]] static std::vector<std::string> RefusalLines(std::string_view fault);
 };
 
 } // namespace Ruvadi::App

@@ -20,6 +20,7 @@
 #include "roads/progression/ProgressionRoads.h"
 #include "roads/social/SocialOptions.h"
 #include "roads/social/SocialRoads.h"
+#include "samples/DevSampleRoads.h"
 
 #include <algorithm>
 #include <iterator>
@@ -30,6 +31,8 @@ namespace Ruvadi::App
 
 std::vector<RoadArea> RoadAreas()
 {
+    std::vector<RoadRow> devRoads = DevRoads();
+    std::ranges::move(DevSampleRoads(), std::back_inserter(devRoads));
     return {
         {"map", MapOptions(), MapRoads()},
         {"combat", CombatOptions(), CombatRoads()},
@@ -40,7 +43,7 @@ std::vector<RoadArea> RoadAreas()
         {"social", SocialOptions(), SocialRoads()},
         {"device", DeviceOptions(), DeviceRoads()},
         {"contacts", ContactsOptions(), ContactsRoads()},
-        {"dev", DevOptions(), DevRoads()},
+        {"dev", DevOptions(), std::move(devRoads)},
     };
 }
 

@@ -94,9 +94,9 @@ std::vector<SampleRow> SampleTable()
              return ArUploadRoad::Run(o, s);
          }},
         {"ARRevealSample", "--ar-reveal", [](Options o) { return !o.ARReveal.empty(); },
-         [](Options o, Servers)
+         [](Options o, Servers s)
          {
-             return ARRevealSample::Run(o);
+             return ARRevealSample::Run(o, s);
          }},
     };
 }

@@ -156,14 +156,11 @@ struct Services::Backend final : IScenarioServer
         return Fake ? Fake->StrideLink().ReceivedBreadcrumbs(context).size() : 0;
     }
 
-    [[nodiscard]] std::optional<Protos::IncidentSpawnProto> IncidentSpawn(std::string_view id) const override
+    [[nodiscard]] std::vector<Protos::IncidentSpawnProto> IncidentSpawns() const override
     {
         if (!Fake)
-            return std::nullopt;
-        for (auto& spawn : Plugin::FakeGame::FakeMapWorld::IncidentSpawns())
-            if (spawn.Id == id)
-                return spawn;
-        return std::nullopt;
+            return {};
+        return Plugin::FakeGame::FakeMapWorld::IncidentSpawns();
     }
     [[nodiscard]] bool CompleteQuestTask(std::string_view questGiver) override
     {
@@ -213,6 +210,11 @@ struct Services::Backend final : IScenarioServer
     {
         if (Fake)
             Fake->Map().StartWalk(northMetres, stepMetres, stepEverySeconds);
+    }
+    bool StartLocationWalkTo(double latitudeDeg, double longitudeDeg, double metresPerSecond,
+                             double stepEverySeconds) override
+    {
+        return Fake && Fake->Map().StartWalkTo(latitudeDeg, longitudeDeg, metresPerSecond, stepEverySeconds);
     }
     [[nodiscard]] bool LocationWalkDone() const override { return !Fake || Fake->Map().WalkDone(); }
     void SetCompassHeading(double headingDeg, double timestampS) override
@@ -320,8 +322,11 @@ std::vector<ServiceTable::Row> Services::Rows()
                         const auto& folder = m_runtime->App().PersistentDataPath;
                         if (folder.empty())
                             return Core::Result<void>::Fail(Core::ErrorCode::Io, "no data folder for the secure store");
-                        m_secureStore =
-                            std::make_shared<Engine::FileSecureStore>(std::filesystem::path(folder) / kSecureStoreFile);
+                        // The store is made before the engine's lines reach the log, so it says what it found
+                        // at the app's warning level.
+                        m_secureStore = std::make_shared<Engine::FileSecureStore>(
+                            std::filesystem::path(folder) / kSecureStoreFile, nullptr,
+                            [](const std::string& line) { AppLog().Warning("{0}", line); });
                         Core::Singleton<Engine::ISecureStore>::Set(m_secureStore);
                         return Ok();
                     },
@@ -450,8 +455,14 @@ Core::Result<void> Services::InstallPlugin()
     if (!m_options.Inbox.empty()) // the inbox's three vault-overflow messages, timed from the client's clock
         for (auto& record : Plugin::FakeGame::FakeInboxMessages::Records(m_clock->UnixMillis()))
             scenarioRecords.push_back(std::move(record));
-    auto fake = Plugin::FakeGame::FakeBackend::Start(*library, Plugin::FakeGame::FakeGameData::DefaultFolder(),
-                                                     m_backend->Accounts, std::move(scenarioRecords));
+    // The player's world stays in the data folder, its times counted in the client's clock as the handlers count.
+    auto fake = Plugin::FakeGame::FakeBackend::Start(
+        *library, Plugin::FakeGame::FakeGameData::DefaultFolder(), m_backend->Accounts, std::move(scenarioRecords),
+        {std::filesystem::path(m_runtime->App().PersistentDataPath) / Plugin::FakeGame::FakeWorld::kFileName,
+         [clock = m_clock]
+         {
+             return clock->UnixMillis();
+         }});
     if (!fake)
         return fake.Error();
     m_backend->Fake = std::move(*fake);
@@ -528,6 +539,12 @@ Core::Result<void> Services::InstallStrideLinkStandIn(void* pluginLibrary)
     control.Reset();
     // The tracker keeps its configuration in the data folder, so a second run finds what the first configured.
     control.SetDataFolder(m_runtime->App().PersistentDataPath.c_str());
+    if (const std::int32_t length = control.DataFolderNote(nullptr, 0); length > 0)
+    {
+        std::string note(static_cast<std::size_t>(length), '\0');
+        (void)control.DataFolderNote(note.data(), length + 1); // the terminator goes where std::string keeps one
+        AppLog().Warning("stridelink: {0}", note);
+    }
     for (std::int32_t kind = 0; kind < Native::kStrideLinkAnswerKinds; ++kind)
     {
         auto answer = control.DefaultAnswer();

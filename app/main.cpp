@@ -5,6 +5,7 @@
 #include "app/SampleTable.h"
 #include "app/Services.h"
 #include "app/common/AppScreenshot.h"
+#include "core/LogGroup.h"
 #include "engine/EngineLog.h"
 
 #include <string_view>
@@ -20,8 +21,10 @@ int main(int argc, char** argv)
     const auto options = CommandLine::Parse(args);
     if (!options)
     {
-        EngineLog::WriteErrorConsole(LogType::Error, "ruvadi: " + options.Error().Message);
-        EngineLog::WriteErrorConsole(LogType::Log, CommandLine::Usage());
+        const auto lines = CommandLine::RefusalLines(options.Error().Message);
+        EngineLog::WriteErrorConsole(LogType::Error, lines.front());
+        for (std::size_t i = 1; i < lines.size(); ++i)
+            EngineLog::WriteErrorConsole(LogType::Log, lines[i]);
         return 2;
     }
     if (options->Help)
@@ -37,8 +40,14 @@ int main(int argc, char** argv)
     }
     for (const auto& sample : Ruvadi::App::SampleTable())
     {
-        if (sample.Asked(*options))
-            return sample.Run(*options, Ruvadi::App::Services::ForSamples());
+        if (!sample.Asked(*options))
+            continue;
+        // A sample runs the engine without the boot, whose first step takes the engine's log over: so that its
+        // engine lines read as the client's do (level and group first), it takes the log over itself.
+        Ruvadi::Core::LogGroup::RegisterLogHandler();
+        const int status = sample.Run(*options, Ruvadi::App::Services::ForSamples());
+        Ruvadi::Core::LogGroup::UnregisterLogHandler();
+        return status;
     }
     return Ruvadi::App::ClientApp(*options).Run();
 }

@@ -1,9 +1,9 @@
 #pragma once
 // The native upload library's entry points as resolved by name from the loaded "libspatik_client_platform.so"
-// (ChaffwindLibrary): one pointer per function of arupload/api/ChaffwindNative.h, each of exactly that function's
+// (ChaffwindLibrary): one pointer per function of platform/native/ChaffwindNative.h, each of exactly that function's
 // type. Filled once, all or nothing, before any handle reaches the library.
 
-#include "arupload/api/ChaffwindNative.h"
+#include "platform/native/ChaffwindNative.h"
 
 namespace Chaffwind
 {

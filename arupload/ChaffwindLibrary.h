@@ -1,6 +1,6 @@
 #pragma once
 // The boundary to the native upload library: opens "libspatik_client_platform.so" with dlopen, resolves every entry
-// point of arupload/api/ChaffwindNative.h by name, sets the library's failure reporter to the pending failure of the
+// point of platform/native/ChaffwindNative.h by name, sets the library's failure reporter to the pending failure of the
 // calling thread (PendingFailure), and keeps the table for the process. The handle classes of this folder are its
 // only callers; the library is opened once per process and never closed (its objects may outlive any one owner).
 

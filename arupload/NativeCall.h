@@ -6,10 +6,10 @@
 
 #include "arupload/ChaffwindLibrary.h"
 #include "arupload/PendingFailure.h"
-#include "arupload/api/ChaffwindNative.h"
 #include "arupload/schema/ByteBuffer.h"
 #include "arupload/schema/Table.h"
 #include "arupload/schema/UploadTables.h"
+#include "platform/native/ChaffwindNative.h"
 
 #include <cstdint>
 #include <optional>

@@ -11,9 +11,9 @@
 #include "avatar/OptionalAccessory.h"
 #include "avatar/Part.h"
 #include "avatar/PartSet.h"
-#include "avatar/api/AbstractMeshAssembler.h"
-#include "avatar/api/IAttachPointProvider.h"
 #include "avatar/api/IAvatarManager.h"
+#include "avatar/mesh/IAttachPointProvider.h"
+#include "avatar/mesh/IMeshAssembler.h"
 #include "core/Singleton.h"
 #include "engine/GameObject.h"
 #include "engine/LayerMask.h"
@@ -142,7 +142,7 @@ void AvatarInstance::Prepare()
     Engine::GameObject& object = Owner();
     _attachProvider = nullptr;
     for (const auto& component : object.Components())
-        if (auto* provider = dynamic_cast<IAttachPointProvider*>(component.get()))
+        if (auto* provider = dynamic_cast<Avatar::Mesh::IAttachPointProvider*>(component.get()))
         {
             _attachProvider = provider;
             break;
@@ -579,8 +579,8 @@ void AvatarInstance::SetWeaponVisibility(WeaponDisplayPreference preference)
     default:
         break;
     }
-    _showingMeleeWeapon = melee;
-    _showingRangedWeapon = ranged;
+    m_showingMeleeWeapon = melee;
+    m_showingRangedWeapon = ranged;
     if (_meleeWeapon != nullptr)
         _meleeWeapon->SetMeshActive(melee);
     if (_rangedWeapon != nullptr)
@@ -590,25 +590,25 @@ void AvatarInstance::SetWeaponVisibility(WeaponDisplayPreference preference)
 namespace
 {
 
-std::vector<AbstractMeshAssembler*> AssemblersOf(const PartSet* set)
+std::vector<Avatar::Mesh::IMeshAssembler*> AssemblersOf(const PartSet* set)
 {
-    std::vector<AbstractMeshAssembler*> found;
+    std::vector<Avatar::Mesh::IMeshAssembler*> found;
     if (set == nullptr || set->Parts() == nullptr)
         return found;
     for (const auto& part : *set->Parts())
-        if (AbstractMeshAssembler* assembler = part->MeshAssembler())
+        if (Avatar::Mesh::IMeshAssembler* assembler = part->MeshAssembler())
             found.push_back(assembler);
     return found;
 }
 
 } // namespace
 
-std::vector<AbstractMeshAssembler*> AvatarInstance::GetMeleeWeaponMeshInstances() const
+std::vector<Avatar::Mesh::IMeshAssembler*> AvatarInstance::GetMeleeWeaponMeshInstances() const
 {
     return AssemblersOf(_meleeWeapon.get());
 }
 
-std::vector<AbstractMeshAssembler*> AvatarInstance::GetRangedWeaponMeshInstances() const
+std::vector<Avatar::Mesh::IMeshAssembler*> AvatarInstance::GetRangedWeaponMeshInstances() const
 {
     return AssemblersOf(_rangedWeapon.get());
 }

@@ -49,12 +49,16 @@ namespace Ruvadi::Animation::Events
 class PropHolder;
 }
 
+namespace Ruvadi::Avatar::Mesh
+{
+class IAttachPointProvider;
+class IMeshAssembler;
+} // namespace Ruvadi::Avatar::Mesh
+
 namespace Ruvadi::Avatar
 {
 
-class AbstractMeshAssembler;
 class BodyPart;
-class IAttachPointProvider;
 class Part;
 class PartSet;
 
@@ -107,8 +111,8 @@ public:
 
     void SetManualWeaponDisplayPreference(WeaponDisplayPreference preference) override;
     void SetWeaponVisibility(WeaponDisplayPreference preference);
-    [[nodiscard]] std::vector<AbstractMeshAssembler*> GetMeleeWeaponMeshInstances() const override;
-    [[nodiscard]] std::vector<AbstractMeshAssembler*> GetRangedWeaponMeshInstances() const override;
+    [[nodiscard]] std::vector<Avatar::Mesh::IMeshAssembler*> GetMeleeWeaponMeshInstances() const override;
+    [[nodiscard]] std::vector<Avatar::Mesh::IMeshAssembler*> GetRangedWeaponMeshInstances() const override;
     // Appends the ids of worn part sets that clash with a candidate part, from the last set to the first.
     void GetConflictingPartsNonAlloc(const BodyPart& bodyPart, std::vector<std::string>& returnList) const;
 
@@ -137,7 +141,7 @@ public:
     {
         return _colorCollectableRefs;
     }
-    [[nodiscard]] IAttachPointProvider* AttachProvider() const { return _attachProvider; }
+    [[nodiscard]] Avatar::Mesh::IAttachPointProvider* AttachProvider() const { return _attachProvider; }
     [[nodiscard]] const std::array<std::string, kColorCategoryCount>& ColorCategoryRef() const
     {
         return _colorCategoryRef;
@@ -150,10 +154,10 @@ public:
     // The first part of the base part set; null without one.
     [[nodiscard]] Part* BaseMeshPart() const;
     [[nodiscard]] Engine::Animator* Animator() const;
-    [[nodiscard]] bool ShowingRangedWeapon() const { return _showingRangedWeapon; }
-    [[nodiscard]] bool ShowingMeleeWeapon() const { return _showingMeleeWeapon; }
-    void SetShowingRangedWeapon(bool showing) { _showingRangedWeapon = showing; }
-    void SetShowingMeleeWeapon(bool showing) { _showingMeleeWeapon = showing; }
+    [[nodiscard]] bool ShowingRangedWeapon() const { return m_showingRangedWeapon; }
+    [[nodiscard]] bool ShowingMeleeWeapon() const { return m_showingMeleeWeapon; }
+    void SetShowingRangedWeapon(bool showing) { m_showingRangedWeapon = showing; }
+    void SetShowingMeleeWeapon(bool showing) { m_showingMeleeWeapon = showing; }
     [[nodiscard]] bool IsUpdating() const { return _updatePartsTaskRunning; }
     // The base body could not be prepared: nothing is hidden, coloured or baked, and the instance is never ready.
     [[nodiscard]] bool IsFailed() const { return m_failed; }
@@ -166,7 +170,7 @@ public:
     // Alive while the component is; what waits on a load holds it weakly.
     [[nodiscard]] std::weak_ptr<const void> Life() const { return m_life; }
 
-    // IMeshInstance and IAvatarInstance.
+    // Avatar::Mesh::IMeshInstance and IAvatarInstance.
     [[nodiscard]] Engine::GameObject* Mesh() const override;
     void Dispose() override;
 
@@ -206,11 +210,11 @@ private:
     std::string _playerId;
     Animation::Events::PropHolder* _propHolder = nullptr;
     std::unordered_map<std::string, std::string> _colorCollectableRefs;
-    IAttachPointProvider* _attachProvider = nullptr;
+    Avatar::Mesh::IAttachPointProvider* _attachProvider = nullptr;
     std::array<std::string, kColorCategoryCount> _colorCategoryRef;
     std::array<std::int32_t, kBlendShapeCount> _blendshapeWeights{};
-    bool _showingRangedWeapon = false;
-    bool _showingMeleeWeapon = false;
+    bool m_showingRangedWeapon = false;
+    bool m_showingMeleeWeapon = false;
     std::optional<PlayerAvatar> _stagedData;
     std::shared_ptr<Update> _updatePartsTask;
     bool _updatePartsTaskRunning = false;

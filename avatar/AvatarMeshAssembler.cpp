@@ -23,8 +23,8 @@ Core::LogGroup& AvatarMeshAssembler::Log()
     return s_log;
 }
 
-std::shared_ptr<IMeshInstance> AvatarMeshAssembler::CreateInstance(const AbstractMeshData& data,
-                                                                   std::optional<int> layerOverride)
+std::shared_ptr<Avatar::Mesh::IMeshInstance>
+AvatarMeshAssembler::CreateInstance(const Avatar::Mesh::AbstractMeshData& data, std::optional<int> layerOverride)
 {
     return DoCreateInstance(data, layerOverride);
 }
@@ -60,8 +60,8 @@ Engine::Transform* AvatarMeshAssembler::TransformMesh()
     return nullptr;
 }
 
-std::shared_ptr<IMeshInstance> AvatarMeshAssembler::DoCreateInstance(const AbstractMeshData& meshData,
-                                                                     std::optional<int> layerOverride)
+std::shared_ptr<Avatar::Mesh::IMeshInstance>
+AvatarMeshAssembler::DoCreateInstance(const Avatar::Mesh::AbstractMeshData& meshData, std::optional<int> layerOverride)
 {
     if (!SetAvatarData(dynamic_cast<const AvatarMeshData*>(&meshData)))
         return nullptr;

@@ -6,11 +6,11 @@
 // a copy. The returned handle exists at once; the parts appear as their loads finish, and disposing the handle
 // destroys the avatar. Logs on "avatar.mesh_assembler". Main thread only.
 //
-//     auto* assembler = avatarTemplate.GetComponent<AbstractMeshAssembler>();
+//     auto* assembler = avatarTemplate.GetComponent<Avatar::Mesh::IMeshAssembler>();
 //     auto made = assembler->CreateInstance(AvatarMeshData(position, rotation, parent, variant, ""), std::nullopt);
 
 #include "avatar/AvatarMeshData.h"
-#include "avatar/api/AbstractMeshAssembler.h"
+#include "avatar/mesh/IMeshAssembler.h"
 #include "core/LogGroup.h"
 #include "engine/Component.h"
 #include "protocol/heroes/PlayerAvatar.msg.h"
@@ -21,7 +21,7 @@
 namespace Ruvadi::Avatar
 {
 
-class AvatarMeshAssembler final : public Engine::Component, public AbstractMeshAssembler
+class AvatarMeshAssembler final : public Engine::Component, public Avatar::Mesh::IMeshAssembler
 {
 public:
     static constexpr const char* kTypeName = "Ruvadi.Avatar2.AvatarMeshAssembler";
@@ -30,10 +30,10 @@ public:
     static Core::LogGroup& Log();
 
     // Builds from any placement; an AvatarMeshData also chooses the look.
-    [[nodiscard]] std::shared_ptr<IMeshInstance> CreateInstance(const AbstractMeshData& data,
-                                                                std::optional<int> layerOverride) override;
-    [[nodiscard]] std::shared_ptr<IMeshInstance> DoCreateInstance(const AbstractMeshData& meshData,
-                                                                  std::optional<int> layerOverride);
+    [[nodiscard]] std::shared_ptr<Avatar::Mesh::IMeshInstance>
+    CreateInstance(const Avatar::Mesh::AbstractMeshData& data, std::optional<int> layerOverride) override;
+    [[nodiscard]] std::shared_ptr<Avatar::Mesh::IMeshInstance>
+    DoCreateInstance(const Avatar::Mesh::AbstractMeshData& meshData, std::optional<int> layerOverride);
     // Chooses the look from the record (null: keep the previous one). False, with the look unchanged, when a
     // non-player look's template is missing.
     bool SetAvatarData(const AvatarMeshData* avatarMeshData);

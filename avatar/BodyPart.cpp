@@ -1,14 +1,14 @@
 #include "avatar/BodyPart.h"
 
-#include "avatar/api/AbstractMeshAssembler.h"
+#include "avatar/mesh/IMeshAssembler.h"
 #include "engine/GameObject.h"
 
 namespace Ruvadi::Avatar
 {
 
-AbstractMeshAssembler* BodyPart::MeshAssembler() const
+Avatar::Mesh::IMeshAssembler* BodyPart::MeshAssembler() const
 {
-    return IsDestroyed() ? nullptr : Owner().GetComponent<AbstractMeshAssembler>();
+    return IsDestroyed() ? nullptr : Owner().GetComponent<Avatar::Mesh::IMeshAssembler>();
 }
 
 bool BodyPart::Overlaps(const BodyPart& comparePart) const

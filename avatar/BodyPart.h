@@ -11,7 +11,7 @@
 //     part.Regions.push_back({BodyRegion::Torso, {{true}}, false, RegionData::Side::Both});
 
 #include "avatar/RegionData.h"
-#include "avatar/api/AttachPoint.h"
+#include "avatar/mesh/AttachPoint.h"
 #include "engine/Component.h"
 #include "protocol/heroes/AvatarBlendShape.msg.h"
 #include "protocol/heroes/AvatarColor.msg.h"
@@ -23,10 +23,14 @@
 #include <string>
 #include <vector>
 
+namespace Ruvadi::Avatar::Mesh
+{
+class IMeshAssembler;
+}
+
 namespace Ruvadi::Avatar
 {
 
-class AbstractMeshAssembler;
 class AvatarPartMeshMask;
 class BodyPartRegionSet;
 
@@ -64,8 +68,8 @@ public:
     [[nodiscard]] Protos::Gmt::AvPartProto_Type Type() const { return _type; }
     [[nodiscard]] const std::string& AssetGUID() const { return _objectGUID; }
     // The factory that makes the part's model: the assembler component on the same object; null without one.
-    [[nodiscard]] AbstractMeshAssembler* MeshAssembler() const;
-    [[nodiscard]] AttachPoint AttachAt() const { return _attachAt; }
+    [[nodiscard]] Avatar::Mesh::IMeshAssembler* MeshAssembler() const;
+    [[nodiscard]] Avatar::Mesh::AttachPoint AttachAt() const { return _attachAt; }
     [[nodiscard]] std::span<const BlendShapeEntry> BlendShapes() const { return _blendShapes; }
     [[nodiscard]] std::span<const MaterialEntry> Materials() const { return _materials; }
 
@@ -77,7 +81,7 @@ public:
     // Content: set once when the template is built.
     Protos::Gmt::AvPartProto_Type _type = Protos::Gmt::AvPartProto_Type::UNSET;
     std::string _objectGUID;
-    AttachPoint _attachAt = AttachPoint::None;
+    Avatar::Mesh::AttachPoint _attachAt = Avatar::Mesh::AttachPoint::None;
     std::vector<BlendShapeEntry> _blendShapes;
     std::vector<MaterialEntry> _materials;
     std::shared_ptr<Avatar::BodyPartRegionSet> BodyPartRegionSet;

@@ -7,10 +7,10 @@
 #include "avatar/BodyPart.h"
 #include "avatar/OptionalAccessory.h"
 #include "avatar/TriangleFilter.h"
-#include "avatar/api/AbstractMeshAssembler.h"
-#include "avatar/api/IAttachPointProvider.h"
-#include "avatar/api/IAttachable.h"
-#include "avatar/api/IDisposable.h"
+#include "avatar/mesh/IAttachPointProvider.h"
+#include "avatar/mesh/IAttachable.h"
+#include "avatar/mesh/IDisposable.h"
+#include "avatar/mesh/IMeshAssembler.h"
 #include "avatar/mesh/SimpleAttachable.h"
 #include "avatar/mesh/SimpleMeshAssembler.h"
 #include "core/Singleton.h"
@@ -61,7 +61,7 @@ Part::Part(AvatarInstance& owner, Engine::GameObject* objectTemplate, Protos::Gm
 
 Part::~Part()
 {
-    if (!_released)
+    if (!m_released)
         Release();
 }
 
@@ -81,12 +81,13 @@ void Part::Instantiate()
     Engine::GameObject& ownerObject = _owner->Owner();
     const AvatarInstance::TransformRestoreData restore = AvatarInstance::ResetTransform(ownerObject);
 
-    const bool skinned = _part->AttachAt() == AttachPoint::None;
-    AbstractMeshAssembler* assembler = _part->MeshAssembler();
+    const bool skinned = _part->AttachAt() == Avatar::Mesh::AttachPoint::None;
+    Avatar::Mesh::IMeshAssembler* assembler = _part->MeshAssembler();
     if (assembler != nullptr)
-        _meshInstance = assembler->CreateInstance(
-            AbstractMeshData({}, Engine::Quaternion::Identity(), skinned ? &ownerObject.GetTransform() : nullptr),
-            std::nullopt);
+        _meshInstance =
+            assembler->CreateInstance(Avatar::Mesh::AbstractMeshData({}, Engine::Quaternion::Identity(),
+                                                                     skinned ? &ownerObject.GetTransform() : nullptr),
+                                      std::nullopt);
     Engine::GameObject* model = _meshInstance != nullptr ? _meshInstance->Mesh() : nullptr;
     if (model == nullptr)
     {
@@ -162,7 +163,7 @@ void Part::Instantiate()
                 break;
             }
     }
-    else if (IAttachPointProvider* provider = _owner->AttachProvider())
+    else if (Avatar::Mesh::IAttachPointProvider* provider = _owner->AttachProvider())
     {
         if (const auto* colliders = _template->GetComponent<AvatarPartColliders>())
         {
@@ -198,7 +199,7 @@ void Part::Instantiate()
 void Part::GetHierarchy(std::map<std::string, Engine::Transform*, std::less<>>& table, Engine::Transform& node)
 {
     for (const auto& component : node.Owner().Components())
-        if (dynamic_cast<const IAttachable*>(component.get()) != nullptr)
+        if (dynamic_cast<const Avatar::Mesh::IAttachable*>(component.get()) != nullptr)
             return;
     table.emplace(node.Owner().Name(), &node);
     for (Engine::Transform* child : node.Children())
@@ -311,7 +312,7 @@ void Part::ApplyColors()
 
 void Part::Release()
 {
-    _released = true;
+    m_released = true;
     AvatarInstance::Log().Debug("Releasing part {0}", _name);
     _template = nullptr;
     if (_cloth != nullptr)
@@ -334,7 +335,7 @@ void Part::Release()
     _renderers.clear();
     if (_meshInstance != nullptr)
     {
-        if (auto* disposable = dynamic_cast<IDisposable*>(_meshInstance.get()))
+        if (auto* disposable = dynamic_cast<Avatar::Mesh::IDisposable*>(_meshInstance.get()))
             disposable->Dispose();
         else if (Engine::GameObject* model = _meshInstance->Mesh(); model != nullptr && !model->IsDestroyed())
             model->GetRuntime().Destroy(*model);
@@ -348,7 +349,7 @@ Engine::GameObject* Part::Model() const
     return _meshInstance != nullptr ? _meshInstance->Mesh() : nullptr;
 }
 
-AbstractMeshAssembler* Part::MeshAssembler() const
+Avatar::Mesh::IMeshAssembler* Part::MeshAssembler() const
 {
     return _part != nullptr ? _part->MeshAssembler() : nullptr;
 }

@@ -31,13 +31,17 @@ namespace Ruvadi::Animation
 class MagicaClothControl;
 }
 
+namespace Ruvadi::Avatar::Mesh
+{
+class IMeshAssembler;
+class IMeshInstance;
+} // namespace Ruvadi::Avatar::Mesh
+
 namespace Ruvadi::Avatar
 {
 
-class AbstractMeshAssembler;
 class AvatarInstance;
 class BodyPart;
-class IMeshInstance;
 class OptionalAccessory;
 struct RegionData;
 
@@ -74,10 +78,10 @@ public:
     [[nodiscard]] const std::vector<RendererData>& Renderers() const { return _renderers; }
     [[nodiscard]] std::vector<RendererData>& Renderers() { return _renderers; }
     [[nodiscard]] const BodyPart* GetBodyPart() const { return _part; }
-    [[nodiscard]] IMeshInstance* MeshInstance() const { return _meshInstance.get(); }
+    [[nodiscard]] Avatar::Mesh::IMeshInstance* MeshInstance() const { return _meshInstance.get(); }
     // The model's root object; null without a model.
     [[nodiscard]] Engine::GameObject* Model() const;
-    [[nodiscard]] AbstractMeshAssembler* MeshAssembler() const;
+    [[nodiscard]] Avatar::Mesh::IMeshAssembler* MeshAssembler() const;
     // Weapons and parts with cloth never take part in the bake.
     [[nodiscard]] bool CanOptimize() const;
     // Found on the first call (active objects of the model only), then kept.
@@ -99,8 +103,8 @@ private:
     std::optional<std::vector<OptionalAccessory*>> _optionalAccessories;
     std::vector<MaskDataHandle> m_meshMasksToApply;
     std::vector<RendererData> _renderers;
-    std::shared_ptr<IMeshInstance> _meshInstance;
-    bool _released = false;
+    std::shared_ptr<Avatar::Mesh::IMeshInstance> _meshInstance;
+    bool m_released = false;
 };
 
 } // namespace Ruvadi::Avatar

@@ -8,7 +8,7 @@
 #include "animation/events/AnimationPrioritySetList.h"
 #include "animation/playback/RigTypeHelper.h"
 #include "animation/playback/SimpleAnimationComponent.h"
-#include "avatar/api/AbstractMeshAssembler.h"
+#include "avatar/mesh/IMeshAssembler.h"
 #include "bench/AllocationCounter.h"
 #include "core/Singleton.h"
 #include "engine/AnimationClip.h"
@@ -74,16 +74,16 @@ std::shared_ptr<const Animation::AnimationPrioritySet> PrioritySet()
 }
 
 // Models that come with their clips in place, as content preloaded them.
-class Assembler final : public Engine::Component, public Avatar::AbstractMeshAssembler
+class Assembler final : public Engine::Component, public Avatar::Mesh::IMeshAssembler
 {
 public:
-    struct Instance final : Avatar::IMeshInstance
+    struct Instance final : Avatar::Mesh::IMeshInstance
     {
         Engine::ObjectRef Made;
         [[nodiscard]] Engine::GameObject* Mesh() const override { return Made.Get(); }
     };
-    std::shared_ptr<Avatar::IMeshInstance> CreateInstance(const Avatar::AbstractMeshData& data,
-                                                          std::optional<int>) override
+    std::shared_ptr<Avatar::Mesh::IMeshInstance> CreateInstance(const Avatar::Mesh::AbstractMeshData& data,
+                                                                std::optional<int>) override
     {
         auto& model = GetRuntime().CreateObject("Hero");
         model.GetTransform().SetParent(data.Parent);

@@ -49,7 +49,7 @@ class CountingAction final : public IAnimEventAction
 public:
     explicit CountingAction(double& sum) : m_sum(sum) {}
     void OnEvent(Ruvadi::Engine::Transform* src, IAnimEventContextList*, const Ruvadi::Engine::FiredAnimationEvent* e,
-                 Ruvadi::Avatar::AttachPoint) const override
+                 Ruvadi::Avatar::Mesh::AttachPoint) const override
     {
         m_sum += (src != nullptr ? 1.0 : 0.0) + (e != nullptr ? e->Event.Time : 0.0);
     }
@@ -182,7 +182,7 @@ void PlainLoopFrame(benchmark::State& state)
         {
             const Ruvadi::Engine::FiredAnimationEvent fired{frame.Events[i % kDispatchers], nullptr};
             frame.Actions[i % kDispatchers]->OnEvent(&frame.Handlers[i % kModels]->Owner().GetTransform(), nullptr,
-                                                     &fired, Ruvadi::Avatar::AttachPoint::None);
+                                                     &fired, Ruvadi::Avatar::Mesh::AttachPoint::None);
         }
         benchmark::DoNotOptimize(frame.Sum);
     }

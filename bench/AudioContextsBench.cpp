@@ -3,10 +3,10 @@
 // context injectors for a character, as animation-event audio does it each time a sound plays.
 
 #include "animation/events/CharacterAnimEventContext.h"
-#include "cinematics/api/AudioActionList.h"
 #include "cinematics/audio/AudioContextTagMap.h"
+#include "cinematics/audio/api/AudioActionList.h"
+#include "cinematics/audio/testing/QuietAudioManager.h"
 #include "cinematics/audio/ui/DynamicAudioContextInjector.h"
-#include "cinematics/tests/QuietAudioManager.h"
 #include "core/Singleton.h"
 #include "engine/AppInfo.h"
 #include "engine/ManualClock.h"

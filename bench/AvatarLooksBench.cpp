@@ -138,8 +138,8 @@ public:
     [[nodiscard]] std::shared_ptr<Engine::Component> Clone() const override { return std::make_shared<EmptyModels>(); }
 
 protected:
-    std::shared_ptr<Avatar::IMeshInstance> DoCreateInstance(const Avatar::AbstractMeshData& data,
-                                                            std::optional<int>) override
+    std::shared_ptr<Avatar::Mesh::IMeshInstance> DoCreateInstance(const Avatar::Mesh::AbstractMeshData& data,
+                                                                  std::optional<int>) override
     {
         auto& model = GetRuntime().CreateObject(Owner().Name() + " model");
         model.GetTransform().SetParent(data.Parent);

@@ -2,14 +2,14 @@
 // the same nine curves 1,000 times (the script's own cost is the difference), and a finder refresh with one GUI pass
 // over 10,000 objects against sorting the same entries alone.
 
-#include "boot/devpanels/EngineTypes.h"
-#include "boot/devpanels/FindObjectsDbgWindow.h"
-#include "boot/devpanels/ObjectDetailsAsset.h"
 #include "boot/presentation/AnimatedTransform.h"
 #include "core/TypeRegistry.h"
 #include "engine/LoadedObjects.h"
 #include "engine/ManualClock.h"
 #include "engine/Runtime.h"
+#include "samples/devpanels/EngineTypes.h"
+#include "samples/devpanels/FindObjectsDbgWindow.h"
+#include "samples/devpanels/ObjectDetailsAsset.h"
 
 #include <benchmark/benchmark.h>
 
@@ -100,8 +100,8 @@ void FinderRefreshAndPass(benchmark::State& state)
     std::shared_ptr<Engine::ManualClock> clock;
     auto runtime = MakeTenThousandObjects(clock);
     Core::TypeRegistry types;
-    Boot::DevPanels::EngineTypes::Register(types);
-    Boot::DevPanels::FindObjectsDbgWindow finder(*runtime, types);
+    App::EngineTypes::Register(types);
+    App::FindObjectsDbgWindow finder(*runtime, types);
     finder.m_findType = "Ruvadi.Engine.GameObject";
     for (auto _ : state)
     {
@@ -118,15 +118,15 @@ void SortEntriesAlone(benchmark::State& state)
 {
     std::shared_ptr<Engine::ManualClock> clock;
     auto runtime = MakeTenThousandObjects(clock);
-    std::vector<Boot::DevPanels::ObjectDetailsAsset> entries;
+    std::vector<App::ObjectDetailsAsset> entries;
     for (const auto& entry : Engine::LoadedObjects::All(*runtime))
         if (entry.Part == nullptr && entry.SceneObject != nullptr)
             entries.push_back({entry, Engine::LoadedObjects::RuntimeMemorySize(entry),
-                               Boot::DevPanels::FindObjectsDbgWindow::GetObjectName(entry)});
+                               App::FindObjectsDbgWindow::GetObjectName(entry)});
     for (auto _ : state)
     {
         auto copy = entries;
-        std::sort(copy.begin(), copy.end(), &Boot::DevPanels::ObjectDetailsAsset::Before);
+        std::sort(copy.begin(), copy.end(), &App::ObjectDetailsAsset::Before);
         benchmark::DoNotOptimize(copy.data());
     }
     state.SetItemsProcessed(state.iterations() * static_cast<std::int64_t>(entries.size()));

@@ -8,7 +8,7 @@
 #include "animation/events/AnimEventLoader.h"
 #include "animation/events/AnimationPrioritySetList.h"
 #include "animation/playback/ScaledRootMotAnimComponent.h"
-#include "avatar/api/IMeshInstance.h"
+#include "avatar/mesh/IMeshInstance.h"
 #include "boot/content/CatalogFreeAssetLoader.h"
 #include "boot/content/IAssetList.h"
 #include "combat/presentation/board/CharacterVisuals.h"
@@ -72,7 +72,7 @@ class NoContent final : public Ruvadi::Boot::Content::CatalogFreeAssetLoader
     }
 };
 
-class Instance final : public Ruvadi::Avatar::IMeshInstance
+class Instance final : public Ruvadi::Avatar::Mesh::IMeshInstance
 {
 public:
     explicit Instance(E::GameObject& model) : m_model(&model) {}

@@ -20,6 +20,7 @@
 #include "core/tests/RecordingSystems.h"
 #include "protocol/gmt/GameMasterTemplate.msg.h"
 #include "protocol/heroes/CharacterConfigValues.msg.h"
+#include "state/api/tests/NamedConditions.h"
 #include "state/rules/GeneralCombatCharacterData.h"
 #include "state/rules/GmtStore.h"
 #include "state/rules/ValueCurveManager.h"
@@ -155,7 +156,7 @@ struct GradedFight
     Singleton<State::IInventoryManager>::Restore inventorySwap =
         Singleton<State::IInventoryManager>::Temp(std::make_shared<P::Testing::EntitlementInventory>());
     Singleton<State::IConditionalManager>::Restore conditionsSwap =
-        Singleton<State::IConditionalManager>::Temp(std::make_shared<P::Testing::NamedConditions>());
+        Singleton<State::IConditionalManager>::Temp(std::make_shared<State::Testing::NamedConditions>());
     std::shared_ptr<State::Rules::ValueCurveManager> curves = std::make_shared<State::Rules::ValueCurveManager>();
     Singleton<State::Rules::IValueCurveManager>::Restore curvesSwap =
         Singleton<State::Rules::IValueCurveManager>::Temp(curves);

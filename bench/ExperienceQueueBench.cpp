@@ -9,8 +9,10 @@
 #include "progression/tests/ProgressionTestKit.h"
 #include "state/api/EvtGmtReceived.h"
 #include "state/api/EvtInventoryReceived.h"
+#include "state/api/tests/NamedConditions.h"
 #include "state/rules/GmtStore.h"
 #include "state/rules/TriggerManager.h"
+#include "ui/framework/tests/SceneLoadingUI.h"
 
 #include <benchmark/benchmark.h>
 
@@ -81,13 +83,13 @@ struct World
     Testing::EntitlementInventory Inventory;
     Core::Singleton<State::IInventoryManager>::Restore InventorySwap =
         Core::Singleton<State::IInventoryManager>::Temp(Inventory);
-    Testing::NamedConditions Conditions;
+    State::Testing::NamedConditions Conditions;
     Core::Singleton<State::IConditionalManager>::Restore ConditionsSwap =
         Core::Singleton<State::IConditionalManager>::Temp(Conditions);
     Testing::RecordingTutorials Tutorials;
     Core::Singleton<Progression::ITutorialManager>::Restore TutorialsSwap =
         Core::Singleton<Progression::ITutorialManager>::Temp(Tutorials);
-    Testing::RecordingUI Ui;
+    UI::Framework::Testing::SceneLoadingUI Ui;
     Core::Singleton<UI::Framework::IUIManager>::Restore UiSwap = Core::Singleton<UI::Framework::IUIManager>::Temp(Ui);
     State::Rules::TriggerManager Triggers;
     Core::Singleton<State::Rules::ITriggerManager>::Restore TriggersSwap =

@@ -16,8 +16,8 @@
 #include "engine/tween/RuntimeTweens.h"
 #include "engine/tween/TweenLibrary.h"
 #include "engine/tween/TweenShortcuts.h"
+#include "ui/controls/TopCharacterContainer.h"
 #include "ui/controls/tweens/LoopingTweenSequence.h"
-#include "ui/screens/api/TopCharacterContainer.h"
 
 #include <benchmark/benchmark.h>
 
@@ -34,7 +34,7 @@ namespace Tweens = UI::Controls::Tweens;
 constexpr int kItems = 50;
 constexpr float kStepSeconds = 0.5f;
 
-class BenchContainer final : public UI::Screens::TopCharacterContainer
+class BenchContainer final : public UI::Controls::TopCharacterContainer
 {
 public:
     void SetMode(ModeEnum mode) override { Mode = mode; }
@@ -109,7 +109,7 @@ public:
             m_runtime.Tick();
         }
         const bool inPlace = finished && m_items.back()->Position().x < 1e-3f &&
-                             m_containers.back()->Mode == UI::Screens::TopCharacterContainer::ModeEnum::SELECTED;
+                             m_containers.back()->Mode == UI::Controls::TopCharacterContainer::ModeEnum::SELECTED;
         RestoreSlots();
         return inPlace;
     }

@@ -212,7 +212,7 @@ void PopupScanAndToastCheckPaired(benchmark::State& state)
 {
     MixedMessages fixture;
     if (!fixture.ok || !fixture.popups.HasContentToDisplay() || fixture.toasts.CheckForToasts() ||
-        fixture.popups.GetPopupState() != UI::Screens::PopupState::IDLE)
+        fixture.popups.GetPopupState() != UI::Framework::PopupState::IDLE)
     {
         state.SkipWithError("the fixture's messages are not waiting as set");
         return;

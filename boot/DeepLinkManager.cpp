@@ -16,9 +16,9 @@
 #include "state/api/EvtNavigationRequested.h"
 #include "state/api/IConditionalManager.h"
 #include "state/api/IGmtManager.h"
+#include "ui/framework/api/IPopupManager.h"
 #include "ui/framework/api/IUIManager.h"
 #include "ui/framework/api/UIScreenData.h"
-#include "ui/screens/api/IPopupManager.h"
 #include "ui/screens/api/NavigationUtils.h"
 
 #include <exception>
@@ -172,7 +172,7 @@ DeepLinkOutcome DeepLinkManager::Guarded(std::string_view url, Checks checks) co
 
 DeepLinkOutcome DeepLinkManager::Handle(std::string_view url, Checks checks) const
 {
-    if (Core::Singleton<UI::Screens::IPopupManager>::Require().GetPopupState() != UI::Screens::PopupState::IDLE)
+    if (Core::Singleton<UI::Framework::IPopupManager>::Require().GetPopupState() != UI::Framework::PopupState::IDLE)
         return DeepLinkOutcome::PopupNotIdle;
 
     const auto& gmt = Core::Singleton<State::IGmtManager>::Require();

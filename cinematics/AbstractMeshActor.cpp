@@ -1,6 +1,6 @@
 #include "cinematics/AbstractMeshActor.h"
 
-#include "avatar/api/IDisposable.h"
+#include "avatar/mesh/IDisposable.h"
 #include "avatar/mesh/SimpleMeshAssembler.h"
 #include "cinematics/MeshActorUtil.h"
 #include "cinematics/api/Cutscene.h"
@@ -83,7 +83,7 @@ void AbstractMeshActor::Instance::Dispose()
     DisposeHelper();
     if (m_mesh != nullptr)
     {
-        if (auto* disposable = dynamic_cast<Avatar::IDisposable*>(m_mesh.get()))
+        if (auto* disposable = dynamic_cast<Avatar::Mesh::IDisposable*>(m_mesh.get()))
             disposable->Dispose();
         m_mesh.reset();
     }

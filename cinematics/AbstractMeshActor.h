@@ -9,7 +9,7 @@
 //     auto instance = prop.DoInstantiate(playback, context);
 //     instance->Set(Attribute::Animation, std::any(clip));
 
-#include "avatar/api/IMeshInstance.h"
+#include "avatar/mesh/IMeshInstance.h"
 #include "cinematics/AbstractActor.h"
 #include "cinematics/AbstractActorInstance.h"
 #include "cinematics/AnimatedActorInstance.h"
@@ -37,7 +37,7 @@ public:
     // The model's name (the model factory's object name, say).
     [[nodiscard]] virtual std::string GetAbstractActorName() const = 0;
     // The model under root, or null when the actor makes none; layerOverride names the render layer to use.
-    [[nodiscard]] virtual std::shared_ptr<Avatar::IMeshInstance>
+    [[nodiscard]] virtual std::shared_ptr<Avatar::Mesh::IMeshInstance>
     CreateMeshInstance(Engine::GameObject* root, const std::string& layerOverride) const = 0;
 
     // The hero name the model's name maps to, unless ignoreCharInfo or there is none; then the model's name
@@ -58,14 +58,14 @@ public:
     // Disposes the helper and the model instance, then every action instance.
     void Dispose() override;
 
-    [[nodiscard]] const std::shared_ptr<Avatar::IMeshInstance>& Mesh() const { return m_mesh; }
+    [[nodiscard]] const std::shared_ptr<Avatar::Mesh::IMeshInstance>& Mesh() const { return m_mesh; }
 
 protected:
     void MakeObject(Engine::Transform& root) override { CreateMesh(&root.Owner()); }
 
 private:
     const AbstractMeshActor& m_actor;
-    std::shared_ptr<Avatar::IMeshInstance> m_mesh;
+    std::shared_ptr<Avatar::Mesh::IMeshInstance> m_mesh;
 };
 
 } // namespace Ruvadi::Cinematics

@@ -122,7 +122,7 @@ void BranchingDialogAction::InitBranchChoicesUI(Engine::Transform& parent, const
             made.GetRuntime().Destroy(made);
             return;
         }
-        _branchingChoicesUIObject = Engine::ObjectRef(&made);
+        m_branchingChoicesUIObject = Engine::ObjectRef(&made);
         _branchingChoicesUI = Engine::MakeWeakRef(panel);
         if (_isOverrideBranchingUIPos)
             panel->OverrideChoiceRectTransformPosition(_branchingUIOverridePos.x, _branchingUIOverridePos.y);

@@ -110,7 +110,7 @@ private:
     void ClearReference() const;
 
     // Run-time state on the authored action (see the header).
-    mutable Engine::ObjectRef _branchingChoicesUIObject;
+    mutable Engine::ObjectRef m_branchingChoicesUIObject;
     mutable Engine::WeakRef<UI::BranchingChoicesUI> _branchingChoicesUI;
     mutable Core::ChList _chList;
     mutable int _chosenEntry = -1;

@@ -70,10 +70,10 @@ int Cutscene::LayerMaskToMask(int mask, bool includeDefaultLayers, bool includeS
 Engine::GameObject* Cutscene::InstantiateSkipCinematicUI(Engine::Transform& root) const
 {
     const Engine::GameObject* skip = _skipCinematicUITemplate.Get();
-    if (skip == nullptr && _skipCinematicUILayout == nullptr)
+    if (skip == nullptr && m_skipCinematicUILayout == nullptr)
         return nullptr;
     Engine::GameObject& made = skip != nullptr ? Engine::ObjectCloner::Clone(GetRuntime(), *skip, &root)
-                                               : _skipCinematicUILayout->Instantiate(GetRuntime(), &root);
+                                               : m_skipCinematicUILayout->Instantiate(GetRuntime(), &root);
     made.SetActive(true);
     return &made;
 }

@@ -194,9 +194,9 @@ Core::Result<Engine::GameObject*> Build(const Json& doc, const ICutsceneKinds& k
     top.Int("defaultNextId", cutscene.DefaultNextId, -1, AbstractAction::kMaxSegmentId);
     top.Int("maxFrames", cutscene.MaxFrames, 0, 1 << 24);
     top.Float("timeScale", cutscene.TimeScale, 0.0f, 100.0f);
-    top.Bool("startInAR", cutscene._startInAR);
-    top.Bool("startWithComicFilter", cutscene._startWithComicFilter);
-    top.Bool("startWithNoFog", cutscene._startWithNoFog);
+    top.Bool("startInAR", cutscene.m_startInAR);
+    top.Bool("startWithComicFilter", cutscene.m_startWithComicFilter);
+    top.Bool("startWithNoFog", cutscene.m_startWithNoFog);
     top.Bool("skippable", cutscene._isSkippable);
     top.Texts("lightsToDisable", cutscene.lightsToDisable);
 

@@ -73,7 +73,7 @@ void CutscenePlayer::Construct(const Core::Geometry::Xform& root)
 
     if (_cutscene.IsSkippable())
     {
-        if (_cutscene._skipCinematicUITemplate.Get() != nullptr || _cutscene._skipCinematicUILayout != nullptr)
+        if (_cutscene._skipCinematicUITemplate.Get() != nullptr || _cutscene.m_skipCinematicUILayout != nullptr)
         {
             InitSkipCinematic();
         }
@@ -97,7 +97,7 @@ void CutscenePlayer::Construct(const Core::Geometry::Xform& root)
                     if (object != nullptr)
                         player->_cutscene._skipCinematicUITemplate = object;
                     else
-                        player->_cutscene._skipCinematicUILayout = std::shared_ptr<const Engine::ObjectTemplate>(
+                        player->_cutscene.m_skipCinematicUILayout = std::shared_ptr<const Engine::ObjectTemplate>(
                             std::shared_ptr<void>(nullptr, [done](void*) { done.Release(); }), layout);
                     player->InitSkipCinematic();
                 });

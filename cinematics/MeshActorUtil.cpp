@@ -1,7 +1,7 @@
 #include "cinematics/MeshActorUtil.h"
 
 #include "animation/playback/RigTypeHelper.h"
-#include "avatar/api/IMeshInstance.h"
+#include "avatar/mesh/IMeshInstance.h"
 #include "cinematics/AnimationHelper.h"
 #include "engine/GameObject.h"
 #include "engine/WeakRef.h"
@@ -13,7 +13,7 @@ namespace Ruvadi::Cinematics
 using Animation::AnimationRigType;
 using Animation::Playback::RigTypeHelper;
 
-void MeshActorUtil::SetAnimationJobFns(const Avatar::IMeshInstance* meshInstance, AnimationHelper* animHelper)
+void MeshActorUtil::SetAnimationJobFns(const Avatar::Mesh::IMeshInstance* meshInstance, AnimationHelper* animHelper)
 {
     if (meshInstance == nullptr || animHelper == nullptr)
         return;

@@ -5,7 +5,7 @@
 //
 //     MeshActorUtil::SetAnimationJobFns(mesh.get(), &helper);
 
-namespace Ruvadi::Avatar
+namespace Ruvadi::Avatar::Mesh
 {
 class IMeshInstance;
 }
@@ -19,7 +19,7 @@ class MeshActorUtil
 {
 public:
     MeshActorUtil() = delete;
-    static void SetAnimationJobFns(const Avatar::IMeshInstance* meshInstance, AnimationHelper* animHelper);
+    static void SetAnimationJobFns(const Avatar::Mesh::IMeshInstance* meshInstance, AnimationHelper* animHelper);
 };
 
 } // namespace Ruvadi::Cinematics

@@ -250,8 +250,8 @@ void ReadTestLerpTo(MotionFields& in, TestLerpToAction& a)
 
 bool IsAttachPoint(int value)
 {
-    const auto point = static_cast<Avatar::AttachPoint>(value);
-    return Avatar::IsJoint(point) || point == Avatar::AttachPoint::None;
+    const auto point = static_cast<Avatar::Mesh::AttachPoint>(value);
+    return Avatar::Mesh::IsJoint(point) || point == Avatar::Mesh::AttachPoint::None;
 }
 
 void ReadReparentAttachable(MotionFields& in, ReparentAttachableAction& a)
@@ -266,7 +266,7 @@ void ReadReparentAttachable(MotionFields& in, ReparentAttachableAction& a)
     if (!IsAttachPoint(point))
         return in.Fail(Core::Format("{0}: field 'attachPointToAttachTo' is not an attach point",
                                     ReparentAttachableAction::kKindName));
-    a._attachPointToAttachTo = static_cast<Avatar::AttachPoint>(point);
+    a._attachPointToAttachTo = static_cast<Avatar::Mesh::AttachPoint>(point);
 }
 
 void ReadSimpleSpline(MotionFields& in, SimpleSplineAction& a)

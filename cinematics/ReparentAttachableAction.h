@@ -5,9 +5,9 @@
 //     auto& take = actionObject.AddComponent<ReparentAttachableAction>();
 //     take._target._actor = &giver;
 //     take._propIDToMove = "sword";
-//     take._attachPointToAttachTo = Avatar::AttachPoint::Prop_R_Hand;
+//     take._attachPointToAttachTo = Avatar::Mesh::AttachPoint::Prop_R_Hand;
 
-#include "avatar/api/AttachPoint.h"
+#include "avatar/mesh/AttachPoint.h"
 #include "cinematics/AbstractAction.h"
 #include "cinematics/AbstractActionInstance.h"
 #include "cinematics/Target.h"
@@ -29,7 +29,7 @@ public:
 
     Target _target; // the actor that holds the prop
     std::string _propIDToMove;
-    Avatar::AttachPoint _attachPointToAttachTo = Avatar::AttachPoint::None;
+    Avatar::Mesh::AttachPoint _attachPointToAttachTo = Avatar::Mesh::AttachPoint::None;
 
     class Instance;
 };

@@ -141,7 +141,7 @@ void ShowDialogBoxAction::CheckAndCreateDialogueBox(Engine::Transform& parent, c
 
 void ShowDialogBoxAction::ClearDialogReference() const
 {
-    for (Engine::ObjectRef* box : {&_dialogBox3DGO, &_dialogBox2DGO, &_tapToContinueObject})
+    for (Engine::ObjectRef* box : {&_dialogBox3DGO, &_dialogBox2DGO, &m_tapToContinueObject})
     {
         if (Engine::GameObject* object = box->Get())
         {
@@ -300,7 +300,7 @@ ActionState ShowDialogBoxAction::DialogBoxInstance::DoTick(IAttributeList& /*des
             _data._tapToContinueUI.Get() == nullptr && parent != nullptr)
         {
             Engine::GameObject& made = _data._tapToContinueUIPrefab->Instantiate(_data.Owner().GetRuntime(), parent);
-            _data._tapToContinueObject = Engine::ObjectRef(&made);
+            _data.m_tapToContinueObject = Engine::ObjectRef(&made);
             _data._tapToContinueUI = Engine::MakeWeakRef(made.GetComponent<UI::TapToContinueUI>());
             if (UI::TapToContinueUI* tap = _data._tapToContinueUI.Get())
             {

@@ -108,7 +108,7 @@ private:
     mutable Engine::ObjectRef _dialogBox2DGO;
     mutable Engine::WeakRef<UI::Dialog3DController> _dialog3DController;
     mutable Engine::WeakRef<UI::Dialog2DController> _dialog2DController;
-    mutable Engine::ObjectRef _tapToContinueObject;
+    mutable Engine::ObjectRef m_tapToContinueObject;
     mutable Engine::WeakRef<UI::TapToContinueUI> _tapToContinueUI;
     mutable Core::ChList _chList;
     // Without a tap template a tap-to-continue dialogue runs by duration (decided when an instance is made).

@@ -32,7 +32,7 @@ std::unique_ptr<AbstractActionInstance> ShowSkipCinematicUIAction::InstantiateAc
 
 void ShowSkipCinematicUIAction::CheckAndCreateSkipCinematicUI(Engine::GameObject& parent)
 {
-    if (_skipCinematicUIPrefab.Get() != nullptr || _skipCinematicUILayout != nullptr)
+    if (_skipCinematicUIPrefab.Get() != nullptr || m_skipCinematicUILayout != nullptr)
     {
         InitSkipCinematicUI(parent);
         return;
@@ -55,7 +55,7 @@ void ShowSkipCinematicUIAction::CheckAndCreateSkipCinematicUI(Engine::GameObject
             if (object != nullptr)
                 _skipCinematicUIPrefab = object;
             else
-                _skipCinematicUILayout = std::shared_ptr<const Engine::ObjectTemplate>(
+                m_skipCinematicUILayout = std::shared_ptr<const Engine::ObjectTemplate>(
                     std::shared_ptr<void>(nullptr, [done](void*) { done.Release(); }), layout);
             // Only for the instance that asked, and only while its button is still wanted.
             Engine::GameObject* where = parentRef.Get();
@@ -71,8 +71,8 @@ void ShowSkipCinematicUIAction::InitSkipCinematicUI(Engine::GameObject& parent)
     Engine::GameObject* made = nullptr;
     if (const Engine::GameObject* prefab = _skipCinematicUIPrefab.Get())
         made = &Engine::ObjectCloner::Clone(GetRuntime(), *prefab, &parent.GetTransform());
-    else if (_skipCinematicUILayout != nullptr)
-        made = &_skipCinematicUILayout->Instantiate(GetRuntime(), &parent.GetTransform());
+    else if (m_skipCinematicUILayout != nullptr)
+        made = &m_skipCinematicUILayout->Instantiate(GetRuntime(), &parent.GetTransform());
     if (made == nullptr)
         return;
     made->SetActive(true);

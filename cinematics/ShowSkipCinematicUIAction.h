@@ -47,7 +47,7 @@ public:
     // The button's template: an object to copy, or a template to build (a layout document); loaded by address
     // when neither is set, then kept.
     Engine::ObjectRef _skipCinematicUIPrefab;
-    std::shared_ptr<const Engine::ObjectTemplate> _skipCinematicUILayout;
+    std::shared_ptr<const Engine::ObjectTemplate> m_skipCinematicUILayout;
 
     [[nodiscard]] std::unique_ptr<AbstractActionInstance> InstantiateAction() const override;
     [[nodiscard]] std::string ActionName() const override { return kKindName; }

@@ -1,7 +1,7 @@
 #include "cinematics/ShowUiDialogBoxAction.h"
 
-#include "avatar/api/AttachPoint.h"
-#include "avatar/api/IAttachPointProvider.h"
+#include "avatar/mesh/AttachPoint.h"
+#include "avatar/mesh/IAttachPointProvider.h"
 #include "cinematics/AbstractActor.h"
 #include "cinematics/AbstractActorInstance.h"
 #include "cinematics/CutsceneUiParent.h"
@@ -75,8 +75,10 @@ void ShowUiDialogBoxAction::ShowUiDialogBoxActionInstance::UpdateSpeaker()
     _dialogSetting.SpeakerPos = _speakerTargetInstance.Position();
     const AbstractActorInstance* speaker = _speakerTargetInstance.Actor();
     if (const Engine::GameObject* root = speaker != nullptr ? speaker->GetRootGameObject() : nullptr)
-        if (auto* points = root->GetComponentInChildren<Avatar::IAttachPointProvider>(Engine::IncludeInactive::Yes))
-            if (const Engine::Transform* chest = points->QueryTransformComponent(Avatar::AttachPoint::Prop_Spine3))
+        if (auto* points =
+                root->GetComponentInChildren<Avatar::Mesh::IAttachPointProvider>(Engine::IncludeInactive::Yes))
+            if (const Engine::Transform* chest =
+                    points->QueryTransformComponent(Avatar::Mesh::AttachPoint::Prop_Spine3))
                 _dialogSetting.SpeakerPos = chest->Position();
     _dialogSetting.SpeakerForward = _speakerTargetInstance.Rotation() * Engine::Vector3{0.0f, 0.0f, 1.0f};
 }

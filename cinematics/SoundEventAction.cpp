@@ -1,9 +1,9 @@
 #include "cinematics/SoundEventAction.h"
 
 #include "cinematics/AbstractActor.h"
-#include "cinematics/api/AudioActionList.h"
 #include "cinematics/api/Cutscene.h"
-#include "cinematics/api/SceneReceiverAudioActionHandler.h"
+#include "cinematics/audio/api/AudioActionList.h"
+#include "cinematics/audio/api/SceneReceiverAudioActionHandler.h"
 #include "engine/GameObject.h"
 
 namespace Ruvadi::Cinematics
@@ -21,16 +21,16 @@ SoundEventAction::Instance::Instance(const SoundEventAction& action) : AbstractA
     if (cutscene == nullptr)
         return;
     Engine::GameObject& owner = cutscene->Owner();
-    if (owner.GetComponent<SceneReceiverAudioActionHandler>() == nullptr)
-        owner.AddComponent<SceneReceiverAudioActionHandler>();
-    m_sceneReceiver = owner.GetComponentShared<SceneReceiverAudioActionHandler>();
+    if (owner.GetComponent<Audio::SceneReceiverAudioActionHandler>() == nullptr)
+        owner.AddComponent<Audio::SceneReceiverAudioActionHandler>();
+    m_sceneReceiver = owner.GetComponentShared<Audio::SceneReceiverAudioActionHandler>();
     if (m_sceneReceiver.IsAlive() && action._audioSequence != nullptr)
         m_audioActions = action._audioSequence;
 }
 
 ActionState SoundEventAction::Instance::DoTick(IAttributeList& /*dest*/, float /*frame*/)
 {
-    SceneReceiverAudioActionHandler* receiver = m_sceneReceiver.Get();
+    Audio::SceneReceiverAudioActionHandler* receiver = m_sceneReceiver.Get();
     if (receiver == nullptr || m_audioActions == nullptr)
         return ActionState::Done;
     AbstractActor* actor = m_action.Actor();

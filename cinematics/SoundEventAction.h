@@ -14,18 +14,21 @@
 #include <memory>
 #include <string>
 
-namespace Ruvadi::Cinematics
+namespace Ruvadi::Cinematics::Audio
 {
-
 class AudioActionContextSequence;
 class SceneReceiverAudioActionHandler;
+} // namespace Ruvadi::Cinematics::Audio
+
+namespace Ruvadi::Cinematics
+{
 
 class SoundEventAction final : public AbstractAction
 {
 public:
     static constexpr const char* kKindName = "SoundEventAction";
 
-    std::shared_ptr<const AudioActionContextSequence> _audioSequence;
+    std::shared_ptr<const Audio::AudioActionContextSequence> _audioSequence;
 
     [[nodiscard]] std::unique_ptr<AbstractActionInstance> InstantiateAction() const override;
     [[nodiscard]] std::string ActionName() const override { return kKindName; }
@@ -44,8 +47,8 @@ protected:
 
 private:
     const SoundEventAction& m_action;
-    Engine::WeakRef<SceneReceiverAudioActionHandler> m_sceneReceiver;
-    std::shared_ptr<const AudioActionContextSequence> m_audioActions;
+    Engine::WeakRef<Audio::SceneReceiverAudioActionHandler> m_sceneReceiver;
+    std::shared_ptr<const Audio::AudioActionContextSequence> m_audioActions;
 };
 
 } // namespace Ruvadi::Cinematics

@@ -17,9 +17,9 @@
 #include <memory>
 #include <string>
 
-namespace Ruvadi::Avatar
+namespace Ruvadi::Avatar::Mesh
 {
-class AbstractMeshAssembler;
+class IMeshAssembler;
 }
 
 namespace Ruvadi::Engine
@@ -35,7 +35,7 @@ class THCinematicLineData final : public AbstractTHCinematicData
 public:
     std::string textKey;
     std::string nameKey;
-    std::shared_ptr<Avatar::AbstractMeshAssembler> meshTemplate;
+    std::shared_ptr<Avatar::Mesh::IMeshAssembler> meshTemplate;
     std::string npcAvatarId;
     std::string avatarVariant;
     Engine::Vector3 meshOffsetPos;

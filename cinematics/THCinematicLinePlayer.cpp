@@ -3,7 +3,7 @@
 #include "animation/playback/AnimationClipData.h"
 #include "animation/playback/SimpleAnimationComponent.h"
 #include "avatar/AvatarVariantData.h"
-#include "avatar/api/IMeshInstance.h"
+#include "avatar/mesh/IMeshInstance.h"
 #include "cinematics/THCinematicLineData.h"
 #include "cinematics/THCinematicScriptPlayer.h"
 #include "cinematics/THCinematicStage.h"

@@ -1,9 +1,9 @@
 #include "cinematics/THCinematicScriptPlayer.h"
 
 #include "avatar/AvatarMeshData.h"
-#include "avatar/api/AbstractMeshAssembler.h"
-#include "avatar/api/IDisposable.h"
-#include "avatar/api/IMeshInstance.h"
+#include "avatar/mesh/IDisposable.h"
+#include "avatar/mesh/IMeshAssembler.h"
+#include "avatar/mesh/IMeshInstance.h"
 #include "cinematics/THCinematicLineData.h"
 #include "cinematics/THCinematicScriptData.h"
 #include "cinematics/api/CinematicEvents.h"
@@ -203,7 +203,7 @@ void THCinematicScriptPlayer::Dispose()
     _chList.Dispose();
     for (auto& [name, speaker] : _speakerNameToInstance)
     {
-        if (auto* disposable = dynamic_cast<Avatar::IDisposable*>(speaker.get()))
+        if (auto* disposable = dynamic_cast<Avatar::Mesh::IDisposable*>(speaker.get()))
             disposable->Dispose();
         else if (Engine::GameObject* model = speaker != nullptr ? speaker->Mesh() : nullptr)
             model->GetRuntime().Destroy(*model);
@@ -212,19 +212,19 @@ void THCinematicScriptPlayer::Dispose()
     if (Engine::GameObject* stage = _stage.Get(); stage != nullptr && m_ownsStage)
         stage->GetRuntime().Destroy(*stage);
     _dialogTemplateToInstance.clear();
-    _curDialog.Reset();
-    _curSpeakerObject.Reset();
+    m_curDialog.Reset();
+    m_curSpeakerObject.Reset();
 }
 
 UI::DialogBoxUIControl* THCinematicScriptPlayer::CurDialog() const
 {
-    Engine::GameObject* box = _curDialog.Get();
+    Engine::GameObject* box = m_curDialog.Get();
     return box != nullptr ? box->GetComponent<UI::DialogBoxUIControl>() : nullptr;
 }
 
 void THCinematicScriptPlayer::CurDialog(UI::DialogBoxUIControl* dialog)
 {
-    _curDialog = dialog != nullptr ? &dialog->Owner() : nullptr;
+    m_curDialog = dialog != nullptr ? &dialog->Owner() : nullptr;
 }
 
 UI::DialogBoxUIControl*
@@ -255,8 +255,8 @@ THCinematicScriptPlayer::GetOrCreateDialogInstance(const std::shared_ptr<const E
     return control;
 }
 
-std::shared_ptr<Avatar::IMeshInstance>
-THCinematicScriptPlayer::GetOrCreateMesh(const std::shared_ptr<Avatar::AbstractMeshAssembler>& meshTemplate,
+std::shared_ptr<Avatar::Mesh::IMeshInstance>
+THCinematicScriptPlayer::GetOrCreateMesh(const std::shared_ptr<Avatar::Mesh::IMeshAssembler>& meshTemplate,
                                          const std::string& nameKey, Engine::Vector3 offsetPos,
                                          Engine::Vector3 offsetRot, StageSide side, const std::string& npcAvatarId,
                                          std::shared_ptr<const Avatar::AvatarVariantData> variantData)

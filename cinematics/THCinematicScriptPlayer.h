@@ -31,10 +31,13 @@
 
 namespace Ruvadi::Avatar
 {
-class AbstractMeshAssembler;
 class AvatarVariantData;
+}
+namespace Ruvadi::Avatar::Mesh
+{
+class IMeshAssembler;
 class IMeshInstance;
-} // namespace Ruvadi::Avatar
+} // namespace Ruvadi::Avatar::Mesh
 
 namespace Ruvadi::Core
 {
@@ -115,15 +118,15 @@ public:
     GetOrCreateDialogInstance(const std::shared_ptr<const Engine::ObjectTemplate>& dialogTemplate);
     // The model kept under nameKey, or a new one at the anchor of side, on CHARACTER_SECONDARY_LAYER (null, logged,
     // without a factory or when it makes nothing).
-    std::shared_ptr<Avatar::IMeshInstance>
-    GetOrCreateMesh(const std::shared_ptr<Avatar::AbstractMeshAssembler>& meshTemplate, const std::string& nameKey,
+    std::shared_ptr<Avatar::Mesh::IMeshInstance>
+    GetOrCreateMesh(const std::shared_ptr<Avatar::Mesh::IMeshAssembler>& meshTemplate, const std::string& nameKey,
                     Engine::Vector3 offsetPos, Engine::Vector3 offsetRot, StageSide side,
                     const std::string& npcAvatarId, std::shared_ptr<const Avatar::AvatarVariantData> variantData);
 
     [[nodiscard]] UI::DialogBoxUIControl* CurDialog() const;
     void CurDialog(UI::DialogBoxUIControl* dialog);
-    [[nodiscard]] Engine::GameObject* CurSpeakerObject() const { return _curSpeakerObject.Get(); }
-    void CurSpeakerObject(Engine::GameObject* speaker) { _curSpeakerObject = speaker; }
+    [[nodiscard]] Engine::GameObject* CurSpeakerObject() const { return m_curSpeakerObject.Get(); }
+    void CurSpeakerObject(Engine::GameObject* speaker) { m_curSpeakerObject = speaker; }
     // The stage; null once disposed (or destroyed by someone else).
     [[nodiscard]] THCinematicStage* Stage() const;
     // The root script player's pending onPlaybackStart, run when its first line starts.
@@ -149,13 +152,13 @@ private:
     Engine::ObjectRef _stage;
     bool m_ownsStage = false;
     std::map<const Engine::ObjectTemplate*, Engine::ObjectRef> _dialogTemplateToInstance;
-    std::map<std::string, std::shared_ptr<Avatar::IMeshInstance>> _speakerNameToInstance;
+    std::map<std::string, std::shared_ptr<Avatar::Mesh::IMeshInstance>> _speakerNameToInstance;
     std::size_t _dataEnumerator = 0;
     std::shared_ptr<AbstractTHCinematicPlayer> _curPlayer;
     Core::ChList _chList;
     bool _blockInput = false;
-    Engine::ObjectRef _curDialog;
-    Engine::ObjectRef _curSpeakerObject;
+    Engine::ObjectRef m_curDialog;
+    Engine::ObjectRef m_curSpeakerObject;
     std::vector<std::pair<ICinematicPlayer::CompleteDelegate, int>> m_onPlayComplete;
     int m_nextToken = 1;
     std::function<void()> m_onPlaybackStart;

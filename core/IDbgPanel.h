@@ -1,6 +1,6 @@
 #pragma once
 // A developer debug panel (combat settings, experiments, object finder, ...). Features may implement it; the debug
-// window host of boot/devpanels/ shows them, and only the app's --dev-panels run makes the host.
+// window host of samples/devpanels/ shows them, and only the app's --dev-panels run makes the host.
 
 #include <string>
 

@@ -19,16 +19,22 @@ std::optional<std::filesystem::path> ImageHelper::Resolve(const std::filesystem:
     return folder / relative;
 }
 
-bool ImageHelper::LoadFromPath(Engine::Texture2D& tex, const std::filesystem::path& folder, std::string_view path)
+Result<void> ImageHelper::LoadFromPath(Engine::Texture2D& tex, const std::filesystem::path& folder,
+                                       std::string_view path)
 {
     const auto file = Resolve(folder, path);
     if (!file)
-        return false;
+        return Result<void>::Fail(ErrorCode::InvalidInput, "image path leaves the data folder");
     const auto read = Engine::FileStore::Read(*file, kMaxImageBytes);
+    if (read.Result.Status == Engine::FileStatus::Missing)
+        return Result<void>::Fail(ErrorCode::NotFound, read.Result.Message);
     if (!read.Result.Ok())
-        return false;
+        return Result<void>::Fail(ErrorCode::Io, read.Result.Message);
     const auto* data = reinterpret_cast<const std::uint8_t*>(read.Bytes.data());
-    return tex.LoadImage({data, read.Bytes.size()});
+    if (!tex.LoadImage({data, read.Bytes.size()}))
+        return Result<void>::Fail(ErrorCode::Corrupt, Format("{0} holds no PNG or JPEG image ({1} bytes)",
+                                                             file->filename().string(), read.Bytes.size()));
+    return Result<void>::Ok();
 }
 
 Result<std::vector<std::uint8_t>> ImageHelper::SaveToPath(const Engine::Texture2D& tex,

@@ -22,9 +22,11 @@ public:
     // side either way).
     static constexpr std::size_t kMaxImageBytes = 64u * 1024u * 1024u;
 
-    // False when the path is refused, the file does not exist or its bytes are no PNG or JPEG image.
-    [[nodiscard]] static bool LoadFromPath(Engine::Texture2D& tex, const std::filesystem::path& folder,
-                                           std::string_view path);
+    // The image of the file into tex, or why not: NotFound when there is no file, InvalidInput when the path is
+    // refused, Io when what is there cannot be read (not a plain file, no permission, over the cap) and Corrupt when
+    // its bytes are no PNG or JPEG image; each message names the file.
+    [[nodiscard]] static Result<void> LoadFromPath(Engine::Texture2D& tex, const std::filesystem::path& folder,
+                                                   std::string_view path);
     // Encodes the texture as PNG, writes it (replacing an old file) and returns the bytes.
     [[nodiscard]] static Result<std::vector<std::uint8_t>>
     SaveToPath(const Engine::Texture2D& tex, const std::filesystem::path& folder, std::string_view path);

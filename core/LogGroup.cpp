@@ -139,7 +139,7 @@ void LogGroup::Log(LogLevel level, std::string_view message) const
 {
     if (!IsEnabled(level))
         return;
-    const std::string stack = m_stack ? GetStackTrace() : std::string();
+    const std::string stack = PrintsStack(level) ? GetStackTrace() : std::string();
     // One log record is one line: text from the command line, a file or the server cannot end it and forge
     // another record, nor command the terminal. The stack trace, our own text, keeps its line breaks.
     const std::string text = OneLineText(message);

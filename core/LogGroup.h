@@ -22,6 +22,8 @@
 namespace Ruvadi::Core
 {
 
+// Whether a group's lines carry the caller's stack: with On, every line of Error and above does, and a lighter line
+// only while the group logs at a debug level (Debug or Trace), so a warning reads as one line.
 enum class LogStack
 {
     Off,
@@ -37,7 +39,7 @@ public:
         LogLevel Level = LogLevel::Info;
         std::string Message;
         std::string Group;
-        std::optional<std::string> Stack; // without its leading line break; empty when the group has no stacks
+        std::optional<std::string> Stack; // without its leading line break; empty when the line prints none
     };
 
     // Returns the group of that name (lower-cased), creating it with this level and stack flag when it is new.
@@ -50,6 +52,11 @@ public:
     [[nodiscard]] const std::string& Name() const { return m_name; }
     [[nodiscard]] LogLevel Level() const { return m_level; }
     [[nodiscard]] bool StackTrace() const { return m_stack; }
+    // A line of this level prints the caller's stack (see LogStack); no stack is captured for one that does not.
+    [[nodiscard]] bool PrintsStack(LogLevel level) const
+    {
+        return m_stack && (level >= LogLevel::Error || m_level <= LogLevel::Debug);
+    }
     [[nodiscard]] bool IsEnabled() const { return m_level < LogLevel::Off; }
     [[nodiscard]] bool IsEnabled(LogLevel level) const { return level >= m_level && m_level != LogLevel::Off; }
     [[nodiscard]] const std::string& ToString() const { return m_name; }

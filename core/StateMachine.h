@@ -141,7 +141,7 @@ public:
     // Without a group, all machines share the group "statemachine" (level Error).
     explicit StateMachine(const LogGroup* logGroup = nullptr, StackPolicy policy = StackPolicy::Grow)
         : _logGroup(logGroup != nullptr ? logGroup : &LogGroup::Create("StateMachine", LogLevel::Error)),
-          _policy(policy)
+          m_policy(policy)
     {
     }
     StateMachine(const StateMachine&) = delete;
@@ -241,7 +241,7 @@ public:
 private:
     void Push(State<T>* next)
     {
-        if (_policy == StackPolicy::EachStateOnce)
+        if (m_policy == StackPolicy::EachStateOnce)
             std::erase(_activeStates, next);
         _activeStates.push_back(next);
     }
@@ -249,7 +249,7 @@ private:
     std::vector<State<T>*> _activeStates;              // the top is the current state; borrowed from _allStates
     std::map<T, std::unique_ptr<State<T>>> _allStates; // one state per id, owned
     const LogGroup* _logGroup;
-    StackPolicy _policy;
+    StackPolicy m_policy;
 };
 
 } // namespace Ruvadi::Core

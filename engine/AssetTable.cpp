@@ -429,6 +429,11 @@ AsyncOperationHandle<GameObject> AssetTable::Instantiate(std::string_view key, s
     return handle;
 }
 
+AsyncOperationHandle<GameObject> AssetTable::LoadAssetAsync(std::string_view key)
+{
+    return LoadAsync<GameObject>(key);
+}
+
 AsyncOperationHandle<GameObject> AssetTable::InstantiateAsync(std::string_view key, Vector3 position,
                                                               Quaternion rotation, Transform* parent)
 {

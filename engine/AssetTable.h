@@ -191,10 +191,7 @@ public:
     // A sprite over the whole picture of a texture asset, borrowing its texture; null for any other object.
     [[nodiscard]] static std::shared_ptr<Sprite> SpriteOverPicture(Object& loaded, const std::string& key);
     // The template's shared object; fails (null, error text) for an unknown key.
-    [[nodiscard]] AsyncOperationHandle<GameObject> LoadAssetAsync(std::string_view key)
-    {
-        return LoadAsync<GameObject>(key);
-    }
+    [[nodiscard]] AsyncOperationHandle<GameObject> LoadAssetAsync(std::string_view key);
     // Every asset that any of the keys locates, once each, in key order; fails when any of them fails.
     [[nodiscard]] AsyncOperationHandle<std::vector<Object*>> LoadAssetsAsync(std::vector<std::string> keys,
                                                                              MergeMode mode = MergeMode::Union);

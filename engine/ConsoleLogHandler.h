@@ -1,6 +1,7 @@
 #pragma once
-// The engine's built-in log output: writes each line to standard output and raises the logged-message event.
-// Safe to call from any thread (one line is written under a lock).
+// The engine's built-in log output: writes each line to standard output and raises the logged-message event (with
+// the stack its line type asks for) when the event has listeners. Safe to call from any thread (one line is written
+// under a lock).
 
 #include "engine/ILogHandler.h"
 

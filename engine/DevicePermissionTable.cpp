@@ -3,6 +3,7 @@
 #include "engine/EngineLog.h"
 #include "engine/FileStore.h"
 
+#include <algorithm>
 #include <chrono>
 #include <sstream>
 
@@ -21,6 +22,13 @@ constexpr std::size_t kMaxFileBytes = 64 * 1024;
         return false;
     state = static_cast<DevicePermissionTable::State>(value);
     return true;
+}
+
+// An Android permission name as the file keeps it: printable ASCII without blanks ("android.permission.X"); a
+// byte beyond that is damage, not a name.
+[[nodiscard]] bool IsPermissionName(std::string_view name)
+{
+    return !name.empty() && std::all_of(name.begin(), name.end(), [](char c) { return c > ' ' && c < 0x7f; });
 }
 
 } // namespace
@@ -85,7 +93,8 @@ bool DevicePermissionTable::KeepIn(std::filesystem::path file)
             int value = -1;
             State state{};
             std::string rest;
-            whole = (fields >> permission >> value) && !(fields >> rest) && ParseState(value, state);
+            whole = (fields >> permission >> value) && !(fields >> rest) && IsPermissionName(permission) &&
+                    ParseState(value, state);
             if (whole)
                 states.insert_or_assign(permission, state);
         }

@@ -110,6 +110,13 @@ void EngineLog::RemoveMessageReceived(std::uint64_t id)
     state.Listeners.erase(id);
 }
 
+bool EngineLog::HasMessageListeners()
+{
+    auto& state = State();
+    const std::lock_guard lock(state.Mutex);
+    return !state.Listeners.empty();
+}
+
 void EngineLog::RaiseMessageReceived(const LogMessage& message)
 {
     std::vector<MessageListener> listeners;

@@ -40,6 +40,8 @@ public:
     [[nodiscard]] static std::uint64_t AddMessageReceived(MessageListener listener);
     static void RemoveMessageReceived(std::uint64_t id);
     static void RaiseMessageReceived(const LogMessage& message);
+    // Someone hears the logged-message event: only then is a line's stack worth capturing.
+    [[nodiscard]] static bool HasMessageListeners();
 
     static void SetStackTraceLogType(LogType type, StackTraceLogType stack);
     [[nodiscard]] static StackTraceLogType GetStackTraceLogType(LogType type);

@@ -1,6 +1,8 @@
 #include "engine/FakeAddressBookManagedApi.h"
 
+#include "engine/EngineLog.h"
 #include "engine/FileStore.h"
+#include "engine/SystemClock.h"
 
 #include <nlohmann/json.hpp>
 
@@ -12,6 +14,8 @@ namespace
 {
 
 constexpr const char* kResponse = "Response";
+// The file holds one word; anything longer is damage.
+constexpr std::size_t kMaxPermissionFileBytes = 64;
 
 const char* PermissionText(FakeAddressBookManagedApi::Permission permission)
 {
@@ -307,20 +311,34 @@ void FakeAddressBookManagedApi::LoadPermission()
 {
     if (m_dataFolder.empty())
         return;
-    const auto read = FileStore::Read(m_dataFolder / kPermissionFileName);
-    if (!read.Result.Ok())
+    const auto file = m_dataFolder / kPermissionFileName;
+    const auto read = FileStore::Read(file, kMaxPermissionFileBytes);
+    if (read.Result.Status == FileStatus::Missing)
         return;
-    if (read.Bytes == "granted")
-        m_permission = Permission::Granted;
-    else if (read.Bytes == "denied")
-        m_permission = Permission::Denied;
+    if (read.Result.Ok())
+        for (const auto permission : {Permission::NotAsked, Permission::Granted, Permission::Denied})
+            if (read.Bytes == PermissionText(permission))
+            {
+                m_permission = permission;
+                return;
+            }
+    // What the player answered is lost: said, and the file goes aside so that the next answer is kept afresh.
+    const std::string damage =
+        read.Result.Ok() ? file.filename().string() + " holds no permission state" : read.Result.Message;
+    const auto moved = FileStore::MoveAside(file, SystemClock().UnixMillis());
+    EngineLog::Write(LogType::Warning, "the contacts permission cannot be read (" + damage + "); " +
+                                           (moved.Result.Ok() ? "set aside as " + moved.To.filename().string()
+                                                              : "not set aside: " + moved.Result.Message) +
+                                           ", so it is asked again");
 }
 
 void FakeAddressBookManagedApi::SavePermission() const
 {
     if (m_dataFolder.empty())
         return;
-    (void)FileStore::Write(m_dataFolder / kPermissionFileName, PermissionText(m_permission));
+    if (const auto written = FileStore::Write(m_dataFolder / kPermissionFileName, PermissionText(m_permission));
+        !written.Ok())
+        EngineLog::Write(LogType::Warning, "the contacts permission is not kept: " + written.Message);
 }
 
 } // namespace Ruvadi::Engine

@@ -5,8 +5,9 @@
 // to answer at once (inside the call), from the fake's own thread (the default; held for DeliverHeld when the
 // delivery is Held), from a std::thread of its own, late (kept until ReleaseLate), never, under an unknown id, or
 // with malformed JSON. The permission is a device's: not asked, granted or denied, kept in a file of the data
-// folder when one is given, so that a second run sees what the first left; the system dialog's answer and a grant
-// made in the settings page are scripted. "OpenAppSettings" and "SendSms" are recorded. Any thread.
+// folder when one is given, so that a second run sees what the first left (a damaged file is set aside with a
+// warning, and the permission is asked again); the system dialog's answer and a grant made in the settings page are
+// scripted. "OpenAppSettings" and "SendSms" are recorded. Any thread.
 
 #include "engine/FakeJavaObject.h"
 

@@ -42,31 +42,31 @@ bool ReadField(std::string_view& in, std::string& out)
 }
 } // namespace
 
-FileSecureStore::FileSecureStore(std::filesystem::path file, std::shared_ptr<const IClock> clock)
+FileSecureStore::FileSecureStore(std::filesystem::path file, std::shared_ptr<const IClock> clock, Warn warn)
     : m_file(std::move(file))
 {
-    Load(clock.get());
+    if (!warn)
+        warn = [](const std::string& line)
+        {
+            EngineLog::Write(LogType::Warning, line);
+        };
+    Load(clock.get(), warn);
 }
 
-void FileSecureStore::Load(const IClock* clock)
+void FileSecureStore::Load(const IClock* clock, const Warn& warn)
 {
     const FileContent read = FileStore::Read(m_file);
     if (read.Result.Status == FileStatus::Missing)
         return;
-    if (read.Result.Status == FileStatus::NotRegular || read.Result.Status == FileStatus::Unreadable)
-    {
-        m_writable = false;
-        EngineLog::Write(LogType::Warning, "secure store cannot be read (" + read.Result.Message +
-                                               "); it is left alone and nothing is stored in it this run");
-        return;
-    }
     // The store never writes an empty file (no entries is no file), so one of 0 bytes was cut or emptied by
     // someone else: the credentials it held are gone, which for a guest means a new account.
     if (read.Result.Ok() && read.Bytes.empty())
-        EngineLog::Write(LogType::Warning, "secure store " + m_file.string() +
-                                               " is empty (0 bytes): taken as holding no credentials, so the next "
-                                               "login starts without them (a guest gets a new account)");
+        warn("secure store " + m_file.string() +
+             " is empty (0 bytes): taken as holding no credentials, so the next login starts without them (a guest "
+             "gets a new account)");
     std::string_view in = read.Bytes;
+    // A thing that cannot be read (a folder, FIFO or link, no permission, too large) holds no entry we can use.
+    const bool unusable = !read.Result.Ok();
     std::string fault = read.Result.Message;
     while (fault.empty() && !in.empty())
     {
@@ -83,20 +83,25 @@ void FileSecureStore::Load(const IClock* clock)
     if (fault.empty())
         return;
     // Length fields cannot be trusted past the first bad one, so only the entries before it are kept. The file
-    // goes aside before any write could replace it.
+    // goes aside before any write could replace it; what could not be read is kept there as it was, never written
+    // over nor through.
     const MovedFile moved = FileStore::MoveAside(m_file, clock ? clock->UnixMillis() : SystemClock().UnixMillis());
-    const std::string kept = std::to_string(m_values.size()) + " entries before it";
+    const std::string what = unusable ? "secure store cannot be read (" + fault + ")"
+                                      : "secure store " + m_file.string() + " is damaged (" + fault + ")";
+    const std::string kept = unusable ? "" : "; kept " + std::to_string(m_values.size()) + " entries before it";
     if (!moved.Result.Ok())
     {
-        m_writable = false;
-        EngineLog::Write(LogType::Warning, "secure store " + m_file.string() + " is damaged (" + fault + ") and " +
-                                               moved.Result.Message + "; kept " + kept +
-                                               " in memory, the file is left alone and nothing is stored this run");
+        m_memoryOnly = true;
+        warn(what + " and " + moved.Result.Message + kept +
+             "; the file is left alone and this run keeps its secrets in memory only");
         return;
     }
     m_damagedCopy = moved.To;
-    EngineLog::Write(LogType::Warning, "secure store " + m_file.string() + " is damaged (" + fault + "); kept " + kept +
-                                           ", the file as it was is now " + moved.To.filename().string());
+    if (unusable)
+        warn(what + "; what was there is now " + moved.To.filename().string() +
+             ", and a new store is made: the login starts without what it held");
+    else
+        warn(what + kept + ", the file as it was is now " + moved.To.filename().string());
 }
 
 std::optional<std::string> FileSecureStore::GetString(std::string_view key) const
@@ -132,8 +137,9 @@ bool FileSecureStore::DeleteKey(std::string_view key)
 
 bool FileSecureStore::Write(const std::map<std::string, std::string, std::less<>>& values) const
 {
-    if (!m_writable)
-        return false;
+    // Said once at load: the entries live in memory this run, and the file there is left alone.
+    if (m_memoryOnly)
+        return true;
     if (values.empty())
     {
         // No entries is no file, so that an empty file can only be damage.

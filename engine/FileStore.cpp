@@ -12,6 +12,7 @@
 #include <system_error>
 #include <unistd.h>
 #include <utility>
+#include <variant>
 #include <vector>
 
 namespace Ruvadi::Engine
@@ -133,18 +134,6 @@ void SyncFolder(const std::filesystem::path& folder)
     const ScopedFd fd(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
     if (fd.Get() >= 0)
         (void)::fsync(fd.Get());
-}
-
-// A moved-aside copy may hold what a private file held, so it is made owner-only too (an earlier version could
-// leave a store wider than that). Opened without following a link, so only the plain file itself is changed.
-void RestrictToOwner(const std::filesystem::path& file)
-{
-    const ScopedFd fd(::open(file.c_str(), O_RDONLY | O_NONBLOCK | O_NOFOLLOW | O_NOCTTY | O_CLOEXEC));
-    struct stat info
-    {
-    };
-    if (fd.Get() >= 0 && ::fstat(fd.Get(), &info) == 0 && S_ISREG(info.st_mode))
-        (void)::fchmod(fd.Get(), 0600);
 }
 
 std::filesystem::path FolderOf(const std::filesystem::path& file)
@@ -421,12 +410,18 @@ FileContent FileStore::ReadContent(const std::filesystem::path& file, std::size_
     return ReadRegular(file, maxBytes, Links::Follow);
 }
 
-FileResult FileStore::Write(const std::filesystem::path& file, std::string_view bytes)
+namespace
+{
+
+// The bytes in a durable owner-only temporary file beside file ("<name>.tmp-" and six drawn characters), closed and
+// ready to be renamed; the failure, naming file, otherwise (the temporary file is gone then).
+std::variant<std::unique_ptr<TemporaryFile>, FileResult> WriteTemporary(const std::filesystem::path& file,
+                                                                        std::string_view bytes)
 {
     if (!file.has_filename())
         return Fail(FileStatus::WriteFailed, "cannot write " + file.string() + ": no file name");
     const std::filesystem::path folder = FolderOf(file);
-    if (auto made = CreatePrivateFolder(folder); !made.Ok())
+    if (auto made = FileStore::CreatePrivateFolder(folder); !made.Ok())
         return Fail(FileStatus::WriteFailed, std::move(made.Message));
 
     // mkostemp creates the name with O_EXCL and mode 0600: a file or link already at that name is never opened.
@@ -437,24 +432,72 @@ FileResult FileStore::Write(const std::filesystem::path& file, std::string_view 
     if (fd < 0)
         return Fail(FileStatus::WriteFailed,
                     "cannot create a temporary file for " + file.string() + ": " + ErrnoText(errno));
-    TemporaryFile temporary(fd, pattern);
+    auto temporary = std::make_unique<TemporaryFile>(fd, pattern);
     const auto failed = [&](std::string_view what)
     {
         return Fail(FileStatus::WriteFailed, std::string(what) + " " + file.string() + ": " + ErrnoText(errno));
     };
-    if (::fchmod(temporary.Fd(), 0600) != 0)
+    if (::fchmod(temporary->Fd(), 0600) != 0)
         return failed("cannot restrict");
-    if (!WriteAll(temporary.Fd(), bytes))
+    if (!WriteAll(temporary->Fd(), bytes))
         return failed("cannot write");
-    if (::fsync(temporary.Fd()) != 0)
+    if (::fsync(temporary->Fd()) != 0)
         return failed("cannot sync");
-    if (!temporary.Close())
+    if (!temporary->Close())
         return failed("cannot close");
+    return temporary;
+}
+
+} // namespace
+
+FileResult FileStore::Write(const std::filesystem::path& file, std::string_view bytes)
+{
+    auto written = WriteTemporary(file, bytes);
+    if (auto* failure = std::get_if<FileResult>(&written))
+        return std::move(*failure);
+    auto& temporary = *std::get<std::unique_ptr<TemporaryFile>>(written);
     if (::rename(temporary.Path().c_str(), file.c_str()) != 0)
-        return failed("cannot replace");
+        return Fail(FileStatus::WriteFailed, "cannot replace " + file.string() + ": " + ErrnoText(errno));
     temporary.Renamed();
-    SyncFolder(folder);
+    SyncFolder(FolderOf(file));
     return {};
+}
+
+NewFile FileStore::WriteNew(const std::filesystem::path& folder, std::string_view bytes,
+                            const std::function<std::string()>& nextName, int names)
+{
+    const auto failed = [&](std::string why)
+    {
+        return NewFile{Fail(FileStatus::WriteFailed, "cannot write in " + folder.string() + ": " + std::move(why)), {}};
+    };
+    // A name of the folder itself: no path separator, no step up.
+    const auto isName = [](const std::string& name)
+    {
+        return !name.empty() && name != "." && name != ".." && name.find('/') == std::string::npos;
+    };
+    std::string name = names > 0 ? nextName() : std::string();
+    if (!isName(name))
+        return failed("no file name");
+    auto written = WriteTemporary(folder / name, bytes);
+    if (auto* failure = std::get_if<FileResult>(&written))
+        return NewFile{std::move(*failure), {}};
+    auto& temporary = *std::get<std::unique_ptr<TemporaryFile>>(written);
+    for (int attempt = 1;; ++attempt)
+    {
+        const int error = RenameNoReplace(temporary.Path(), folder / name);
+        if (error == 0)
+        {
+            temporary.Renamed();
+            SyncFolder(folder);
+            return NewFile{{}, folder / name};
+        }
+        if (error != EEXIST)
+            return failed(name + ": " + ErrnoText(error));
+        if (attempt >= names)
+            return failed(std::to_string(names) + " names are all taken");
+        if (name = nextName(); !isName(name))
+            return failed("no file name");
+    }
 }
 
 FileResult FileStore::CreatePrivateFolder(const std::filesystem::path& folder)
@@ -492,6 +535,32 @@ FileResult FileStore::CreatePrivateFolder(const std::filesystem::path& folder)
     return {};
 }
 
+FileResult FileStore::RestrictToOwner(const std::filesystem::path& file)
+{
+    // Opened for reading only, without following a link and without waiting on a FIFO; the mode changes on what
+    // was opened, so a name swapped since the check changes nothing else.
+    const ScopedFd fd(::open(file.c_str(), O_RDONLY | O_NONBLOCK | O_NOFOLLOW | O_NOCTTY | O_CLOEXEC));
+    if (fd.Get() < 0)
+    {
+        const int error = errno;
+        if (error == ENOENT || error == ENOTDIR)
+            return Fail(FileStatus::Missing, file.string() + " does not exist");
+        if (error == ELOOP)
+            return Fail(FileStatus::NotRegular, file.string() + " is a symbolic link");
+        return Fail(FileStatus::Unreadable, "cannot open " + file.string() + ": " + ErrnoText(error));
+    }
+    struct stat info
+    {
+    };
+    if (::fstat(fd.Get(), &info) != 0)
+        return Fail(FileStatus::Unreadable, "cannot read " + file.string() + ": " + ErrnoText(errno));
+    if (!S_ISREG(info.st_mode))
+        return Fail(FileStatus::NotRegular, file.string() + " is " + KindOf(info.st_mode));
+    if ((info.st_mode & 07777) != 0600 && ::fchmod(fd.Get(), 0600) != 0)
+        return Fail(FileStatus::WriteFailed, "cannot restrict " + file.string() + ": " + ErrnoText(errno));
+    return {};
+}
+
 MovedFile FileStore::MoveAside(const std::filesystem::path& file, std::int64_t unixMillis)
 {
     const std::string stamp = Stamp(unixMillis);
@@ -511,7 +580,8 @@ MovedFile FileStore::MoveAside(const std::filesystem::path& file, std::int64_t u
         if (error != 0)
             return MovedFile{
                 Fail(FileStatus::WriteFailed, "cannot move " + file.string() + " aside: " + ErrnoText(error)), {}};
-        RestrictToOwner(to);
+        // The copy may hold what a private file held (an earlier version could leave one wider): owner-only too.
+        (void)FileStore::RestrictToOwner(to);
         SyncFolder(folder);
         PruneCopies(file, to);
         return MovedFile{{}, to};

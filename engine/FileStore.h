@@ -15,6 +15,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -61,6 +62,12 @@ struct MovedFile
     std::filesystem::path To; // where the file went, when Result is Ok
 };
 
+struct NewFile
+{
+    FileResult Result;
+    std::filesystem::path Path; // the file written, when Result is Ok
+};
+
 struct SweptTemporaries
 {
     FileResult Result;                          // the first folder or file that could not be swept; Ok otherwise
@@ -90,8 +97,21 @@ public:
     // CreatePrivateFolder. On failure the old file is as it was and no temporary file is left.
     [[nodiscard]] static FileResult Write(const std::filesystem::path& file, std::string_view bytes);
 
+    // Writes bytes, durably and mode 0600, to a new file of folder (made as by CreatePrivateFolder) under the first
+    // name from nextName that no file has yet, asking it for at most `names` names: a file already there is never
+    // replaced, so files of one queue never overwrite each other. Until its rename the content is in a temporary
+    // file of the folder (swept as Write's are), so no reader of the final names sees it half-written. On failure
+    // nothing is left behind.
+    [[nodiscard]] static NewFile WriteNew(const std::filesystem::path& folder, std::string_view bytes,
+                                          const std::function<std::string()>& nextName, int names);
+
     // Creates the folder and any missing parents with mode 0700. A folder that is already there keeps its mode.
     [[nodiscard]] static FileResult CreatePrivateFolder(const std::filesystem::path& folder);
+
+    // Makes a plain file owner-only (mode 0600), as every file the client keeps is: for a file an earlier version
+    // left wider, whose next save may be far off. The mode is set on the opened file itself, so a link is never
+    // followed and a FIFO never waited on; they are refused as Read refuses them.
+    [[nodiscard]] static FileResult RestrictToOwner(const std::filesystem::path& file);
 
     // Renames a damaged file to "<name>.damaged-<UTC time>" beside it (never over another file), makes the copy
     // mode 0600, then removes the oldest such copies beyond kKeptDamagedCopies. unixMillis is the time in the name.

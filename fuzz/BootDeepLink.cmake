@@ -1,1 +1,2 @@
-ruvadi_add_fuzzer(boot_deep_link_fuzz SOURCES ${CMAKE_CURRENT_LIST_DIR}/BootDeepLinkFuzz.cpp LIBS ruvadi_boot)
+ruvadi_add_fuzzer(boot_deep_link_fuzz SOURCES ${CMAKE_CURRENT_LIST_DIR}/BootDeepLinkFuzz.cpp
+                  LIBS ruvadi_boot ruvadi_ui_framework_testing)

@@ -23,7 +23,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (size < 1)
         return 0;
     const std::uint8_t flags = data[0];
-    services.Popups.State = static_cast<UI::Screens::PopupState>(flags % 5);
+    services.Popups.State = static_cast<UI::Framework::PopupState>(flags % 5);
     services.Screens.ScreenId = (flags & 0x08) != 0 ? "store" : "map";
     services.Templates.Add(Boot::Testing::ScreenTemplate("store", false));
     services.Conditions.Result = (flags & 0x10) == 0;
@@ -47,7 +47,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     Fuzz::Require(sent + dropped == 1);
     Fuzz::Require((outcome == Boot::DeepLinkOutcome::Navigated) == (sent == 1));
     Fuzz::Require(pairsOfTheLink);
-    const bool checksPass = services.Popups.State == UI::Screens::PopupState::IDLE && (flags & 0x08) == 0 &&
+    const bool checksPass = services.Popups.State == UI::Framework::PopupState::IDLE && (flags & 0x08) == 0 &&
                             ((flags & 0x20) != 0 || services.Conditions.Result.value_or(false));
     Fuzz::Require(sent == 0 || checksPass);
     return 0;

@@ -1,5 +1,6 @@
 #include "samples/ARRevealSample.h"
 
+#include "app/common/AppLog.h"
 #include "arkit/ARMeshManager.h"
 #include "arkit/ARSessionManager.h"
 #include "arkit/CapabilityChecker.h"
@@ -47,8 +48,14 @@
 #include "map/api/IARManager.h"
 #include "map/ar/MeshManager.h"
 #include "map/ar/Meshing.h"
+#include "protocol/gmt/GameMasterTemplate.msg.h"
+#include "protocol/heroes/PlayableCharacter.msg.h"
+#include "roads/base/KnownNames.h"
 #include "samples/ControlsSampleHost.h"
+#include "samples/SampleServers.h"
 #include "standin/CinematicContent.h"
+#include "state/api/IRosterManager.h"
+#include "state/rules/GmtStore.h"
 #include "ui/framework/api/UIScreenData.h"
 #include "ui/framework/controls/UISceneRoot.h"
 #include "ui/framework/manager/UIManager.h"
@@ -63,6 +70,7 @@
 #include <string>
 #include <type_traits>
 #include <utility>
+#include <vector>
 
 namespace Ruvadi::App
 {
@@ -399,8 +407,37 @@ void ARRevealSample::RegisterContent(Engine::Runtime& runtime, std::string_view)
     RegisterModels(runtime);
 }
 
-int ARRevealSample::Run(const AppOptions& given)
+std::optional<std::string> ARRevealSample::UnknownHero(std::string_view hero, const SampleServers& servers)
 {
+    auto data = servers.SampleTemplates();
+    if (!data)
+        return "the game's heroes could not be read: " + data.Error().Message;
+    std::vector<Protos::Gmt::RuvadiGMTProto> envelopes;
+    for (const auto& encoded : *data)
+        if (auto envelope = Protos::Gmt::RuvadiGMTProto::ParseFrom(encoded))
+            envelopes.push_back(std::move(*envelope));
+    State::Rules::GmtStore templates;
+    templates.SetTemplates(std::move(envelopes));
+    // The heroes as the roster keys them: each playable character's character info but the player's avatar.
+    std::vector<std::string> heroes;
+    for (const auto& [id, playable] : templates.GetAll<Protos::Gmt::PlayableCharacterProto>())
+        if (playable.RefCiCharacterInfo != State::IRosterManager::AVATAR_NAME)
+            heroes.push_back(playable.RefCiCharacterInfo);
+    if (std::find(heroes.begin(), heroes.end(), hero) != heroes.end())
+        return std::nullopt;
+    return Core::Format("no hero {0}; {1}", hero, KnownNames("heroes", std::move(heroes)));
+}
+
+int ARRevealSample::Run(const AppOptions& given, const SampleServers& servers)
+{
+    // The run says last why it did not reveal the hero, as a road's failed step does.
+    const auto failed = [](const std::string& why)
+    {
+        AppLog().Error("step {0} failed: {1}", kStep, why);
+        return 1;
+    };
+    if (const auto unknown = UnknownHero(given.ARReveal, servers))
+        return failed(*unknown);
     AppOptions options = given;
     if (options.ScreenshotOn.empty() && !options.ScreenshotFrame)
         options.ScreenshotOn = "ar reveal: state PlaySequence"; // the stage standing in the carved room
@@ -433,8 +470,13 @@ int ARRevealSample::Run(const AppOptions& given)
     bool capturePending = false;
     float turned = 0.0f;
     const std::string hero = options.ARReveal;
-    const auto stateId = manager->AddStateChanged([](PO::SequenceState, PO::SequenceState next)
-                                                  { Log().Info("ar reveal: state {0}", PO::SequenceStateName(next)); });
+    bool cutscene = false; // the sequence reached the cutscene's state
+    const auto stateId = manager->AddStateChanged(
+        [&cutscene](PO::SequenceState, PO::SequenceState next)
+        {
+            cutscene = cutscene || next == PO::SequenceState::PlaySequence;
+            Log().Info("ar reveal: state {0}", PO::SequenceStateName(next));
+        });
     PO::PackOpeningCutsceneHelper::LoadARPackOpeningCutscene(hero,
                                                              [&done, &hero]
                                                              {
@@ -521,6 +563,9 @@ int ARRevealSample::Run(const AppOptions& given)
     const bool pictured = host.Finish();
     if (done != 1)
         Log().Error("ar reveal: the completion action ran {0} times", done);
+    if (done == 1 && !cutscene)
+        return failed(Core::Format("the reveal of {0} ended without its cutscene{1}", hero,
+                                   options.ARCapable ? "" : ": the device cannot run an AR session"));
     return done == 1 && pictured ? 0 : 1;
 }
 

@@ -22,6 +22,8 @@
 #include "app/common/AppOptions.h"
 
 #include <cstdint>
+#include <optional>
+#include <string>
 #include <string_view>
 
 namespace Ruvadi::Engine
@@ -31,6 +33,8 @@ class Runtime;
 
 namespace Ruvadi::App
 {
+
+struct SampleServers;
 
 class ARRevealSample
 {
@@ -47,8 +51,18 @@ public:
     // "ent_PO_Stage_Default").
     static void RegisterContent(Engine::Runtime& runtime, std::string_view room);
 
-    // The process exit code: 0 once the completion action ran exactly once; 1 otherwise (or the picture failed).
-    [[nodiscard]] static int Run(const AppOptions& options);
+    // The step its failure names, as a road's step is named in the run's last line.
+    static constexpr std::string_view kStep = "ar reveal";
+
+    // The process exit code: 0 once the completion action ran exactly once after the cutscene; 1 otherwise (or the
+    // picture failed). A hero the game's templates do not hold is refused before the reveal starts, and a reveal
+    // that ended without its cutscene (a device that cannot run AR) fails: both end with "step ar reveal failed:
+    // WHY".
+    [[nodiscard]] static int Run(const AppOptions& options, const SampleServers& servers);
+    // Why HERO cannot be revealed: the fake's templates (the game's heroes as the roster keys them, the playable
+    // characters' character infos but the avatar's) hold no such hero, naming those they hold, or they could not be
+    // read; none when they hold it.
+    [[nodiscard]] static std::optional<std::string> UnknownHero(std::string_view hero, const SampleServers& servers);
 };
 
 } // namespace Ruvadi::App

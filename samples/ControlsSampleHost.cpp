@@ -75,7 +75,7 @@ ControlsSampleHost::ControlsSampleHost(const AppOptions& options, const char* te
     m_triggersSwap = Core::Singleton<State::Rules::ITriggerManager>::Temp(m_triggers);
     m_poolsSwap = Core::Singleton<Boot::Services::IPoolingManager>::Temp(
         std::make_shared<Boot::Services::PoolingManager>(*m_runtime));
-    m_popupsSwap = Core::Singleton<UI::Screens::IPopupManager>::Temp(std::make_shared<UI::Screens::PopupManager>());
+    m_popupsSwap = Core::Singleton<UI::Framework::IPopupManager>::Temp(std::make_shared<UI::Screens::PopupManager>());
     m_indexSwap =
         Core::Singleton<Framework::IUIElementProtoIndex>::Temp(std::make_shared<Framework::UIElementProtoIndex>());
     m_ui = std::make_shared<Framework::UIManager>(Framework::UIManager::Options{});

@@ -62,15 +62,12 @@ namespace Ruvadi::UI
 namespace Framework
 {
 class IElementRegistry;
+class IPopupManager;
 class ITextManager;
 class IUIManager;
 class IUIElementProtoIndex;
 class UIManager;
 } // namespace Framework
-namespace Screens
-{
-class IPopupManager;
-}
 } // namespace Ruvadi::UI
 
 namespace Ruvadi::App
@@ -126,7 +123,7 @@ private:
     std::shared_ptr<State::Rules::TriggerManager> m_triggers;
     Core::Singleton<State::Rules::ITriggerManager>::Restore m_triggersSwap;
     Core::Singleton<Boot::Services::IPoolingManager>::Restore m_poolsSwap;
-    Core::Singleton<UI::Screens::IPopupManager>::Restore m_popupsSwap;
+    Core::Singleton<UI::Framework::IPopupManager>::Restore m_popupsSwap;
     Core::Singleton<UI::Framework::IUIElementProtoIndex>::Restore m_indexSwap;
     std::shared_ptr<UI::Framework::UIManager> m_ui;
     Core::Singleton<UI::Framework::IElementRegistry>::Restore m_registrySwap;

@@ -1,6 +1,6 @@
 #include "samples/ControlsStagingsScene.h"
 
-#include "cinematics/api/PlayerAudioActionHandler.h"
+#include "cinematics/audio/api/PlayerAudioActionHandler.h"
 #include "engine/GameObject.h"
 #include "engine/ObjectTemplate.h"
 #include "engine/Runtime.h"
@@ -14,6 +14,7 @@
 #include "engine/ui/Text.h"
 #include "samples/ControlsSampleScene.h"
 #include "samples/ControlsStagingsController.h"
+#include "ui/controls/TopCharacterContainer.h"
 #include "ui/controls/tweens/DynamicTweenUIControl.h"
 #include "ui/controls/tweens/LoopingTweenSequence.h"
 #include "ui/controls/tweens/POITransitionSequence.h"
@@ -22,7 +23,6 @@
 #include "ui/controls/tweens/ScaledRewardSequence.h"
 #include "ui/controls/tweens/TextIntIncrementTween.h"
 #include "ui/controls/tweens/TweenUIControl.h"
-#include "ui/screens/api/TopCharacterContainer.h"
 
 #include <algorithm>
 #include <memory>
@@ -34,7 +34,7 @@ namespace
 {
 
 namespace Tweens = UI::Controls::Tweens;
-using Mode = UI::Screens::TopCharacterContainer::ModeEnum;
+using Mode = UI::Controls::TopCharacterContainer::ModeEnum;
 
 Engine::GameObject* At(Engine::GameObject& from, const char* path)
 {
@@ -86,7 +86,7 @@ private:
 };
 
 // A carousel item as the sample draws it: the front one larger and drawn last.
-class CarouselItem final : public UI::Screens::TopCharacterContainer
+class CarouselItem final : public UI::Controls::TopCharacterContainer
 {
 public:
     void SetMode(ModeEnum mode) override
@@ -195,7 +195,7 @@ void AddReveal(Engine::GameObject& node)
     reveal._rewardGridViewContent = TransformAt(node, "Grids");
     reveal._subRewardBaseDuration = 0.2f;
     reveal._subRewardDurationOffset = 0.1f;
-    reveal._audioPlayer = &node.AddComponent<Cinematics::PlayerAudioActionHandler>();
+    reveal._audioPlayer = &node.AddComponent<Cinematics::Audio::PlayerAudioActionHandler>();
     if (reveal._rewardGridViewContent != nullptr)
     {
         for (Engine::Transform* grid : reveal._rewardGridViewContent->Children())

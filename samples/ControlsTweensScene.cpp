@@ -13,8 +13,8 @@
 #include "ui/controls/tweens/PopupTweener.h"
 #include "ui/controls/tweens/SeriesTweensUIControl.h"
 #include "ui/controls/tweens/ToastTweener.h"
+#include "ui/controls/tweens/ToastsConfig.h"
 #include "ui/controls/tweens/TweenUIControl.h"
-#include "ui/screens/api/ToastsConfig.h"
 
 #include <cstddef>
 #include <vector>
@@ -111,9 +111,9 @@ void AddHit(Engine::GameObject& area)
 
 } // namespace
 
-UI::Screens::ToastsConfig ControlsTweensScene::ToastConfig()
+UI::Controls::Tweens::ToastsConfig ControlsTweensScene::ToastConfig()
 {
-    UI::Screens::ToastsConfig config;
+    UI::Controls::Tweens::ToastsConfig config;
     config.ToastSlideTimeS = kToastSlideSeconds;
     config.ToastElementDelayTimeS = kToastDelaySeconds;
     config.ToastDisplayLengthS = kToastDisplaySeconds;

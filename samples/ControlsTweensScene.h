@@ -13,7 +13,7 @@ namespace Ruvadi::Engine
 class GameObject;
 class Runtime;
 } // namespace Ruvadi::Engine
-namespace Ruvadi::UI::Screens
+namespace Ruvadi::UI::Controls::Tweens
 {
 struct ToastsConfig;
 }
@@ -50,7 +50,7 @@ public:
     static constexpr float kToastDisplaySeconds = 2.0f;
 
     // The toast's settings asset: the timings above, the library's default eases.
-    [[nodiscard]] static UI::Screens::ToastsConfig ToastConfig();
+    [[nodiscard]] static UI::Controls::Tweens::ToastsConfig ToastConfig();
 
     // Registers the scene's builder and its addressable name ("scene_ControlsTweens").
     static void Register(Engine::Runtime& runtime);

@@ -127,10 +127,10 @@ const AppOptions::Option kOptions[] = {
          o.ArUploadChunks = *chunks;
          return Result<void>::Ok();
      },
-     "ArUploadRoad"},
+     "ArUploadRoad", AppOptions::Repetition::Once, "--ar-upload"},
     {"--ar-room", "", 1, "ROOM", "", "the AR reveal's scripted room: wall (a floor and a wall ahead) or open (a floor)",
      [](AppOptions& o, Values v) { return SetWord(o.ARRoom, v[0], AppOptions::kARRooms, "--ar-room", "wall or open"); },
-     "ARRevealSample"},
+     "ARRevealSample", AppOptions::Repetition::Once, "--ar-reveal"},
     {"--ar-capable", "", 1, "BOOL", "", "whether the AR reveal's device can run an AR session: true (default) or false",
      [](AppOptions& o, Values v)
      {
@@ -139,7 +139,7 @@ const AppOptions::Option kOptions[] = {
          o.ARCapable = v[0] == "true";
          return Result<void>::Ok();
      },
-     "ARRevealSample"},
+     "ARRevealSample", AppOptions::Repetition::Once, "--ar-reveal"},
 };
 
 } // namespace

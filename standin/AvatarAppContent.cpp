@@ -5,9 +5,9 @@
 #include "avatar/AvatarInstance.h"
 #include "avatar/AvatarManager.h"
 #include "avatar/PartSet.h"
-#include "avatar/api/AbstractMeshAssembler.h"
 #include "avatar/api/AvatarHelper.h"
 #include "avatar/mesh/AttachPointProvider.h"
+#include "avatar/mesh/IMeshAssembler.h"
 #include "boot/content/GuidText.h"
 #include "core/Format.h"
 #include "core/Guid.h"
@@ -44,13 +44,13 @@ class CapsuleAttachPoints final : public Avatar::Mesh::AttachPointProvider
 public:
     Engine::Transform* Head = nullptr;
 
-    [[nodiscard]] Engine::Transform* QueryTransformComponent(Avatar::AttachPoint attachPoint) override
+    [[nodiscard]] Engine::Transform* QueryTransformComponent(Avatar::Mesh::AttachPoint attachPoint) override
     {
-        return attachPoint == Avatar::AttachPoint::VFX_Head ? Head : nullptr;
+        return attachPoint == Avatar::Mesh::AttachPoint::VFX_Head ? Head : nullptr;
     }
 };
 
-class CapsuleInstance final : public Avatar::IMeshInstance
+class CapsuleInstance final : public Avatar::Mesh::IMeshInstance
 {
 public:
     explicit CapsuleInstance(Engine::GameObject& mesh) : m_mesh(&mesh), m_life(mesh.LifeToken()) {}
@@ -62,13 +62,13 @@ private:
 };
 
 // A hero's assembler: a capsule of its colour, ready to idle.
-class CapsuleHeroAssembler final : public Engine::Component, public Avatar::AbstractMeshAssembler
+class CapsuleHeroAssembler final : public Engine::Component, public Avatar::Mesh::IMeshAssembler
 {
 public:
     CapsuleHeroAssembler(std::string name, std::array<int, 3> colour) : m_name(std::move(name)), m_colour(colour) {}
 
-    std::shared_ptr<Avatar::IMeshInstance> CreateInstance(const Avatar::AbstractMeshData& data,
-                                                          std::optional<int> /*layerOverride*/) override
+    std::shared_ptr<Avatar::Mesh::IMeshInstance> CreateInstance(const Avatar::Mesh::AbstractMeshData& data,
+                                                                std::optional<int> /*layerOverride*/) override
     {
         Engine::GameObject& hero = AvatarAppContent::MakeCapsule(GetRuntime(), m_name, m_colour);
         hero.GetTransform().SetParent(data.Parent);

@@ -281,8 +281,8 @@ public:
     }
 
 protected:
-    std::shared_ptr<Avatar::IMeshInstance> DoCreateInstance(const Avatar::AbstractMeshData& data,
-                                                            std::optional<int> /*layerOverride*/) override
+    std::shared_ptr<Avatar::Mesh::IMeshInstance> DoCreateInstance(const Avatar::Mesh::AbstractMeshData& data,
+                                                                  std::optional<int> /*layerOverride*/) override
     {
         Engine::GameObject& copy = m_model->Instantiate(GetRuntime(), data.Position, data.Rotation, data.Parent);
         auto& instance = copy.AddComponent<Avatar::Mesh::SimpleMeshInstance>();
@@ -391,7 +391,7 @@ Engine::GameObject& BuildProp(Engine::Runtime& runtime, const std::string& name,
 
 // A part template object: the body part's record and its factory.
 Engine::GameObject& PartObject(Engine::Runtime& runtime, const std::string& address, Type type,
-                               Avatar::AttachPoint attachAt, Engine::ObjectTemplate::Builder model)
+                               Avatar::Mesh::AttachPoint attachAt, Engine::ObjectTemplate::Builder model)
 {
     auto& object = runtime.CreateObject(address);
     object.SetActive(false);
@@ -404,7 +404,7 @@ Engine::GameObject& PartObject(Engine::Runtime& runtime, const std::string& addr
     return object;
 }
 
-void RegisterPart(Engine::Runtime& runtime, std::string_view address, Type type, Avatar::AttachPoint attachAt,
+void RegisterPart(Engine::Runtime& runtime, std::string_view address, Type type, Avatar::Mesh::AttachPoint attachAt,
                   Engine::ObjectTemplate::Builder model, std::function<void(Avatar::BodyPart&)> configure = {})
 {
     runtime.Content().Register(std::string(address),
@@ -464,7 +464,7 @@ std::vector<std::string_view> AvatarContent::PartAddresses()
 void AvatarContent::Register(Engine::Runtime& runtime)
 {
     auto& content = runtime.Content();
-    RegisterPart(runtime, kVestAddress, Type::UPPER_BODY, Avatar::AttachPoint::None, &BuildVestModel,
+    RegisterPart(runtime, kVestAddress, Type::UPPER_BODY, Avatar::Mesh::AttachPoint::None, &BuildVestModel,
                  [](Avatar::BodyPart& part)
                  {
                      part._materials = {{Protos::Gmt::AvColorProto_Category::PART, "FieldVest", "_Color", 0}};
@@ -478,7 +478,7 @@ void AvatarContent::Register(Engine::Runtime& runtime)
         part.Regions = {{BodyRegion::Forehead, {{true}}, true, Avatar::RegionData::Side::Both}};
     };
     RegisterPart(
-        runtime, kCapAddress, Type::HEAD, Avatar::AttachPoint::Prop_Head,
+        runtime, kCapAddress, Type::HEAD, Avatar::Mesh::AttachPoint::Prop_Head,
         [](Engine::Runtime& r) -> Engine::GameObject&
         {
             return BuildProp(r, "FieldCapModel", {0.0f, 0.0f, 0.0f}, {0.125f, 0.045f, 0.125f},
@@ -487,14 +487,14 @@ void AvatarContent::Register(Engine::Runtime& runtime)
         forehead);
     // A band of dark lenses across the eyes, in front of the face (the figure looks down -z).
     RegisterPart(
-        runtime, kGogglesAddress, Type::OPTICS, Avatar::AttachPoint::Prop_Head,
+        runtime, kGogglesAddress, Type::OPTICS, Avatar::Mesh::AttachPoint::Prop_Head,
         [](Engine::Runtime& r) -> Engine::GameObject&
         {
             return BuildProp(r, "FieldGogglesModel", {0.0f, -0.13f, -0.118f}, {0.1f, 0.025f, 0.012f},
                              Engine::Color{0.12f, 0.14f, 0.18f, 1.0f});
         },
         forehead);
-    RegisterPart(runtime, kSwordAddress, Type::MELEE_WEAPON, Avatar::AttachPoint::Prop_R_Hand,
+    RegisterPart(runtime, kSwordAddress, Type::MELEE_WEAPON, Avatar::Mesh::AttachPoint::Prop_R_Hand,
                  [](Engine::Runtime& r) -> Engine::GameObject&
                  {
                      return BuildProp(r, "TrainingSwordModel", {0.0f, -0.3f, -0.06f}, {0.015f, 0.3f, 0.02f},
@@ -510,7 +510,7 @@ void AvatarContent::Register(Engine::Runtime& runtime)
                              return object;
                          });
     // The default part of each type a part may fall back to: a plain shirt for the upper body, a cap for the head.
-    RegisterPart(runtime, "AvPart_DefaultShirt", Type::UPPER_BODY, Avatar::AttachPoint::None, &BuildVestModel,
+    RegisterPart(runtime, "AvPart_DefaultShirt", Type::UPPER_BODY, Avatar::Mesh::AttachPoint::None, &BuildVestModel,
                  [](Avatar::BodyPart& part) {
                      part.Regions = {{BodyRegion::Torso, {{true}}, false, Avatar::RegionData::Side::Both}};
                  });

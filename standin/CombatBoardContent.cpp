@@ -12,9 +12,9 @@
 #include "animation/playback/JointPath.h"
 #include "animation/playback/JointPathCollection.h"
 #include "animation/playback/RigTypeHelper.h"
-#include "avatar/api/AbstractMeshAssembler.h"
-#include "avatar/api/AttachPoint.h"
+#include "avatar/mesh/AttachPoint.h"
 #include "avatar/mesh/ChildTransformAttachPoints.h"
+#include "avatar/mesh/IMeshAssembler.h"
 #include "boot/SceneManager.h"
 #include "boot/SceneRootDefault.h"
 #include "combat/presentation/board/ActorVisuals.h"
@@ -67,7 +67,7 @@ namespace
 
 using namespace Combat::Presentation;
 using Animation::AnimationRigType;
-using Avatar::AttachPoint;
+using Avatar::Mesh::AttachPoint;
 namespace Events = Animation::Events;
 
 // Content GUIDs of what is found by key rather than by address.
@@ -298,7 +298,7 @@ void BodyPart(Engine::Runtime& runtime, Engine::Transform& joint, std::string na
 
 // "ent_<name>": a jointed body about 1.9 m tall around its origin in one colour, with the attach points the fight
 // uses; the Grunt also carries its own priority set.
-class BodyAssembler final : public Engine::Component, public Avatar::AbstractMeshAssembler
+class BodyAssembler final : public Engine::Component, public Avatar::Mesh::IMeshAssembler
 {
 public:
     void Set(std::string name, Engine::Color color)
@@ -307,14 +307,14 @@ public:
         m_color = color;
     }
 
-    struct Instance final : Avatar::IMeshInstance
+    struct Instance final : Avatar::Mesh::IMeshInstance
     {
         Engine::ObjectRef Made;
         [[nodiscard]] Engine::GameObject* Mesh() const override { return Made.Get(); }
     };
 
-    std::shared_ptr<Avatar::IMeshInstance> CreateInstance(const Avatar::AbstractMeshData& data,
-                                                          std::optional<int> layerOverride) override
+    std::shared_ptr<Avatar::Mesh::IMeshInstance> CreateInstance(const Avatar::Mesh::AbstractMeshData& data,
+                                                                std::optional<int> layerOverride) override
     {
         Engine::Runtime& runtime = GetRuntime();
         auto& model = runtime.CreateObject("Model " + m_name);
@@ -333,10 +333,11 @@ public:
         BodyPart(runtime, spine2, "L_Arm", {-0.6f, -0.1f, 0.0f}, {0.25f, 0.8f, 0.25f}, body);
         BodyPart(runtime, spine2, "R_Arm", {0.6f, -0.1f, 0.0f}, {0.25f, 0.8f, 0.25f}, body);
         for (const AttachPoint point : {AttachPoint::VFX_Spine2, AttachPoint::Prop_Spine3, AttachPoint::VFX_Head})
-            Child(runtime, point == AttachPoint::VFX_Head ? head : spine2, std::string(Avatar::AttachPointName(point)),
-                  {0.0f, 0.1f, 0.0f});
-        Child(runtime, spine2, std::string(Avatar::AttachPointName(AttachPoint::Prop_R_Hand)), {0.6f, -0.5f, 0.2f});
-        Child(runtime, root, std::string(Avatar::AttachPointName(AttachPoint::VFX_Ground)), {});
+            Child(runtime, point == AttachPoint::VFX_Head ? head : spine2,
+                  std::string(Avatar::Mesh::AttachPointName(point)), {0.0f, 0.1f, 0.0f});
+        Child(runtime, spine2, std::string(Avatar::Mesh::AttachPointName(AttachPoint::Prop_R_Hand)),
+              {0.6f, -0.5f, 0.2f});
+        Child(runtime, root, std::string(Avatar::Mesh::AttachPointName(AttachPoint::VFX_Ground)), {});
         model.AddComponent<Engine::Animator>();
         model.AddComponent<Avatar::Mesh::ChildTransformAttachPoints>();
         model.AddComponent<Animation::Playback::RigTypeHelper>();

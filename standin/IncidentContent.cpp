@@ -53,7 +53,7 @@ Engine::GameObject& Block(Engine::Runtime& runtime, Engine::Transform& parent, s
 }
 
 // A figure about 1.8 m tall in one colour, on the common (Medium) rig, with its animator.
-std::shared_ptr<Avatar::AbstractMeshAssembler> Figure(std::string name, Engine::Color color)
+std::shared_ptr<Avatar::Mesh::IMeshAssembler> Figure(std::string name, Engine::Color color)
 {
     auto assembler = std::make_shared<Avatar::Mesh::SimpleMeshAssembler>();
     assembler->ObjectGuid = name;
@@ -73,9 +73,9 @@ std::shared_ptr<Avatar::AbstractMeshAssembler> Figure(std::string name, Engine::
 
 struct IncidentAssets
 {
-    std::shared_ptr<Avatar::AbstractMeshAssembler> StandIn =
+    std::shared_ptr<Avatar::Mesh::IMeshAssembler> StandIn =
         Figure(std::string(kStandInModel), Engine::Color{0.55f, 0.55f, 0.6f, 1.0f});
-    std::shared_ptr<Avatar::AbstractMeshAssembler> Bystander =
+    std::shared_ptr<Avatar::Mesh::IMeshAssembler> Bystander =
         Figure(std::string(kBystanderModel), Engine::Color{0.85f, 0.65f, 0.3f, 1.0f});
     std::shared_ptr<Animation::AnimationSet> Ready = []
     {
@@ -139,7 +139,7 @@ void BuildStreets(Engine::Runtime& runtime, Engine::Scene& scene)
 Core::Result<void> AddIncidentContentKinds(Cinematics::ICutsceneKinds& kinds)
 {
     Activities::Incident::IncidentCutsceneAssets assets;
-    assets.Assembler = [](std::string_view address) -> std::shared_ptr<Avatar::AbstractMeshAssembler>
+    assets.Assembler = [](std::string_view address) -> std::shared_ptr<Avatar::Mesh::IMeshAssembler>
     {
         if (address == kStandInModel)
             return Assets().StandIn;

@@ -8,7 +8,7 @@
 #include "animation/events/AnimEventLoader.h"
 #include "animation/events/AnimationPrioritySetList.h"
 #include "animation/playback/RigTypeHelper.h"
-#include "avatar/api/AbstractMeshAssembler.h"
+#include "avatar/mesh/IMeshAssembler.h"
 #include "core/MiscHelper.h"
 #include "core/Singleton.h"
 #include "engine/AnimationClip.h"
@@ -71,10 +71,10 @@ std::shared_ptr<const Animation::AnimationPrioritySet> IdlePrioritySet()
 }
 
 // A character's template: every instance a red body 1.8 m tall standing around its origin, ready to animate.
-class CharacterAssembler final : public Engine::Component, public Avatar::AbstractMeshAssembler
+class CharacterAssembler final : public Engine::Component, public Avatar::Mesh::IMeshAssembler
 {
 public:
-    struct Instance final : Avatar::IMeshInstance
+    struct Instance final : Avatar::Mesh::IMeshInstance
     {
         Engine::ObjectRef Made;
         [[nodiscard]] Engine::GameObject* Mesh() const override { return Made.Get(); }
@@ -82,8 +82,8 @@ public:
 
     explicit CharacterAssembler(std::string character) : m_character(std::move(character)) {}
 
-    std::shared_ptr<Avatar::IMeshInstance> CreateInstance(const Avatar::AbstractMeshData& data,
-                                                          std::optional<int> /*layerOverride*/) override
+    std::shared_ptr<Avatar::Mesh::IMeshInstance> CreateInstance(const Avatar::Mesh::AbstractMeshData& data,
+                                                                std::optional<int> /*layerOverride*/) override
     {
         Engine::Runtime& runtime = GetRuntime();
         auto& model = runtime.CreateObject("Model " + m_character);

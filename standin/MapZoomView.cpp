@@ -91,7 +91,7 @@ Map::Cameras::MapZoomCamera& MapZoomView::Create(Engine::Runtime& runtime, Engin
     zoom._portalLocationTag = kPortalLocationTag;
     zoom._mapAvatarTag = kMapAvatarTag;
     zoom._mapCamera = &mapCamera;
-    zoom._cameraPrefab = &prefab;
+    zoom.m_cameraPrefab = &prefab;
     zoom.CameraHelper = StateTags();
     object.SetActive(true);
     return zoom;

@@ -1,9 +1,9 @@
 #include "standin/SoundContent.h"
 
-#include "cinematics/api/BasicAudioActionHandler.h"
 #include "cinematics/audio/AudioContextTagMap.h"
 #include "cinematics/audio/SoundEngineAudioManager.h"
 #include "cinematics/audio/SoundEngineHelperComponent.h"
+#include "cinematics/audio/api/BasicAudioActionHandler.h"
 #include "core/Singleton.h"
 #include "engine/AssetTable.h"
 #include "engine/GameObject.h"
@@ -59,18 +59,18 @@ struct AuthoredList
     bool OnlyOnce = false;
 };
 
-class AuthoredAudioActionHandler final : public Cinematics::BasicAudioActionHandler
+class AuthoredAudioActionHandler final : public Cinematics::Audio::BasicAudioActionHandler
 {
 public:
     void Author(const AuthoredList& authored)
     {
-        Cinematics::AudioActionList list;
+        Cinematics::Audio::AudioActionList list;
         if (!authored.LoadBank.empty())
-            list.audioActions.emplace_back(
-                Cinematics::AudioBankActionContext::Named(Cinematics::AudioAction::LoadBank, authored.LoadBank));
+            list.audioActions.emplace_back(Cinematics::Audio::AudioBankActionContext::Named(
+                Cinematics::Audio::AudioAction::LoadBank, authored.LoadBank));
         if (!authored.PostEvent.empty())
             list.audioActions.emplace_back(
-                Cinematics::AudioEventActionContext::Named(authored.PostEvent, authored.OnlyOnce));
+                Cinematics::Audio::AudioEventActionContext::Named(authored.PostEvent, authored.OnlyOnce));
         SetAudioActions(std::move(list));
     }
     AuthoredList Authored;
@@ -96,7 +96,7 @@ bool AddAudioHandlerType()
            [](Engine::Component& c, const Type::Value& v)
            {
                static_cast<AuthoredAudioActionHandler&>(c).SetExecutionCondition(
-                   static_cast<Cinematics::AutomaticExecuteCondition>(v.Int));
+                   static_cast<Cinematics::Audio::AutomaticExecuteCondition>(v.Int));
            }},
           TextField("loadBank", &AuthoredList::LoadBank),
           TextField("postEvent", &AuthoredList::PostEvent),

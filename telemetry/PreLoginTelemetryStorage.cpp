@@ -5,15 +5,10 @@
 #include "telemetry/TimeUtil.h"
 
 #include <algorithm>
-#include <cerrno>
 #include <charconv>
 #include <chrono>
-#include <cstring>
-#include <fcntl.h>
-#include <sys/stat.h>
 #include <system_error>
 #include <tuple>
-#include <unistd.h>
 
 namespace Corvane::Platform::Analytics::Telemetry
 {
@@ -25,6 +20,9 @@ bool IsPlainName(std::string_view name)
     return !name.empty() && name != "." && name != ".." && name.find('/') == std::string_view::npos &&
            name.find('\0') == std::string_view::npos;
 }
+
+// How many names one save tries before it gives up: taken names mean another writer of the same instant.
+constexpr int kMaxNameAttempts = 1000;
 
 // The time and sequence of "{prefix}-{ms}-{seq}.dat", for the oldest-first order; names that do not carry them sort
 // first, by name.
@@ -52,20 +50,6 @@ const Ruvadi::Core::LogGroup& StorageLog()
         Ruvadi::Core::LogGroup::Create("telemetry.prelogin_storage", Ruvadi::Core::LogLevel::Warning);
     return s_log;
 }
-
-bool WriteAll(int fd, std::string_view bytes)
-{
-    while (!bytes.empty())
-    {
-        const ssize_t written = ::write(fd, bytes.data(), bytes.size());
-        if (written < 0 && errno == EINTR)
-            continue;
-        if (written <= 0)
-            return false;
-        bytes.remove_prefix(static_cast<std::size_t>(written));
-    }
-    return true;
-}
 } // namespace
 
 PreLoginTelemetryStorage::PreLoginTelemetryStorage(std::filesystem::path directoryPath, const Utils::TimeUtil& time,
@@ -79,18 +63,9 @@ PreLoginTelemetryStorage::PreLoginTelemetryStorage(std::filesystem::path directo
     m_fullPath = std::filesystem::absolute(m_directoryPath, error);
     if (error)
         m_fullPath = m_directoryPath;
-    // Temporary files of writes that a crash cut short: never a batch (the link to a ".dat" name did not happen,
-    // or happened and only the unlink of the temporary name was lost).
-    for (std::filesystem::directory_iterator it(m_directoryPath, error), end; !error && it != end; it.increment(error))
-    {
-        const std::string name = it->path().filename().string();
-        const auto mark = name.rfind(".tmp-");
-        if (mark != std::string::npos && name.size() == mark + 11)
-        {
-            std::error_code ignored;
-            std::filesystem::remove(it->path(), ignored);
-        }
-    }
+    // Temporary files of writes that a crash cut short: never a batch (the rename to a ".dat" name did not happen).
+    if (const auto swept = Ruvadi::Engine::FileStore::SweepTemporaries(m_directoryPath); !swept.Result.Ok())
+        m_basicLogger.Warn("Failed to sweep the telemetry folder: {0}", swept.Result.Message);
 }
 
 std::optional<std::string> PreLoginTelemetryStorage::WriteToDisk(std::string_view bytes, std::string_view filePrefix)
@@ -101,47 +76,24 @@ std::optional<std::string> PreLoginTelemetryStorage::WriteToDisk(std::string_vie
         m_basicLogger.Warn("Failed to save telemetry file: the prefix is not a file name");
         return std::nullopt;
     }
-    // Written and synced under a temporary name (not "*.dat", so no pop reads it half-written), then linked to a
-    // final name that does not exist yet: link never replaces a file.
-    std::string temporary = (m_directoryPath / (std::string(filePrefix) + ".tmp-XXXXXX")).string();
-    const int fd = ::mkostemp(temporary.data(), O_CLOEXEC);
-    if (fd < 0)
-    {
-        m_basicLogger.Warn("Failed to save telemetry file: {0}", std::strerror(errno));
-        return std::nullopt;
-    }
-    const bool written = WriteAll(fd, bytes) && ::fsync(fd) == 0;
-    const int writeErrno = errno;
-    const bool closed = ::close(fd) == 0;
-    if (!written || !closed)
-    {
-        ::unlink(temporary.c_str());
-        m_basicLogger.Warn("Failed to save telemetry file: {0}", std::strerror(written ? errno : writeErrno));
-        return std::nullopt;
-    }
+    // Written and synced under a temporary name (not "*.dat", so no pop reads it half-written), then renamed to a
+    // final name that does not exist yet: a batch never replaces another.
     const std::int64_t now = m_time.UtcNowMs();
-    for (int attempt = 0; attempt < 1000; ++attempt)
-    {
-        ++m_sequenceNum;
-        std::string name = std::string(filePrefix) + "-" + std::to_string(now) + "-" + std::to_string(m_sequenceNum) +
-                           std::string(kFileSuffix);
-        if (::link(temporary.c_str(), (m_directoryPath / name).c_str()) == 0)
+    const auto written = Ruvadi::Engine::FileStore::WriteNew(
+        m_directoryPath, bytes,
+        [&]
         {
-            ::unlink(temporary.c_str());
-            if (const int dir = ::open(m_directoryPath.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC); dir >= 0)
-            {
-                (void)::fsync(dir);
-                ::close(dir);
-            }
-            return name;
-        }
-        if (errno != EEXIST)
-            break;
+            ++m_sequenceNum;
+            return std::string(filePrefix) + "-" + std::to_string(now) + "-" + std::to_string(m_sequenceNum) +
+                   std::string(kFileSuffix);
+        },
+        kMaxNameAttempts);
+    if (!written.Result.Ok())
+    {
+        m_basicLogger.Warn("Failed to save telemetry file: {0}", written.Result.Message);
+        return std::nullopt;
     }
-    const int linkErrno = errno;
-    ::unlink(temporary.c_str());
-    m_basicLogger.Warn("Failed to save telemetry file: {0}", std::strerror(linkErrno));
-    return std::nullopt;
+    return written.Path.filename().string();
 }
 
 bool PreLoginTelemetryStorage::Delete(std::string_view name)

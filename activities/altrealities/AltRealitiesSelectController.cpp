@@ -405,9 +405,9 @@ void AltRealitiesSelectController::RefreshRiftEnergy()
 
 void AltRealitiesSelectController::UpdateRiftEnergyCost(int owned, int needed, int cap)
 {
-    _owned = owned;
-    _cost = needed;
-    _cap = cap;
+    m_owned = owned;
+    m_cost = needed;
+    m_cap = cap;
     // A switch that costs nothing is always paid for; a fill past the cost shows full.
     const float fill =
         needed <= 0 ? 1.0F : std::clamp(static_cast<float>(owned) / static_cast<float>(needed), 0.0F, 1.0F);
@@ -421,7 +421,7 @@ void AltRealitiesSelectController::UpdateRiftEnergyCost(int owned, int needed, i
 void AltRealitiesSelectController::UpdateGoButton()
 {
     const bool other = !_selectedRealityId.empty() && _selectedRealityId != CurrentRealityId();
-    const bool affordable = _owned >= _cost;
+    const bool affordable = m_owned >= m_cost;
     _goButton->SetInteractable(other && affordable);
     _goImg->SetActive(other);
     if (_colorConfig != nullptr)
@@ -478,7 +478,7 @@ void AltRealitiesSelectController::OnGoClicked()
     if (!GoEnabled())
         return;
     auto& realities = Core::Singleton<State::IAltRealitiesManager>::Require();
-    const std::weak_ptr<int> alive = _alive;
+    const std::weak_ptr<int> alive = m_alive;
     realities.SwitchReality(_selectedRealityId,
                             [this, alive]
                             {
@@ -518,7 +518,7 @@ void AltRealitiesSelectController::EnableRealityBanner()
     _newRealityRect->SetActive(true, false);
     _newRealityTxt->SetText(
         kNewRealityKey, Tokens({Elements::TextReference(Elements::TokenTypeEnum::AltRealities, _selectedRealityId)}));
-    const std::weak_ptr<int> alive = _alive;
+    const std::weak_ptr<int> alive = m_alive;
     _newRealityBannerTweenIn->StartSequence(
         [this, alive]
         {

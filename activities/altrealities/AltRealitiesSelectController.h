@@ -96,9 +96,9 @@ public:
     [[nodiscard]] const std::string& SelectedRealityId() const { return _selectedRealityId; }
     [[nodiscard]] int SelectedRealityIdx() const { return _selectedRealityIdx; }
     // What the energy texts show now: owned, cap and the switch cost.
-    [[nodiscard]] int Owned() const { return _owned; }
-    [[nodiscard]] int Cap() const { return _cap; }
-    [[nodiscard]] int Cost() const { return _cost; }
+    [[nodiscard]] int Owned() const { return m_owned; }
+    [[nodiscard]] int Cap() const { return m_cap; }
+    [[nodiscard]] int Cost() const { return m_cost; }
     // The go button would send a switch.
     [[nodiscard]] bool GoEnabled() const;
     [[nodiscard]] const std::vector<std::shared_ptr<AltRealitiesRealitySubController>>& Entries() const
@@ -185,11 +185,11 @@ private:
     int _selectedRealityIdx = 0;
     Protos::Gmt::AltRealityProto _selectedRealityProto;
     std::vector<std::shared_ptr<AltRealitiesRealitySubController>> _realitySubControllers;
-    int _owned = 0;
-    int _cap = 0;
-    int _cost = 0;
+    int m_owned = 0;
+    int m_cap = 0;
+    int m_cost = 0;
     // Switch replies that come after the controller went find it expired.
-    std::shared_ptr<int> _alive = std::make_shared<int>(0);
+    std::shared_ptr<int> m_alive = std::make_shared<int>(0);
 };
 
 inline constexpr UI::Framework::ControllerRegistrar kAltRealitiesSelectControllerRow =

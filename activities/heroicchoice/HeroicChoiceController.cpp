@@ -83,37 +83,38 @@ HeroicChoiceController::HeroicChoiceController() : HeroicChoiceController(&Cinem
 }
 
 HeroicChoiceController::HeroicChoiceController(CinematicPlayer player)
-    : MapEntityScreenController(kId), _playCinematic(std::move(player)),
+    : MapEntityScreenController(kId), m_playCinematic(std::move(player)),
       _parentRect(ActivityElements::Rect("hc_rect_parent", kId, false)),
-      _categoryText(ActivityElements::Text("hc_txt_category", kId)),
-      _nearText(ActivityElements::Text("hc_txt_near", kId, kNearKey)),
-      _locationText(ActivityElements::Text("hc_txt_location", kId)),
-      _headlineText(ActivityElements::Text("hc_txt_headline", kId)),
-      _likesText(ActivityElements::Text("hc_txt_likes_count", kId)),
-      _locationCategoryText(ActivityElements::Text("hc_txt_location_category", kId)),
-      _locationImage(ActivityElements::Image("hc_img_location", kId)),
-      _locationIcon(ActivityElements::Image("hc_img_location_icon", kId)),
-      _locationBg(ActivityElements::Image("hc_img_location_bg", kId)),
-      _locationBgShadow(ActivityElements::Image("hc_img_location_bg_shadow", kId)),
-      _locationCategoryBg(ActivityElements::Image("hc_img_location_category_bg", kId)),
-      _locationBackup(ActivityElements::Image("hc_img_location_backup", kId)),
-      _categoryResolvedText(ActivityElements::Text("hc_txt_category_resolved", kId)),
-      _headlineResolvedText(ActivityElements::Text("hc_txt_headline_resolved", kId)),
-      _likesResolvedText(ActivityElements::Text("hc_txt_likes_count_resolved", kId)),
+      m_categoryText(ActivityElements::Text("hc_txt_category", kId)),
+      m_nearText(ActivityElements::Text("hc_txt_near", kId, kNearKey)),
+      m_locationText(ActivityElements::Text("hc_txt_location", kId)),
+      m_headlineText(ActivityElements::Text("hc_txt_headline", kId)),
+      m_likesText(ActivityElements::Text("hc_txt_likes_count", kId)),
+      m_locationCategoryText(ActivityElements::Text("hc_txt_location_category", kId)),
+      m_locationImage(ActivityElements::Image("hc_img_location", kId)),
+      m_locationIcon(ActivityElements::Image("hc_img_location_icon", kId)),
+      m_locationBg(ActivityElements::Image("hc_img_location_bg", kId)),
+      m_locationBgShadow(ActivityElements::Image("hc_img_location_bg_shadow", kId)),
+      m_locationCategoryBg(ActivityElements::Image("hc_img_location_category_bg", kId)),
+      m_locationBackup(ActivityElements::Image("hc_img_location_backup", kId)),
+      m_categoryResolvedText(ActivityElements::Text("hc_txt_category_resolved", kId)),
+      m_headlineResolvedText(ActivityElements::Text("hc_txt_headline_resolved", kId)),
+      m_likesResolvedText(ActivityElements::Text("hc_txt_likes_count_resolved", kId)),
       // Its press is set by the distance gate (SetModalConfirmation); until then it does nothing.
       _goButton(ActivityElements::Button("hc_btn_go", kId, kGoText, {})),
       _backButton(ActivityElements::Button("hc_btn_back", kId, "", [this] { OnBackPressed(); })),
       _rewardPreviewRect(ActivityElements::Rect("rect_reward_preview", kId, false)),
       _rewardPreviewButton(ActivityElements::Button("btn_reward_preview", kId, "", [this] { OnRewardPreview(); })),
-      _rewardBackButton(ActivityElements::Button("btn_reward_back", kId, "", [this] { OnBackPressed(); })),
-      _cineHeaderText(ActivityElements::Text("hc_txt_cine_overlay_header", kId)),
-      _rewardPreviewList(ActivityElements::List("list_reward_preview", kId)), _self(std::make_shared<Controller*>(this))
+      m_rewardBackButton(ActivityElements::Button("btn_reward_back", kId, "", [this] { OnBackPressed(); })),
+      m_cineHeaderText(ActivityElements::Text("hc_txt_cine_overlay_header", kId)),
+      _rewardPreviewList(ActivityElements::List("list_reward_preview", kId)),
+      m_self(std::make_shared<Controller*>(this))
 {
     SetConfirmModalButton(_goButton);
     // Filled after a resolve and shown by whatever shows the resolution: hidden until then.
-    _categoryResolvedText->SetActive(false);
-    _headlineResolvedText->SetActive(false);
-    _likesResolvedText->SetActive(false);
+    m_categoryResolvedText->SetActive(false);
+    m_headlineResolvedText->SetActive(false);
+    m_likesResolvedText->SetActive(false);
     _subscriptions = Core::StaticCh<EvtTriggerHeroicChoice>::Subscribe([this](const EvtTriggerHeroicChoice& trigger)
                                                                        { OnHeroicChoiceTrigger(trigger); });
     for (int i = 0; i < kMaxOptions; ++i)
@@ -129,27 +130,27 @@ HeroicChoiceController::~HeroicChoiceController()
 UI::Framework::FieldElementList HeroicChoiceController::FieldElements() const
 {
     return {_parentRect,
-            _categoryText,
-            _nearText,
-            _locationText,
-            _headlineText,
-            _likesText,
-            _locationCategoryText,
-            _locationImage,
-            _locationIcon,
-            _locationBg,
-            _locationBgShadow,
-            _locationCategoryBg,
-            _locationBackup,
-            _categoryResolvedText,
-            _headlineResolvedText,
-            _likesResolvedText,
+            m_categoryText,
+            m_nearText,
+            m_locationText,
+            m_headlineText,
+            m_likesText,
+            m_locationCategoryText,
+            m_locationImage,
+            m_locationIcon,
+            m_locationBg,
+            m_locationBgShadow,
+            m_locationCategoryBg,
+            m_locationBackup,
+            m_categoryResolvedText,
+            m_headlineResolvedText,
+            m_likesResolvedText,
             _goButton,
             _backButton,
             _rewardPreviewRect,
             _rewardPreviewButton,
-            _rewardBackButton,
-            _cineHeaderText,
+            m_rewardBackButton,
+            m_cineHeaderText,
             _rewardPreviewList};
 }
 
@@ -159,7 +160,7 @@ void HeroicChoiceController::Dispose()
     _cineChList.Dispose();
     DisposeEntityScreen();
     _rewardListItemSubControllers.Clear();
-    *_self = nullptr;
+    *m_self = nullptr;
 }
 
 HeroicChoiceOptionSubController& HeroicChoiceController::Option(int index) const
@@ -238,13 +239,13 @@ void HeroicChoiceController::PopulateHeroicChoiceDetails()
     const std::string choiceId = encounter && encounter->TypeCase() == EncounterCase::RefHchHeroicChoice
                                      ? encounter->RefHchHeroicChoice()
                                      : std::string();
-    _headlineText->SetText(HeroicChoiceKey(Field::MapDesc, choiceId), {});
-    _likesShown = DrawLikes(choice.LikesCountMin, choice.LikesCountMax);
-    _likesText->SetText(std::to_string(*_likesShown), {});
+    m_headlineText->SetText(HeroicChoiceKey(Field::MapDesc, choiceId), {});
+    m_likesShown = DrawLikes(choice.LikesCountMin, choice.LikesCountMax);
+    m_likesText->SetText(std::to_string(*m_likesShown), {});
     if (choice.Category != Gmt::HeroicChoiceCategory::HEROIC_CHOICE_UNSET)
     {
-        _categoryText->SetText(Core::Format(kCategoryKeyFormat, Protocol::EnumName(choice.Category)), {});
-        _locationText->SetActive(true);
+        m_categoryText->SetText(Core::Format(kCategoryKeyFormat, Protocol::EnumName(choice.Category)), {});
+        m_locationText->SetActive(true);
     }
 }
 
@@ -252,17 +253,17 @@ void HeroicChoiceController::PopulateLocationInfo()
 {
     const auto* location = LocationOf(_currentEncounterSource);
     Core::Singleton<Combat::Presentation::IEncounterHelper>::Require().PopulateLocationInfo(
-        location, *_locationIcon, *_locationText, *_locationImage);
-    _locationBg->SetActive(_locationImage->Visible());
-    _locationBgShadow->SetActive(_locationImage->Visible());
-    _locationBackup->SetActive(!_locationImage->Visible());
-    _nearText->SetActive(_locationText->Visible());
+        location, *m_locationIcon, *m_locationText, *m_locationImage);
+    m_locationBg->SetActive(m_locationImage->Visible());
+    m_locationBgShadow->SetActive(m_locationImage->Visible());
+    m_locationBackup->SetActive(!m_locationImage->Visible());
+    m_nearText->SetActive(m_locationText->Visible());
 }
 
 void HeroicChoiceController::PopulateLocationCategoryInfo()
 {
-    _locationCategoryText->SetActive(false);
-    _locationCategoryBg->SetActive(false);
+    m_locationCategoryText->SetActive(false);
+    m_locationCategoryBg->SetActive(false);
     const auto* location = LocationOf(_currentEncounterSource);
     if (location == nullptr || location->LocationCategoryId == Protos::Common::RuvadiLocationCategory::Default)
         return;
@@ -270,11 +271,11 @@ void HeroicChoiceController::PopulateLocationCategoryInfo()
         location->LocationCategoryId);
     if (!label)
         return;
-    _locationCategoryText->SetText(Core::Singleton<Elements::ITextManager>::Require().GetGeneralTableTextValueKey(
-                                       Elements::TableEnum::RuvadiPouLabel, Elements::GeneralFieldEnum::Name, *label),
-                                   {});
-    _locationCategoryText->SetActive(true);
-    _locationCategoryBg->SetActive(true);
+    m_locationCategoryText->SetText(Core::Singleton<Elements::ITextManager>::Require().GetGeneralTableTextValueKey(
+                                        Elements::TableEnum::RuvadiPouLabel, Elements::GeneralFieldEnum::Name, *label),
+                                    {});
+    m_locationCategoryText->SetActive(true);
+    m_locationCategoryBg->SetActive(true);
 }
 
 void HeroicChoiceController::UpdateCinematicChoiceUI()
@@ -284,7 +285,7 @@ void HeroicChoiceController::UpdateCinematicChoiceUI()
     const auto& choice = *_currentHeroicChoiceProto;
     const auto encounter =
         Core::Singleton<Combat::Presentation::IEncounterHelper>::Require().GetEncounterProtoById(_encounterId);
-    _cineHeaderText->SetText(
+    m_cineHeaderText->SetText(
         HeroicChoiceKey(Field::CineDesc, encounter ? encounter->RefHchHeroicChoice() : std::string()), {});
     const std::size_t n = choice.RefHcoChoices.size();
     if (n > static_cast<std::size_t>(kMaxOptions))
@@ -292,7 +293,7 @@ void HeroicChoiceController::UpdateCinematicChoiceUI()
     const std::size_t shown = std::min(n, static_cast<std::size_t>(kMaxOptions));
     auto* road = ActivityRoad::Observer();
     if (road != nullptr)
-        road->OnHeroicChoiceOverview(Entity(), n, _likesShown.value_or(0));
+        road->OnHeroicChoiceOverview(Entity(), n, m_likesShown.value_or(0));
     for (std::size_t i = 0; i < _choiceScreenOptions.size(); ++i)
     {
         if (i >= shown)
@@ -319,15 +320,15 @@ void HeroicChoiceController::OnModalConfirmed()
 {
     // Go is the overview's: a press with the overview down (stopped by the kill switch, left, or its cinematic
     // already playing) starts nothing.
-    if (_cinematicPlaying || _currentHeroicChoiceProto == nullptr || !_parentRect->Visible())
+    if (m_cinematicPlaying || _currentHeroicChoiceProto == nullptr || !_parentRect->Visible())
         return;
     auto context = std::make_shared<Cinematics::HeroicChoiceCutsceneContext>(_currentHeroicChoiceProto);
     _cineChList = Core::StaticCh<Cinematics::EvtChoicesPressed>::Subscribe(
         [this](const Cinematics::EvtChoicesPressed& pressed) { OnChoicePressed(pressed.ChoiceIdx); });
     _parentRect->SetActive(false, false);
-    _cinematicPlaying = true;
-    const std::weak_ptr<Controller*> self = _self;
-    _playCinematic({
+    m_cinematicPlaying = true;
+    const std::weak_ptr<Controller*> self = m_self;
+    m_playCinematic({
         .CinematicId = _currentHeroicChoiceProto->U3DRefCinematic,
         .Env = std::nullopt,
         .OnPlaybackStart = {},
@@ -354,12 +355,12 @@ void HeroicChoiceController::OnChoicePressed(int choiceIdx)
 
 void HeroicChoiceController::OnCineFinished()
 {
-    _cinematicPlaying = false;
+    m_cinematicPlaying = false;
     _isPlayerExperienceQueue = false;
     _cineChList.Dispose();
     if (_currentChoiceIndex == -1)
         return;
-    const std::weak_ptr<Controller*> self = _self;
+    const std::weak_ptr<Controller*> self = m_self;
     const auto fail = [self]
     {
         if (const auto alive = self.lock(); alive && *alive != nullptr)
@@ -384,7 +385,7 @@ void HeroicChoiceController::OnCineFinished()
 void HeroicChoiceController::OnResolved(const std::vector<Protos::Rpc::RewardBoxResultsProto>& rewards)
 {
     if (auto* road = ActivityRoad::Observer())
-        road->OnHeroicChoiceResolved(Entity(), _currentChoiceIndex, "SUCCESS", rewards.size());
+        road->OnHeroicChoiceResolved(Entity(), _currentChoiceIndex, "SUCCESS", rewards);
     auto reward = std::make_shared<Elements::EncounterRewardResponseWrapper>();
     reward->DisplayType = Elements::RewardDisplayType::HEROIC;
     reward->Success = Protos::Rpc::SuccessLevel::SUCCESSLEVEL_STANDARD;
@@ -402,7 +403,7 @@ void HeroicChoiceController::OnResolveFailed()
 {
     Log().Error("Heroic Encounter {0} resolve failed", _encounterId);
     if (auto* road = ActivityRoad::Observer())
-        road->OnHeroicChoiceResolved(Entity(), _currentChoiceIndex, "FAILED", 0);
+        road->OnHeroicChoiceResolved(Entity(), _currentChoiceIndex, "FAILED", {});
     HideHeroicChoiceOverview();
 }
 
@@ -415,17 +416,17 @@ void HeroicChoiceController::SetupResolvedHeroicChoiceOverview()
     const auto* option = HeroicChoiceHelper::GetHeroicChoiceOptionProtoById(optionId);
     if (option == nullptr)
         return;
-    _categoryResolvedText->SetText(kSuccessKey, {});
+    m_categoryResolvedText->SetText(kSuccessKey, {});
     // The alias goes in as a token, which the text system escapes: a name carries no markup into the text.
-    _headlineResolvedText->SetText(
+    m_headlineResolvedText->SetText(
         HeroicChoiceKey(Field::ResolutionDesc, optionId),
         Tokens({Elements::TextReference(Elements::TokenTypeEnum::Player,
                                         Core::Singleton<State::IPlayerManager>::Require().PlayerAlias())}));
-    _likesResolvedText->SetText(std::to_string(DrawLikes(option->LikesCountResolvedMin, option->LikesCountResolvedMax)),
-                                {});
-    _categoryResolvedText->SetActive(false);
-    _headlineResolvedText->SetActive(false);
-    _likesResolvedText->SetActive(false);
+    m_likesResolvedText->SetText(
+        std::to_string(DrawLikes(option->LikesCountResolvedMin, option->LikesCountResolvedMax)), {});
+    m_categoryResolvedText->SetActive(false);
+    m_headlineResolvedText->SetActive(false);
+    m_likesResolvedText->SetActive(false);
 }
 
 void HeroicChoiceController::HideHeroicChoiceOverview()
@@ -450,7 +451,7 @@ void HeroicChoiceController::OnBackPressed()
         HideHeroicChoiceOverview();
         return;
     }
-    if (!_cinematicPlaying)
+    if (!m_cinematicPlaying)
         return;
     // The choice is up: the cinematic ends without one, and the player is back on the overview.
     _currentChoiceIndex = -1;

@@ -91,21 +91,21 @@ public:
     [[nodiscard]] int CurrentChoiceIndex() const { return _currentChoiceIndex; }
     [[nodiscard]] bool IsPlayerExperienceQueue() const { return _isPlayerExperienceQueue; }
     // Whether the choice cinematic is playing (between go and its end).
-    [[nodiscard]] bool CinematicPlaying() const { return _cinematicPlaying; }
+    [[nodiscard]] bool CinematicPlaying() const { return m_cinematicPlaying; }
     // The likes shown before the choice; none before the first overview.
-    [[nodiscard]] std::optional<unsigned> LikesShown() const { return _likesShown; }
+    [[nodiscard]] std::optional<unsigned> LikesShown() const { return m_likesShown; }
     [[nodiscard]] HeroicChoiceOptionSubController& Option(int index) const;
     [[nodiscard]] const RewardPreviewRows& RewardRows() const { return _rewardListItemSubControllers; }
 
     [[nodiscard]] UI::Framework::RectElement& ParentRect() const { return *_parentRect; }
     [[nodiscard]] UI::Framework::RectElement& RewardPreviewRect() const { return *_rewardPreviewRect; }
-    [[nodiscard]] UI::Framework::TextElement& CategoryText() const { return *_categoryText; }
-    [[nodiscard]] UI::Framework::TextElement& LocationText() const { return *_locationText; }
-    [[nodiscard]] UI::Framework::TextElement& HeadlineText() const { return *_headlineText; }
-    [[nodiscard]] UI::Framework::TextElement& LikesText() const { return *_likesText; }
-    [[nodiscard]] UI::Framework::TextElement& CineHeaderText() const { return *_cineHeaderText; }
-    [[nodiscard]] UI::Framework::TextElement& HeadlineResolvedText() const { return *_headlineResolvedText; }
-    [[nodiscard]] UI::Framework::TextElement& LikesResolvedText() const { return *_likesResolvedText; }
+    [[nodiscard]] UI::Framework::TextElement& CategoryText() const { return *m_categoryText; }
+    [[nodiscard]] UI::Framework::TextElement& LocationText() const { return *m_locationText; }
+    [[nodiscard]] UI::Framework::TextElement& HeadlineText() const { return *m_headlineText; }
+    [[nodiscard]] UI::Framework::TextElement& LikesText() const { return *m_likesText; }
+    [[nodiscard]] UI::Framework::TextElement& CineHeaderText() const { return *m_cineHeaderText; }
+    [[nodiscard]] UI::Framework::TextElement& HeadlineResolvedText() const { return *m_headlineResolvedText; }
+    [[nodiscard]] UI::Framework::TextElement& LikesResolvedText() const { return *m_likesResolvedText; }
     [[nodiscard]] UI::Framework::ButtonElement& GoButton() const { return *_goButton; }
     [[nodiscard]] UI::Framework::ButtonElement& BackButton() const { return *_backButton; }
     [[nodiscard]] UI::Framework::ButtonElement& RewardPreviewButton() const { return *_rewardPreviewButton; }
@@ -132,29 +132,29 @@ private:
     [[nodiscard]] unsigned DrawLikes(unsigned low, unsigned high);
     [[nodiscard]] std::string Entity() const;
 
-    CinematicPlayer _playCinematic;
+    CinematicPlayer m_playCinematic;
     std::shared_ptr<UI::Framework::RectElement> _parentRect;
-    std::shared_ptr<UI::Framework::TextElement> _categoryText;
-    std::shared_ptr<UI::Framework::TextElement> _nearText;
-    std::shared_ptr<UI::Framework::TextElement> _locationText;
-    std::shared_ptr<UI::Framework::TextElement> _headlineText;
-    std::shared_ptr<UI::Framework::TextElement> _likesText;
-    std::shared_ptr<UI::Framework::TextElement> _locationCategoryText;
-    std::shared_ptr<UI::Framework::ImageElement> _locationImage;
-    std::shared_ptr<UI::Framework::ImageElement> _locationIcon;
-    std::shared_ptr<UI::Framework::ImageElement> _locationBg;
-    std::shared_ptr<UI::Framework::ImageElement> _locationBgShadow;
-    std::shared_ptr<UI::Framework::ImageElement> _locationCategoryBg;
-    std::shared_ptr<UI::Framework::ImageElement> _locationBackup;
-    std::shared_ptr<UI::Framework::TextElement> _categoryResolvedText;
-    std::shared_ptr<UI::Framework::TextElement> _headlineResolvedText;
-    std::shared_ptr<UI::Framework::TextElement> _likesResolvedText;
+    std::shared_ptr<UI::Framework::TextElement> m_categoryText;
+    std::shared_ptr<UI::Framework::TextElement> m_nearText;
+    std::shared_ptr<UI::Framework::TextElement> m_locationText;
+    std::shared_ptr<UI::Framework::TextElement> m_headlineText;
+    std::shared_ptr<UI::Framework::TextElement> m_likesText;
+    std::shared_ptr<UI::Framework::TextElement> m_locationCategoryText;
+    std::shared_ptr<UI::Framework::ImageElement> m_locationImage;
+    std::shared_ptr<UI::Framework::ImageElement> m_locationIcon;
+    std::shared_ptr<UI::Framework::ImageElement> m_locationBg;
+    std::shared_ptr<UI::Framework::ImageElement> m_locationBgShadow;
+    std::shared_ptr<UI::Framework::ImageElement> m_locationCategoryBg;
+    std::shared_ptr<UI::Framework::ImageElement> m_locationBackup;
+    std::shared_ptr<UI::Framework::TextElement> m_categoryResolvedText;
+    std::shared_ptr<UI::Framework::TextElement> m_headlineResolvedText;
+    std::shared_ptr<UI::Framework::TextElement> m_likesResolvedText;
     std::shared_ptr<UI::Framework::ButtonElement> _goButton;
     std::shared_ptr<UI::Framework::ButtonElement> _backButton;
     std::shared_ptr<UI::Framework::RectElement> _rewardPreviewRect;
     std::shared_ptr<UI::Framework::ButtonElement> _rewardPreviewButton;
-    std::shared_ptr<UI::Framework::ButtonElement> _rewardBackButton;
-    std::shared_ptr<UI::Framework::TextElement> _cineHeaderText;
+    std::shared_ptr<UI::Framework::ButtonElement> m_rewardBackButton;
+    std::shared_ptr<UI::Framework::TextElement> m_cineHeaderText;
     std::shared_ptr<UI::Framework::ListElement> _rewardPreviewList;
     std::array<std::unique_ptr<HeroicChoiceOptionSubController>, kMaxOptions> _choiceScreenOptions;
     RewardPreviewRows _rewardListItemSubControllers;
@@ -164,13 +164,13 @@ private:
     std::shared_ptr<const Gmt::HeroicChoiceProto> _currentHeroicChoiceProto;
     int _currentChoiceIndex = -1;
     bool _isPlayerExperienceQueue = false;
-    bool _cinematicPlaying = false;
-    std::optional<unsigned> _likesShown;
+    bool m_cinematicPlaying = false;
+    std::optional<unsigned> m_likesShown;
     std::mt19937 _random{std::random_device{}()};
     Core::ChList _subscriptions;
     Core::ChList _cineChList;
     // Cleared when the controller goes, so a cinematic or reply that ends later finds it gone.
-    std::shared_ptr<HeroicChoiceController*> _self;
+    std::shared_ptr<HeroicChoiceController*> m_self;
 };
 
 inline constexpr UI::Framework::ControllerRegistrar kHeroicChoiceControllerRow =

@@ -32,13 +32,13 @@ const Core::LogGroup& Log()
 
 HeroicChoiceOptionSubController::HeroicChoiceOptionSubController(std::string id, std::string parentControllerId,
                                                                  int choiceIdx)
-    : BaseSubController(std::move(id)), _parentControllerId(std::move(parentControllerId)), _choiceIdx(choiceIdx),
-      _disabledBackground(ActivityElements::Image(ElementId("img_disabled_bg"), _parentControllerId)),
-      _shine(ActivityElements::Image(ElementId("img_bg_shine"), _parentControllerId)),
-      _choiceButton(
+    : BaseSubController(std::move(id)), _parentControllerId(std::move(parentControllerId)), m_choiceIdx(choiceIdx),
+      m_disabledBackground(ActivityElements::Image(ElementId("img_disabled_bg"), _parentControllerId)),
+      m_shine(ActivityElements::Image(ElementId("img_bg_shine"), _parentControllerId)),
+      m_choiceButton(
           ActivityElements::Button(ElementId("btn_choice"), _parentControllerId, "", [this] { OnChoicePressed(); }))
 {
-    _disabledBackground->SetActive(false);
+    m_disabledBackground->SetActive(false);
     InitCostElements();
 }
 
@@ -47,7 +47,7 @@ HeroicChoiceOptionSubController::~HeroicChoiceOptionSubController() = default;
 void HeroicChoiceOptionSubController::InitCostElements()
 {
     for (int j = 0; j < kMaxCostBoxes; ++j)
-        _costBoxes[static_cast<std::size_t>(j)] = std::make_unique<HeroicChoiceCostSubController>(
+        m_costBoxes[static_cast<std::size_t>(j)] = std::make_unique<HeroicChoiceCostSubController>(
             Id() + Core::Format(COST_SUB_CONTROLLER_FORMAT, j), _parentControllerId);
 }
 
@@ -55,7 +55,7 @@ HeroicChoiceCostSubController* HeroicChoiceOptionSubController::CostBox(int inde
 {
     if (index < 0 || index >= kMaxCostBoxes)
         return nullptr;
-    return _costBoxes[static_cast<std::size_t>(index)].get();
+    return m_costBoxes[static_cast<std::size_t>(index)].get();
 }
 
 std::string_view HeroicChoiceOptionSubController::Name(CostState state)
@@ -76,19 +76,19 @@ void HeroicChoiceOptionSubController::InitData(std::string_view optionId)
 {
     // Shown at each showing: an earlier heroic choice with fewer options hid this one.
     SetVisibility(true);
-    _choiceButton->SetText(Core::Singleton<UI::Framework::ITextManager>::Require().GetHeroicChoiceTextValueKey(
-                               UI::Framework::HeroicChoiceFieldEnum::Title, optionId),
-                           {});
+    m_choiceButton->SetText(Core::Singleton<UI::Framework::ITextManager>::Require().GetHeroicChoiceTextValueKey(
+                                UI::Framework::HeroicChoiceFieldEnum::Title, optionId),
+                            {});
     const auto* option = HeroicChoiceHelper::GetHeroicChoiceOptionProtoById(optionId);
     if (option == nullptr)
     {
         // Nothing of an earlier option's costs stays under this title; the server decides whether it can be chosen.
-        for (auto& box : _costBoxes)
+        for (auto& box : m_costBoxes)
             box->SetVisibility(false);
         _state = CostState::Free;
-        _disabledBackground->SetActive(false);
-        _shine->SetActive(true);
-        _choiceButton->SetInteractable(true);
+        m_disabledBackground->SetActive(false);
+        m_shine->SetActive(true);
+        m_choiceButton->SetInteractable(true);
         return;
     }
 
@@ -108,27 +108,27 @@ void HeroicChoiceOptionSubController::InitData(std::string_view optionId)
         affordable = affordable && canAfford;
         if (j < static_cast<std::size_t>(kMaxCostBoxes))
         {
-            _costBoxes[j]->InitData(item, canAfford);
-            _costBoxes[j]->SetVisibility(true);
+            m_costBoxes[j]->InitData(item, canAfford);
+            m_costBoxes[j]->SetVisibility(true);
         }
     }
-    for (std::size_t j = std::min(items, static_cast<std::size_t>(kMaxCostBoxes)); j < _costBoxes.size(); ++j)
-        _costBoxes[j]->SetVisibility(false);
+    for (std::size_t j = std::min(items, static_cast<std::size_t>(kMaxCostBoxes)); j < m_costBoxes.size(); ++j)
+        m_costBoxes[j]->SetVisibility(false);
 
     _state = items == 0 ? CostState::Free : affordable ? CostState::Affordable : CostState::Unaffordable;
-    _disabledBackground->SetActive(!affordable);
-    _shine->SetActive(affordable);
-    _choiceButton->SetInteractable(affordable);
+    m_disabledBackground->SetActive(!affordable);
+    m_shine->SetActive(affordable);
+    m_choiceButton->SetInteractable(affordable);
 }
 
 void HeroicChoiceOptionSubController::SetVisibility(bool visible)
 {
-    _choiceButton->SetActive(visible);
+    m_choiceButton->SetActive(visible);
 }
 
 bool HeroicChoiceOptionSubController::Visible() const
 {
-    return _choiceButton->Visible();
+    return m_choiceButton->Visible();
 }
 
 void HeroicChoiceOptionSubController::OnChoicePressed() const
@@ -136,12 +136,12 @@ void HeroicChoiceOptionSubController::OnChoicePressed() const
     // A press that reaches an option the player cannot pay for (its button is not interactable) picks nothing.
     if (_state == CostState::Unaffordable)
         return;
-    Core::StaticCh<Cinematics::EvtChoicesPressed>::Send(Cinematics::EvtChoicesPressed{_choiceIdx, true});
+    Core::StaticCh<Cinematics::EvtChoicesPressed>::Send(Cinematics::EvtChoicesPressed{m_choiceIdx, true});
 }
 
 void HeroicChoiceOptionSubController::Dispose()
 {
-    for (auto& box : _costBoxes)
+    for (auto& box : m_costBoxes)
         box.reset();
 }
 

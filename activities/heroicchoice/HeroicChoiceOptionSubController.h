@@ -47,12 +47,12 @@ public:
     void SetVisibility(bool visible);
     void Dispose() override;
 
-    [[nodiscard]] int ChoiceIdx() const { return _choiceIdx; }
+    [[nodiscard]] int ChoiceIdx() const { return m_choiceIdx; }
     [[nodiscard]] CostState State() const { return _state; }
     [[nodiscard]] bool Visible() const;
-    [[nodiscard]] UI::Framework::ButtonElement& ChoiceButton() const { return *_choiceButton; }
-    [[nodiscard]] UI::Framework::ImageElement& DisabledBackground() const { return *_disabledBackground; }
-    [[nodiscard]] UI::Framework::ImageElement& Shine() const { return *_shine; }
+    [[nodiscard]] UI::Framework::ButtonElement& ChoiceButton() const { return *m_choiceButton; }
+    [[nodiscard]] UI::Framework::ImageElement& DisabledBackground() const { return *m_disabledBackground; }
+    [[nodiscard]] UI::Framework::ImageElement& Shine() const { return *m_shine; }
     // Null after Dispose.
     [[nodiscard]] HeroicChoiceCostSubController* CostBox(int index) const;
 
@@ -62,12 +62,12 @@ private:
     void OnChoicePressed() const;
 
     std::string _parentControllerId;
-    int _choiceIdx;
+    int m_choiceIdx;
     CostState _state = CostState::Free;
-    std::shared_ptr<UI::Framework::ImageElement> _disabledBackground;
-    std::shared_ptr<UI::Framework::ImageElement> _shine;
-    std::shared_ptr<UI::Framework::ButtonElement> _choiceButton;
-    std::array<std::unique_ptr<HeroicChoiceCostSubController>, kMaxCostBoxes> _costBoxes;
+    std::shared_ptr<UI::Framework::ImageElement> m_disabledBackground;
+    std::shared_ptr<UI::Framework::ImageElement> m_shine;
+    std::shared_ptr<UI::Framework::ButtonElement> m_choiceButton;
+    std::array<std::unique_ptr<HeroicChoiceCostSubController>, kMaxCostBoxes> m_costBoxes;
 };
 
 } // namespace Ruvadi::Activities::HeroicChoice

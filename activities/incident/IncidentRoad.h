@@ -12,6 +12,11 @@
 #include <string_view>
 #include <vector>
 
+namespace Ruvadi::Protos::Rpc
+{
+class RewardBoxResultsProto;
+}
+
 namespace Ruvadi::Activities::Incident
 {
 
@@ -47,15 +52,16 @@ public:
         (void)stars;
     }
     // The resolve answered: its status ("SUCCESS", a refusal's status name, or "FAILED" for a transport failure)
-    // and the number of reward boxes granted.
+    // and the reward boxes granted (none unless SUCCESS).
     virtual void OnIncidentResolved(std::string_view incident, std::string_view hero, std::int32_t stars,
-                                    std::string_view status, std::size_t rewardBoxes)
+                                    std::string_view status,
+                                    const std::vector<Protos::Rpc::RewardBoxResultsProto>& rewards)
     {
         (void)incident;
         (void)hero;
         (void)stars;
         (void)status;
-        (void)rewardBoxes;
+        (void)rewards;
     }
 };
 

@@ -5,7 +5,7 @@
 #include "activities/incident/IncidentRoad.h"
 #include "activities/incident/cutscene/ActorRole.h"
 #include "activities/incident/cutscene/IncidentCutsceneInstanceContext.h"
-#include "avatar/api/AbstractMeshAssembler.h"
+#include "avatar/mesh/IMeshAssembler.h"
 #include "boot/ISceneManager.h"
 #include "boot/SceneLoadData.h"
 #include "boot/content/IAssetList.h"
@@ -33,7 +33,7 @@
 #include "ui/framework/api/EvtCacheScaledReward.h"
 #include "ui/framework/api/EvtMiniGameStarsUpdate.h"
 #include "ui/framework/api/EvtRewardsCollected.h"
-#include "ui/screens/api/IPopupManager.h"
+#include "ui/framework/api/IPopupManager.h"
 
 #include <array>
 #include <utility>
@@ -341,7 +341,7 @@ private:
                 if (done.IsValid() && done.Status() == Engine::AsyncOperationStatus::Succeeded &&
                     done.Result() != nullptr && _instanceContext != nullptr)
                 {
-                    if (auto assembler = done.Result()->GetComponentShared<Avatar::AbstractMeshAssembler>())
+                    if (auto assembler = done.Result()->GetComponentShared<Avatar::Mesh::IMeshAssembler>())
                     {
                         if (const auto added = _instanceContext->AddReplacement(role, std::move(assembler)); !added)
                             IncidentRunner::Log().Warning("{0}", added.Error().Message);
@@ -583,7 +583,7 @@ public:
         }
         Gap();
         if (auto* gui = Gui(); gui != nullptr && gui->Button("CLAIM"))
-            if (auto* popups = Core::Singleton<UI::Screens::IPopupManager>::Get()) // Get: nothing to finish
+            if (auto* popups = Core::Singleton<UI::Framework::IPopupManager>::Get()) // Get: nothing to finish
                 popups->FinishRewardSequence();
     }
 
@@ -830,10 +830,11 @@ void IncidentRunner::ResolveIncidentRpc(ResolveSuccess onSuccess, std::function<
     const std::string incident = m_active->Id;
     const std::string hero = m_resolveArgs.IncidentCharacterID;
     const std::int32_t stars = m_encounterResults;
-    const auto report = [incident, hero, stars](std::string_view status, std::size_t boxes)
+    const auto report =
+        [incident, hero, stars](std::string_view status, const std::vector<Protos::Rpc::RewardBoxResultsProto>& rewards)
     {
         if (auto* road = IncidentRoad::Observer())
-            road->OnIncidentResolved(incident, hero, stars, status, boxes);
+            road->OnIncidentResolved(incident, hero, stars, status, rewards);
     };
     const auto current = [this, alive = AliveToken(), generation = m_generation]
     {
@@ -850,7 +851,7 @@ void IncidentRunner::ResolveIncidentRpc(ResolveSuccess onSuccess, std::function<
     if (rpc == nullptr)
     {
         Log().Error("Incident resolve failed for {0}: no game RPC client", incident);
-        report("FAILED", 0);
+        report("FAILED", {});
         fail();
         return;
     }
@@ -867,12 +868,12 @@ void IncidentRunner::ResolveIncidentRpc(ResolveSuccess onSuccess, std::function<
                 // rewards nobody announced.
                 Log().Error("Incident resolve failed for {0} with code {1}", incident,
                             Protocol::EnumNameOrNumber(reply.ErrorStatus));
-                report(Protocol::EnumNameOrNumber(reply.ErrorStatus), 0);
+                report(Protocol::EnumNameOrNumber(reply.ErrorStatus), {});
                 fail();
                 return;
             }
             m_resolveResults = reply;
-            report("SUCCESS", reply.Rewards.size());
+            report("SUCCESS", reply.Rewards);
             if (onSuccess)
                 onSuccess(reply);
         },
@@ -881,13 +882,13 @@ void IncidentRunner::ResolveIncidentRpc(ResolveSuccess onSuccess, std::function<
             if (!current())
                 return;
             Log().Error("Incident resolve failed for {0}: {1}", incident, error.what());
-            report("FAILED", 0);
+            report("FAILED", {});
             fail();
         });
     if (!sent)
     {
         Log().Error("Incident resolve failed for {0}: {1}", incident, sent.Error().Message);
-        report("FAILED", 0);
+        report("FAILED", {});
         fail();
     }
 }

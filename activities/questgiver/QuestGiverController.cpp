@@ -67,14 +67,14 @@ QuestGiverController::QuestGiverController()
       _rewardPreviewButton(
           ActivityElements::Button("qg_btn_reward_preview", CONTROLLER_ID, "", [this] { OnRewardPreviewPressed(); })),
       // Its press is set by the distance gate (SetModalConfirmation); until then it does nothing.
-      _acceptButton(ActivityElements::Button("qg_btn_accept", CONTROLLER_ID, "Accept", {})),
+      m_acceptButton(ActivityElements::Button("qg_btn_accept", CONTROLLER_ID, "Accept", {})),
       _backButton(ActivityElements::Button("qg_btn_back", CONTROLLER_ID, "", [this] { OnBackPressed(); })),
       _transitionAnimator(ActivityElements::Animator("qg_animator", CONTROLLER_ID)),
       _showHash(Engine::Animator::StringToHash(ANIMATOR_SHOW_PARAM)),
-      _hideHash(Engine::Animator::StringToHash(ANIMATOR_HIDE_PARAM)), _self(std::make_shared<Controller*>(this))
+      _hideHash(Engine::Animator::StringToHash(ANIMATOR_HIDE_PARAM)), m_self(std::make_shared<Controller*>(this))
 {
-    _acceptButton->SetText(kAcceptKey, {});
-    SetConfirmModalButton(_acceptButton);
+    m_acceptButton->SetText(kAcceptKey, {});
+    SetConfirmModalButton(m_acceptButton);
     _transitionAnimator->SubscribeToNotification(
         kHiddenNotification, [this](const Elements::AnimatorUIControlNotification&) { OnHideComplete(); });
     (void)_transitionAnimator->DisabledEvent().AddListener([this] { OnHideComplete(); });
@@ -95,7 +95,7 @@ UI::Framework::FieldElementList QuestGiverController::FieldElements() const
 {
     return {_parentRect,          _timerRect,     _rewardPreviewRect,  _portrait,          _questIcon,
             _questHeaderText,     _questBodyText, _newQuestHeaderText, _rewardsHeaderText, _rewardPreviewList,
-            _rewardPreviewButton, _acceptButton,  _backButton,         _transitionAnimator};
+            _rewardPreviewButton, m_acceptButton, _backButton,         _transitionAnimator};
 }
 
 void QuestGiverController::Dispose()
@@ -103,7 +103,7 @@ void QuestGiverController::Dispose()
     _chList.Dispose();
     DisposeEntityScreen();
     _rewardListItemSubControllers.Clear();
-    *_self = nullptr;
+    *m_self = nullptr;
 }
 
 // --- The distance gate
@@ -119,7 +119,7 @@ void QuestGiverController::CheckForModalUpdate(const Map::EntityInteraction& int
 void QuestGiverController::SetModalConfirmation(bool status)
 {
     MapEntityScreenController::SetModalConfirmation(status);
-    if (_offerShown && !_offerReported)
+    if (m_offerShown && !m_offerReported)
         ReportOffer();
 }
 
@@ -131,7 +131,7 @@ void QuestGiverController::OnTriggerQuestGiver(const EvtTriggerQuestGiver& trigg
     if (_isRunningPlayerExperienceQueue && !trigger.IsPlayerExperienceQueue)
     {
         Log().Trace("Trying to start quest, but player experience queue is running");
-        _lastDecision = Decision::IgnoredForQueue;
+        m_lastDecision = Decision::IgnoredForQueue;
         // The map's interaction would stay open, its buttons off, until the next stop: it is ended here (the
         // queue's own events go on).
         Core::StaticCh<Map::EntityStopInteraction>::Send(Map::EntityStopInteraction{});
@@ -149,7 +149,7 @@ void QuestGiverController::OnTriggerQuestGiver(const EvtTriggerQuestGiver& trigg
     {
         Log().Error("Could not get QuestGiverProto with id: {0}", _questGiverId);
         _questGiverProto = nullptr;
-        _lastDecision = Decision::MissingTemplate;
+        m_lastDecision = Decision::MissingTemplate;
         Core::StaticCh<Map::EntityStopInteraction>::Send(Map::EntityStopInteraction{});
         return;
     }
@@ -157,7 +157,7 @@ void QuestGiverController::OnTriggerQuestGiver(const EvtTriggerQuestGiver& trigg
 
     if (IsQuestComplete())
     {
-        _lastDecision = Decision::OpenedTracker;
+        m_lastDecision = Decision::OpenedTracker;
         ClearActiveEncounter();
         Core::StaticCh<Progression::EvtOpenQuestTracker>::Send(Progression::EvtOpenQuestTracker{});
         Core::StaticCh<Map::EntityStopInteraction>::Send(Map::EntityStopInteraction{});
@@ -168,9 +168,9 @@ void QuestGiverController::OnTriggerQuestGiver(const EvtTriggerQuestGiver& trigg
     const bool room = !Core::Singleton<State::IQuestGiverManager>::Require().HasReachedMaxQuests(_encounterSource);
     if (room || IsQuestHeld())
     {
-        const std::weak_ptr<Controller*> self = _self;
+        const std::weak_ptr<Controller*> self = m_self;
         // Set first: a cinematic that cannot load ends, and shows the offer, within the call.
-        _lastDecision = Decision::PlayedCinematic;
+        m_lastDecision = Decision::PlayedCinematic;
         const bool started = QuestGiverHelper::PlayQuestGiverCinematic(
             *_questGiverProto,
             [self]
@@ -182,12 +182,12 @@ void QuestGiverController::OnTriggerQuestGiver(const EvtTriggerQuestGiver& trigg
         if (started)
             return;
         Log().Warning("Cinematic Id for quest giver with id: {0} is null or empty.", _questGiverId);
-        _lastDecision = Decision::ShowedOffer;
+        m_lastDecision = Decision::ShowedOffer;
         ShowOffer();
         return;
     }
 
-    _lastDecision = Decision::ListFull;
+    m_lastDecision = Decision::ListFull;
     Core::Singleton<UI::Screens::IMapInteractionNoticeManager>::Require().ShowMapInteractionNotice(
         kListFullHeaderKey, kListFullBodyKey, Elements::MapInteractionType::QUEST_LIST_FULL);
     ClearActiveEncounter();
@@ -275,8 +275,8 @@ void QuestGiverController::ShowOffer()
     _parentRect->SetActive(true, false);
     _rewardPreviewRect->SetActive(false, false);
     _transitionAnimator->SetTrigger(_showHash);
-    _offerShown = true;
-    _offerReported = false;
+    m_offerShown = true;
+    m_offerReported = false;
     ActivateQuestGiverTrigger(static_cast<int>(QuestGiverTrigger_QuestTriggerType::TRIGGER_QUEST_GIVER_ENTER), true,
                               _questGiverId);
     // A tracked entity already set the button: the road hears the offer now; otherwise at the gate's first setting.
@@ -288,7 +288,7 @@ void QuestGiverController::HideOffer()
 {
     Engine::EngineLog::Write(Engine::LogType::Log, "Hiding");
     _transitionAnimator->SetTrigger(_hideHash);
-    _offerShown = false;
+    m_offerShown = false;
 }
 
 void QuestGiverController::OnHideComplete()
@@ -303,9 +303,9 @@ void QuestGiverController::OnHideComplete()
 
 void QuestGiverController::OnModalConfirmed()
 {
-    if (!_offerShown)
+    if (!m_offerShown)
         return;
-    const std::weak_ptr<Controller*> self = _self;
+    const std::weak_ptr<Controller*> self = m_self;
     Core::Singleton<State::IQuestGiverManager>::Require().AddQuestGiverToPlayer(
         _encounterId, _encounterSource,
         [self](const Protos::Rpc::AddQuestGiverTaskResponseProto& reply)
@@ -396,7 +396,7 @@ std::string QuestGiverController::Entity() const
 
 void QuestGiverController::ReportOffer()
 {
-    _offerReported = true;
+    m_offerReported = true;
     if (auto* road = ActivityRoad::Observer())
         road->OnQuestGiverOffered(Entity(), _questGiverId, ConfirmEnabled());
 }

@@ -84,7 +84,7 @@ public:
 
     void OnTriggerQuestGiver(const EvtTriggerQuestGiver& trigger);
     // The last trigger's answer.
-    [[nodiscard]] Decision LastDecision() const { return _lastDecision; }
+    [[nodiscard]] Decision LastDecision() const { return m_lastDecision; }
     [[nodiscard]] const std::string& QuestGiverId() const { return _questGiverId; }
     [[nodiscard]] const std::string& EncounterId() const { return _encounterId; }
     [[nodiscard]] bool IsRunningPlayerExperienceQueue() const { return _isRunningPlayerExperienceQueue; }
@@ -103,7 +103,7 @@ public:
     [[nodiscard]] UI::Framework::ImageElement& QuestIcon() const { return *_questIcon; }
     [[nodiscard]] UI::Framework::TextElement& QuestHeaderText() const { return *_questHeaderText; }
     [[nodiscard]] UI::Framework::TextElement& QuestBodyText() const { return *_questBodyText; }
-    [[nodiscard]] UI::Framework::ButtonElement& AcceptButton() const { return *_acceptButton; }
+    [[nodiscard]] UI::Framework::ButtonElement& AcceptButton() const { return *m_acceptButton; }
     [[nodiscard]] UI::Framework::ButtonElement& RewardPreviewButton() const { return *_rewardPreviewButton; }
     [[nodiscard]] UI::Framework::ButtonElement& BackButton() const { return *_backButton; }
     [[nodiscard]] UI::Framework::AnimatorElement& TransitionAnimator() const { return *_transitionAnimator; }
@@ -143,7 +143,7 @@ private:
     std::shared_ptr<UI::Framework::TextElement> _rewardsHeaderText;
     std::shared_ptr<UI::Framework::ListElement> _rewardPreviewList;
     std::shared_ptr<UI::Framework::ButtonElement> _rewardPreviewButton;
-    std::shared_ptr<UI::Framework::ButtonElement> _acceptButton;
+    std::shared_ptr<UI::Framework::ButtonElement> m_acceptButton;
     std::shared_ptr<UI::Framework::ButtonElement> _backButton;
     std::shared_ptr<UI::Framework::AnimatorElement> _transitionAnimator;
     Core::ChList _chList;
@@ -156,14 +156,14 @@ private:
     bool _isRunningPlayerExperienceQueue = false;
     bool _isPlayerExperienceQueue = false;
     std::function<void()> _onFinished;
-    Decision _lastDecision = Decision::IgnoredForQueue;
+    Decision m_lastDecision = Decision::IgnoredForQueue;
     // Between the offer's showing and its hiding; the road hears the offer once per showing.
-    bool _offerShown = false;
-    bool _offerReported = false;
+    bool m_offerShown = false;
+    bool m_offerReported = false;
     int _showHash = 0;
     int _hideHash = 0;
     // Cleared when the controller goes, so a cinematic that ends later finds it gone.
-    std::shared_ptr<QuestGiverController*> _self;
+    std::shared_ptr<QuestGiverController*> m_self;
 };
 
 inline constexpr UI::Framework::ControllerRegistrar kQuestGiverControllerRow =

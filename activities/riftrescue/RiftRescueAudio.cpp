@@ -4,7 +4,7 @@
 #include "activities/riftrescue/RiftRescueScene.h"
 #include "boot/services/IPoolingManager.h"
 #include "boot/services/PoolObject.h"
-#include "cinematics/api/AudioActionListExtension.h"
+#include "cinematics/audio/api/AudioActionListExtension.h"
 #include "core/Singleton.h"
 #include "engine/GameObject.h"
 #include "engine/Runtime.h"
@@ -64,7 +64,7 @@ void RiftRescueCollisionAudioEventDispatcher::OnProjectileCollision(const RiftRe
     object.GetTransform().SetPositionAndRotation(collisionData.Hit.Point, object.GetTransform().Rotation());
     object.SetActive(true);
     player->Init();
-    Cinematics::AudioActionListExtension::Execute(&audio->DynamicAudioActions(), source, &object);
+    Cinematics::Audio::AudioActionListExtension::Execute(&audio->DynamicAudioActions(), source, &object);
 }
 
 std::shared_ptr<Engine::Component> RiftRescueCollisionAudioEventDispatcher::Clone() const

@@ -8,7 +8,7 @@
 // Main thread only.
 
 #include "activities/riftrescue/IRiftRescueCollisionHandler.h"
-#include "cinematics/api/AudioActionList.h"
+#include "cinematics/audio/api/AudioActionList.h"
 #include "engine/Component.h"
 
 #include <memory>
@@ -26,12 +26,13 @@ class RiftRescueAudioManager final : public Engine::Component
 public:
     static constexpr int _poolSize = 10;
 
-    RiftRescueAudioManager(Cinematics::AudioActionList dynamicAudioActions, Boot::Services::PoolObject* audioTemplate)
+    RiftRescueAudioManager(Cinematics::Audio::AudioActionList dynamicAudioActions,
+                           Boot::Services::PoolObject* audioTemplate)
         : _dynamicAudioActions(std::move(dynamicAudioActions)), m_audioTemplate(audioTemplate)
     {
     }
 
-    [[nodiscard]] const Cinematics::AudioActionList& DynamicAudioActions() const { return _dynamicAudioActions; }
+    [[nodiscard]] const Cinematics::Audio::AudioActionList& DynamicAudioActions() const { return _dynamicAudioActions; }
     // An audio object of the pool (lifetime above -1 replaces its own), or null.
     [[nodiscard]] Boot::Services::PoolObject* GetPooledAudioObject(float lifetime) const;
 
@@ -44,7 +45,7 @@ protected:
     void OnDestroy() override;
 
 private:
-    Cinematics::AudioActionList _dynamicAudioActions;
+    Cinematics::Audio::AudioActionList _dynamicAudioActions;
     Boot::Services::PoolObject* m_audioTemplate;
     bool m_poolMade = false;
 };

@@ -1,9 +1,9 @@
 #include "activities/riftrescue/RiftRescueEnvObjectLoader.h"
 
 #include "activities/riftrescue/RiftRescueMovers.h"
-#include "avatar/api/AbstractMeshData.h"
-#include "avatar/api/IMeshInstance.h"
 #include "avatar/mesh/AbstractMeshAssembler.h"
+#include "avatar/mesh/AbstractMeshData.h"
+#include "avatar/mesh/IMeshInstance.h"
 #include "engine/GameObject.h"
 
 namespace Ruvadi::Activities::RiftRescue
@@ -18,8 +18,8 @@ void RiftRescueEnvObjectLoader::Awake()
         return;
     }
     const Engine::Transform& own = Owner().GetTransform();
-    m_meshInstance =
-        assembler->CreateInstance(Avatar::AbstractMeshData(own.Position(), own.Rotation(), own.Parent()), std::nullopt);
+    m_meshInstance = assembler->CreateInstance(
+        Avatar::Mesh::AbstractMeshData(own.Position(), own.Rotation(), own.Parent()), std::nullopt);
     Engine::GameObject* model = m_meshInstance != nullptr ? m_meshInstance->Mesh() : nullptr;
     if (model == nullptr)
     {

@@ -9,7 +9,7 @@
 
 #include <memory>
 
-namespace Ruvadi::Avatar
+namespace Ruvadi::Avatar::Mesh
 {
 class IMeshInstance;
 }
@@ -20,14 +20,17 @@ namespace Ruvadi::Activities::RiftRescue
 class RiftRescueEnvObjectLoader final : public Engine::Component
 {
 public:
-    [[nodiscard]] const std::shared_ptr<Avatar::IMeshInstance>& MeshInstance() const { return m_meshInstance; }
-    void SetMeshInstance(std::shared_ptr<Avatar::IMeshInstance> instance) { m_meshInstance = std::move(instance); }
+    [[nodiscard]] const std::shared_ptr<Avatar::Mesh::IMeshInstance>& MeshInstance() const { return m_meshInstance; }
+    void SetMeshInstance(std::shared_ptr<Avatar::Mesh::IMeshInstance> instance)
+    {
+        m_meshInstance = std::move(instance);
+    }
 
 protected:
     void Awake() override;
 
 private:
-    std::shared_ptr<Avatar::IMeshInstance> m_meshInstance;
+    std::shared_ptr<Avatar::Mesh::IMeshInstance> m_meshInstance;
 };
 
 } // namespace Ruvadi::Activities::RiftRescue

@@ -1,7 +1,7 @@
 #include "activities/riftrescue/RiftRescueMeshAssembler.h"
 
 #include "activities/riftrescue/IRiftRescueManager.h"
-#include "avatar/api/AbstractMeshData.h"
+#include "avatar/mesh/AbstractMeshData.h"
 #include "core/Singleton.h"
 #include "engine/GameObject.h"
 #include "engine/ObjectCloner.h"
@@ -24,9 +24,9 @@ void RiftRescueMeshAssembler::RiftRescueMeshInstance::Dispose()
     if (IsDestroyed())
         return;
     Engine::GameObject& copy = Owner();
-    std::vector<Avatar::IDisposable*> others;
+    std::vector<Avatar::Mesh::IDisposable*> others;
     for (const auto& component : copy.Components())
-        if (auto* disposable = dynamic_cast<Avatar::IDisposable*>(component.get());
+        if (auto* disposable = dynamic_cast<Avatar::Mesh::IDisposable*>(component.get());
             disposable != nullptr && disposable != this)
             others.push_back(disposable);
     for (auto* other : others)
@@ -34,8 +34,9 @@ void RiftRescueMeshAssembler::RiftRescueMeshInstance::Dispose()
     GetRuntime().Destroy(copy);
 }
 
-std::shared_ptr<Avatar::IMeshInstance> RiftRescueMeshAssembler::DoCreateInstance(const Avatar::AbstractMeshData& data,
-                                                                                 std::optional<int> /*layerOverride*/)
+std::shared_ptr<Avatar::Mesh::IMeshInstance>
+RiftRescueMeshAssembler::DoCreateInstance(const Avatar::Mesh::AbstractMeshData& data,
+                                          std::optional<int> /*layerOverride*/)
 {
     const auto* manager = Core::Singleton<IRiftRescueManager>::Get(); // none outside a run
     _asset = manager != nullptr ? manager->GetEnvironmentAsset(_id) : nullptr;

@@ -10,9 +10,9 @@
 //     auto& piece = placeholder.AddComponent<RiftRescueMeshAssembler>();
 //     piece._id = "rocks";
 
-#include "avatar/api/IDisposable.h"
-#include "avatar/api/IMeshInstance.h"
 #include "avatar/mesh/AbstractMeshAssembler.h"
+#include "avatar/mesh/IDisposable.h"
+#include "avatar/mesh/IMeshInstance.h"
 #include "engine/Component.h"
 
 #include <memory>
@@ -32,8 +32,8 @@ class RiftRescueMeshAssembler final : public Avatar::Mesh::AbstractMeshAssembler
 public:
     // The instance's component on the copy.
     class RiftRescueMeshInstance final : public Engine::Component,
-                                         public Avatar::IMeshInstance,
-                                         public Avatar::IDisposable
+                                         public Avatar::Mesh::IMeshInstance,
+                                         public Avatar::Mesh::IDisposable
     {
     public:
         [[nodiscard]] Engine::GameObject* Mesh() const override;
@@ -48,8 +48,8 @@ public:
     std::string _id;
 
 protected:
-    [[nodiscard]] std::shared_ptr<Avatar::IMeshInstance> DoCreateInstance(const Avatar::AbstractMeshData& data,
-                                                                          std::optional<int> layerOverride) override;
+    [[nodiscard]] std::shared_ptr<Avatar::Mesh::IMeshInstance>
+    DoCreateInstance(const Avatar::Mesh::AbstractMeshData& data, std::optional<int> layerOverride) override;
 
 private:
     Engine::Object* _asset = nullptr;

@@ -4,7 +4,7 @@
 #include "activities/riftrescue/RiftRescueRemovers.h"
 #include "activities/riftrescue/RiftRescueSceneObjects.h"
 #include "animation/playback/SimpleAnimationComponent.h"
-#include "avatar/api/IMeshInstance.h"
+#include "avatar/mesh/IMeshInstance.h"
 #include "engine/AnimationClip.h"
 #include "engine/GameObject.h"
 #include "engine/Runtime.h"
@@ -32,7 +32,7 @@ SimpleAnimationComponent& AnimationComponentOf(Engine::GameObject& object)
     return object.AddComponent<SimpleAnimationComponent>();
 }
 
-void RiftRescueAnimationController::LoadInstance(const Avatar::IMeshInstance& instance,
+void RiftRescueAnimationController::LoadInstance(const Avatar::Mesh::IMeshInstance& instance,
                                                  const RiftRescueMonsterAnimData* animData)
 {
     Engine::GameObject* model = instance.Mesh();

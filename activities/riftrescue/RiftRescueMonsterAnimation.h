@@ -19,7 +19,7 @@ namespace Ruvadi::Animation::Playback
 {
 class SimpleAnimationComponent;
 }
-namespace Ruvadi::Avatar
+namespace Ruvadi::Avatar::Mesh
 {
 class IMeshInstance;
 }
@@ -46,7 +46,7 @@ public:
     }
 
     // The model to animate and its clips; plays the idle clip when there is one.
-    void LoadInstance(const Avatar::IMeshInstance& instance, const RiftRescueMonsterAnimData* animData);
+    void LoadInstance(const Avatar::Mesh::IMeshInstance& instance, const RiftRescueMonsterAnimData* animData);
     void PlayHitAnim();
     void PlayAttackAnim();
     void PlayDefeated();

@@ -69,7 +69,7 @@ float RiftRescueMonsterAudioController::GetRandom(Engine::Vector2 range)
     return GetRuntime().Extension<Engine::RandomSource>().Range(range.x, range.y);
 }
 
-void RiftRescueMonsterAudioController::Play(const Cinematics::AudioActionList& list, std::string_view operation,
+void RiftRescueMonsterAudioController::Play(const Cinematics::Audio::AudioActionList& list, std::string_view operation,
                                             bool last)
 {
     if (IsDestroyed())

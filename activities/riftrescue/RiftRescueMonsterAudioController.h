@@ -11,8 +11,8 @@
 //     audio._tauntAction = taunt;  // content
 //     audio._idleTriggerTime = {4, 6};
 
-#include "cinematics/api/AudioActionList.h"
-#include "cinematics/api/PlayerAudioActionHandler.h"
+#include "cinematics/audio/api/AudioActionList.h"
+#include "cinematics/audio/api/PlayerAudioActionHandler.h"
 #include "core/ChList.h"
 #include "core/LogGroup.h"
 #include "engine/Vector2.h"
@@ -22,7 +22,7 @@
 namespace Ruvadi::Activities::RiftRescue
 {
 
-class RiftRescueMonsterAudioController final : public Cinematics::PlayerAudioActionHandler
+class RiftRescueMonsterAudioController final : public Cinematics::Audio::PlayerAudioActionHandler
 {
 public:
     // "riftrescue.monster.audio", from Error.
@@ -44,13 +44,13 @@ public:
     // The game time of the next idle sound; 0 while not scheduled.
     [[nodiscard]] float NextIdleTime() const { return _nextIdleTime; }
 
-    Cinematics::AudioActionList _configAction;
-    Cinematics::AudioActionList _appearAction;
-    Cinematics::AudioActionList _idleAction;
-    Cinematics::AudioActionList _hitAction;
-    Cinematics::AudioActionList _tauntAction;
-    Cinematics::AudioActionList _dieAction;
-    Cinematics::AudioActionList _surviveAction;
+    Cinematics::Audio::AudioActionList _configAction;
+    Cinematics::Audio::AudioActionList _appearAction;
+    Cinematics::Audio::AudioActionList _idleAction;
+    Cinematics::Audio::AudioActionList _hitAction;
+    Cinematics::Audio::AudioActionList _tauntAction;
+    Cinematics::Audio::AudioActionList _dieAction;
+    Cinematics::Audio::AudioActionList _surviveAction;
     Engine::Vector2 _idleTriggerTime{4.0F, 6.0F};
     Engine::Vector2 _reactionCooldownTime{1.0F, 2.0F};
 
@@ -61,7 +61,7 @@ protected:
 
 private:
     // Runs the list, logs the operation, and either reschedules the idle sounds or ends them.
-    void Play(const Cinematics::AudioActionList& list, std::string_view operation, bool last);
+    void Play(const Cinematics::Audio::AudioActionList& list, std::string_view operation, bool last);
 
     Core::ChList _chList;
     float _nextIdleTime = 0.0F;

@@ -5,9 +5,9 @@
 #include "activities/riftrescue/RiftRescueMonsterAnimData.h"
 #include "activities/riftrescue/RiftRescueMonsterAnimation.h"
 #include "activities/riftrescue/RiftRescueSceneObjects.h"
-#include "avatar/api/AbstractMeshData.h"
-#include "avatar/api/IMeshInstance.h"
 #include "avatar/mesh/AbstractMeshAssembler.h"
+#include "avatar/mesh/AbstractMeshData.h"
+#include "avatar/mesh/IMeshInstance.h"
 #include "boot/content/IAssetList.h"
 #include "core/Singleton.h"
 #include "engine/GameObject.h"
@@ -76,7 +76,7 @@ void RiftRescueMonsterLoader::Load(std::string_view monsterAddress)
         animation->LoadInstance(*m_instance, m_animData); // starts the idle clip
 }
 
-std::shared_ptr<Avatar::IMeshInstance> RiftRescueMonsterLoader::LoadInstance()
+std::shared_ptr<Avatar::Mesh::IMeshInstance> RiftRescueMonsterLoader::LoadInstance()
 {
     auto* assembler =
         _monsterPrefab != nullptr ? _monsterPrefab->GetComponent<Avatar::Mesh::AbstractMeshAssembler>() : nullptr;
@@ -86,7 +86,7 @@ std::shared_ptr<Avatar::IMeshInstance> RiftRescueMonsterLoader::LoadInstance()
         return nullptr;
     }
     Engine::Transform* start = _startingTransform != nullptr ? _startingTransform : &Owner().GetTransform();
-    return assembler->CreateInstance(Avatar::AbstractMeshData(start->Position(), start->Rotation(), start),
+    return assembler->CreateInstance(Avatar::Mesh::AbstractMeshData(start->Position(), start->Rotation(), start),
                                      std::nullopt);
 }
 

@@ -16,7 +16,7 @@
 #include <memory>
 #include <string_view>
 
-namespace Ruvadi::Avatar
+namespace Ruvadi::Avatar::Mesh
 {
 class IMeshInstance;
 }
@@ -49,11 +49,11 @@ public:
 
     void Load(std::string_view monsterAddress);
     // The monster's model from the loaded asset's assembler; null without an asset or assembler.
-    [[nodiscard]] std::shared_ptr<Avatar::IMeshInstance> LoadInstance();
+    [[nodiscard]] std::shared_ptr<Avatar::Mesh::IMeshInstance> LoadInstance();
 
     [[nodiscard]] Engine::GameObject* MonsterPrefab() const { return _monsterPrefab; }
     [[nodiscard]] const RiftRescueMonsterAnimData* AnimData() const { return m_animData; }
-    [[nodiscard]] const std::shared_ptr<Avatar::IMeshInstance>& Instance() const { return m_instance; }
+    [[nodiscard]] const std::shared_ptr<Avatar::Mesh::IMeshInstance>& Instance() const { return m_instance; }
     // The health the last Load gave the monster.
     [[nodiscard]] int MonsterHealth() const { return m_monsterHealth; }
 
@@ -65,7 +65,7 @@ private:
     RiftRescueAnimationController* _animationController = nullptr;
     Engine::GameObject* _monsterPrefab = nullptr;
     const RiftRescueMonsterAnimData* m_animData = nullptr;
-    std::shared_ptr<Avatar::IMeshInstance> m_instance;
+    std::shared_ptr<Avatar::Mesh::IMeshInstance> m_instance;
     int m_monsterHealth = 0;
 };
 

@@ -5,13 +5,17 @@
 
 #include "activities/riftrescue/RunnerState.h"
 
-#include <cstddef>
 #include <cstdint>
 #include <string_view>
+#include <vector>
 
 namespace Ruvadi::Activities
 {
 struct RiftRescueInitValues;
+}
+namespace Ruvadi::Protos::Rpc
+{
+class RewardBoxResultsProto;
 }
 
 namespace Ruvadi::Activities::RiftRescue
@@ -28,13 +32,14 @@ public:
     virtual void OnRunnerState(RunnerState state) { (void)state; }
     // The resolve answered: the result sent, the reply's status and success level names and its reward boxes.
     virtual void OnResolved(std::string_view riftRescueId, std::int32_t result, std::string_view status,
-                            std::string_view successLevel, std::size_t rewardBoxes)
+                            std::string_view successLevel,
+                            const std::vector<Protos::Rpc::RewardBoxResultsProto>& rewards)
     {
         (void)riftRescueId;
         (void)result;
         (void)status;
         (void)successLevel;
-        (void)rewardBoxes;
+        (void)rewards;
     }
     // The resolve failed (a refused reply, a transport failure or a request that could not be sent).
     virtual void OnResolveFailed(std::string_view riftRescueId, std::string_view message)

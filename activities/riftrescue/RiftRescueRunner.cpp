@@ -384,7 +384,7 @@ void RiftRescueRunner::ResolveRiftRescueRpc(std::function<void(const ResolveRepl
             }
             if (auto* road = RiftRescueRoad::Observer())
                 road->OnResolved(id, result, Protocol::EnumNameOrNumber(reply.ErrorStatus),
-                                 Protocol::EnumNameOrNumber(reply.SuccessLevel), reply.Rewards.size());
+                                 Protocol::EnumNameOrNumber(reply.SuccessLevel), reply.Rewards);
             onSuccess(reply);
         },
         [this, guard, failed](const Platform::Network::RpcException& error)

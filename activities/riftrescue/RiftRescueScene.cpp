@@ -11,7 +11,7 @@
 #include "activities/riftrescue/RiftRescueInputPanel.h"
 #include "activities/riftrescue/RiftRescueMonsterLoader.h"
 #include "activities/riftrescue/RiftRescueTargetController.h"
-#include "avatar/api/AbstractMeshAssembler.h"
+#include "avatar/mesh/IMeshAssembler.h"
 #include "boot/ISceneManager.h"
 #include "boot/content/IAssetList.h"
 #include "boot/services/IPoolingManager.h"
@@ -207,13 +207,12 @@ void RiftRescueScene::LoadGame()
 
     if (root != nullptr)
     {
-        for (auto* assembler :
-             root->GetComponentsInChildren<Avatar::AbstractMeshAssembler>(Engine::IncludeInactive::No))
+        for (auto* assembler : root->GetComponentsInChildren<Avatar::Mesh::IMeshAssembler>(Engine::IncludeInactive::No))
         {
             auto* component = dynamic_cast<Engine::Component*>(assembler);
             if (component == nullptr)
                 continue;
-            (void)assembler->CreateInstanceLocalSpace(Avatar::AbstractMeshData(
+            (void)assembler->CreateInstanceLocalSpace(Avatar::Mesh::AbstractMeshData(
                 Engine::Vector3::Zero(), Engine::Quaternion::Identity(), &component->Owner().GetTransform()));
         }
         for (auto* controller :

@@ -8,6 +8,7 @@
 #include "combat/presentation/api/IEncounterHelper.h"
 #include "protocol/core/RuvadiClientSettings.msg.h"
 #include "protocol/core/Trigger.msg.h"
+#include "protocol/gamerpc/RewardSystemRpc.msg.h"
 #include "protocol/world/Encounter.msg.h"
 #include "state/api/ISettingsManager.h"
 #include "ui/framework/elements/ImageElement.h"
@@ -123,10 +124,10 @@ public:
         Lines.push_back(std::string(entity) + ": option " + std::to_string(index) + " " + std::string(state));
     }
     void OnHeroicChoiceResolved(std::string_view entity, int index, std::string_view status,
-                                std::size_t rewardBoxes) override
+                                const std::vector<Protos::Rpc::RewardBoxResultsProto>& rewards) override
     {
         Lines.push_back(std::string(entity) + ": option " + std::to_string(index) + " -> " + std::string(status) +
-                        ", " + std::to_string(rewardBoxes) + " reward boxes");
+                        ", " + std::to_string(rewards.size()) + " reward boxes");
     }
     std::vector<std::string> Lines;
 };

@@ -5,7 +5,7 @@
 
 #include "activities/tests/ActivitiesTestKit.h"
 #include "core/Singleton.h"
-#include "progression/tests/ProgressionTestKit.h"
+#include "platform/network/tests/DeferredGameRpc.h"
 #include "protocol/gamerpc/HeroicChoiceRpc.msg.h"
 #include "protocol/gamerpc/RewardSystemRpc.msg.h"
 
@@ -20,7 +20,7 @@ namespace Ruvadi::Activities::HeroicChoice
 namespace
 {
 
-using Progression::Testing::DeferredRpc;
+using Platform::Network::Testing::DeferredGameRpc;
 using Protos::Rpc::ResolveHeroicChoiceRequestProto;
 using Protos::Rpc::ResolveHeroicChoiceResponseProto;
 using Protos::Rpc::RewardBoxResultsProto;
@@ -48,7 +48,7 @@ protected:
             [this] { ++m_failures; });
     }
 
-    DeferredRpc m_rpc;
+    DeferredGameRpc m_rpc;
     Core::Singleton<Platform::Network::IGameRpc>::Restore m_rpcSwap =
         Core::Singleton<Platform::Network::IGameRpc>::Temp(m_rpc);
     HeroicChoiceManager m_manager;

@@ -13,12 +13,12 @@
 #include "map/entities/tests/MapEntitiesTestKit.h"
 #include "map/screens/tests/EntityScreenTestKit.h"
 #include "progression/api/QuestTrackerEvents.h"
-#include "progression/tests/ProgressionTestKit.h"
 #include "protocol/gamerpc/QuestGiverRpc.msg.h"
 #include "protocol/gmt/RewardBox.msg.h"
 #include "protocol/gmt/Task.msg.h"
 #include "protocol/world/Questgiver.msg.h"
 #include "state/api/StateNotFoundError.h"
+#include "state/api/tests/NamedConditions.h"
 #include "state/rules/GmtStore.h"
 #include "ui/framework/api/EvtPlayerExperienceQueueFinished.h"
 #include "ui/framework/api/EvtPlayerExperienceQueueStarted.h"
@@ -194,7 +194,7 @@ protected:
     Map::Screens::Testing::RecordingParts Parts;
     Core::Singleton<UI::Screens::ISharedScreenParts>::Restore PartsSwap =
         Core::Singleton<UI::Screens::ISharedScreenParts>::Temp(Parts);
-    Progression::Testing::NamedConditions Conditions;
+    State::Testing::NamedConditions Conditions;
     Core::Singleton<State::IConditionalManager>::Restore ConditionsSwap =
         Core::Singleton<State::IConditionalManager>::Temp(Conditions);
     Testing::ActivityLines Road;

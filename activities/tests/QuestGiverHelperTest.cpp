@@ -7,8 +7,8 @@
 #include "activities/tests/ActivitiesTestKit.h"
 #include "cinematics/CinematicHelper.h"
 #include "core/Singleton.h"
-#include "progression/tests/ProgressionTestKit.h"
 #include "protocol/world/Questgiver.msg.h"
+#include "state/api/tests/NamedConditions.h"
 #include "ui/framework/tests/ElementTestKit.h"
 
 #include <gtest/gtest.h>
@@ -47,7 +47,7 @@ class QuestGiverHelperTest : public testing::Test
 protected:
     ~QuestGiverHelperTest() override { Cinematics::CinematicHelper::Reset(); }
 
-    Progression::Testing::NamedConditions m_conditions;
+    State::Testing::NamedConditions m_conditions;
     UI::Framework::Testing::RecordingTriggers m_triggers;
     Core::Singleton<State::IConditionalManager>::Restore m_conditionsSwap =
         Core::Singleton<State::IConditionalManager>::Temp(m_conditions);

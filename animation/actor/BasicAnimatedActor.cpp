@@ -7,9 +7,9 @@
 #include "animation/playback/PlayAnimationData.h"
 #include "animation/playback/RigTypeHelper.h"
 #include "animation/playback/SimpleAnimationComponent.h"
-#include "avatar/api/AbstractMeshAssembler.h"
 #include "avatar/api/IAvatarInstance.h"
 #include "avatar/api/IAvatarManager.h"
+#include "avatar/mesh/IMeshAssembler.h"
 #include "core/EnumText.h"
 #include "core/MiscHelper.h"
 #include "core/Singleton.h"
@@ -50,8 +50,8 @@ struct BasicAnimatedActor::ActorInstanceData
     Engine::AsyncOperationHandle<std::vector<Engine::KeyLocation>> locations;
     Engine::AsyncOperationHandle<Engine::GameObject> templateLoad;
     bool templateHeld = false;
-    Avatar::AbstractMeshAssembler* actorMeshAssembler = nullptr; // on the loaded template
-    std::shared_ptr<Avatar::IMeshInstance> actorInstance;
+    Avatar::Mesh::IMeshAssembler* actorMeshAssembler = nullptr; // on the loaded template
+    std::shared_ptr<Avatar::Mesh::IMeshInstance> actorInstance;
     std::shared_ptr<Avatar::IAvatarInstance> avatarInstance; // the player's avatar, disposed through its system
     Engine::ObjectRef instanceRoot;
     Engine::WeakRef<Events::AnimationPrioritySetList> actorAnimList;
@@ -378,7 +378,7 @@ void BasicAnimatedActor::OnTemplateLoaded(std::optional<int> layerOverride)
         SetModelLoadState(LoadState::NOT_LOADED);
         Log.Error("Failed to load mesh assembler for " + data.actorID);
     }
-    data.actorMeshAssembler = loaded != nullptr ? loaded->GetComponent<Avatar::AbstractMeshAssembler>() : nullptr;
+    data.actorMeshAssembler = loaded != nullptr ? loaded->GetComponent<Avatar::Mesh::IMeshAssembler>() : nullptr;
     if (IsDead())
     {
         Dispose();
@@ -391,7 +391,7 @@ void BasicAnimatedActor::OnTemplateLoaded(std::optional<int> layerOverride)
         return;
     }
     data.actorInstance = data.actorMeshAssembler->CreateInstanceLocalSpace(
-        Avatar::AbstractMeshData(Engine::Vector3{}, Engine::Quaternion::Identity(), data.actorParent));
+        Avatar::Mesh::AbstractMeshData(Engine::Vector3{}, Engine::Quaternion::Identity(), data.actorParent));
     if (IsDead())
     {
         Dispose();
@@ -620,7 +620,7 @@ AnimationClipData* BasicAnimatedActor::PlayMostRelevantAnimation(OnAnimationEndB
     return played.get();
 }
 
-Avatar::IMeshInstance* BasicAnimatedActor::GetMeshInstance() const
+Avatar::Mesh::IMeshInstance* BasicAnimatedActor::GetMeshInstance() const
 {
     return _actorInstanceData != nullptr ? _actorInstanceData->actorInstance.get() : nullptr;
 }

@@ -37,10 +37,10 @@ class Transform;
 class Runtime;
 } // namespace Ruvadi::Engine
 
-namespace Ruvadi::Avatar
+namespace Ruvadi::Avatar::Mesh
 {
 class IMeshInstance;
-} // namespace Ruvadi::Avatar
+}
 
 namespace Ruvadi::Animation::Playback
 {
@@ -89,7 +89,7 @@ public:
     void SetAnimState(AnimState state, OnAnimationEndBehavior endBehavior) override;
     // Idle (1) for any of the config's idle states, Fidget (2) for any of its fidget states, else the state itself.
     [[nodiscard]] AnimState StateConversion(AnimState state) const;
-    [[nodiscard]] Avatar::IMeshInstance* GetMeshInstance() const override;
+    [[nodiscard]] Avatar::Mesh::IMeshInstance* GetMeshInstance() const override;
     // The model is made and the animations' preload completed (also when the model came with its clips and there
     // was nothing left to load).
     [[nodiscard]] bool IsReady() const override;

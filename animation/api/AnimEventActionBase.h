@@ -7,9 +7,9 @@
 // thread only.
 //
 //     if (onEnter != nullptr)
-//         onEnter->OnEvent(&Owner().GetTransform(), nullptr, nullptr, Avatar::AttachPoint::None);
+//         onEnter->OnEvent(&Owner().GetTransform(), nullptr, nullptr, Avatar::Mesh::AttachPoint::None);
 
-#include "avatar/api/AttachPoint.h"
+#include "avatar/mesh/AttachPoint.h"
 
 namespace Ruvadi::Engine
 {
@@ -34,7 +34,7 @@ public:
     // contexts, none when the caller has no model; e: the clip's event, none when the caller dispatched directly;
     // defaultAttach: the dispatcher's default attach point.
     virtual void OnEvent(Engine::Transform* src, Events::IAnimEventContextList* ctx,
-                         const Engine::FiredAnimationEvent* e, Avatar::AttachPoint defaultAttach) const = 0;
+                         const Engine::FiredAnimationEvent* e, Avatar::Mesh::AttachPoint defaultAttach) const = 0;
 };
 
 } // namespace Ruvadi::Animation

@@ -13,7 +13,7 @@
 #include "animation/api/AnimationPrioritySet.h"
 #include "animation/api/BAA_AnimCriteriaState.h"
 #include "animation/api/BAA_IdleFidgetConfig.h"
-#include "avatar/api/IMeshInstance.h"
+#include "avatar/mesh/IMeshInstance.h"
 #include "core/LogGroup.h"
 #include "core/Singleton.h"
 #include "engine/Component.h"
@@ -103,7 +103,7 @@ public:
     // their own end behaviour); nothing before the actor is ready or after disposal.
     virtual void SetAnimState(AnimState state, OnAnimationEndBehavior endBehavior) = 0;
     // The model instance; null until the model is made. Its Mesh() is the model's root.
-    [[nodiscard]] virtual Avatar::IMeshInstance* GetMeshInstance() const = 0;
+    [[nodiscard]] virtual Avatar::Mesh::IMeshInstance* GetMeshInstance() const = 0;
     // Releases the model and its loads and destroys the actor's object.
     virtual void Dispose() = 0;
 

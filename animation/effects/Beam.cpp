@@ -523,4 +523,9 @@ std::shared_ptr<Engine::Component> LineRendererBetweenTransforms::Clone() const
     return copy;
 }
 
+Boot::Services::PoolObject* Beam::PoolObject() const
+{
+    return _poolObject.Get();
+}
+
 } // namespace Ruvadi::Animation::Effects

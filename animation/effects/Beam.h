@@ -78,7 +78,7 @@ public:
 
     [[nodiscard]] Engine::Material* LineMaterial() const { return _lineMaterial.get(); }
     [[nodiscard]] Engine::GameObject* EndObject() const;
-    [[nodiscard]] Boot::Services::PoolObject* PoolObject() const { return _poolObject.Get(); }
+    [[nodiscard]] Boot::Services::PoolObject* PoolObject() const;
 
 protected:
     void Awake() override;

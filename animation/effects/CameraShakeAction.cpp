@@ -8,7 +8,8 @@ namespace Ruvadi::Animation::Effects
 {
 
 void CameraShakeAction::OnEvent(Engine::Transform* /*src*/, Events::IAnimEventContextList* /*ctx*/,
-                                const Engine::FiredAnimationEvent* /*e*/, Avatar::AttachPoint /*defaultAttach*/) const
+                                const Engine::FiredAnimationEvent* /*e*/,
+                                Avatar::Mesh::AttachPoint /*defaultAttach*/) const
 {
     // Inactive while it is configured, so the shake starts with these values and not the drawn seed.
     Engine::GameObject& shaker = GetRuntime().CreateObject("CameraShaker");

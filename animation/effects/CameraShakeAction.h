@@ -18,7 +18,7 @@ public:
     float shakeDuration = 1.5f; // seconds
 
     void OnEvent(Engine::Transform* src, Events::IAnimEventContextList* ctx, const Engine::FiredAnimationEvent* e,
-                 Avatar::AttachPoint defaultAttach) const override;
+                 Avatar::Mesh::AttachPoint defaultAttach) const override;
 
 protected:
     [[nodiscard]] std::shared_ptr<Engine::Component> Clone() const override;

@@ -1,6 +1,6 @@
 #include "animation/effects/ColorChangeHelpers.h"
 
-#include "avatar/api/IMeshInstance.h"
+#include "avatar/mesh/IMeshInstance.h"
 #include "engine/GameObject.h"
 #include "engine/Material.h"
 #include "engine/MeshRenderer.h"
@@ -42,7 +42,7 @@ std::int32_t MapFactionColorChangeHelper::BaseTint()
     return s_id;
 }
 
-void MapFactionColorChangeHelper::SetColor(Avatar::IMeshInstance& meshInstance, Engine::Color rarityColor)
+void MapFactionColorChangeHelper::SetColor(Avatar::Mesh::IMeshInstance& meshInstance, Engine::Color rarityColor)
 {
     Engine::GameObject* root = meshInstance.Mesh();
     if (root == nullptr || root->IsDestroyed())

@@ -10,10 +10,10 @@
 #include <cstdint>
 #include <vector>
 
-namespace Ruvadi::Avatar
+namespace Ruvadi::Avatar::Mesh
 {
 class IMeshInstance;
-} // namespace Ruvadi::Avatar
+}
 
 namespace Ruvadi::Animation::Effects
 {
@@ -37,7 +37,7 @@ public:
     // The identifier of "_BaseTint".
     [[nodiscard]] static std::int32_t BaseTint();
 
-    static void SetColor(Avatar::IMeshInstance& meshInstance, Engine::Color rarityColor);
+    static void SetColor(Avatar::Mesh::IMeshInstance& meshInstance, Engine::Color rarityColor);
 };
 
 } // namespace Ruvadi::Animation::Effects

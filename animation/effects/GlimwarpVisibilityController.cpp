@@ -140,4 +140,9 @@ std::shared_ptr<Engine::Component> GlimwarpVisibilityController::Clone() const
     return copy;
 }
 
+Engine::Animator* GlimwarpVisibilityController::GetAnimator() const
+{
+    return anim.Get();
+}
+
 } // namespace Ruvadi::Animation::Effects

@@ -72,7 +72,7 @@ public:
 
     // The renderer's own material instances it works on, in order.
     [[nodiscard]] const std::vector<std::shared_ptr<Engine::Material>>& Materials() const { return mat; }
-    [[nodiscard]] Engine::Animator* GetAnimator() const { return anim.Get(); }
+    [[nodiscard]] Engine::Animator* GetAnimator() const;
 
 protected:
     void Start() override;

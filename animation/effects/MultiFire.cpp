@@ -28,7 +28,7 @@ const Core::LogGroup& Log()
 
 void MultiFire::Start()
 {
-    if (_poolObjectTypeId.empty() && _projectileTemplate == nullptr)
+    if (_poolObjectTypeId.empty() && m_projectileTemplate == nullptr)
     {
         Log().Warning("Trying to multifire, but have a null asset. Gameobject {0}", Owner().Name());
         _roundCount = 0;
@@ -148,10 +148,10 @@ Projectile* MultiFire::FireProjectile(Engine::Transform* source, Engine::Transfo
             poolObject = pools->GetPooledObject(_poolObjectTypeId, -1.0f);
     if (poolObject != nullptr)
         made = &poolObject->Owner();
-    else if (_projectileTemplate != nullptr)
+    else if (m_projectileTemplate != nullptr)
     {
         // Not pooled: a projectile of its own for every shot (it destroys itself after its impact).
-        made = &Engine::ObjectCloner::Clone(GetRuntime(), *_projectileTemplate, nullptr);
+        made = &Engine::ObjectCloner::Clone(GetRuntime(), *m_projectileTemplate, nullptr);
         made->SetActive(false);
     }
     else

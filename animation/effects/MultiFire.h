@@ -1,7 +1,7 @@
 #pragma once
 // A volley: a component on a scene object of its own that fires repeated shots from a source at a target, shots
 // out and back, or a chain from target to target, then destroys its object. Shots come from the pool type
-// _poolObjectTypeId, or, when there is none (or the pool gives none), from a new instance of _projectileTemplate
+// _poolObjectTypeId, or, when there is none (or the pool gives none), from a new instance of m_projectileTemplate
 // per shot. Waits count game time. A shot whose source or target is gone fires nothing but still counts. Main
 // thread only.
 
@@ -59,7 +59,7 @@ public:
     Engine::Vector3 _propUpDirection{0.0f, 1.0f, 0.0f};
     int _roundCount = 0; // shots still to fire
     // The template a shot is made from when no pool serves (not owned; the loaded action template's).
-    Engine::GameObject* _projectileTemplate = nullptr;
+    Engine::GameObject* m_projectileTemplate = nullptr;
 
     // Shots fired so far (those that found their ends), for tools and tests.
     [[nodiscard]] int ShotsFired() const { return m_shotsFired; }

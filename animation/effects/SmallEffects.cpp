@@ -91,10 +91,10 @@ std::shared_ptr<Engine::Component> SpriteSetValue::Clone() const
 
 void TestVfxSpawner::Start()
 {
-    _dropdownOptions.clear();
-    for (const auto& effect : _vfxTemplates)
-        _dropdownOptions.push_back(effect != nullptr ? effect->Name() : std::string());
-    _placementIndex = 1;
+    m_dropdownOptions.clear();
+    for (const auto& effect : m_vfxTemplates)
+        m_dropdownOptions.push_back(effect != nullptr ? effect->Name() : std::string());
+    m_placementIndex = 1;
 }
 
 void TestVfxSpawner::OnSelected(int index)
@@ -105,16 +105,16 @@ void TestVfxSpawner::OnSelected(int index)
 
 void TestVfxSpawner::UpdateVfx()
 {
-    if (_selectedIndex < 0 || _selectedIndex >= static_cast<int>(_vfxTemplates.size()) ||
-        _vfxTemplates[static_cast<std::size_t>(_selectedIndex)] == nullptr)
+    if (_selectedIndex < 0 || _selectedIndex >= static_cast<int>(m_vfxTemplates.size()) ||
+        m_vfxTemplates[static_cast<std::size_t>(_selectedIndex)] == nullptr)
         return;
-    const int i = _placementIndex;
+    const int i = m_placementIndex;
     const Engine::Vector3 at{static_cast<float>(i % 5 - 2), 0.0f, static_cast<float>(i / 5)};
-    Engine::GameObject& made = _vfxTemplates[static_cast<std::size_t>(_selectedIndex)]->Instantiate(
+    Engine::GameObject& made = m_vfxTemplates[static_cast<std::size_t>(_selectedIndex)]->Instantiate(
         GetRuntime(), at, Engine::Quaternion::Identity(), nullptr);
     _instances.push_back(&made);
     _totalParticleCount = 0;
-    ++_placementIndex;
+    ++m_placementIndex;
 }
 
 void TestVfxSpawner::IncreaseCharacterCount()
@@ -135,7 +135,7 @@ void TestVfxSpawner::Reset()
         if (GetRuntime().Owns(instance) && !instance->IsDestroyed())
             GetRuntime().Destroy(*instance);
     _instances.clear();
-    _placementIndex = 1;
+    m_placementIndex = 1;
     _particlesPerFrame = 0.0f;
     _totalParticleCount = 0;
 }
@@ -143,7 +143,7 @@ void TestVfxSpawner::Reset()
 std::shared_ptr<Engine::Component> TestVfxSpawner::Clone() const
 {
     auto copy = std::make_shared<TestVfxSpawner>();
-    copy->_vfxTemplates = _vfxTemplates;
+    copy->m_vfxTemplates = m_vfxTemplates;
     copy->_numVfx = _numVfx;
     copy->_showTotalParticCount = _showTotalParticCount;
     return copy;

@@ -80,15 +80,15 @@ protected:
 class TestVfxSpawner final : public Engine::Component
 {
 public:
-    std::vector<std::string> _dropdownOptions; // what the scene's drop-down list shows
-    std::vector<std::shared_ptr<Engine::ObjectTemplate>> _vfxTemplates;
+    std::vector<std::string> m_dropdownOptions; // what the scene's drop-down list shows
+    std::vector<std::shared_ptr<Engine::ObjectTemplate>> m_vfxTemplates;
     int _numVfx = 0;
     bool _showTotalParticCount = false;
     std::string _particleCounterText;
     int _totalParticleCount = 0;
     std::vector<Engine::GameObject*> _instances;
     int _selectedIndex = 0;
-    int _placementIndex = 1;
+    int m_placementIndex = 1;
     float _particlesPerFrame = 0.0f;
 
     void Start() override;

@@ -4,8 +4,8 @@
 #include "animation/events/IAnimEventContextList.h"
 #include "animation/events/ProjectileTargetContext.h"
 #include "animation/events/VFXAttachable.h"
-#include "avatar/api/IAttachPointProvider.h"
-#include "avatar/api/IAttachable.h"
+#include "avatar/mesh/IAttachPointProvider.h"
+#include "avatar/mesh/IAttachable.h"
 #include "boot/services/IPoolingManager.h"
 #include "boot/services/PoolObject.h"
 #include "core/Guid.h"
@@ -43,7 +43,7 @@ struct BeamEventCalls
     bool ContextTracked = false;
     Engine::WeakRef<Events::ProjectileTargetContext> TargetContext;
     std::shared_ptr<const Engine::FiredAnimationEvent> Event;
-    Avatar::AttachPoint DefaultAttach = Avatar::AttachPoint::_Use_Default;
+    Avatar::Mesh::AttachPoint DefaultAttach = Avatar::Mesh::AttachPoint::_Use_Default;
 
     [[nodiscard]] Events::IAnimEventContextList* LiveContext() const
     {
@@ -69,7 +69,7 @@ std::string SpawnBeamAction::PoolTypeId() const
     return poolObject != nullptr ? poolObject->PoolTypeId() : std::string();
 }
 
-std::pair<Avatar::IAttachable*, Beam*> SpawnBeamAction::CreateBeam() const
+std::pair<Avatar::Mesh::IAttachable*, Beam*> SpawnBeamAction::CreateBeam() const
 {
     Engine::GameObject* made = nullptr;
     Beam* beam = nullptr;
@@ -115,7 +115,7 @@ Beam* SpawnBeamAction::LastBeam() const
 }
 
 void SpawnBeamAction::OnEvent(Engine::Transform* src, Events::IAnimEventContextList* ctx,
-                              const Engine::FiredAnimationEvent* e, Avatar::AttachPoint defaultAttach) const
+                              const Engine::FiredAnimationEvent* e, Avatar::Mesh::AttachPoint defaultAttach) const
 {
     if (src == nullptr)
         return;
@@ -143,7 +143,7 @@ void SpawnBeamAction::OnEvent(Engine::Transform* src, Events::IAnimEventContextL
         Log().Warning("Skipping '{0}' since target transform is missing", src->Owner().Name());
         return;
     }
-    if (auto* aimProvider = end->Owner().GetComponent<Avatar::IAttachPointProvider>())
+    if (auto* aimProvider = end->Owner().GetComponent<Avatar::Mesh::IAttachPointProvider>())
         end = aimProvider->QueryTransformComponent(_attachPointToAimAt);
     if (end == nullptr)
     {

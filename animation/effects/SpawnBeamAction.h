@@ -12,7 +12,7 @@
 
 #include "animation/effects/Projectile.h"
 #include "animation/effects/TargetedSpawnAction.h"
-#include "avatar/api/AttachPoint.h"
+#include "avatar/mesh/AttachPoint.h"
 #include "engine/Vector3.h"
 
 #include <memory>
@@ -20,10 +20,10 @@
 #include <utility>
 #include <vector>
 
-namespace Ruvadi::Avatar
+namespace Ruvadi::Avatar::Mesh
 {
 class IAttachable;
-} // namespace Ruvadi::Avatar
+}
 
 namespace Ruvadi::Animation::Effects
 {
@@ -36,12 +36,12 @@ public:
     static constexpr const char* LOG_GROUP = "vfx.spawn_beam_action";
 
     // Starts, unless told otherwise, at the spine.
-    SpawnBeamAction() : TargetedSpawnAction(Avatar::AttachPoint::Prop_Spine3) {}
+    SpawnBeamAction() : TargetedSpawnAction(Avatar::Mesh::AttachPoint::Prop_Spine3) {}
 
     bool _isPooled = false;
     bool _reverseDirection = false;
     Engine::GameObject* _beamToSpawn = nullptr; // template object (not owned); its PoolObject names the pool type
-    Avatar::AttachPoint _attachPointToAimAt = Avatar::AttachPoint::Prop_Spine3;
+    Avatar::Mesh::AttachPoint _attachPointToAimAt = Avatar::Mesh::AttachPoint::Prop_Spine3;
     Engine::Vector3 _targetPositionOffset;
     bool _worldSpaceAim = false;
     float _headTravelTime = 1.0f;        // seconds
@@ -53,11 +53,11 @@ public:
     std::vector<std::shared_ptr<Events::IAnimEventAction>> ActionsToPerformOnTailLaunch;
 
     void OnEvent(Engine::Transform* src, Events::IAnimEventContextList* ctx, const Engine::FiredAnimationEvent* e,
-                 Avatar::AttachPoint defaultAttach) const override;
+                 Avatar::Mesh::AttachPoint defaultAttach) const override;
 
     // A beam from its pool (pooled, with the lifetime of the three times) or from the template, and its attachable
     // (the object's own, or a new VFXAttachable) under a new id. Both null when nothing could be made.
-    [[nodiscard]] std::pair<Avatar::IAttachable*, Beam*> CreateBeam() const;
+    [[nodiscard]] std::pair<Avatar::Mesh::IAttachable*, Beam*> CreateBeam() const;
 
     // The beam the last event made (null when it made none or it is gone), for tools and tests; no event reads it.
     [[nodiscard]] Beam* LastBeam() const;

@@ -1,7 +1,7 @@
 #include "animation/effects/SpawnPlacement.h"
 
-#include "avatar/api/IAttachPointProvider.h"
-#include "avatar/api/IAttachable.h"
+#include "avatar/mesh/IAttachPointProvider.h"
+#include "avatar/mesh/IAttachable.h"
 #include "core/LogGroup.h"
 #include "engine/GameObject.h"
 #include "engine/Quaternion.h"
@@ -10,22 +10,22 @@
 namespace Ruvadi::Animation::Effects
 {
 
-Engine::Transform& SpawnPlacement::AtAttachPoint(Avatar::IAttachPointProvider& provider,
-                                                 Avatar::IAttachable& attachable, Engine::Transform& src,
-                                                 Avatar::AttachPoint defaultAttach, std::string_view actionName,
+Engine::Transform& SpawnPlacement::AtAttachPoint(Avatar::Mesh::IAttachPointProvider& provider,
+                                                 Avatar::Mesh::IAttachable& attachable, Engine::Transform& src,
+                                                 Avatar::Mesh::AttachPoint defaultAttach, std::string_view actionName,
                                                  const Core::LogGroup& log) const
 {
-    Avatar::AttachPoint point = Point;
-    if (point == Avatar::AttachPoint::_Use_Default)
+    Avatar::Mesh::AttachPoint point = Point;
+    if (point == Avatar::Mesh::AttachPoint::_Use_Default)
         point = defaultAttach;
-    if (point == Avatar::AttachPoint::_Use_Default)
+    if (point == Avatar::Mesh::AttachPoint::_Use_Default)
         log.Warning("'{0}' neither action '{1}' nor the event dispatcher define a valid attach point",
                     src.Owner().Name(), actionName);
     provider.Attach(point, attachable);
     Engine::Transform& attachTransform = attachable.AttachTransform();
     attachTransform.LocalPosition = LocalPosition;
     attachTransform.LocalRotation = Engine::Quaternion::Euler(LocalRotation);
-    if (RotationOverride != Avatar::AttachPoint::None && provider.Has(RotationOverride))
+    if (RotationOverride != Avatar::Mesh::AttachPoint::None && provider.Has(RotationOverride))
         attachTransform.SetRotation(provider.Query(RotationOverride).Rotation);
     Engine::Transform* start = attachTransform.Parent() != nullptr ? attachTransform.Parent() : &src;
     provider.Detach(attachable);

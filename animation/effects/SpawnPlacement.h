@@ -5,16 +5,16 @@
 // that world pose; the flight starts from the attach point. On a model without attach points the object goes under
 // the model's root at the local offset. Main thread only.
 
-#include "avatar/api/AttachPoint.h"
+#include "avatar/mesh/AttachPoint.h"
 #include "engine/Vector3.h"
 
 #include <string_view>
 
-namespace Ruvadi::Avatar
+namespace Ruvadi::Avatar::Mesh
 {
 class IAttachable;
 class IAttachPointProvider;
-} // namespace Ruvadi::Avatar
+} // namespace Ruvadi::Avatar::Mesh
 namespace Ruvadi::Core
 {
 class LogGroup;
@@ -29,16 +29,17 @@ namespace Ruvadi::Animation::Effects
 
 struct SpawnPlacement
 {
-    Avatar::AttachPoint Point = Avatar::AttachPoint::_Use_Default;
-    Avatar::AttachPoint RotationOverride = Avatar::AttachPoint::None;
+    Avatar::Mesh::AttachPoint Point = Avatar::Mesh::AttachPoint::_Use_Default;
+    Avatar::Mesh::AttachPoint RotationOverride = Avatar::Mesh::AttachPoint::None;
     Engine::Vector3 LocalPosition;
     Engine::Vector3 LocalRotation; // Euler degrees
 
     // Places attachable through the provider and gives the transform the flight starts from (src when the attach
     // point has no parent). A point that stays _Use_Default is warned about on log under the action's name.
-    Engine::Transform& AtAttachPoint(Avatar::IAttachPointProvider& provider, Avatar::IAttachable& attachable,
-                                     Engine::Transform& src, Avatar::AttachPoint defaultAttach,
-                                     std::string_view actionName, const Core::LogGroup& log) const;
+    Engine::Transform& AtAttachPoint(Avatar::Mesh::IAttachPointProvider& provider,
+                                     Avatar::Mesh::IAttachable& attachable, Engine::Transform& src,
+                                     Avatar::Mesh::AttachPoint defaultAttach, std::string_view actionName,
+                                     const Core::LogGroup& log) const;
     // Puts object under src at the local offset.
     void UnderRoot(Engine::Transform& object, Engine::Transform& src) const;
 };

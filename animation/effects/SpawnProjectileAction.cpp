@@ -5,8 +5,8 @@
 #include "animation/events/ProjectileTargetContext.h"
 #include "animation/events/PropInfo.h"
 #include "animation/events/VFXAttachable.h"
-#include "avatar/api/IAttachPointProvider.h"
-#include "avatar/api/IAttachable.h"
+#include "avatar/mesh/IAttachPointProvider.h"
+#include "avatar/mesh/IAttachable.h"
 #include "boot/services/IPoolingManager.h"
 #include "boot/services/PoolObject.h"
 #include "core/Guid.h"
@@ -74,8 +74,8 @@ struct ShotCallbacks
     TransformRef Source;
     ContextRef Context{nullptr};
     std::shared_ptr<const Engine::FiredAnimationEvent> Event;
-    Avatar::AttachPoint DefaultAttach = Avatar::AttachPoint::_Use_Default;
-    Avatar::AttachPoint AimPoint = Avatar::AttachPoint::Prop_Spine3;
+    Avatar::Mesh::AttachPoint DefaultAttach = Avatar::Mesh::AttachPoint::_Use_Default;
+    Avatar::Mesh::AttachPoint AimPoint = Avatar::Mesh::AttachPoint::Prop_Spine3;
     ProjectileEvent::ListenerId LaunchId = 0;
     ProjectileEvent::ListenerId UpdateId = 0;
     ProjectileEvent::ListenerId ImpactId = 0;
@@ -115,7 +115,7 @@ bool SpawnProjectileAction::IsPooled() const
     return false;
 }
 
-std::pair<Avatar::IAttachable*, Projectile*> SpawnProjectileAction::CreateProjectile(bool pooled) const
+std::pair<Avatar::Mesh::IAttachable*, Projectile*> SpawnProjectileAction::CreateProjectile(bool pooled) const
 {
     Engine::GameObject* made = nullptr;
     if (pooled)
@@ -167,7 +167,7 @@ MultiFire* SpawnProjectileAction::LastVolley() const
 }
 
 void SpawnProjectileAction::OnEvent(Engine::Transform* src, Events::IAnimEventContextList* ctx,
-                                    const Engine::FiredAnimationEvent* e, Avatar::AttachPoint defaultAttach) const
+                                    const Engine::FiredAnimationEvent* e, Avatar::Mesh::AttachPoint defaultAttach) const
 {
     if (src == nullptr)
         return;
@@ -225,7 +225,7 @@ void SpawnProjectileAction::OnEvent(Engine::Transform* src, Events::IAnimEventCo
         Log().Warning("Skipping '{0}' since target is missing", src->Owner().Name());
         return;
     }
-    if (auto* aimProvider = aim->Owner().GetComponent<Avatar::IAttachPointProvider>())
+    if (auto* aimProvider = aim->Owner().GetComponent<Avatar::Mesh::IAttachPointProvider>())
         if (Engine::Transform* point = aimProvider->QueryTransformComponent(_attachPointToAimAt))
             aim = point;
 
@@ -309,7 +309,7 @@ void SpawnProjectileAction::OnEvent(Engine::Transform* src, Events::IAnimEventCo
         if (pooled)
             volley._poolObjectTypeId = _projectile;
         else
-            volley._projectileTemplate = _projectileToSpawn;
+            volley.m_projectileTemplate = _projectileToSpawn;
         volley._targetList = _targetList;
         volley._reverseDirection = _reverseDirection;
         volley._returnToSource = _returnToSource;

@@ -13,7 +13,7 @@
 
 #include "animation/effects/Projectile.h"
 #include "animation/effects/TargetedSpawnAction.h"
-#include "avatar/api/AttachPoint.h"
+#include "avatar/mesh/AttachPoint.h"
 #include "engine/Vector3.h"
 
 #include <memory>
@@ -21,10 +21,10 @@
 #include <utility>
 #include <vector>
 
-namespace Ruvadi::Avatar
+namespace Ruvadi::Avatar::Mesh
 {
 class IAttachable;
-} // namespace Ruvadi::Avatar
+}
 
 namespace Ruvadi::Animation::Effects
 {
@@ -37,7 +37,7 @@ public:
     static constexpr const char* LOG_GROUP = "vfx.spawn_projectile_action";
 
     // Starts, unless told otherwise, at the attach point the event dispatcher gives.
-    SpawnProjectileAction() : TargetedSpawnAction(Avatar::AttachPoint::_Use_Default) {}
+    SpawnProjectileAction() : TargetedSpawnAction(Avatar::Mesh::AttachPoint::_Use_Default) {}
 
     std::vector<TransformRef> _targetList; // chain targets, handed to a chain volley
     bool _reverseDirection = false;
@@ -54,7 +54,7 @@ public:
     float _sourceSpread = 0.0f;
     float _sineFrequency = 1.0f;
     float _sineFrequencyRandomRange = 0.0f;
-    Avatar::AttachPoint _attachPointToAimAt = Avatar::AttachPoint::Prop_Spine3;
+    Avatar::Mesh::AttachPoint _attachPointToAimAt = Avatar::Mesh::AttachPoint::Prop_Spine3;
     float _travelTime = 1.0f; // seconds
     std::vector<std::shared_ptr<Events::IAnimEventAction>> ActionsToPerformOnImpact;
     std::vector<std::shared_ptr<Events::IAnimEventAction>> ActionsToPerformOnLaunch;
@@ -70,13 +70,13 @@ public:
     static constexpr float kPropSnapDistance = 0.1f;
 
     void OnEvent(Engine::Transform* src, Events::IAnimEventContextList* ctx, const Engine::FiredAnimationEvent* e,
-                 Avatar::AttachPoint defaultAttach) const override;
+                 Avatar::Mesh::AttachPoint defaultAttach) const override;
 
     // False without a pooling manager; true when it has the pool type _projectile; otherwise a warning and false.
     [[nodiscard]] bool IsPooled() const;
     // A projectile from the pool (pooled) or the template, with this action's arc values, and its attachable (the
     // object's own, or a new VFXAttachable) under a new id. Both null when nothing could be made.
-    [[nodiscard]] std::pair<Avatar::IAttachable*, Projectile*> CreateProjectile(bool pooled) const;
+    [[nodiscard]] std::pair<Avatar::Mesh::IAttachable*, Projectile*> CreateProjectile(bool pooled) const;
 
     // The volley the last event made (null when it made none or it is gone), for tools and tests.
     [[nodiscard]] MultiFire* LastVolley() const;

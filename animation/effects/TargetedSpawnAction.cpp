@@ -4,9 +4,9 @@
 #include "animation/events/IAnimEventContextList.h"
 #include "animation/events/ProjectileTargetContext.h"
 #include "animation/events/PropData.h"
-#include "avatar/api/AbstractMeshAssembler.h"
-#include "avatar/api/IAttachPointProvider.h"
-#include "avatar/api/IAttachable.h"
+#include "avatar/mesh/IAttachPointProvider.h"
+#include "avatar/mesh/IAttachable.h"
+#include "avatar/mesh/IMeshAssembler.h"
 #include "core/LogGroup.h"
 #include "engine/AnimationEvent.h"
 #include "engine/GameObject.h"
@@ -31,20 +31,20 @@ Events::ProjectileTargetContext* TargetedSpawnAction::TargetContextOf(const Engi
 
 TargetedSpawnAction::Start TargetedSpawnAction::StartOf(Engine::Transform& src) const
 {
-    Start start{&src, src.Owner().GetComponent<Avatar::IAttachPointProvider>()};
+    Start start{&src, src.Owner().GetComponent<Avatar::Mesh::IAttachPointProvider>()};
     if (const std::string heldId =
             Events::GetAttachableId(_attachableToSpawnOn.AssetGUID, _attachableToSpawnOnAttachPoint);
         start.Provider != nullptr && !heldId.empty())
         if (const auto held = start.Provider->GetAttachablesWithId(heldId); !held.empty() && held.front() != nullptr)
         {
             start.Source = &held.front()->AttachTransform();
-            start.Provider = start.Source->Owner().GetComponent<Avatar::IAttachPointProvider>();
+            start.Provider = start.Source->Owner().GetComponent<Avatar::Mesh::IAttachPointProvider>();
         }
     return start;
 }
 
-Engine::Transform& TargetedSpawnAction::Place(const Start& start, Avatar::IAttachable& attachable,
-                                              Engine::Transform& object, Avatar::AttachPoint defaultAttach,
+Engine::Transform& TargetedSpawnAction::Place(const Start& start, Avatar::Mesh::IAttachable& attachable,
+                                              Engine::Transform& object, Avatar::Mesh::AttachPoint defaultAttach,
                                               const Core::LogGroup& log) const
 {
     const SpawnPlacement placement{_attachPointToSpawnAt, _attachPointRotationOverride, _localPosition, _localRotation};
@@ -56,10 +56,10 @@ Engine::Transform& TargetedSpawnAction::Place(const Start& start, Avatar::IAttac
 
 Engine::GameObject* TargetedSpawnAction::InstanceOf(Engine::GameObject& templateObject) const
 {
-    if (auto* assembler = templateObject.GetComponent<Avatar::AbstractMeshAssembler>())
+    if (auto* assembler = templateObject.GetComponent<Avatar::Mesh::IMeshAssembler>())
     {
         const auto instance = assembler->CreateInstance(
-            Avatar::AbstractMeshData(Engine::Vector3{}, Engine::Quaternion::Identity(), nullptr), std::nullopt);
+            Avatar::Mesh::AbstractMeshData(Engine::Vector3{}, Engine::Quaternion::Identity(), nullptr), std::nullopt);
         return instance != nullptr ? instance->Mesh() : nullptr;
     }
     return &Engine::ObjectCloner::Clone(GetRuntime(), templateObject, nullptr);

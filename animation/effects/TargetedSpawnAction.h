@@ -10,17 +10,17 @@
 //     Engine::Transform& from = Place(start, *attachable, object.GetTransform(), defaultAttach, Log());
 
 #include "animation/events/IAnimEventAction.h"
-#include "avatar/api/AttachPoint.h"
+#include "avatar/mesh/AttachPoint.h"
 #include "boot/content/AssetReference.h"
 #include "engine/Vector3.h"
 
 #include <memory>
 
-namespace Ruvadi::Avatar
+namespace Ruvadi::Avatar::Mesh
 {
 class IAttachable;
 class IAttachPointProvider;
-} // namespace Ruvadi::Avatar
+} // namespace Ruvadi::Avatar::Mesh
 namespace Ruvadi::Animation::Events
 {
 class IAnimEventContextList;
@@ -37,13 +37,13 @@ namespace Ruvadi::Animation::Effects
 class TargetedSpawnAction : public Events::IAnimEventAction
 {
 public:
-    Avatar::AttachPoint _attachPointToSpawnAt;
-    Avatar::AttachPoint _attachPointRotationOverride = Avatar::AttachPoint::None;
+    Avatar::Mesh::AttachPoint _attachPointToSpawnAt;
+    Avatar::Mesh::AttachPoint _attachPointRotationOverride = Avatar::Mesh::AttachPoint::None;
     Engine::Vector3 _localPosition;
     Engine::Vector3 _localRotation; // Euler degrees
     // The attachable, held by the model at that point, that the flight starts from instead of the model.
     Boot::Content::AssetReference _attachableToSpawnOn;
-    Avatar::AttachPoint _attachableToSpawnOnAttachPoint = Avatar::AttachPoint::None;
+    Avatar::Mesh::AttachPoint _attachableToSpawnOnAttachPoint = Avatar::Mesh::AttachPoint::None;
 
 protected:
     // Where an event's flight starts: the model, or the attachable it holds; with its attach points (null when it
@@ -51,10 +51,10 @@ protected:
     struct Start
     {
         Engine::Transform* Source = nullptr;
-        Avatar::IAttachPointProvider* Provider = nullptr;
+        Avatar::Mesh::IAttachPointProvider* Provider = nullptr;
     };
 
-    explicit TargetedSpawnAction(Avatar::AttachPoint spawnAt) : _attachPointToSpawnAt(spawnAt) {}
+    explicit TargetedSpawnAction(Avatar::Mesh::AttachPoint spawnAt) : _attachPointToSpawnAt(spawnAt) {}
 
     // The event's target context; null, with a warning on log naming src, when the event carries none.
     [[nodiscard]] static Events::ProjectileTargetContext*
@@ -63,8 +63,8 @@ protected:
     [[nodiscard]] Start StartOf(Engine::Transform& src) const;
     // Places what the event spawned: its attachable at _attachPointToSpawnAt when the start has attach points,
     // else object under the start, at the local offset. Gives the transform the flight starts from.
-    Engine::Transform& Place(const Start& start, Avatar::IAttachable& attachable, Engine::Transform& object,
-                             Avatar::AttachPoint defaultAttach, const Core::LogGroup& log) const;
+    Engine::Transform& Place(const Start& start, Avatar::Mesh::IAttachable& attachable, Engine::Transform& object,
+                             Avatar::Mesh::AttachPoint defaultAttach, const Core::LogGroup& log) const;
     // An instance of a template object: its mesh assembler's instance (null when that makes none), or a clone.
     [[nodiscard]] Engine::GameObject* InstanceOf(Engine::GameObject& templateObject) const;
     // The event as the callbacks that run after it keep it (null without one).

@@ -13,7 +13,7 @@ namespace Ruvadi::Animation::Effects
 
 void ToggleInvisibilityAction::OnEvent(Engine::Transform* src, Events::IAnimEventContextList* /*ctx*/,
                                        const Engine::FiredAnimationEvent* /*e*/,
-                                       Avatar::AttachPoint /*defaultAttach*/) const
+                                       Avatar::Mesh::AttachPoint /*defaultAttach*/) const
 {
     if (src == nullptr)
         return;

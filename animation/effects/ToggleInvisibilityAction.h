@@ -36,7 +36,7 @@ public:
     std::shared_ptr<const Engine::Texture2D> _texture;
 
     void OnEvent(Engine::Transform* src, Events::IAnimEventContextList* ctx, const Engine::FiredAnimationEvent* e,
-                 Avatar::AttachPoint defaultAttach) const override;
+                 Avatar::Mesh::AttachPoint defaultAttach) const override;
 
 protected:
     [[nodiscard]] std::shared_ptr<Engine::Component> Clone() const override;

@@ -1,8 +1,8 @@
 #include "animation/events/ActionOnAttachableAction.h"
 
 #include "animation/events/PropData.h"
-#include "avatar/api/IAttachPointProvider.h"
-#include "avatar/api/IAttachable.h"
+#include "avatar/mesh/IAttachPointProvider.h"
+#include "avatar/mesh/IAttachable.h"
 #include "engine/GameObject.h"
 #include "engine/Transform.h"
 
@@ -14,7 +14,7 @@ namespace Ruvadi::Animation::Events
 
 ActionOnAttachableAction::ActionOnAttachableAction(Engine::WeakRef<const IAnimEventAction> animEventAction,
                                                    Boot::Content::AssetReference attachable,
-                                                   Avatar::AttachPoint attachableAttachPoint)
+                                                   Avatar::Mesh::AttachPoint attachableAttachPoint)
     : _animEventAction(std::move(animEventAction)), _attachable(std::move(attachable)),
       _attachableAttachPoint(attachableAttachPoint)
 {
@@ -27,7 +27,8 @@ const Core::LogGroup& ActionOnAttachableAction::Log()
 }
 
 void ActionOnAttachableAction::OnEvent(Engine::Transform* src, IAnimEventContextList* ctx,
-                                       const Engine::FiredAnimationEvent* e, Avatar::AttachPoint defaultAttach) const
+                                       const Engine::FiredAnimationEvent* e,
+                                       Avatar::Mesh::AttachPoint defaultAttach) const
 {
     const std::string& name = ActionName();
     if (_attachable.AssetGUID.empty())
@@ -41,12 +42,12 @@ void ActionOnAttachableAction::OnEvent(Engine::Transform* src, IAnimEventContext
         Log().Error("_animEventAction not assigned for object {0}. Cannot find action", name);
         return;
     }
-    auto* provider = src != nullptr ? src->Owner().GetComponent<Avatar::IAttachPointProvider>() : nullptr;
+    auto* provider = src != nullptr ? src->Owner().GetComponent<Avatar::Mesh::IAttachPointProvider>() : nullptr;
     if (provider == nullptr)
         return;
     const std::string id = GetAttachableId(_attachable.AssetGUID, _attachableAttachPoint);
     const Engine::GameObject& holder = actions->Owner();
-    for (Avatar::IAttachable* attachable : provider->GetAttachablesWithId(id))
+    for (Avatar::Mesh::IAttachable* attachable : provider->GetAttachablesWithId(id))
     {
         if (attachable == nullptr)
         {

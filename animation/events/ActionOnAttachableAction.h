@@ -16,18 +16,18 @@ public:
     // animEventAction: an action component of the template whose actions run (held weakly: the template's).
     ActionOnAttachableAction(Engine::WeakRef<const IAnimEventAction> animEventAction,
                              Boot::Content::AssetReference attachable,
-                             Avatar::AttachPoint attachableAttachPoint = Avatar::AttachPoint::None);
+                             Avatar::Mesh::AttachPoint attachableAttachPoint = Avatar::Mesh::AttachPoint::None);
 
     // "vfx.ActionOnAttachableAction", from Error.
     [[nodiscard]] static const Core::LogGroup& Log();
 
     void OnEvent(Engine::Transform* src, IAnimEventContextList* ctx, const Engine::FiredAnimationEvent* e,
-                 Avatar::AttachPoint defaultAttach) const override;
+                 Avatar::Mesh::AttachPoint defaultAttach) const override;
 
 private:
     Engine::WeakRef<const IAnimEventAction> _animEventAction;
     Boot::Content::AssetReference _attachable;
-    Avatar::AttachPoint _attachableAttachPoint;
+    Avatar::Mesh::AttachPoint _attachableAttachPoint;
 };
 
 } // namespace Ruvadi::Animation::Events

@@ -31,7 +31,7 @@ IAnimEventLoader* LoaderOn(Engine::Transform* src)
 } // namespace
 
 AnimEventDispatcherPrefab::AnimEventDispatcherPrefab(EntryHandlingModes entryHandlingMode,
-                                                     Avatar::AttachPoint defaultAttach)
+                                                     Avatar::Mesh::AttachPoint defaultAttach)
     : _entryHandlingMode(entryHandlingMode), _defaultAttach(defaultAttach)
 {
 }

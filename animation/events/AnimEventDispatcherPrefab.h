@@ -9,7 +9,7 @@
 //     dispatcher.OnAnimEvent(&model.GetTransform(), &handler.ContextList(), &fired);
 //     dispatcher.PreloadAnimEventActions(&model.GetTransform(), &handler.ContextList()); // before a cinematic plays
 
-#include "avatar/api/AttachPoint.h"
+#include "avatar/mesh/AttachPoint.h"
 #include "core/LogGroup.h"
 #include "engine/Component.h"
 
@@ -42,8 +42,9 @@ class AnimEventDispatcherPrefab final : public Engine::Component
 {
 public:
     AnimEventDispatcherPrefab() = default;
-    explicit AnimEventDispatcherPrefab(EntryHandlingModes entryHandlingMode,
-                                       Avatar::AttachPoint defaultAttach = Avatar::AttachPoint::_Use_Default);
+    explicit AnimEventDispatcherPrefab(
+        EntryHandlingModes entryHandlingMode,
+        Avatar::Mesh::AttachPoint defaultAttach = Avatar::Mesh::AttachPoint::_Use_Default);
 
     // "anim_events.dispatcher", from Error.
     [[nodiscard]] static const Core::LogGroup& Log();
@@ -61,7 +62,7 @@ public:
                                    const Engine::FiredAnimationEvent* e) const;
 
     [[nodiscard]] EntryHandlingModes EntryHandlingMode() const { return _entryHandlingMode; }
-    [[nodiscard]] Avatar::AttachPoint DefaultAttach() const { return _defaultAttach; }
+    [[nodiscard]] Avatar::Mesh::AttachPoint DefaultAttach() const { return _defaultAttach; }
     // The gathered entries (gathered now when they were not yet).
     [[nodiscard]] const std::vector<IAnimEventDispatcher*>& Dispatchers();
 
@@ -78,7 +79,7 @@ private:
                         const Engine::FiredAnimationEvent* e) const;
 
     EntryHandlingModes _entryHandlingMode = EntryHandlingModes::HandleFirstValidEntry;
-    Avatar::AttachPoint _defaultAttach = Avatar::AttachPoint::_Use_Default;
+    Avatar::Mesh::AttachPoint _defaultAttach = Avatar::Mesh::AttachPoint::_Use_Default;
     // The entries are components of this template's own tree, which lives as long as the dispatcher does.
     std::optional<std::vector<IAnimEventDispatcher*>> _dispatch;
 };

@@ -3,8 +3,8 @@
 #include "animation/events/AnimEventDispatcherPrefab.h"
 #include "animation/events/AnimEventQueue.h"
 #include "animation/events/IAnimEventLoader.h"
-#include "avatar/api/IMeshInstance.h"
-#include "cinematics/api/AudioDebug.h"
+#include "avatar/mesh/IMeshInstance.h"
+#include "cinematics/audio/api/AudioDebug.h"
 #include "core/Format.h"
 #include "core/Guard.h"
 #include "core/TypeName.h"
@@ -195,8 +195,9 @@ void AnimEventHandler::Receive(const Engine::AnimationEvent& event,
         return;
     const std::string& clipName = ClipName(clip);
     const std::string& dispatcherName = DispatcherName(event);
-    if (Cinematics::AudioDebug::IsListening())
-        Cinematics::AudioDebug::PostMessage(Core::Format("AnimEventHandler: {0} | {1}", clipName, dispatcherName));
+    if (Cinematics::Audio::AudioDebug::IsListening())
+        Cinematics::Audio::AudioDebug::PostMessage(
+            Core::Format("AnimEventHandler: {0} | {1}", clipName, dispatcherName));
     Log().Trace("AnimEventHandler: {0} | {1} | {2}", clipName, dispatcherName, event.StringParameter);
     if (event.ObjectReferenceParameter == nullptr)
     {
@@ -210,8 +211,8 @@ void AnimEventHandler::Receive(const Engine::AnimationEvent& event,
         {
             static constexpr std::string_view kSkipping =
                 "AnimEventHandler: [{0}]: Skipping already played event from {1} at [{2}]: {3}";
-            if (Cinematics::AudioDebug::IsListening())
-                Cinematics::AudioDebug::PostMessage(
+            if (Cinematics::Audio::AudioDebug::IsListening())
+                Cinematics::Audio::AudioDebug::PostMessage(
                     Core::Format(kSkipping, Owner().Name(), clipName, event.Time, dispatcherName));
             Log().Trace(kSkipping, Owner().Name(), clipName, event.Time, dispatcherName);
             return;
@@ -270,7 +271,7 @@ void AnimEventHandler::CleanUpPlayedAudioEvents()
     _animEventsCache.CleanUp(GetRuntime().GameTime());
 }
 
-void AnimEventHandler::SetInstanceData(Avatar::IMeshInstance& instance)
+void AnimEventHandler::SetInstanceData(Avatar::Mesh::IMeshInstance& instance)
 {
     Engine::GameObject* root = instance.Mesh();
     if (root == nullptr || root->GetComponent<Engine::Animator>() == nullptr)

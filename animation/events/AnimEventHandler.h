@@ -10,7 +10,7 @@
 //     if (auto* target = handler.ContextList().GetContextObject<ProjectileTargetContext>(true)) Aim(target->Target());
 
 #include "animation/events/IAnimEventContextList.h"
-#include "avatar/api/IMeshAssemblerHelper.h"
+#include "avatar/mesh/IMeshAssemblerHelper.h"
 #include "core/LogGroup.h"
 #include "engine/AnimationEvent.h"
 #include "engine/Component.h"
@@ -32,7 +32,7 @@ class IAnimEventLoader;
 
 class AnimEventHandler final : public Engine::Component,
                                public Engine::IAnimationEventReceiver,
-                               public Avatar::IMeshAssemblerHelper
+                               public Avatar::Mesh::IMeshAssemblerHelper
 {
 public:
     // The function name of the clip events the handler receives.
@@ -122,7 +122,7 @@ public:
     [[nodiscard]] const AnimEventsCache& PlayedAudioEvents() const { return _animEventsCache; }
 
     // Gets or adds a handler on the instance's root object when that object has an animator.
-    void SetInstanceData(Avatar::IMeshInstance& instance) override;
+    void SetInstanceData(Avatar::Mesh::IMeshInstance& instance) override;
 
     // Hands each queued event to its dispatcher in arrival order, then empties the queue. AnimEventQueue calls it
     // once the frame's graphs have been evaluated; events queued meanwhile wait for the next run.

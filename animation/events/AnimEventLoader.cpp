@@ -5,7 +5,7 @@
 #include "animation/events/CharacterAnimEventCondition.h"
 #include "animation/events/CharacterAnimEventContext.h"
 #include "animation/events/IAnimEventAction.h"
-#include "avatar/api/IMeshInstance.h"
+#include "avatar/mesh/IMeshInstance.h"
 #include "boot/content/IAssetList.h"
 #include "boot/content/IAssetLoader.h"
 #include "core/Singleton.h"
@@ -121,7 +121,7 @@ void AnimEventLoader::LoadAnimEvents(ReadyCallback onReadyCallback)
     // reach is in the map, so a later request would skip them all.
     std::vector<const Engine::AnimationClip*> clips = std::exchange(_clips, {});
     if (onReadyCallback)
-        _onReadyCallbacks.push_back(std::move(onReadyCallback));
+        m_onReadyCallbacks.push_back(std::move(onReadyCallback));
     auto* loader = Core::Singleton<Boot::Content::IAssetLoader>::Get(); // none: nothing to load, said below
     if (!ready || loader == nullptr)
     {
@@ -202,7 +202,7 @@ void AnimEventLoader::OnListLoaded(Boot::Content::IAssetList& list)
 void AnimEventLoader::CallReadyCallbacks()
 {
     // Each request's callback once: a callback that requests again waits for the next ready test.
-    std::vector<ReadyCallback> callbacks = std::exchange(_onReadyCallbacks, {});
+    std::vector<ReadyCallback> callbacks = std::exchange(m_onReadyCallbacks, {});
     for (ReadyCallback& callback : callbacks)
         callback();
 }
@@ -266,7 +266,7 @@ bool AnimEventLoader::ContainsAnimEventKey(
     return _loadedAnimEventActions.has_value() && _loadedAnimEventActions->contains(componentReferenceAnimEventAction);
 }
 
-void AnimEventLoader::SetInstanceData(Avatar::IMeshInstance& instance)
+void AnimEventLoader::SetInstanceData(Avatar::Mesh::IMeshInstance& instance)
 {
     if (Engine::GameObject* root = instance.Mesh())
         root->AddComponent<AnimEventLoader>();
@@ -284,7 +284,7 @@ void AnimEventLoader::Release()
         _loadedAnimEventActions->clear();
     m_keyOrder.clear();
     _clips.clear();
-    _onReadyCallbacks.clear();
+    m_onReadyCallbacks.clear();
 }
 
 void AnimEventLoader::OnDestroy()

@@ -14,7 +14,7 @@
 
 #include "animation/events/ComponentReferenceAnimEventAction.h"
 #include "animation/events/IAnimEventLoader.h"
-#include "avatar/api/IMeshAssemblerHelper.h"
+#include "avatar/mesh/IMeshAssemblerHelper.h"
 #include "core/LogGroup.h"
 #include "core/TagCat.h"
 
@@ -32,7 +32,7 @@ class IAssetList;
 namespace Ruvadi::Animation::Events
 {
 
-class AnimEventLoader final : public IAnimEventLoader, public Avatar::IMeshAssemblerHelper
+class AnimEventLoader final : public IAnimEventLoader, public Avatar::Mesh::IMeshAssemblerHelper
 {
 public:
     AnimEventLoader();
@@ -52,7 +52,7 @@ public:
     [[nodiscard]] bool IsReady();
 
     // Adds a new loader to the instance's root object.
-    void SetInstanceData(Avatar::IMeshInstance& instance) override;
+    void SetInstanceData(Avatar::Mesh::IMeshInstance& instance) override;
 
 protected:
     void OnDestroy() override;
@@ -71,7 +71,7 @@ private:
 
     std::optional<std::vector<std::shared_ptr<Boot::Content::IAssetList>>> _animEventLists;
     // Every request's callback waiting for the next ready test that passes; each runs once.
-    std::vector<ReadyCallback> _onReadyCallbacks;
+    std::vector<ReadyCallback> m_onReadyCallbacks;
     std::vector<const Engine::AnimationClip*> _clips; // borrowed: the priority-set list's loaded clips
     std::optional<ActionMap> _loadedAnimEventActions;
     // Request order of the map's keys, for the ready test's order.

@@ -16,7 +16,7 @@ AnimationPauseAction::AnimationPauseAction(float timeScale, int numFrames)
 
 void AnimationPauseAction::OnEvent(Engine::Transform* src, IAnimEventContextList* /*ctx*/,
                                    const Engine::FiredAnimationEvent* /*e*/,
-                                   Avatar::AttachPoint /*defaultAttach*/) const
+                                   Avatar::Mesh::AttachPoint /*defaultAttach*/) const
 {
     const auto* settings = Core::Singleton<Boot::IGameSettingsManager>::Get(); // none: no player choice, no pause
     if (settings == nullptr || !settings->IsHitPauseEnabled() || src == nullptr)

@@ -15,7 +15,7 @@ public:
 
     // With hit pause enabled and a SimpleAnimationComponent on the source: its SetTimeScale(timeScale, numFrames).
     void OnEvent(Engine::Transform* src, IAnimEventContextList* ctx, const Engine::FiredAnimationEvent* e,
-                 Avatar::AttachPoint defaultAttach) const override;
+                 Avatar::Mesh::AttachPoint defaultAttach) const override;
 
 private:
     float _timeScale;

@@ -3,7 +3,7 @@
 #include "animation/events/AnimationCriteriaStatus.h"
 #include "animation/events/IAnimEventLoader.h"
 #include "animation/playback/RigTypeHelper.h"
-#include "avatar/api/IMeshInstance.h"
+#include "avatar/mesh/IMeshInstance.h"
 #include "boot/content/IAssetList.h"
 #include "boot/content/IAssetLoader.h"
 #include "core/Singleton.h"
@@ -344,7 +344,7 @@ Engine::AnimationClip* AnimationPrioritySetList::ClipFor(const AnimationPriority
     return found != LoadedGUIDClipMap.end() ? found->second : nullptr;
 }
 
-void AnimationPrioritySetList::SetInstanceData(Avatar::IMeshInstance& instance)
+void AnimationPrioritySetList::SetInstanceData(Avatar::Mesh::IMeshInstance& instance)
 {
     Engine::GameObject* root = instance.Mesh();
     if (root == nullptr || root->GetComponent<Engine::Animator>() == nullptr)

@@ -14,7 +14,7 @@
 #include "animation/api/AbstractAnimationCriteria.h"
 #include "animation/api/AnimationPrioritySet.h"
 #include "animation/api/AnimationRigType.h"
-#include "avatar/api/IMeshAssemblerHelper.h"
+#include "avatar/mesh/IMeshAssemblerHelper.h"
 #include "core/LogGroup.h"
 #include "engine/Component.h"
 #include "engine/WeakRef.h"
@@ -44,7 +44,7 @@ namespace Ruvadi::Animation::Events
 class AnimationCriteriaStatus;
 class IAnimEventLoader;
 
-class AnimationPrioritySetList final : public Engine::Component, public Avatar::IMeshAssemblerHelper
+class AnimationPrioritySetList final : public Engine::Component, public Avatar::Mesh::IMeshAssemblerHelper
 {
 public:
     using Entry = std::shared_ptr<const AnimationPrioritySetEntry>;
@@ -103,7 +103,7 @@ public:
     [[nodiscard]] const std::vector<Entry>& RecentlyPlayedAnimations() const { return _recentlyPlayedAnimations; }
 
     // Only an instance whose root carries an animator gets a list, holding the same sets as this one.
-    void SetInstanceData(Avatar::IMeshInstance& instance) override;
+    void SetInstanceData(Avatar::Mesh::IMeshInstance& instance) override;
 
 protected:
     void OnDestroy() override;

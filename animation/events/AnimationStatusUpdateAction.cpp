@@ -17,7 +17,7 @@ AnimationStatusUpdateAction::AnimationStatusUpdateAction(std::shared_ptr<const A
 
 void AnimationStatusUpdateAction::OnEvent(Engine::Transform* src, IAnimEventContextList* /*ctx*/,
                                           const Engine::FiredAnimationEvent* /*e*/,
-                                          Avatar::AttachPoint /*defaultAttach*/) const
+                                          Avatar::Mesh::AttachPoint /*defaultAttach*/) const
 {
     if (src == nullptr || AnimationCriteria == nullptr)
         return;

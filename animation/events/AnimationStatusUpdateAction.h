@@ -21,7 +21,7 @@ public:
 
     // With a source, criteria and an AnimationCriteriaStatus on the source: its StateChange(AnimationCriteria).
     void OnEvent(Engine::Transform* src, IAnimEventContextList* ctx, const Engine::FiredAnimationEvent* e,
-                 Avatar::AttachPoint defaultAttach) const override;
+                 Avatar::Mesh::AttachPoint defaultAttach) const override;
 
     std::shared_ptr<const AbstractAnimationCriteria> AnimationCriteria;
 };

@@ -1,19 +1,19 @@
 #include "animation/events/AudioAnimEventAction.h"
 
-#include "cinematics/api/AudioActionListExtension.h"
+#include "cinematics/audio/api/AudioActionListExtension.h"
 
 #include <utility>
 
 namespace Ruvadi::Animation::Events
 {
 
-AudioAnimEventAction::AudioAnimEventAction(Cinematics::AudioActionList actions) : _actions(std::move(actions)) {}
+AudioAnimEventAction::AudioAnimEventAction(Cinematics::Audio::AudioActionList actions) : _actions(std::move(actions)) {}
 
 void AudioAnimEventAction::OnEvent(Engine::Transform* src, IAnimEventContextList* /*ctx*/,
                                    const Engine::FiredAnimationEvent* /*e*/,
-                                   Avatar::AttachPoint /*defaultAttach*/) const
+                                   Avatar::Mesh::AttachPoint /*defaultAttach*/) const
 {
-    Cinematics::AudioActionListExtension::Execute(&_actions, src, nullptr);
+    Cinematics::Audio::AudioActionListExtension::Execute(&_actions, src, nullptr);
 }
 
 } // namespace Ruvadi::Animation::Events

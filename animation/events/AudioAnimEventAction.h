@@ -7,7 +7,7 @@
 //     hit.OnEvent(&model.GetTransform(), nullptr, nullptr, AttachPoint::None);
 
 #include "animation/events/IAnimEventAction.h"
-#include "cinematics/api/AudioActionList.h"
+#include "cinematics/audio/api/AudioActionList.h"
 
 namespace Ruvadi::Animation::Events
 {
@@ -16,16 +16,16 @@ class AudioAnimEventAction final : public IAnimEventAction
 {
 public:
     AudioAnimEventAction() = default;
-    explicit AudioAnimEventAction(Cinematics::AudioActionList actions);
+    explicit AudioAnimEventAction(Cinematics::Audio::AudioActionList actions);
 
     // Runs the list for the source with no separate location; nothing without a source.
     void OnEvent(Engine::Transform* src, IAnimEventContextList* ctx, const Engine::FiredAnimationEvent* e,
-                 Avatar::AttachPoint defaultAttach) const override;
+                 Avatar::Mesh::AttachPoint defaultAttach) const override;
 
-    [[nodiscard]] const Cinematics::AudioActionList& Actions() const { return _actions; }
+    [[nodiscard]] const Cinematics::Audio::AudioActionList& Actions() const { return _actions; }
 
 private:
-    Cinematics::AudioActionList _actions;
+    Cinematics::Audio::AudioActionList _actions;
 };
 
 } // namespace Ruvadi::Animation::Events

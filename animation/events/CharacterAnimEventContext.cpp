@@ -1,6 +1,6 @@
 #include "animation/events/CharacterAnimEventContext.h"
 
-#include "avatar/api/IMeshInstance.h"
+#include "avatar/mesh/IMeshInstance.h"
 #include "engine/GameObject.h"
 
 #include <utility>
@@ -20,7 +20,7 @@ CharacterAnimEventContext::CharacterAnimEventContext(std::string characterId,
 {
 }
 
-void CharacterAnimEventContext::SetInstanceData(Avatar::IMeshInstance& instance)
+void CharacterAnimEventContext::SetInstanceData(Avatar::Mesh::IMeshInstance& instance)
 {
     if (CharacterId.empty() && tagCats->empty())
         return;

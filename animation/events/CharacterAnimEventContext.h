@@ -7,7 +7,7 @@
 
 #include "animation/events/IAnimEventContext.h"
 #include "animation/events/IGetStringArrayWrapper.h"
-#include "avatar/api/IMeshAssemblerHelper.h"
+#include "avatar/mesh/IMeshAssemblerHelper.h"
 #include "core/TagCat.h"
 #include "engine/Component.h"
 
@@ -20,7 +20,7 @@ namespace Ruvadi::Animation::Events
 
 class CharacterAnimEventContext final : public Engine::Component,
                                         public IAnimEventContext,
-                                        public Avatar::IMeshAssemblerHelper,
+                                        public Avatar::Mesh::IMeshAssemblerHelper,
                                         public IGetStringArrayWrapper
 {
 public:
@@ -33,7 +33,7 @@ public:
     [[nodiscard]] const std::shared_ptr<std::vector<Core::TagCat>>& SharedTags() const { return tagCats; }
 
     // Adds a context with the same id and list to the instance's root object when the id or the list is not empty.
-    void SetInstanceData(Avatar::IMeshInstance& instance) override;
+    void SetInstanceData(Avatar::Mesh::IMeshInstance& instance) override;
 
     [[nodiscard]] std::vector<Core::TagCat>& GetTagCats() override { return *tagCats; }
     [[nodiscard]] std::string GetName() const override;

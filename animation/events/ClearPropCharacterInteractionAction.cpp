@@ -13,7 +13,7 @@ ClearPropCharacterInteractionAction::ClearPropCharacterInteractionAction(bool re
 
 void ClearPropCharacterInteractionAction::OnEvent(Engine::Transform* /*src*/, IAnimEventContextList* ctx,
                                                   const Engine::FiredAnimationEvent* /*e*/,
-                                                  Avatar::AttachPoint /*defaultAttach*/) const
+                                                  Avatar::Mesh::AttachPoint /*defaultAttach*/) const
 {
     auto* own = ctx != nullptr ? ctx->GetContextObject<PropCharacterInteractionContext>() : nullptr;
     PropCharacterInteractionContext* target = own;

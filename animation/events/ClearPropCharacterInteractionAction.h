@@ -15,7 +15,7 @@ public:
     // The target is the model's PropCharacterInteractionContext, or with resetOpposing the opposing context of its
     // interaction; with resetActiveProp its owner prop becomes none. No context: nothing.
     void OnEvent(Engine::Transform* src, IAnimEventContextList* ctx, const Engine::FiredAnimationEvent* e,
-                 Avatar::AttachPoint defaultAttach) const override;
+                 Avatar::Mesh::AttachPoint defaultAttach) const override;
 
 private:
     bool _resetOpposing;

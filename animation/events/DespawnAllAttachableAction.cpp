@@ -9,9 +9,9 @@
 namespace Ruvadi::Animation::Events
 {
 
-const std::vector<Avatar::AttachPoint>& DespawnAllAttachableAction::DefaultAttachPoints()
+const std::vector<Avatar::Mesh::AttachPoint>& DespawnAllAttachableAction::DefaultAttachPoints()
 {
-    using Avatar::AttachPoint;
+    using Avatar::Mesh::AttachPoint;
     static const std::vector<AttachPoint> kPoints{AttachPoint::Prop_Spine3, AttachPoint::Prop_L_Hand,
                                                   AttachPoint::Prop_L_Shield, AttachPoint::Prop_R_Hand,
                                                   AttachPoint::Prop_R_Shield};
@@ -20,7 +20,7 @@ const std::vector<Avatar::AttachPoint>& DespawnAllAttachableAction::DefaultAttac
 
 DespawnAllAttachableAction::DespawnAllAttachableAction() : _attachableAttachPoints(DefaultAttachPoints()) {}
 
-DespawnAllAttachableAction::DespawnAllAttachableAction(std::vector<Avatar::AttachPoint> attachableAttachPoints)
+DespawnAllAttachableAction::DespawnAllAttachableAction(std::vector<Avatar::Mesh::AttachPoint> attachableAttachPoints)
     : _attachableAttachPoints(std::move(attachableAttachPoints))
 {
 }
@@ -33,7 +33,7 @@ const Core::LogGroup& DespawnAllAttachableAction::Log()
 
 void DespawnAllAttachableAction::OnEvent(Engine::Transform* src, IAnimEventContextList* /*ctx*/,
                                          const Engine::FiredAnimationEvent* /*e*/,
-                                         Avatar::AttachPoint /*defaultAttach*/) const
+                                         Avatar::Mesh::AttachPoint /*defaultAttach*/) const
 {
     auto* holder = src != nullptr ? src->Owner().GetComponent<PropHolder>() : nullptr;
     if (holder == nullptr)

@@ -14,20 +14,20 @@ class DespawnAllAttachableAction final : public IAnimEventAction
 {
 public:
     // The spine, both hands and both shields.
-    static const std::vector<Avatar::AttachPoint>& DefaultAttachPoints();
+    static const std::vector<Avatar::Mesh::AttachPoint>& DefaultAttachPoints();
 
     DespawnAllAttachableAction();
-    explicit DespawnAllAttachableAction(std::vector<Avatar::AttachPoint> attachableAttachPoints);
+    explicit DespawnAllAttachableAction(std::vector<Avatar::Mesh::AttachPoint> attachableAttachPoints);
 
     // "vfx.despawn_attachable_action", from Error.
     [[nodiscard]] static const Core::LogGroup& Log();
 
     // The source's PropHolder hides every prop at the points; without one, a warning.
     void OnEvent(Engine::Transform* src, IAnimEventContextList* ctx, const Engine::FiredAnimationEvent* e,
-                 Avatar::AttachPoint defaultAttach) const override;
+                 Avatar::Mesh::AttachPoint defaultAttach) const override;
 
 private:
-    std::vector<Avatar::AttachPoint> _attachableAttachPoints;
+    std::vector<Avatar::Mesh::AttachPoint> _attachableAttachPoints;
 };
 
 } // namespace Ruvadi::Animation::Events

@@ -12,7 +12,7 @@ namespace Ruvadi::Animation::Events
 {
 
 DespawnAttachableAction::DespawnAttachableAction(Boot::Content::AssetReference attachable,
-                                                 Avatar::AttachPoint attachableAttachPoint,
+                                                 Avatar::Mesh::AttachPoint attachableAttachPoint,
                                                  State::FeatureState permanentFeaturesToRemoveFrom)
     : _attachable(std::move(attachable)), _attachableAttachPoint(attachableAttachPoint),
       _permanentFeaturesToRemoveFrom(permanentFeaturesToRemoveFrom)
@@ -21,7 +21,7 @@ DespawnAttachableAction::DespawnAttachableAction(Boot::Content::AssetReference a
 
 void DespawnAttachableAction::OnEvent(Engine::Transform* src, IAnimEventContextList* /*ctx*/,
                                       const Engine::FiredAnimationEvent* /*e*/,
-                                      Avatar::AttachPoint /*defaultAttach*/) const
+                                      Avatar::Mesh::AttachPoint /*defaultAttach*/) const
 {
     auto* holder = src != nullptr ? src->Owner().GetComponent<PropHolder>() : nullptr;
     if (holder == nullptr)
@@ -32,7 +32,7 @@ void DespawnAttachableAction::OnEvent(Engine::Transform* src, IAnimEventContextL
     PropData prop;
     prop.PropId = _attachable.AssetGUID;
     prop.AttachPointToAttachTo = _attachableAttachPoint;
-    prop.AddAttachPointToId = _attachableAttachPoint != Avatar::AttachPoint::None;
+    prop.AddAttachPointToId = _attachableAttachPoint != Avatar::Mesh::AttachPoint::None;
     prop.PermanentFeatures = _permanentFeaturesToRemoveFrom;
     holder->RemoveProp(prop);
 }

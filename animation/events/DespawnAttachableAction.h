@@ -13,16 +13,16 @@ class DespawnAttachableAction final : public IAnimEventAction
 {
 public:
     explicit DespawnAttachableAction(Boot::Content::AssetReference attachable,
-                                     Avatar::AttachPoint attachableAttachPoint = Avatar::AttachPoint::None,
+                                     Avatar::Mesh::AttachPoint attachableAttachPoint = Avatar::Mesh::AttachPoint::None,
                                      State::FeatureState permanentFeaturesToRemoveFrom = State::FeatureState::None);
 
     // The source's PropHolder removes the prop; without one, the warning of DespawnAllAttachableAction's group.
     void OnEvent(Engine::Transform* src, IAnimEventContextList* ctx, const Engine::FiredAnimationEvent* e,
-                 Avatar::AttachPoint defaultAttach) const override;
+                 Avatar::Mesh::AttachPoint defaultAttach) const override;
 
 private:
     Boot::Content::AssetReference _attachable;
-    Avatar::AttachPoint _attachableAttachPoint;
+    Avatar::Mesh::AttachPoint _attachableAttachPoint;
     State::FeatureState _permanentFeaturesToRemoveFrom;
 };
 

@@ -44,7 +44,7 @@ std::vector<std::string> IAnimEventAction::GetImportLabels(const Engine::FiredAn
 
 void IAnimEventAction::RunEach(const std::vector<std::shared_ptr<IAnimEventAction>>& actions, Engine::Transform* src,
                                IAnimEventContextList* ctx, const Engine::FiredAnimationEvent* e,
-                               Avatar::AttachPoint defaultAttach)
+                               Avatar::Mesh::AttachPoint defaultAttach)
 {
     for (const auto& action : actions)
         if (action != nullptr && !action->IsDestroyed())

@@ -56,7 +56,7 @@ public:
     // OnEvent of every action of the list that is still there, in list order.
     static void RunEach(const std::vector<std::shared_ptr<IAnimEventAction>>& actions, Engine::Transform* src,
                         IAnimEventContextList* ctx, const Engine::FiredAnimationEvent* e,
-                        Avatar::AttachPoint defaultAttach);
+                        Avatar::Mesh::AttachPoint defaultAttach);
 };
 
 } // namespace Ruvadi::Animation::Events

@@ -9,9 +9,9 @@ PerformVibrationAction::PerformVibrationAction(VibrationType vibrationType) : _v
 
 void PerformVibrationAction::OnEvent(Engine::Transform* /*src*/, IAnimEventContextList* /*ctx*/,
                                      const Engine::FiredAnimationEvent* /*e*/,
-                                     Avatar::AttachPoint /*defaultAttach*/) const
+                                     Avatar::Mesh::AttachPoint /*defaultAttach*/) const
 {
-    auto* haptics = Core::Singleton<Cinematics::IHapticsManager>::Get(); // none: a build without the service
+    auto* haptics = Core::Singleton<Cinematics::Haptics::IHapticsManager>::Get(); // none: a build without the service
     if (haptics == nullptr)
         return;
     switch (_vibrationType)

@@ -3,7 +3,7 @@
 // has no vibrator, nor without the service). Main thread only.
 
 #include "animation/events/IAnimEventAction.h"
-#include "cinematics/api/IHapticsManager.h"
+#include "cinematics/haptics/api/IHapticsManager.h"
 
 namespace Ruvadi::Animation::Events
 {
@@ -11,14 +11,14 @@ namespace Ruvadi::Animation::Events
 class PerformVibrationAction final : public IAnimEventAction
 {
 public:
-    using VibrationType = Cinematics::VibrationType;
+    using VibrationType = Cinematics::Haptics::VibrationType;
 
     explicit PerformVibrationAction(VibrationType vibrationType = VibrationType::Small);
 
     // Small: the light pulse, Medium: the medium one, Large: the hard one, SeriesOf3SmallVibrations: the series;
     // any other value does nothing.
     void OnEvent(Engine::Transform* src, IAnimEventContextList* ctx, const Engine::FiredAnimationEvent* e,
-                 Avatar::AttachPoint defaultAttach) const override;
+                 Avatar::Mesh::AttachPoint defaultAttach) const override;
 
 private:
     VibrationType _vibrationType;

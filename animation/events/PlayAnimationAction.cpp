@@ -4,8 +4,8 @@
 #include "animation/playback/AnimationClipData.h"
 #include "animation/playback/OneshotAnimationComponent.h"
 #include "animation/playback/SimpleAnimationComponent.h"
-#include "avatar/api/IAttachPointProvider.h"
-#include "avatar/api/IAttachable.h"
+#include "avatar/mesh/IAttachPointProvider.h"
+#include "avatar/mesh/IAttachable.h"
 #include "engine/AnimationClip.h"
 #include "engine/GameObject.h"
 #include "engine/RendererComponent.h"
@@ -21,7 +21,7 @@ namespace Ruvadi::Animation::Events
 
 PlayAnimationAction::PlayAnimationAction(std::shared_ptr<const Engine::AnimationClip> clip, AnimationTarget target,
                                          Boot::Content::AssetReference attachableToPlayOn,
-                                         Avatar::AttachPoint attachableAttachPoint)
+                                         Avatar::Mesh::AttachPoint attachableAttachPoint)
     : _clip(std::move(clip)), _target(target), _attachableToPlayOn(std::move(attachableToPlayOn)),
       _attachableAttachPoint(attachableAttachPoint)
 {
@@ -35,7 +35,8 @@ const Core::LogGroup& PlayAnimationAction::Log()
 }
 
 void PlayAnimationAction::OnEvent(Engine::Transform* src, IAnimEventContextList* /*ctx*/,
-                                  const Engine::FiredAnimationEvent* /*e*/, Avatar::AttachPoint /*defaultAttach*/) const
+                                  const Engine::FiredAnimationEvent* /*e*/,
+                                  Avatar::Mesh::AttachPoint /*defaultAttach*/) const
 {
     if (src == nullptr)
         return;
@@ -47,9 +48,9 @@ void PlayAnimationAction::OnEvent(Engine::Transform* src, IAnimEventContextList*
     Engine::GameObject* target = &src->Owner();
     if (const std::string id = GetAttachableId(_attachableToPlayOn.AssetGUID, _attachableAttachPoint); !id.empty())
     {
-        auto* provider = target->GetComponent<Avatar::IAttachPointProvider>();
+        auto* provider = target->GetComponent<Avatar::Mesh::IAttachPointProvider>();
         const auto held =
-            provider != nullptr ? provider->GetAttachablesWithId(id) : std::vector<Avatar::IAttachable*>();
+            provider != nullptr ? provider->GetAttachablesWithId(id) : std::vector<Avatar::Mesh::IAttachable*>();
         if (held.empty() || held.front() == nullptr)
         {
             Log().Error("Could not find attachable with id: {0}", id);

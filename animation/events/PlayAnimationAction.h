@@ -34,19 +34,19 @@ public:
     PlayAnimationAction(std::shared_ptr<const Engine::AnimationClip> clip,
                         AnimationTarget target = AnimationTarget::Object,
                         Boot::Content::AssetReference attachableToPlayOn = {},
-                        Avatar::AttachPoint attachableAttachPoint = Avatar::AttachPoint::None);
+                        Avatar::Mesh::AttachPoint attachableAttachPoint = Avatar::Mesh::AttachPoint::None);
 
     // "animation.play_animation_action", from Error.
     [[nodiscard]] static const Core::LogGroup& Log();
 
     void OnEvent(Engine::Transform* src, IAnimEventContextList* ctx, const Engine::FiredAnimationEvent* e,
-                 Avatar::AttachPoint defaultAttach) const override;
+                 Avatar::Mesh::AttachPoint defaultAttach) const override;
 
 private:
     std::shared_ptr<const Engine::AnimationClip> _clip;
     AnimationTarget _target;
     Boot::Content::AssetReference _attachableToPlayOn;
-    Avatar::AttachPoint _attachableAttachPoint;
+    Avatar::Mesh::AttachPoint _attachableAttachPoint;
 };
 
 } // namespace Ruvadi::Animation::Events

@@ -1,8 +1,8 @@
 #include "animation/events/PlayStopVFXAction.h"
 
 #include "animation/events/PropData.h"
-#include "avatar/api/IAttachPointProvider.h"
-#include "avatar/api/IAttachable.h"
+#include "avatar/mesh/IAttachPointProvider.h"
+#include "avatar/mesh/IAttachable.h"
 #include "boot/services/IPoolingManager.h"
 #include "boot/services/PoolObject.h"
 #include "core/Singleton.h"
@@ -16,18 +16,19 @@ namespace Ruvadi::Animation::Events
 {
 
 PlayStopVFXAction::PlayStopVFXAction(VFXActionType actionType, Boot::Content::AssetReference attachable,
-                                     Avatar::AttachPoint attachableAttachPoint)
+                                     Avatar::Mesh::AttachPoint attachableAttachPoint)
     : _actionType(actionType), _attachable(std::move(attachable)), _attachableAttachPoint(attachableAttachPoint)
 {
 }
 
 void PlayStopVFXAction::OnEvent(Engine::Transform* src, IAnimEventContextList* /*ctx*/,
-                                const Engine::FiredAnimationEvent* /*e*/, Avatar::AttachPoint /*defaultAttach*/) const
+                                const Engine::FiredAnimationEvent* /*e*/,
+                                Avatar::Mesh::AttachPoint /*defaultAttach*/) const
 {
-    auto* provider = src != nullptr ? src->Owner().GetComponent<Avatar::IAttachPointProvider>() : nullptr;
+    auto* provider = src != nullptr ? src->Owner().GetComponent<Avatar::Mesh::IAttachPointProvider>() : nullptr;
     if (provider == nullptr)
         return;
-    for (Avatar::IAttachable* attachable :
+    for (Avatar::Mesh::IAttachable* attachable :
          provider->GetAttachablesWithId(GetAttachableId(_attachable.AssetGUID, _attachableAttachPoint)))
     {
         if (attachable == nullptr)

@@ -20,17 +20,17 @@ public:
     };
 
     PlayStopVFXAction(VFXActionType actionType, Boot::Content::AssetReference attachable,
-                      Avatar::AttachPoint attachableAttachPoint = Avatar::AttachPoint::None);
+                      Avatar::Mesh::AttachPoint attachableAttachPoint = Avatar::Mesh::AttachPoint::None);
 
     // For each attachable the source's provider holds under the id, each particle system on its own object plays or
     // stops; after stopping, an object that is pooled goes back to the pooling manager once.
     void OnEvent(Engine::Transform* src, IAnimEventContextList* ctx, const Engine::FiredAnimationEvent* e,
-                 Avatar::AttachPoint defaultAttach) const override;
+                 Avatar::Mesh::AttachPoint defaultAttach) const override;
 
 private:
     VFXActionType _actionType = VFXActionType::StopVFX;
     Boot::Content::AssetReference _attachable;
-    Avatar::AttachPoint _attachableAttachPoint;
+    Avatar::Mesh::AttachPoint _attachableAttachPoint;
 };
 
 } // namespace Ruvadi::Animation::Events

@@ -1,7 +1,7 @@
 #include "animation/events/PropCategoryToAnimKitMap.h"
 
 #include "animation/events/PropAttackInfo.h"
-#include "avatar/api/AbstractMeshAssembler.h"
+#include "avatar/mesh/IMeshAssembler.h"
 #include "core/LogGroup.h"
 #include "engine/Component.h"
 #include "engine/GameObject.h"
@@ -50,14 +50,14 @@ const Boot::Content::AssetReference& PropCategoryToAnimKitMap::GetAnimationKit(P
 }
 
 const Boot::Content::AssetReference*
-PropCategoryToAnimKitMap::GetAPSL(std::span<Avatar::AbstractMeshAssembler* const> meshAssemblers) const
+PropCategoryToAnimKitMap::GetAPSL(std::span<Avatar::Mesh::IMeshAssembler* const> meshAssemblers) const
 {
     if (meshAssemblers.empty())
     {
         Log().Error("Could not acquire animation kit from an empty list of mesh assemblers.");
         return nullptr;
     }
-    Avatar::AbstractMeshAssembler* first = meshAssemblers.front();
+    Avatar::Mesh::IMeshAssembler* first = meshAssemblers.front();
     auto* component = dynamic_cast<Engine::Component*>(first);
     if (first == nullptr || component == nullptr || component->IsDestroyed())
     {

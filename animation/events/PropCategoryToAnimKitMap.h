@@ -13,9 +13,9 @@
 #include <span>
 #include <vector>
 
-namespace Ruvadi::Avatar
+namespace Ruvadi::Avatar::Mesh
 {
-class AbstractMeshAssembler;
+class IMeshAssembler;
 }
 
 namespace Ruvadi::Animation::Events
@@ -44,7 +44,7 @@ public:
     // The kit of the first weapon model's attack category (right hand); null, with an error, for an empty list, a
     // missing first model or one without a PropAttackInfo.
     [[nodiscard]] const Boot::Content::AssetReference*
-    GetAPSL(std::span<Avatar::AbstractMeshAssembler* const> meshAssemblers) const;
+    GetAPSL(std::span<Avatar::Mesh::IMeshAssembler* const> meshAssemblers) const;
 
     [[nodiscard]] const std::vector<AnimKitData>& AnimationKitData() const { return m_animationKitData; }
 

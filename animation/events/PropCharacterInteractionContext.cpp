@@ -1,7 +1,7 @@
 #include "animation/events/PropCharacterInteractionContext.h"
 
 #include "animation/events/PropInfo.h"
-#include "avatar/api/IMeshInstance.h"
+#include "avatar/mesh/IMeshInstance.h"
 #include "engine/GameObject.h"
 
 namespace Ruvadi::Animation::Events
@@ -29,7 +29,7 @@ void PropCharacterInteractionContext::SetOpposingContext(PropCharacterInteractio
     _currentPropInteraction.OpposingContext = Engine::MakeWeakRef(context);
 }
 
-void PropCharacterInteractionContext::SetInstanceData(Avatar::IMeshInstance& instance)
+void PropCharacterInteractionContext::SetInstanceData(Avatar::Mesh::IMeshInstance& instance)
 {
     if (Engine::GameObject* root = instance.Mesh())
         root->AddComponent<PropCharacterInteractionContext>();

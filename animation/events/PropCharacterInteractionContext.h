@@ -5,7 +5,7 @@
 // On a template it is a set-up component: each instance's root gets one. Main thread only.
 
 #include "animation/events/IAnimEventContext.h"
-#include "avatar/api/IMeshAssemblerHelper.h"
+#include "avatar/mesh/IMeshAssemblerHelper.h"
 #include "core/TagCat.h"
 #include "engine/Component.h"
 #include "engine/WeakRef.h"
@@ -28,7 +28,7 @@ struct PropInteractionData
 
 class PropCharacterInteractionContext final : public Engine::Component,
                                               public IAnimEventContext,
-                                              public Avatar::IMeshAssemblerHelper
+                                              public Avatar::Mesh::IMeshAssemblerHelper
 {
 public:
     [[nodiscard]] PropInteractionData& CurrentPropInteraction() { return _currentPropInteraction; }
@@ -42,7 +42,7 @@ public:
     void SetOpposingContext(PropCharacterInteractionContext* context);
 
     // Adds a PropCharacterInteractionContext to the instance's root object.
-    void SetInstanceData(Avatar::IMeshInstance& instance) override;
+    void SetInstanceData(Avatar::Mesh::IMeshInstance& instance) override;
 
 protected:
     [[nodiscard]] std::shared_ptr<Engine::Component> Clone() const override;

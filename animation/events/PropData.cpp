@@ -3,14 +3,14 @@
 namespace Ruvadi::Animation::Events
 {
 
-std::string GetAttachableId(std::string_view guid, Avatar::AttachPoint attachPoint)
+std::string GetAttachableId(std::string_view guid, Avatar::Mesh::AttachPoint attachPoint)
 {
     // A missing reference names no prop, whatever the point.
     if (guid.empty())
         return {};
     std::string id(guid);
-    if (attachPoint != Avatar::AttachPoint::None)
-        id += Avatar::AttachPointName(attachPoint);
+    if (attachPoint != Avatar::Mesh::AttachPoint::None)
+        id += Avatar::Mesh::AttachPointName(attachPoint);
     return id;
 }
 
@@ -18,7 +18,7 @@ std::string PropData::GetAttachableIdFromPropId() const
 {
     std::string id = PropId;
     if (AddAttachPointToId)
-        id += Avatar::AttachPointName(AttachPointToAttachTo);
+        id += Avatar::Mesh::AttachPointName(AttachPointToAttachTo);
     return id;
 }
 

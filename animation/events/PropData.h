@@ -5,11 +5,11 @@
 //
 //     PropData sword;
 //     sword.PropId = "3f2a...";
-//     sword.AttachPointToAttachTo = Avatar::AttachPoint::Prop_L_Hand;
+//     sword.AttachPointToAttachTo = Avatar::Mesh::AttachPoint::Prop_L_Hand;
 //     sword.AddAttachPointToId = true;
 //     sword.GetAttachableIdFromPropId();   // "3f2a...Prop_L_Hand"
 
-#include "avatar/api/AttachPoint.h"
+#include "avatar/mesh/AttachPoint.h"
 #include "state/api/FeatureState.h"
 
 #include <cstdint>
@@ -29,7 +29,7 @@ enum class DuplicateIdHandlingMode : std::int32_t
 
 // The attachable id of a content GUID at a point: the GUID followed by the point's enumerator name, or the GUID
 // alone for None. Ids are compared ignoring letter case by the providers.
-[[nodiscard]] std::string GetAttachableId(std::string_view guid, Avatar::AttachPoint attachPoint);
+[[nodiscard]] std::string GetAttachableId(std::string_view guid, Avatar::Mesh::AttachPoint attachPoint);
 
 struct PropData
 {
@@ -39,9 +39,9 @@ struct PropData
     // Load the content and keep it loaded; spawn nothing.
     bool LoadOnly = false;
     // _Use_Default: the caller's default point.
-    Avatar::AttachPoint AttachPointToAttachTo = Avatar::AttachPoint::Prop_R_Hand;
+    Avatar::Mesh::AttachPoint AttachPointToAttachTo = Avatar::Mesh::AttachPoint::Prop_R_Hand;
     // When not None and the model has it: the prop takes this point's world rotation.
-    Avatar::AttachPoint AttachPointRotationOverride = Avatar::AttachPoint::Prop_R_Hand;
+    Avatar::Mesh::AttachPoint AttachPointRotationOverride = Avatar::Mesh::AttachPoint::Prop_R_Hand;
     bool AddAttachPointToId = false;
     // False: placed at the point, then detached, staying where it was placed.
     bool FollowAttachPoint = true;

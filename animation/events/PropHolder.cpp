@@ -1,11 +1,11 @@
 #include "animation/events/PropHolder.h"
 
 #include "animation/events/VFXAttachable.h"
-#include "avatar/api/AbstractMeshAssembler.h"
-#include "avatar/api/IAttachPointProvider.h"
-#include "avatar/api/IAttachable.h"
-#include "avatar/api/IMeshInstance.h"
 #include "avatar/mesh/AttachPointProvider.h"
+#include "avatar/mesh/IAttachPointProvider.h"
+#include "avatar/mesh/IAttachable.h"
+#include "avatar/mesh/IMeshAssembler.h"
+#include "avatar/mesh/IMeshInstance.h"
 #include "boot/content/IAssetList.h"
 #include "boot/content/IAssetLoader.h"
 #include "boot/services/IPoolingManager.h"
@@ -33,7 +33,7 @@ const Core::LogGroup& Log()
     return s_log;
 }
 
-using Avatar::AttachPoint;
+using Avatar::Mesh::AttachPoint;
 
 [[nodiscard]] std::int32_t Bits(State::FeatureState state)
 {
@@ -77,10 +77,10 @@ void MoveToSceneRoot(Engine::Transform& node)
 // frame) never leaves a freed pointer in a walk.
 struct HeldAttachable
 {
-    Avatar::IAttachable* Attachable;
+    Avatar::Mesh::IAttachable* Attachable;
     std::weak_ptr<const void> Life;
 
-    [[nodiscard]] Avatar::IAttachable* Live() const
+    [[nodiscard]] Avatar::Mesh::IAttachable* Live() const
     {
         if (Life.expired() || Attachable->AttachTransform().Owner().IsDestroyed())
             return nullptr;
@@ -88,11 +88,11 @@ struct HeldAttachable
     }
 };
 
-std::vector<HeldAttachable> Hold(const std::vector<Avatar::IAttachable*>& attachables)
+std::vector<HeldAttachable> Hold(const std::vector<Avatar::Mesh::IAttachable*>& attachables)
 {
     std::vector<HeldAttachable> held;
     held.reserve(attachables.size());
-    for (Avatar::IAttachable* attachable : attachables)
+    for (Avatar::Mesh::IAttachable* attachable : attachables)
         held.push_back({attachable, attachable->AttachTransform().Owner().LifeToken()});
     return held;
 }
@@ -118,7 +118,7 @@ PropHolder::~PropHolder()
         Release(list);
 }
 
-void PropHolder::SetInstanceData(Avatar::IMeshInstance& instance)
+void PropHolder::SetInstanceData(Avatar::Mesh::IMeshInstance& instance)
 {
     Engine::GameObject* root = instance.Mesh();
     if (root == nullptr)
@@ -288,7 +288,7 @@ void PropHolder::SpawnAttachable(const PropData& propData, Engine::GameObject* p
     const AttachPoint point =
         propData.AttachPointToAttachTo == AttachPoint::_Use_Default ? defaultAttach : propData.AttachPointToAttachTo;
     const AttachPoint rotationPoint = propData.AttachPointRotationOverride;
-    Avatar::IAttachPointProvider* provider = HolderProvider();
+    Avatar::Mesh::IAttachPointProvider* provider = HolderProvider();
     const auto applyRotationOverride = [&](Engine::Transform& node)
     {
         if (provider != nullptr && rotationPoint != AttachPoint::None && provider->Has(rotationPoint))
@@ -297,8 +297,8 @@ void PropHolder::SpawnAttachable(const PropData& propData, Engine::GameObject* p
 
     if (provider != nullptr && provider->Has(point))
     {
-        Avatar::IAttachable* prop = nullptr;
-        const std::vector<Avatar::IAttachable*> held = provider->GetAttachablesWithId(id);
+        Avatar::Mesh::IAttachable* prop = nullptr;
+        const std::vector<Avatar::Mesh::IAttachable*> held = provider->GetAttachablesWithId(id);
         if (!held.empty() && propData.DuplicateIdHandlingMode == DuplicateIdHandlingMode::MoveExisting)
             prop = held.front();
         else if (!held.empty() && propData.DuplicateIdHandlingMode == DuplicateIdHandlingMode::DoNothing)
@@ -326,8 +326,8 @@ void PropHolder::SpawnAttachable(const PropData& propData, Engine::GameObject* p
     }
 
     Log().Warning("{0} does not have the attach point {1} to attach {2}", holder->Owner().Name(),
-                  Avatar::AttachPointName(point), propData.PropId);
-    Avatar::IAttachable* prop = CreateAttachable(propData, propTemplate);
+                  Avatar::Mesh::AttachPointName(point), propData.PropId);
+    Avatar::Mesh::IAttachable* prop = CreateAttachable(propData, propTemplate);
     if (prop == nullptr)
         return;
     Engine::Transform& node = prop->AttachTransform();
@@ -339,7 +339,7 @@ void PropHolder::SpawnAttachable(const PropData& propData, Engine::GameObject* p
         MoveToSceneRoot(node);
 }
 
-Avatar::IAttachable* PropHolder::CreateAttachable(const PropData& propData, Engine::GameObject* propTemplate)
+Avatar::Mesh::IAttachable* PropHolder::CreateAttachable(const PropData& propData, Engine::GameObject* propTemplate)
 {
     Engine::GameObject* made = nullptr;
     Boot::Services::PoolObject* pooled = nullptr;
@@ -347,10 +347,11 @@ Avatar::IAttachable* PropHolder::CreateAttachable(const PropData& propData, Engi
     {
         if (propTemplate == nullptr)
             return nullptr;
-        if (auto* assembler = propTemplate->GetComponent<Avatar::AbstractMeshAssembler>())
+        if (auto* assembler = propTemplate->GetComponent<Avatar::Mesh::IMeshAssembler>())
         {
             const auto instance = assembler->CreateInstance(
-                Avatar::AbstractMeshData(Engine::Vector3{}, Engine::Quaternion::Identity(), nullptr), std::nullopt);
+                Avatar::Mesh::AbstractMeshData(Engine::Vector3{}, Engine::Quaternion::Identity(), nullptr),
+                std::nullopt);
             return instance != nullptr ? instance->Mesh() : nullptr;
         }
         return &Engine::ObjectCloner::Clone(GetRuntime(), *propTemplate, nullptr);
@@ -377,7 +378,7 @@ Avatar::IAttachable* PropHolder::CreateAttachable(const PropData& propData, Engi
     made->SetActive(true);
     if (pooled != nullptr)
         pooled->Init();
-    if (auto* attachable = made->GetComponent<Avatar::IAttachable>())
+    if (auto* attachable = made->GetComponent<Avatar::Mesh::IAttachable>())
         return attachable;
     return &made->AddComponent<VFXAttachable>();
 }
@@ -387,13 +388,13 @@ void PropHolder::RemoveProp(const PropData& propData)
     auto* pools = Core::Singleton<Boot::Services::IPoolingManager>::Get(); // Get: without pools, props are loaded
     if (pools != nullptr && pools->ContainsPoolType(propData.PropId))
     {
-        if (Avatar::IAttachPointProvider* own = OwnProvider())
+        if (Avatar::Mesh::IAttachPointProvider* own = OwnProvider())
         {
             // Only a pooled copy is taken off here; any other prop of that id is removed with its content below.
-            const std::vector<Avatar::IAttachable*> held = own->GetAttachablesWithId(propData.PropId);
+            const std::vector<Avatar::Mesh::IAttachable*> held = own->GetAttachablesWithId(propData.PropId);
             if (!held.empty())
             {
-                Avatar::IAttachable* first = held.front();
+                Avatar::Mesh::IAttachable* first = held.front();
                 Engine::GameObject& object = first->AttachTransform().Owner();
                 if (auto* poolObject = object.GetComponent<Boot::Services::PoolObject>())
                 {
@@ -411,11 +412,11 @@ void PropHolder::RemoveProp(const PropData& propData)
         Log().Warning("cannot remove prop {0} as it is not held by {1}", id, Owner().Name());
         return;
     }
-    if (Avatar::IAttachPointProvider* provider = HolderProvider())
+    if (Avatar::Mesh::IAttachPointProvider* provider = HolderProvider())
     {
         for (const HeldAttachable& held : Hold(provider->GetAttachablesWithId(id)))
         {
-            if (Avatar::IAttachable* attachable = held.Live())
+            if (Avatar::Mesh::IAttachable* attachable = held.Live())
             {
                 provider->Detach(*attachable);
                 attachable->Dispose();
@@ -441,11 +442,11 @@ void PropHolder::RemoveProp(const PropData& propData)
 
 void PropHolder::HideAllProps(std::span<const AttachPoint> attachPoints)
 {
-    if (Avatar::IAttachPointProvider* own = OwnProvider())
+    if (Avatar::Mesh::IAttachPointProvider* own = OwnProvider())
     {
         for (const HeldAttachable& held : Hold(own->GetAttachablesFromAttachPoints(attachPoints)))
         {
-            Avatar::IAttachable* attachable = held.Live();
+            Avatar::Mesh::IAttachable* attachable = held.Live();
             if (attachable == nullptr)
                 continue; // went with an earlier prop of the same id
             if (attachable->Id().empty())
@@ -467,8 +468,8 @@ void PropHolder::HideAllProps(std::span<const AttachPoint> attachPoints)
 
 void PropHolder::ReparentAttachable(PropHolder& otherPropHolder, std::string_view guid, AttachPoint attachPoint)
 {
-    Avatar::IAttachPointProvider* otherProvider = otherPropHolder.HolderProvider();
-    Avatar::IAttachable* attachable =
+    Avatar::Mesh::IAttachPointProvider* otherProvider = otherPropHolder.HolderProvider();
+    Avatar::Mesh::IAttachable* attachable =
         otherProvider != nullptr ? otherProvider->DetachAndGetFirstAttachableWithId(guid) : nullptr;
     if (attachable == nullptr)
     {
@@ -483,7 +484,7 @@ void PropHolder::ReparentAttachable(PropHolder& otherPropHolder, std::string_vie
         list = std::move(found->second);
         otherPropHolder._loadedPropAssets.erase(found);
     }
-    Avatar::IAttachPointProvider* provider = HolderProvider();
+    Avatar::Mesh::IAttachPointProvider* provider = HolderProvider();
     if (provider == nullptr)
     {
         // The prop stays detached where it was; its content is not kept here, so it is released.
@@ -518,15 +519,15 @@ Engine::Transform* PropHolder::Holder() const
     return _holder;
 }
 
-Avatar::IAttachPointProvider* PropHolder::HolderProvider() const
+Avatar::Mesh::IAttachPointProvider* PropHolder::HolderProvider() const
 {
     Engine::Transform* holder = Holder();
-    return holder != nullptr ? holder->Owner().GetComponent<Avatar::IAttachPointProvider>() : nullptr;
+    return holder != nullptr ? holder->Owner().GetComponent<Avatar::Mesh::IAttachPointProvider>() : nullptr;
 }
 
-Avatar::IAttachPointProvider* PropHolder::OwnProvider() const
+Avatar::Mesh::IAttachPointProvider* PropHolder::OwnProvider() const
 {
-    return Owner().GetComponent<Avatar::IAttachPointProvider>();
+    return Owner().GetComponent<Avatar::Mesh::IAttachPointProvider>();
 }
 
 State::FeatureState PropHolder::CurrentFeature()

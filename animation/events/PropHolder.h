@@ -8,12 +8,12 @@
 //
 //     auto& holder = model.AddComponent<PropHolder>();
 //     holder.SetInstanceData(model.GetTransform());
-//     holder.AddProp(sword, Avatar::AttachPoint::Prop_R_Hand);
+//     holder.AddProp(sword, Avatar::Mesh::AttachPoint::Prop_R_Hand);
 //     holder.HideAllProps(kHandPoints);   // raises OnPropsHidden
 
 #include "animation/events/PropData.h"
-#include "avatar/api/AttachPoint.h"
-#include "avatar/api/IMeshAssemblerHelper.h"
+#include "avatar/mesh/AttachPoint.h"
+#include "avatar/mesh/IMeshAssemblerHelper.h"
 #include "engine/Component.h"
 
 #include <cstdint>
@@ -36,17 +36,17 @@ class GameObject;
 class Transform;
 } // namespace Ruvadi::Engine
 
-namespace Ruvadi::Avatar
+namespace Ruvadi::Avatar::Mesh
 {
 class IAttachable;
 class IAttachPointProvider;
 class IMeshInstance;
-} // namespace Ruvadi::Avatar
+} // namespace Ruvadi::Avatar::Mesh
 
 namespace Ruvadi::Animation::Events
 {
 
-class PropHolder final : public Engine::Component, public Avatar::IMeshAssemblerHelper
+class PropHolder final : public Engine::Component, public Avatar::Mesh::IMeshAssemblerHelper
 {
 public:
     using DuplicateIdHandlingMode = Events::DuplicateIdHandlingMode;
@@ -60,18 +60,18 @@ public:
 
     // On the template: its instance gets (or keeps) a holder of its own on the instance's root, sharing this one's
     // permanent list, which then runs Init.
-    void SetInstanceData(Avatar::IMeshInstance& instance) override;
+    void SetInstanceData(Avatar::Mesh::IMeshInstance& instance) override;
     // For a holder made in code (avatar instances): no permanent props, meshTransform holds the props; Init.
     void SetInstanceData(Engine::Transform& meshTransform);
     // Starts with no held content and spawns the permanent props of the current feature.
     void Init();
-    void AddProp(const PropData& propData, Avatar::AttachPoint defaultAttach);
+    void AddProp(const PropData& propData, Avatar::Mesh::AttachPoint defaultAttach);
     void RemoveProp(const PropData& propData);
     // Removes every prop with an id held at any of the points (props without an id are permanent and stay), then
     // raises OnPropsHidden.
-    void HideAllProps(std::span<const Avatar::AttachPoint> attachPoints);
+    void HideAllProps(std::span<const Avatar::Mesh::AttachPoint> attachPoints);
     // Takes the prop guid from otherPropHolder's model to attachPoint of this one, with its content list.
-    void ReparentAttachable(PropHolder& otherPropHolder, std::string_view guid, Avatar::AttachPoint attachPoint);
+    void ReparentAttachable(PropHolder& otherPropHolder, std::string_view guid, Avatar::Mesh::AttachPoint attachPoint);
 
     // OnPropsHidden: raised by HideAllProps.
     HandlerId AddOnPropsHidden(Handler handler);
@@ -92,17 +92,18 @@ protected:
 private:
     struct Pending;
 
-    void LoadAndSpawn(PropData propData, const std::string& id, Avatar::AttachPoint defaultAttach);
+    void LoadAndSpawn(PropData propData, const std::string& id, Avatar::Mesh::AttachPoint defaultAttach);
     void OnLoaded(const std::shared_ptr<Pending>& pending);
     void SpawnAttachable(const PropData& propData, Engine::GameObject* propTemplate, const std::string& id,
-                         Avatar::AttachPoint defaultAttach);
+                         Avatar::Mesh::AttachPoint defaultAttach);
     // A new prop object (from the pool, or an instance of the template) and its attachable; null when neither
     // gives one.
-    [[nodiscard]] Avatar::IAttachable* CreateAttachable(const PropData& propData, Engine::GameObject* propTemplate);
+    [[nodiscard]] Avatar::Mesh::IAttachable* CreateAttachable(const PropData& propData,
+                                                              Engine::GameObject* propTemplate);
     void KeepContent(const std::string& id, std::shared_ptr<Boot::Content::IAssetList> list);
     void ReleaseContent(const std::string& id);
-    [[nodiscard]] Avatar::IAttachPointProvider* HolderProvider() const;
-    [[nodiscard]] Avatar::IAttachPointProvider* OwnProvider() const;
+    [[nodiscard]] Avatar::Mesh::IAttachPointProvider* HolderProvider() const;
+    [[nodiscard]] Avatar::Mesh::IAttachPointProvider* OwnProvider() const;
     [[nodiscard]] static State::FeatureState CurrentFeature();
 
     std::shared_ptr<std::vector<PropData>> _permanentPropList = std::make_shared<std::vector<PropData>>();

@@ -1,6 +1,6 @@
 #include "animation/events/PropInfo.h"
 
-#include "avatar/api/IMeshInstance.h"
+#include "avatar/mesh/IMeshInstance.h"
 #include "engine/GameObject.h"
 
 #include <utility>
@@ -19,7 +19,7 @@ PropInfo::PropInfo(std::shared_ptr<const std::vector<Core::TagCat>> tagCats, Cha
 {
 }
 
-void PropInfo::SetInstanceData(Avatar::IMeshInstance& instance)
+void PropInfo::SetInstanceData(Avatar::Mesh::IMeshInstance& instance)
 {
     if (Engine::GameObject* root = instance.Mesh())
         root->AddComponent<PropInfo>(m_tagCats, m_whichHand);

@@ -4,7 +4,7 @@
 // Main thread only.
 
 #include "animation/events/CharacterHandedness.h"
-#include "avatar/api/IMeshAssemblerHelper.h"
+#include "avatar/mesh/IMeshAssemblerHelper.h"
 #include "core/TagCat.h"
 #include "engine/Component.h"
 
@@ -14,7 +14,7 @@
 namespace Ruvadi::Animation::Events
 {
 
-class PropInfo final : public Engine::Component, public Avatar::IMeshAssemblerHelper
+class PropInfo final : public Engine::Component, public Avatar::Mesh::IMeshAssemblerHelper
 {
 public:
     PropInfo() = default;
@@ -27,7 +27,7 @@ public:
     [[nodiscard]] CharacterHandedness WhichHand() const { return m_whichHand; }
 
     // Adds a PropInfo with the same tag list and hand to the instance's root object.
-    void SetInstanceData(Avatar::IMeshInstance& instance) override;
+    void SetInstanceData(Avatar::Mesh::IMeshInstance& instance) override;
 
 protected:
     [[nodiscard]] std::shared_ptr<Engine::Component> Clone() const override;

@@ -3,7 +3,7 @@
 #include "animation/events/IAnimEventContextList.h"
 #include "animation/events/PropCharacterInteractionContext.h"
 #include "animation/events/PropInfo.h"
-#include "avatar/api/IAttachPointProvider.h"
+#include "avatar/mesh/IAttachPointProvider.h"
 #include "engine/GameObject.h"
 #include "engine/Transform.h"
 
@@ -19,11 +19,11 @@ SetAnimInteractionContextAction::SetAnimInteractionContextAction(std::vector<Cor
 
 void SetAnimInteractionContextAction::OnEvent(Engine::Transform* src, IAnimEventContextList* ctx,
                                               const Engine::FiredAnimationEvent* /*e*/,
-                                              Avatar::AttachPoint /*defaultAttach*/) const
+                                              Avatar::Mesh::AttachPoint /*defaultAttach*/) const
 {
     auto* interaction = ctx != nullptr ? ctx->GetContextObject<PropCharacterInteractionContext>() : nullptr;
     if (interaction == nullptr || src == nullptr ||
-        src->Owner().GetComponent<Avatar::IAttachPointProvider>() == nullptr)
+        src->Owner().GetComponent<Avatar::Mesh::IAttachPointProvider>() == nullptr)
         return;
     interaction->SetOwnerPropInfo(src->Owner().GetComponentInChildren<PropInfo>(Engine::IncludeInactive::No));
 }

@@ -20,7 +20,7 @@ public:
     // With a PropCharacterInteractionContext (exact type) and an attach point provider on the source: its owner
     // prop becomes the first PropInfo on the source or its active children (none when there is none).
     void OnEvent(Engine::Transform* src, IAnimEventContextList* ctx, const Engine::FiredAnimationEvent* e,
-                 Avatar::AttachPoint defaultAttach) const override;
+                 Avatar::Mesh::AttachPoint defaultAttach) const override;
 
     [[nodiscard]] std::vector<Core::TagCat>& GetTagCats() override { return TagCats; }
     [[nodiscard]] std::string GetName() const override { return ActionName(); }

@@ -1,8 +1,8 @@
 #include "animation/events/SpawnAttachableAction.h"
 
 #include "animation/events/PropHolder.h"
-#include "avatar/api/IAttachPointProvider.h"
-#include "avatar/api/IAttachable.h"
+#include "avatar/mesh/IAttachPointProvider.h"
+#include "avatar/mesh/IAttachable.h"
 #include "boot/services/IPoolingManager.h"
 #include "core/Singleton.h"
 #include "engine/GameObject.h"
@@ -57,7 +57,8 @@ PropData SpawnAttachableAction::MakePropData() const
 }
 
 void SpawnAttachableAction::OnEvent(Engine::Transform* src, IAnimEventContextList* /*ctx*/,
-                                    const Engine::FiredAnimationEvent* /*e*/, Avatar::AttachPoint defaultAttach) const
+                                    const Engine::FiredAnimationEvent* /*e*/,
+                                    Avatar::Mesh::AttachPoint defaultAttach) const
 {
     if (src == nullptr)
         return;
@@ -65,7 +66,7 @@ void SpawnAttachableAction::OnEvent(Engine::Transform* src, IAnimEventContextLis
     if (const std::string onId =
             GetAttachableId(m_fields._attachableToSpawnOn.AssetGUID, m_fields._attachableToSpawnOnAttachPoint);
         !onId.empty())
-        if (auto* provider = src->Owner().GetComponent<Avatar::IAttachPointProvider>())
+        if (auto* provider = src->Owner().GetComponent<Avatar::Mesh::IAttachPointProvider>())
             if (const auto held = provider->GetAttachablesWithId(onId); !held.empty() && held.front() != nullptr)
                 src = &held.front()->AttachTransform();
     auto* holder = src->Owner().GetComponent<PropHolder>();

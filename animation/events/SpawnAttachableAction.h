@@ -24,15 +24,15 @@ public:
     struct Fields
     {
         Boot::Content::AssetReference _attachable;
-        Avatar::AttachPoint _attachPointToAttachTo = Avatar::AttachPoint::_Use_Default;
-        Avatar::AttachPoint _attachPointRotationOverride = Avatar::AttachPoint::None;
+        Avatar::Mesh::AttachPoint _attachPointToAttachTo = Avatar::Mesh::AttachPoint::_Use_Default;
+        Avatar::Mesh::AttachPoint _attachPointRotationOverride = Avatar::Mesh::AttachPoint::None;
         bool _followAttachPoint = true;
         bool _loadOnly = false;
         float _lifeTime = 0.0f; // seconds
         DuplicateIdHandlingMode _duplicateIdHandlingMode = DuplicateIdHandlingMode::DoNothing;
         bool _addAttachPointToId = false;
         Boot::Content::AssetReference _attachableToSpawnOn;
-        Avatar::AttachPoint _attachableToSpawnOnAttachPoint = Avatar::AttachPoint::None;
+        Avatar::Mesh::AttachPoint _attachableToSpawnOnAttachPoint = Avatar::Mesh::AttachPoint::None;
     };
 
     SpawnAttachableAction() = default;
@@ -47,7 +47,7 @@ public:
     [[nodiscard]] bool IsLoaded() const override;
     // The prop data of the fields goes to the PropHolder on the source (or on the held prop to spawn on).
     void OnEvent(Engine::Transform* src, IAnimEventContextList* ctx, const Engine::FiredAnimationEvent* e,
-                 Avatar::AttachPoint defaultAttach) const override;
+                 Avatar::Mesh::AttachPoint defaultAttach) const override;
 
     [[nodiscard]] const Fields& GetFields() const { return m_fields; }
     // The prop data OnEvent hands to the holder.

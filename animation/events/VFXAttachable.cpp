@@ -13,9 +13,9 @@
 namespace Ruvadi::Animation::Events
 {
 
-Avatar::IAttachable& VFXAttachable::WithNewId(Engine::GameObject& object)
+Avatar::Mesh::IAttachable& VFXAttachable::WithNewId(Engine::GameObject& object)
 {
-    Avatar::IAttachable* attachable = object.GetComponent<Avatar::IAttachable>();
+    Avatar::Mesh::IAttachable* attachable = object.GetComponent<Avatar::Mesh::IAttachable>();
     if (attachable == nullptr)
         attachable = &object.AddComponent<VFXAttachable>();
     std::mt19937_64 random(object.GetRuntime().Extension<Engine::RandomSource>().NextBits());

@@ -23,7 +23,7 @@ public:
 
     // The object's own attachable, or a new VFXAttachable on it, under a new id drawn from the runtime's random
     // source: how spawned projectiles and beams get the id their holders find them by.
-    static Avatar::IAttachable& WithNewId(Engine::GameObject& object);
+    static Avatar::Mesh::IAttachable& WithNewId(Engine::GameObject& object);
 
 protected:
     [[nodiscard]] std::shared_ptr<Engine::Component> Clone() const override;

@@ -2,7 +2,7 @@
 
 #include "animation/playback/AnimationJointLockJob.h"
 #include "animation/playback/TwistJointScaleJob.h"
-#include "avatar/api/IMeshInstance.h"
+#include "avatar/mesh/IMeshInstance.h"
 #include "core/LogGroup.h"
 #include "engine/GameObject.h"
 #include "engine/Transform.h"
@@ -62,7 +62,7 @@ void RigTypeHelper::Init()
     }
 }
 
-void RigTypeHelper::SetInstanceData(Avatar::IMeshInstance& instance)
+void RigTypeHelper::SetInstanceData(Avatar::Mesh::IMeshInstance& instance)
 {
     Engine::GameObject* mesh = instance.Mesh();
     if (mesh == nullptr)

@@ -16,7 +16,7 @@
 #include "animation/playback/IAnimationJobs.h"
 #include "animation/playback/JointPath.h"
 #include "animation/playback/JointPathCollection.h"
-#include "avatar/api/IMeshAssemblerHelper.h"
+#include "avatar/mesh/IMeshAssemblerHelper.h"
 #include "engine/Component.h"
 #include "engine/Quaternion.h"
 
@@ -31,7 +31,9 @@ class Transform;
 namespace Ruvadi::Animation::Playback
 {
 
-class RigTypeHelper final : public Animation::RigTypeHelper, public Avatar::IMeshAssemblerHelper, public IAnimationJobs
+class RigTypeHelper final : public Animation::RigTypeHelper,
+                            public Avatar::Mesh::IMeshAssemblerHelper,
+                            public IAnimationJobs
 {
 public:
     // The rig type a clip was authored for.
@@ -73,7 +75,7 @@ public:
     void Init();
 
     // Adds a helper with this one's rig type and paths to the instance's object and initialises it.
-    void SetInstanceData(Avatar::IMeshInstance& instance) override;
+    void SetInstanceData(Avatar::Mesh::IMeshInstance& instance) override;
 
     // PostClip: one twist job when the model has twist joints and the extra data names another rig type than the
     // model's; PreOutput: one lock job when the model has lock joints; nothing otherwise. Each job is built on the

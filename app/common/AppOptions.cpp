@@ -5,7 +5,9 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace Ruvadi::App
@@ -23,6 +25,46 @@ const AppOptions::Option* FindOption(std::span<const AppOptions::OptionGroup> gr
             if (arg == option.Name || (!option.Alias.empty() && arg == option.Alias))
                 return &option;
     return nullptr;
+}
+
+// The options of a row's Needs, in its order.
+std::vector<std::string_view> NeededOptions(std::string_view needs)
+{
+    std::vector<std::string_view> names;
+    while (!needs.empty())
+    {
+        const auto space = needs.find(' ');
+        if (space != 0)
+            names.push_back(needs.substr(0, space));
+        needs.remove_prefix(space == std::string_view::npos ? needs.size() : space + 1);
+    }
+    return names;
+}
+
+// "--supply-drop needs --tap-map-entity" (", ..., or ..." for more) for the first option given without any of the
+// options it needs; nothing when each has one.
+std::optional<std::string> MissingNeed(const std::vector<const AppOptions::Option*>& given)
+{
+    const auto isGiven = [&given](std::string_view name)
+    {
+        return std::any_of(given.begin(), given.end(),
+                           [name](const AppOptions::Option* option) { return option->Name == name; });
+    };
+    for (const auto* option : given)
+    {
+        const auto needed = NeededOptions(option->Needs);
+        if (needed.empty() || std::any_of(needed.begin(), needed.end(), isGiven))
+            continue;
+        std::string names;
+        for (std::size_t i = 0; i < needed.size(); ++i)
+        {
+            if (i > 0)
+                names += i + 1 == needed.size() ? " or " : ", ";
+            names += needed[i];
+        }
+        return Core::Format("{0} needs {1}", option->Name, names);
+    }
+    return std::nullopt;
 }
 
 } // namespace
@@ -80,7 +122,11 @@ Result<AppOptions> AppOptions::Parse(std::span<const std::string_view> args, std
             return applied.Error();
         i += arity;
     }
-    if (const auto refusal = options.RefusalIn(build); refusal && !options.Help)
+    if (options.Help)
+        return options;
+    if (const auto missing = MissingNeed(given))
+        return Result<AppOptions>::Fail(ErrorCode::InvalidInput, *missing);
+    if (const auto refusal = options.RefusalIn(build))
         return Result<AppOptions>::Fail(ErrorCode::InvalidInput, *refusal);
     return options;
 }

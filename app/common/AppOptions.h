@@ -141,6 +141,9 @@ struct AppOptions
     // --tap-map-entity: empty, "nearest" or an entity id (a scripted tap on that map entity through the map's camera
     // once every entity's visuals are loaded)
     std::string TapMapEntity;
+    // --walk-to: empty, a map entity's id or a point "LAT,LON" in degrees (roads/map/WalkToRoad.h): once landed, the
+    // device walks there at a walking pace
+    std::string WalkTo;
     // --anim-kit STYLE: empty, or a fighting style's name (the character-select screen's script picks it on the kit
     // popup before go)
     std::string AnimKit;
@@ -502,6 +505,10 @@ struct AppOptions
         // by another option or by none; empty: the option asks for its row itself, or is a general one.
         std::string_view Modifies = {};
         Repetition Repeat = Repetition::Once;
+        // The options one of which must be given with this one, for it does its work only in theirs (names
+        // separated by spaces: "--screenshot --ui-dump"); given without any of them, the command line is refused
+        // naming them. Empty: the option works on its own.
+        std::string_view Needs = {};
     };
     // The options of one area, under one heading of --help ("general", "map", ..., "samples"), in the order it
     // lists them.
@@ -513,8 +520,8 @@ struct AppOptions
 
     [[nodiscard]] static BuildKind ThisBuild();
     // Parses the arguments after the program name against the rows of `groups`. Bad input is an error with the
-    // reason, never a crash; so is an editor run (--editor, --login developer) in a build that is not a development
-    // build.
+    // reason, never a crash; so are an option given without any of the options it needs (its row's Needs) and an
+    // editor run (--editor, --login developer) in a build that is not a development build.
     [[nodiscard]] static Core::Result<AppOptions>
     Parse(std::span<const std::string_view> args, std::span<const OptionGroup> groups, BuildKind build = ThisBuild());
     // Why this build cannot make the run the options ask for, or nothing when it can.

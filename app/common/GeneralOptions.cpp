@@ -75,9 +75,9 @@ const AppOptions::Option kOptions[] = {
     {"--frames", "", 1, "N", "",
      "the most frames to run (default 1800, and for --scenario ccs-offline the frames\n"
      "of its 60 s retry on top, for --scenario recentre those of its 10 s and its walk,\n"
-     "for --scenario drive those of its 10 s and its drive,\n"
-     "for --play-seconds those of its seconds); the run stops 150 frames after the\n"
-     "landing (none: after the provider choice)",
+     "for --scenario drive those of its 10 s and its drive, for --walk-to those of\n"
+     "its longest walk, for --play-seconds those of its seconds); the run stops 150\n"
+     "frames after the landing (none: after the provider choice)",
      [](AppOptions& o, Values v) -> Result<void>
      {
          auto frames = ParseFrames(v[0]);
@@ -191,7 +191,12 @@ const AppOptions::Option kOptions[] = {
      {
          return SetPath(o.UiDumpFile, v[0], "--ui-dump", "a file");
      }},
-    {"--screenshot-frame", "", 1, "N", "", "the frame of --screenshot's picture and --ui-dump's dump (1 or more)",
+    {"--screenshot-frame",
+     "",
+     1,
+     "N",
+     "",
+     "the frame of --screenshot's picture and --ui-dump's dump (1 or more)",
      [](AppOptions& o, Values v)
      {
          const auto frame = ParseFrameNumber(v[0], std::numeric_limits<std::int64_t>::max());
@@ -199,15 +204,28 @@ const AppOptions::Option kOptions[] = {
              return Bad(Core::Format("--screenshot-frame needs a frame number of 1 or more, not '{0}'", Echo(v[0])));
          o.ScreenshotFrame = *frame;
          return Result<void>::Ok();
-     }},
-    {"--screenshot-on", "", 1, "TEXT", "",
+     },
+     {},
+     AppOptions::Repetition::Once,
+     "--screenshot --ui-dump"},
+    {"--screenshot-on",
+     "",
+     1,
+     "TEXT",
+     "",
      "take --screenshot's picture (and --ui-dump's dump) at the end of the frame in which\n"
      "the first line beginning with TEXT was printed (the run's last frame when none was)",
      [](AppOptions& o, Values v)
-     {
-         return SetText(o.ScreenshotOn, v[0], "--screenshot-on", "the text a printed line begins with");
-     }},
-    {"--screenshot-after", "", 1, "N", "", "take --screenshot-on's picture N frames after the line's frame (0 or more)",
+     { return SetText(o.ScreenshotOn, v[0], "--screenshot-on", "the text a printed line begins with"); },
+     {},
+     AppOptions::Repetition::Once,
+     "--screenshot --ui-dump"},
+    {"--screenshot-after",
+     "",
+     1,
+     "N",
+     "",
+     "take --screenshot-on's picture N frames after the line's frame (0 or more)",
      [](AppOptions& o, Values v)
      {
          const auto frames = ParseFrameNumber(v[0], kMaxScreenshotAfter);
@@ -216,7 +234,10 @@ const AppOptions::Option kOptions[] = {
                                      kMaxScreenshotAfter, Echo(v[0])));
          o.ScreenshotAfter = frames.value_or(0);
          return Result<void>::Ok();
-     }},
+     },
+     {},
+     AppOptions::Repetition::Once,
+     "--screenshot-on"},
     {"--camera-image", "", 1, "F", "", "the device camera shows the still image of the PNG or JPEG file",
      [](AppOptions& o, Values v)
      {

@@ -4,10 +4,12 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <map>
 #include <optional>
 #include <set>
+#include <sstream>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -247,6 +249,7 @@ TEST(ParseOptions, TheContributionIsAnAmountAboveZero)
         bool Ok;
         std::optional<std::int32_t> Amount;
     };
+    // With the tap on a construction site that the contribution needs.
     for (const auto& c : std::vector<Case>{{{}, true, std::nullopt},
                                            {{"--contribute", "5"}, true, 5},
                                            {{"--contribute", "1000000"}, true, 1'000'000},
@@ -256,13 +259,16 @@ TEST(ParseOptions, TheContributionIsAnAmountAboveZero)
                                            {{"--contribute", "2.5"}, false, {}},
                                            {{"--contribute"}, false, {}}})
     {
-        const auto options = CommandLine::Parse(c.Args, AppOptions::BuildKind::Development);
+        std::vector<std::string_view> args = c.Args;
+        if (!args.empty())
+            args.insert(args.begin(), {"--tap-map-entity", "site-450"});
+        const auto options = CommandLine::Parse(args, AppOptions::BuildKind::Development);
         ASSERT_EQ(options.HasValue(), c.Ok) << (c.Args.size() > 1 ? c.Args[1] : "");
         if (c.Ok)
             EXPECT_EQ(options->Contribute, c.Amount);
     }
-    const auto flag =
-        CommandLine::Parse(std::vector<std::string_view>{"--supply-drop"}, AppOptions::BuildKind::Development);
+    const auto flag = CommandLine::Parse(std::vector<std::string_view>{"--tap-map-entity", "base-50", "--supply-drop"},
+                                         AppOptions::BuildKind::Development);
     ASSERT_TRUE(flag.HasValue());
     EXPECT_TRUE(flag->SupplyDrop);
 }
@@ -367,6 +373,19 @@ TEST(ParseOptions, TheScenarioAndTheDumpAreCheckedOrRefused)
              {{"--tap-map-entity", "nearest"}, true, &AppOptions::TapMapEntity, "nearest"},
              {{"--tap-map-entity", "spawn-30"}, true, &AppOptions::TapMapEntity, "spawn-30"},
              {{"--tap-map-entity", ""}, false, &AppOptions::TapMapEntity, ""},
+             {{"--walk-to", "spawn-300"}, true, &AppOptions::WalkTo, "spawn-300"},
+             {{"--walk-to", "51.5084,-0.1278"}, true, &AppOptions::WalkTo, "51.5084,-0.1278"},
+             {{"--walk-to", "-90,180"}, true, &AppOptions::WalkTo, "-90,180"},
+             {{"--walk-to", "90.5,0"}, false, &AppOptions::WalkTo, ""},
+             {{"--walk-to", "0,-180.5"}, false, &AppOptions::WalkTo, ""},
+             {{"--walk-to", "51.5,"}, false, &AppOptions::WalkTo, ""},
+             {{"--walk-to", "51.5,-0.1,3"}, false, &AppOptions::WalkTo, ""},
+             {{"--walk-to", "+51.5,0"}, false, &AppOptions::WalkTo, ""},
+             {{"--walk-to", "1e1,0"}, false, &AppOptions::WalkTo, ""},
+             {{"--walk-to", "spawn 300"}, false, &AppOptions::WalkTo, ""},
+             {{"--walk-to", "spawn\x1b[2J"}, false, &AppOptions::WalkTo, ""},
+             {{"--walk-to", ""}, false, &AppOptions::WalkTo, ""},
+             {{"--walk-to"}, false, &AppOptions::WalkTo, ""},
              {{"--scenario", "Logout"}, false, &AppOptions::Scenario, ""},
              {{"--scenario", "storm"}, false, &AppOptions::Scenario, ""},
              {{"--scenario", ""}, false, &AppOptions::Scenario, ""},
@@ -376,9 +395,9 @@ TEST(ParseOptions, TheScenarioAndTheDumpAreCheckedOrRefused)
              {{"--dump", "heroes"}, false, &AppOptions::Dump, ""},
              {{"--dump"}, false, &AppOptions::Dump, ""},
              {{}, true, &AppOptions::RosterTab, ""},
-             {{"--roster-tab", "gear"}, true, &AppOptions::RosterTab, "gear"},
-             {{"--roster-tab", "Gear"}, false, &AppOptions::RosterTab, ""},
-             {{"--roster-tab", "allies"}, false, &AppOptions::RosterTab, ""},
+             {{"--screens", "roster", "--roster-tab", "gear"}, true, &AppOptions::RosterTab, "gear"},
+             {{"--screens", "roster", "--roster-tab", "Gear"}, false, &AppOptions::RosterTab, ""},
+             {{"--screens", "roster", "--roster-tab", "allies"}, false, &AppOptions::RosterTab, ""},
              {{"--popup-sample", "rewards"}, true, &AppOptions::PopupSample, "rewards"},
              {{}, true, &AppOptions::Quest, ""},
              {{"--quest", "FixtureQuest"}, true, &AppOptions::Quest, "FixtureQuest"},
@@ -974,6 +993,7 @@ const std::map<std::string_view, std::vector<std::string_view>>& SampleValues()
         {"--play-seconds", {"20"}},
         {"--map-view", {"top"}},
         {"--tap-map-entity", {"nearest"}},
+        {"--walk-to", {"spawn-300"}},
         {"--anim-kit", {"Brawler"}},
         {"--loadout", {"Vexa,Mirel"}},
         {"--supply-drop", {}},
@@ -1166,6 +1186,116 @@ TEST(AppOptions, ContactImportTakesTheScriptedPlayersChoiceOnlyWhenOneFollows)
     }
 }
 
+// The row of that option.
+AppOptions::Option Row(std::string_view name)
+{
+    const auto table = CommandLine::Options();
+    const auto row = std::find_if(table.begin(), table.end(),
+                                  [name](const AppOptions::Option& option) { return option.Name == name; });
+    EXPECT_NE(row, table.end()) << name;
+    return row != table.end() ? *row : AppOptions::Option{};
+}
+
+// The options a row needs, as its Needs lists them.
+std::vector<std::string_view> NeededOptions(const AppOptions::Option& option)
+{
+    std::vector<std::string_view> names;
+    std::istringstream words{std::string(option.Needs)};
+    for (std::string word; words >> word;)
+    {
+        const auto table = CommandLine::Options();
+        const auto row = std::find_if(table.begin(), table.end(),
+                                      [&word](const AppOptions::Option& other) { return other.Name == word; });
+        if (row != table.end())
+            names.push_back(row->Name); // a view into the table, which outlives the words
+        else
+            ADD_FAILURE() << option.Name << " needs " << word << ", which is no option of the command line";
+    }
+    return names;
+}
+
+// The first option a row needs with its sample values, after what that one needs in turn; nothing for a row that
+// needs none.
+std::vector<std::string_view> NeededFirst(const AppOptions::Option& option)
+{
+    const auto needed = NeededOptions(option);
+    if (needed.empty())
+        return {};
+    std::vector<std::string_view> args = NeededFirst(Row(needed.front()));
+    args.push_back(needed.front());
+    const auto& values = SampleValues().at(needed.front());
+    args.insert(args.end(), values.begin(), values.end());
+    return args;
+}
+
+// An option that does its work only in another's is refused at parse time when it comes without any of them, and the
+// refusal names each; with any one of them it is taken. The sample values make the options given.
+TEST(OptionTable, AnOptionWithoutTheOptionsItNeedsIsRefusedNamingThem)
+{
+    int needing = 0;
+    for (const auto& option : CommandLine::Options())
+    {
+        const auto needed = NeededOptions(option);
+        if (needed.empty())
+            continue;
+        ++needing;
+        SCOPED_TRACE(std::string(option.Name));
+        std::vector<std::string_view> alone{option.Name};
+        const auto& values = SampleValues().at(option.Name);
+        alone.insert(alone.end(), values.begin(), values.end());
+        const auto refused = CommandLine::Parse(alone, AppOptions::BuildKind::Development);
+        ASSERT_FALSE(refused);
+        EXPECT_EQ(refused.Error().Message.rfind(std::string(option.Name) + " needs ", 0), 0u)
+            << refused.Error().Message;
+        for (const auto name : needed)
+        {
+            EXPECT_NE(refused.Error().Message.find(name), std::string::npos) << refused.Error().Message;
+            EXPECT_NE(name, option.Name) << "an option that needs itself";
+            std::vector<std::string_view> with{name};
+            const auto& neededValues = SampleValues().at(name);
+            with.insert(with.end(), neededValues.begin(), neededValues.end());
+            with.insert(with.end(), alone.begin(), alone.end());
+            // What the needed option needs comes first in turn (--screenshot-on before --screenshot-after needs
+            // --screenshot).
+            const auto before = NeededFirst(Row(name));
+            with.insert(with.begin(), before.begin(), before.end());
+            const auto taken = CommandLine::Parse(with, AppOptions::BuildKind::Development);
+            EXPECT_TRUE(taken) << name << ": " << (taken ? "" : taken.Error().Message);
+        }
+    }
+    EXPECT_GT(needing, 0) << "no row needs another: the refusal is untested";
+}
+
+TEST(ParseOptions, AnOptionThatNeedsAnotherIsRefusedWhateverComesWithItButHelp)
+{
+    struct Case
+    {
+        std::vector<std::string_view> Args;
+        const char* Refusal; // empty: taken
+    };
+    for (const auto& [args, refusal] : {
+             Case{{"--supply-drop"}, "--supply-drop needs --tap-map-entity"},
+             Case{{"--supply-drop", "--faction-rooms", "attacking"}, "--supply-drop needs --tap-map-entity"},
+             Case{{"--supply-drop", "--tap-map-entity", "base-50"}, ""},
+             Case{{"--screenshot-frame", "3"}, "--screenshot-frame needs --screenshot or --ui-dump"},
+             Case{{"--ui-dump", "d.jsonl", "--screenshot-frame", "3"}, ""},
+             // The first option of the command line that lacks what it needs is the one named.
+             Case{{"--room-fight", "--supply-drop"}, "--room-fight needs --faction-rooms"},
+             Case{{"--supply-drop", "--help"}, ""},
+         })
+    {
+        const auto parsed = CommandLine::Parse(args, AppOptions::BuildKind::Development);
+        SCOPED_TRACE(args.front());
+        if (*refusal == '\0')
+        {
+            EXPECT_TRUE(parsed) << parsed.Error().Message;
+            continue;
+        }
+        ASSERT_FALSE(parsed);
+        EXPECT_EQ(parsed.Error().Message, refusal);
+    }
+}
+
 TEST(OptionTable, EveryRowParsesWithItsValuesAndIsDocumented)
 {
     const auto usage = CommandLine::Usage();
@@ -1176,7 +1306,9 @@ TEST(OptionTable, EveryRowParsesWithItsValuesAndIsDocumented)
         ASSERT_NE(sample, SampleValues().end()) << "no sample value for the option";
         ASSERT_EQ(sample->second.size(),
                   option.Arity == AppOptions::kOptionalValue ? 1u : static_cast<std::size_t>(option.Arity));
-        std::vector<std::string_view> args{option.Name};
+        // An option that needs another comes after the first it needs, with that one's sample values.
+        std::vector<std::string_view> args = NeededFirst(option);
+        args.push_back(option.Name);
         args.insert(args.end(), sample->second.begin(), sample->second.end());
         const auto parsed = CommandLine::Parse(args, AppOptions::BuildKind::Development);
         EXPECT_TRUE(parsed) << (parsed ? "" : parsed.Error().Message);
@@ -1293,6 +1425,19 @@ TEST_P(CommandLineRefusals, NameTheFaultAndQuoteTheValueSafely)
         const auto code = static_cast<unsigned char>(byte);
         EXPECT_TRUE(code >= 0x20 && code < 0x7f) << "byte " << static_cast<int>(code) << " in the message";
     }
+}
+
+// What main prints for each: the fault on one line, then the pointer to the help (never the whole help).
+TEST_P(CommandLineRefusals, PrintTheFaultOnOneLineAndPointToTheHelp)
+{
+    const auto& c = GetParam();
+    const std::vector<std::string_view> args(c.Args.begin(), c.Args.end());
+    const auto parsed = CommandLine::Parse(args, c.Kind);
+    ASSERT_FALSE(parsed);
+    const auto lines = CommandLine::RefusalLines(parsed.Error().Message);
+    EXPECT_EQ(lines, (std::vector<std::string>{"ruvadi: " + c.Message, "try 'ruvadi --help'"}));
+    for (const auto& line : lines)
+        EXPECT_EQ(line.find('\n'), std::string::npos) << line;
 }
 
 const std::string kWordsOfLogin = "--login is developer, guest, google, facebook, kidsafe or none, not ";

@@ -7,7 +7,7 @@
 #include "avatar/BodyRegion.h"
 #include "avatar/Part.h"
 #include "avatar/PartSet.h"
-#include "avatar/api/IAttachPointProvider.h"
+#include "avatar/mesh/IAttachPointProvider.h"
 #include "core/Singleton.h"
 #include "core/tests/LogCapture.h"
 #include "engine/GameObject.h"
@@ -68,9 +68,9 @@ TEST_F(AvatarContentTest, BaseBodyHasItsSkeletonPointsAndThreeMaskedSubMeshes)
     EXPECT_FALSE(avatar->IsFailed());
     ASSERT_NE(avatar->Root(), nullptr);
     EXPECT_EQ(Joints(*avatar->Root()), 15);
-    for (const auto point :
-         {Avatar::AttachPoint::Prop_Head, Avatar::AttachPoint::Prop_R_Hand, Avatar::AttachPoint::Prop_L_Hand,
-          Avatar::AttachPoint::VFX_Head, Avatar::AttachPoint::VFX_Spine2})
+    for (const auto point : {Avatar::Mesh::AttachPoint::Prop_Head, Avatar::Mesh::AttachPoint::Prop_R_Hand,
+                             Avatar::Mesh::AttachPoint::Prop_L_Hand, Avatar::Mesh::AttachPoint::VFX_Head,
+                             Avatar::Mesh::AttachPoint::VFX_Spine2})
         EXPECT_TRUE(avatar->AttachProvider()->Has(point)) << static_cast<int>(point);
     const Avatar::Part* base = avatar->BaseMeshPart();
     ASSERT_NE(base, nullptr);

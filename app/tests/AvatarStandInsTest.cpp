@@ -1,7 +1,7 @@
-#include "avatar/api/AbstractMeshAssembler.h"
 #include "avatar/api/AvatarHelper.h"
 #include "avatar/api/EvtAvatarDataUpdated.h"
-#include "avatar/api/IAttachPointProvider.h"
+#include "avatar/mesh/IAttachPointProvider.h"
+#include "avatar/mesh/IMeshAssembler.h"
 #include "core/Singleton.h"
 #include "core/StaticCh.h"
 #include "engine/Bounds.h"
@@ -84,10 +84,10 @@ TEST_F(AvatarStandInsTest, TheFallbackHeroIsABlueCapsuleReadyToIdle)
     m_runtime.Tick();
     m_runtime.Tick();
     ASSERT_NE(load.Result(), nullptr);
-    auto* assembler = load.Result()->GetComponent<Avatar::AbstractMeshAssembler>();
+    auto* assembler = load.Result()->GetComponent<Avatar::Mesh::IMeshAssembler>();
     ASSERT_NE(assembler, nullptr);
     auto& parent = m_runtime.CreateObject("Parent");
-    auto hero = assembler->CreateInstance(Avatar::AbstractMeshData({}, {}, &parent.GetTransform()), std::nullopt);
+    auto hero = assembler->CreateInstance(Avatar::Mesh::AbstractMeshData({}, {}, &parent.GetTransform()), std::nullopt);
     ASSERT_NE(hero, nullptr);
     ASSERT_NE(hero->Mesh(), nullptr);
     const auto* renderer = hero->Mesh()->GetComponentInChildren<Engine::MeshRenderer>(Engine::IncludeInactive::Yes);

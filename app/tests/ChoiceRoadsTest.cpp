@@ -78,9 +78,11 @@ TEST_F(ChoiceRoads, AnUnknownQuestGiverStopsAtItsFailedAddAndFailsTheRun)
     EXPECT_EQ(ClientApp(options).Run(), 1);
     EXPECT_EQ(Lines(capture, {"quest NoSuchQuest: "}),
               (std::vector<std::string>{"quest NoSuchQuest: limit 0 of 2", "quest NoSuchQuest: add failed",
-                                        "quest NoSuchQuest: add failed"}));
+                                        "quest NoSuchQuest: add failed; known quest givers: FixtureKeepsake and "
+                                        "FixtureQuest"}));
     ASSERT_FALSE(capture.Texts().empty());
-    EXPECT_EQ(capture.Texts().back(), "E [app] step quest failed: quest NoSuchQuest: add failed");
+    EXPECT_EQ(capture.Texts().back(), "E [app] step quest failed: quest NoSuchQuest: add failed; known quest givers: "
+                                      "FixtureKeepsake and FixtureQuest");
 }
 
 TEST_F(ChoiceRoads, ARealitySwitchSendsTheEventAndAFailedOneDoesNot)
@@ -94,14 +96,17 @@ TEST_F(ChoiceRoads, ARealitySwitchSendsTheEventAndAFailedOneDoesNot)
                   (std::vector<std::string>{"current reality: Prime", "reality switch to Mirror succeeded",
                                             "EvtRealitySwitched received", "current reality: Mirror"}));
     }
+    // The second run on the folder starts in the reality the first switched to: the fake's world keeps it.
     options.SwitchReality = "Nowhere";
     Core::Testing::LogCapture capture;
     EXPECT_EQ(ClientApp(options).Run(), 1);
     EXPECT_EQ(Lines(capture, {"current reality: ", "reality switch to ", "EvtRealitySwitched received"}),
-              (std::vector<std::string>{"current reality: Prime", "reality switch to Nowhere failed",
-                                        "reality switch to Nowhere failed"}));
+              (std::vector<std::string>{"current reality: Mirror", "reality switch to Nowhere failed",
+                                        "reality switch to Nowhere failed; known realities: Mirror and Prime"}));
     ASSERT_FALSE(capture.Texts().empty());
-    EXPECT_EQ(capture.Texts().back(), "E [app] step reality switch failed: reality switch to Nowhere failed");
+    EXPECT_EQ(
+        capture.Texts().back(),
+        "E [app] step reality switch failed: reality switch to Nowhere failed; known realities: Mirror and Prime");
 }
 
 // Quest givers that hold two spawn quests against a limit of two, and count what is asked of them.

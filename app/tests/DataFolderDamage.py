@@ -1,24 +1,28 @@
 #!/usr/bin/env python3
 """Damages every file of a client's data folder in turn and runs the client on it.
 
-The files are not listed by hand: a first run of the client on a fresh folder, and a second one killed while its
-last telemetry is on its way (which leaves what only a crash leaves, such as a spooled batch), make the folders whose files are
-taken. Every file of them is then damaged in each way below, each case in a copy of its folder, and the client
-runs once on it. A case passes when the run
+The files are not listed by hand: a first run of the client on a fresh folder, a second one killed while its
+last telemetry is on its way (which leaves what only a crash leaves, such as a spooled batch), and every road the
+client documents (the table of DocumentedRoads.py, each case on a fresh folder of its own, all its runs) make the
+folders whose files are taken, each kind of file from the first of them that left it. Every file of them is then
+damaged in each way below, each case in a copy of its folder, and the client runs once on it, with the options of
+the road that left the file (its last run that exits 0), so that the road reads it again. A case passes when the run
 
   - ends within the time allowed (nothing blocks on a FIFO or a huge file) and is not killed by a signal or a
     sanitizer;
-  - exits 0 having reached the map, or exits 1 with a last line that names the failed step (never 0 without the
-    map: the exit status tells the truth);
+  - exits 0 having reached the map (where that run reaches it on the sound folder), or exits 1 with a last line
+    that names the failed step (never 0 without the map: the exit status tells the truth);
   - has moved the damaged file aside ("<name>.damaged-<time>") or named it in a warning or error line;
   - leaves the target of a planted symbolic link as it was, and never prints what it holds.
 
-The first run also checks that the client made every file of its folder 0600 and every folder 0700, and a second
-clean run on the same folder that each telemetry record reached the fake server once.
+The first run, and each road whose folder gave a file, also checks that the client made every file of its folder
+0600 and every folder 0700, and a second clean run on the same folder that each telemetry record reached the fake
+server once. The list of files, each with the road it came from, is printed first.
 As root, the unreadable case runs the client as the unprivileged user 65534, since root reads any file.
 """
 
 import concurrent.futures
+import dataclasses
 import os
 import re
 import shutil
@@ -27,6 +31,7 @@ import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import ClientRuns  # noqa: E402
+import DocumentedRoads  # noqa: E402  (the roads, as data)
 
 # What a planted link points at: a line of the kind an account list holds, which must never become client data.
 LINK_SENTINEL = "root:x:0:0:root:/root:/bin/bash\n"
@@ -98,8 +103,16 @@ REMADE = {
     ("fake-web", "key.pem"): "the fake web side's key of one run",
     ("fake-web", "desktop-oauth.json"): "the editor run's credentials file for the fake web side's token endpoint",
 }
+# Files every clean run leaves in its folder, which the table must damage whatever else the runs leave: were one no
+# longer written, its damage cases would silently drop out of the table.
+REQUIRED = {
+    "fake-world.bin": "the fake game server's world of the player (docs/Plugin.md)",
+}
 # The temporary file of a write that was killed before its rename.
 LEFTOVER = re.compile(r"\.tmp-[A-Za-z0-9]{6}$")
+
+# The whole road with every bundle downloaded leaves the most files.
+CLEAN_OPTIONS = ["--download-all"]
 
 # name, damage, whether it applies to an empty file
 DAMAGES = [
@@ -114,13 +127,13 @@ DAMAGES = [
 ]
 
 
-def run_client(client, data_dir, timeout, options=(), as_nobody=False, kill_at=None):
+def run_client(client, data_dir, timeout, options=(), as_nobody=False, kill_at=None, cwd=None):
     """Runs the client on data_dir, as the unprivileged user when asked."""
     environment = dict(os.environ)
     # A file read whole that should not be stops a sanitizer build at once, as the crash it would be on a phone.
     environment["ASAN_OPTIONS"] = environment.get("ASAN_OPTIONS", "") + ":max_allocation_size_mb=2048"
     prefix = ["setpriv", f"--reuid={NOBODY}", f"--regid={NOBODY}", "--clear-groups", "--"] if as_nobody else []
-    return ClientRuns.run_client(client, data_dir, timeout, options, prefix=prefix, environment=environment,
+    return ClientRuns.run_client(client, data_dir, timeout, options, cwd=cwd, prefix=prefix, environment=environment,
                                  kill_at=kill_at)
 
 
@@ -136,6 +149,12 @@ def modes_problems(data_dir):
             if mode != 0o600:
                 problems.append(f"file {os.path.relpath(os.path.join(root, name), data_dir)} is {mode:04o}")
     return problems
+
+
+def missing_problems(data_dir):
+    """The files every clean run leaves that the folder lacks, each named with what it is."""
+    return [f"{relative} ({what}) is missing" for relative, what in REQUIRED.items()
+            if not os.path.isfile(os.path.join(data_dir, relative))]
 
 
 def shape_of(relative):
@@ -158,8 +177,9 @@ def landed(status, lines):
     return status == 0 and any("map ready" in line for line in lines)
 
 
-def judge(status, lines, relative, case_data, damage_name, original):
-    """What is wrong with one damaged run, or an empty list."""
+def judge(status, lines, relative, case_data, damage_name, original, lands=True):
+    """What is wrong with one damaged run, or an empty list; lands: whether the run reaches the map on the sound
+    folder."""
     problems = []
     # The case's folder name holds the file's name: only what the client says after it counts.
     lines = [line.replace(os.path.dirname(case_data), "<case>") for line in lines]
@@ -172,7 +192,7 @@ def judge(status, lines, relative, case_data, damage_name, original):
         return ["a sanitizer stopped it\n" + "\n".join(line for line in lines if "Sanitizer" in line or "#" in line)[:4000]]
     if status not in (0, 1):
         problems.append(f"exit status {status}")
-    elif status == 0 and not landed(status, lines):
+    elif status == 0 and lands and not landed(status, lines):
         problems.append("exit status 0 without reaching the map")
     elif status == 1 and not lines:
         problems.append("exit status 1 without a line naming the step")
@@ -221,10 +241,50 @@ def read_or_none(path, limit=64 * 1024 * 1024):
         return None
 
 
-def make_case(baseline, relative, damage, work, case_name):
+# A road's own folder, and its data folder inside it, where DocumentedRoads keeps them.
+ROAD_DATA = "data"
+
+
+def write_case_files(case_root, files):
+    for name, text in files.items():
+        with open(os.path.join(case_root, name), "w") as file:
+            file.write(text)
+
+
+@dataclasses.dataclass
+class Baseline:
+    """A folder whose files are damaged, and how the client runs on a damaged copy of it."""
+    data_dir: str
+    origin: str  # where its files came from, for the list
+    options: list  # of the run on a damaged copy ("{case}" is the case's own folder)
+    files: dict = dataclasses.field(default_factory=dict)  # written into the case's folder first
+    lands: bool = True  # whether that run reaches the map on the sound folder
+
+
+def run_road(road, client, work, timeout):
+    """Every run of a documented road on a fresh data folder of its own, as DocumentedRoads runs it. A damaged copy
+    of its folder runs the road's last run that exits 0 (the one that reads what the road keeps), or the clean
+    run's options when none does."""
+    case_root = os.path.join(work, "roads", road.name)
+    shutil.rmtree(case_root, ignore_errors=True)
+    os.makedirs(case_root)
+    write_case_files(case_root, road.files)
+    data_dir = os.path.join(case_root, ROAD_DATA)
+    baseline = Baseline(data_dir, f"road {road.name}", list(CLEAN_OPTIONS), road.files)
+    for run in road.runs:
+        options = [option.replace("{case}", case_root) for option in run.options]
+        status, lines = run_client(client, data_dir, timeout, options, cwd=case_root)
+        if run.status == 0:
+            baseline.options = list(run.options)
+            baseline.lands = landed(status, lines)
+    return baseline
+
+
+def make_case(baseline, relative, damage, work, case_name, files):
     case_root = os.path.join(work, "cases", case_name)
     shutil.rmtree(case_root, ignore_errors=True)
     os.makedirs(case_root)
+    write_case_files(case_root, files)
     case_data = os.path.join(case_root, "data")
     shutil.copytree(baseline, case_data, symlinks=True)
     with open(os.path.join(case_root, "link-target.txt"), "w") as file:
@@ -246,19 +306,20 @@ def main():
     work = arguments.work
     failures = []
 
-    # The whole road with every bundle downloaded leaves the most files.
-    clean_options = ["--download-all"]
+    clean_options = CLEAN_OPTIONS
     clean = os.path.join(work, "clean", "data")
     status, lines = run_client(arguments.client, clean, arguments.timeout, clean_options)
     if not landed(status, lines):
         print("the first run on a fresh folder did not land:\n" + "\n".join(lines[-20:]))
         return 1
     failures += [f"after a clean run: {problem}" for problem in modes_problems(clean)]
+    failures += [f"after a clean run: {problem}" for problem in missing_problems(clean)]
     # A second clean run on the same folder: the fake telemetry server has then seen every record once.
     status, lines = run_client(arguments.client, clean, arguments.timeout, clean_options)
     delivered = [line for line in lines if re.search(r"telemetry fake: [1-9][0-9]* records received", line)]
     if not landed(status, lines) or not delivered or not delivered[-1].endswith(", 0 more than once"):
         failures.append("a second clean run on one folder: " + (delivered[-1] if delivered else "\n".join(lines[-12:])))
+    failures += [f"after a second clean run: {problem}" for problem in missing_problems(clean)]
 
     # Killed while the last telemetry batch is on its way, so that it stays spooled. Whether the telemetry manager
     # is seen shutting down (rather than going straight down, its last batch already answered) follows the machine's
@@ -273,41 +334,63 @@ def main():
         print(f"the run to be killed never printed {kill_at} in three runs:\n" + "\n".join(lines[-20:]))
         return 1
 
-    # Each file once, from the folder that has it (the killed run's own files only where the clean one has none).
+    # Every documented road on a folder of its own: the files only some roads keep (the tracker's configuration,
+    # the contacts permission, a saved portrait, the newsfeed's marks, ...).
+    with concurrent.futures.ThreadPoolExecutor(max_workers=arguments.jobs) as pool:
+        roads = list(pool.map(lambda road: run_road(road, arguments.client, work, arguments.timeout),
+                              DocumentedRoads.TABLE))
+
+    # Each file once, from the folder that has it: the clean run's, the killed run's own files where the clean one
+    # has none, then each road's own files, the first road's in the table's order.
     cases = []
     seen = {}
-    for baseline, options in ((clean, clean_options), (killed, [])):
-        for relative in files_of(baseline):
+    origins = {}
+    baselines = [Baseline(clean, "the clean run (--download-all)", clean_options),
+                 Baseline(killed, "the killed run", []), *roads]
+    used = set()
+    for baseline in baselines:
+        for relative in files_of(baseline.data_dir):
             if shape_of(relative) in seen:
                 continue
             seen[shape_of(relative)] = relative
-            size = os.path.getsize(os.path.join(baseline, relative))
+            origins[relative] = baseline.origin
+            used.add(baseline.data_dir)
+            size = os.path.getsize(os.path.join(baseline.data_dir, relative))
             for damage_name, damage, on_empty in DAMAGES:
                 if size == 0 and not on_empty:
                     continue
                 if arguments.only in relative.replace(os.sep, "_") + "." + damage_name:
-                    cases.append((baseline, options, relative, damage_name, damage))
-    print(f"{len(seen)} files: {', '.join(sorted(seen.values()))}")
+                    cases.append((baseline, relative, damage_name, damage))
+    for road in roads:
+        if road.data_dir in used:
+            failures += [f"after {road.origin}: {problem}" for problem in modes_problems(road.data_dir)]
+        else:
+            shutil.rmtree(os.path.dirname(road.data_dir), ignore_errors=True)
+    print(f"{len(seen)} files: " + ", ".join(f"{relative} ({origins[relative]})" for relative in sorted(seen.values())))
+    if not cases:
+        failures.append(f"no file of the runs' folders matches {arguments.only!r}: nothing was damaged")
 
     as_root = os.geteuid() == 0
     if as_root and not shutil.which("setpriv"):
         print("setpriv is missing: the unreadable cases run as root, where every file is readable")
 
     def run_case(case):
-        baseline, options, relative, damage_name, damage = case
+        baseline, relative, damage_name, damage = case
         case_name = relative.replace(os.sep, "_") + "." + damage_name
-        case_root, case_data = make_case(baseline, relative, damage, work, case_name)
+        case_root, case_data = make_case(baseline.data_dir, relative, damage, work, case_name, baseline.files)
+        options = [option.replace("{case}", case_root) for option in baseline.options]
         as_nobody = damage_name == "unreadable" and as_root and shutil.which("setpriv") is not None
         if as_nobody:
             os.chmod(case_root, 0o755)
             os.chmod(work, 0o755)
             os.chmod(os.path.join(work, "cases"), 0o755)
             chown_tree(case_data, NOBODY)
-        status, lines = run_client(arguments.client, case_data, arguments.timeout, options, as_nobody=as_nobody)
+        status, lines = run_client(arguments.client, case_data, arguments.timeout, options, as_nobody=as_nobody,
+                                   cwd=case_root)
         with open(os.path.join(case_root, "output.txt"), "w") as file:
             file.write("\n".join(lines) + "\n")
-        original = read_or_none(os.path.join(baseline, relative))
-        problems = judge(status, lines, relative, case_data, damage_name, original)
+        original = read_or_none(os.path.join(baseline.data_dir, relative))
+        problems = judge(status, lines, relative, case_data, damage_name, original, baseline.lands)
         if not problems:
             shutil.rmtree(case_root, ignore_errors=True)
         return case_name, problems

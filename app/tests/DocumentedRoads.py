@@ -9,7 +9,7 @@ a second start that finds what the first kept). A run passes when it
   - prints the row's lines in the row's order (regular expressions, each matched against a whole line, so frame
     numbers and times are patterns), prints no line that begins as one of its absent lines, and ends with its last
     line when one is given;
-  - prints no Error line when it exits 0, but those the row allows;
+  - prints no Error line when it exits 0, but those the row allows, and no stack trace;
   - leaves each picture the row asks for: a file with the PNG signature and the width and height asked.
 
 Every run of a case is judged, the later starts also after an earlier one failed. A case that fails runs once more
@@ -74,6 +74,10 @@ SCREENS = [exact("age gate: country NL, minimum age 16"), exact("age gate: birth
 NO_LANDING = app(r"all systems down; ran \d+ frames")
 SYSTEMS_REGISTERED = re.compile(app(r"boot done; systems registered: (.*); starting them"))
 USAGE = r"usage: ruvadi \[OPTION\]\.\.\."
+# What a refused command line prints after its one line, instead of the whole help.
+HELP_HINT = re.escape("try 'ruvadi --help'")
+# A frame of a stack trace as the log prints it under its line: "binary(function+0xoffset) [0xaddress]".
+STACK_FRAME = re.compile(r"\S*\(.*\) \[0x[0-9a-f]+\]")
 # The fixture's POIs have no photo, which the landing screen reports; before a faction base's live object arrives
 # its health cannot be computed yet.
 BASE_FIXTURE_ERRORS = [
@@ -85,8 +89,8 @@ BASE_FIXTURE_ERRORS = [
 LOOK_FIXTURE_ERRORS = [r"E \[avatar2\.manager\] Invalid body part AVCO_RetiredVisor - removing from player data\.",
                        r"E \[avatar2\.instance\] Invalid part proto - AVCO_RetiredVisor is null\.",
                        r"E \[avatar2\.instance\] Owner has been deleted since finishing loading part AVCO_\w+\."]
-# A guest's start: the friends system refuses social features, once (its start-up step).
-GUEST_ERRORS = [r"E \[systems\.friends_manager\] Social features are disabled for users authenticated with Guest login"]
+# A guest's start: the friends system refuses social features by design and says so once, as news.
+GUEST_REFUSAL = r"I \[systems\.friends_manager\] Social features are disabled for users authenticated with Guest login"
 SITE_FIXTURE_ERRORS = [
     r"E \[ui\.faction_bases\] \[FactionBase\] Error: POI with Id site-450 don't have poi image in file"]
 
@@ -102,6 +106,9 @@ ENCOUNTER_ROAD = [
     exact("start combat spawn-30 -> SUCCESS"),
     app(r"combat CCOD_Street: seed 25, \d+ core events in \d+ frames, winner team A"),
     app(r"resolve combat spawn-30: STANDARD, characters \[Mirel, Vexa\], damage \d+/\d+ -> SUCCESS, 2 reward boxes")]
+# The items of the street fight's two reward boxes, named as the reward screens name them (the stand-in tables have no
+# text for either, so by their keys' table and id).
+STREET_REWARDS = exact("rewards: Vault.Credits x20, Vault.Medkit x1")
 
 
 def landed_road(login_line, before=(), after=()):
@@ -202,8 +209,8 @@ def cached_start(login, options=()):
 
 
 def bad_command_line(name, options, message):
-    return Case(name, [Run(options, status=2, lines=[r"ruvadi: " + message, USAGE],
-                           absent=[app(r"frame \d+: ")])])
+    return Case(name, [Run(options, status=2, lines=[r"ruvadi: " + message, HELP_HINT],
+                           absent=[app(r"frame \d+: "), USAGE])])
 
 
 def step_failed(step, why):
@@ -300,11 +307,9 @@ def test_scene(name, lines):
 TABLE = [
     # The plain run: a development build signs in as the developer; the second start with the cached login.
     Case("plain", [first_start("developer", []), cached_start("developer")]),
-    Case("plain-readme-example", [Run(["--frames", "120", "--dt", "0.016"], status=1,
-                                      lines=[up("boot_sequence_manager"),
-                                             r"E \[app\] the landing ran 0 times of 1 after 120 frames: the frames ran out before it "
-                                             r"\(--frames gives more\)"],
-                                      absent=[MAP_READY], last=NO_LANDING)]),
+    # The README's short run: 120 frames of 16 ms take a first start and a cached one to the map.
+    Case("plain-readme-example", [first_start("developer", ["--frames", "120", "--dt", "0.016"]),
+                                  cached_start("developer", ["--frames", "120", "--dt", "0.016"])]),
     Case("editor", [first_start("developer", ["--editor"])]),
     Case("login-guest", [first_start("guest_login_token", ["--login", "guest"],
                                      before=[exact("fake web: POST /plfe/guesttoken -> 200")]),
@@ -479,7 +484,10 @@ TABLE = [
                 exact("crossgame: close"), exact("crossgame: close complete"),
                 exact("crossgame: closed, blocker 0")]),
             absent=[app(r"crossgame: error .*")]),
-        # The profile as it shows: the online marker on the game Quill plays now (the second row), none on the first.
+    ]),
+    # The profile as it shows: the online marker on the game Quill plays now (the second row), none on the first. On
+    # a folder of its own: the fake keeps a nickname given in an earlier run, which would show above the rows.
+    Case("crossgame-friend-picture", [
         Run(["--login", "facebook", "--crossgame", "friend", "--screen", "1080x2340", "--screenshot",
              "{case}/friend.png", "--screenshot-on", "crossgame: friend profile:"],
             present=[exact("crossgame: friend profile: online true, 2 games, can invite 1")],
@@ -535,9 +543,16 @@ TABLE = [
     # The steps played once landed.
     Case("fight", [Run(["--fight", "Fixture"], lines=[LANDING, app(
         r"fight Fixture: level \d+, gear points \d+, in-combat consumables \d+, damage taken \d+: "
-        r"winner \d+ events \d+ results \d+ draws \d+ hash [0-9a-f]{16}"), MAP_READY], last=MAP_READY)]),
+        r"winner \d+ events \d+ results \d+ draws \d+ hash [0-9a-f]{16}"), app(r"fight Fixture: won in \d+ turns"),
+        MAP_READY], last=MAP_READY)]),
+    # The spawns' street fight by its short name and by its template id: the avatar alone in the player's places, as
+    # the line-up screen leaves the ally places it is given none for.
+    *[Case(f"fight-street-{kind}", [Run(["--fight", name], lines=[LANDING, app(
+        rf"fight {name}: level \d+, gear points \d+, in-combat consumables \d+, damage taken \d+: "
+        r"winner 1 events \d+ results \d+ draws \d+ hash [0-9a-f]{16}"), app(rf"fight {name}: won in \d+ turns"),
+        MAP_READY], last=MAP_READY)]) for kind, name in [("name", "Street"), ("template-id", "CCOD_Street")]],
     Case("fight-unknown", [Run(["--fight", "Nowhere"], status=1, lines=[MAP_READY],
-                               last=step_failed("fight", "fight Nowhere: not built: .*"))]),
+                               last=step_failed("fight", "fight Nowhere: not built: .*; known fights: .*Street.*"))]),
     # The street fight's opening board staged without the runner: both sides placed on their board points, the
     # avatar built by the avatar system and the Grunt from its model template, a tap and a swipe to the right turned
     # into the hero's commands, and the picture taken at "combat stage: ready" with the avatar's red vest and the
@@ -558,9 +573,24 @@ TABLE = [
     Case("quest", [Run(["--quest", "FixtureQuest"], lines=[
         LANDING, exact("quest FixtureQuest: limit 0 of 2"), exact("quest FixtureQuest: added"),
         exact("quest FixtureQuest: progress 3 of 3"), exact("quest FixtureQuest: complete"),
-        exact("quest FixtureQuest: claimed, rewards FixturePotion x2"), MAP_READY], last=MAP_READY)]),
+        exact("quest FixtureQuest: claimed, rewards FixturePotion x2"), exact("rewards: Vault.FixturePotion x2"),
+        MAP_READY], last=MAP_READY)]),
     Case("quest-unknown", [Run(["--quest", "Nowhere"], status=1, lines=[MAP_READY],
-                               last=step_failed("quest", "quest Nowhere: .*"))]),
+                               last=step_failed("quest", "quest Nowhere: .*; known quest givers: .*FixtureQuest.*"))]),
+    # A name an option gives that nothing here holds fails its step, which names what there is (one of them given).
+    *[Case(f"unknown-{name}", [Run(["--login", "guest", *options], status=1,
+                                   last=step_failed(step, f"{why}; known {kind}: .*{re.escape(one)}.*"))])
+      for name, options, step, why, kind, one in [
+          ("encounter", ["--encounter", "Nope"], "encounter",
+           re.escape("encounter Nope refused: Cannot start encounter. Encounter is null"), "encounters", "spawn-30"),
+          ("reality", ["--switch-reality", "Nope"], "reality switch", "reality switch to Nope failed", "realities",
+           "Mirror"),
+          ("hero", ["--char-info", "Nope"], "charinfo", "the roster lists no hero Nope", "heroes", "Vexa"),
+          ("vault-item", ["--vault", "use:Nope"], "vault", "no tile shows Nope", "items", "Tonic"),
+          ("map-entity", ["--tap-map-entity", "Nope"], "tap map entity", r"no map entity Nope among the \d+ on the map",
+           "map entities", "spawn-30"),
+          ("incident", ["--incident", "Nope"], "incident", "the server holds no incident Nope", "incidents", "inc-40"),
+      ]],
     Case("switch-reality", [Run(["--switch-reality", "Mirror"], lines=[
         LANDING, exact("current reality: Prime"), exact("reality switch to Mirror succeeded"),
         exact("EvtRealitySwitched received"), exact("current reality: Mirror"), MAP_READY], last=MAP_READY)]),
@@ -592,8 +622,9 @@ TABLE = [
     # The reality select opened as the map's button opens it, snapped to Mirror: 30 rift energy of the cap of 100
     # pay the switch's 20, so go takes the press; the fake debits the cost and switches, the map's visuals hear the
     # event and the banner shows. The picture, taken at the select's line, shows the overlay: the go button in the
-    # primary blue and the Wardens' icon beside their name. Snapped to Prime, the reality the player is in, go is
-    # held off and nothing is sent.
+    # primary blue and the Wardens' icon beside their name. The next run finds the player in Mirror (the fake keeps
+    # the switch and the energy paid): snapped to Prime, which costs nothing, go takes the press again. Snapped to
+    # Prime once more, the reality the player is in, go is held off and nothing is sent.
     Case("reality-select", [
         Run(["--login", "guest", "--map-view", "top", "--reality-select", "Mirror", "--screenshot", "{case}/select.png",
              "--screenshot-on", "reality select: selected"], lines=[
@@ -604,11 +635,16 @@ TABLE = [
             pixels=[("select.png", 700, 250, Near((42, 98, 212), 6)), ("select.png", 200, 1060, Near((40, 129, 240), 6))],
             last=MAP_READY),
         Run(["--login", "guest", "--reality-select", "Prime"], lines=[
-            LANDING, exact("reality select: selected Prime, energy 30 of 100, cost 0, go disabled"), MAP_READY],
+            LANDING, exact("reality select: selected Prime, energy 10 of 100, cost 0, go enabled"),
+            exact("fake game: SWITCH_REALITY Prime -> SUCCESS"), exact("reality banner Prime"), MAP_READY],
+            last=MAP_READY),
+        Run(["--login", "guest", "--reality-select", "Prime"], lines=[
+            LANDING, exact("reality select: selected Prime, energy 10 of 100, cost 0, go disabled"), MAP_READY],
             absent=[app(r"fake game: SWITCH_REALITY.*"), app(r"reality banner .*")],
             last=MAP_READY)]),
-    Case("reality-select-unlisted", [Run(["--reality-select", "Nowhere"], status=1, lines=[MAP_READY],
-                                         last=step_failed("reality select", "reality select: Nowhere is not listed"))]),
+    Case("reality-select-unlisted", [Run(["--reality-select", "Nowhere"], status=1, lines=[
+        exact("reality select: Nowhere is not listed"), MAP_READY],
+        last=step_failed("reality select", "reality select: Nowhere is not listed; known realities: .*Prime.*"))]),
     Case("screens", [Run(["--login", "guest", "--screens", "store,vault!,pop,map", "--screen", "720x1280",
                           "--screenshot", "{case}/map.png"], lines=[
         LANDING, app(r"ui: \d+ controllers registered"), exact("screens: script starts, stack [map]"),
@@ -879,8 +915,8 @@ TABLE = [
     # The quest tracker opened as the hub's missions button does, once the tapped quest giver's quest is accepted: the
     # quest in the spawn list, then (its task finished by the fake) in the ready list with a slot freed, the claim
     # and its rewards; a second run removes it through the confirmation; a third keeps it and presses the campaign
-    # tab (its picture: the story's chapters and current mission); a fourth finishes its task (its picture: the
-    # quest ready to collect).
+    # tab (its picture: the story's chapters and current mission); a fourth, without the giver, finds the quest the
+    # third kept (the fake's world holds it) and finishes its task (its picture: the quest ready to collect).
     Case("quest-tracker", [
         Run(["--login", "guest", "--map-view", "top", "--tap-map-entity", "giver-35", "--quest-tracker",
              "complete:FixtureQuest,claim:FixtureQuest"],
@@ -889,7 +925,8 @@ TABLE = [
                    exact("quest tracker: ready [], campaign [Story], spawn [FixtureQuest] (max 2)"),
                    exact("quest tracker: ready [FixtureQuest], campaign [Story], spawn [] (max 1)"),
                    exact("fake game: CLAIM_QUEST_REWARD FixtureQuest -> SUCCESS"),
-                   exact("quest tracker: claim FixtureQuest -> SUCCESS, rewards FixturePotion x2"), MAP_READY],
+                   exact("quest tracker: claim FixtureQuest -> SUCCESS, rewards FixturePotion x2"),
+                   exact("rewards: Vault.FixturePotion x2"), MAP_READY],
             absent=[app(r"step quest-tracker failed.*")], last=MAP_READY),
         Run(["--login", "guest", "--map-view", "top", "--tap-map-entity", "giver-35", "--quest-tracker",
              "remove:FixtureQuest"],
@@ -903,9 +940,9 @@ TABLE = [
             lines=[LANDING, exact("quest tracker: ready [], campaign [Story], spawn [FixtureQuest] (max 2)"),
                    exact("quest tracker: campaign tab, 1 campaigns, selected Story"), MAP_READY],
             absent=[app(r"step quest-tracker failed.*")], pictures=[("campaign.png", 1080, 2340)], last=MAP_READY),
-        Run(["--login", "guest", "--map-view", "top", "--tap-map-entity", "giver-35", "--quest-tracker",
-             "complete:FixtureQuest", "--screenshot", "{case}/ready.png"],
-            lines=[LANDING, exact("quest tracker: ready [FixtureQuest], campaign [Story], spawn [] (max 1)"), MAP_READY],
+        Run(["--login", "guest", "--quest-tracker", "complete:FixtureQuest", "--screenshot", "{case}/ready.png"],
+            lines=[LANDING, exact("quest tracker: ready [], campaign [Story], spawn [FixtureQuest] (max 2)"),
+                   exact("quest tracker: ready [FixtureQuest], campaign [Story], spawn [] (max 1)"), MAP_READY],
             absent=[app(r"step quest-tracker failed.*")], pictures=[("ready.png", 1080, 2340)], last=MAP_READY)]),
     # A ring match on its own over the map (the developer component and the display), each ring tapped when it
     # reaches the target ring: three Excellent rings and their running totals; its picture is taken at the second
@@ -938,34 +975,58 @@ TABLE = [
                    exact("consumable Hourglass used -> SUCCESS"),
                    exact("fake game: RESOLVE_DAILY_MISSION DailyAway -> SUCCESS"),
                    exact("daily slot 1: RESOLVE_DAILY_MISSION -> SUCCESS, 1 reward boxes"),
+                   exact("rewards: Vault.Credits x135"),
                    app(r"daily slot 1 AwayMission: Completed, resets in .*"), MAP_READY],
             absent=[app(r"step missions failed.*")], last=MAP_READY),
+        # The next run finds the slot claimed and waiting for its reset, as the first left it.
+        Run(["--login", "guest", "--missions", "start:1:Vexa+Torrin"], status=1,
+            lines=[LANDING, app(r"daily slot 1 AwayMission: Completed, resets in .*"),
+                   step_failed("missions", "row 1 opened no away mission details")],
+            absent=[app(r"fake game: START_DAILY_MISSION .*")])]),
+    # The pictures of a mission under way and of an away mission's details, each on a new player's folder.
+    Case("missions-under-way", [
         Run(["--login", "guest", "--missions", "start:1:Vexa+Torrin", "--screenshot", "{case}/missions.png"],
             lines=[LANDING, exact("daily slot 1: START_DAILY_MISSION [Vexa, Torrin] -> SUCCESS"),
                    app(r"daily slot 1 AwayMission: under way, resets in .*"), MAP_READY],
-            absent=[app(r"step missions failed.*")], pictures=[("missions.png", 1080, 2340)], last=MAP_READY),
+            absent=[app(r"step missions failed.*")], pictures=[("missions.png", 1080, 2340)], last=MAP_READY)]),
+    Case("missions-details", [
         Run(["--login", "guest", "--missions", "start:1:Vexa", "--screenshot", "{case}/details.png"],
             lines=[LANDING, exact("away mission Scout: 2 heroes [Vexa, -], cost 1 of 2 Charge, send disabled"),
                    exact("daily slot 1: send disabled, nothing sent"), MAP_READY],
             absent=[app(r"step missions failed.*"), app(r"fake game: START_DAILY_MISSION .*")],
             pictures=[("details.png", 1080, 2340)], last=MAP_READY)]),
-    # The store library: its catalogue line, then each purchase once the refresh that follows it brought the balances:
-    # the new player's 100 Gems pay for 30 and 50, the second starter pack is refused by the fake store for want of
-    # Gems, and the blocked SKU is not in the snapshot, so nothing is sent for it. The player token is never printed.
+    # The store library: its catalogue line and its SKUs with their prices, then each purchase once the refresh that
+    # follows it brought the balances, and the balances before and after it: the new player's 100 Gems pay for 30 and
+    # 50, the second starter pack is refused by the fake store for want of Gems, and the blocked SKU is not in the
+    # snapshot, so nothing is sent for it. The player token is never printed.
     Case("store-library", [Run(["--login", "guest", "--store-catalog", "--buy-sku",
                                 "sku_small,sku_starter,sku_starter,sku_blocked"],
                                lines=[LANDING, exact("store library: 4 skus (1 blocked), balances [Gems 100], country NL"),
+                                      exact("store library skus: sku_small (Gems 30), sku_starter (Gems 50), "
+                                            "sku_bundle (Gems 80), sku_free (free)"),
+                                      exact("store library blocked skus: sku_blocked (Gems 10)"),
                                       exact("fake store: PURCHASE_SKU sku_small -> SUCCESS"),
                                       exact("store library purchase sku_small -> Success, balances [Gems 70]"),
+                                      exact("store library purchase sku_small: balances [Gems 100] -> [Gems 70]"),
                                       exact("fake store: PURCHASE_SKU sku_starter -> SUCCESS"),
                                       exact("store library purchase sku_starter -> Success, balances [Gems 20]"),
+                                      exact("store library purchase sku_starter: balances [Gems 70] -> [Gems 20]"),
                                       exact("fake store: PURCHASE_SKU sku_starter -> BALANCE_TOO_LOW"),
                                       exact("store library purchase sku_starter -> BalanceTooLow, balances [Gems 20]"),
+                                      exact("store library purchase sku_starter: balances [Gems 20] -> [Gems 20]"),
                                       exact("store library purchase sku_blocked -> SkuNotAvailable, balances [Gems 20]"),
                                       MAP_READY],
                                absent=[app(r"step store-library failed.*"), app(r"fake store: PURCHASE_SKU sku_blocked .*"),
                                        r".*fake-store-token.*"],
                                last=MAP_READY)]),
+    # A SKU the catalogue does not hold was never on offer: its line as the library answers it, the purchases after it
+    # made, and the step fails naming the SKUs the catalogue holds.
+    Case("store-library-unknown-sku", [Run(["--login", "guest", "--buy-sku", "Bogus_SKU,sku_small"], status=1,
+        lines=[exact("store library purchase Bogus_SKU -> SkuNotAvailable, balances [Gems 100]"),
+               exact("store library purchase sku_small -> Success, balances [Gems 70]"), MAP_READY],
+        absent=[app(r"fake store: PURCHASE_SKU Bogus_SKU .*")],
+        last=step_failed("store-library", "the store library's catalogue holds no SKU Bogus_SKU; known SKUs: "
+                                          ".*sku_small.*"))]),
     # The vault road: the four pages as their first rebuild left them, then each step on the screens in order (the
     # second briefcase finds no keys left and sends nothing), the beacon's reveal in the scene "empty" with the
     # cutscene's lines, and the vault pushed again once the reveal is over.
@@ -985,6 +1046,7 @@ TABLE = [
                exact("fake store: PURCHASE_SKU sku_starter -> SUCCESS"),
                exact("store screens: buy sku_starter -> Success"),
                exact("store screens: toast \"store_item_purchased\""),
+               exact("store screens: buy sku_starter: balances [Gems 100] -> [Gems 50]"),
                exact("store screens: scrolled to Credits"), exact("store screens: closed"), MAP_READY],
         errors=LOOK_FIXTURE_ERRORS,
         pictures=[("store.png", 1080, 2340)])]),
@@ -998,33 +1060,44 @@ TABLE = [
                               exact("vault use Tonic -> SUCCESS, Tonic now 1"),
                               exact("vault discard Credits x20 -> SUCCESS, Credits now 100"),
                               app(r"vault briefcase Briefcase_Tier_2 x1 -> SUCCESS, \d+ reward items"),
+                              app(r"rewards: Vault\.\w+ x\d+.*"),
                               exact("vault briefcase Briefcase_Tier_2: none affordable, nothing sent"),
                               exact("vault expansion Currency -> SUCCESS, capacity 60 -> 70"),
                               app(r"consumables PLAYER_HEALTH_INCREASE: \d+ tiles, health \d+ of \d+"),
                               exact("consumable Tonic used -> SUCCESS"),
                               exact("beacon Beacon_Heroes: TRIGGER_BEACON -> SUCCESS, hero Mirel"),
+                              exact("rewards: Vault.Shard_Mirel x10, Vault.Credits x40"),
                               exact("pack opening Mirel: cine_PO_Test in empty"),
                               exact("cutscene cine_PO_Test: segment 0 after 0 frames"),
                               exact("pack opening Mirel done, pushed vault"), MAP_READY],
                        # AR stays off in the game: the beacon's reveal is the plain one.
                        absent=[app(r"step vault failed.*"), app(r"pack opening .*cine_PO_Test2.*"),
                                app(r"ar reveal.*")], last=MAP_READY),
-                   # The map's prompts and the landing's popups are closed before the bag and each step, so the
-                   # picture shows the vault's discard panel over the vault.
-                   Run(["--login", "guest", "--vault", "use:Tonic,discard:Credits:20", "--screenshot",
+                   # The next run's vault is the one the first left (the fake keeps it): a briefcase opened, the
+                   # currency page expanded to 70, both Tonics used up, so the Tonic asked for cannot be used.
+                   Run(["--login", "guest", "--vault", "use:Tonic"], status=1,
+                       lines=[exact("vault page Briefcase: 1 tiles, 1 of 10"),
+                              exact("vault page Currency: 2 tiles, 117 of 70"),
+                              step_failed("vault", "Tonic cannot be used here")],
+                       absent=[exact("vault page Currency: 2 tiles, 122 of 60")])]),
+    # The map's prompts and the landing's popups are closed before the bag and each step, so the picture shows the
+    # vault's discard panel over a new player's vault.
+    Case("vault-discard-picture", [Run(["--login", "guest", "--vault", "use:Tonic,discard:Credits:20", "--screenshot",
                         "{case}/vault.png", "--screenshot-on", "vault discard Credits"],
                        lines=[exact("vault discard Credits x20 -> SUCCESS, Credits now 100")],
                        pictures=[("vault.png", 1080, 2340)],
                        pixels=[("vault.png", 20, 2239, (122, 74, 0)), ("vault.png", 300, 400, (179, 38, 30))])]),
     # The slot store: the shop manager up once the store library's facade has initialised, the main store's slots
-    # after each population, two beacons bought on the stepper (100 of the new player's 120 Credits), then the
-    # beacon's button disabled with 20 left, so the third purchase sends nothing.
+    # after each population, two beacons bought on the stepper (100 of the new player's 120 Credits, the two beacons
+    # granted), then the beacon's button disabled with 20 left, so the third purchase sends nothing.
     Case("store", [Run(["--login", "guest", "--store", "buy:Main:Beacon:2,buy:Main:Beacon:1"],
                        lines=[up("shop_manager"), LANDING, exact("store: tab CoreShop, 1 locations"),
                               app(r"store location Main: \[Beacon Beacon_Pack 50 Credits 3, Free Free_Tonic FREE 1, "
                                   r"DevCrate Dev_Crate 500 Credits -\], resets in \d\d:\d\d:\d\d"),
                               exact("store purchase Main/Beacon x2 -> SUCCESS"),
+                              exact("rewards: Vault.Beacon_Heroes x2"),
                               app(r"store location Main: \[Beacon Beacon_Pack 50 Credits 1, .*"),
+                              exact("store purchase Main/Beacon x2: balances [Credits 120] -> [Credits 20]"),
                               exact("store slot Main/Beacon: purchase disabled, nothing sent"), MAP_READY],
                        absent=[app(r"step store failed.*"), app(r"fake game: PURCHASE_STORE_SLOT Main/Beacon x1 .*")],
                        last=MAP_READY),
@@ -1034,18 +1107,24 @@ TABLE = [
                         "--screenshot-on", "store slot Main/DevCrate: purchase disabled"],
                        lines=[exact("store slot Main/DevCrate: purchase disabled, nothing sent")],
                        pictures=[("store.png", 1080, 2340)]),
-                   Run(["--login", "guest", "--store", "buy:Main:Beacon:2", "--screenshot", "{case}/confirm.png",
-                        "--screenshot-on", "store confirmation Main/Beacon x2", "--screenshot-after", "2"],
-                       lines=[exact("store confirmation Main/Beacon x2"), exact("store purchase Main/Beacon x2 -> SUCCESS")],
-                       pictures=[("confirm.png", 1080, 2340)]),
-                   # The issue's whole run: the store library's catalogue and purchases beside the slot store (their
-                   # own lines are the store-library case's; the two roads' lines interleave as the calls answer).
-                   Run(["--login", "guest", "--store", "buy:Main:Beacon:2,buy:Main:Beacon:1", "--store-catalog",
-                        "--buy-sku", "sku_small,sku_starter,sku_starter,sku_blocked"],
-                       lines=[up("shop_manager"), exact("store purchase Main/Beacon x2 -> SUCCESS"),
-                              exact("store slot Main/Beacon: purchase disabled, nothing sent"), MAP_READY],
-                       absent=[app(r"step store failed.*"), app(r"fake game: PURCHASE_STORE_SLOT Main/Beacon x1 .*")],
-                       last=MAP_READY)]),
+                   # The stock the first run left (the fake keeps the purchases): one beacon pack on offer.
+                   Run(["--login", "guest", "--store", "buy:Main:Beacon:1"],
+                       lines=[app(r"store location Main: \[Beacon Beacon_Pack 50 Credits 1, .*")])]),
+    # The beacon's confirmation stepped to two, on a new player's store.
+    Case("store-confirm", [Run(["--login", "guest", "--store", "buy:Main:Beacon:2", "--screenshot", "{case}/confirm.png",
+                                "--screenshot-on", "store confirmation Main/Beacon x2", "--screenshot-after", "2"],
+                               lines=[exact("store confirmation Main/Beacon x2"),
+                                      exact("store purchase Main/Beacon x2 -> SUCCESS")],
+                               pictures=[("confirm.png", 1080, 2340)])]),
+    # The issue's whole run: the store library's catalogue and purchases beside the slot store (their own lines are
+    # the store-library case's; the two roads' lines interleave as the calls answer).
+    Case("store-and-library", [Run(["--login", "guest", "--store", "buy:Main:Beacon:2,buy:Main:Beacon:1",
+                                    "--store-catalog", "--buy-sku", "sku_small,sku_starter,sku_starter,sku_blocked"],
+                                   lines=[up("shop_manager"), exact("store purchase Main/Beacon x2 -> SUCCESS"),
+                                          exact("store slot Main/Beacon: purchase disabled, nothing sent"), MAP_READY],
+                                   absent=[app(r"step store failed.*"),
+                                           app(r"fake game: PURCHASE_STORE_SLOT Main/Beacon x1 .*")],
+                                   last=MAP_READY)]),
     Case("qr", [Run(["--qr", "ruvadi-qr-check"], lines=[exact('QR round trip: "ruvadi-qr-check"'), MAP_READY],
                     absent=[exact("QR round trip failed")], last=MAP_READY)]),
     # The step tracker's probe on the stand-in library: the first run uploads the services (nothing configured on
@@ -1093,7 +1172,10 @@ TABLE = [
         app(r"fitness: 7 daily reports, week starts Monday 04:00"),
         app(r"fitness: \d{4}-\d\d-\d\d 04:00 steps \d+, km \d+\.\d\d, kcal \d+"), MAP_READY],
         absent=[app(r"step stridelink failed.*")])]),
+    # The session follows the device, which walks east from the landing on, 168 m in its 120 s: the location
+    # reports move east with it.
     Case("stridelink-breadcrumbs", [Run(["--breadcrumbs", "120"], lines=[
+        app(r"location report 51\.507\d*, -0\.127[0-7]\d*"), app(r"location report 51\.507\d*, -0\.125\d*"),
         app(r"breadcrumbs: [1-9]\d* records sent in [1-9]\d* uploads, 0 pending"), MAP_READY],
         absent=[app(r"step stridelink failed.*")])]),
     Case("deep-link", [Run(["--deep-link", "ruvadi://action=OPEN_SHOP;id="],
@@ -1172,7 +1254,7 @@ TABLE = [
         app(r"location camera: zoom 29%, pitch 26°, player at screen \(\d+, \d+\)"), MAP_READY],
         last=MAP_READY)],
          files={"gestures.txt": "# after the landing: a pinch over the map, then a twist\n"
-                                "250 pinch 540 1700 400 424 4\n270 twist 540 1700 300 30 6\n"}),
+                                "70 pinch 540 1700 400 424 4\n90 twist 540 1700 300 30 6\n"}),
     # The drive: 10 s after the landing the device drives north at 20 m/s for a minute; the speed check warns once
     # (nothing closes the prompt, so no second warning and no cooldown).
     Case("scenario-drive", [Run(["--login", "guest", "--scenario", "drive"], lines=[
@@ -1203,10 +1285,21 @@ TABLE = [
         exact("EntityInteraction spawn-30 EncounterSpawnProto band NEAR available true"),
         exact("camera MapZoomCamera_MainCam live"), exact("villain overview spawn-30 opened"),
         exact("encounter spawn-30: RefEncoCombat started"),
-        exact("map tap: the overview of spawn-30 went to its encounter"), *ENCOUNTER_ROAD[3:],
+        exact("map tap: the overview of spawn-30 went to its encounter"), *ENCOUNTER_ROAD[3:], STREET_REWARDS,
         exact("encounter spawn-30 resolved win"), MAP_READY],
         counts=[(app(r"EntityInteraction .*"), 1), (app(r"encounter spawn-30: .* started"), 1)], last=MAP_READY,
         pictures=[("zoom.png", 1080, 2340)], pixels=[("zoom.png", 540, 1170, Near((64, 77, 51)))])]),
+    # The far spawn, out of reach from the start: the device walks to it at a walking pace, the tap waits until it
+    # is in reach, and the fight is played and won on the way; the walk then arrives on the spawn.
+    Case("walk-to-far-spawn", [Run(["--login", "guest", "--walk-to", "spawn-300", "--tap-map-entity", "spawn-300"],
+                                   lines=[
+        LANDING, app(r"walk to spawn-300: 300 m at 1\.4 m/s started at frame \d+"),
+        exact("map entity spawn-300 band NEAR"), app(r"map tap spawn-300 at \(\d+, \d+\) at frame \d+"),
+        exact("EntityInteraction spawn-300 EncounterSpawnProto band NEAR available true"),
+        exact("encounter spawn-300: RefEncoCombat started"),
+        app(r"resolve combat spawn-300: .* -> SUCCESS, \d+ reward boxes"), exact("encounter spawn-300 resolved win"),
+        app(r"walk to spawn-300: arrived at frame \d+ after \d+\.\d s"), MAP_READY],
+        absent=[app(r"step .* failed.*")], last=MAP_READY)]),
     # The character-select screen between the spawn's overview and the fight: the checks, the enemy overview, the
     # difficulty and the recommended pair; the script presses go at its printed point, where the picture shows the
     # go button's (255, 180, 0); the fight then reports the chosen allies. With --loadout the pair comes from the
@@ -1236,10 +1329,10 @@ TABLE = [
         app(r"start combat screen: go at screen \(\d+, \d+\)"),
         app(r"resolve combat spawn-30: STANDARD, characters \[Vexa, Mirel\], .* -> SUCCESS, 2 reward boxes"),
         exact("encounter spawn-30 resolved win"), MAP_READY]),
-        # The switch stays off from the first run (the player's preference): the picker offers every hero, and the
-        # pair is picked into the empty slots.
+        # The switch stays off from the first run (the player's preference) and the slots hold its pair (the fake
+        # keeps the loadout): the picker offers every hero, and the pair is picked in the other order.
         Run(["--login", "guest", "--map-view", "top", "--tap-map-entity", "nearest", "--loadout", "Mirel,Vexa"], lines=[
-            LANDING, exact("character select: loadout []"), exact("loadout slot 0 -> Mirel: SUCCESS"),
+            LANDING, exact("character select: loadout [Vexa, Mirel]"), exact("loadout slot 0 -> Mirel: SUCCESS"),
             exact("loadout slot 1 -> Vexa: SUCCESS"),
             app(r"resolve combat spawn-30: STANDARD, characters \[Mirel, Vexa\], .* -> SUCCESS, 2 reward boxes"),
             MAP_READY], absent=[app(r"step character select failed.*"), exact("character select: recommended [Mirel, Vexa]")])]),
@@ -1377,7 +1470,8 @@ TABLE = [
         exact("heroic choice choice-38: option 1 affordable"), exact("heroic choice choice-38: option 2 unaffordable"),
         exact("activity road: hc_btn_go pressed"), exact("activity road: option 1 pressed"),
         exact("fake game: RESOLVE_HEROIC_ENCOUNTER choice-38 -> SUCCESS"),
-        exact("heroic choice choice-38: option 1 -> SUCCESS, 1 reward boxes"), MAP_READY],
+        exact("heroic choice choice-38: option 1 -> SUCCESS, 1 reward boxes"), exact("rewards: Vault.FixturePotion x3"),
+        MAP_READY],
         counts=[(app(r"fake game: RESOLVE_HEROIC_ENCOUNTER .*"), 1)],
         errors=LOOK_FIXTURE_ERRORS + [r"E \[cinematic\.helper\] The cinematic cine_HeroicChoice did not load"],
         pictures=[("overview.png", 1440, 2560)])]),
@@ -1401,7 +1495,8 @@ TABLE = [
             exact("rift rescue complete: 2 stars"),
             exact("fake game: RESOLVE_RIFTRESCUE RescueWardens -> SUCCESS"),
             exact("resolve rift rescue RescueWardens: result 2 -> SUCCESS SUCCESSLEVEL_STANDARD, 1 reward boxes"),
-            exact("rift rescue state GiveRewards"), exact("rift rescue state Idle"), MAP_READY],
+            exact("rewards: Vault.Credits x15"), exact("rift rescue state GiveRewards"), exact("rift rescue state Idle"),
+            MAP_READY],
             counts=[(app(r"rift rescue shot \d+ .*"), 4), (app(r"fake game: PLAYER_SHOT .* -> SUCCESS"), 4)],
             absent=[app(r"rift rescue state Cancelled"), app(r"rift rescue volley \d+: neutral")],
             last=MAP_READY, errors=LOOK_FIXTURE_ERRORS, pictures=shots)
@@ -1418,7 +1513,7 @@ TABLE = [
             LANDING, exact("activity road: option 0 pressed"),
             exact(f"fake game: RESOLVE_HEROIC_ENCOUNTER choice-38 -> {answer}"),
             exact("heroic choice choice-38: option 0 -> FAILED, 0 reward boxes"), MAP_READY],
-            absent=[app(r"heroic choice choice-38: option \d+ -> SUCCESS.*")],
+            absent=[app(r"heroic choice choice-38: option \d+ -> SUCCESS.*"), app(r"rewards: .*")],
             errors=LOOK_FIXTURE_ERRORS + [r"E \[cinematic\.helper\] The cinematic cine_HeroicChoice did not load",
                                           r"E \[ui\.heroic_choice_controller\] Heroic Encounter choice-38 resolve failed",
                                           r"E \[manager\.heroic_choice\] .*"])
@@ -1442,7 +1537,9 @@ TABLE = [
         # The deferred cycle of both POIs and the immediate subscription of the tap, with a re-subscription at most
         # every 2 s: fewer than a hundred in the run's 30-odd seconds, where one a frame would be near a thousand.
         app(r"poi subscriptions: \d{1,2} sent for 2 POIs in .*")],
-        absent=[app(r"faction base base-50: health -"), app(r"supply drop base-50 -> (?!SUCCESS).*")],
+        # The screen left open to the end keeps the last health it showed as the game stops.
+        absent=[app(r"faction base base-50: health -"), app(r"faction base base-50: health \d+/0,.*"),
+                app(r"supply drop base-50 -> (?!SUCCESS).*")],
         errors=BASE_FIXTURE_ERRORS,
         counts=[(exact("supply drop base-50 -> SUCCESS"), 1)])]),
     # The construction site 450 m away: the landing screen opens and the construction panel shows the site's level
@@ -1494,6 +1591,13 @@ TABLE = [
         absent=[app(r"combat CCOD_Street: seed .*"), app(r"resolve combat .*")],
         errors=[r"E \[manager\.encounter\] Failed to start combat encounter due to unsuccessful response status: ERR"],
         last=MAP_READY)]),
+    # The same start from nowhere: the encounter's starter hears the refusal, so its step fails with the reason.
+    Case("encounter-start-refused", [Run(["--login", "guest", "--encounter", "spawn-30", "--scenario",
+                                          "start-combat-refused"], status=1,
+        lines=[exact("encounter spawn-30: RefEncoCombat started"), exact("start combat spawn-30 -> ERR"), MAP_READY],
+        absent=[app(r"resolve combat .*")],
+        last=step_failed("encounter", re.escape("encounter spawn-30 refused: Failed to start combat encounter due to "
+                                                "unsuccessful response status: ERR")))]),
     # An instant combat started from nowhere once landed: no character select, the fight played and reported.
     Case("encounter-instant", [Run(["--login", "guest", "--encounter", "instant-street"], lines=[
         LANDING, exact("encounter instant-street: RefCcodInstantCombat started"),
@@ -1537,12 +1641,18 @@ TABLE = [
             exact("campaign mission Story 0.0.0 Cinematic: started"),
             exact("fake game: RESOLVE_CAMPAIGN_MISSION Story_Intro -> SUCCESS"),
             exact("campaign mission Story 0.0.0 Cinematic: RESOLVE_CAMPAIGN_MISSION -> SUCCESS"),
+            exact("rewards: Vault.StoryShard x5"),
             exact("campaign Story: visible true, available true, chapter 0 rows [1, 2, 1], complete 1/6, "
                   "active mission 0.1.0")]),
-        Run(["--login", "guest", "--campaign", "Story:6", "--frames", "6000"], lines=[
-            LANDING, exact("campaign mission Story 0.1.0 Encounter: started"),
+        # The next run goes on from the mission the first left active (the fake keeps the progress): the other five.
+        Run(["--login", "guest", "--campaign", "Story:5", "--frames", "6000"], lines=[
+            LANDING,
+            exact("campaign Story: visible true, available true, chapter 0 rows [1, 2, 1], complete 1/6, "
+                  "active mission 0.1.0"),
+            exact("campaign mission Story 0.1.0 Encounter: started"),
             exact("start combat instant-street -> SUCCESS"),
             exact("campaign mission Story 0.2.0 Task: RESOLVE_CAMPAIGN_MISSION -> SUCCESS"),
+            exact("rewards: Vault.StoryShard x10"),
             exact("campaign mission Story 0.3.0 Encounter: started"),
             exact("fake game: RESOLVE_CAMPAIGN_MISSION Story_Gift -> SUCCESS"),
             exact("campaign mission Story 1.1.0 Cinematic: RESOLVE_CAMPAIGN_MISSION -> SUCCESS"),
@@ -1563,6 +1673,7 @@ TABLE = [
              "--screenshot", "{case}/rooms.png"], lines=[
             LANDING, app(r"faction base base-50: health \d+/1000, supply drop ready"),
             exact("faction rooms attacking shown"), MAP_READY],
+            absent=[app(r"faction base base-50: health \d+/0,.*")],
             errors=BASE_FIXTURE_ERRORS,
             pictures=[("rooms.png", 1080, 2340)]),
         Run(["--login", "guest", "--map-view", "top", "--tap-map-entity", "site-450", "--screen", "1440x2560",
@@ -1597,7 +1708,8 @@ TABLE = [
         exact("ring match RM_Fixture: ring 3 Excellent +100, total 300"), exact("incident inc-40: points 300, stars 3"),
         exact("incident state ServerResolve"), exact("fake game: RESOLVE_INCIDENT inc-40 -> SUCCESS"),
         exact("resolve incident inc-40: hero Torrin, stars 3 -> SUCCESS, 1 reward boxes"),
-        exact("incident state GiveRewards"), exact("rewards SIMPLE shown: 1 rows"), exact("incident state Idle"),
+        exact("rewards: Vault.Credits x50"), exact("incident state GiveRewards"), exact("rewards SIMPLE shown: 1 rows"),
+        exact("incident state Idle"),
         MAP_READY],
         counts=[(app(r"fake game: RESOLVE_INCIDENT .*"), 1)],
         errors=LOOK_FIXTURE_ERRORS, pictures=[("overview.png", int(size.split("x")[0]), int(size.split("x")[1]))],
@@ -1609,6 +1721,11 @@ TABLE = [
         LANDING, exact("incident inc-40: go with Torrin, consumables 0"), exact("incident inc-40: points 0, stars 1"),
         exact("resolve incident inc-40: hero Torrin, stars 1 -> SUCCESS, 1 reward boxes"),
         exact("incident state Idle"), MAP_READY], errors=LOOK_FIXTURE_ERRORS)]),
+    # A cinematic the content does not hold ends without starting: the step fails.
+    Case("cinematic-unknown", [Run(["--login", "guest", "--cinematic", "cine_Nope"], status=1,
+        lines=[r"E \[cinematic\.helper\] The cinematic cine_Nope did not load", MAP_READY],
+        absent=[app(r"cinematic cine_Nope: start .*")],
+        last=step_failed("cinematic", "the cinematic cine_Nope did not load"))]),
     Case("cinematic", [Run(["--login", "guest", "--cinematic", "cine_Fixture", "--cutscene-log"], lines=[
         LANDING, exact("cinematic cine_Fixture: start Cutscene"),
         app(r"cutscene cine_Fixture: Hero\.PlayAnimationAction Done at frame 6\d\.\d"),
@@ -1932,8 +2049,8 @@ TABLE = [
         pictures=[("stagings.png", 1080, 2340)], absent=[app(r"frame \d+: system ")],
         last=controls_sample("stagings done, time-outs 0"))]),
     Case("controls-sample-unknown", [Run(["--controls-sample", "sliders"], status=2, lines=[
-        r"ruvadi: --controls-sample is buttons, pictures, lists, pages, tweens, stagings or campaign, not 'sliders'", USAGE],
-        absent=[controls_sample("buttons done")])]),
+        r"ruvadi: --controls-sample is buttons, pictures, lists, pages, tweens, stagings or campaign, not 'sliders'",
+        HELP_HINT], absent=[controls_sample("buttons done"), USAGE])]),
     # One model's animation events without a login: the sound repeat filter keeps the events at 1.00 and 1.16 and
     # drops the one at 1.10, the sword goes onto the right hand, and the two-candidate choice alternates.
     Case("anim-events-demo", [Run(["--login", "none", "--anim-events-demo"], lines=[
@@ -1957,13 +2074,17 @@ TABLE = [
         lines=[*[ar_reveal(f"state {state}") for state in AR_STATES], ar_reveal("done: Mirel")],
         present=[ar_reveal(r"portal \(.*\) in air, beacon \(.*\)")], absent=[ar_reveal(r"portal .* on wall.*")],
         counts=[(ar_reveal(r"done: .*"), 1)])]),
-    Case("ar-reveal-not-capable", [Run(["--ar-reveal", "Mirel", "--ar-capable", "false"],
+    # A device that cannot run AR ends the sequence without the cutscene: the reveal asked for was not played.
+    Case("ar-reveal-not-capable", [Run(["--ar-reveal", "Mirel", "--ar-capable", "false"], status=1,
         lines=[ar_reveal("state Init"), ar_reveal("state CapabilityCheck"), ar_reveal("state SequenceComplete"),
                ar_reveal("done: Mirel")],
-        absent=[ar_reveal("state PlaySequence"), ar_reveal("state WaitingForMesh")],
-        counts=[(ar_reveal(r"done: .*"), 1)],
-        errors=[r"E \[packopening\.sequencerunner\] The device cannot run an AR session: the sequence ends "
-                r"without the cutscene"])]),
+        absent=[ar_reveal("state PlaySequence"), ar_reveal("state WaitingForMesh"), "Setting scanning"],
+        present=[r"I \[engine\] Setting scanning enabled - False"], counts=[(ar_reveal(r"done: .*"), 1)],
+        last=step_failed("ar reveal", "the reveal of Mirel ended without its cutscene: the device cannot run an AR "
+                                      "session"))]),
+    # A hero the game's templates do not hold is refused before the reveal starts, naming the heroes they hold.
+    Case("ar-reveal-unknown-hero", [Run(["--ar-reveal", "Nobody"], status=1, absent=[ar_reveal(r"state .*")],
+        last=step_failed("ar reveal", "no hero Nobody; known heroes: .*Mirel.*"))]),
     # The AR capture upload (no login): a 10 KiB file in three chunks through the native upload library's stand-in to
     # the fake object store, composed and read back equal; with ar-reject the store rejects chunk 1 once, the
     # stand-in sends it again, and the upload still finishes. Every bridge hold goes back.
@@ -2048,6 +2169,10 @@ TABLE = [
     bad_command_line("rift-shots-empty-shot", ["--rift-shots", "hit:"], r".*--rift-shots needs hit or miss.*"),
     bad_command_line("rift-shots-trailing-comma", ["--rift-shots", "hit,"], r".*--rift-shots ends with a comma.*"),
     bad_command_line("value-given-twice", ["--frames", "5", "--frames", "6"], r"--frames is given twice.*"),
+    # An option that does its work only with another is refused alone, naming what it needs.
+    bad_command_line("supply-drop-alone", ["--supply-drop"], r"--supply-drop needs --tap-map-entity"),
+    bad_command_line("screenshot-frame-alone", ["--screenshot-frame", "3"],
+                     r"--screenshot-frame needs --screenshot or --ui-dump"),
     bad_command_line("dt-zero", ["--dt", "0"], r"--dt needs seconds above 0.*not '0'"),
     bad_command_line("play-seconds-zero", ["--play-seconds", "0"],
                      r"--play-seconds needs game seconds above 0 and at most 3600, not '0'"),
@@ -2093,14 +2218,15 @@ TABLE = [
             lines=[exact("push: token registered SUCCESS"), exact("push: social status SUCCESS")],
             present=[exact("notifications: LN_Reminder_1h at +3600 s, id 1"),
                      exact("notifications: LN_Reminder_24h at +86400 s, id 2"),
-                     exact("notifications: 2 scheduled, 2 reported"), app(r"crash reports: \d+ non-fatal")],
+                     exact("notifications: 2 scheduled, 2 reported"),
+                     app(r"crash reports: \d+ non-fatal errors? in [1-9]\d* forwarded log lines?")],
             absent=[app("notifications: opened")]),
         Run(["--notification-opened", "LN_Reminder_24h"],
             lines=[exact("notifications: 2 scheduled, 2 reported"),
                    exact("notifications: opened LN_Reminder_24h reported")])]),
     Case("notifications-guest", [Run(["--login", "guest"],
                                      lines=[exact("notifications: 2 scheduled, 2 reported"),
-                                            exact("crash reports: 0 non-fatal")],
+                                            exact("crash reports: 0 non-fatal errors in 0 forwarded log lines")],
                                      absent=[app("push: ")])]),
     # The inbox opened through the map's button: the fixture's two articles, the three overflow messages added (one
     # open, one whose claim is over, one consumed) beside the fixture's own; collect takes the open one's two items;
@@ -2110,18 +2236,20 @@ TABLE = [
             lines=[app("map screen: map_btn_inbox pressed"),
                    exact("inbox: news 2, messages 0, overflow 2, read 2"),
                    exact("inbox: collect msg_overflow_open -> 2 rewards"),
+                   exact("rewards: Vault.Medkit x2, Vault.Credits x25"),
                    exact("inbox: news 2, messages 0, overflow 1, read 2")]),
         Run(["--login", "facebook", "--inbox", "collect-full"],
-            lines=[exact("inbox: collect msg_overflow_open -> 0 rewards")]),
+            lines=[exact("inbox: collect msg_overflow_open -> 0 rewards"), exact("rewards: none")]),
         # The picture shows the overflow tab's two rows made from the fake's messages (the document has no rows of
         # its own): each row's open button.
         Run(["--login", "facebook", "--inbox", "--screenshot", "{case}/inbox.png"],
             lines=[exact("inbox: news 2, messages 0, overflow 2, read 2")],
             pictures=[("inbox.png", 1080, 2340)],
             pixels=[("inbox.png", 760, 1600, Near((42, 98, 212), 6)), ("inbox.png", 760, 1250, Near((42, 98, 212), 6))])]),
-    # The map's team-up panel: the fixture player hosts "TU_fake" with one mate, so each run leaves it first with
-    # the panel's own button; create makes "TU-NEW-1" hosted by the player, join scans the code of "TU-FIXTURE"
-    # (the fixture host then updates and spawns beside the player), leave joins and leaves again.
+    # The map's team-up panel: the fixture player hosts "TU_fake" with one mate, and each run finds the team-up the
+    # run before left (the fake keeps it) and leaves it first with the panel's own button; create makes "TU-NEW-1"
+    # hosted by the player, join scans the code of "TU-FIXTURE" (the fixture host then updates and spawns beside the
+    # player), leave joins and leaves again.
     Case("team-up", [
         Run(["--login", "facebook", "--team-up", "create"],
             lines=[app("map screen: map_btn_teamup pressed")],
@@ -2136,7 +2264,7 @@ TABLE = [
                    exact("team-up: TU-FIXTURE, members [1 Sorrel (HOST), 2 Agent - me]"),
                    exact("team-up avatar fixture-host-1 spawned")],
             only=(app("team-up: .*"),
-                  [exact("team-up: TU_fake, members [1 Agent (HOST) - me, 2 Mate]"),
+                  [exact("team-up: TU-NEW-1, members [1 Agent (HOST) - me]"),
                    exact("team-up: none"), exact("team-up: leave -> SUCCESS"), exact("team-up: none"),
                    *[app(r"team-up: (?:TU-FIXTURE, members \[1 Sorrel \(HOST\), 2 Agent - me\]|join -> SUCCESS)")] * 2,
                    exact("team-up: TU-FIXTURE, members [1 Sorrel (HOST), 2 Agent - me]")])),
@@ -2167,14 +2295,17 @@ TABLE = [
                      exact("push: token registered SUCCESS"), exact("push: social status SUCCESS")],
             counts=[(app(r"add friend: scanned .*"), 1), (app(r"add friend: invite .*"), 1)],
             errors=LOOK_FIXTURE_ERRORS),
+        # The next start lists the relations the first left (the fake keeps them), then accepts Ulmo's invite.
         Run(["--login", "facebook", "--friends", "list", "--screenshot", "{case}/list.png"],
-            lines=[exact('friends list: [invite:Ulmo, friend:Brindle, friend:Quill, friend:Sorrel] cap "3/100"')],
-            absent=[app("add friend: ")], pictures=[("list.png", 1080, 2340)], errors=LOOK_FIXTURE_ERRORS),
+            lines=[exact('friends list: [invite:Ulmo, friend:Quill, friend:Sorrel] cap "2/100"'),
+                   exact('friends list: [friend:Quill, friend:Sorrel, friend:Ulmo] cap "3/100"')],
+            absent=[app("add friend: ")], pictures=[("list.png", 1080, 2340)], errors=LOOK_FIXTURE_ERRORS)]),
+    # The add-friend screen's picture, after the accept of a new player's first invite.
+    Case("friends-add-picture", [
         Run(["--login", "facebook", "--friends", "add", "--screenshot", "{case}/add.png"],
             absent=[app("add friend: ")], pictures=[("add.png", 1080, 2340)], errors=LOOK_FIXTURE_ERRORS)]),
     Case("friends-guest", [Run(["--login", "guest", "--friends"], lines=[exact("friends: refused (guest login)")],
-                               absent=[app("push: "), app("friends list: ")],
-                               errors=GUEST_ERRORS + LOOK_FIXTURE_ERRORS)]),
+                               absent=[app("push: "), app("friends list: ")], counts=[(GUEST_REFUSAL, 1)])]),
     Case("newsfeed-read-unknown", [Run(["--login", "facebook", "--newsfeed-read", "no-such-post"], status=1,
                                        lines=[exact("newsfeed: mark read [no-such-post] -> not in the newsfeed"),
                                               step_failed("newsfeed-read",
@@ -2299,10 +2430,14 @@ def judge(run, status, lines, case_root):
     if run.last is not None and (not lines or not re.fullmatch(run.last, lines[-1])):
         problems.append(f"last line {lines[-1] if lines else '(none)'!r}, not /{shown(run.last)}/")
     if status == 0:
-        allowed = [re.compile(pattern) for pattern in run.errors + LOOK_FIXTURE_ERRORS + GUEST_ERRORS]
+        allowed = [re.compile(pattern) for pattern in run.errors + LOOK_FIXTURE_ERRORS]
         for line in lines:
             if line.startswith("E ") and not any(expression.fullmatch(line) for expression in allowed):
                 problems.append(f"an error line: {line}")
+        # A run that did its job prints no stack trace: warnings are one line, and an error it may print is one.
+        frame = next((line for line in lines if STACK_FRAME.fullmatch(line)), None)
+        if frame is not None:
+            problems.append(f"a stack trace: {frame}")
     # The landing waits for every system the boot registered: each of them came up.
     registered = next((match for match in map(SYSTEMS_REGISTERED.fullmatch, lines) if match), None)
     if registered and any(re.fullmatch(MAP_READY, line) for line in lines):

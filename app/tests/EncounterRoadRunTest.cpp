@@ -22,14 +22,14 @@ protected:
     EncounterRoadRun() : RoadTest("ruvadi-encounter-road-") {}
 
     // The road's lines of one run with --encounter ID (and the scenario, when given), without the lines of the
-    // fight on the board (its states, board points, casts).
-    std::vector<std::string> Run(const char* encounter, const char* scenario = "")
+    // fight on the board (its states, board points, casts); the run exits with `exit`.
+    std::vector<std::string> Run(const char* encounter, const char* scenario = "", int exit = 0)
     {
         auto options = Options("guest");
         options.Encounter = encounter;
         options.Scenario = scenario;
         Core::Testing::LogCapture capture;
-        EXPECT_EQ(ClientApp(options).Run(), 0) << encounter;
+        EXPECT_EQ(ClientApp(options).Run(), exit) << encounter;
         std::vector<std::string> road;
         const std::regex line(
             R"(I \[app\] (encounter |combat (?!state |board: |outro |ability |.*: avatar fighting)|start combat (?!screen: )|resolve combat ).*)");
@@ -85,7 +85,8 @@ TEST_F(EncounterRoadRun, AFightPlaysFromItsStartToItsReportTwiceInOneProcess)
 
 TEST_F(EncounterRoadRun, AFailedStartOrResolveStillEndsTheEncounter)
 {
-    const auto refused = Run("spawn-30", "start-combat-refused");
+    // The refused start ends the encounter for the map, and its starter hears the refusal: the step fails.
+    const auto refused = Run("spawn-30", "start-combat-refused", 1);
     EXPECT_EQ(refused, (std::vector<std::string>{
                            "encounter spawn-30: RefEncoCombat started",
                            "combat CCOD_Street: prepared, CR level 0, team B 2 waves",

@@ -20,6 +20,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace Ruvadi::App
@@ -46,7 +47,16 @@ TEST(EncounterRoadLines, PrintsEachStepOfTheRoad)
     sent.HealthDamage = 12;
     sent.ShieldDamage = 3;
     sent.StatusOrMessage = "SUCCESS";
-    sent.RewardBoxes = 2;
+    // Two boxes: the credits of both are one item of the rewards line.
+    const auto award = [](Protos::Rpc::RewardBoxResultsProto& box, const char* item, int quantity)
+    {
+        auto& vaultItem = box.Reward.emplace_back().Item.Mutable().MutablePlayerVaultItem();
+        vaultItem.RefViId = item;
+        vaultItem.Quantity = quantity;
+    };
+    award(sent.Rewards.emplace_back(), "Credits", 20);
+    award(sent.Rewards.emplace_back(), "Credits", 5);
+    award(sent.Rewards.back(), "Medkit", 1);
     auto down = sent;
     down.Characters.clear();
     down.Failed = true;
@@ -75,6 +85,8 @@ TEST(EncounterRoadLines, PrintsEachStepOfTheRoad)
                            "combat CCOD_Street: seed 25, 96 core events in 14 frames, winner team A",
                            "resolve combat spawn-30: STANDARD, characters [Vexa, Torrin], damage 12/3 -> SUCCESS, "
                            "2 reward boxes",
+                           // Named as the tables name them; without tables by their keys' table and id.
+                           "rewards: Vault.Credits x25, Vault.Medkit x1",
                            // The fight's outcome, whatever the reward says (here: none).
                            "encounter spawn-30 resolved win",
                            "encounter spawn-120: RefEncoCombat started",
@@ -89,13 +101,15 @@ TEST(EncounterRoadLines, PrintsEachStepOfTheRoad)
 }
 
 // The encounter manager as the road reaches it: the starts asked for, and an encounter active until resolved (none
-// when it refuses).
+// when it refuses). With RefusalPath, a refusal goes to the starter's refusal path, else it is silent.
 class FakeEncounters final : public IEncounterManager
 {
 public:
     bool Refuse = false;
+    bool RefusalPath = false;
     std::vector<std::string> Started;
     EncounterComplete OnComplete;
+    EncounterRefused OnRefused;
 
     void HandleEncounter(const std::string& encounterId, const State::EncounterSourceWrapper& source,
                          EncounterComplete onComplete, bool isPlayerExperienceQueue, std::function<void()>) override
@@ -106,6 +120,19 @@ public:
         Started.push_back(encounterId);
         if (!Refuse)
             OnComplete = std::move(onComplete);
+    }
+    void StartEncounter(const std::string& encounterId, const State::EncounterSourceWrapper& source,
+                        EncounterComplete onComplete, EncounterRefused onRefused, bool isPlayerExperienceQueue,
+                        std::function<void()> onFinished) override
+    {
+        if (!RefusalPath)
+            return IEncounterManager::StartEncounter(encounterId, source, std::move(onComplete), std::move(onRefused),
+                                                     isPlayerExperienceQueue, std::move(onFinished));
+        HandleEncounter(encounterId, source, std::move(onComplete), isPlayerExperienceQueue, std::move(onFinished));
+        if (Refuse)
+            onRefused("Cannot start encounter. Encounter is null");
+        else
+            OnRefused = std::move(onRefused);
     }
     void ClearActiveEncounter() override { OnComplete = nullptr; }
     [[nodiscard]] const Protos::Gmt::EncounterProto* ActiveEncounter() const override
@@ -151,17 +178,51 @@ TEST_F(EncounterStartRoadTest, StartsTheEncounterOnceLandedAndWaitsForItsResolut
     EXPECT_EQ(m_encounters->Started.size(), 1u);
 }
 
-TEST_F(EncounterStartRoadTest, ARefusedEncounterFailsTheStep)
+struct RefusalCase
 {
-    m_encounters->Refuse = true;
+    const char* Name;
+    bool RefusalPath;
+    bool RefusedAtOnce; // else the start stays active until the server's refusal comes
+    const char* Reason;
+};
+
+class EncounterStartRefusal : public EncounterStartRoadTest, public testing::WithParamInterface<RefusalCase>
+{
+};
+
+// Refused at once or once the server refused the fight's start, the step fails with the manager's reason; a manager
+// without a refusal path is read from what it leaves active.
+TEST_P(EncounterStartRefusal, FailsTheStepWithTheReason)
+{
+    m_encounters->Refuse = GetParam().RefusedAtOnce;
+    m_encounters->RefusalPath = GetParam().RefusalPath;
     m_steps.MarkLanded();
     m_runtime.Tick();
     m_runtime.Tick();
+    if (!GetParam().RefusedAtOnce)
+    {
+        EXPECT_TRUE(m_steps.AnyPending()) << "started: waits for the server";
+        ASSERT_TRUE(m_encounters->OnRefused);
+        std::exchange(m_encounters->OnRefused,
+                      {})("Failed to start combat encounter due to unsuccessful response status: ERR");
+        m_encounters->ClearActiveEncounter();
+        m_runtime.Tick();
+    }
     EXPECT_FALSE(m_steps.AnyPending());
     ASSERT_EQ(m_steps.Failures().size(), 1u);
     EXPECT_EQ(m_steps.Failures()[0].Name, EncounterStartRoad::kStep);
-    EXPECT_EQ(m_steps.Failures()[0].Reason, "encounter instant-street did not start");
+    EXPECT_EQ(m_steps.Failures()[0].Reason, GetParam().Reason);
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, EncounterStartRefusal,
+    testing::Values(RefusalCase{"AtOnce", true, true,
+                                "encounter instant-street refused: Cannot start encounter. Encounter is null"},
+                    RefusalCase{"ByTheServer", true, false,
+                                "encounter instant-street refused: Failed to start combat encounter due to "
+                                "unsuccessful response status: ERR"},
+                    RefusalCase{"WithoutARefusalPath", false, true, "encounter instant-street did not start"}),
+    [](const auto& info) { return std::string(info.param.Name); });
 
 } // namespace
 } // namespace Ruvadi::App

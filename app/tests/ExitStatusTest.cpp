@@ -54,9 +54,9 @@ INSTANTIATE_TEST_SUITE_P(
         ExitCase{"RoadComplete", [](AppOptions&, const auto&) {}, 0, "I [app] map ready at frame "},
         ExitCase{"NoSessionAskedFor", [](AppOptions& o, const auto&) { o.Login = "none"; }, 0},
         ExitCase{"RoadCutByTheFrames", [](AppOptions& o, const auto&) { o.Frames = 5; }, 1},
-        // Cut while the templates load: the systems still stop, and the login's auth service goes before the
-        // plug-in's session manager it borrows.
-        ExitCase{"RoadCutWhileTheTemplatesLoad", [](AppOptions& o, const auto&) { o.Frames = 60; }, 1},
+        // Cut while the templates load (a first start pages them in frames 45 to 49): the systems still stop, and
+        // the login's auth service goes before the plug-in's session manager it borrows.
+        ExitCase{"RoadCutWhileTheTemplatesLoad", [](AppOptions& o, const auto&) { o.Frames = 47; }, 1},
         ExitCase{"PlugInMissing", [](AppOptions& o, const auto&) { o.PluginDir = "/nonexistent"; }, 1},
         ExitCase{"LocationPromptNeverAccepted", [](AppOptions& o, const auto&) { o.Scenario = "no-prompt"; }, 1},
         ExitCase{"ClientUpgradeAskedFor", [](AppOptions& o, const auto&) { o.Scenario = "ccs-upgrade"; }, 1},
@@ -69,6 +69,24 @@ INSTANTIATE_TEST_SUITE_P(
                  "E [app] step quest failed: quest NoSuchQuest: add failed"},
         ExitCase{"UnknownReality", [](AppOptions& o, const auto&) { o.SwitchReality = "NoSuch"; }, 1,
                  "E [app] step reality switch failed: reality switch to NoSuch failed"},
+        // A step still at work when the frames run out did not do its work (the landing's popups are read by then).
+        ExitCase{"StepTheFramesCutShort",
+                 [](AppOptions& o, const auto&)
+                 {
+                     o.PlaySeconds = 120;
+                     o.Frames = 1200;
+                 },
+                 1, "E [app] step play seconds failed: still pending after 1200 frames"},
+        // The second import on one folder fails only as the systems stop: that failure counts, and its reason is
+        // the one given (not the frames that ran out before it).
+        ExitCase{"StepFailedWhileTheSystemsStop",
+                 [](AppOptions& o, const auto&)
+                 {
+                     o.ContactImport = "accept";
+                     AppOptions first = o;
+                     ASSERT_EQ(ClientApp(first).Run(), 0) << "the first import";
+                 },
+                 1, "E [app] step contacts failed: the contact import's onboarding failed"},
         ExitCase{"BundleNotDownloaded",
                  [](AppOptions& o, const auto&)
                  {

@@ -41,7 +41,31 @@ TEST_F(FightRoad, BuildsTheFightFromTheDownloadedTemplatesAndPrintsItsSummary)
                            "winner 1 events ");
     ASSERT_EQ(lines.size(), 1u);
     EXPECT_NE(lines[0].find(" hash "), std::string::npos) << lines[0];
+    // Then the fight as a player reads it: won by team A ("winner 1"), in the player's turns.
+    EXPECT_EQ(capture.Containing("I [app] fight Fixture: won in ").size(), 1u);
 }
+
+class FightRoadByName : public FightRoad, public testing::WithParamInterface<const char*>
+{
+};
+
+// The spawns' street fight, whose template leaves two ally places to the line-up, builds with the avatar alone, and a
+// fight is found by its template id as by its name.
+TEST_P(FightRoadByName, BuildsAndPlaysTheFight)
+{
+    Core::Testing::LogCapture capture;
+    EXPECT_EQ(ClientApp(Options(GetParam())).Run(), 0);
+    const std::string name = GetParam();
+    EXPECT_EQ(capture
+                  .Containing("I [app] fight " + name +
+                              ": level 1, gear points 5, in-combat consumables 2, damage "
+                              "taken 40: winner 1 events ")
+                  .size(),
+              1u);
+    EXPECT_EQ(capture.Containing("I [app] fight " + name + ": won in ").size(), 1u);
+}
+
+INSTANTIATE_TEST_SUITE_P(Fights, FightRoadByName, testing::Values("Street", "CCOD_Street", "CCOD_Fixture"));
 
 TEST_F(FightRoad, AFightTheTemplatesDoNotHoldIsNamedAndFailsTheRun)
 {
@@ -51,8 +75,10 @@ TEST_F(FightRoad, AFightTheTemplatesDoNotHoldIsNamedAndFailsTheRun)
                   .size(),
               1u);
     ASSERT_FALSE(capture.Texts().empty());
+    // The step names the fights the templates hold, the printed line as it was.
     EXPECT_EQ(capture.Texts().back(), "E [app] step fight failed: fight Nowhere: not built: No CombatCoreDataProto "
-                                      "entry named 'Nowhere' found");
+                                      "entry named 'Nowhere' found; known fights: Debug_CC_SPECIAL, FactionBase, "
+                                      "Fixture, LargeWaveTest and Street");
 }
 
 TEST_F(FightRoad, ANameFromTheCommandLineIsEchoedCutAndEscapedInEveryLine)

@@ -123,13 +123,16 @@ TEST_F(LoginRoad, ACachedDeveloperLoginOutsideTheEditorRunIsNotTried)
     // This run has no developer login: the steps show as on a first start and the player signs in as asked.
     EXPECT_TRUE(capture.Containing("login cached").empty());
     EXPECT_TRUE(capture.Containing("IAuthProvider not found").empty());
-    // The errors a guest's run prints: the fixture look's id without a part template, removed from the look by the
-    // first inventory, and the friends system's refusal of a guest.
+    // The one error a guest's run prints: the fixture look's id without a part template, removed from the look by
+    // the first inventory. The friends system's refusal of a guest is news, not an error: one Info line.
     for (const auto& line : capture.Lines)
-        if (line.Text.find("Invalid body part AVCO_RetiredVisor") == std::string::npos &&
-            line.Text.find("Social features are disabled for users authenticated with Guest login") ==
-                std::string::npos)
+        if (line.Text.find("Invalid body part AVCO_RetiredVisor") == std::string::npos)
             EXPECT_NE(line.Text.rfind("E [", 0), 0u) << line.Text;
+    EXPECT_EQ(capture
+                  .Containing("I [systems.friends_manager] Social features are disabled for users authenticated with "
+                              "Guest login")
+                  .size(),
+              1u);
     EXPECT_EQ(capture.Containing("setting new login flow state: AccountChoiceState").size(), 1u);
     EXPECT_EQ(capture.Containing("I [app] login guest_login_token -> Authorized").size(), 1u);
     EXPECT_EQ(capture.Containing("I [app] FindAndRunFirstExperience: no queue, map opened").size(), 1u);

@@ -39,7 +39,8 @@ const Plugin::FakeGame::FakeGameData& Fixtures()
 
 std::size_t TemplatePages()
 {
-    return (Fixtures().Templates.size() + 1) / 2; // two templates a page
+    return Plugin::FakeGame::FakeGameServer::TemplatePageCount(Fixtures().Templates,
+                                                               Plugin::FakeGame::TemplatePageSize{});
 }
 
 std::string TemplatesReady()
@@ -222,6 +223,34 @@ TEST(MainRoad, ASecondRunAsksOnlyForTheChangesSinceTheCachedBatch)
     EXPECT_EQ(CountOf(report.Received, 340000), 1u);
     EXPECT_EQ(capture.Containing(TemplatesReady()).size(), 1u);
     EXPECT_EQ(FileBytes(dataDir / "gmt.dat"), written);
+    std::filesystem::remove_all(dataDir);
+}
+
+// The short run the README shows: 120 frames of 16 ms, about 2 s of game time, take a first start and a start with
+// the cached templates to the map.
+TEST(MainRoad, TheShortRunOfTheReadmeLandsFreshAndCached)
+{
+    const auto dataDir = FreshDataDir("ruvadi-main-road-short");
+    AppOptions options;
+    options.DataDir = dataDir.string();
+    options.Frames = 120;
+    options.FrameSeconds = 0.016;
+    options.FrameSecondsGiven = true;
+    const std::regex ready(R"(I \[app\] map ready at frame (\d+) \((\d+\.\d) s\))");
+    for (const char* start : {"fresh", "cached"})
+    {
+        SCOPED_TRACE(start);
+        Core::Testing::LogCapture capture;
+        const auto report = ClientApp(options).RunWithReport();
+        EXPECT_EQ(report.ExitCode, 0);
+        EXPECT_EQ(report.Landings, 1);
+        const auto lines = capture.Texts();
+        ASSERT_FALSE(lines.empty());
+        std::smatch match;
+        ASSERT_TRUE(std::regex_match(lines.back(), match, ready)) << lines.back();
+        EXPECT_LT(std::stoi(match[1].str()), 120);
+        EXPECT_LE(std::stod(match[2].str()), 2.0);
+    }
     std::filesystem::remove_all(dataDir);
 }
 

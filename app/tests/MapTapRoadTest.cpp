@@ -237,7 +237,8 @@ TEST_F(MapTapRoadTest, FailsForAnIdNotOnTheMap)
     Frame();
     EXPECT_FALSE(Steps().AnyPending());
     ASSERT_EQ(Steps().Failures().size(), 1u);
-    EXPECT_EQ(Steps().Failures()[0].Reason, "no map entity spawn-999 among the 1 on the map");
+    EXPECT_EQ(Steps().Failures()[0].Reason,
+              "no map entity spawn-999 among the 1 on the map; known map entities: spawn-30");
 }
 
 TEST_F(MapTapRoadTest, GivesUpWhenTheTapSendsNoInteraction)

@@ -13,6 +13,8 @@
 #include "engine/Runtime.h"
 #include "map/entities/MapInputState.h"
 #include "progression/experiencequeue/PlayerExperienceQueueManager.h"
+#include "protocol/gamerpc/RewardSystemRpc.msg.h"
+#include "protocol/inventory/RuvadiInventory.msg.h"
 #include "roads/base/RoadSteps.h"
 
 #include <gtest/gtest.h>
@@ -105,6 +107,13 @@ TEST_F(ProgressionRoadLinesTest, PrintsEachStepOfBothRoads)
     m_lines->OnMissionStarted(intro, "Cinematic");
     m_lines->OnMissionReply(intro, "Cinematic", "RESOLVE_CAMPAIGN_MISSION", "ERR", false);
     m_lines->OnMissionReply(intro, "Cinematic", "RESOLVE_CAMPAIGN_MISSION", "timed out", true);
+    m_lines->OnMissionReply(intro, "Cinematic", "RESOLVE_CAMPAIGN_MISSION", "SUCCESS", false);
+    std::vector<Protos::Rpc::RewardBoxResultsProto> boxes(1);
+    auto& shard = boxes[0].Reward.emplace_back().Item.Mutable().MutablePlayerVaultItem();
+    shard.RefViId = "StoryShard";
+    shard.Quantity = 5;
+    m_lines->OnMissionRewards(intro, boxes);
+    m_lines->OnMissionRewards(intro, {});
     m_lines->OnMissionResolved(fight, "SUCCESSLEVEL_STANDARD");
     m_lines->OnMissionResolved(fight, "none");
     m_lines->OnQueueResolved("Onboarding", "SUCCESS", false);
@@ -119,6 +128,9 @@ TEST_F(ProgressionRoadLinesTest, PrintsEachStepOfBothRoads)
                              "campaign mission Story 0.0.0 Cinematic: started",
                              "campaign mission Story 0.0.0 Cinematic: RESOLVE_CAMPAIGN_MISSION -> ERR",
                              "campaign mission Story 0.0.0 Cinematic: RESOLVE_CAMPAIGN_MISSION -> failed: timed out",
+                             "campaign mission Story 0.0.0 Cinematic: RESOLVE_CAMPAIGN_MISSION -> SUCCESS",
+                             "rewards: Vault.StoryShard x5",
+                             "rewards: none",
                              "campaign mission Story 0.1.1 Encounter: resolved STANDARD",
                              "campaign mission Story 0.1.1 Encounter: resolved none",
                              "experience Onboarding: RESOLVE_PLAYER_EXPERIENCE_QUEUE -> SUCCESS",

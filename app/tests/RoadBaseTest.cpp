@@ -1,16 +1,22 @@
 // The road base: a road's step joins the run's steps as the road is attached and is pending until the road finishes;
 // Finish with a reason fails the step as RoadSteps records a failure, and only the first Finish counts; a road not
-// asked for has no step; the shared waits read the landing and the other steps.
+// asked for has no step; the shared waits read the landing, the other steps and the fight that holds the screens.
 
+#include "combat/presentation/api/IEncounterManager.h"
+#include "combat/presentation/api/tests/QuietCombatVisualsManager.h"
+#include "core/Singleton.h"
 #include "core/tests/LogCapture.h"
 #include "engine/GameObject.h"
 #include "engine/ManualClock.h"
 #include "engine/Runtime.h"
+#include "protocol/world/Encounter.msg.h"
 #include "roads/base/Road.h"
 #include "roads/base/RoadSteps.h"
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -29,6 +35,7 @@ public:
 
     explicit ProbeRoad(Asked asked) : Road(kStep, asked) {}
 
+    using Road::FightHoldsTheScreens;
     using Road::Finish;
     using Road::FinishWithLine;
     using Road::LandedAndSettled;
@@ -206,6 +213,119 @@ TEST(RoadStepsResults, AFailureWithoutAStepComesAfterTheStepsInTheirOrder)
     firstPending = false;
     EXPECT_EQ(steps.Results()[0].State, RoadSteps::Outcome::Done);
 }
+
+TEST(RoadStepsResults, AFrozenStepKeepsItsStateAndAFailureAfterTheFreezeStillCounts)
+{
+    Engine::Runtime runtime(std::make_shared<Engine::ManualClock>(), Engine::AppInfo{}, Engine::DeviceInfo{});
+    RoadSteps steps(runtime);
+    bool systemsUp = true; // what a step asks; the shutdown after the run's frames takes it down
+    steps.Add("done", [&systemsUp] { return !systemsUp; });
+    steps.Add("waiting", [&systemsUp] { return systemsUp; });
+    steps.Freeze();
+    systemsUp = false;
+    steps.Fail("upload", "the server refused the last batch");
+    EXPECT_FALSE(steps.IsPending("done"));
+    EXPECT_TRUE(steps.IsPending("waiting"));
+    const auto results = steps.Results();
+    ASSERT_EQ(results.size(), 3u);
+    EXPECT_EQ(results[0].State, RoadSteps::Outcome::Done);
+    EXPECT_EQ(results[1].State, RoadSteps::Outcome::Pending);
+    EXPECT_EQ(results[2].Name, "upload");
+    EXPECT_EQ(results[2].State, RoadSteps::Outcome::Failed);
+}
+
+// The fight as the screen roads see it: prepared or played by the combat visuals, and its encounter until the result.
+class IdleRunner final : public Combat::Presentation::ICombatRunner
+{
+public:
+    void SetGameMode(std::shared_ptr<Combat::Presentation::IVisualsGameMode>) override {}
+    void Start(bool) override {}
+    [[nodiscard]] std::vector<Protos::Rpc::ConsumableToSpend> PrepConsumablesForConsumption() override { return {}; }
+    [[nodiscard]] std::int32_t PlayerHealthDamage() const override { return 0; }
+    [[nodiscard]] std::int32_t PlayerShieldDamage() const override { return 0; }
+    [[nodiscard]] const ConsumableList& ConsumablesAvailable() const override { return m_none; }
+    void SetSlowMo(bool) override {}
+    void SetCharacterAnimationSpeed(float) override {}
+    void Dispose() override {}
+
+private:
+    ConsumableList m_none;
+};
+
+class FightVisuals final : public Combat::Presentation::Testing::QuietCombatVisualsManager
+{
+public:
+    bool Prepared = false;
+    mutable IdleRunner TheRunner; // handed out by the const Runner()
+    bool Running = false;
+    [[nodiscard]] bool HasActiveCombat() const override { return Prepared; }
+    [[nodiscard]] Combat::Presentation::ICombatRunner* Runner() const override
+    {
+        return Running ? &TheRunner : nullptr;
+    }
+};
+
+class ActiveEncounters final : public Combat::Presentation::IEncounterManager
+{
+public:
+    std::optional<Protos::Gmt::EncounterProto> Active;
+    void HandleEncounter(const std::string&, const State::EncounterSourceWrapper&, EncounterComplete, bool,
+                         std::function<void()>) override
+    {
+    }
+    void ClearActiveEncounter() override { Active.reset(); }
+    [[nodiscard]] const Protos::Gmt::EncounterProto* ActiveEncounter() const override
+    {
+        return Active ? &*Active : nullptr;
+    }
+};
+
+using EncounterKind = Protos::Gmt::EncounterProto::TypeOneofCase;
+
+struct FightCase
+{
+    const char* Name;
+    bool Prepared;
+    bool Running;
+    EncounterKind Encounter; // None: no encounter active
+    bool Holds;
+};
+
+class RoadFightHolds : public testing::TestWithParam<FightCase>
+{
+protected:
+    FightVisuals Visuals;
+    Core::Singleton<Combat::Presentation::ICombatVisualsManager>::Restore VisualsSwap =
+        Core::Singleton<Combat::Presentation::ICombatVisualsManager>::Temp(Visuals);
+    ActiveEncounters Encounters;
+    Core::Singleton<Combat::Presentation::IEncounterManager>::Restore EncountersSwap =
+        Core::Singleton<Combat::Presentation::IEncounterManager>::Temp(Encounters);
+};
+
+TEST_P(RoadFightHolds, TheScreensWhileAFightIsPreparedPlayedOrWaitsForItsResult)
+{
+    Visuals.Prepared = GetParam().Prepared;
+    Visuals.Running = GetParam().Running;
+    if (GetParam().Encounter == EncounterKind::RefEncoCombat)
+        Encounters.Active.emplace().SetRefEncoCombat("Enc_Street");
+    else if (GetParam().Encounter == EncounterKind::RefCcodInstantCombat)
+        Encounters.Active.emplace().SetRefCcodInstantCombat("CCOD_Street");
+    else if (GetParam().Encounter == EncounterKind::RefRrRiftRescue)
+        Encounters.Active.emplace().SetRefRrRiftRescue("RR_Fixture");
+    EXPECT_EQ(ProbeRoad::FightHoldsTheScreens(), GetParam().Holds);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, RoadFightHolds,
+    testing::Values(FightCase{"NoFight", false, false, EncounterKind::None, false},
+                    FightCase{"Prepared", true, false, EncounterKind::RefEncoCombat, true},
+                    FightCase{"Playing", true, true, EncounterKind::RefEncoCombat, true},
+                    FightCase{"RunnerWithoutARecord", false, true, EncounterKind::None, true},
+                    FightCase{"CombatEncounterWaitsForItsResult", false, false, EncounterKind::RefEncoCombat, true},
+                    FightCase{"InstantCombatWaitsForItsResult", false, false, EncounterKind::RefCcodInstantCombat,
+                              true},
+                    FightCase{"AnEncounterWithoutAFight", false, false, EncounterKind::RefRrRiftRescue, false}),
+    [](const auto& info) { return std::string(info.param.Name); });
 
 } // namespace
 } // namespace Ruvadi::App

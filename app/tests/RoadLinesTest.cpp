@@ -149,7 +149,7 @@ TEST(RoadLines, PrintsEachPopupStateByNameAndTheSequencesEnd)
     Engine::Runtime runtime(clock, Engine::AppInfo{}, Engine::DeviceInfo{});
     runtime.CreateObject("[road-lines]", &runtime.PersistentScene()).AddComponent<RoadLines>();
 
-    using UI::Screens::PopupState;
+    using UI::Framework::PopupState;
     for (const PopupState state : {PopupState::CHECKING, PopupState::POPUP, PopupState::HEROIC_REWARD})
         Core::StaticCh<UI::Screens::EvtPopupStateChanged>::Send(UI::Screens::EvtPopupStateChanged{.State = state});
     Core::StaticCh<UI::Framework::EvtPopupsComplete>::Send({});

@@ -124,6 +124,7 @@ TEST(RoadTable, TheRoadsOfEveryAreaAttachInTheOrderOfTheirPlaces)
         "SpeedRoadLines",
         "DriveRoad",
         "MapViewRoad",
+        "WalkToRoad",
         "MapTapRoad",
         "FactionBasePushRoad",
         "FactionRoomsRoad",

@@ -60,6 +60,19 @@ std::string RoadsOf(const AppOptions::Option& option, const std::vector<RoadRow>
             add(Code(sample.Name) + " (sample)");
     if (!option.Modifies.empty())
         add("with " + Code(option.Modifies));
+    if (!option.Needs.empty())
+    {
+        std::string needs;
+        std::string_view rest = option.Needs;
+        while (!rest.empty())
+        {
+            const auto space = rest.find(' ');
+            needs += needs.empty() ? "needs " : " or ";
+            needs += Code(rest.substr(0, space));
+            rest.remove_prefix(space == std::string_view::npos ? rest.size() : space + 1);
+        }
+        add(needs);
+    }
     return names;
 }
 
@@ -95,9 +108,13 @@ std::string Catalogue()
         "  `roads/<area>/<Area>Roads.cpp`; the samples' options are `samples/SampleOptions.cpp` and their rows\n"
         "  `app/SampleTable.cpp`. The values they set are one struct, `app/common/AppOptions.h`.\n"
         "- \"road\" names the roads and samples that an option asks for, or, after \"with\", the one whose work it\n"
-        "  changes; an option of an area names a road of that area or a sample (`RoadTable` tests).\n"
+        "  changes; an option of an area names a road of that area or a sample (`RoadTable` tests). After \"needs\",\n"
+        "  the options one of which must come with it: given without them, the command line is refused (exit 2).\n"
         "- The roads of every area attach in the order of their places, which is the order their components run in a\n"
-        "  frame; a road that no option names works on every run.\n";
+        "  frame; a road that no option names works on every run.\n"
+        "- A command line it refuses prints one line, `ruvadi: WHY`, then `try 'ruvadi --help'` (on standard error)\n"
+        "  and exits 2. In a run's output a warning is one line: a stack trace follows only an error or worse\n"
+        "  (docs/Core.md, \"Which lines carry a stack\").\n";
     for (const auto& group : CommandLine::Groups())
     {
         text += "\n## " + std::string(group.Heading);

@@ -41,7 +41,8 @@ TEST_F(RunReportRoads, AFailedFightAndPlayedSecondsGiveTheirResults)
     const auto fight = ResultOf(report, "fight");
     ASSERT_TRUE(fight.has_value());
     EXPECT_EQ(fight->State, RoadSteps::Outcome::Failed);
-    EXPECT_EQ(fight->Reason, "fight Nowhere: not built: No CombatCoreDataProto entry named 'Nowhere' found");
+    EXPECT_EQ(fight->Reason, "fight Nowhere: not built: No CombatCoreDataProto entry named 'Nowhere' found; known "
+                             "fights: Debug_CC_SPECIAL, FactionBase, Fixture, LargeWaveTest and Street");
 
     const auto seconds = ResultOf(report, "play seconds");
     ASSERT_TRUE(seconds.has_value());
@@ -57,7 +58,7 @@ TEST_F(RunReportRoads, AFailedFightAndPlayedSecondsGiveTheirResults)
     }
 }
 
-TEST_F(RunReportRoads, AStepTheBudgetCutsShortIsStillPendingAndTheLandedRunKeepsItsExitCode)
+TEST_F(RunReportRoads, AStepTheBudgetCutsShortFailsTheRunThatLanded)
 {
     auto options = Options("guest");
     options.PlaySeconds = 120; // 3600 frames at the default frame time
@@ -65,11 +66,13 @@ TEST_F(RunReportRoads, AStepTheBudgetCutsShortIsStillPendingAndTheLandedRunKeeps
     const auto report = ClientApp(options).RunWithReport();
     EXPECT_EQ(report.Landings, 1);
     EXPECT_EQ(report.Frames, 600);
-    EXPECT_EQ(report.ExitCode, 0) << "a step still pending does not fail a run that landed";
+    EXPECT_EQ(report.ExitCode, 1) << "a step asked for and not done fails the run, landed or not";
     const auto seconds = ResultOf(report, "play seconds");
     ASSERT_TRUE(seconds.has_value());
-    EXPECT_EQ(seconds->State, RoadSteps::Outcome::Pending);
-    EXPECT_TRUE(report.FailedSteps.empty());
+    EXPECT_EQ(seconds->State, RoadSteps::Outcome::Failed);
+    EXPECT_EQ(seconds->Reason, "still pending after 600 frames");
+    EXPECT_NE(std::find(report.FailedSteps.begin(), report.FailedSteps.end(), "play seconds"),
+              report.FailedSteps.end());
 }
 
 } // namespace

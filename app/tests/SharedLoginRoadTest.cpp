@@ -157,7 +157,7 @@ class AccountsOnly final : public IScenarioServer
 {
 public:
     explicit AccountsOnly(FakeAccountStore& accounts) : m_accounts(accounts) {}
-    std::optional<Protos::IncidentSpawnProto> IncidentSpawn(std::string_view) const override { return std::nullopt; }
+    std::vector<Protos::IncidentSpawnProto> IncidentSpawns() const override { return {}; }
     bool CompleteQuestTask(std::string_view) override { return false; }
     void SetAddressOnFile(std::string_view) override {}
     std::vector<TelemetryBatch> TelemetryBatches() const override { return {}; }

@@ -25,7 +25,7 @@ using Interaction = Progression::ITutorialManager::InteractionType;
 TEST(NeighbourManagers, TheirBootMethodsInstallThemUnderTheInterfaces)
 {
     const auto tutorials = Core::Singleton<Progression::ITutorialManager>::Temp(nullptr);
-    const auto popups = Core::Singleton<UI::Screens::IPopupManager>::Temp(nullptr);
+    const auto popups = Core::Singleton<UI::Framework::IPopupManager>::Temp(nullptr);
     Core::Testing::RecordingSystems systems;
     const auto systemsSwap = Core::Singleton<Core::ISystemManager>::Temp(systems);
     Progression::Tutorial::TutorialManager::Create();
@@ -33,7 +33,7 @@ TEST(NeighbourManagers, TheirBootMethodsInstallThemUnderTheInterfaces)
     ASSERT_NE(
         dynamic_cast<Progression::Tutorial::TutorialManager*>(Core::Singleton<Progression::ITutorialManager>::Get()),
         nullptr);
-    ASSERT_NE(dynamic_cast<UI::Screens::PopupManager*>(Core::Singleton<UI::Screens::IPopupManager>::Get()), nullptr);
+    ASSERT_NE(dynamic_cast<UI::Screens::PopupManager*>(Core::Singleton<UI::Framework::IPopupManager>::Get()), nullptr);
     EXPECT_EQ(systems.Systems.count("tutorial_manager"), 1u);
     // No step runs: the gate runs the continuation at once.
     bool ran = false;

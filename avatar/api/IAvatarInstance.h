@@ -1,9 +1,9 @@
 #pragma once
-// One avatar model built by the avatar system for a player: its scene object (IMeshInstance), the player it was
-// built for and how it was built. Disposing it removes its object. Main thread only.
+// One avatar model built by the avatar system for a player: its scene object (Avatar::Mesh::IMeshInstance), the player
+// it was built for and how it was built. Disposing it removes its object. Main thread only.
 
 #include "avatar/api/AvatarBuildInfo.h"
-#include "avatar/api/IMeshInstance.h"
+#include "avatar/mesh/IMeshInstance.h"
 
 #include <cstdint>
 #include <string>
@@ -19,12 +19,15 @@ namespace Ruvadi::Animation::Events
 class PropHolder;
 }
 
+namespace Ruvadi::Avatar::Mesh
+{
+class IMeshAssembler;
+}
+
 namespace Ruvadi::Avatar
 {
 
-class AbstractMeshAssembler;
-
-class IAvatarInstance : public IMeshInstance
+class IAvatarInstance : public Avatar::Mesh::IMeshInstance
 {
 public:
     [[nodiscard]] virtual const std::string& PlayerId() const = 0;
@@ -34,8 +37,8 @@ public:
 
     // What a fight dresses the model by: the assemblers of the worn melee and ranged weapons (the animation kits
     // follow them), the weapons shown, and the holder of its props. A model without weapons answers none.
-    [[nodiscard]] virtual std::vector<AbstractMeshAssembler*> GetMeleeWeaponMeshInstances() const { return {}; }
-    [[nodiscard]] virtual std::vector<AbstractMeshAssembler*> GetRangedWeaponMeshInstances() const { return {}; }
+    [[nodiscard]] virtual std::vector<Avatar::Mesh::IMeshAssembler*> GetMeleeWeaponMeshInstances() const { return {}; }
+    [[nodiscard]] virtual std::vector<Avatar::Mesh::IMeshAssembler*> GetRangedWeaponMeshInstances() const { return {}; }
     virtual void SetManualWeaponDisplayPreference(Protos::Gmt::PlayerAvatar_WeaponDisplayPreference /*preference*/) {}
     [[nodiscard]] virtual Animation::Events::PropHolder* PropHolder() const { return nullptr; }
 };

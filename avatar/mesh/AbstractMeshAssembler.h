@@ -6,13 +6,13 @@
 // still run; a creation fails only when the assembler makes no object, and then no helper runs. Logs on
 // "mesh.assembler". Main thread only.
 //
-//     if (auto* assembler = templateObject.GetComponent<Avatar::AbstractMeshAssembler>())
+//     if (auto* assembler = templateObject.GetComponent<IMeshAssembler>())
 //         auto instance = assembler->CreateInstance(AbstractMeshData(position, rotation, parent), std::nullopt);
 
-#include "avatar/api/AbstractMeshAssembler.h"
-#include "avatar/api/AbstractMeshData.h"
-#include "avatar/api/IMeshAssemblerHelper.h"
-#include "avatar/api/IMeshInstance.h"
+#include "avatar/mesh/AbstractMeshData.h"
+#include "avatar/mesh/IMeshAssembler.h"
+#include "avatar/mesh/IMeshAssemblerHelper.h"
+#include "avatar/mesh/IMeshInstance.h"
 #include "core/LogGroup.h"
 #include "engine/Component.h"
 
@@ -28,7 +28,7 @@ class GameObject;
 namespace Ruvadi::Avatar::Mesh
 {
 
-class AbstractMeshAssembler : public Engine::Component, public Avatar::AbstractMeshAssembler
+class AbstractMeshAssembler : public Engine::Component, public IMeshAssembler
 {
 public:
     static inline Core::LogGroup& s_log = Core::LogGroup::Create("mesh.assembler", Core::LogLevel::Error);

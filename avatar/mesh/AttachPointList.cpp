@@ -1,6 +1,6 @@
 #include "avatar/mesh/AttachPointList.h"
 
-#include "avatar/api/IMeshInstance.h"
+#include "avatar/mesh/IMeshInstance.h"
 #include "engine/GameObject.h"
 #include "engine/Matrix4x4.h"
 #include "engine/Runtime.h"

@@ -7,9 +7,9 @@
 //     auto& points = templateRoot.AddComponent<AttachPointList>();
 //     points.Entries.push_back({AttachPoint::Prop_R_Hand, "Root/Spine/R_Hand", {0.1f, 0, 0}, {}});
 
-#include "avatar/api/AttachPoint.h"
-#include "avatar/api/IMeshAssemblerHelper.h"
+#include "avatar/mesh/AttachPoint.h"
 #include "avatar/mesh/AttachPointProvider.h"
+#include "avatar/mesh/IMeshAssemblerHelper.h"
 #include "core/LogGroup.h"
 #include "core/geometry/Xform.h"
 #include "engine/Component.h"

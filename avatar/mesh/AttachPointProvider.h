@@ -10,9 +10,9 @@
 //         Engine::Transform* QueryTransformComponent(AttachPoint point) override { return m_points[point]; }
 //     };
 
-#include "avatar/api/AttachPoint.h"
-#include "avatar/api/IAttachPointProvider.h"
-#include "avatar/api/IAttachable.h"
+#include "avatar/mesh/AttachPoint.h"
+#include "avatar/mesh/IAttachPointProvider.h"
+#include "avatar/mesh/IAttachable.h"
 #include "core/LogGroup.h"
 #include "core/geometry/Xform.h"
 #include "engine/Component.h"

@@ -1,8 +1,8 @@
 #include "avatar/mesh/DefaultAttachment.h"
 
-#include "avatar/api/AbstractMeshAssembler.h"
-#include "avatar/api/IAttachPointProvider.h"
-#include "avatar/api/IMeshInstance.h"
+#include "avatar/mesh/IAttachPointProvider.h"
+#include "avatar/mesh/IMeshAssembler.h"
+#include "avatar/mesh/IMeshInstance.h"
 #include "avatar/mesh/SimpleAttachable.h"
 #include "engine/GameObject.h"
 

@@ -4,18 +4,15 @@
 // model's provider. It must come after the helper that installs the provider. Logs on "mesh.default_attachment".
 // Main thread only.
 
-#include "avatar/api/AttachPoint.h"
-#include "avatar/api/IMeshAssemblerHelper.h"
+#include "avatar/mesh/AttachPoint.h"
+#include "avatar/mesh/IMeshAssemblerHelper.h"
 #include "core/LogGroup.h"
 #include "engine/Component.h"
 
-namespace Ruvadi::Avatar
-{
-class AbstractMeshAssembler;
-}
-
 namespace Ruvadi::Avatar::Mesh
 {
+
+class IMeshAssembler;
 
 class DefaultAttachment final : public Engine::Component, public IMeshAssemblerHelper
 {
@@ -29,7 +26,7 @@ public:
 
     AttachPoint Type = static_cast<AttachPoint>(0);
     // The prop's assembler (not owned: a component of the prop's template, which its owner keeps loaded).
-    Avatar::AbstractMeshAssembler* MeshAssembler = nullptr;
+    IMeshAssembler* MeshAssembler = nullptr;
 };
 
 } // namespace Ruvadi::Avatar::Mesh

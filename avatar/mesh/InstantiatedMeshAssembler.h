@@ -3,9 +3,9 @@
 // assembler's own object under the placement's parent to its world position and rotation (no second object is
 // made; the helpers run again each time). Logs on "mesh.assembler.instantiated". Main thread only.
 
-#include "avatar/api/IDisposable.h"
-#include "avatar/api/IMeshInstance.h"
 #include "avatar/mesh/AbstractMeshAssembler.h"
+#include "avatar/mesh/IDisposable.h"
+#include "avatar/mesh/IMeshInstance.h"
 #include "core/LogGroup.h"
 
 #include <string>

@@ -12,16 +12,12 @@ namespace Ruvadi::Engine
 class GameObject;
 }
 
-namespace Ruvadi::Avatar
-{
-class AbstractMeshAssembler;
-class IMeshInstance;
-} // namespace Ruvadi::Avatar
-
 namespace Ruvadi::Avatar::Mesh
 {
 
 class AttachPointList;
+class IMeshAssembler;
+class IMeshInstance;
 
 class MeshPreview final : public Engine::Component
 {
@@ -31,11 +27,11 @@ public:
 
     MeshPreview();
 
-    AbstractMeshAssembler* MeshAssembler = nullptr;
+    IMeshAssembler* MeshAssembler = nullptr;
     // The template that holds the assembler.
     Engine::GameObject* MeshTemplate = nullptr;
     std::shared_ptr<IMeshInstance> MeshInstance;
-    AbstractMeshAssembler* LastMeshAssembler = nullptr;
+    IMeshAssembler* LastMeshAssembler = nullptr;
     Mesh::AttachPointList* AttachPointList = nullptr;
     std::vector<Engine::GameObject*> AttachPointEntries;
 };

@@ -8,9 +8,9 @@
 //     provider.Attach(AttachPoint::Prop_R_Hand, attachable);
 //     attachable.DestroyAfterLifetime(&provider, 2.0f);   // gone two game seconds later
 
-#include "avatar/api/AttachPoint.h"
-#include "avatar/api/IAttachPointProvider.h"
-#include "avatar/api/IAttachable.h"
+#include "avatar/mesh/AttachPoint.h"
+#include "avatar/mesh/IAttachPointProvider.h"
+#include "avatar/mesh/IAttachable.h"
 #include "engine/Component.h"
 
 #include <memory>

@@ -8,9 +8,9 @@
 //     auto sword = assembler.CreateInstance(AbstractMeshData({}, {}, &hand), std::nullopt);
 //     sword->Mesh();   // the copy's root
 
-#include "avatar/api/IDisposable.h"
-#include "avatar/api/IMeshInstance.h"
 #include "avatar/mesh/AbstractMeshAssembler.h"
+#include "avatar/mesh/IDisposable.h"
+#include "avatar/mesh/IMeshInstance.h"
 #include "core/LogGroup.h"
 #include "engine/Component.h"
 

@@ -6,7 +6,7 @@
 //     auto& points = prop.AddComponent<StaticAttachPointList>();
 //     points.Entries = {{AttachPoint::VFX_Muzzle01, &muzzle}};
 
-#include "avatar/api/AttachPoint.h"
+#include "avatar/mesh/AttachPoint.h"
 #include "avatar/mesh/AttachPointProvider.h"
 #include "core/LogGroup.h"
 

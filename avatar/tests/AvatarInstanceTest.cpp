@@ -68,10 +68,10 @@ protected:
             RegionData{BodyRegion::Torso, {{true}}, false, RegionData::Side::Both}};
         PartTemplate("Belt", Type::LOWER_BODY).Regions = {
             RegionData{BodyRegion::Waist, {{true}}, false, RegionData::Side::Both}};
-        PartTemplate("Cap", Type::HEAD, AttachPoint::Prop_R_Hand);
-        PartTemplate("Sword", Type::MELEE_WEAPON, AttachPoint::Prop_R_Hand);
-        PartTemplate("Axe", Type::MELEE_WEAPON, AttachPoint::Prop_R_Hand);
-        PartTemplate("Bow", Type::RANGED_WEAPON, AttachPoint::Prop_R_Hand);
+        PartTemplate("Cap", Type::HEAD, Avatar::Mesh::AttachPoint::Prop_R_Hand);
+        PartTemplate("Sword", Type::MELEE_WEAPON, Avatar::Mesh::AttachPoint::Prop_R_Hand);
+        PartTemplate("Axe", Type::MELEE_WEAPON, Avatar::Mesh::AttachPoint::Prop_R_Hand);
+        PartTemplate("Bow", Type::RANGED_WEAPON, Avatar::Mesh::AttachPoint::Prop_R_Hand);
         Content.Failing.insert("Broken");
     }
 
@@ -365,7 +365,7 @@ TEST_F(AvatarInstanceTest, ColourAndWeightIndicesUpToTheLastValue)
 
 TEST_F(AvatarInstanceTest, OptionalAccessoryShowsOnlyWhileNothingCoversIt)
 {
-    PartTemplate("Shirt", Type::UPPER_BODY, AttachPoint::None, 4, {"Hips"},
+    PartTemplate("Shirt", Type::UPPER_BODY, Avatar::Mesh::AttachPoint::None, 4, {"Hips"},
                  [this](Engine::Runtime& runtime) -> Engine::GameObject&
                  {
                      auto& model = BuildModel(runtime, "ShirtModel", 4, {0}, {"Hips"}, "Cloth");

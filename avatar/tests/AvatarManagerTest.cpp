@@ -151,7 +151,7 @@ protected:
         Collectable("AVCO_Sword", Type::MELEE_WEAPON, {"Sword"});
         Colour("AVCO_Red", 0xC83C28);
         PartTemplate("Vest", Type::UPPER_BODY);
-        PartTemplate("Cap", Type::HEAD, AttachPoint::Prop_R_Hand);
+        PartTemplate("Cap", Type::HEAD, Avatar::Mesh::AttachPoint::Prop_R_Hand);
         m_subs.Move(Core::StaticCh<EvtAvatarDataUpdated>::Subscribe([this](const EvtAvatarDataUpdated& e)
                                                                     { Announced.push_back(e); }));
         m_subs.Move(Core::StaticCh<EvtCollectableCountUpdated>::Subscribe(
@@ -514,11 +514,12 @@ TEST_F(AvatarManagerTest, TheConflictQueryReadsThePartsOfAModelTheManagerMade)
 {
     BaseBody();
     const RegionData forehead{BodyRegion::Forehead, {{true}}, true, RegionData::Side::Both};
-    PartTemplate("Cap", Type::HEAD, AttachPoint::Prop_R_Hand).Regions = {forehead}; // the cap again, on the forehead
+    PartTemplate("Cap", Type::HEAD, Avatar::Mesh::AttachPoint::Prop_R_Hand).Regions = {
+        forehead}; // the cap again, on the forehead
     Collectable("AVCO_Goggles", Type::OPTICS, {"Goggles"});
-    PartTemplate("Goggles", Type::OPTICS, AttachPoint::Prop_R_Hand).Regions = {forehead};
+    PartTemplate("Goggles", Type::OPTICS, Avatar::Mesh::AttachPoint::Prop_R_Hand).Regions = {forehead};
     Collectable("AVCO_Shades", Type::OPTICS, {"Shades"});
-    PartTemplate("Shades", Type::OPTICS, AttachPoint::Prop_R_Hand);
+    PartTemplate("Shades", Type::OPTICS, Avatar::Mesh::AttachPoint::Prop_R_Hand);
     const auto lent = Core::Singleton<IAvatarManager>::Temp(Manager);
     auto screen = Manager.CreateInstance(nullptr, "player-1", {false, nullptr, State::FeatureState::PlayerProfile});
     bool loaded = false;

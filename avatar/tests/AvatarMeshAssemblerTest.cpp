@@ -94,7 +94,7 @@ protected:
         PlayerLook.BodyPart = {"AVCO_Vest", "AVCO_Cap"};
         Avatars.Player = PlayerLook;
     }
-    std::shared_ptr<IMeshInstance> Build(const AbstractMeshData& data)
+    std::shared_ptr<Avatar::Mesh::IMeshInstance> Build(const Avatar::Mesh::AbstractMeshData& data)
     {
         return Assembler.CreateInstance(data, std::nullopt);
     }
@@ -141,7 +141,8 @@ TEST_F(AvatarMeshAssemblerTest, AVariantDressesACopyAndTheSavedLookStaysAsItWas)
 
 TEST_F(AvatarMeshAssemblerTest, APlainPlacementBuildsThePreviousLookOrAnEmptyOneTheFirstTime)
 {
-    const AbstractMeshData plain(Engine::Vector3{}, Engine::Quaternion::Identity(), &Parent.GetTransform());
+    const Avatar::Mesh::AbstractMeshData plain(Engine::Vector3{}, Engine::Quaternion::Identity(),
+                                               &Parent.GetTransform());
     (void)Build(plain);
     (void)Build(Placement("", "Bot"));
     (void)Build(plain);

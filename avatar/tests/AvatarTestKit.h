@@ -10,8 +10,8 @@
 #include "avatar/BodyPart.h"
 #include "avatar/BodyPartRegionSet.h"
 #include "avatar/BodyRegion.h"
-#include "avatar/api/AbstractMeshAssembler.h"
 #include "avatar/mesh/ChildTransformAttachPoints.h"
+#include "avatar/mesh/IMeshAssembler.h"
 #include "boot/content/CatalogFreeAssetLoader.h"
 #include "boot/content/IAssetList.h"
 #include "boot/content/IAssetLoader.h"
@@ -156,12 +156,12 @@ private:
 };
 
 // A factory component that makes its model with a builder; may be told to throw.
-class TestAssembler final : public Engine::Component, public AbstractMeshAssembler
+class TestAssembler final : public Engine::Component, public Avatar::Mesh::IMeshAssembler
 {
 public:
     using Builder = std::function<Engine::GameObject&(Engine::Runtime&)>;
 
-    struct Instance final : IMeshInstance
+    struct Instance final : Avatar::Mesh::IMeshInstance
     {
         Engine::ObjectRef Made;
         [[nodiscard]] Engine::GameObject* Mesh() const override { return Made.Get(); }
@@ -169,7 +169,8 @@ public:
 
     explicit TestAssembler(Builder builder) : m_builder(std::move(builder)) {}
 
-    std::shared_ptr<IMeshInstance> CreateInstance(const AbstractMeshData& data, std::optional<int>) override
+    std::shared_ptr<Avatar::Mesh::IMeshInstance> CreateInstance(const Avatar::Mesh::AbstractMeshData& data,
+                                                                std::optional<int>) override
     {
         if (Throws)
             throw std::runtime_error("assembler broke");
@@ -311,7 +312,7 @@ protected:
     // A part template registered in content under its address: the BodyPart of the type, a factory building the
     // model (skinned to the bones, or for an attach point).
     BodyPart& PartTemplate(const std::string& address, Protos::Gmt::AvPartProto_Type type,
-                           AttachPoint attachAt = AttachPoint::None, int triangles = 4,
+                           Avatar::Mesh::AttachPoint attachAt = Avatar::Mesh::AttachPoint::None, int triangles = 4,
                            std::vector<std::string> bones = {"Hips", "Spine"}, TestAssembler::Builder builder = {})
     {
         auto& object = Runtime().CreateObject(address);

@@ -5,7 +5,7 @@
 #include "avatar/OptionalAccessory.h"
 #include "avatar/Part.h"
 #include "avatar/RegionData.h"
-#include "avatar/api/IAttachable.h"
+#include "avatar/mesh/IAttachable.h"
 #include "avatar/mesh/SimpleMeshAssembler.h"
 #include "avatar/tests/AvatarTestKit.h"
 #include "engine/Cloth.h"
@@ -110,7 +110,7 @@ TEST_F(PartSetTest, SkinnedPartRebindsBonesByNameAndDropsItsOwnSkeleton)
 {
     AvatarInstance& avatar = Avatar();
     Collectable("AVCO_Vest", Type::UPPER_BODY, {"Vest"});
-    PartTemplate("Vest", Type::UPPER_BODY, AttachPoint::None, 4, {"Hips", "Tail", "Spine"});
+    PartTemplate("Vest", Type::UPPER_BODY, Avatar::Mesh::AttachPoint::None, 4, {"Hips", "Tail", "Spine"});
     bool loaded = false;
     auto set = Load(avatar, "AVCO_Vest", &loaded);
     ASSERT_TRUE(loaded);
@@ -162,7 +162,7 @@ TEST_F(PartSetTest, UnreadableMeshShowsAndTakesColoursButSupportsNoMask)
     AvatarInstance& avatar = Avatar();
     Colour("AVCO_Red", 0x00FF0000);
     auto& part =
-        PartTemplate("Vest", Type::UPPER_BODY, AttachPoint::None, 4, {"Hips"},
+        PartTemplate("Vest", Type::UPPER_BODY, Avatar::Mesh::AttachPoint::None, 4, {"Hips"},
                      [this](Engine::Runtime& runtime) -> Engine::GameObject&
                      {
                          auto& model = BuildModel(runtime, "Stiff", 4, {0}, {"Hips"}, "Cloth");
@@ -234,14 +234,14 @@ TEST_F(PartSetTest, AttachedPartHangsOnItsPointWithTheAssetIdOfASimpleModel)
 {
     AvatarInstance& avatar = Avatar();
     Collectable("AVCO_Sword", Type::MELEE_WEAPON, {"Sword"});
-    PartTemplate("Sword", Type::MELEE_WEAPON, AttachPoint::Prop_R_Hand, 4, {},
+    PartTemplate("Sword", Type::MELEE_WEAPON, Avatar::Mesh::AttachPoint::Prop_R_Hand, 4, {},
                  [this](Engine::Runtime& runtime) -> Engine::GameObject&
                  {
                      auto& model = BuildModel(runtime, "SwordModel", 2, {0}, {}, "Steel");
                      model.AddComponent<Mesh::SimpleMeshInstance>();
                      return model;
                  });
-    PartTemplate("Cap", Type::HEAD, AttachPoint::Prop_R_Hand);
+    PartTemplate("Cap", Type::HEAD, Avatar::Mesh::AttachPoint::Prop_R_Hand);
     bool loaded = false;
     auto set = Load(avatar, "AVCO_Sword", &loaded);
     ASSERT_TRUE(loaded);
@@ -263,7 +263,7 @@ TEST_F(PartSetTest, AttachedPartHangsOnItsPointWithTheAssetIdOfASimpleModel)
 TEST_F(PartSetTest, ClothAndWeaponPartsAreNeverBaked)
 {
     AvatarInstance& avatar = Avatar();
-    PartTemplate("Cape", Type::BACKPACK, AttachPoint::None, 4, {"Hips"},
+    PartTemplate("Cape", Type::BACKPACK, Avatar::Mesh::AttachPoint::None, 4, {"Hips"},
                  [this](Engine::Runtime& runtime) -> Engine::GameObject&
                  {
                      auto& model = BuildModel(runtime, "CapeModel", 4, {0}, {"Hips"}, "Cloth");
@@ -273,7 +273,7 @@ TEST_F(PartSetTest, ClothAndWeaponPartsAreNeverBaked)
                      return model;
                  });
     PartTemplate("Shirt", Type::UPPER_BODY);
-    PartTemplate("Gun", Type::RANGED_WEAPON, AttachPoint::Prop_R_Hand);
+    PartTemplate("Gun", Type::RANGED_WEAPON, Avatar::Mesh::AttachPoint::Prop_R_Hand);
     struct Case
     {
         std::string address;
@@ -292,7 +292,7 @@ TEST_F(PartSetTest, ReleasingAnImmediateLoadLeavesTheCallersListAlone)
 {
     AvatarInstance& avatar = Avatar();
     auto& vest = PartTemplate("Vest", Type::UPPER_BODY);
-    auto& cap = PartTemplate("Cap", Type::HEAD, AttachPoint::Prop_R_Hand);
+    auto& cap = PartTemplate("Cap", Type::HEAD, Avatar::Mesh::AttachPoint::Prop_R_Hand);
     std::vector<Engine::GameObject*> templates{&vest.Owner(), &cap.Owner()};
     PartSet set(avatar);
     ASSERT_TRUE(set.LoadAndInstantiateSync(templates));

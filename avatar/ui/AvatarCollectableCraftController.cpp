@@ -313,7 +313,7 @@ void AvatarCollectableCraftController::CraftCostume()
 {
     _elements->Button(kCraftButton).SetInteractable(false);
     const auto& data = _avatarCollectableUIData;
-    const std::weak_ptr<int> life = _life;
+    const std::weak_ptr<int> life = m_life;
     if (Tier() != nullptr)
     {
         if (auto* badges = Core::Singleton<Ruvadi::UI::Screens::IBadgeDisplayManager>::Get()) // absent: no badges
@@ -371,8 +371,8 @@ void AvatarCollectableCraftController::OnAvatarCollectableCrafted()
     _elements->Button(kCraftButton).SetInteractable(true);
     _elements->Rect(kCraftPage).SetActive(false, false);
     _log->Trace("Avatar collectable crafted. Show gear stats popup");
-    if (_observers.Crafted)
-        _observers.Crafted(_avatarCollectableUIData.AvatarCollectableId, "SUCCESS");
+    if (m_observers.Crafted)
+        m_observers.Crafted(_avatarCollectableUIData.AvatarCollectableId, "SUCCESS");
     if (_onGearCrafted)
         _onGearCrafted();
 }
@@ -381,8 +381,8 @@ void AvatarCollectableCraftController::OnAvatarCollectableCraftFailed(const std:
 {
     _elements->Button(kCraftButton).SetInteractable(true);
     _log->Error(kCraftFailed, _avatarCollectableUIData.AvatarCollectableId, error);
-    if (_observers.Crafted)
-        _observers.Crafted(_avatarCollectableUIData.AvatarCollectableId, error.empty() ? "refused" : error);
+    if (m_observers.Crafted)
+        m_observers.Crafted(_avatarCollectableUIData.AvatarCollectableId, error.empty() ? "refused" : error);
 }
 
 // --- Equipping
@@ -403,7 +403,7 @@ void AvatarCollectableCraftController::OnEquipCostume()
 void AvatarCollectableCraftController::DoEquip()
 {
     const std::string id = _avatarCollectableUIData.AvatarCollectableId;
-    const std::weak_ptr<int> life = _life;
+    const std::weak_ptr<int> life = m_life;
     AvatarHelper::GetConflictingPartsNonAlloc(id, _conflictingPartsCache, State::FeatureState::Map)
         .OnCompleted(
             [this, life, id](const Engine::AsyncOperation& done)
@@ -433,8 +433,8 @@ void AvatarCollectableCraftController::DoEquip()
                 _elements->Rect(kEquippedPage).SetActive(true, false);
                 const auto saved = [this, life, id](const char* status)
                 {
-                    if (!life.expired() && _observers.EquipSaved)
-                        _observers.EquipSaved(id, status);
+                    if (!life.expired() && m_observers.EquipSaved)
+                        m_observers.EquipSaved(id, status);
                 };
                 avatars->UpdateSavedAvatarData(
                     look, nullptr, preset, [saved] { saved("SUCCESS"); }, [saved] { saved("failed"); });

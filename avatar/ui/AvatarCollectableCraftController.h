@@ -65,7 +65,7 @@ public:
         std::function<void(const std::string& id, const std::string& status)> Crafted;
         std::function<void(const std::string& id, const std::string& status)> EquipSaved;
     };
-    void SetObservers(Observers observers) { _observers = std::move(observers); }
+    void SetObservers(Observers observers) { m_observers = std::move(observers); }
 
     void ShowCraftPopup(const Progression::AvatarCollectableUIData& data) override;
     void ShowCostumeEquip() override;
@@ -108,9 +108,9 @@ private:
     Action _onCloseOverlay;
     Action _onGearCrafted;
     std::unique_ptr<Elements> _elements;
-    Observers _observers;
+    Observers m_observers;
     // Replies that arrive after the popup is gone find this expired.
-    std::shared_ptr<int> _life = std::make_shared<int>(0);
+    std::shared_ptr<int> m_life = std::make_shared<int>(0);
 };
 
 } // namespace Ruvadi::Avatar::UI

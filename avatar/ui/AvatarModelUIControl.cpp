@@ -28,7 +28,7 @@ using Animation::Events::PropAttackCategory;
 namespace
 {
 
-std::optional<PropAttackCategory> CategoryOf(const std::vector<AbstractMeshAssembler*>& instances)
+std::optional<PropAttackCategory> CategoryOf(const std::vector<Avatar::Mesh::IMeshAssembler*>& instances)
 {
     if (instances.empty() || instances.front() == nullptr)
         return std::nullopt;
@@ -98,9 +98,9 @@ void AvatarModelUIControl::HandleDataUpdate(const F::ModelElementData& data)
         if (reset)
             reset();
     };
-    if (_avatar == nullptr && !_loading)
+    if (_avatar == nullptr && !m_loading)
         LoadAvatar(data._customData, afterLoad);
-    else if (!_loading)
+    else if (!m_loading)
         afterLoad();
 }
 
@@ -135,14 +135,14 @@ void AvatarModelUIControl::LoadAvatar(const std::shared_ptr<const Protos::Gmt::P
         Log().Error("Avatar control {0}: the avatar system made no instance", Id());
         return;
     }
-    _loading = true;
+    m_loading = true;
     avatars.InitInstanceAsync(_avatar, *look, layer)
         .OnCompleted(
-            [this, life = std::weak_ptr<int>(_life), then = std::move(then)](const auto& done)
+            [this, life = std::weak_ptr<int>(m_life), then = std::move(then)](const auto& done)
             {
                 if (life.expired())
                     return;
-                _loading = false;
+                m_loading = false;
                 if (done.Status() != Engine::AsyncOperationStatus::Succeeded)
                 {
                     Log().Error("Avatar control {0}: the avatar did not build", Id());
@@ -166,7 +166,7 @@ void AvatarModelUIControl::UpdateAvatar(std::shared_ptr<const Protos::Gmt::Playe
     Core::Singleton<IAvatarManager>::Require()
         .UpdateInstance(_avatar, *look)
         .OnCompleted(
-            [this, life = std::weak_ptr<int>(_life)](const auto& done)
+            [this, life = std::weak_ptr<int>(m_life)](const auto& done)
             {
                 if (life.expired())
                     return;
@@ -213,8 +213,8 @@ void AvatarModelUIControl::Unload()
     if (_avatar != nullptr)
         _avatar->Dispose();
     _avatar.reset();
-    _loading = false;
-    _life = std::make_shared<int>(0); // loads under way report to nobody
+    m_loading = false;
+    m_life = std::make_shared<int>(0); // loads under way report to nobody
 }
 
 } // namespace Ruvadi::Avatar::UI

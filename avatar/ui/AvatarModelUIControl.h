@@ -80,10 +80,10 @@ private:
     void AssignPossibleOverridenAnimation();
 
     std::shared_ptr<IAvatarInstance> _avatar;
-    bool _loading = false;
+    bool m_loading = false;
     std::shared_ptr<const Engine::AnimationClip> _overrideAnimationClip;
     Animation::Events::PropAttackCategory _propAttackCategory = Animation::Events::PropAttackCategory::Brawler;
-    std::shared_ptr<int> _life = std::make_shared<int>(0);
+    std::shared_ptr<int> m_life = std::make_shared<int>(0);
 };
 
 } // namespace Ruvadi::Avatar::UI

@@ -2,7 +2,7 @@
 
 #include "animation/api/AnimationSet.h"
 #include "animation/api/IBasicAnimatedActor.h"
-#include "avatar/api/IMeshInstance.h"
+#include "avatar/mesh/IMeshInstance.h"
 #include "avatar/ui/CharacterScreenEvents.h"
 #include "core/MiscHelper.h"
 #include "core/StaticCh.h"
@@ -55,7 +55,7 @@ void CharacterInfoModelManager::DisposeSlot(int slot)
     if (auto* actor = Actor(slot))
         actor->Dispose();
     _actors[static_cast<std::size_t>(slot)] = {};
-    _loadTokens[static_cast<std::size_t>(slot)].reset();
+    m_loadTokens[static_cast<std::size_t>(slot)].reset();
 }
 
 void CharacterInfoModelManager::LoadCharacter(const std::string& key, int slot)
@@ -76,7 +76,7 @@ void CharacterInfoModelManager::LoadCharacter(const std::string& key, int slot)
     // The ready call finds the actor's slot when it comes: a step may have moved the actor, and an actor may be
     // ready within its own creation, before its slot holds it.
     auto token = std::make_shared<const int>(slot);
-    _loadTokens[at] = token;
+    m_loadTokens[at] = token;
     const std::weak_ptr<const int> weakToken = token;
     auto* actor = IBasicAnimatedActor::Instantiate(
         GetRuntime(), key, &Owner().GetTransform(), {1.0F, 1.0F, 1.0F}, _idleFidgetConfig,
@@ -84,10 +84,10 @@ void CharacterInfoModelManager::LoadCharacter(const std::string& key, int slot)
         {
             const auto held = weakToken.lock();
             for (int s = 0; held != nullptr && s < NUM_CHARS_LOADED; ++s)
-                if (_loadTokens[static_cast<std::size_t>(s)] == held)
+                if (m_loadTokens[static_cast<std::size_t>(s)] == held)
                 {
                     if (Actor(s) == nullptr)
-                        _readyWhileCreating = true;
+                        m_readyWhileCreating = true;
                     else
                         OnActorReadyCallback(s);
                     return;
@@ -96,7 +96,7 @@ void CharacterInfoModelManager::LoadCharacter(const std::string& key, int slot)
         std::nullopt, IBasicAnimatedActor::DEFAULT_FEATURE_ANIMS);
     if (actor == nullptr)
     {
-        _readyWhileCreating = false;
+        m_readyWhileCreating = false;
         return; // no actor factory or no configuration: logged where it failed
     }
     _actors[at] = Engine::MakeWeakRef(actor);
@@ -105,7 +105,7 @@ void CharacterInfoModelManager::LoadCharacter(const std::string& key, int slot)
         auto& transform = actor->Owner().GetTransform();
         transform.SetPositionAndRotation(CharacterPositions[at]->Position(), transform.Rotation());
     }
-    if (std::exchange(_readyWhileCreating, false))
+    if (std::exchange(m_readyWhileCreating, false))
         OnActorReadyCallback(slot);
 }
 
@@ -151,9 +151,9 @@ void CharacterInfoModelManager::OnCycle(const EvtRosterScreenCycle& evt)
         _actors[2] = _actors[1];
         _actors[1] = _actors[0];
         _actors[0] = {};
-        _loadTokens[2] = std::move(_loadTokens[1]);
-        _loadTokens[1] = std::move(_loadTokens[0]);
-        _loadTokens[0].reset();
+        m_loadTokens[2] = std::move(m_loadTokens[1]);
+        m_loadTokens[1] = std::move(m_loadTokens[0]);
+        m_loadTokens[0].reset();
         _charIds[2] = std::move(_charIds[1]);
         _charIds[1] = std::move(_charIds[0]);
         _charIds[0].clear();
@@ -166,9 +166,9 @@ void CharacterInfoModelManager::OnCycle(const EvtRosterScreenCycle& evt)
         _actors[0] = _actors[1];
         _actors[1] = _actors[2];
         _actors[2] = {};
-        _loadTokens[0] = std::move(_loadTokens[1]);
-        _loadTokens[1] = std::move(_loadTokens[2]);
-        _loadTokens[2].reset();
+        m_loadTokens[0] = std::move(m_loadTokens[1]);
+        m_loadTokens[1] = std::move(m_loadTokens[2]);
+        m_loadTokens[2].reset();
         _charIds[0] = std::move(_charIds[1]);
         _charIds[1] = std::move(_charIds[2]);
         _charIds[2].clear();

@@ -66,8 +66,8 @@ private:
     std::array<Engine::WeakRef<Animation::IBasicAnimatedActor>, NUM_CHARS_LOADED> _actors;
     std::array<std::string, NUM_CHARS_LOADED> _charIds;
     std::array<bool, NUM_CHARS_LOADED> _charReady{};
-    std::array<std::shared_ptr<const int>, NUM_CHARS_LOADED> _loadTokens;
-    bool _readyWhileCreating = false;
+    std::array<std::shared_ptr<const int>, NUM_CHARS_LOADED> m_loadTokens;
+    bool m_readyWhileCreating = false;
     Core::ChList _chList;
 };
 

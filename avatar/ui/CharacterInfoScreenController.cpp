@@ -242,16 +242,16 @@ void CharacterInfoScreenController::MakeButtons()
 
 void CharacterInfoScreenController::MakeListsAndAnimators()
 {
-    _trainingList = F::MakeElement<F::ListElement>("chinfo_training_list", kController);
-    _ranksList = F::MakeElement<F::ListElement>("tr_ranks_list", kController);
-    _screenAnimator = F::MakeElement<F::AnimatorElement>("characterInfo_animator", kController);
-    _badgeAnimator = F::MakeElement<F::AnimatorElement>("character_badge_animator", kController);
-    _screenAnimator->SubscribeToNotification("chinfo-hide",
-                                             [this](const F::AnimatorUIControlNotification&) { OnHideComplete(); });
-    _screenAnimator->SubscribeToNotification("chinfo-rank-hidden", [this](const F::AnimatorUIControlNotification&)
-                                             { Rect("chinfo_rect_rank_overlay").SetActive(false, false); });
-    _screenAnimator->SubscribeToNotification("chinfo-popup-hidden",
-                                             [this](const F::AnimatorUIControlNotification&) { OnPopupHidden(); });
+    m_trainingList = F::MakeElement<F::ListElement>("chinfo_training_list", kController);
+    m_ranksList = F::MakeElement<F::ListElement>("tr_ranks_list", kController);
+    m_screenAnimator = F::MakeElement<F::AnimatorElement>("characterInfo_animator", kController);
+    m_badgeAnimator = F::MakeElement<F::AnimatorElement>("character_badge_animator", kController);
+    m_screenAnimator->SubscribeToNotification("chinfo-hide",
+                                              [this](const F::AnimatorUIControlNotification&) { OnHideComplete(); });
+    m_screenAnimator->SubscribeToNotification("chinfo-rank-hidden", [this](const F::AnimatorUIControlNotification&)
+                                              { Rect("chinfo_rect_rank_overlay").SetActive(false, false); });
+    m_screenAnimator->SubscribeToNotification("chinfo-popup-hidden",
+                                              [this](const F::AnimatorUIControlNotification&) { OnPopupHidden(); });
 }
 
 void CharacterInfoScreenController::MakePopups()
@@ -365,7 +365,7 @@ F::FieldElementList CharacterInfoScreenController::FieldElements() const
         fields.push_back(element);
     for (const auto& [id, element] : _elements->Tweens)
         fields.push_back(element);
-    fields.insert(fields.end(), {_trainingList, _ranksList, _screenAnimator, _badgeAnimator});
+    fields.insert(fields.end(), {m_trainingList, m_ranksList, m_screenAnimator, m_badgeAnimator});
     return fields;
 }
 
@@ -425,9 +425,9 @@ void CharacterInfoScreenController::UpdateCharacter(const std::string& key)
     if (key.empty())
         return;
     StopCountdown();
-    _neighbours = Neighbours(_rosterList, _rosterListIndex);
+    m_neighbours = Neighbours(_rosterList, _rosterListIndex);
     Core::StaticCh<EvtRosterScreenCharacterUpdated>::Send(
-        EvtRosterScreenCharacterUpdated{_neighbours.first, key, _neighbours.second});
+        EvtRosterScreenCharacterUpdated{m_neighbours.first, key, m_neighbours.second});
 
     const auto& roster = Core::Singleton<State::IRosterManager>::Require();
     _selectedCharacterKey = key;
@@ -456,7 +456,7 @@ void CharacterInfoScreenController::UpdateCharacter(const std::string& key)
     std::string identity;
     (void)texts.TryResolveString(texts.GetCharacterTextValueKey(F::CharacterFieldEnum::HeroName, key), name);
     (void)texts.TryResolveString(texts.GetCharacterTextValueKey(F::CharacterFieldEnum::IdentityFull, key), identity);
-    _badgeAnimator->SetBool(Hash("SecondaryVisible"), name != identity);
+    m_badgeAnimator->SetBool(Hash("SecondaryVisible"), name != identity);
 }
 
 void CharacterInfoScreenController::ShowShards(const State::IRosterManager& roster, const std::string& key)
@@ -518,14 +518,14 @@ void CharacterInfoScreenController::SetAvailability()
         return;
     Core::Singleton<Core::IUpdateManager>::Require().Add(
         Core::UpdateFunc::Of<&CharacterInfoScreenController::OnUpdate>(*this));
-    _countdownRunning = true;
+    m_countdownRunning = true;
 }
 
 void CharacterInfoScreenController::StopCountdown()
 {
-    if (!_countdownRunning)
+    if (!m_countdownRunning)
         return;
-    _countdownRunning = false;
+    m_countdownRunning = false;
     Core::Singleton<Core::IUpdateManager>::Require().Remove(
         Core::UpdateFunc::Of<&CharacterInfoScreenController::OnUpdate>(*this));
 }
@@ -534,7 +534,7 @@ Core::RepeatCall CharacterInfoScreenController::OnUpdate(float /*dt*/)
 {
     if (_playerCharacter == nullptr)
     {
-        _countdownRunning = false;
+        m_countdownRunning = false;
         return Core::RepeatCall::Done;
     }
     const auto& clock = Core::Singleton<State::IClockManager>::Require();
@@ -546,7 +546,7 @@ Core::RepeatCall CharacterInfoScreenController::OnUpdate(float /*dt*/)
                  reason == Reason::AwayMission
                      ? Tokens({F::TextReference(F::TokenTypeEnum::AwayMission, "AwayMission1")})
                      : nullptr);
-    _countdownRunning = false;
+    m_countdownRunning = false;
     return Core::RepeatCall::Done;
 }
 
@@ -557,7 +557,7 @@ void CharacterInfoScreenController::GetCharacterLevelRewards()
     if (nodeIds.empty())
     {
         _avatarItemSubControllers.clear();
-        _trainingList->SetListData(nullptr);
+        m_trainingList->SetListData(nullptr);
         return;
     }
     // Get: none in a boot without the shared screens (a sample): no reward picture or row
@@ -610,9 +610,9 @@ void CharacterInfoScreenController::GetCharacterLevelRewards()
         auto rows = std::make_shared<std::vector<std::shared_ptr<F::ISubController>>>();
         for (const auto& row : _avatarItemSubControllers)
             rows->push_back(row.Row);
-        _trainingList->SetListData(std::move(rows));
+        m_trainingList->SetListData(std::move(rows));
     }
-    _trainingList->RefreshList();
+    m_trainingList->RefreshList();
 }
 
 void CharacterInfoScreenController::OnNextClicked(bool isLeft)
@@ -636,26 +636,26 @@ void CharacterInfoScreenController::ToggleCharacterSwitching(bool locked)
     Button("chinfo_btn_right").SetInteractable(!locked);
     auto& updates = Core::Singleton<Core::IUpdateManager>::Require();
     const auto step = Core::UpdateFunc::Of<&CharacterInfoScreenController::OnArrowsLockedUpdate>(*this);
-    if (_arrowsLocked)
+    if (m_arrowsLocked)
         updates.Remove(step);
-    _arrowsLocked = locked;
-    _arrowsLockedFor = 0.0F;
+    m_arrowsLocked = locked;
+    m_arrowsLockedFor = 0.0F;
     if (locked)
         updates.Add(step);
 }
 
 Core::RepeatCall CharacterInfoScreenController::OnArrowsLockedUpdate(float dt)
 {
-    if (!_arrowsLocked)
+    if (!m_arrowsLocked)
         return Core::RepeatCall::Done;
-    _arrowsLockedFor += dt;
-    if (_arrowsLockedFor < kArrowFallbackSeconds)
+    m_arrowsLockedFor += dt;
+    if (m_arrowsLockedFor < kArrowFallbackSeconds)
         return Core::RepeatCall::Again;
     Log().Warning("The character models of {0} were not all ready after {1} s: the arrows are enabled again",
                   _selectedCharacterKey, kArrowFallbackSeconds);
     Button("chinfo_btn_left").SetInteractable(true);
     Button("chinfo_btn_right").SetInteractable(true);
-    _arrowsLocked = false;
+    m_arrowsLocked = false;
     return Core::RepeatCall::Done;
 }
 
@@ -663,13 +663,13 @@ void CharacterInfoScreenController::ShowPopup()
 {
     Button("chinfo_btn_back").SetInteractable(false);
     Rect("chinfo_rect_popup").SetActive(true, false);
-    _screenAnimator->SetTrigger(Hash("ShowPopup"));
+    m_screenAnimator->SetTrigger(Hash("ShowPopup"));
 }
 
 void CharacterInfoScreenController::OnPopupClosed()
 {
     Rect("chinfo_rect_popup").SetActive(false, false);
-    _screenAnimator->SetTrigger(Hash("HidePopup"));
+    m_screenAnimator->SetTrigger(Hash("HidePopup"));
 }
 
 void CharacterInfoScreenController::TurnOffAllRects()
@@ -692,7 +692,7 @@ void CharacterInfoScreenController::OnRankClicked()
     Rect("chinfo_rect_rank_overlay_ranks").SetActive(true, false);
     Rect("chinfo_rect_rank_overlay_crafting").SetActive(false, false);
     Rect("chinfo_rect_rank_overlay").SetActive(true, false);
-    _screenAnimator->SetTrigger(Hash("ShowOverlay"));
+    m_screenAnimator->SetTrigger(Hash("ShowOverlay"));
 }
 
 void CharacterInfoScreenController::ShowCraftPopup(const Progression::AvatarCollectableUIData& data)
@@ -724,10 +724,10 @@ void CharacterInfoScreenController::DismissGearPopup()
 
 void CharacterInfoScreenController::OnBackClicked()
 {
-    _screenAnimator->SetTrigger(Hash("HidePopup"));
+    m_screenAnimator->SetTrigger(Hash("HidePopup"));
     TurnOffAllRects();
-    _badgeAnimator->SetBool(Hash("Visible"), false);
-    _screenAnimator->SetBool(Hash("Visible"), false);
+    m_badgeAnimator->SetBool(Hash("Visible"), false);
+    m_screenAnimator->SetBool(Hash("Visible"), false);
     Log().Trace("Hide Started");
 }
 
@@ -741,8 +741,8 @@ void CharacterInfoScreenController::OnScreenOpened()
 {
     Button("chinfo_btn_back").SetInteractable(true);
     Button("chinfo_btn_hide_popup").SetInteractable(true);
-    _badgeAnimator->SetBool(Hash("Visible"), true);
-    _screenAnimator->SetBool(Hash("Visible"), true);
+    m_badgeAnimator->SetBool(Hash("Visible"), true);
+    m_screenAnimator->SetBool(Hash("Visible"), true);
 
     // One camera at a time: what an earlier opening left is released before the new load.
     ReleaseCamera();
@@ -802,7 +802,7 @@ void CharacterInfoScreenController::OnScreenClosed()
 {
     // A popup still over the screen hides with it; the camera and the countdown go in every case.
     if (Rect("chinfo_rect_popup").Visible())
-        _screenAnimator->SetTrigger(Hash("HidePopup"));
+        m_screenAnimator->SetTrigger(Hash("HidePopup"));
     StopCountdown();
     ReleaseCamera();
 }
@@ -844,7 +844,7 @@ void CharacterInfoScreenController::Finalise()
 {
     _ch.Dispose();
     StopCountdown();
-    if (_arrowsLocked)
+    if (m_arrowsLocked)
         ToggleCharacterSwitching(false);
     ReleaseCamera();
 }

@@ -118,8 +118,8 @@ public:
     [[nodiscard]] int RosterListIndex() const { return _rosterListIndex; }
     [[nodiscard]] const std::vector<std::string>& RosterList() const { return _rosterList; }
     [[nodiscard]] bool Unlocked() const { return _unlocked; }
-    [[nodiscard]] bool CountdownRunning() const { return _countdownRunning; }
-    [[nodiscard]] bool ArrowsLocked() const { return _arrowsLocked; }
+    [[nodiscard]] bool CountdownRunning() const { return m_countdownRunning; }
+    [[nodiscard]] bool ArrowsLocked() const { return m_arrowsLocked; }
     [[nodiscard]] bool CameraHeld() const { return _cameraInstance != nullptr || _cameraAssetList != nullptr; }
     [[nodiscard]] const std::string& CtaScreen() const { return _ctaScreen; }
     [[nodiscard]] std::size_t AvatarItemRowCount() const { return _avatarItemSubControllers.size(); }
@@ -129,15 +129,15 @@ public:
         return index < _avatarItemSubControllers.size() ? _avatarItemSubControllers[index].Row.get() : nullptr;
     }
     // The last neighbours sent.
-    [[nodiscard]] const std::pair<std::string, std::string>& ShownNeighbours() const { return _neighbours; }
+    [[nodiscard]] const std::pair<std::string, std::string>& ShownNeighbours() const { return m_neighbours; }
 
     [[nodiscard]] F::TextElement& Text(const std::string& id) const;
     [[nodiscard]] F::RectElement& Rect(const std::string& id) const;
     [[nodiscard]] F::ButtonElement& Button(const std::string& id) const;
     [[nodiscard]] F::ImageElement& Image(const std::string& id) const;
-    [[nodiscard]] F::AnimatorElement& ScreenAnimator() const { return *_screenAnimator; }
-    [[nodiscard]] F::AnimatorElement& BadgeAnimator() const { return *_badgeAnimator; }
-    [[nodiscard]] F::ListElement& TrainingList() const { return *_trainingList; }
+    [[nodiscard]] F::AnimatorElement& ScreenAnimator() const { return *m_screenAnimator; }
+    [[nodiscard]] F::AnimatorElement& BadgeAnimator() const { return *m_badgeAnimator; }
+    [[nodiscard]] F::ListElement& TrainingList() const { return *m_trainingList; }
     // The craft popup the screen owns (null before it is made).
     [[nodiscard]] Avatar::AvatarCollectableCraftController* CraftPopup() const
     {
@@ -183,10 +183,10 @@ private:
     void OnCameraLoaded();
 
     std::unique_ptr<Elements> _elements;
-    std::shared_ptr<F::AnimatorElement> _screenAnimator;
-    std::shared_ptr<F::AnimatorElement> _badgeAnimator;
-    std::shared_ptr<F::ListElement> _trainingList;
-    std::shared_ptr<F::ListElement> _ranksList;
+    std::shared_ptr<F::AnimatorElement> m_screenAnimator;
+    std::shared_ptr<F::AnimatorElement> m_badgeAnimator;
+    std::shared_ptr<F::ListElement> m_trainingList;
+    std::shared_ptr<F::ListElement> m_ranksList;
 
     std::string _selectedCharacterKey;
     bool _unlocked = false;
@@ -195,14 +195,14 @@ private:
     std::vector<std::string> _rosterList;
     int _rosterListIndex = -1;
     std::string _ctaScreen;
-    std::pair<std::string, std::string> _neighbours;
+    std::pair<std::string, std::string> m_neighbours;
     std::shared_ptr<Boot::Content::IAssetList> _cameraAssetList;
     std::shared_ptr<Map::ICameraInstance> _cameraInstance;
     std::unique_ptr<Avatar::AvatarCollectableCraftController> _avatarCollectableCraftController;
     std::vector<AvatarItemRow> _avatarItemSubControllers;
-    bool _countdownRunning = false;
-    bool _arrowsLocked = false;
-    float _arrowsLockedFor = 0.0F;
+    bool m_countdownRunning = false;
+    bool m_arrowsLocked = false;
+    float m_arrowsLockedFor = 0.0F;
     Core::ChList _ch;
 };
 

@@ -2,7 +2,7 @@
 
 #include "animation/api/AnimationSet.h"
 #include "animation/api/IBasicAnimatedActor.h"
-#include "avatar/api/IMeshInstance.h"
+#include "avatar/mesh/IMeshInstance.h"
 #include "avatar/ui/CharacterScreenEvents.h"
 #include "core/LogGroup.h"
 #include "core/MiscHelper.h"
@@ -47,7 +47,7 @@ void CharacterModelUIControl::ProcessNewData(const F::ModelElementData& data)
     }
     if (data._charId.empty())
         return;
-    if (_shownKey != data._charId)
+    if (m_shownKey != data._charId)
         LoadCharacterModel(data._charId);
     else
         UnloadVisuals(); // a repeated request for the shown character removes it
@@ -56,7 +56,7 @@ void CharacterModelUIControl::ProcessNewData(const F::ModelElementData& data)
 void CharacterModelUIControl::LoadCharacterModel(const std::string& charId)
 {
     UnloadVisuals();
-    _shownKey = charId;
+    m_shownKey = charId;
     std::optional<int> layer;
     if (!_layerOverride.empty())
     {
@@ -68,18 +68,18 @@ void CharacterModelUIControl::LoadCharacterModel(const std::string& charId)
     auto* actor = IBasicAnimatedActor::Instantiate(
         GetRuntime(), charId, _modelParent != nullptr ? _modelParent : &Owner().GetTransform(), {1.0F, 1.0F, 1.0F},
         _idleFidgetConfig,
-        [this, token = std::weak_ptr<const int>(_loadToken = std::make_shared<const int>(0))]
+        [this, token = std::weak_ptr<const int>(m_loadToken = std::make_shared<const int>(0))]
         {
             if (token.expired())
                 return; // a load this control has given up
             if (_animatedActor.Get() == nullptr)
-                _readyWhileCreating = true; // within the actor's creation: handled once it is held
+                m_readyWhileCreating = true; // within the actor's creation: handled once it is held
             else
                 OnActorReadyCallback();
         },
         layer, IBasicAnimatedActor::DEFAULT_FEATURE_ANIMS);
     _animatedActor = actor != nullptr ? Engine::MakeWeakRef(actor) : Engine::WeakRef<IBasicAnimatedActor>();
-    if (std::exchange(_readyWhileCreating, false) && actor != nullptr)
+    if (std::exchange(m_readyWhileCreating, false) && actor != nullptr)
         OnActorReadyCallback();
 }
 
@@ -115,11 +115,16 @@ void CharacterModelUIControl::OnActorReadyCallback()
 
 void CharacterModelUIControl::UnloadVisuals()
 {
-    _shownKey.clear();
-    _loadToken.reset();
+    m_shownKey.clear();
+    m_loadToken.reset();
     if (auto* actor = _animatedActor.Get())
         actor->Dispose();
     _animatedActor = {};
+}
+
+Animation::IBasicAnimatedActor* CharacterModelUIControl::AnimatedActor() const
+{
+    return _animatedActor.Get();
 }
 
 } // namespace Ruvadi::Avatar::UI

@@ -62,8 +62,8 @@ public:
     void UnloadVisuals();
 
     // The key shown (or loading); empty when nothing is.
-    [[nodiscard]] const std::string& ShownKey() const { return _shownKey; }
-    [[nodiscard]] Animation::IBasicAnimatedActor* AnimatedActor() const { return _animatedActor.Get(); }
+    [[nodiscard]] const std::string& ShownKey() const { return m_shownKey; }
+    [[nodiscard]] Animation::IBasicAnimatedActor* AnimatedActor() const;
 
 protected:
     [[nodiscard]] const Core::LogGroup& Log() const override;
@@ -73,10 +73,10 @@ protected:
     void OnCleanup() override { UnloadVisuals(); }
 
 private:
-    std::string _shownKey;
+    std::string m_shownKey;
     Engine::WeakRef<Animation::IBasicAnimatedActor> _animatedActor;
-    std::shared_ptr<const int> _loadToken;
-    bool _readyWhileCreating = false;
+    std::shared_ptr<const int> m_loadToken;
+    bool m_readyWhileCreating = false;
 };
 
 } // namespace Ruvadi::Avatar::UI

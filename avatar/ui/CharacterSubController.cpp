@@ -249,17 +249,17 @@ void CharacterSubController::SetCharacterBusyState(bool busy)
 
 void CharacterSubController::StartCountdown()
 {
-    _shownSecondsLeft = -1;
+    m_shownSecondsLeft = -1;
     Core::Singleton<Core::IUpdateManager>::Require().Add(
         Core::UpdateFunc::Of<&CharacterSubController::OnUpdate>(*this));
-    _countdownRunning = true;
+    m_countdownRunning = true;
 }
 
 void CharacterSubController::StopCountdown()
 {
-    if (!_countdownRunning)
+    if (!m_countdownRunning)
         return;
-    _countdownRunning = false;
+    m_countdownRunning = false;
     Core::Singleton<Core::IUpdateManager>::Require().Remove(
         Core::UpdateFunc::Of<&CharacterSubController::OnUpdate>(*this));
 }
@@ -269,7 +269,7 @@ Core::RepeatCall CharacterSubController::OnUpdate(float /*dt*/)
     if (_playerCharacter == nullptr)
     {
         Log().Warning("No player character available for character with id {0}.", _charId);
-        _countdownRunning = false;
+        m_countdownRunning = false;
         return Core::RepeatCall::Done;
     }
     const auto& clock = Core::Singleton<State::IClockManager>::Require();
@@ -279,11 +279,11 @@ Core::RepeatCall CharacterSubController::OnUpdate(float /*dt*/)
         std::max<std::int64_t>(clock.GetDiff(_availability.Expiry, _availability.Start) / 1000, 0);
 
     // The texts change only when the second shown does.
-    if (secondsLeft != _shownSecondsLeft)
+    if (secondsLeft != m_shownSecondsLeft)
     {
-        if (_shownSecondsLeft < 0)
+        if (m_shownSecondsLeft < 0)
             _elements->Text("_txt_busy_reason").SetText(ReasonName(_availability.ReasonCase()), nullptr);
-        _shownSecondsLeft = secondsLeft;
+        m_shownSecondsLeft = secondsLeft;
         _elements->Text("_txt_busy_time").SetText(clock.GetTimeLeftStr(secondsLeft), nullptr);
         _elements->Image("_img_busy_indicator")
             .SetFillAmount(period != 0 ? static_cast<float>(period - secondsLeft) / static_cast<float>(period) : 0.0F);
@@ -292,7 +292,7 @@ Core::RepeatCall CharacterSubController::OnUpdate(float /*dt*/)
         return Core::RepeatCall::Again;
     _elements->Rect("_rect_complete").SetActive(true, false);
     _elements->Rect("_rect_busy").SetActive(false, false);
-    _countdownRunning = false;
+    m_countdownRunning = false;
     return Core::RepeatCall::Done;
 }
 

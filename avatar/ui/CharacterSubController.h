@@ -63,7 +63,7 @@ public:
     [[nodiscard]] int Rank() const { return _charRank; }
     [[nodiscard]] int CurrentShards() const { return _currentShards; }
     [[nodiscard]] int ShardRequirement() const { return _shardRequirement; }
-    [[nodiscard]] bool CountdownRunning() const { return _countdownRunning; }
+    [[nodiscard]] bool CountdownRunning() const { return m_countdownRunning; }
     [[nodiscard]] const Protos::Inventory::AvailabilityStatus& Availability() const { return _availability; }
 
     // The entry's elements by suffix ("_txt_name"); null for a suffix the entry does not have.
@@ -91,11 +91,11 @@ private:
     Protos::Inventory::AvailabilityStatus _availability;
     std::optional<std::string> _ability1; // the action task's name
     std::optional<std::string> _ability2;
-    int _ability1Level = 0;
-    int _ability2Level = 0;
+    int m_ability1Level = 0;
+    int m_ability2Level = 0;
     bool _isNPC = false;
-    bool _countdownRunning = false;
-    std::int64_t _shownSecondsLeft = -1; // the second the busy texts show; -1 before the first
+    bool m_countdownRunning = false;
+    std::int64_t m_shownSecondsLeft = -1; // the second the busy texts show; -1 before the first
     Core::ChList _chList;
 };
 

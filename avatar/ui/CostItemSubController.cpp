@@ -25,18 +25,18 @@ const Core::LogGroup& CostItemSubController::Log()
 
 CostItemSubController::CostItemSubController(std::string id, const std::string& parentControllerId,
                                              std::optional<Protos::Gmt::CostItem> costItem)
-    : BaseSubController(std::move(id)), _costItem(std::move(costItem)),
-      _costIcon(F::MakeElement<F::ImageElement>(ElementId("cost_icon"), parentControllerId, std::string(), 1.0F)),
-      _iconVeil(F::MakeElement<F::ImageElement>(ElementId("icon_veil"), parentControllerId, std::string(), 1.0F)),
+    : BaseSubController(std::move(id)), m_costItem(std::move(costItem)),
+      m_costIcon(F::MakeElement<F::ImageElement>(ElementId("cost_icon"), parentControllerId, std::string(), 1.0F)),
+      m_iconVeil(F::MakeElement<F::ImageElement>(ElementId("icon_veil"), parentControllerId, std::string(), 1.0F)),
       _costText(F::MakeElement<F::TextElement>(ElementId("cost_text"), parentControllerId, std::string())),
-      _costRect(F::MakeElement<F::RectElement>(ElementId("cost_rect"), parentControllerId, true))
+      m_costRect(F::MakeElement<F::RectElement>(ElementId("cost_rect"), parentControllerId, true))
 {
     UpdateUI();
 }
 
 void CostItemSubController::SetCost(Protos::Gmt::CostItem costItem)
 {
-    _costItem = std::move(costItem);
+    m_costItem = std::move(costItem);
     UpdateUI();
 }
 
@@ -52,20 +52,20 @@ bool CostItemSubController::CanAfford(const Protos::Gmt::CostItem& costItem, std
 
 void CostItemSubController::UpdateUI()
 {
-    if (!_costItem)
+    if (!m_costItem)
     {
         Log().Error("Error: trying to display an invalid cost");
         return;
     }
     const auto* parts = Core::Singleton<Ruvadi::UI::Screens::ISharedScreenParts>::Get(); // absent: no icon to name
-    _costIcon->SetImagePath(parts != nullptr ? parts->GetRewardImagePath(_costItem->RefViItem) : _costItem->RefViItem,
-                            {});
+    m_costIcon->SetImagePath(
+        parts != nullptr ? parts->GetRewardImagePath(m_costItem->RefViItem) : m_costItem->RefViItem, {});
     std::int32_t owned = 0;
-    const bool affordable = CanAfford(*_costItem, owned);
+    const bool affordable = CanAfford(*m_costItem, owned);
     _costText->SetColor(affordable ? Engine::Color::White() : Engine::Color::Red());
-    _iconVeil->SetActive(!affordable);
+    m_iconVeil->SetActive(!affordable);
     // A negative count (bad content) reads 0, as no holding can fall short of it.
-    const std::int32_t count = std::max(_costItem->Count, 0);
+    const std::int32_t count = std::max(m_costItem->Count, 0);
     _costText->SetText(std::to_string(std::clamp(owned, 0, count)) + " / " + std::to_string(count), {});
 }
 

@@ -39,18 +39,18 @@ public:
     [[nodiscard]] static bool CanAfford(const Protos::Gmt::CostItem& costItem, std::int32_t& owned);
     void Dispose() override {}
 
-    [[nodiscard]] const Ruvadi::UI::Framework::ImageElement& CostIcon() const { return *_costIcon; }
-    [[nodiscard]] const Ruvadi::UI::Framework::ImageElement& IconVeil() const { return *_iconVeil; }
+    [[nodiscard]] const Ruvadi::UI::Framework::ImageElement& CostIcon() const { return *m_costIcon; }
+    [[nodiscard]] const Ruvadi::UI::Framework::ImageElement& IconVeil() const { return *m_iconVeil; }
     [[nodiscard]] const Ruvadi::UI::Framework::TextElement& CostText() const { return *_costText; }
 
     [[nodiscard]] static const Core::LogGroup& Log();
 
 private:
-    std::optional<Protos::Gmt::CostItem> _costItem;
-    std::shared_ptr<Ruvadi::UI::Framework::ImageElement> _costIcon;
-    std::shared_ptr<Ruvadi::UI::Framework::ImageElement> _iconVeil;
+    std::optional<Protos::Gmt::CostItem> m_costItem;
+    std::shared_ptr<Ruvadi::UI::Framework::ImageElement> m_costIcon;
+    std::shared_ptr<Ruvadi::UI::Framework::ImageElement> m_iconVeil;
     std::shared_ptr<Ruvadi::UI::Framework::TextElement> _costText;
-    std::shared_ptr<Ruvadi::UI::Framework::RectElement> _costRect;
+    std::shared_ptr<Ruvadi::UI::Framework::RectElement> m_costRect;
 };
 
 } // namespace Ruvadi::Avatar::UI

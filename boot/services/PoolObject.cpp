@@ -1,6 +1,6 @@
 #include "boot/services/PoolObject.h"
 
-#include "avatar/api/IAttachable.h"
+#include "avatar/mesh/IAttachable.h"
 #include "boot/services/IPoolingManager.h"
 #include "core/Singleton.h"
 #include "engine/GameObject.h"
@@ -13,7 +13,7 @@ namespace
 
 void DisposeAttachable(Engine::GameObject& object)
 {
-    if (auto* attachable = object.GetComponent<Avatar::IAttachable>())
+    if (auto* attachable = object.GetComponent<Avatar::Mesh::IAttachable>())
         attachable->Dispose();
 }
 

@@ -1,6 +1,6 @@
 #include "boot/services/Pooler.h"
 
-#include "avatar/api/AbstractMeshAssembler.h"
+#include "avatar/mesh/IMeshAssembler.h"
 #include "boot/content/IAssetList.h"
 #include "boot/content/IAssetLoader.h"
 #include "boot/services/PoolObject.h"
@@ -114,10 +114,10 @@ PoolObject* Pooler::Pool::MakeCopy(Engine::Transform* parent, bool forFill) cons
     auto& runtime = m_pooler->GetRuntime();
     Engine::GameObject& templateObject = source->Owner();
     PoolObject* copy = nullptr;
-    if (auto* assembler = templateObject.GetComponent<Avatar::AbstractMeshAssembler>())
+    if (auto* assembler = templateObject.GetComponent<Avatar::Mesh::IMeshAssembler>())
     {
         const auto instance = assembler->CreateInstance(
-            Avatar::AbstractMeshData({}, Engine::Quaternion::Identity(), &m_pooler->Owner().GetTransform()), {});
+            Avatar::Mesh::AbstractMeshData({}, Engine::Quaternion::Identity(), &m_pooler->Owner().GetTransform()), {});
         Engine::GameObject* mesh = instance ? instance->Mesh() : nullptr;
         if (mesh == nullptr)
             return nullptr;

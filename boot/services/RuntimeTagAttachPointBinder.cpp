@@ -1,6 +1,6 @@
 #include "boot/services/RuntimeTagAttachPointBinder.h"
 
-#include "avatar/api/IAttachPointProvider.h"
+#include "avatar/mesh/IAttachPointProvider.h"
 #include "boot/services/RuntimeTagAttachPoints.h"
 #include "boot/services/RuntimeTagHelper.h"
 #include "core/LogGroup.h"
@@ -20,7 +20,7 @@ const Core::LogGroup& Log()
 
 } // namespace
 
-void RuntimeTagAttachPointBinder::BindAttachPoints(Avatar::IAttachPointProvider* attachPointProvider,
+void RuntimeTagAttachPointBinder::BindAttachPoints(Avatar::Mesh::IAttachPointProvider* attachPointProvider,
                                                    RuntimeTagAttachPoints* runtimeTagAttachPoints)
 {
     if (attachPointProvider == nullptr || runtimeTagAttachPoints == nullptr)
@@ -45,7 +45,7 @@ void RuntimeTagAttachPointBinder::BindAttachPoints(Engine::Transform* rootTrans,
     if (rootTrans == nullptr || runtimeTagAttachPoints == nullptr)
         return;
     auto* provider =
-        rootTrans->Owner().GetComponentInChildren<Avatar::IAttachPointProvider>(Engine::IncludeInactive::Yes);
+        rootTrans->Owner().GetComponentInChildren<Avatar::Mesh::IAttachPointProvider>(Engine::IncludeInactive::Yes);
     if (provider == nullptr)
     {
         Log().Warning("Could not bind runtime tag attach points {0} to transform {1}", runtimeTagAttachPoints->Name(),

@@ -4,7 +4,7 @@
 //
 //     RuntimeTagAttachPointBinder::BindAttachPoints(model.GetTransform(), *attachPointTags);
 
-namespace Ruvadi::Avatar
+namespace Ruvadi::Avatar::Mesh
 {
 class IAttachPointProvider;
 }
@@ -26,7 +26,7 @@ public:
 
     // Each (tag, attach point) the model has gets the tag as a unique tag on that point's object; nothing happens
     // when either is missing.
-    static void BindAttachPoints(Avatar::IAttachPointProvider* attachPointProvider,
+    static void BindAttachPoints(Avatar::Mesh::IAttachPointProvider* attachPointProvider,
                                  RuntimeTagAttachPoints* runtimeTagAttachPoints);
     // Binds the first attach-point provider on the root object or below it; a warning when there is none.
     static void BindAttachPoints(Engine::Transform* rootTrans, RuntimeTagAttachPoints* runtimeTagAttachPoints);

@@ -13,7 +13,7 @@ RuntimeTagAttachPoints::RuntimeTagAttachPoints(std::string name, std::vector<std
 {
 }
 
-const std::vector<std::pair<std::string, Avatar::AttachPoint>>& RuntimeTagAttachPoints::TagToAttachPoint()
+const std::vector<std::pair<std::string, Avatar::Mesh::AttachPoint>>& RuntimeTagAttachPoints::TagToAttachPoint()
 {
     if (_tagToAttachPoint)
         return *_tagToAttachPoint;
@@ -35,7 +35,7 @@ const std::vector<std::pair<std::string, Avatar::AttachPoint>>& RuntimeTagAttach
             _logger.Warning("{0}: tag {1} is given twice; its first attach point stays", Name(), _tags[i]);
             continue;
         }
-        map.emplace_back(_tags[i], static_cast<Avatar::AttachPoint>(_attachPoints[i]));
+        map.emplace_back(_tags[i], static_cast<Avatar::Mesh::AttachPoint>(_attachPoints[i]));
     }
     return map;
 }

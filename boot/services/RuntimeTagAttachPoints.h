@@ -3,7 +3,7 @@
 // attach point. The map is built on first read and kept; a tag given twice keeps its first pairing (the repeat is
 // skipped with a warning), and tags beyond the attach points are left out with a warning. Main thread only.
 
-#include "avatar/api/AttachPoint.h"
+#include "avatar/mesh/AttachPoint.h"
 #include "core/LogGroup.h"
 #include "engine/DataAsset.h"
 
@@ -22,13 +22,13 @@ public:
     RuntimeTagAttachPoints(std::string name, std::vector<std::string> tags, std::vector<std::int32_t> attachPoints);
 
     // (tag, attach point) pairs in the order of the tags.
-    [[nodiscard]] const std::vector<std::pair<std::string, Avatar::AttachPoint>>& TagToAttachPoint();
+    [[nodiscard]] const std::vector<std::pair<std::string, Avatar::Mesh::AttachPoint>>& TagToAttachPoint();
 
 private:
     const Core::LogGroup& _logger;
     std::vector<std::string> _tags;
     std::vector<std::int32_t> _attachPoints;
-    std::optional<std::vector<std::pair<std::string, Avatar::AttachPoint>>> _tagToAttachPoint;
+    std::optional<std::vector<std::pair<std::string, Avatar::Mesh::AttachPoint>>> _tagToAttachPoint;
 };
 
 } // namespace Ruvadi::Boot::Services

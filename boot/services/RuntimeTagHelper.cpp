@@ -1,6 +1,6 @@
 #include "boot/services/RuntimeTagHelper.h"
 
-#include "avatar/api/IMeshInstance.h"
+#include "avatar/mesh/IMeshInstance.h"
 #include "boot/services/IRuntimeTagManager.h"
 #include "core/Singleton.h"
 #include "engine/GameObject.h"
@@ -99,7 +99,7 @@ void RuntimeTagHelper::RemoveTags(std::span<const std::string> runtimeTags)
         RemoveTag(tag);
 }
 
-void RuntimeTagHelper::SetInstanceData(Avatar::IMeshInstance& instance)
+void RuntimeTagHelper::SetInstanceData(Avatar::Mesh::IMeshInstance& instance)
 {
     Engine::GameObject* mesh = instance.Mesh();
     if (mesh == nullptr)

@@ -7,7 +7,7 @@
 //     auto& tags = object.AddComponent<RuntimeTagHelper>(std::vector<std::string>{"map_entity"});
 //     tags.AddUniqueTag("current_target");
 
-#include "avatar/api/IMeshAssemblerHelper.h"
+#include "avatar/mesh/IMeshAssemblerHelper.h"
 #include "engine/Component.h"
 
 #include <memory>
@@ -19,7 +19,7 @@
 namespace Ruvadi::Boot::Services
 {
 
-class RuntimeTagHelper final : public Engine::Component, public Avatar::IMeshAssemblerHelper
+class RuntimeTagHelper final : public Engine::Component, public Avatar::Mesh::IMeshAssemblerHelper
 {
 public:
     RuntimeTagHelper() = default;
@@ -39,7 +39,7 @@ public:
     // The first occurrence leaves the list, and this helper leaves the tag's index.
     void RemoveTag(std::string_view runtimeTag);
     void RemoveTags(std::span<const std::string> runtimeTags);
-    void SetInstanceData(Avatar::IMeshInstance& instance) override;
+    void SetInstanceData(Avatar::Mesh::IMeshInstance& instance) override;
 
     [[nodiscard]] const std::vector<std::string>& Tags() const { return *_tags; }
 

@@ -26,8 +26,8 @@ namespace
 {
 
 using Parameters = std::map<std::string, std::string>;
+using UI::Framework::PopupState;
 using UI::Screens::NavigationUtils;
-using UI::Screens::PopupState;
 
 class DeepLinks : public testing::Test
 {

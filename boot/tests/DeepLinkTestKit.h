@@ -10,7 +10,7 @@
 #include "state/api/IGmtManager.h"
 #include "ui/framework/api/IUIManager.h"
 #include "ui/framework/api/UIScreenData.h"
-#include "ui/screens/api/tests/QuietPopupManager.h"
+#include "ui/framework/testing/QuietPopupManager.h"
 
 #include <functional>
 #include <map>
@@ -97,7 +97,7 @@ public:
 };
 
 // The state is the test's: the deep links only read it.
-using ScriptedPopups = UI::Screens::Testing::QuietPopupManager;
+using ScriptedPopups = UI::Framework::Testing::QuietPopupManager;
 
 // Only the current screen is read; the rest does nothing.
 class CurrentScreenUIManager final : public UI::Framework::IUIManager
@@ -176,8 +176,8 @@ struct DeepLinkServices : BootTestServices
     Core::Singleton<State::IGmtManager>::Restore TemplatesSwap = Core::Singleton<State::IGmtManager>::Temp(Templates);
     Core::Singleton<State::IConditionalManager>::Restore ConditionsSwap =
         Core::Singleton<State::IConditionalManager>::Temp(Conditions);
-    Core::Singleton<UI::Screens::IPopupManager>::Restore PopupsSwap =
-        Core::Singleton<UI::Screens::IPopupManager>::Temp(Popups);
+    Core::Singleton<UI::Framework::IPopupManager>::Restore PopupsSwap =
+        Core::Singleton<UI::Framework::IPopupManager>::Temp(Popups);
     Core::Singleton<UI::Framework::IUIManager>::Restore ScreensSwap =
         Core::Singleton<UI::Framework::IUIManager>::Temp(Screens);
 };

@@ -99,13 +99,13 @@ bool CameraActor::Instance::IsARModeActive()
 
 Engine::Camera* CameraActor::Instance::GetCamera() const
 {
-    Engine::GameObject* object = _object.Get();
+    Engine::GameObject* object = m_object.Get();
     return object != nullptr ? object->GetComponent<Engine::Camera>() : nullptr;
 }
 
 Engine::GameObject* CameraActor::Instance::GetRootGameObject() const
 {
-    return _object.Get();
+    return m_object.Get();
 }
 
 void CameraActor::Instance::CreateCamera(Engine::Transform& root)
@@ -117,7 +117,7 @@ void CameraActor::Instance::CreateCamera(Engine::Transform& root)
     auto& camera = object.AddComponent<Engine::Camera>();
     if (const Engine::Camera* authored = m_actor.AuthoredCamera())
         camera.CopyFrom(*authored);
-    _object = &object;
+    m_object = &object;
     if (m_form == Form::Camera)
     {
         m_actor._foregroundCamera = Engine::MakeWeakRef(&camera);
@@ -171,7 +171,7 @@ void CameraActor::Instance::CreateCamera(Engine::Transform& root)
 
 void CameraActor::Instance::CreateRenderTexture()
 {
-    Engine::GameObject* object = _object.Get();
+    Engine::GameObject* object = m_object.Get();
     if (object == nullptr)
         return;
     const auto make = [&]
@@ -252,7 +252,7 @@ void CameraActor::Instance::SpawnFadeOverlay()
 {
     if (m_fadeSpawned || !HasFade() || m_actor._fadeOverlayTemplate == nullptr)
         return;
-    Engine::GameObject* object = _object.Get();
+    Engine::GameObject* object = m_object.Get();
     Engine::Camera* camera = GetCamera();
     if (object == nullptr || camera == nullptr)
         return;
@@ -306,11 +306,11 @@ void CameraActor::Instance::Dispose()
         _helper->DisposeGraph();
         _helper.reset();
     }
-    if (Engine::GameObject* object = _object.Get())
+    if (Engine::GameObject* object = m_object.Get())
         if (auto* mesh = object->GetComponent<Avatar::Mesh::SimpleMeshInstance>())
             mesh->Dispose();
-    MiscHelper::Destroy(_object.Get());
-    _object = nullptr;
+    MiscHelper::Destroy(m_object.Get());
+    m_object = nullptr;
     AbstractActorInstance::Dispose();
 }
 
@@ -396,7 +396,7 @@ void CameraActor::Instance::Set(Attribute attribute, float value)
             return;
         _helper->SetRootMotionActive(value > 0.5f);
         // An authoring preview makes the camera once root motion is asked for.
-        if (value > 0.5f && _ctx.IsSimulation() && !_object.IsSet() && _ctx.Root() != nullptr)
+        if (value > 0.5f && _ctx.IsSimulation() && !m_object.IsSet() && _ctx.Root() != nullptr)
             CreateCamera(*_ctx.Root());
         return;
     case Attribute::FreezeCamera:
@@ -455,7 +455,7 @@ void CameraActor::Instance::Set(Attribute attribute, Engine::Vector3 value)
     if (attribute != Attribute::Position || !AcceptsFinite(m_actor, attribute, value))
         return;
     _pos = value;
-    Engine::GameObject* object = _object.Get();
+    Engine::GameObject* object = m_object.Get();
     if (object == nullptr)
         return;
     if (m_form == Form::Camera && m_actor._followARCamera && IsARModeActive())
@@ -491,7 +491,7 @@ void CameraActor::Instance::Set(Attribute attribute, Engine::Quaternion value)
     if (attribute != Attribute::Rotation || !AcceptsFinite(m_actor, attribute, value))
         return;
     _rot = value;
-    Engine::GameObject* object = _object.Get();
+    Engine::GameObject* object = m_object.Get();
     if (object == nullptr)
         return;
     if (m_form == Form::Camera && m_actor._followARCamera && IsARModeActive())

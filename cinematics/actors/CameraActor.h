@@ -152,7 +152,7 @@ private:
     CameraActor& m_actor;
     Form m_form;
     IPlaybackContext& _ctx;
-    Engine::ObjectRef _object; // the camera object
+    Engine::ObjectRef m_object; // the camera object
     Engine::Vector3 _pos;
     Engine::Quaternion _rot;
     float _fov = 60.0f;

@@ -1,7 +1,7 @@
 #include "cinematics/actors/MeshActor.h"
 
-#include "avatar/api/AbstractMeshAssembler.h"
-#include "avatar/api/AbstractMeshData.h"
+#include "avatar/mesh/AbstractMeshData.h"
+#include "avatar/mesh/IMeshAssembler.h"
 #include "cinematics/XHash.h"
 #include "engine/GameObject.h"
 #include "engine/Transform.h"
@@ -18,17 +18,17 @@ Core::Xfer::IXfer& MeshActor::XHash(Core::Xfer::IXfer& xfer) const
 
 std::string MeshActor::GetAbstractActorName() const
 {
-    return _mesh != nullptr ? _meshName : std::string(kKindName);
+    return _mesh != nullptr ? m_meshName : std::string(kKindName);
 }
 
-std::shared_ptr<Avatar::IMeshInstance> MeshActor::CreateMeshInstance(Engine::GameObject* root,
-                                                                     const std::string& /*layerOverride*/) const
+std::shared_ptr<Avatar::Mesh::IMeshInstance> MeshActor::CreateMeshInstance(Engine::GameObject* root,
+                                                                           const std::string& /*layerOverride*/) const
 {
     if (_mesh == nullptr || root == nullptr)
         return nullptr;
     // The base puts the model on its layer afterwards.
     return _mesh->CreateInstance(
-        Avatar::AbstractMeshData(Engine::Vector3{}, Engine::Quaternion::Identity(), &root->GetTransform()),
+        Avatar::Mesh::AbstractMeshData(Engine::Vector3{}, Engine::Quaternion::Identity(), &root->GetTransform()),
         std::nullopt);
 }
 

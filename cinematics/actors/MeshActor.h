@@ -4,16 +4,16 @@
 //
 //     auto& hero = cutsceneObject.AddComponent<MeshActor>();
 //     hero._mesh = heroAssembler;
-//     hero._meshName = "Ent_hero_kael";
+//     hero.m_meshName = "Ent_hero_kael";
 
 #include "cinematics/AbstractMeshActor.h"
 
 #include <memory>
 #include <string>
 
-namespace Ruvadi::Avatar
+namespace Ruvadi::Avatar::Mesh
 {
-class AbstractMeshAssembler;
+class IMeshAssembler;
 }
 
 namespace Ruvadi::Cinematics::Actors
@@ -24,13 +24,13 @@ class MeshActor final : public AbstractMeshActor
 public:
     static constexpr const char* kKindName = "MeshActor";
 
-    std::shared_ptr<Avatar::AbstractMeshAssembler> _mesh;
+    std::shared_ptr<Avatar::Mesh::IMeshAssembler> _mesh;
     // The assembler's object name (the model's name in road lines and speaker names).
-    std::string _meshName;
+    std::string m_meshName;
 
     Core::Xfer::IXfer& XHash(Core::Xfer::IXfer& xfer) const override;
     [[nodiscard]] std::string GetAbstractActorName() const override;
-    [[nodiscard]] std::shared_ptr<Avatar::IMeshInstance>
+    [[nodiscard]] std::shared_ptr<Avatar::Mesh::IMeshInstance>
     CreateMeshInstance(Engine::GameObject* root, const std::string& layerOverride) const override;
 };
 

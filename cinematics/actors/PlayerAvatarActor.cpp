@@ -2,7 +2,7 @@
 
 #include "avatar/AvatarMeshData.h"
 #include "avatar/AvatarVariantData.h"
-#include "avatar/api/AbstractMeshAssembler.h"
+#include "avatar/mesh/IMeshAssembler.h"
 #include "cinematics/XHash.h"
 #include "core/RunStatic.h"
 #include "core/Singleton.h"
@@ -45,8 +45,8 @@ Core::Xfer::IXfer& PlayerAvatarActor::XHash(Core::Xfer::IXfer& xfer) const
     return Cinematics::XHash(Cinematics::XHash(xfer, _mesh), _playerVariantRef);
 }
 
-std::shared_ptr<Avatar::IMeshInstance> PlayerAvatarActor::CreateMeshInstance(Engine::GameObject* root,
-                                                                             const std::string& layerOverride) const
+std::shared_ptr<Avatar::Mesh::IMeshInstance>
+PlayerAvatarActor::CreateMeshInstance(Engine::GameObject* root, const std::string& layerOverride) const
 {
     if (_mesh == nullptr)
     {

@@ -17,9 +17,9 @@
 #include <memory>
 #include <string>
 
-namespace Ruvadi::Avatar
+namespace Ruvadi::Avatar::Mesh
 {
-class AbstractMeshAssembler;
+class IMeshAssembler;
 }
 
 namespace Ruvadi::Cinematics::Actors
@@ -36,7 +36,7 @@ public:
 
     static Core::LogGroup& Log();
 
-    std::shared_ptr<Avatar::AbstractMeshAssembler> _mesh;
+    std::shared_ptr<Avatar::Mesh::IMeshAssembler> _mesh;
     std::string _playerVariantRef;
     std::string _avatarBotId;
     // The object name in the error of an actor without assembler.
@@ -50,7 +50,7 @@ public:
 
     Core::Xfer::IXfer& XHash(Core::Xfer::IXfer& xfer) const override;
     [[nodiscard]] std::string GetAbstractActorName() const override { return kActorName; }
-    [[nodiscard]] std::shared_ptr<Avatar::IMeshInstance>
+    [[nodiscard]] std::shared_ptr<Avatar::Mesh::IMeshInstance>
     CreateMeshInstance(Engine::GameObject* root, const std::string& layerOverride) const override;
 
 private:

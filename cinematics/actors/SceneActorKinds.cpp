@@ -81,7 +81,7 @@ Core::Result<void> AddSceneActorKinds(ICutsceneKinds& kinds, SceneKindAssets ass
                 auto& assembler = object.AddComponent<Avatar::Mesh::SimpleMeshAssembler>();
                 assembler.Mesh = model;
                 actor._mesh = object.GetComponentShared<Avatar::Mesh::SimpleMeshAssembler>();
-                actor._meshName = model->Name();
+                actor.m_meshName = model->Name();
             }
             return Finish<AbstractActor>(read, found, MeshActor::kKindName, actor);
         });

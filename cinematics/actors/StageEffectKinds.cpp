@@ -10,7 +10,7 @@
 #include "cinematics/SpawnVFXAction.h"
 #include "cinematics/StartARModeAction.h"
 #include "cinematics/actors/ARAnchorActor.h"
-#include "cinematics/api/AudioActionList.h"
+#include "cinematics/audio/api/AudioActionList.h"
 #include "core/Format.h"
 #include "engine/ObjectTemplate.h"
 
@@ -134,12 +134,14 @@ void ReadSoundEvent(Reading& in, SoundEventAction& a)
                                Core::Format("{0}: a bank or event name is empty", SoundEventAction::kKindName));
     if (!in.Fields.Ok() || (banks.empty() && events.empty()))
         return;
-    AudioActionList list;
+    Audio::AudioActionList list;
     for (std::string& bank : banks)
-        list.audioActions.emplace_back(AudioBankActionContext::Named(AudioAction::LoadBank, std::move(bank)));
+        list.audioActions.emplace_back(
+            Audio::AudioBankActionContext::Named(Audio::AudioAction::LoadBank, std::move(bank)));
     for (std::string& event : events)
-        list.audioActions.emplace_back(AudioEventActionContext::Named(std::move(event)));
-    a._audioSequence = std::make_shared<AudioActionContextSequence>(a.Owner().Name() + ".sequence", std::move(list));
+        list.audioActions.emplace_back(Audio::AudioEventActionContext::Named(std::move(event)));
+    a._audioSequence =
+        std::make_shared<Audio::AudioActionContextSequence>(a.Owner().Name() + ".sequence", std::move(list));
 }
 
 void ReadIntroCineOpenPortal(Reading& in, IntroCineOpenPortalAction& a)

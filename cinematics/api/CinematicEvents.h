@@ -5,7 +5,7 @@
 
 #include <string>
 
-namespace Ruvadi::Avatar
+namespace Ruvadi::Avatar::Mesh
 {
 class IMeshInstance;
 }
@@ -81,7 +81,7 @@ struct EvtOpenPortalCompleted
 // A mesh is to be highlighted, or no longer. Mesh is not owned.
 struct EvtObjectHighlight
 {
-    Avatar::IMeshInstance* Mesh = nullptr;
+    Avatar::Mesh::IMeshInstance* Mesh = nullptr;
     bool Enabled = false;
 };
 

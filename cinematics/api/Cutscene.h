@@ -91,9 +91,9 @@ public:
     float TimeScale = 1.0f;
     // What this play's actors take from the feature that plays it; null for none.
     std::shared_ptr<CutsceneInstanceContext> InstanceContext;
-    bool _startInAR = false;
-    bool _startWithComicFilter = false;
-    bool _startWithNoFog = false;
+    bool m_startInAR = false;
+    bool m_startWithComicFilter = false;
+    bool m_startWithNoFog = false;
     bool _isSkippable = false;
     // Runtime tags of the scene lights switched off while the cinematic plays.
     std::vector<std::string> lightsToDisable;
@@ -102,14 +102,14 @@ public:
     Engine::ObjectRef _canvasTemplate;
     Engine::ObjectRef _skipCinematicUITemplate;
     // The skip button as a template to build (a layout document), when the address holds one instead of an object.
-    std::shared_ptr<const Engine::ObjectTemplate> _skipCinematicUILayout;
+    std::shared_ptr<const Engine::ObjectTemplate> m_skipCinematicUILayout;
     Engine::ObjectRef _tapToContinueTemplate;
 
     // --- ICinematic
     [[nodiscard]] std::string Name() const override { return Owner().Name(); }
-    [[nodiscard]] bool StartInAR() const override { return _startInAR; }
-    [[nodiscard]] bool StartWithComicFilter() const override { return _startWithComicFilter; }
-    [[nodiscard]] bool StartWithNoFog() const override { return _startWithNoFog; }
+    [[nodiscard]] bool StartInAR() const override { return m_startInAR; }
+    [[nodiscard]] bool StartWithComicFilter() const override { return m_startWithComicFilter; }
+    [[nodiscard]] bool StartWithNoFog() const override { return m_startWithNoFog; }
     [[nodiscard]] const std::vector<std::string>& LightsToDisable() const override { return lightsToDisable; }
     using ICinematic::Play;
     std::shared_ptr<ICinematicPlayer> Play(const Core::Geometry::Xform& root,

@@ -7,8 +7,8 @@
 //     map.SetAudioContextMappings({heroMapping});
 //     auto contexts = map.GetAllAudioActionContextsByTags({"sword"});
 
-#include "cinematics/api/AudioActionList.h"
-#include "cinematics/api/AudioContextDefinitionList.h"
+#include "cinematics/audio/api/AudioActionList.h"
+#include "cinematics/audio/api/AudioContextDefinitionList.h"
 #include "core/TagCat.h"
 #include "engine/Component.h"
 #include "engine/DataAsset.h"

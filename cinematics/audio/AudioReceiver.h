@@ -7,7 +7,7 @@
 //     auto& receiver = camera.AddComponent<AudioReceiver>();   // registered, listening
 //     receiver.SetEnabled(false);                              // the global listener hears again
 
-#include "cinematics/api/IAudioReceiver.h"
+#include "cinematics/audio/api/IAudioReceiver.h"
 #include "engine/Component.h"
 
 namespace Ruvadi::Cinematics::Audio

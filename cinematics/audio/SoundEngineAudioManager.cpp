@@ -1,11 +1,11 @@
 #include "cinematics/audio/SoundEngineAudioManager.h"
 
-#include "cinematics/api/IAudioActionHandler.h"
-#include "cinematics/api/SceneReceiverAudioActionHandler.h"
 #include "cinematics/audio/AudioContextTagMap.h"
 #include "cinematics/audio/AudioReceiver.h"
 #include "cinematics/audio/SoundEngineAudioSettings.h"
 #include "cinematics/audio/SoundEngineHelperComponent.h"
+#include "cinematics/audio/api/IAudioActionHandler.h"
+#include "cinematics/audio/api/SceneReceiverAudioActionHandler.h"
 #include "core/Format.h"
 #include "core/LogGroup.h"
 #include "core/Singleton.h"

@@ -11,8 +11,8 @@
 //     SoundEngineAudioManager::Create();                       // the boot method
 //     Singleton<IAudioManager>::Require().ExecuteActions(list, &handler);
 
-#include "cinematics/api/IAudioManager.h"
 #include "cinematics/audio/SoundbankLoader.h"
+#include "cinematics/audio/api/IAudioManager.h"
 #include "core/ISystem.h"
 #include "engine/PlayerPrefs.h"
 #include "engine/RoutineHost.h"

@@ -2,12 +2,12 @@
 // The vibration service: four fixed pulses of the phone's vibrator through the engine's Android bridge, with
 // VibrationEffect from API level 26 on and the older vibrate calls below it (the level read anew on each pulse).
 // Off a mobile platform every pulse does nothing and no Android call is made. The Android handles are fetched once,
-// at creation. Installed at boot under Cinematics::IHapticsManager; main thread only.
+// at creation. Installed at boot under Cinematics::Haptics::IHapticsManager; main thread only.
 //
 //     HapticsManager haptics(PlatformFacts::Of(runtime));
 //     haptics.PlayVibrateHardPulse();   // level 25: vibrate(100); level 26: a one-shot effect of 100 ms
 
-#include "cinematics/api/IHapticsManager.h"
+#include "cinematics/haptics/api/IHapticsManager.h"
 #include "engine/AndroidBridge.h"
 
 #include <cstdint>

@@ -1,4 +1,4 @@
-#include "cinematics/api/AudioActionList.h"
+#include "cinematics/audio/api/AudioActionList.h"
 
 #include <gtest/gtest.h>
 
@@ -9,11 +9,13 @@ namespace
 
 TEST(AudioActionContext, TextFormNamesTheKindAndTheIdOfTheObjectItActsOn)
 {
-    EXPECT_EQ(AudioEventActionContext(AudioEventID(7)).ToString(), "PostEvent using AudioID: AudioEventID : 7");
-    EXPECT_EQ(AudioSwitchActionContext(AudioSwitchID(5, 9)).ToString(),
-              "UpdateSwitch using AudioID: Ruvadi::Cinematics::AudioSwitchID : 5; Value: 9");
-    EXPECT_EQ(AudioActionContext(AudioAction::PostEvent, AudioActionTargetObject::Self).ToString(), "");
-    EXPECT_EQ(AudioActionName(static_cast<AudioAction>(42)), "Unknown");
+    EXPECT_EQ(Audio::AudioEventActionContext(Audio::AudioEventID(7)).ToString(),
+              "PostEvent using AudioID: AudioEventID : 7");
+    EXPECT_EQ(Audio::AudioSwitchActionContext(Audio::AudioSwitchID(5, 9)).ToString(),
+              "UpdateSwitch using AudioID: Ruvadi::Cinematics::Audio::AudioSwitchID : 5; Value: 9");
+    EXPECT_EQ(Audio::AudioActionContext(Audio::AudioAction::PostEvent, Audio::AudioActionTargetObject::Self).ToString(),
+              "");
+    EXPECT_EQ(Audio::AudioActionName(static_cast<Audio::AudioAction>(42)), "Unknown");
 }
 
 } // namespace

@@ -191,7 +191,7 @@ protected:
                 auto& root = runtime.CreateObject(name);
                 auto& cutscene = root.AddComponent<Cutscene>();
                 cutscene.lightsToDisable = lights;
-                cutscene._startInAR = wantsAR;
+                cutscene.m_startInAR = wantsAR;
                 return root;
             });
     }

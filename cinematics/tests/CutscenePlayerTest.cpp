@@ -234,7 +234,7 @@ TEST_F(CutscenePlayerTest, TheSkipButtonAtItsAddressMayBeATemplateToBuild)
     m_cine.Action(m_cine.Actor("A"), "Running", 0, 0, 1000.0f);
     auto player = Play();
     Frames(3);
-    ASSERT_NE(m_cine.Cutscene._skipCinematicUILayout, nullptr);
+    ASSERT_NE(m_cine.Cutscene.m_skipCinematicUILayout, nullptr);
     ASSERT_NE(player->SkipCinematicUI(), nullptr);
     EXPECT_EQ(player->SkipCinematicUI()->Name(), "built skip");
     EXPECT_EQ(layout->Instances(), 1);
@@ -336,7 +336,7 @@ TEST_F(CutscenePlayerTest, ThePlaybackWaitsForItsActorsToLoadOnAPrivateSceneThat
     auto& step = m_cine.Action(m_cine.Actor("A"), "Step", 0, 0, 1000.0f);
     step.Loaded = false;
     m_runtime.Extension<Engine::RenderSettings>().Fog = true;
-    m_cine.Cutscene._startWithNoFog = true;
+    m_cine.Cutscene.m_startWithNoFog = true;
     auto player = Play(Core::Geometry::Xform{{0.0f, 0.0f, 7.0f}, Engine::Quaternion::Identity(), 1.0f});
     Engine::Scene* scene = player->PrivateScene();
     ASSERT_NE(scene, nullptr);

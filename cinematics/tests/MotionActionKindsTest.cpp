@@ -94,7 +94,7 @@ TEST_F(MotionActionKindsTest, ReadsAxisLocksAndAttachPoints)
                                "attachPointToAttachTo": 2})"));
     ASSERT_TRUE(take) << take.Error().Message;
     EXPECT_EQ(static_cast<const ReparentAttachableAction&>(**take)._attachPointToAttachTo,
-              Avatar::AttachPoint::Prop_R_Hand);
+              Avatar::Mesh::AttachPoint::Prop_R_Hand);
 }
 
 struct BadFieldsCase

@@ -307,7 +307,8 @@ protected:
     Engine::GameObject& Model(const std::string& name)
     {
         auto& root = Runtime.CreateObject(name);
-        auto& point = Runtime.CreateObject(std::string(Avatar::AttachPointName(Avatar::AttachPoint::Prop_R_Hand)));
+        auto& point =
+            Runtime.CreateObject(std::string(Avatar::Mesh::AttachPointName(Avatar::Mesh::AttachPoint::Prop_R_Hand)));
         point.GetTransform().SetParent(&root.GetTransform());
         root.AddComponent<Avatar::Mesh::ChildTransformAttachPoints>();
         root.AddComponent<Animation::Events::PropHolder>().SetInstanceData(root.GetTransform());
@@ -330,7 +331,7 @@ TEST_F(ReparentTest, AFailedReparentLeavesBothHoldersAsTheyWere)
     auto& take = AddAction<ReparentAttachableAction>(TakerActor);
     take._target._actor = &GiverActor;
     take._propIDToMove = "sword";
-    take._attachPointToAttachTo = Avatar::AttachPoint::Prop_R_Hand;
+    take._attachPointToAttachTo = Avatar::Mesh::AttachPoint::Prop_R_Hand;
     auto instance = Start(take);
     EXPECT_EQ(Step(*instance, RootedDest(TakerActor), 0.0f), ActionState::Done);
     // The holder was asked, and found nothing to hand over.

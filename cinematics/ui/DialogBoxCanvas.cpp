@@ -153,9 +153,9 @@ void DialogBoxCanvas::UpdateChildAbsolutePosition(Engine::RectTransform& child, 
 
 void DialogBoxCanvas::LateUpdate()
 {
-    if (!_isDirty || (_pendingRebuild != 0 && IsRunning(_pendingRebuild)))
+    if (!_isDirty || (m_pendingRebuild != 0 && IsRunning(m_pendingRebuild)))
         return;
-    _pendingRebuild = StartRoutine(
+    m_pendingRebuild = StartRoutine(
         [this, waited = false]() mutable
         {
             if (!waited)
@@ -170,7 +170,7 @@ void DialogBoxCanvas::LateUpdate()
 
 void DialogBoxCanvas::RebuildLayout()
 {
-    _pendingRebuild = 0;
+    m_pendingRebuild = 0;
     _isDirty = false;
     Engine::RectTransform* container = Container();
     auto* group = _dialogContainer.Get();
@@ -181,7 +181,7 @@ void DialogBoxCanvas::RebuildLayout()
             element->CalculateLayoutInputVertical();
     group->SetLayoutVertical();
     Engine::LayoutRebuilder::ForceRebuildLayoutImmediate(*container);
-    ++_rebuilds;
+    ++m_rebuilds;
 }
 
 } // namespace Ruvadi::Cinematics::UI

@@ -66,7 +66,7 @@ public:
 
     [[nodiscard]] bool IsDirty() const { return _isDirty; }
     // The layout rebuilds run since the canvas started.
-    [[nodiscard]] std::int64_t Rebuilds() const { return _rebuilds; }
+    [[nodiscard]] std::int64_t Rebuilds() const { return m_rebuilds; }
     [[nodiscard]] Engine::RectTransform* Container() const;
     [[nodiscard]] Engine::Canvas* OwnCanvas() const;
 
@@ -83,8 +83,8 @@ private:
     Engine::Vector2 _offsetMin;
     Engine::Vector2 _offsetMax;
     bool _isDirty = true;
-    Engine::RoutineId _pendingRebuild = 0;
-    std::int64_t _rebuilds = 0;
+    Engine::RoutineId m_pendingRebuild = 0;
+    std::int64_t m_rebuilds = 0;
 };
 
 } // namespace Ruvadi::Cinematics::UI

@@ -38,8 +38,9 @@ MAX_STATEMENT_LINES = 5
 ANIMATION_DATA = ("the animation's data assets and their queries: the map's entities, boot's content and the avatar "
                   "meshes, all built before animation/, load, hold and read them, and animation/ has no library "
                   "before those folders to define them in")
-AUDIO = ("the audio and haptics types leave cinematics/api/ for a folder below animation/ (whose animation events "
-         "use them) in their own change; their bodies move out with them")
+AUDIO = ("the audio layer's folder (cinematics/audio/api/, before the controls and the animation events that run "
+         "its action lists) is header-only, and its library is ruvadi_cinematics, built after both: there is no "
+         "library before its callers to define the lists' and handlers' steps in")
 PENDING = [
     ("activities/api/EncounterActivityEvents.h",
      "RiftRescueInitValues::Make fills the message that the encounter manager (combat/presentation/, built before "
@@ -56,19 +57,17 @@ PENDING = [
      "call to make their animated actors"),
     ("animation/api/MagicaClothControl.h", ANIMATION_DATA),
     ("animation/api/RigData.h", ANIMATION_DATA),
-    ("avatar/api/AbstractMeshAssembler.h",
-     "the mesh and attach-point types leave avatar/api/ for avatar/mesh/ in their own change"),
     ("avatar/api/AvatarHelper.h",
      "the map avatars (map/avatar/, built before avatar/) load the player's and the team-mates' models through "
      "LoadMapAvatar"),
-    ("cinematics/api/AudioActionList.h", AUDIO),
-    ("cinematics/api/AudioActionListExtension.h", AUDIO),
-    ("cinematics/api/AudioContextDefinitionList.h", AUDIO),
-    ("cinematics/api/AudioID.h", AUDIO),
-    ("cinematics/api/BasicAudioActionHandler.h", AUDIO),
     ("cinematics/api/CutsceneAttribute.h",
      "FormOf classifies the attribute numbers by range: a constexpr property of the attribute enumeration"),
-    ("cinematics/api/SceneReceiverAudioActionHandler.h", AUDIO),
+    ("cinematics/audio/api/AudioActionList.h", AUDIO),
+    ("cinematics/audio/api/AudioActionListExtension.h", AUDIO),
+    ("cinematics/audio/api/AudioContextDefinitionList.h", AUDIO),
+    ("cinematics/audio/api/AudioID.h", AUDIO),
+    ("cinematics/audio/api/BasicAudioActionHandler.h", AUDIO),
+    ("cinematics/audio/api/SceneReceiverAudioActionHandler.h", AUDIO),
     ("combat/presentation/api/CombatHelper.h",
      "the map's encounter entities (map/entities/, built before combat/presentation/) grade a fight's difficulty "
      "through GetCombatDifficultyFromCcod and DifficultyFromFill"),

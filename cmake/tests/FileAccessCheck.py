@@ -9,7 +9,9 @@ client's sources may not name `std::ifstream`, `std::ofstream`, `std::fstream` (
 `std::filebuf`), `fopen` or `freopen`. Comments, string literals and preprocessor lines (`#include <fstream>`) are
 not code and are not read. Test code (a `tests/` folder), fuzz targets (`fuzz/`) and benchmarks (`bench/`) make
 and read their scratch files as they please; any other file that keeps a stream is named in ALLOWED with the
-reason. Build folders (`build*` at the root) are not read.
+reason. The system's calls that open or create a file by name are refused the same way: `open`, `openat`,
+`creat` (and their `64` forms), and the `mkstemp` family, which the store uses for its private temporary files.
+Build folders (`build*` at the root) are not read.
 
     FileAccessCheck.py --root SOURCE_DIR [--no-allow-list] [--allow PATH ...]
 
@@ -33,10 +35,20 @@ ALLOWED = [
     # The fight tool (ruvadi-fight), a developer's program apart from the client: it reads the fixture or trace it
     # is given and writes the trace where it is told.
     ("combat/core/tool/FightMain.cpp", "the fight tool reads its arguments' files and writes its trace"),
+    # The store itself: the one place that opens the client's files by name.
+    ("engine/FileStore.cpp", "the file store"),
+    # The data folder's lock: flock needs a descriptor that stays open for the whole run, which no read or write of
+    # the store leaves behind. It is opened as the store opens files (no link followed, no FIFO waited on, a plain
+    # file only) and holds nothing.
+    ("app/DataFolderLock.cpp", "the data folder's lock is a descriptor held for the whole run"),
 ]
 
 SOURCE_SUFFIXES = (".h", ".hpp", ".cpp", ".cc", ".c")
 OPENERS = re.compile(r"\b(?:std\s*::\s*)?(?:(?:basic_)?(?:[io]?fstream|filebuf)\b|(?:fopen|fopen64|freopen|freopen64)\s*\()")
+# The system's own calls that open or create a file by its name: a call of the global function (`::open(`,
+# `openat(`), never a member or a function of another namespace (`file.open(`, `Store::open(`).
+POSIX_OPENERS = re.compile(r"(?<![\w.>:])(?:::\s*)?(?:open|open64|openat|openat64|creat|creat64|"
+                           r"mkstemp|mkstemps|mkostemp|mkostemps)\s*\(")
 
 
 def SourceFiles(root):
@@ -47,10 +59,10 @@ def Openings(text):
     """(line, name) of every stream or FILE* opener the code names."""
     code = StripCode(text)
     found = []
-    for match in OPENERS.finditer(code):
+    for match in [*OPENERS.finditer(code), *POSIX_OPENERS.finditer(code)]:
         line = code.count("\n", 0, match.start()) + 1
         found.append((line, re.sub(r"\s+", "", match.group(0)).removesuffix("(")))
-    return found
+    return sorted(found)
 
 
 def Check(root, allowed):
@@ -64,7 +76,8 @@ def Check(root, allowed):
     return TreeCheck.ExcusedHits(
         Found(), allowed,
         lambda path, line, name: (f"{path}:{line}: {name} opens a file outside Engine::FileStore "
-                                  f"(use FileStore::Read/Write, or ReadContent for content the client only reads)"),
+                                  f"(use FileStore::Read/Write/WriteNew, or ReadContent for content the client only "
+                                  f"reads)"),
         lambda path: f"{os.path.basename(__file__)}: the allowed file {path} opens no stream now: delete it")
 
 

@@ -26,6 +26,9 @@ const char* Raw = R"x(std::ifstream in(path);)x";
 int Myfopen(const char*);
 struct Config { int OfstreamCount = 0; };
 auto read = Ruvadi::Engine::FileStore::Read(file);
+void* library = dlopen(name, RTLD_NOW); // ::open(path, O_RDONLY) in a comment
+bool ok = archive.open(name) && m_zip->open(name) && Zip::open(name) && Reopen(name) && opener(name);
+int opened = 0, created = 0;
 """
 
 # (name, {path: text}, extra allowed files, expected exit code, lines the output must hold, lines it must not hold)
@@ -51,6 +54,16 @@ CASES = [
      [], 1, ["engine/Many.cpp:1: std::ofstream", "engine/Many.cpp:2: std::fstream", "engine/Many.cpp:3: std::ifstream",
              "engine/Many.cpp:4: ifstream", "engine/Many.cpp:5: std::basic_ofstream", "engine/Many.cpp:5: std::filebuf",
              "engine/Many.cpp:6: fopen", "engine/Many.cpp:6: std::freopen", "8 problem(s)"], []),
+    ("RefusesTheSystemCallsThatOpenOrCreateByName",
+     {"plugin/tracker/Config.cpp": "#include <fcntl.h>\n"
+                                   "int A() { return ::open(p, O_RDONLY | O_NONBLOCK); }\n"
+                                   "int B() { return openat(dir, name, O_RDONLY); }\n"
+                                   "int C() { return creat(p, 0600) + :: open64 (p, 0); }\n"
+                                   "int D() { return ::mkostemp(pattern, O_CLOEXEC) + mkstemp(pattern); }\n"},
+     [], 1, ["plugin/tracker/Config.cpp:2: ::open opens a file outside Engine::FileStore",
+             "plugin/tracker/Config.cpp:3: openat", "plugin/tracker/Config.cpp:4: creat",
+             "plugin/tracker/Config.cpp:4: ::open64", "plugin/tracker/Config.cpp:5: ::mkostemp",
+             "plugin/tracker/Config.cpp:5: mkstemp", "6 problem(s)"], ["Config.cpp:1:"]),
     ("AFolderNamedLikeTestsIsNotATestFolder",
      {"core/testsupport/Helper.cpp": "void F() { std::ofstream out(p); }\n",
       "core/Contests.cpp": "void F() { std::ofstream out(p); }\n"},

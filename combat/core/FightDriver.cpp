@@ -73,6 +73,19 @@ struct Recorder
     std::vector<std::string> lines;
     int events = 0;
     int results = 0;
+    int teamATurns = 0;
+    // Every event the fight queued, counted once, whether the driver took it or the session played it on.
+    void Saw(const Event& e)
+    {
+        ++events;
+        const EventKind kind = e.Kind();
+        if (kind == EventKind::Result)
+            results += static_cast<int>(static_cast<const EventResult&>(e).Result.size());
+        else if (kind == EventKind::TurnSwitch)
+            if (const IEntity* current = static_cast<const EventTurnSwitch&>(e).Current;
+                current != nullptr && current->Team() == Gmt::CombatTeam::CCO_T_TEAMA)
+                ++teamATurns;
+    }
     // A multi-line text (an event result lists its results) becomes one trace line per text line.
     void Log(std::string_view text)
     {
@@ -187,11 +200,9 @@ struct Play
             if (e)
             {
                 idle = 0;
-                ++rec.events;
+                rec.Saw(*e);
                 // Asked once per event.
                 const EventKind kind = e->Kind();
-                if (kind == EventKind::Result)
-                    rec.results += static_cast<int>(static_cast<const EventResult&>(*e).Result.size());
                 switch (kind)
                 {
                 case EventKind::Result:
@@ -241,6 +252,7 @@ FightOutcome Finish(Session& session, Recorder& rec, std::vector<std::string> he
     out.Results = rec.results;
     out.Draws = session.Runner().Rng().DrawCount();
     out.Moves = session.Moves();
+    out.TeamATurns = rec.teamATurns;
     out.DeepestNesting = session.DeepestNesting();
     out.Hash = rec.hash;
     if (rec.keep)
@@ -259,9 +271,7 @@ void Count(Session& session, Recorder& rec)
 {
     session.OnEventAdded = [&rec](const Event& e)
     {
-        ++rec.events;
-        if (e.Kind() == EventKind::Result)
-            rec.results += static_cast<int>(static_cast<const EventResult&>(e).Result.size());
+        rec.Saw(e);
     };
 }
 

@@ -42,6 +42,8 @@ struct FightOutcome
     int Results = 0;
     int Draws = 0;
     int Moves = 0;
+    // The turns team A's actors began (each EventTurnSwitch to one of them): the player's turns of the fight.
+    int TeamATurns = 0;
     int DeepestNesting = 0;
     std::uint64_t Hash = 0;
     // Header, calls and log lines, hash line and summary (only when collected).

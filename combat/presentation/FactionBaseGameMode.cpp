@@ -52,9 +52,9 @@ FactionBaseGameMode::FactionBaseGameMode(std::shared_ptr<const State::IGmtManage
 
 void FactionBaseGameMode::OnCcodInjection(Protos::Gmt::Combat::CombatCoreDataProto& combatCoreDataProto)
 {
-    _injectionFailure = UpdateCharIdsFromPools(combatCoreDataProto);
-    if (_injectionFailure)
-        Log().Error("[Faction Base] {0}", *_injectionFailure);
+    m_injectionFailure = UpdateCharIdsFromPools(combatCoreDataProto);
+    if (m_injectionFailure)
+        Log().Error("[Faction Base] {0}", *m_injectionFailure);
 }
 
 std::optional<std::string>
@@ -87,8 +87,8 @@ FactionBaseGameMode::UpdateCharIdsFromPools(Protos::Gmt::Combat::CombatCoreDataP
 
 void FactionBaseGameMode::OnCombatRunnerStart(std::int32_t friendlyActorId)
 {
-    _friendlyActorId = friendlyActorId;
-    _resolved = false;
+    m_friendlyActorId = friendlyActorId;
+    m_resolved = false;
     if (Reporting())
         FactionBasePOIMessages::SendBeginAttackRoom(*_poiData, IsAttacking);
 }
@@ -105,13 +105,13 @@ void FactionBaseGameMode::OnResult(const Core::Result& result)
 {
     if (!Reporting())
         return;
-    if (!_friendlyActorId)
+    if (!m_friendlyActorId)
     {
         // Without the runner's sides a hit on the player could be reported as one on an enemy.
         Log().Warning("[Faction Base] A result before the fight started is not reported");
         return;
     }
-    if (result.TargetID() == *_friendlyActorId)
+    if (result.TargetID() == *m_friendlyActorId)
         return;
     FactionBasePOIMessages::SendAttackResultUpdate(*_poiData, result.TargetID(), result.Damage(), result.ShieldDamage(),
                                                    IsAttacking);
@@ -131,14 +131,14 @@ void FactionBaseGameMode::OnCombatResolution(bool didWin)
 {
     if (!Reporting())
         return;
-    if (_resolved)
+    if (m_resolved)
     {
         // One fight ends once: a second end would report a room both defeated and lost.
         Log().Warning("[Faction Base] The fight in room {0} has already ended; this end is not reported",
                       _poiData->RoomID);
         return;
     }
-    _resolved = true;
+    m_resolved = true;
     if (didWin)
         FactionBasePOIMessages::SendRoomDefeated(*_poiData, _room.Value, IsAttacking);
     else

@@ -46,7 +46,7 @@ public:
     [[nodiscard]] int PlayerLevel() const override { return _playerLevel; }
     [[nodiscard]] const State::IGmtManager* GmtManager() const override { return _gmtManager.get(); }
     void OnCcodInjection(Protos::Gmt::Combat::CombatCoreDataProto& combatCoreDataProto) override;
-    [[nodiscard]] std::optional<std::string> InjectionFailure() const override { return _injectionFailure; }
+    [[nodiscard]] std::optional<std::string> InjectionFailure() const override { return m_injectionFailure; }
     void OnCombatRunnerStart(std::int32_t friendlyActorId) override;
     void OnCharacterSelect(const Protos::Gmt::Combat::CombatCoreDataProto& combatCoreDataProto) override;
     void OnResult(const Core::Result& result) override;
@@ -66,7 +66,7 @@ public:
     [[nodiscard]] const std::optional<FactionBasePOIData>& PoiData() const { return _poiData; }
     [[nodiscard]] const Protos::FactionBaseRoom& Room() const { return _room; }
     // The runner's actor of the player's side; none before the runner started.
-    [[nodiscard]] std::optional<std::int32_t> FriendlyActorId() const { return _friendlyActorId; }
+    [[nodiscard]] std::optional<std::int32_t> FriendlyActorId() const { return m_friendlyActorId; }
 
     const bool IsAttacking;
 
@@ -74,16 +74,16 @@ public:
 
 private:
     // A room fight is reported for its POI, and only when its enemies are the room's.
-    [[nodiscard]] bool Reporting() const { return _poiData.has_value() && !_injectionFailure; }
+    [[nodiscard]] bool Reporting() const { return _poiData.has_value() && !m_injectionFailure; }
 
     std::string _encounterId;
     std::int32_t _randomSeedHash = 0;
     std::shared_ptr<const State::Rules::IValueCurveManager> _valueCurveManager;
     std::optional<FactionBasePOIData> _poiData;
     Protos::FactionBaseRoom _room;
-    std::optional<std::int32_t> _friendlyActorId;
-    std::optional<std::string> _injectionFailure; // why the room's enemies could not be drawn
-    bool _resolved = false;                       // the fight's end was reported; a new runner start clears it
+    std::optional<std::int32_t> m_friendlyActorId;
+    std::optional<std::string> m_injectionFailure; // why the room's enemies could not be drawn
+    bool m_resolved = false;                       // the fight's end was reported; a new runner start clears it
     int _playerLevel = 0;
     std::shared_ptr<const State::IGmtManager> _gmtManager;
 };

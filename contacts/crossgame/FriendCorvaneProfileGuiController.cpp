@@ -433,4 +433,9 @@ void FriendCorvaneProfileGuiController::DestroyProfile()
     _friendProfileSettingController.Reset();
 }
 
+Internal::FriendProfileSettingGuiController* FriendCorvaneProfileGuiController::SettingsScreen() const
+{
+    return _friendProfileSettingController.Get();
+}
+
 } // namespace Corvane::Platform::CrossGameSocial

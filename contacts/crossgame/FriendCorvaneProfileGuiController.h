@@ -143,10 +143,7 @@ public:
         std::vector<std::string> PreviewAppKeys;
     };
     [[nodiscard]] const std::optional<Shown>& LastShown() const { return m_lastShown; }
-    [[nodiscard]] Internal::FriendProfileSettingGuiController* SettingsScreen() const
-    {
-        return _friendProfileSettingController.Get();
-    }
+    [[nodiscard]] Internal::FriendProfileSettingGuiController* SettingsScreen() const;
     [[nodiscard]] Internal::ServiceLocator* Locator() const;
     [[nodiscard]] int BlockerCount() const { return m_fields.Parts.BlockerCount(); }
     // How many times the profile was loaded (the first load and every reload).

@@ -145,4 +145,9 @@ void FriendProfileSettingGuiController::OnRemoveFriend()
     Close();
 }
 
+void NicknameDisplayWidget::SetNicknameText(Ruvadi::Engine::Text* text)
+{
+    _nicknameText = Ruvadi::Engine::MakeWeakRef(text);
+}
+
 } // namespace Corvane::Platform::CrossGameSocial::Internal

@@ -43,7 +43,7 @@ class NicknameDisplayWidget final : public Ruvadi::Engine::Component
 {
 public:
     // Set on the template.
-    void SetNicknameText(Ruvadi::Engine::Text* text) { _nicknameText = Ruvadi::Engine::MakeWeakRef(text); }
+    void SetNicknameText(Ruvadi::Engine::Text* text);
 
     // The nickname between two straight double quotes when there is one, otherwise the name.
     void UpdateText(const std::string& username, const std::string& nickname);

@@ -57,4 +57,14 @@ void LocalizedText::LocalizeText()
         text->SetText(std::move(shown));
 }
 
+void LocalizedText::SetTextObject(Ruvadi::Engine::Text* text)
+{
+    m_textObject = Ruvadi::Engine::MakeWeakRef(text);
+}
+
+Ruvadi::Engine::Text* LocalizedText::GetText() const
+{
+    return m_textObject.Get();
+}
+
 } // namespace Corvane::Platform::CrossGameSocial::Internal

@@ -28,11 +28,11 @@ class LocalizedText final : public Ruvadi::Engine::Component
 {
 public:
     // Set on the template.
-    void SetTextObject(Ruvadi::Engine::Text* text) { m_textObject = Ruvadi::Engine::MakeWeakRef(text); }
+    void SetTextObject(Ruvadi::Engine::Text* text);
     void SetToUpper(bool toUpper) { m_toUpper = toUpper; }
     void SetTemplateKey(std::string key) { m_key = std::move(key); }
 
-    [[nodiscard]] Ruvadi::Engine::Text* GetText() const { return m_textObject.Get(); }
+    [[nodiscard]] Ruvadi::Engine::Text* GetText() const;
     [[nodiscard]] const std::string& Key() const { return m_key; }
 
     // Takes the registry's ILocalizationManager, keeps the arguments and shows the text.

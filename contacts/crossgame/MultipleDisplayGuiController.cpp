@@ -142,4 +142,14 @@ void MultipleDisplayGuiController::Back()
         SelectIndex(m_selectedIndex - 1);
 }
 
+void MultipleDisplayItem::SetCanvasGroup(Ruvadi::Engine::CanvasGroup* group)
+{
+    m_canvasGroup = Ruvadi::Engine::MakeWeakRef(group);
+}
+
+Ruvadi::Engine::CanvasGroup* MultipleDisplayItem::CanvasGroup() const
+{
+    return m_canvasGroup.Get();
+}
+
 } // namespace Corvane::Platform::CrossGameSocial::Internal

@@ -39,13 +39,13 @@ public:
     void SetTransitionsOutForNext(TransitionList transitions) { m_transitionsOutForNext = std::move(transitions); }
     void SetTransitionsInForBack(TransitionList transitions) { m_transitionsInForBack = std::move(transitions); }
     void SetTransitionsOutForBack(TransitionList transitions) { m_transitionsOutForBack = std::move(transitions); }
-    void SetCanvasGroup(Ruvadi::Engine::CanvasGroup* group) { m_canvasGroup = Ruvadi::Engine::MakeWeakRef(group); }
+    void SetCanvasGroup(Ruvadi::Engine::CanvasGroup* group);
 
     [[nodiscard]] const TransitionList& TransitionsInForNext() const { return m_transitionsInForNext; }
     [[nodiscard]] const TransitionList& TransitionsOutForNext() const { return m_transitionsOutForNext; }
     [[nodiscard]] const TransitionList& TransitionsInForBack() const { return m_transitionsInForBack; }
     [[nodiscard]] const TransitionList& TransitionsOutForBack() const { return m_transitionsOutForBack; }
-    [[nodiscard]] Ruvadi::Engine::CanvasGroup* CanvasGroup() const { return m_canvasGroup.Get(); }
+    [[nodiscard]] Ruvadi::Engine::CanvasGroup* CanvasGroup() const;
 
     // Keeps both callbacks; OnNext and OnBack (bound to the page's next and back controls) run them when set.
     void Initialize(std::function<void()> onNext, std::function<void()> onBack);

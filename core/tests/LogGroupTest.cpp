@@ -1,5 +1,6 @@
 #include "core/LogGroup.h"
 
+#include "core/StaticCh.h"
 #include "core/Utf8.h"
 #include "core/tests/LogCapture.h"
 #include "engine/EngineLog.h"
@@ -9,6 +10,7 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace Ruvadi::Core
 {
@@ -191,6 +193,57 @@ TEST(LogGroup, StackGroupsAppendTheCallersStackOnFollowingLines)
     EXPECT_EQ(text.find("Ruvadi::Core::LogGroup::"), std::string::npos) << text;
 }
 
+struct StackCase
+{
+    const char* Name;
+    LogLevel GroupLevel;
+    LogStack Stack;
+    LogLevel LineLevel;
+    bool PrintsStack;
+};
+
+class LogGroupStack : public testing::TestWithParam<StackCase>
+{
+};
+
+// The printed line and the published one agree: a line that prints no stack publishes none either.
+TEST_P(LogGroupStack, OnlyErrorsAndDebugGroupsPrintTheCallersStack)
+{
+    const auto& row = GetParam();
+    const auto& group = LogGroup::Create(std::string("test.stack.") + row.Name, row.GroupLevel, row.Stack);
+    EXPECT_EQ(group.PrintsStack(row.LineLevel), row.PrintsStack);
+    std::vector<LogGroup::EvtLog> published;
+    const ChList subscription =
+        StaticCh<LogGroup::EvtLog>::Subscribe([&](const LogGroup::EvtLog& line) { published.push_back(line); });
+    Testing::LogCapture capture;
+    group.Log(row.LineLevel, "line");
+    ASSERT_EQ(capture.Lines.size(), 1u);
+    const auto& text = capture.Lines[0].Text;
+    const std::string head = std::string(1, LevelLetter(row.LineLevel)) + " [" + group.Name() + "] line";
+    EXPECT_EQ(text.rfind(head, 0), 0u) << text;
+    EXPECT_EQ(text.find('\n') != std::string::npos, row.PrintsStack) << text;
+    if (row.LineLevel < LogLevel::Info)
+        return;
+    ASSERT_EQ(published.size(), 1u);
+    EXPECT_EQ(published[0].Stack.has_value(), row.PrintsStack);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, LogGroupStack,
+    testing::Values(StackCase{"WarningOfAnInfoGroup", LogLevel::Info, LogStack::On, LogLevel::Warning, false},
+                    StackCase{"InfoOfAnInfoGroup", LogLevel::Info, LogStack::On, LogLevel::Info, false},
+                    StackCase{"ErrorOfAnInfoGroup", LogLevel::Info, LogStack::On, LogLevel::Error, true},
+                    StackCase{"AssertOfAnInfoGroup", LogLevel::Info, LogStack::On, LogLevel::Assert, true},
+                    StackCase{"ExceptionOfAnErrorGroup", LogLevel::Error, LogStack::On, LogLevel::Exception, true},
+                    StackCase{"FatalOfAnErrorGroup", LogLevel::Error, LogStack::On, LogLevel::Fatal, true},
+                    StackCase{"WarningOfADebugGroup", LogLevel::Debug, LogStack::On, LogLevel::Warning, true},
+                    StackCase{"InfoOfATraceGroup", LogLevel::Trace, LogStack::On, LogLevel::Info, true},
+                    StackCase{"TraceOfATraceGroup", LogLevel::Trace, LogStack::On, LogLevel::Trace, true},
+                    StackCase{"ErrorOfAGroupWithoutStacks", LogLevel::Info, LogStack::Off, LogLevel::Error, false},
+                    StackCase{"WarningOfADebugGroupWithoutStacks", LogLevel::Debug, LogStack::Off, LogLevel::Warning,
+                              false}),
+    [](const auto& info) { return std::string(info.param.Name); });
+
 TEST(LogGroup, FatalOnTheMainThreadCallsTheDebugBreakAndGoesOn)
 {
     int breaks = 0;
@@ -219,10 +272,13 @@ TEST_F(EngineOutput, EngineLinesLandInTheEngineGroupAtTheirLevel)
 {
     Engine::EngineLog::Write(LogType::Warning, "texture missing");
     Engine::EngineLog::Write(LogType::Log, "scene loaded");
-    ASSERT_EQ(m_capture.Lines.size(), 2u);
-    EXPECT_EQ(m_capture.Lines[0].Text.rfind("W [engine] texture missing\n", 0), 0u);
+    Engine::EngineLog::Write(LogType::Error, "shader failed");
+    ASSERT_EQ(m_capture.Lines.size(), 3u);
+    // A warning and an info line are one line each; an error brings the stack of its caller.
+    EXPECT_EQ(m_capture.Lines[0].Text, "W [engine] texture missing");
     EXPECT_EQ(m_capture.Lines[0].Type, LogType::Warning);
-    EXPECT_EQ(m_capture.Lines[1].Text.rfind("I [engine] scene loaded\n", 0), 0u);
+    EXPECT_EQ(m_capture.Lines[1].Text, "I [engine] scene loaded");
+    EXPECT_EQ(m_capture.Lines[2].Text.rfind("E [engine] shader failed\n", 0), 0u);
 }
 
 TEST_F(EngineOutput, UnhandledEngineExceptionArrivesAsMessageAtStack)

@@ -1,6 +1,7 @@
 #pragma once
 // A system manager that records the systems registered with it and their dependencies, and starts nothing: for
-// tests, benchmarks and fuzz targets that call the system steps themselves. Test-only.
+// tests, benchmarks and fuzz targets that call the system steps themselves (and, set by a test, says a stop is under
+// way). Test-only.
 
 #include "core/ISystemManager.h"
 
@@ -30,10 +31,11 @@ public:
     void Restart(OnDone) override {}
     void Shutdown(OnDone) override {}
     [[nodiscard]] std::vector<SystemStatusInfo> AllSystemStatusesInfo() const override { return {}; }
-    [[nodiscard]] bool IsStopping() const override { return false; }
+    [[nodiscard]] bool IsStopping() const override { return Stopping; }
     [[nodiscard]] std::vector<std::string> DependenciesOf(std::string_view) const override { return {}; }
     void Dispose() override {}
 
+    bool Stopping = false; // what IsStopping answers: a test's shutdown under way
     std::map<std::string, ISystem*> Systems;
     std::map<std::string, std::vector<std::string>> Dependencies;
 };

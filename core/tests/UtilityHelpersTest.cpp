@@ -195,6 +195,32 @@ TEST_F(ImageHelperTest, SavesOwnerOnlyAndReadsOnlyPlainFiles)
     EXPECT_TRUE(ImageHelper::LoadFromPath(loaded, m_folder, "avatar/portrait.png"));
 }
 
+TEST_F(ImageHelperTest, SaysWhyAnImageCannotBeLoaded)
+{
+    Engine::Texture2D texture(1, 1);
+    ASSERT_TRUE(ImageHelper::SaveToPath(texture, m_folder, "good.png"));
+    std::ofstream(m_folder / "junk.png") << "not an image";
+    ASSERT_EQ(::mkfifo((m_folder / "pipe.png").c_str(), 0600), 0);
+    std::filesystem::create_symlink(m_folder / "good.png", m_folder / "link.png");
+    const struct
+    {
+        const char* Path;
+        ErrorCode Code;
+    } cases[] = {{"missing.png", ErrorCode::NotFound},
+                 {"junk.png", ErrorCode::Corrupt},
+                 {"pipe.png", ErrorCode::Io},
+                 {"link.png", ErrorCode::Io},
+                 {"../escape.png", ErrorCode::InvalidInput}};
+    for (const auto& c : cases)
+    {
+        const auto loaded = ImageHelper::LoadFromPath(texture, m_folder, c.Path);
+        ASSERT_FALSE(loaded) << c.Path;
+        EXPECT_EQ(loaded.Error().Code, c.Code) << c.Path << ": " << loaded.Error().Message;
+    }
+    EXPECT_NE(ImageHelper::LoadFromPath(texture, m_folder, "junk.png").Error().Message.find("junk.png"),
+              std::string::npos);
+}
+
 TEST_F(ImageHelperTest, RefusesPathsThatLeaveTheFolder)
 {
     Engine::Texture2D texture(1, 1);

@@ -4,8 +4,8 @@
 #include "core/Singleton.h"
 #include "core/StaticCh.h"
 #include "ui/framework/api/EvtRewardsCollected.h"
+#include "ui/framework/api/IPopupManager.h"
 #include "ui/framework/api/RewardDisplayType.h"
-#include "ui/screens/api/IPopupManager.h"
 
 namespace Ruvadi::Economy::PackOpening
 {
@@ -45,7 +45,7 @@ Cinematics::ActionState DisplayRewardAction::DisplayRewardActionInstance::DoTick
     if (!requestedRewardDisplay)
     {
         requestedRewardDisplay = true;
-        if (auto* popups = Core::Singleton<UI::Screens::IPopupManager>::Get()) // Get: without it nothing to collect
+        if (auto* popups = Core::Singleton<UI::Framework::IPopupManager>::Get()) // Get: without it nothing to collect
             popups->StartRewardSequence(UI::Framework::RewardDisplayType::SIMPLE);
         else
             _rewardsCollected = true;

@@ -12,9 +12,9 @@
 #include <cstdint>
 #include <functional>
 
-namespace Ruvadi::Avatar
+namespace Ruvadi::Avatar::Mesh
 {
-class AbstractMeshAssembler;
+class IMeshAssembler;
 }
 namespace Ruvadi::Cinematics
 {
@@ -54,7 +54,7 @@ public:
     // Hands the models (each may be null) and the cutscene to the runner and starts its sequence: true. Without a
     // runner it logs an error and answers false (the caller then ends its reveal). The objects must outlive the
     // sequence (the loader holds them).
-    virtual bool LoadSequence(Avatar::AbstractMeshAssembler* hero, Avatar::AbstractMeshAssembler* stage,
+    virtual bool LoadSequence(Avatar::Mesh::IMeshAssembler* hero, Avatar::Mesh::IMeshAssembler* stage,
                               Cinematics::Cutscene* cutscene) = 0;
 };
 

@@ -1,9 +1,9 @@
 #include "economy/packopening/PackOpeningCutsceneHelper.h"
 
-#include "avatar/api/AbstractMeshAssembler.h"
-#include "avatar/api/AbstractMeshData.h"
-#include "avatar/api/IDisposable.h"
-#include "avatar/api/IMeshInstance.h"
+#include "avatar/mesh/AbstractMeshData.h"
+#include "avatar/mesh/IDisposable.h"
+#include "avatar/mesh/IMeshAssembler.h"
+#include "avatar/mesh/IMeshInstance.h"
 #include "boot/ISceneManager.h"
 #include "boot/SceneLoadData.h"
 #include "cinematics/api/Cutscene.h"
@@ -42,8 +42,8 @@ struct Playback
     std::function<void()> OnFinished;
     bool Finished = false;
     Engine::ObjectRef CutsceneObject;
-    std::shared_ptr<Avatar::IMeshInstance> Hero;
-    std::shared_ptr<Avatar::IMeshInstance> Stage;
+    std::shared_ptr<Avatar::Mesh::IMeshInstance> Hero;
+    std::shared_ptr<Avatar::Mesh::IMeshInstance> Stage;
     std::shared_ptr<PackOpeningCutsceneInstanceContext> Context;
     std::shared_ptr<Cinematics::ICinematicPlayer> Player;
 };
@@ -102,11 +102,11 @@ Cinematics::Cutscene* CutsceneOf(const Reveal& reveal)
 
 void StartNext();
 
-void DisposeInstance(std::shared_ptr<Avatar::IMeshInstance>& instance)
+void DisposeInstance(std::shared_ptr<Avatar::Mesh::IMeshInstance>& instance)
 {
     if (instance == nullptr)
         return;
-    if (auto* disposable = dynamic_cast<Avatar::IDisposable*>(instance.get()))
+    if (auto* disposable = dynamic_cast<Avatar::Mesh::IDisposable*>(instance.get()))
         disposable->Dispose();
     else if (Engine::GameObject* model = instance->Mesh())
         model->GetRuntime().Destroy(*model);
@@ -137,18 +137,18 @@ void EndPlayback(const std::shared_ptr<Playback>& playback)
         callback();
 }
 
-std::shared_ptr<Avatar::IMeshInstance> CreateInstance(Avatar::AbstractMeshAssembler* assembler,
-                                                      Cinematics::Cutscene& cutscene)
+std::shared_ptr<Avatar::Mesh::IMeshInstance> CreateInstance(Avatar::Mesh::IMeshAssembler* assembler,
+                                                            Cinematics::Cutscene& cutscene)
 {
     if (assembler == nullptr)
         return nullptr;
-    const Avatar::AbstractMeshData placement(Engine::Vector3(), Engine::Quaternion::Identity(),
-                                             &cutscene.Owner().GetTransform());
+    const Avatar::Mesh::AbstractMeshData placement(Engine::Vector3(), Engine::Quaternion::Identity(),
+                                                   &cutscene.Owner().GetTransform());
     return assembler->CreateInstanceLocalSpace(placement);
 }
 
-std::shared_ptr<Playback> StartPlayback(Avatar::AbstractMeshAssembler* heroAssembler,
-                                        Avatar::AbstractMeshAssembler* stageAssembler, Cinematics::Cutscene& cutscene,
+std::shared_ptr<Playback> StartPlayback(Avatar::Mesh::IMeshAssembler* heroAssembler,
+                                        Avatar::Mesh::IMeshAssembler* stageAssembler, Cinematics::Cutscene& cutscene,
                                         const Core::Geometry::Xform& root, std::function<void()> onFinished)
 {
     auto playback = std::make_shared<Playback>();
@@ -216,7 +216,7 @@ void Finish(const std::shared_ptr<Reveal>& reveal)
     StartNext();
 }
 
-void PlayCutscene(const std::shared_ptr<Reveal>& reveal, Avatar::AbstractMeshAssembler& heroAssembler)
+void PlayCutscene(const std::shared_ptr<Reveal>& reveal, Avatar::Mesh::IMeshAssembler& heroAssembler)
 {
     auto* cutscene = CutsceneOf(*reveal);
     if (cutscene == nullptr) // the template went away while the model loaded
@@ -239,21 +239,20 @@ void PlayCutscene(const std::shared_ptr<Reveal>& reveal, Avatar::AbstractMeshAss
                                     });
 }
 
-Avatar::AbstractMeshAssembler*
-AssemblerOf(const std::optional<Engine::AsyncOperationHandle<Engine::GameObject>>& handle)
+Avatar::Mesh::IMeshAssembler* AssemblerOf(const std::optional<Engine::AsyncOperationHandle<Engine::GameObject>>& handle)
 {
     Engine::GameObject* model = handle && handle->IsValid() ? handle->Result() : nullptr;
     if (model == nullptr)
         return nullptr;
     for (const auto& component : model->Components())
-        if (auto* assembler = dynamic_cast<Avatar::AbstractMeshAssembler*>(component.get()))
+        if (auto* assembler = dynamic_cast<Avatar::Mesh::IMeshAssembler*>(component.get()))
             return assembler;
     return nullptr;
 }
 
 void OnHeroLoaded(const std::shared_ptr<Reveal>& reveal)
 {
-    Avatar::AbstractMeshAssembler* assembler = AssemblerOf(reveal->HeroHandle);
+    Avatar::Mesh::IMeshAssembler* assembler = AssemblerOf(reveal->HeroHandle);
     if (assembler == nullptr)
     {
         PackOpeningCutsceneHelper::Log().Error("Pack opening hero assembler for hero {0} is null. Exiting cutscene.",
@@ -522,8 +521,8 @@ void PackOpeningCutsceneHelper::LoadARPackOpeningCutscene(const std::string& her
     Queue(heroId, "", true, std::move(onCutsceneFinished));
 }
 
-void PackOpeningCutsceneHelper::PlayCutscene(Avatar::AbstractMeshAssembler* heroAssembler,
-                                             Avatar::AbstractMeshAssembler* stageAssembler,
+void PackOpeningCutsceneHelper::PlayCutscene(Avatar::Mesh::IMeshAssembler* heroAssembler,
+                                             Avatar::Mesh::IMeshAssembler* stageAssembler,
                                              Cinematics::Cutscene& cutscene, const Core::Geometry::Xform& root,
                                              std::function<void()> onCutsceneFinished)
 {

@@ -26,9 +26,9 @@
 #include <string_view>
 #include <vector>
 
-namespace Ruvadi::Avatar
+namespace Ruvadi::Avatar::Mesh
 {
-class AbstractMeshAssembler;
+class IMeshAssembler;
 }
 namespace Ruvadi::Cinematics
 {
@@ -87,9 +87,9 @@ public:
     // its HeroActor and Stage slots, placed at `root` (all zero: the cutscene's own place). When it ends the player
     // and both model instances are disposed, the UI's feature goes back to None and onCutsceneFinished runs, once;
     // a cutscene that cannot play calls back at once.
-    static void PlayCutscene(Avatar::AbstractMeshAssembler* heroAssembler,
-                             Avatar::AbstractMeshAssembler* stageAssembler, Cinematics::Cutscene& cutscene,
-                             const Core::Geometry::Xform& root, std::function<void()> onCutsceneFinished);
+    static void PlayCutscene(Avatar::Mesh::IMeshAssembler* heroAssembler, Avatar::Mesh::IMeshAssembler* stageAssembler,
+                             Cinematics::Cutscene& cutscene, const Core::Geometry::Xform& root,
+                             std::function<void()> onCutsceneFinished);
 
     // Reveals queued or playing (the first is the one playing).
     [[nodiscard]] static std::size_t PendingReveals();

@@ -13,7 +13,7 @@
 #include <map>
 #include <memory>
 
-namespace Ruvadi::Avatar
+namespace Ruvadi::Avatar::Mesh
 {
 class IMeshInstance;
 }
@@ -25,14 +25,14 @@ class PackOpeningCutsceneInstanceContext final : public Cinematics::CutsceneInst
 {
 public:
     // A role takes one model per context: a second one for the same role is refused (false) and the first stays.
-    bool AddReplacement(ActorRole role, std::shared_ptr<Avatar::IMeshInstance> mesh);
+    bool AddReplacement(ActorRole role, std::shared_ptr<Avatar::Mesh::IMeshInstance> mesh);
     // The role's model, or null when it has none.
-    [[nodiscard]] std::shared_ptr<Avatar::IMeshInstance> GetRoleReplacement(ActorRole role) const;
+    [[nodiscard]] std::shared_ptr<Avatar::Mesh::IMeshInstance> GetRoleReplacement(ActorRole role) const;
     // Forgets every model (they stay alive with their owner).
     void Dispose() { _replacementTable.clear(); }
 
 private:
-    std::map<ActorRole, std::shared_ptr<Avatar::IMeshInstance>> _replacementTable;
+    std::map<ActorRole, std::shared_ptr<Avatar::Mesh::IMeshInstance>> _replacementTable;
 };
 
 } // namespace Ruvadi::Economy::PackOpening

@@ -88,7 +88,7 @@ void PackOpeningManager::UnloadPackOpeningSequenceRunner()
     m_runnerObject.Reset();
 }
 
-bool PackOpeningManager::LoadSequence(Avatar::AbstractMeshAssembler* hero, Avatar::AbstractMeshAssembler* stage,
+bool PackOpeningManager::LoadSequence(Avatar::Mesh::IMeshAssembler* hero, Avatar::Mesh::IMeshAssembler* stage,
                                       Cinematics::Cutscene* cutscene)
 {
     SequenceRunner* runner = Runner();

@@ -35,7 +35,7 @@ public:
     [[nodiscard]] GameMeshController* GetGameMeshController() const override;
     void SetPackOpeningSequenceRunner(SequenceRunner& runner) override;
     void UnloadPackOpeningSequenceRunner() override;
-    bool LoadSequence(Avatar::AbstractMeshAssembler* hero, Avatar::AbstractMeshAssembler* stage,
+    bool LoadSequence(Avatar::Mesh::IMeshAssembler* hero, Avatar::Mesh::IMeshAssembler* stage,
                       Cinematics::Cutscene* cutscene) override;
 
     Core::RepeatCall Startup(float /*deltaTime*/) override { return Core::RepeatCall::Done; }

@@ -1,9 +1,9 @@
 #include "economy/packopening/PackOpeningSwappableMeshActor.h"
 
-#include "avatar/api/AbstractMeshAssembler.h"
-#include "avatar/api/AbstractMeshData.h"
-#include "avatar/api/IDisposable.h"
-#include "avatar/api/IMeshInstance.h"
+#include "avatar/mesh/AbstractMeshData.h"
+#include "avatar/mesh/IDisposable.h"
+#include "avatar/mesh/IMeshAssembler.h"
+#include "avatar/mesh/IMeshInstance.h"
 #include "avatar/mesh/SimpleMeshAssembler.h"
 #include "cinematics/api/Cutscene.h"
 #include "cinematics/api/IPlaybackContext.h"
@@ -30,7 +30,7 @@ PackOpeningSwappableMeshActor::DoInstantiate(Cinematics::IPlaybackContext& ctx)
 
 std::string PackOpeningSwappableMeshActor::GetActorName(bool ignoreCharInfo) const
 {
-    return Cinematics::AnimatedActorInstance::ContentActorName(_mesh != nullptr ? _meshName : std::string(kKindName),
+    return Cinematics::AnimatedActorInstance::ContentActorName(_mesh != nullptr ? m_meshName : std::string(kKindName),
                                                                ignoreCharInfo);
 }
 
@@ -76,7 +76,7 @@ void PackOpeningSwappableMeshActor::Instance::MakeObject(Engine::Transform& root
     {
         if (m_actor._mesh != nullptr)
             _mesh = m_actor._mesh->CreateInstance(
-                Avatar::AbstractMeshData(Engine::Vector3(), Engine::Quaternion::Identity(), &root), std::nullopt);
+                Avatar::Mesh::AbstractMeshData(Engine::Vector3(), Engine::Quaternion::Identity(), &root), std::nullopt);
         if (_mesh == nullptr || _mesh->Mesh() == nullptr)
         {
             Engine::GameObject& missing =
@@ -113,7 +113,7 @@ void PackOpeningSwappableMeshActor::Instance::Dispose()
     {
         if (!m_live)
         {
-            if (auto* disposable = dynamic_cast<Avatar::IDisposable*>(_mesh.get()))
+            if (auto* disposable = dynamic_cast<Avatar::Mesh::IDisposable*>(_mesh.get()))
                 disposable->Dispose();
             else if (Engine::GameObject* model = _mesh->Mesh())
                 model->GetRuntime().Destroy(*model);

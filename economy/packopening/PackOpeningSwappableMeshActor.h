@@ -19,11 +19,11 @@
 #include <memory>
 #include <string>
 
-namespace Ruvadi::Avatar
+namespace Ruvadi::Avatar::Mesh
 {
-class AbstractMeshAssembler;
+class IMeshAssembler;
 class IMeshInstance;
-} // namespace Ruvadi::Avatar
+} // namespace Ruvadi::Avatar::Mesh
 
 namespace Ruvadi::Economy::PackOpening
 {
@@ -35,8 +35,8 @@ public:
 
     ActorRole _role = ActorRole::NONE;
     // The model shown in an authoring preview, and the name the actor goes by.
-    std::shared_ptr<Avatar::AbstractMeshAssembler> _mesh;
-    std::string _meshName;
+    std::shared_ptr<Avatar::Mesh::IMeshAssembler> _mesh;
+    std::string m_meshName;
 
     [[nodiscard]] std::unique_ptr<Cinematics::AbstractActorInstance>
     DoInstantiate(Cinematics::IPlaybackContext& ctx) override;
@@ -58,7 +58,7 @@ public:
     // Preview: disposes the model it made; live: leaves the reveal's model, without its root-motion canceller.
     void Dispose() override;
     // The model shown, or null.
-    [[nodiscard]] const std::shared_ptr<Avatar::IMeshInstance>& Mesh() const { return _mesh; }
+    [[nodiscard]] const std::shared_ptr<Avatar::Mesh::IMeshInstance>& Mesh() const { return _mesh; }
 
 protected:
     void MakeObject(Engine::Transform& root) override;
@@ -66,7 +66,7 @@ protected:
 private:
     const PackOpeningSwappableMeshActor& m_actor;
     bool m_live = false;
-    std::shared_ptr<Avatar::IMeshInstance> _mesh;
+    std::shared_ptr<Avatar::Mesh::IMeshInstance> _mesh;
 };
 
 } // namespace Ruvadi::Economy::PackOpening

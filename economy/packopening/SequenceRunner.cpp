@@ -81,7 +81,7 @@ void SequenceRunner::OnSessionDeinitialized()
     m_sessionDeinitialized.Dispose();
 }
 
-void SequenceRunner::Load(Avatar::AbstractMeshAssembler* hero, Avatar::AbstractMeshAssembler* stage,
+void SequenceRunner::Load(Avatar::Mesh::IMeshAssembler* hero, Avatar::Mesh::IMeshAssembler* stage,
                           Cinematics::Cutscene* cutscene)
 {
     m_hero = hero;

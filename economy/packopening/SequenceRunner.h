@@ -22,9 +22,9 @@ namespace Corvane::Platform::Spatik
 class ARSessionManager;
 class IARSession;
 } // namespace Corvane::Platform::Spatik
-namespace Ruvadi::Avatar
+namespace Ruvadi::Avatar::Mesh
 {
-class AbstractMeshAssembler;
+class IMeshAssembler;
 }
 namespace Ruvadi::Cinematics
 {
@@ -77,8 +77,7 @@ public:
     [[nodiscard]] StateEvent& EventStateChanged() { return m_eventStateChanged; }
 
     // Stores the models and the cutscene, then AdvanceState.
-    void Load(Avatar::AbstractMeshAssembler* hero, Avatar::AbstractMeshAssembler* stage,
-              Cinematics::Cutscene* cutscene);
+    void Load(Avatar::Mesh::IMeshAssembler* hero, Avatar::Mesh::IMeshAssembler* stage, Cinematics::Cutscene* cutscene);
     // One step along the fixed order; from CapabilityCheck it first starts the AR session. Nothing in
     // SequenceComplete.
     void AdvanceState();
@@ -105,8 +104,8 @@ private:
     SequenceState m_State = SequenceState::Init;
     std::weak_ptr<MainState> m_active; // the current state's object
     bool m_WallPlaneIsInAir = false;
-    Avatar::AbstractMeshAssembler* m_hero = nullptr;
-    Avatar::AbstractMeshAssembler* m_stage = nullptr;
+    Avatar::Mesh::IMeshAssembler* m_hero = nullptr;
+    Avatar::Mesh::IMeshAssembler* m_stage = nullptr;
     Cinematics::Cutscene* m_cutscene = nullptr;
     bool m_cutscenePlaying = false;
     std::weak_ptr<Corvane::Platform::Spatik::IARSession> m_ARSession;

@@ -21,6 +21,7 @@
 #include "ui/framework/api/EvtScreenOpened.h"
 #include "ui/framework/api/EvtVaultExpansionPopup.h"
 #include "ui/framework/api/EvtVaultExpansionPopupClosed.h"
+#include "ui/framework/api/IPopupManager.h"
 #include "ui/framework/api/IUIManager.h"
 #include "ui/framework/api/UIScreenData.h"
 #include "ui/framework/controls/UIScreenHelper.h"
@@ -28,7 +29,6 @@
 #include "ui/framework/elements/ElementBase.h"
 #include "ui/framework/elements/ImageElement.h"
 #include "ui/framework/elements/ListElement.h"
-#include "ui/screens/api/IPopupManager.h"
 
 #include <charconv>
 #include <utility>
@@ -207,7 +207,7 @@ void StoreController::InitialPopulation(StoreContext context)
     _initializing = false;
     if (m_populationObserver)
         m_populationObserver();
-    if (auto* popups = Core::Singleton<UI::Screens::IPopupManager>::Get()) // Get: a run without popups
+    if (auto* popups = Core::Singleton<UI::Framework::IPopupManager>::Get()) // Get: a run without popups
         popups->StartPopupSequence();
 }
 

@@ -12,9 +12,9 @@
 #include "protocol/world/RuvadiStoreSlot.msg.h"
 #include "state/api/IGmtManager.h"
 #include "ui/framework/api/EvtCacheSimpleReward.h"
+#include "ui/framework/api/IPopupManager.h"
 #include "ui/framework/api/RewardDisplayType.h"
 #include "ui/screens/RewardItemSubController.h"
-#include "ui/screens/api/IPopupManager.h"
 
 #include <vector>
 
@@ -75,7 +75,7 @@ void StoreHelper::DisplayRewardPopup(const Protos::Rpc::RewardBoxResultsProto* r
     }
     Core::StaticCh<UI::Framework::EvtCacheSimpleReward>::Send(
         UI::Framework::EvtCacheSimpleReward(level, std::move(rewards), true));
-    if (auto* popups = Core::Singleton<UI::Screens::IPopupManager>::Get()) // Get: a run without popups shows nothing
+    if (auto* popups = Core::Singleton<UI::Framework::IPopupManager>::Get()) // Get: a run without popups shows nothing
         popups->StartRewardSequence(UI::Framework::RewardDisplayType::SIMPLE);
     else
         Log().Error("[DisplayRewardPopup] no popup manager: the rewards are cached and not shown");

@@ -26,6 +26,7 @@
 #include "state/api/IVaultManager.h"
 #include "ui/framework/api/EvtCacheSimpleReward.h"
 #include "ui/framework/api/EvtScreenOpened.h"
+#include "ui/framework/api/IPopupManager.h"
 #include "ui/framework/api/IUIManager.h"
 #include "ui/framework/api/RewardDisplayType.h"
 #include "ui/framework/api/UIScreenData.h"
@@ -41,7 +42,6 @@
 #include "ui/framework/elements/TextElement.h"
 #include "ui/screens/RectElementBadge.h"
 #include "ui/screens/api/IBadgeDisplayManager.h"
-#include "ui/screens/api/IPopupManager.h"
 
 #include <algorithm>
 #include <exception>
@@ -343,7 +343,7 @@ void VaultController::OnScreenOpened()
     Log().Info("Opened Vault");
     m_animator->SetTrigger(AnimatorHash(ANIMATOR_SHOW_PARAM));
     HideForms();
-    if (auto* popups = Core::Singleton<UI::Screens::IPopupManager>::Get()) // Get: a run without popups
+    if (auto* popups = Core::Singleton<UI::Framework::IPopupManager>::Get()) // Get: a run without popups
         popups->StartPopupSequence();
     if (auto* badges = Badges())
         badges->UpdateBadges({kBadgeFeature});
@@ -625,10 +625,10 @@ void VaultController::OnOpenBriefcaseButton()
                 controller.ClearSelection();
                 const Protos::Rpc::RewardBoxResultsProto rewards =
                     reply.Rewards.HasValue() ? *reply.Rewards : Protos::Rpc::RewardBoxResultsProto{};
-                answer.RewardItems = static_cast<int>(rewards.Reward.size());
+                answer.RewardItems = rewards.Reward;
                 Core::StaticCh<Framework::EvtCacheSimpleReward>::Send(
                     Framework::EvtCacheSimpleReward(Protos::Rpc::SuccessLevel::SUCCESSLEVEL_STANDARD, rewards, true));
-                if (auto* popups = Core::Singleton<UI::Screens::IPopupManager>::Get()) // Get: see above
+                if (auto* popups = Core::Singleton<UI::Framework::IPopupManager>::Get()) // Get: see above
                     popups->StartRewardSequence(Framework::RewardDisplayType::SIMPLE);
             }
             controller.Report(std::move(answer));

@@ -16,6 +16,7 @@
 
 #include "core/ChList.h"
 #include "protocol/core/Rpc.msg.h"
+#include "protocol/gamerpc/RewardSystemRpc.msg.h"
 #include "protocol/heroes/VaultItem.msg.h"
 #include "ui/framework/controllers/BaseController.h"
 #include "ui/framework/manager/ControllerRegistrar.h"
@@ -94,7 +95,7 @@ public:
         std::string ItemId;
         std::int32_t Quantity = 0;
         std::optional<Protos::StatusCode> Status;
-        int RewardItems = 0;
+        std::vector<Protos::Rpc::AwardedItemProto> RewardItems;
     };
     using AnswerObserver = std::function<void(const Answer&)>;
 

@@ -35,18 +35,18 @@ const Protos::Inventory::PlayerVaultItem* HeldRecord(const std::string& itemId)
 
 VaultItemSubController::VaultItemSubController(std::string id, const std::string& parentControllerId,
                                                std::string itemId, ItemAction onSelect, ItemAction onDiscard)
-    : BaseSubController(std::move(id)), _itemId(std::move(itemId)), _onSelect(std::move(onSelect)),
+    : BaseSubController(std::move(id)), m_itemId(std::move(itemId)), _onSelect(std::move(onSelect)),
       _onDiscard(std::move(onDiscard))
 {
     _parentRect =
         Framework::MakeElement<Framework::RectElement>(ElementId("vault_item_sub_parent"), parentControllerId, true);
     _itemNameText =
         Framework::MakeElement<Framework::TextElement>(ElementId("vault_item_sub_name"), parentControllerId,
-                                                       VaultTableKey(Framework::GeneralFieldEnum::Name, _itemId));
+                                                       VaultTableKey(Framework::GeneralFieldEnum::Name, m_itemId));
     _shortDescriptionText = Framework::MakeElement<Framework::TextElement>(
         ElementId("vault_item_sub_desc"), parentControllerId,
-        VaultTableKey(Framework::GeneralFieldEnum::ShortDescription, _itemId));
-    const auto* held = HeldRecord(_itemId);
+        VaultTableKey(Framework::GeneralFieldEnum::ShortDescription, m_itemId));
+    const auto* held = HeldRecord(m_itemId);
     _itemQuantity = Framework::MakeElement<Framework::TextElement>(
         ElementId("vault_item_sub_quantity"), parentControllerId, std::string(ITEM_QUANTITY_LOCS_KEY),
         NumberTokens({held != nullptr ? held->Quantity : 0}));
@@ -55,7 +55,7 @@ VaultItemSubController::VaultItemSubController(std::string id, const std::string
         [this]
         {
             if (_onSelect)
-                _onSelect(_itemId);
+                _onSelect(m_itemId);
         },
         Framework::TextReferenceList());
     _discardButton = Framework::MakeElement<Framework::ButtonElement>(
@@ -63,7 +63,7 @@ VaultItemSubController::VaultItemSubController(std::string id, const std::string
         [this]
         {
             if (_onDiscard)
-                _onDiscard(_itemId);
+                _onDiscard(m_itemId);
         },
         Framework::TextReferenceList());
     _badgeRect =
@@ -85,7 +85,7 @@ VaultItemSubController::~VaultItemSubController()
 
 void VaultItemSubController::UpdateItemId(std::string itemId)
 {
-    _itemId = std::move(itemId);
+    m_itemId = std::move(itemId);
     RefreshTexts();
     RefreshQuantity();
     RefreshIcon();
@@ -100,7 +100,7 @@ void VaultItemSubController::SetBadgeStatus(bool status)
 void VaultItemSubController::Dispose()
 {
     _subscriptions.Dispose();
-    _itemId.clear();
+    m_itemId.clear();
     _onSelect = nullptr;
     _onDiscard = nullptr;
 }
@@ -112,26 +112,26 @@ void VaultItemSubController::OnInventoryUpdated()
 
 void VaultItemSubController::RefreshTexts()
 {
-    _itemNameText->SetText(VaultTableKey(Framework::GeneralFieldEnum::Name, _itemId), {});
-    _shortDescriptionText->SetText(VaultTableKey(Framework::GeneralFieldEnum::ShortDescription, _itemId), {});
+    _itemNameText->SetText(VaultTableKey(Framework::GeneralFieldEnum::Name, m_itemId), {});
+    _shortDescriptionText->SetText(VaultTableKey(Framework::GeneralFieldEnum::ShortDescription, m_itemId), {});
 }
 
 void VaultItemSubController::RefreshQuantity()
 {
-    if (const auto* held = HeldRecord(_itemId))
+    if (const auto* held = HeldRecord(m_itemId))
         _itemQuantity->SetText(std::string(ITEM_QUANTITY_LOCS_KEY), NumberTokens({held->Quantity}));
 }
 
 void VaultItemSubController::RefreshIcon()
 {
-    _itemIcon->SetImagePath(Framework::UIAssetLoadHelper::GetVaultItemIconId(_itemId), {});
+    _itemIcon->SetImagePath(Framework::UIAssetLoadHelper::GetVaultItemIconId(m_itemId), {});
 }
 
 void VaultItemSubController::ApplyDiscardRule()
 {
     const auto* templates = Core::Singleton<State::IGmtManager>::Get(); // Get: none before the templates arrive
     const auto* item =
-        templates != nullptr && !_itemId.empty() ? templates->TryGet<Protos::Gmt::VaultItemProto>(_itemId) : nullptr;
+        templates != nullptr && !m_itemId.empty() ? templates->TryGet<Protos::Gmt::VaultItemProto>(m_itemId) : nullptr;
     _discardButton->SetActive(item != nullptr && !item->CannotBeDiscarded);
 }
 

@@ -42,7 +42,7 @@ public:
     VaultItemSubController(const VaultItemSubController&) = delete;
     VaultItemSubController& operator=(const VaultItemSubController&) = delete;
 
-    [[nodiscard]] const std::string& ItemId() const { return _itemId; }
+    [[nodiscard]] const std::string& ItemId() const { return m_itemId; }
     // The tile shows another item: its texts' keys, quantity, icon and discard button, in that order.
     void UpdateItemId(std::string itemId);
     void SetBadgeStatus(bool status) override;
@@ -64,7 +64,7 @@ private:
     void RefreshIcon();
     void ApplyDiscardRule();
 
-    std::string _itemId;
+    std::string m_itemId;
     ItemAction _onSelect;
     ItemAction _onDiscard;
     Core::ChList _subscriptions;

@@ -19,6 +19,7 @@
 #include "ui/framework/api/EvtStartPopup.h"
 #include "ui/framework/api/EvtVaultExpansionPopup.h"
 #include "ui/framework/api/EvtVaultExpansionPopupClosed.h"
+#include "ui/framework/api/IPopupManager.h"
 #include "ui/framework/api/IUIManager.h"
 #include "ui/framework/api/UIScreenData.h"
 #include "ui/framework/elements/ButtonElement.h"
@@ -27,7 +28,6 @@
 #include "ui/framework/elements/RectElement.h"
 #include "ui/framework/elements/TextElement.h"
 #include "ui/screens/PopupUtils.h"
-#include "ui/screens/api/IPopupManager.h"
 
 #include <algorithm>
 
@@ -50,7 +50,7 @@ constexpr VaultElements kMake{VaultOverflowPopupController::kId};
 
 void Recall()
 {
-    if (auto* popups = Core::Singleton<UI::Screens::IPopupManager>::Get()) // Get: gone at shutdown
+    if (auto* popups = Core::Singleton<UI::Framework::IPopupManager>::Get()) // Get: gone at shutdown
         popups->RecallPopups();
 }
 

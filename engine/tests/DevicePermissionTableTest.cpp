@@ -125,7 +125,9 @@ TEST(DevicePermissionTable, ADamagedFileIsSetAsideAndReadsAsNothingAsked)
     for (const std::string& damaged :
          {std::string("not the header\n"), std::string("ruvadi-device-permissions 1\nandroid.permission.X 9\n"),
           std::string("ruvadi-device-permissions 1\nandroid.permission.X 1 extra\n"),
-          std::string("ruvadi-device-permissions 1\nandroid.permission.X\n")})
+          std::string("ruvadi-device-permissions 1\nandroid.permission.X\n"),
+          // A name whose bytes were flipped: no permission of the device, however well the line parses.
+          std::string("ruvadi-device-permissions 1\nandroid.perm\x96\x9a\x8dsion.X 1\n")})
     {
         ASSERT_TRUE(FileStore::Write(file, damaged).Ok());
         DevicePermissionTable table;

@@ -51,6 +51,28 @@ TEST_F(EngineLogTest, ConsoleOutputWritesLinesAndRaisesTheMessageEvent)
     EXPECT_EQ(seen[0].Type, LogType::Warning);
 }
 
+TEST_F(EngineLogTest, TheMessageEventCarriesTheStackItsLineTypeAsksFor)
+{
+    const auto previousLog = EngineLog::GetStackTraceLogType(LogType::Log);
+    const auto previousWarning = EngineLog::GetStackTraceLogType(LogType::Warning);
+    EngineLog::SetStackTraceLogType(LogType::Log, StackTraceLogType::ScriptOnly);
+    EngineLog::SetStackTraceLogType(LogType::Warning, StackTraceLogType::None);
+    std::vector<LogMessage> seen;
+    EXPECT_FALSE(EngineLog::HasMessageListeners());
+    const auto id = EngineLog::AddMessageReceived([&](const LogMessage& m) { seen.push_back(m); });
+    EXPECT_TRUE(EngineLog::HasMessageListeners());
+    EngineLog::Write(LogType::Log, "with stack");
+    EngineLog::Write(LogType::Warning, "without stack");
+    EngineLog::RemoveMessageReceived(id);
+    EXPECT_FALSE(EngineLog::HasMessageListeners());
+    EngineLog::SetStackTraceLogType(LogType::Log, previousLog);
+    EngineLog::SetStackTraceLogType(LogType::Warning, previousWarning);
+    ASSERT_EQ(seen.size(), 2u);
+    EXPECT_FALSE(seen[0].StackTrace.empty());
+    EXPECT_TRUE(seen[1].StackTrace.empty());
+    EXPECT_EQ(Console.size(), 2u) << "the console prints the line alone either way";
+}
+
 TEST_F(EngineLogTest, ReplacedHandlerReceivesLinesInsteadOfTheConsole)
 {
     auto handler = std::make_shared<RecordingHandler>();

@@ -24,6 +24,7 @@ namespace fs = std::filesystem;
 
 using Testing::ModeOf;
 using Testing::ReadAll;
+using Testing::WriteFile;
 
 // Sets the process's umask for one test and puts the old one back.
 class ScopedUmask
@@ -243,6 +244,70 @@ TEST_F(FileStoreTest, WriteCreatesMissingFoldersOwnerOnly)
     EXPECT_EQ(ModeOf(m_dir / "a"), 0700u);
     EXPECT_EQ(ModeOf(m_dir / "a" / "b"), 0700u);
     EXPECT_EQ(ModeOf(file), 0600u);
+}
+
+TEST_F(FileStoreTest, WriteNewTakesTheFirstFreeNameAndNeverReplacesAFile)
+{
+    const auto file = [&](const char* name)
+    {
+        return m_folder.Path() / "queue" / name;
+    };
+    int asked = 0;
+    const auto names = [&]
+    {
+        return "batch-" + std::to_string(++asked);
+    };
+    const auto first = FileStore::WriteNew(m_folder.Path() / "queue", "one", names, 5);
+    ASSERT_TRUE(first.Result.Ok()) << first.Result.Message;
+    EXPECT_EQ(first.Path, file("batch-1"));
+    // Taken names, by a file or by a link (never followed nor replaced), are passed over.
+    WriteFile(file("batch-2"), "kept");
+    std::filesystem::create_symlink(m_folder.Path() / "target", file("batch-3"));
+    const auto second = FileStore::WriteNew(m_folder.Path() / "queue", "two", names, 5);
+    ASSERT_TRUE(second.Result.Ok()) << second.Result.Message;
+    EXPECT_EQ(second.Path, file("batch-4"));
+    EXPECT_EQ(ReadAll(file("batch-1")), "one");
+    EXPECT_EQ(ReadAll(file("batch-2")), "kept");
+    EXPECT_EQ(ReadAll(file("batch-4")), "two");
+    EXPECT_EQ(ModeOf(file("batch-4")), 0600U);
+    EXPECT_EQ(ModeOf(m_folder.Path() / "queue"), 0700U);
+    EXPECT_FALSE(std::filesystem::exists(m_folder.Path() / "target"));
+}
+
+TEST_F(FileStoreTest, WriteNewGivesUpWithoutLeavingAnythingWhenNoNameIsFree)
+{
+    WriteFile(m_folder.Path() / "only", "kept");
+    const auto taken = FileStore::WriteNew(
+        m_folder.Path(), "new", [] { return std::string("only"); }, 3);
+    EXPECT_EQ(taken.Result.Status, FileStatus::WriteFailed);
+    EXPECT_NE(taken.Result.Message.find("3 names are all taken"), std::string::npos) << taken.Result.Message;
+    for (const char* bad : {"", "..", "a/b"})
+    {
+        const auto refused = FileStore::WriteNew(
+            m_folder.Path(), "new", [&] { return std::string(bad); }, 3);
+        EXPECT_EQ(refused.Result.Status, FileStatus::WriteFailed) << bad;
+    }
+    EXPECT_EQ(m_folder.Names(), (std::vector<std::string>{"only"}));
+    EXPECT_EQ(ReadAll(m_folder.Path() / "only"), "kept");
+}
+
+TEST_F(FileStoreTest, RestrictToOwnerNarrowsAPlainFileAndNeverFollowsALink)
+{
+    const auto file = m_dir / "wide";
+    WriteFile(file, "tokens");
+    ASSERT_EQ(::chmod(file.c_str(), 0644), 0);
+    EXPECT_TRUE(FileStore::RestrictToOwner(file).Ok());
+    EXPECT_EQ(ModeOf(file), 0600U);
+    EXPECT_EQ(ReadAll(file), "tokens");
+
+    fs::create_symlink(file, m_dir / "link");
+    ASSERT_EQ(::chmod(file.c_str(), 0644), 0);
+    EXPECT_EQ(FileStore::RestrictToOwner(m_dir / "link").Status, FileStatus::NotRegular);
+    EXPECT_EQ(ModeOf(file), 0644U) << "what the link leads to is not changed";
+    ASSERT_EQ(::mkfifo((m_dir / "fifo").c_str(), 0644), 0);
+    EXPECT_EQ(FileStore::RestrictToOwner(m_dir / "fifo").Status, FileStatus::NotRegular); // must not block
+    EXPECT_EQ(ModeOf(m_dir / "fifo"), 0644U);
+    EXPECT_EQ(FileStore::RestrictToOwner(m_dir / "missing").Status, FileStatus::Missing);
 }
 
 TEST_F(FileStoreTest, CreatePrivateFolderKeepsAnExistingFolderAsItIs)

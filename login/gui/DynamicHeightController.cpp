@@ -126,4 +126,9 @@ void DynamicHeightController::OnDestroy()
     m_children.clear();
 }
 
+Scheduler* DynamicHeightController::GetScheduler() const
+{
+    return m_scheduler.Get();
+}
+
 } // namespace Corvane::Platform::GuiFrameworkCommon

@@ -64,7 +64,7 @@ protected:
 
 private:
     void RebuildStep();
-    [[nodiscard]] Scheduler* GetScheduler() const { return m_scheduler.Get(); }
+    [[nodiscard]] Scheduler* GetScheduler() const;
 
     Ruvadi::Engine::WeakRef<Ruvadi::Engine::RectTransform> m_parent;
     Ruvadi::Engine::WeakRef<Ruvadi::Engine::LayoutGroup> m_layoutGroup;

@@ -42,7 +42,7 @@ std::string GoogleAuthSource::AuthenticationProviderId() const
 void GoogleAuthSource::GetCredentials(Mirrin::CredentialCallback callback)
 {
     GoogleSignInLog::Verbose("GoogleAuthSource.GetCredentials");
-    if (GoogleIdTokenUtil::IsTokenValid(_token.IdToken))
+    if (GoogleIdTokenUtil::IsTokenValid(m_token.IdToken))
     {
         Deliver(std::move(callback), SerializedToken());
         return;
@@ -94,8 +94,8 @@ void GoogleAuthSource::Deliver(Mirrin::CredentialCallback callback, std::optiona
 void GoogleAuthSource::ClearCredentials()
 {
     GoogleSignInLog::Verbose("Clearing Google Credentials");
-    _token.IdToken.clear();
-    _accountName.reset();
+    m_token.IdToken.clear();
+    m_accountName.reset();
     if (!InEditor())
     {
         m_signInService.SignOut();
@@ -130,7 +130,7 @@ Promises::Future<SignInResult> GoogleAuthSource::SignIn(bool isSilent)
                         promise.CompleteFailed(SourceGone());
                         return;
                     }
-                    self->_token.IdToken = idToken;
+                    self->m_token.IdToken = idToken;
                     promise.CompleteSucceeded(SignInResult::Success);
                 })
             .OnFailed([promise](const Promises::ExceptionPtr& error) mutable { promise.CompleteFailed(error); })
@@ -165,8 +165,8 @@ void GoogleAuthSource::HandleSignInResponse(const SignInResponse& response, bool
         return;
     case SignInResult::Success:
         GoogleSignInLog::Verbose("Received an id token of {0} characters from Google sign in", response.IdToken.size());
-        _accountName = response.Email;
-        _token.IdToken = response.IdToken;
+        m_accountName = response.Email;
+        m_token.IdToken = response.IdToken;
         promise.CompleteSucceeded(SignInResult::Success);
         return;
     default:
@@ -188,12 +188,12 @@ void GoogleAuthSource::HandleSignInResponse(const SignInResponse& response, bool
 
 std::optional<Token::GoogleToken> GoogleAuthSource::CurrentToken() const
 {
-    if (_token.IdToken.empty())
+    if (m_token.IdToken.empty())
     {
         GoogleSignInLog::Error("Google IdToken was empty when fetching it.");
         return std::nullopt;
     }
-    return _token;
+    return m_token;
 }
 
 std::optional<std::vector<std::uint8_t>> GoogleAuthSource::SerializedToken() const

@@ -34,7 +34,7 @@ public:
 
     [[nodiscard]] std::string AuthenticationProviderId() const override;
     // The signed-in account's e-mail address, or empty before a sign-in.
-    [[nodiscard]] std::string AccountName() const override { return _accountName.value_or(""); }
+    [[nodiscard]] std::string AccountName() const override { return m_accountName.value_or(""); }
     void GetCredentials(Mirrin::CredentialCallback callback) override;
     // Empties the token and the account; outside the editor also signs the device out of the sign-in service.
     void ClearCredentials() override;
@@ -56,8 +56,8 @@ private:
 
     IGoogleSignInService& m_signInService;
     Mirrin::Tasks::IAsyncTaskQueue& m_queue;
-    Token::GoogleToken _token;
-    std::optional<std::string> _accountName;
+    Token::GoogleToken m_token;
+    std::optional<std::string> m_accountName;
 };
 
 } // namespace Corvane::Platform::Auth

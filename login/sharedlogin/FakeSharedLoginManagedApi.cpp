@@ -196,6 +196,11 @@ void FakeSharedLoginManagedApi::Load()
                              read.Result.Message);
         return;
     }
+    // An earlier version wrote the tokens readable by all; the next save, which would make them owner-only, may
+    // be far off.
+    if (read.Result.Ok())
+        if (const auto restricted = FileStore::RestrictToOwner(*m_file); !restricted.Ok())
+            SharedLoginLog::Warn("The shared login store could not be made owner-only: {0}", restricted.Message);
     std::string fault = read.Result.Message;
     nlohmann::json json;
     if (fault.empty())

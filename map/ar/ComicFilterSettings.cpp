@@ -305,4 +305,9 @@ void ComicFilterSettings::Unlisten()
     m_listeners.clear();
 }
 
+ARComicFilter* ComicFilterSettings::Filter() const
+{
+    return m_filter.Get();
+}
+
 } // namespace Ruvadi::Map::AR

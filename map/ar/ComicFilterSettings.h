@@ -49,7 +49,7 @@ public:
 
     // The filter and the controls; takes effect at the next enable (at once while enabled).
     void Bind(ARComicFilter& filter, const Controls& controls);
-    [[nodiscard]] ARComicFilter* Filter() const { return m_filter.Get(); }
+    [[nodiscard]] ARComicFilter* Filter() const;
 
     void OnEnable() override;
     void OnDisable() override;

@@ -4,9 +4,9 @@
 #include "animation/api/CharacterTransformVisibility.h"
 #include "animation/api/IAnimationComponents.h"
 #include "animation/api/ICharacterTransformVisibilityFactory.h"
-#include "avatar/api/AbstractMeshAssembler.h"
 #include "avatar/api/EvtAvatarDataUpdated.h"
 #include "avatar/api/IAvatarManager.h"
+#include "avatar/mesh/IMeshAssembler.h"
 #include "core/LogGroup.h"
 #include "core/Singleton.h"
 #include "core/State.h"
@@ -224,7 +224,7 @@ public:
                     return;
                 Engine::GameObject* templateObject = done.Result();
                 auto* assembler = templateObject != nullptr
-                                      ? templateObject->GetComponent<Ruvadi::Avatar::AbstractMeshAssembler>()
+                                      ? templateObject->GetComponent<Ruvadi::Avatar::Mesh::IMeshAssembler>()
                                       : nullptr;
                 if (assembler == nullptr)
                 {
@@ -249,10 +249,10 @@ private:
         transform.SetRotation(Engine::Quaternion::Euler(Engine::Vector3(0.0f, yaw, 0.0f)));
     }
 
-    void BuildHero(Ruvadi::Avatar::AbstractMeshAssembler& assembler) const
+    void BuildHero(Ruvadi::Avatar::Mesh::IMeshAssembler& assembler) const
     {
         AvatarEntityData& data = AvatarData();
-        data.heroMesh = assembler.CreateInstanceLocalSpace(Ruvadi::Avatar::AbstractMeshData(
+        data.heroMesh = assembler.CreateInstanceLocalSpace(Ruvadi::Avatar::Mesh::AbstractMeshData(
             Engine::Vector3(), Engine::Quaternion::Identity(), &AvatarEntityTransform()));
         Engine::GameObject* hero = HeroModel();
         if (hero == nullptr)

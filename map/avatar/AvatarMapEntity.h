@@ -31,10 +31,10 @@ class Component;
 class GameObject;
 } // namespace Ruvadi::Engine
 
-namespace Ruvadi::Avatar
+namespace Ruvadi::Avatar::Mesh
 {
 class IMeshInstance;
-} // namespace Ruvadi::Avatar
+}
 
 namespace Ruvadi::Map::Avatar
 {
@@ -78,7 +78,7 @@ public:
         std::function<void()> onTransformComplete;
         std::string transformCharacterId;
         Engine::Vector3 transitionTargetPos;
-        std::shared_ptr<Ruvadi::Avatar::IMeshInstance> heroMesh;
+        std::shared_ptr<Ruvadi::Avatar::Mesh::IMeshInstance> heroMesh;
         // The hero model's root-motion player (the animation library's); null without that library.
         Engine::Component* heroAnimator = nullptr;
         std::optional<Engine::AsyncOperationHandle<Engine::AnimationClip>> heroTransformClip;

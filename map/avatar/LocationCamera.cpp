@@ -141,9 +141,9 @@ void LocationCamera::AddToCounters(int delta)
     auto* teamUp = Core::Singleton<ITeamUpMapAvatarManager>::Get(); // Get: likewise passed over when absent
     if (delta < 0)
     {
-        map = map == _countedMap ? map : nullptr;
-        avatar = avatar == _countedAvatar ? avatar : nullptr;
-        teamUp = teamUp == _countedTeamUp ? teamUp : nullptr;
+        map = map == m_countedMap ? map : nullptr;
+        avatar = avatar == m_countedAvatar ? avatar : nullptr;
+        teamUp = teamUp == m_countedTeamUp ? teamUp : nullptr;
     }
     if (map != nullptr)
     {
@@ -154,9 +154,9 @@ void LocationCamera::AddToCounters(int delta)
         avatar->SetAvatarVisible(avatar->AvatarVisible() + delta);
     if (teamUp != nullptr)
         teamUp->SetAvatarsVisible(teamUp->AvatarsVisible() + delta);
-    _countedMap = delta > 0 ? map : nullptr;
-    _countedAvatar = delta > 0 ? avatar : nullptr;
-    _countedTeamUp = delta > 0 ? teamUp : nullptr;
+    m_countedMap = delta > 0 ? map : nullptr;
+    m_countedAvatar = delta > 0 ? avatar : nullptr;
+    m_countedTeamUp = delta > 0 ? teamUp : nullptr;
 }
 
 void LocationCamera::Update()

@@ -131,9 +131,9 @@ private:
     Engine::SequenceHandle _compassCameraTweenSequence;
     bool _isActiveCamera = true;
     // The services this camera counted on when enabled: only those still installed are given their counts back.
-    IMapManager* _countedMap = nullptr;
-    IMapAvatarManager* _countedAvatar = nullptr;
-    ITeamUpMapAvatarManager* _countedTeamUp = nullptr;
+    IMapManager* m_countedMap = nullptr;
+    IMapAvatarManager* m_countedAvatar = nullptr;
+    ITeamUpMapAvatarManager* m_countedTeamUp = nullptr;
 };
 
 } // namespace Ruvadi::Map::Avatar

@@ -1,9 +1,9 @@
 #include "map/avatar/MapAvatarManager.h"
 
-#include "avatar/api/AbstractMeshAssembler.h"
 #include "avatar/api/EvtAvatarDataUpdated.h"
 #include "avatar/api/IAvatarHelper.h"
 #include "avatar/api/IAvatarManager.h"
+#include "avatar/mesh/IMeshAssembler.h"
 #include "cinematics/api/Cutscene.h"
 #include "combat/presentation/api/EvtEncounterResolved.h"
 #include "core/Singleton.h"
@@ -238,7 +238,7 @@ void MapAvatarManager::OnEncounterTransitionStart(const std::shared_ptr<const IE
         }
         Engine::GameObject* heroTemplate = loads->Hero.Result();
         auto* assembler =
-            heroTemplate != nullptr ? heroTemplate->GetComponent<Ruvadi::Avatar::AbstractMeshAssembler>() : nullptr;
+            heroTemplate != nullptr ? heroTemplate->GetComponent<Ruvadi::Avatar::Mesh::IMeshAssembler>() : nullptr;
         Engine::GameObject* cineObject = loads->Cinematic.Result();
         auto* cutscene = cineObject != nullptr ? cineObject->GetComponent<Cinematics::Cutscene>() : nullptr;
         AvatarMapEntity* entity = Entity();
@@ -255,8 +255,9 @@ void MapAvatarManager::OnEncounterTransitionStart(const std::shared_ptr<const IE
             return;
         }
         Engine::Transform& entityTransform = entity->Owner().GetTransform();
-        std::shared_ptr<Ruvadi::Avatar::IMeshInstance> hero = assembler->CreateInstanceLocalSpace(
-            Ruvadi::Avatar::AbstractMeshData(Engine::Vector3(), Engine::Quaternion::Identity(), &entityTransform));
+        std::shared_ptr<Ruvadi::Avatar::Mesh::IMeshInstance> hero =
+            assembler->CreateInstanceLocalSpace(Ruvadi::Avatar::Mesh::AbstractMeshData(
+                Engine::Vector3(), Engine::Quaternion::Identity(), &entityTransform));
         Engine::GameObject* heroModel = hero != nullptr ? hero->Mesh() : nullptr;
         if (heroModel != nullptr)
             heroModel->SetActive(false);

@@ -90,10 +90,10 @@ void SpeedManager::Dispose()
     _isPEQRunning = false;
     _speedCheckPaused = false;
     _shownDrivingWarningTimestamp = 0;
-    if (_routine)
+    if (m_routine)
         if (auto* host = Host())
-            host->StopRoutine(*_routine);
-    _routine.reset();
+            host->StopRoutine(*m_routine);
+    m_routine.reset();
     _previousPositions.clear();
     _chList.Dispose();
 }
@@ -125,7 +125,7 @@ std::int64_t SpeedManager::NowMs()
 
 void SpeedManager::CheckSpeeds()
 {
-    if (_routine)
+    if (m_routine)
         StopSpeedCheck();
     ResumeSpeedCheck();
 }
@@ -133,10 +133,10 @@ void SpeedManager::CheckSpeeds()
 void SpeedManager::StopSpeedCheck()
 {
     _speedCheckPaused = true;
-    if (_routine)
+    if (m_routine)
         if (auto* host = Host())
-            host->StopRoutine(*_routine);
-    _routine.reset();
+            host->StopRoutine(*m_routine);
+    m_routine.reset();
 }
 
 void SpeedManager::ResumeSpeedCheck()
@@ -147,9 +147,9 @@ void SpeedManager::ResumeSpeedCheck()
         Log().Error("the speed check has no frame loop to sample on");
         return;
     }
-    const Engine::RoutineId id = host->StartRoutine([this] { return SampleStep(); }, [this] { _routine.reset(); });
+    const Engine::RoutineId id = host->StartRoutine([this] { return SampleStep(); }, [this] { m_routine.reset(); });
     if (id != Engine::RoutineHost::kRefused)
-        _routine = id;
+        m_routine = id;
     _speedCheckPaused = false;
 }
 
@@ -239,8 +239,9 @@ float SpeedManager::Classify(const std::deque<Sample>& samples, float limit)
 void SpeedManager::ShowDrivingWarning()
 {
     _speedWarningShowing = true;
-    _prompt = std::make_shared<UI::Screens::SpeedWarningPrompt>();
-    Core::StaticCh<UI::Screens::EvtOpenPrompt>::Send(UI::Screens::EvtOpenPrompt{.Data = _prompt, .OnPromptOpened = {}});
+    m_prompt = std::make_shared<UI::Screens::SpeedWarningPrompt>();
+    Core::StaticCh<UI::Screens::EvtOpenPrompt>::Send(
+        UI::Screens::EvtOpenPrompt{.Data = m_prompt, .OnPromptOpened = {}});
 }
 
 void SpeedManager::OnPopupsClosed()
@@ -252,7 +253,7 @@ void SpeedManager::OnPopupsClosed()
 void SpeedManager::OnPromptClosed(const std::shared_ptr<const UI::Screens::GenericPromptData>& prompt)
 {
     // A close naming another prompt leaves the warning open.
-    if (_speedWarningShowing && (prompt == nullptr || prompt == _prompt))
+    if (_speedWarningShowing && (prompt == nullptr || prompt == m_prompt))
         WarningClosed();
 }
 
@@ -260,7 +261,7 @@ void SpeedManager::WarningClosed()
 {
     _speedWarningShowing = false;
     _shownDrivingWarningTimestamp = NowMs();
-    _prompt.reset();
+    m_prompt.reset();
 }
 
 } // namespace Ruvadi::Map::Avatar

@@ -90,7 +90,7 @@ public:
     [[nodiscard]] bool SpeedWarningShowing() const { return _speedWarningShowing; }
     [[nodiscard]] bool IsPEQRunning() const { return _isPEQRunning; }
     [[nodiscard]] bool SpeedCheckPaused() const { return _speedCheckPaused; }
-    [[nodiscard]] bool IsSampling() const { return _routine.has_value(); }
+    [[nodiscard]] bool IsSampling() const { return m_routine.has_value(); }
     // Local wall-clock milliseconds when the last warning closed; 0 before any.
     [[nodiscard]] std::int64_t ShownDrivingWarningTimestamp() const { return _shownDrivingWarningTimestamp; }
 
@@ -108,12 +108,12 @@ private:
 
     Core::ChList _chList;
     std::deque<Sample> _previousPositions;
-    std::optional<Engine::RoutineId> _routine;
+    std::optional<Engine::RoutineId> m_routine;
     std::int64_t _shownDrivingWarningTimestamp = 0;
     bool _speedWarningShowing = false;
     bool _isPEQRunning = false;
     bool _speedCheckPaused = false;
-    std::shared_ptr<const UI::Screens::GenericPromptData> _prompt; // the warning sent last
+    std::shared_ptr<const UI::Screens::GenericPromptData> m_prompt; // the warning sent last
 };
 
 } // namespace Ruvadi::Map::Avatar

@@ -67,7 +67,7 @@ void KeepInFrameBehavior::Instance::Update(float /*deltaTime*/)
         centre += target->Position();
     if (!targets.empty())
         centre = centre / static_cast<float>(targets.size());
-    LookOrHold(transform, centre + _lookAtTargetOffset - transform.Position(), _warned);
+    LookOrHold(transform, centre + _lookAtTargetOffset - transform.Position(), m_warned);
 }
 
 // --- Look at
@@ -103,14 +103,14 @@ void LookatCameraBehavior::Instance::Update(float /*deltaTime*/)
     Engine::Transform& transform = own->Owner().GetTransform();
     if (!IsFinite(position))
     {
-        LookOrHold(transform, position, _warned); // warns; the pose holds
+        LookOrHold(transform, position, m_warned); // warns; the pose holds
         return;
     }
     transform.SetPositionAndRotation(position, transform.Rotation());
     const Engine::Transform* target = FindTagged(_targetTag);
     if (target == nullptr)
         return;
-    LookOrHold(transform, target->Position() + _lookAtTargetOffset - position, _warned);
+    LookOrHold(transform, target->Position() + _lookAtTargetOffset - position, m_warned);
 }
 
 // --- Play an animation

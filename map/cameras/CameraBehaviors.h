@@ -42,7 +42,7 @@ public:
         std::string _followPosition;
         std::vector<std::string> _lookAtTargets;
         Engine::Vector3 _lookAtTargetOffset;
-        bool _warned = false;
+        bool m_warned = false;
     };
 };
 
@@ -67,7 +67,7 @@ public:
         std::string _followTag;
         std::string _targetTag;
         Engine::Vector3 _lookAtTargetOffset;
-        bool _warned = false;
+        bool m_warned = false;
     };
 };
 

@@ -171,7 +171,7 @@ std::unique_ptr<ICameraScriptInstance> CameraShakeBlend::Instantiate(Engine::Tra
 
 CameraShakeBlend::Instance::Instance(const CameraShakeBlend& data, Engine::Transform& parent)
     : AbstractCameraBlendInstance(data, parent, static_cast<float>(data.FOV)), _followTarget(data._followTarget),
-      _maxTranslation(data.maxShakeTranslation), _maxRotation(data.maxShakeRotation), _shakeTime(data._shakeTime),
+      m_maxTranslation(data.maxShakeTranslation), m_maxRotation(data.maxShakeRotation), _shakeTime(data._shakeTime),
       _shakeIntensity(data._shakeIntensity), _shakeSpeed(data._shakeSpeed),
       _randomSeed(static_cast<float>(parent.Owner().GetRuntime().Extension<Engine::RandomSource>().Value()))
 {
@@ -207,10 +207,10 @@ void CameraShakeBlend::Instance::Update(float deltaTime)
     for (int k = 0; k < 6; ++k)
         noise[k] = 2.0f * PerlinNoise(_randomSeed + static_cast<float>(k), time) - 1.0f;
     const float s = _shakeIntensity * _shakeIntensity;
-    const Engine::Vector3 offset(s * _maxTranslation.x * noise[0], s * _maxTranslation.y * noise[1],
-                                 s * _maxTranslation.z * noise[2]);
-    const Engine::Quaternion shake = Engine::Quaternion::Euler(
-        Engine::Vector3(s * _maxRotation.x * noise[3], s * _maxRotation.y * noise[4], s * _maxRotation.z * noise[5]));
+    const Engine::Vector3 offset(s * m_maxTranslation.x * noise[0], s * m_maxTranslation.y * noise[1],
+                                 s * m_maxTranslation.z * noise[2]);
+    const Engine::Quaternion shake = Engine::Quaternion::Euler(Engine::Vector3(
+        s * m_maxRotation.x * noise[3], s * m_maxRotation.y * noise[4], s * m_maxRotation.z * noise[5]));
     transform.SetPositionAndRotation(transform.Position() + offset, transform.Rotation() * shake);
 }
 

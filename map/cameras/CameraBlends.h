@@ -111,8 +111,8 @@ public:
         void OnShakeUpdate(const EvtCameraShakeUpdate& update);
 
         std::string _followTarget;
-        Engine::Vector3 _maxTranslation;
-        Engine::Vector3 _maxRotation;
+        Engine::Vector3 m_maxTranslation;
+        Engine::Vector3 m_maxRotation;
         float _shakeTime;
         float _timeElapsed = 0.0f;
         float _shakeIntensity;

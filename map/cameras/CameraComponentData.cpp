@@ -33,7 +33,7 @@ CameraComponentData::Instance::Instance(const CameraComponentData& data, Engine:
     Engine::GameObject& owner = root.Owner();
     Engine::GameObject& object = owner.GetRuntime().CreateObject(owner.Name() + "_MainCam", owner.GetScene());
     object.GetTransform().SetParent(&root);
-    _object = &object;
+    m_object = &object;
     Engine::Camera& camera = object.AddComponent<Engine::Camera>();
     auto& post = object.AddComponent<Boot::Services::SceneLUTCommandBufferManager>();
     if (data._overrideCBParams)
@@ -60,11 +60,11 @@ CameraComponentData::Instance::~Instance()
 
 void CameraComponentData::Instance::Dispose()
 {
-    if (Engine::GameObject* object = _object.Get())
+    if (Engine::GameObject* object = m_object.Get())
         object->GetRuntime().Destroy(*object);
-    _object.Reset();
+    m_object.Reset();
     _camera = nullptr;
-    _backUpObject.Reset();
+    m_backUpObject.Reset();
     _backUpCamera = nullptr;
 }
 
@@ -92,18 +92,18 @@ Engine::Camera* CameraComponentData::Instance::GetActiveCamera() const
 
 Engine::Camera* CameraComponentData::Instance::GetBackupCamera() const
 {
-    return _backUpObject.Get() != nullptr ? _backUpCamera : nullptr;
+    return m_backUpObject.Get() != nullptr ? _backUpCamera : nullptr;
 }
 
 void CameraComponentData::Instance::SetBackupCamera(Engine::Camera* camera)
 {
     _backUpCamera = camera;
-    _backUpObject = camera != nullptr ? &camera->Owner() : nullptr;
+    m_backUpObject = camera != nullptr ? &camera->Owner() : nullptr;
 }
 
 Engine::Camera* CameraComponentData::Instance::RenderingCamera() const
 {
-    return _object.Get() != nullptr ? _camera : nullptr;
+    return m_object.Get() != nullptr ? _camera : nullptr;
 }
 
 } // namespace Ruvadi::Map::Cameras

@@ -59,9 +59,9 @@ public:
         [[nodiscard]] Engine::Camera* RenderingCamera() const;
 
     private:
-        Engine::ObjectRef _object;
+        Engine::ObjectRef m_object;
         Engine::Camera* _camera = nullptr;
-        Engine::ObjectRef _backUpObject;
+        Engine::ObjectRef m_backUpObject;
         Engine::Camera* _backUpCamera = nullptr;
     };
 };

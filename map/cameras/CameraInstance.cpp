@@ -36,7 +36,7 @@ CameraInstance::CameraInstance(const Engine::GameObject& cameraPrefab, Engine::T
         _dataToInstanceMap.emplace(data, data->Instantiate(root.GetTransform()));
     for (ICameraScriptData* data : scripts)
     {
-        _depthErrorLogged = false; // once per script that starts a walk
+        m_depthErrorLogged = false; // once per script that starts a walk
         AddInOrder(*data);
     }
 
@@ -57,9 +57,9 @@ void CameraInstance::AddInOrder(ICameraScriptData& data)
     ++_dependencyDepth;
     if (_dependencyDepth >= DEPENDENCY_MAX_DEPTH)
     {
-        if (!_depthErrorLogged)
+        if (!m_depthErrorLogged)
             Log().Error(kCircularDependency);
-        _depthErrorLogged = true;
+        m_depthErrorLogged = true;
     }
     else
         for (ICameraScriptData* dependency : data.GetDependencies())
@@ -74,28 +74,28 @@ void CameraInstance::AddInOrder(ICameraScriptData& data)
 
 void CameraInstance::Register()
 {
-    if (_registered || _disposed)
+    if (m_registered || m_disposed)
         return;
     // Get: without the frame loop (a tool, a test of the cameras alone) its owner calls Update itself.
     if (auto* updates = Core::Singleton<Core::IUpdateManager>::Get())
     {
         updates->Add(Core::UpdateFunc::Of<&CameraInstance::Update>(*this));
-        _registered = true;
+        m_registered = true;
     }
 }
 
 void CameraInstance::Unregister()
 {
-    if (!_registered)
+    if (!m_registered)
         return;
-    _registered = false;
+    m_registered = false;
     if (auto* updates = Core::Singleton<Core::IUpdateManager>::Get()) // Get: gone first at shutdown, its calls with it
         updates->Remove(Core::UpdateFunc::Of<&CameraInstance::Update>(*this));
 }
 
 Core::RepeatCall CameraInstance::Update(float deltaTime)
 {
-    if (!_shouldUpdate || _disposed)
+    if (!_shouldUpdate || m_disposed)
         return Core::RepeatCall::Again;
     const ICameraScriptInstance* best = nullptr;
     int bestPriority = -1;
@@ -103,7 +103,7 @@ Core::RepeatCall CameraInstance::Update(float deltaTime)
     {
         for (ICameraScriptInstance* script : _dependencyList)
         {
-            _updating = script;
+            m_updating = script;
             script->Update(deltaTime);
             if (script->GetPriority() > bestPriority)
             {
@@ -116,15 +116,15 @@ Core::RepeatCall CameraInstance::Update(float deltaTime)
     {
         // The update manager ends this registration, as it does for any throwing callback; say which script lost
         // it, once, and pass the exception on.
-        const VirtualCamera* camera = _updating != nullptr ? _updating->GetCameraState() : nullptr;
+        const VirtualCamera* camera = m_updating != nullptr ? m_updating->GetCameraState() : nullptr;
         Log().Error("Camera {0} stops updating: its script {1} threw",
                     _root.Get() != nullptr ? _root.Get()->Name() : "", camera != nullptr ? camera->Owner().Name() : "");
-        _registered = false;
-        _updating = nullptr;
+        m_registered = false;
+        m_updating = nullptr;
         throw;
     }
-    _updating = nullptr;
-    _lastWinner = best;
+    m_updating = nullptr;
+    m_lastWinner = best;
     if (best != nullptr)
         SetPropertiesForCamera(*best);
     return Core::RepeatCall::Again;
@@ -176,9 +176,9 @@ void CameraInstance::SetPropertiesForCamera(const ICameraScriptInstance& instanc
 
 void CameraInstance::Dispose()
 {
-    if (_disposed)
+    if (m_disposed)
         return;
-    _disposed = true;
+    m_disposed = true;
     Unregister();
     if (_camera != nullptr)
         _camera->Dispose();
@@ -191,7 +191,7 @@ void CameraInstance::Dispose()
         script->Dispose();
     _dependencyList.clear();
     _dataToInstanceMap.clear();
-    _lastWinner = nullptr;
+    m_lastWinner = nullptr;
 }
 
 } // namespace Ruvadi::Map::Cameras

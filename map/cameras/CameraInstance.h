@@ -62,10 +62,10 @@ public:
     // The scripts in update order.
     [[nodiscard]] const std::vector<ICameraScriptInstance*>& UpdateOrder() const { return _dependencyList; }
     // The script that drove the rendering camera in the last update, or null.
-    [[nodiscard]] const ICameraScriptInstance* LastWinner() const { return _lastWinner; }
+    [[nodiscard]] const ICameraScriptInstance* LastWinner() const { return m_lastWinner; }
     [[nodiscard]] bool IsUpdating() const { return _shouldUpdate; }
     [[nodiscard]] Engine::GameObject* Root() const { return _root.Get(); }
-    [[nodiscard]] bool IsDisposed() const { return _disposed; }
+    [[nodiscard]] bool IsDisposed() const { return m_disposed; }
 
     [[nodiscard]] static const Core::LogGroup& Log();
 
@@ -78,12 +78,12 @@ private:
     std::unordered_map<const ICameraScriptData*, std::unique_ptr<ICameraScriptInstance>> _dataToInstanceMap;
     std::vector<ICameraScriptInstance*> _dependencyList;
     int _dependencyDepth = 0;
-    bool _depthErrorLogged = false;
+    bool m_depthErrorLogged = false;
     bool _shouldUpdate = true;
-    bool _registered = false;
-    bool _disposed = false;
-    const ICameraScriptInstance* _lastWinner = nullptr;
-    const ICameraScriptInstance* _updating = nullptr;
+    bool m_registered = false;
+    bool m_disposed = false;
+    const ICameraScriptInstance* m_lastWinner = nullptr;
+    const ICameraScriptInstance* m_updating = nullptr;
 };
 
 } // namespace Ruvadi::Map::Cameras

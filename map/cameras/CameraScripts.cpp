@@ -33,7 +33,7 @@ AbstractCameraScriptInstance::AbstractCameraScriptInstance(const AbstractCameraS
     Engine::Runtime& runtime = parent.Owner().GetRuntime();
     Engine::GameObject& object = runtime.CreateObject(data.Owner().Name(), parent.Owner().GetScene());
     object.GetTransform().SetParent(&parent);
-    _object = &object;
+    m_object = &object;
     _camera = &object.AddComponent<VirtualCamera>();
     _camera->Priority = _priority;
     _camera->FOV = startFOV;
@@ -61,30 +61,30 @@ AbstractCameraScriptInstance::~AbstractCameraScriptInstance()
 
 VirtualCamera* AbstractCameraScriptInstance::GetCameraState() const
 {
-    return _disposed || _object.Get() == nullptr ? nullptr : _camera;
+    return m_disposed || m_object.Get() == nullptr ? nullptr : _camera;
 }
 
 bool AbstractCameraScriptInstance::HasTag(const std::string& tag) const
 {
-    return !_disposed && _helper != nullptr && std::find(_tags.begin(), _tags.end(), tag) != _tags.end();
+    return !m_disposed && _helper != nullptr && std::find(_tags.begin(), _tags.end(), tag) != _tags.end();
 }
 
 Engine::GameObject* AbstractCameraScriptInstance::Object() const
 {
-    return _disposed ? nullptr : _object.Get();
+    return m_disposed ? nullptr : m_object.Get();
 }
 
 void AbstractCameraScriptInstance::Dispose()
 {
-    if (_disposed)
+    if (m_disposed)
         return;
-    _disposed = true;
+    m_disposed = true;
     _chList.Dispose();
-    if (Engine::GameObject* object = _object.Get())
+    if (Engine::GameObject* object = m_object.Get())
         object->GetRuntime().Destroy(*object); // the tag component goes with it and leaves the tag index
     _helper = nullptr;
     _camera = nullptr;
-    _object.Reset();
+    m_object.Reset();
 }
 
 } // namespace Ruvadi::Map::Cameras

@@ -115,11 +115,11 @@ private:
     Core::ChList _chList;
     const AbstractCameraScriptData* _data;
     int _priority;
-    Engine::ObjectRef _object;
+    Engine::ObjectRef m_object;
     VirtualCamera* _camera = nullptr;
     Boot::Services::RuntimeTagHelper* _helper = nullptr;
     std::vector<std::string> _tags;
-    bool _disposed = false;
+    bool m_disposed = false;
 };
 
 using AbstractCameraBehaviorInstance = AbstractCameraScriptInstance;

@@ -31,7 +31,7 @@ public:
     static constexpr const char* kLogGroup = "Map.Cutscene.map_cutscene_instance_context";
 
     explicit MapCutsceneInstanceContext(std::shared_ptr<const IEncounterTransitionData> encounterTransitionData = {})
-        : _encounterTransitionData(std::move(encounterTransitionData))
+        : m_encounterTransitionData(std::move(encounterTransitionData))
     {
     }
 
@@ -45,7 +45,7 @@ public:
     void MeshScale(float scale) { _meshScale = scale; }
     [[nodiscard]] const std::shared_ptr<const IEncounterTransitionData>& EncounterTransitionData() const
     {
-        return _encounterTransitionData;
+        return m_encounterTransitionData;
     }
 
     void Dispose() override { _replacementTable.clear(); }
@@ -55,7 +55,7 @@ public:
 private:
     std::map<ActorRole, Engine::ObjectRef> _replacementTable;
     float _meshScale = 1.0f;
-    std::shared_ptr<const IEncounterTransitionData> _encounterTransitionData;
+    std::shared_ptr<const IEncounterTransitionData> m_encounterTransitionData;
 };
 
 } // namespace Ruvadi::Map::Cameras

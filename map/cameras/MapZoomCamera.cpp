@@ -72,11 +72,11 @@ Engine::Transform* MapZoomCamera::Tagged(const std::string& tag)
 
 void MapZoomCamera::OnEnable()
 {
-    _mapCameraObject = _mapCamera != nullptr ? &_mapCamera->Owner() : nullptr;
-    _tileCameraObject = _tileCamera != nullptr ? &_tileCamera->Owner() : nullptr;
+    m_mapCameraObject = _mapCamera != nullptr ? &_mapCamera->Owner() : nullptr;
+    m_tileCameraObject = _tileCamera != nullptr ? &_tileCamera->Owner() : nullptr;
     // Without the camera manager or a template the zoom view cannot exist; the map cameras keep the screen.
     auto* cameras = Core::Singleton<ICameraManager>::Get();
-    const Engine::GameObject* prefab = _cameraPrefab.Get();
+    const Engine::GameObject* prefab = m_cameraPrefab.Get();
     if (cameras != nullptr && prefab != nullptr)
     {
         _cameraInstance = cameras->LoadCameraPrefab(*prefab, &Owner().GetTransform());
@@ -109,7 +109,7 @@ void MapZoomCamera::OnEnable()
 void MapZoomCamera::OnDisable()
 {
     _chList.Dispose();
-    _scheduled.clear();
+    m_scheduled.clear();
     if (_cameraInstance != nullptr)
         _cameraInstance->Dispose();
     _cameraInstance.reset();
@@ -121,24 +121,24 @@ void MapZoomCamera::Update()
     const double now = GetRuntime().GameTime();
     // A step may schedule another: take the due ones out before running any.
     std::vector<ScheduledStep> due;
-    auto firstLater = std::stable_partition(_scheduled.begin(), _scheduled.end(),
+    auto firstLater = std::stable_partition(m_scheduled.begin(), m_scheduled.end(),
                                             [now](const ScheduledStep& step) { return step.Due <= now; });
-    std::move(_scheduled.begin(), firstLater, std::back_inserter(due));
-    _scheduled.erase(_scheduled.begin(), firstLater);
+    std::move(m_scheduled.begin(), firstLater, std::back_inserter(due));
+    m_scheduled.erase(m_scheduled.begin(), firstLater);
     for (auto& step : due)
-        if (step.ViewChange == _viewChanges)
+        if (step.ViewChange == m_viewChanges)
             step.Step();
 }
 
 void MapZoomCamera::Schedule(std::function<void()> step)
 {
     const double delay = std::isfinite(_zoomDuration) ? std::max(0.0f, _zoomDuration) : 0.0;
-    _scheduled.push_back(ScheduledStep{GetRuntime().GameTime() + delay, _viewChanges, std::move(step)});
+    m_scheduled.push_back(ScheduledStep{GetRuntime().GameTime() + delay, m_viewChanges, std::move(step)});
 }
 
 void MapZoomCamera::View(MapCameraState state)
 {
-    ++_viewChanges;
+    ++m_viewChanges;
     if (CameraHelper != nullptr)
         CameraHelper->UpdateCameraTarget(state);
 }
@@ -147,8 +147,8 @@ void MapZoomCamera::SwapToMainCamera()
 {
     if (_cameraInstance != nullptr)
         _cameraInstance->SetCameraRendering(false, false);
-    SetCameraEnabled(_mapCamera, _mapCameraObject, true);
-    SetCameraEnabled(_tileCamera, _tileCameraObject, true);
+    SetCameraEnabled(_mapCamera, m_mapCameraObject, true);
+    SetCameraEnabled(_tileCamera, m_tileCameraObject, true);
     _isActiveCamera = false;
 }
 
@@ -156,8 +156,8 @@ void MapZoomCamera::SwapToZoomCamera()
 {
     if (_cameraInstance != nullptr)
         _cameraInstance->SetCameraRendering(true, false);
-    SetCameraEnabled(_mapCamera, _mapCameraObject, false);
-    SetCameraEnabled(_tileCamera, _tileCameraObject, false);
+    SetCameraEnabled(_mapCamera, m_mapCameraObject, false);
+    SetCameraEnabled(_tileCamera, m_tileCameraObject, false);
     _isActiveCamera = true;
 }
 
@@ -257,7 +257,7 @@ void MapZoomCamera::OnRealitySelectOpened()
 
 void MapZoomCamera::SpawnPortal()
 {
-    const Engine::GameObject* prefab = _portalPrefab.Get();
+    const Engine::GameObject* prefab = m_portalPrefab.Get();
     Engine::Transform* location = Tagged(_portalLocationTag);
     if (prefab == nullptr || location == nullptr)
         return;

@@ -6,7 +6,7 @@
 // unless a later view change has superseded it. A component of the map scene; main thread only.
 //
 //     auto& zoom = mapScene.AddComponent<MapZoomCamera>();   // authored fields first, then enabled
-//     zoom._cameraPrefab = zoomTemplate;
+//     zoom.m_cameraPrefab = zoomTemplate;
 //     zoom.CameraHelper = tags;
 
 #include "core/ChList.h"
@@ -61,14 +61,14 @@ public:
     std::string _portalLocationTag;
     std::string _mapAvatarTag;
     // The portal's template object (not in any scene's play); none spawns nothing.
-    Engine::ObjectRef _portalPrefab;
+    Engine::ObjectRef m_portalPrefab;
     // Turned with the avatar when the shoulder view opens.
     Engine::ObjectRef _avatarOffset;
     // Switched off while the zoom view shows; either may be destroyed meanwhile (passed over then).
     Engine::Camera* _mapCamera = nullptr;
     Engine::Camera* _tileCamera = nullptr;
     // The camera template loaded when the component is enabled.
-    Engine::ObjectRef _cameraPrefab;
+    Engine::ObjectRef m_cameraPrefab;
     std::shared_ptr<MapCameraStateTags> CameraHelper;
 
     // The close-up of an entity at e seen from the start point s, with the entity's zoom offset (horizontal
@@ -80,7 +80,7 @@ public:
     [[nodiscard]] const std::shared_ptr<ICameraInstance>& CameraInstance() const { return _cameraInstance; }
     [[nodiscard]] Engine::GameObject* CurrentPortal() const { return _currentPortal.Get(); }
     // Delayed steps still to run (superseded ones included until their time comes).
-    [[nodiscard]] std::size_t PendingSteps() const { return _scheduled.size(); }
+    [[nodiscard]] std::size_t PendingSteps() const { return m_scheduled.size(); }
 
     [[nodiscard]] static const Core::LogGroup& Log();
 
@@ -114,15 +114,15 @@ private:
     [[nodiscard]] static Engine::Transform* Tagged(const std::string& tag);
 
     // The map cameras' objects, taken when enabled: a camera is touched only while its object exists.
-    Engine::ObjectRef _mapCameraObject;
-    Engine::ObjectRef _tileCameraObject;
+    Engine::ObjectRef m_mapCameraObject;
+    Engine::ObjectRef m_tileCameraObject;
     Engine::ObjectRef _currentPortal;
     Engine::ObjectRef _mapAvatar;
     bool _isActiveCamera = false;
     std::shared_ptr<ICameraInstance> _cameraInstance;
     Core::ChList _chList;
-    std::vector<ScheduledStep> _scheduled;
-    std::uint64_t _viewChanges = 0;
+    std::vector<ScheduledStep> m_scheduled;
+    std::uint64_t m_viewChanges = 0;
 };
 
 } // namespace Ruvadi::Map::Cameras

@@ -1,7 +1,7 @@
 #include "map/entities/CombatEncounterMapEntity.h"
 
-#include "avatar/api/AttachPoint.h"
-#include "avatar/api/IAttachPointProvider.h"
+#include "avatar/mesh/AttachPoint.h"
+#include "avatar/mesh/IAttachPointProvider.h"
 #include "boot/content/IAssetList.h"
 #include "boot/content/IAssetLoader.h"
 #include "combat/presentation/api/CombatHelper.h"
@@ -135,8 +135,9 @@ float CombatEncounterMapEntity::GetCameraZoomLookAtHeight() const
     const auto* instance = actor != nullptr ? actor->GetMeshInstance() : nullptr;
     const auto* model = instance != nullptr ? instance->Mesh() : nullptr;
     if (model != nullptr)
-        for (auto* provider : model->GetComponentsInChildren<Avatar::IAttachPointProvider>(Engine::IncludeInactive::No))
-            if (const auto* head = provider->QueryTransformComponent(Avatar::AttachPoint::VFX_Head))
+        for (auto* provider :
+             model->GetComponentsInChildren<Avatar::Mesh::IAttachPointProvider>(Engine::IncludeInactive::No))
+            if (const auto* head = provider->QueryTransformComponent(Avatar::Mesh::AttachPoint::VFX_Head))
                 return head->Position().y;
     return MapEntityBase::GetCameraZoomLookAtHeight();
 }
@@ -535,8 +536,7 @@ void CombatEncounterMapEntity::UnloadVisuals()
             (*list)->Unload();
             list->reset();
         }
-    _heroRotTweener.Kill();
-    _heroRotTweener = Engine::TweenHandle();
+    StopFacingTween(_heroRotTweener);
 }
 
 // --- Rendering and facing
@@ -599,7 +599,7 @@ void CombatEncounterMapEntity::OnPlayerPositionUpdated(const Engine::Vector3& pl
     MapEntityBase::OnPlayerPositionUpdated(playerPos);
     if (!_doRotateFactionTowardsPlayer || _heroParent == nullptr || IsDestroyed())
         return;
-    _heroRotTweener.Kill();
+    StopFacingTween(_heroRotTweener);
     _heroRotTweener = StartFacingTween(GetRuntime().Extension<Engine::RuntimeTweens>().Library(), *_heroParent,
                                        playerPos, _heroHalfRotationSecs, _heroRotationEase);
 }

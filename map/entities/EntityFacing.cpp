@@ -23,6 +23,13 @@ float FacingAngleDegrees(const Engine::Transform& transform, Engine::Vector3 poi
     return std::acos(cosine) * 180.0f / std::numbers::pi_v<float>;
 }
 
+void StopFacingTween(Engine::TweenHandle& facing)
+{
+    if (facing.IsActive())
+        facing.Kill();
+    facing = Engine::TweenHandle();
+}
+
 Engine::TweenHandle StartFacingTween(Engine::TweenLibrary& tweens, Engine::Transform& transform, Engine::Vector3 point,
                                      float halfRotationSeconds, Engine::Ease ease)
 {

@@ -135,7 +135,7 @@ void EntityVisibilityAudioHandler::TryTriggerAudioAction(const AudioAction& acti
     if (!action)
         return;
     (void)Core::GuardCall(
-        Logger(), [&] { action->OnEvent(own, nullptr, nullptr, Avatar::AttachPoint::None); },
+        Logger(), [&] { action->OnEvent(own, nullptr, nullptr, Avatar::Mesh::AttachPoint::None); },
         [] { return std::string("in an entity's audio action"); });
 }
 

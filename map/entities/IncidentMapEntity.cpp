@@ -110,8 +110,7 @@ void IncidentMapEntity::UnloadVisuals()
     if (_hero != nullptr)
         GetRuntime().Destroy(*_hero);
     _hero = nullptr;
-    _heroRotTweener.Kill();
-    _heroRotTweener = Engine::TweenHandle();
+    StopFacingTween(_heroRotTweener);
     SetCurVisualLoadState(VisualLoadState::Not_Loaded);
 }
 
@@ -134,7 +133,7 @@ void IncidentMapEntity::OnPlayerPositionUpdated(const Engine::Vector3& playerPos
     MapEntityBase::OnPlayerPositionUpdated(playerPos);
     if (_hero == nullptr || !_doRotateHeroTowardsPlayer || _heroParent == nullptr)
         return;
-    _heroRotTweener.Kill();
+    StopFacingTween(_heroRotTweener);
     _heroRotTweener = StartFacingTween(GetRuntime().Extension<Engine::RuntimeTweens>().Library(), *_heroParent,
                                        playerPos, _heroHalfRotationSecs, _heroRotationEase);
 }

@@ -1,7 +1,7 @@
 #include "map/entities/PoiMapEntity.h"
 
-#include "avatar/api/AbstractMeshAssembler.h"
-#include "avatar/api/AbstractMeshData.h"
+#include "avatar/mesh/AbstractMeshData.h"
+#include "avatar/mesh/IMeshAssembler.h"
 #include "core/RunStatic.h"
 #include "core/Singleton.h"
 #include "engine/Collider.h"
@@ -44,7 +44,7 @@ std::map<std::string, int, std::less<>>& PoiHolders()
 }
 
 // A model made from a plain template object: the instance's object, found again by its id.
-class PlacedInstance final : public Avatar::IMeshInstance
+class PlacedInstance final : public Avatar::Mesh::IMeshInstance
 {
 public:
     PlacedInstance(Engine::Runtime& runtime, Engine::GameObject& made) : m_runtime(runtime), m_id(made.InstanceId()) {}
@@ -317,11 +317,11 @@ void PoiMapEntity::UpdateVisibilityRendering(MapEntityInteractionState oldState,
         }
         else if (!kept)
         {
-            if (const auto* assembler = dynamic_cast<const Avatar::AbstractMeshAssembler*>(newVisual))
+            if (const auto* assembler = dynamic_cast<const Avatar::Mesh::IMeshAssembler*>(newVisual))
             {
                 // The assembler's instance stands in the parent's space as the assembler authored it.
-                Avatar::AbstractMeshData at({}, {}, visualsParent);
-                _poiInstance = const_cast<Avatar::AbstractMeshAssembler*>(assembler)->CreateInstanceLocalSpace(at);
+                Avatar::Mesh::AbstractMeshData at({}, {}, visualsParent);
+                _poiInstance = const_cast<Avatar::Mesh::IMeshAssembler*>(assembler)->CreateInstanceLocalSpace(at);
             }
             else if (const auto* made = dynamic_cast<const Engine::ObjectTemplate*>(newVisual))
                 _poiInstance = std::make_shared<PlacedInstance>(

@@ -8,7 +8,7 @@
 //     auto& poi = root.AddComponent<PoiMapEntity>();
 //     poi.SetPoiVisibilityAssetMap(PoiMapEntity::POIVisibilityAssetMap({{PoiType::NeutralBase, false, map}}));
 
-#include "avatar/api/IMeshInstance.h"
+#include "avatar/mesh/IMeshInstance.h"
 #include "map/entities/EntityVisualThresholdAssetMap.h"
 #include "map/entities/MapEntityBase.h"
 #include "protocol/heroes/Faction.msg.h"
@@ -99,7 +99,7 @@ private:
     void DropSubscription();
 
     POIVisibilityAssetMap _poiVisibilityAssetMap;
-    std::shared_ptr<Avatar::IMeshInstance> _poiInstance;
+    std::shared_ptr<Avatar::Mesh::IMeshInstance> _poiInstance;
     const Engine::Object* m_poiInstanceVisual = nullptr; // the loaded visual _poiInstance was made from
     std::optional<Gmt::FactionProto> _factionData;
     std::optional<Protos::Gmt::MapEntityThresholdSettings> m_threshold;

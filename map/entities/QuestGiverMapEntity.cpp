@@ -1,6 +1,6 @@
 #include "map/entities/QuestGiverMapEntity.h"
 
-#include "avatar/api/IAttachPointProvider.h"
+#include "avatar/mesh/IAttachPointProvider.h"
 #include "core/Singleton.h"
 #include "engine/GameObject.h"
 #include "engine/ObjectTemplate.h"
@@ -58,7 +58,7 @@ void QuestGiverMapEntity::OnPlayerPositionUpdated(const Engine::Vector3& playerP
     MapEntityCore::OnPlayerPositionUpdated(playerPos);
     if (!_doRotateFactionTowardsPlayer || _heroParent == nullptr || IsGone())
         return;
-    _heroRotTweener.Kill();
+    StopFacingTween(_heroRotTweener);
     _heroRotTweener = StartFacingTween(GetRuntime().Extension<Engine::RuntimeTweens>().Library(), *_heroParent,
                                        playerPos, _heroHalfRotationSecs, _heroRotationEase);
 }
@@ -70,8 +70,9 @@ Engine::Transform* QuestGiverMapEntity::HeadTransform() const
     auto* model = instance != nullptr ? instance->Mesh() : nullptr;
     if (model == nullptr)
         return nullptr;
-    for (auto* provider : model->GetComponentsInChildren<Avatar::IAttachPointProvider>(Engine::IncludeInactive::No))
-        if (auto* head = provider->QueryTransformComponent(Avatar::AttachPoint::VFX_Head))
+    for (auto* provider :
+         model->GetComponentsInChildren<Avatar::Mesh::IAttachPointProvider>(Engine::IncludeInactive::No))
+        if (auto* head = provider->QueryTransformComponent(Avatar::Mesh::AttachPoint::VFX_Head))
             return head;
     return nullptr;
 }
@@ -276,8 +277,7 @@ void QuestGiverMapEntity::UnloadVisuals()
 {
     characterMaterialUpdate.ResetSMRMaterials();
     DisposeActor();
-    _heroRotTweener.Kill();
-    _heroRotTweener = Engine::TweenHandle();
+    StopFacingTween(_heroRotTweener);
     // The exclamation mark stays: the next load moves it over the new model.
     MapEntityCore::UnloadVisuals();
 }

@@ -13,7 +13,7 @@
 #include "animation/api/BAA_AnimCriteriaState.h"
 #include "animation/api/BAA_IdleFidgetConfig.h"
 #include "animation/api/IBasicAnimatedActor.h"
-#include "avatar/api/AttachPoint.h"
+#include "avatar/mesh/AttachPoint.h"
 #include "engine/ObjectRef.h"
 #include "engine/WeakRef.h"
 #include "engine/tween/Ease.h"

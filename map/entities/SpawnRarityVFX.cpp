@@ -22,9 +22,9 @@ void Raise(Engine::Transform& transform, float metres)
 void SpawnRarityVFX::Configure(const Protos::Gmt::RarityDataProto& data)
 {
     auto& transform = Owner().GetTransform();
-    if (_vfxPrefab != nullptr)
+    if (m_vfxPrefab != nullptr)
     {
-        auto& effect = _vfxPrefab->Instantiate(GetRuntime(), &transform, Engine::InstantiateSpace::KeepLocalPose);
+        auto& effect = m_vfxPrefab->Instantiate(GetRuntime(), &transform, Engine::InstantiateSpace::KeepLocalPose);
         Raise(effect.GetTransform(), _heightOffset);
         _vfxInstance = effect.GetComponent<RarityVFXInstance>();
         if (_vfxInstance == nullptr)

@@ -28,7 +28,7 @@ public:
     static constexpr float kDefaultHeightOffset = 10.0f;
 
     // Authored: the effect to make (may stay unset) and how far above the entity it floats, in metres.
-    void SetEffectTemplate(std::shared_ptr<const Engine::ObjectTemplate> effect) { _vfxPrefab = std::move(effect); }
+    void SetEffectTemplate(std::shared_ptr<const Engine::ObjectTemplate> effect) { m_vfxPrefab = std::move(effect); }
     void SetHeightOffset(float metres) { _heightOffset = metres; }
 
     void Configure(const Protos::Gmt::RarityDataProto& data) override;
@@ -37,7 +37,7 @@ public:
     [[nodiscard]] RarityVFXInstance* VfxInstance() const { return _vfxInstance; }
 
 private:
-    std::shared_ptr<const Engine::ObjectTemplate> _vfxPrefab;
+    std::shared_ptr<const Engine::ObjectTemplate> m_vfxPrefab;
     float _heightOffset = kDefaultHeightOffset;
     RarityVFXInstance* _vfxInstance = nullptr;
 };

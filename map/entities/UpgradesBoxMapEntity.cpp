@@ -1,7 +1,7 @@
 #include "map/entities/UpgradesBoxMapEntity.h"
 
-#include "avatar/api/AbstractMeshAssembler.h"
-#include "avatar/api/AbstractMeshData.h"
+#include "avatar/mesh/AbstractMeshData.h"
+#include "avatar/mesh/IMeshAssembler.h"
 #include "engine/GameObject.h"
 #include "engine/ObjectTemplate.h"
 #include "engine/Runtime.h"
@@ -23,10 +23,10 @@ const Core::LogGroup& UpgradesBoxMapEntity::Log()
 
 Engine::GameObject* UpgradesBoxMapEntity::InstantiateEntity(const Engine::Object& visual, Engine::Transform& parent)
 {
-    if (const auto* assembler = dynamic_cast<const Avatar::AbstractMeshAssembler*>(&visual))
+    if (const auto* assembler = dynamic_cast<const Avatar::Mesh::IMeshAssembler*>(&visual))
     {
-        m_meshInstance = const_cast<Avatar::AbstractMeshAssembler*>(assembler)->CreateInstanceLocalSpace(
-            Avatar::AbstractMeshData({}, {}, &parent));
+        m_meshInstance = const_cast<Avatar::Mesh::IMeshAssembler*>(assembler)->CreateInstanceLocalSpace(
+            Avatar::Mesh::AbstractMeshData({}, {}, &parent));
         return m_meshInstance != nullptr ? m_meshInstance->Mesh() : nullptr;
     }
     const auto* made = dynamic_cast<const Engine::ObjectTemplate*>(&visual);

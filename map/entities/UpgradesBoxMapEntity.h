@@ -6,7 +6,7 @@
 //
 //     auto& box = root.AddComponent<UpgradesBoxMapEntity>();
 
-#include "avatar/api/IMeshInstance.h"
+#include "avatar/mesh/IMeshInstance.h"
 #include "map/entities/MapEntityBase.h"
 #include "protocol/inventory/UpgradeMaterials.msg.h"
 
@@ -48,7 +48,7 @@ protected:
 
 private:
     // The assembler's instance behind the visual shown, kept while it is shown.
-    std::shared_ptr<Avatar::IMeshInstance> m_meshInstance;
+    std::shared_ptr<Avatar::Mesh::IMeshInstance> m_meshInstance;
 };
 
 // The upgrades box entity's template.

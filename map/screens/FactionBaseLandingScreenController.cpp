@@ -9,6 +9,7 @@
 #include "core/IUpdateManager.h"
 #include "core/Singleton.h"
 #include "core/StaticCh.h"
+#include "core/SystemHelper.h"
 #include "core/UpdateFunc.h"
 #include "engine/tween/Animator.h"
 #include "map/api/EvtCurrentPoiId.h"
@@ -37,6 +38,7 @@
 #include "state/api/IQuestGiverManager.h"
 #include "state/rules/ITriggerManager.h"
 #include "ui/framework/api/EvtCacheSimpleReward.h"
+#include "ui/framework/api/IPopupManager.h"
 #include "ui/framework/api/ITextManager.h"
 #include "ui/framework/api/IUIManager.h"
 #include "ui/framework/api/RewardDisplayType.h"
@@ -49,7 +51,6 @@
 #include "ui/framework/elements/ImageElement.h"
 #include "ui/framework/elements/RectElement.h"
 #include "ui/framework/elements/TextElement.h"
-#include "ui/screens/api/IPopupManager.h"
 
 #include <algorithm>
 #include <limits>
@@ -203,14 +204,14 @@ FactionBaseLandingScreenController::FactionBaseLandingScreenController()
       _poiInteractButton(Button("faction_interact_btn", "", {})),
       _questGiverDetailsButton(Button("quest_giver_details_btn", "", [this] { OnQuestGiverDetailsPressed(); })),
       _showHash(Engine::Animator::StringToHash(kShowTrigger)), _hideHash(Engine::Animator::StringToHash(kHideTrigger)),
-      _loadingHash(Engine::Animator::StringToHash("Loading")),
-      _suppliesAvailableHash(Engine::Animator::StringToHash("SuppliesAvailable")),
-      _shopAvailableHash(Engine::Animator::StringToHash("ShopAvailable")),
-      _friendlyHash(Engine::Animator::StringToHash("Friendly")),
-      _disabledHash(Engine::Animator::StringToHash("Disabled"))
+      m_loadingHash(Engine::Animator::StringToHash("Loading")),
+      m_suppliesAvailableHash(Engine::Animator::StringToHash("SuppliesAvailable")),
+      m_shopAvailableHash(Engine::Animator::StringToHash("ShopAvailable")),
+      m_friendlyHash(Engine::Animator::StringToHash("Friendly")),
+      m_disabledHash(Engine::Animator::StringToHash("Disabled"))
 {
     SetConfirmModalButton(_factionAttackButton);
-    _roomPicker = [this](std::size_t count)
+    m_roomPicker = [this](std::size_t count)
     {
         // A new draw per fight, seeded from the clock as the fight starts.
         _random.seed(static_cast<std::uint32_t>(NowMs()));
@@ -265,14 +266,14 @@ UI::Framework::FieldElementList FactionBaseLandingScreenController::FieldElement
 
 void FactionBaseLandingScreenController::Dispose()
 {
-    *_alive = false;
+    *m_alive = false;
     _subscriptions.Dispose();
     StopHealthTick();
     StopCooldownTick();
-    if (_openRoutineRunning)
+    if (m_openRoutineRunning)
     {
         Updates().Remove(Core::UpdateFunc::Of<&Controller::OpenStep>(*this));
-        _openRoutineRunning = false;
+        m_openRoutineRunning = false;
     }
     if (_isPoiSelected)
         Entities::PoiHelper::SetCurrentPoiObjectProto(std::nullopt);
@@ -313,29 +314,29 @@ void FactionBaseLandingScreenController::OnPoiIdSelected(const std::string& poiI
 {
     if (poiId.empty())
         return;
-    _pendingPoiId = poiId;
+    m_pendingPoiId = poiId;
     _rootParent->SetActive(true, false);
     // The root shows for one frame before the screen fills, so the show animation starts from a laid-out root.
-    if (!_openRoutineRunning)
+    if (!m_openRoutineRunning)
     {
-        _openRoutineRunning = true;
+        m_openRoutineRunning = true;
         Updates().Add(Core::UpdateFunc::Of<&Controller::OpenStep>(*this));
     }
 }
 
 Core::RepeatCall FactionBaseLandingScreenController::OpenStep(float /*frameTime*/)
 {
-    if (!_openRoutineRunning)
+    if (!m_openRoutineRunning)
         return Core::RepeatCall::Done;
     // The frame the routine was added in is its first: it fills on the next one.
     if (!_rootParent->Visible())
     {
-        _openRoutineRunning = false;
+        m_openRoutineRunning = false;
         return Core::RepeatCall::Done;
     }
-    _openRoutineRunning = false;
-    const std::string poiId = std::move(_pendingPoiId);
-    _pendingPoiId.clear();
+    m_openRoutineRunning = false;
+    const std::string poiId = std::move(m_pendingPoiId);
+    m_pendingPoiId.clear();
     _transitionAnimator->SetTrigger(_showHash);
     if (_currPoiObject && _currPoiObject->Id != poiId)
     {
@@ -346,7 +347,7 @@ Core::RepeatCall FactionBaseLandingScreenController::OpenStep(float /*frameTime*
     Subscribe(poiId);
     ReadFactions();
     UpdateFriendlyState();
-    if (_isFactionBase)
+    if (m_isFactionBase)
         UpdateSupplyDropButton();
     UpdateFactionIcons();
     UpdateFactionLabel();
@@ -363,8 +364,8 @@ void FactionBaseLandingScreenController::Subscribe(const std::string& poiId)
 {
     _currPoiId = poiId;
     _curPoiEntity = Entities::MapHelper::GetPoiEntity(poiId);
-    _lastSubscribeSeconds = _frameSeconds;
-    std::weak_ptr<bool> alive = _alive;
+    m_lastSubscribeSeconds = m_frameSeconds;
+    std::weak_ptr<bool> alive = m_alive;
     Core::Singleton<IPoiSubscriptionManager>::Require().SubscribeToPoiImmediate(
         poiId,
         [this, alive](const Protos::PoiObjectProto& poiObject)
@@ -395,15 +396,15 @@ void FactionBaseLandingScreenController::ReadFactions()
     std::string defendingBaseId;
     std::string attackingBaseId;
     if (_currPoiData)
-        _isFactionBase = _currPoiData->TypeCase() == PoiDataCase::FactionBase;
+        m_isFactionBase = _currPoiData->TypeCase() == PoiDataCase::FactionBase;
     else
-        _isFactionBase = _curPoiEntity && _curPoiEntity->PoiTypeCase() == StaticCase::FactionBase;
+        m_isFactionBase = _curPoiEntity && _curPoiEntity->PoiTypeCase() == StaticCase::FactionBase;
     if (const auto* live = LiveFactionBase())
     {
         defendingBaseId = live->DefendingFaction;
         attackingBaseId = live->AttackingFaction;
     }
-    else if (_isFactionBase)
+    else if (m_isFactionBase)
     {
         defendingBaseId = _curPoiEntity->FactionBase().RefFacDefendingFactionProto;
         attackingBaseId = _curPoiEntity->FactionBase().RefFacAttackingFactionProto;
@@ -420,19 +421,19 @@ void FactionBaseLandingScreenController::ReadFactions()
     const auto* enemyBase = _baseIsFriendly ? attackingBase : defendingBase;
     const auto* friendlyFaction = _baseIsFriendly ? defendingFaction : attackingFaction;
     const auto* enemyFaction = _baseIsFriendly ? attackingFaction : defendingFaction;
-    _friendlyFactionBaseId = _baseIsFriendly ? defendingBaseId : attackingBaseId;
-    _enemyFactionBaseId = _baseIsFriendly ? attackingBaseId : defendingBaseId;
-    _friendlyFactionId = friendlyBase != nullptr ? friendlyBase->RefFacFaction : std::string();
-    _enemyFactionId = enemyBase != nullptr ? enemyBase->RefFacFaction : std::string();
-    _friendlyFactionName = friendlyFaction != nullptr ? friendlyFaction->Name : std::string();
-    _enemyFactionName = enemyFaction != nullptr ? enemyFaction->Name : std::string();
-    _friendlyAttackDefendDisabled = friendlyBase != nullptr && friendlyBase->AttackDefendDisabled;
-    _enemyAttackDefendDisabled = enemyBase != nullptr && enemyBase->AttackDefendDisabled;
+    m_friendlyFactionBaseId = _baseIsFriendly ? defendingBaseId : attackingBaseId;
+    m_enemyFactionBaseId = _baseIsFriendly ? attackingBaseId : defendingBaseId;
+    m_friendlyFactionId = friendlyBase != nullptr ? friendlyBase->RefFacFaction : std::string();
+    m_enemyFactionId = enemyBase != nullptr ? enemyBase->RefFacFaction : std::string();
+    m_friendlyFactionName = friendlyFaction != nullptr ? friendlyFaction->Name : std::string();
+    m_enemyFactionName = enemyFaction != nullptr ? enemyFaction->Name : std::string();
+    m_friendlyAttackDefendDisabled = friendlyBase != nullptr && friendlyBase->AttackDefendDisabled;
+    m_enemyAttackDefendDisabled = enemyBase != nullptr && enemyBase->AttackDefendDisabled;
     // Once per POI shown: every object of it would repeat the same line.
-    if (_isFactionBase && (defendingBase == nullptr || attackingBase == nullptr) &&
-        _factionErrorLoggedFor != _currPoiId)
+    if (m_isFactionBase && (defendingBase == nullptr || attackingBase == nullptr) &&
+        m_factionErrorLoggedFor != _currPoiId)
     {
-        _factionErrorLoggedFor = _currPoiId;
+        m_factionErrorLoggedFor = _currPoiId;
         Log().Error("[FactionBase] Error: POI {0} names faction bases '{1}' and '{2}' of which the templates lack one",
                     _currPoiId, defendingBaseId, attackingBaseId);
     }
@@ -440,18 +441,18 @@ void FactionBaseLandingScreenController::ReadFactions()
 
 void FactionBaseLandingScreenController::UpdateFriendlyState()
 {
-    if (!_isFactionBase)
+    if (!m_isFactionBase)
         return;
-    SetAnimatorBool(_friendlyHash, _baseIsFriendly, _animFriendly);
-    SetAnimatorBool(_shopAvailableHash, _baseIsFriendly, _animShopAvailable);
+    SetAnimatorBool(m_friendlyHash, _baseIsFriendly, m_animFriendly);
+    SetAnimatorBool(m_shopAvailableHash, _baseIsFriendly, m_animShopAvailable);
     SetConfirmModalButton(_baseIsFriendly ? _factionDefendButton : _factionAttackButton);
-    SetAnimatorBool(_disabledHash, _baseIsFriendly ? _friendlyAttackDefendDisabled : _enemyAttackDefendDisabled,
-                    _animDisabled);
+    SetAnimatorBool(m_disabledHash, _baseIsFriendly ? m_friendlyAttackDefendDisabled : m_enemyAttackDefendDisabled,
+                    m_animDisabled);
 }
 
 void FactionBaseLandingScreenController::UpdateFactionIcons()
 {
-    if (!_isFactionBase)
+    if (!m_isFactionBase)
         return;
     const auto set = [](Elements::ImageElement& image, const std::string& path)
     {
@@ -459,8 +460,8 @@ void FactionBaseLandingScreenController::UpdateFactionIcons()
         if (current.empty() || current != path)
             image.SetImagePath(path, {});
     };
-    const auto friendlyIcon = Elements::UIAssetLoadHelper::GetFactionIconId(_friendlyFactionId);
-    const auto enemyIcon = Elements::UIAssetLoadHelper::GetFactionIconId(_enemyFactionId);
+    const auto friendlyIcon = Elements::UIAssetLoadHelper::GetFactionIconId(m_friendlyFactionId);
+    const auto enemyIcon = Elements::UIAssetLoadHelper::GetFactionIconId(m_enemyFactionId);
     set(*_poiFriendlyFactionIcon, friendlyIcon);
     set(*_poiFriendlyScreen, friendlyIcon);
     set(*_poiEnemyFactionIcon, enemyIcon);
@@ -469,9 +470,9 @@ void FactionBaseLandingScreenController::UpdateFactionIcons()
 
 void FactionBaseLandingScreenController::UpdateFactionLabel()
 {
-    if (!_isFactionBase)
+    if (!m_isFactionBase)
         return;
-    _poiFactionLabel->SetText((_baseIsFriendly ? _friendlyFactionName : _enemyFactionName) + " BASE", {});
+    _poiFactionLabel->SetText((_baseIsFriendly ? m_friendlyFactionName : m_enemyFactionName) + " BASE", {});
 }
 
 void FactionBaseLandingScreenController::UpdatePoiName()
@@ -494,8 +495,8 @@ void FactionBaseLandingScreenController::UpdatePoiPhoto()
         return;
     }
     _poiImage->SetActive(false);
-    SetAnimatorBool(_loadingHash, true, _animLoading);
-    std::weak_ptr<bool> alive = _alive;
+    SetAnimatorBool(m_loadingHash, true, m_animLoading);
+    std::weak_ptr<bool> alive = m_alive;
     _poiImage->SetImageURL(
         url,
         [this, alive](const std::string&)
@@ -503,14 +504,14 @@ void FactionBaseLandingScreenController::UpdatePoiPhoto()
             if (alive.expired() || !*alive.lock())
                 return;
             _poiImage->SetActive(true);
-            SetAnimatorBool(_loadingHash, false, _animLoading);
+            SetAnimatorBool(m_loadingHash, false, m_animLoading);
         },
         [this, alive](const std::string& failedUrl)
         {
             if (alive.expired() || !*alive.lock())
                 return;
             Log().Error("[FactionBase] The photo of POI {0} did not load from {1}", _currPoiId, failedUrl);
-            SetAnimatorBool(_loadingHash, false, _animLoading);
+            SetAnimatorBool(m_loadingHash, false, m_animLoading);
         });
 }
 
@@ -539,10 +540,10 @@ void FactionBaseLandingScreenController::FillQuestGiverDetails()
 
 void FactionBaseLandingScreenController::SendTrigger()
 {
-    if (!_isFactionBase)
+    if (!m_isFactionBase)
         return;
     Protos::Common::TriggerProto trigger;
-    trigger.MutableFactionBaseTrigger().RefFacFaction = _baseIsFriendly ? _friendlyFactionName : _enemyFactionName;
+    trigger.MutableFactionBaseTrigger().RefFacFaction = _baseIsFriendly ? m_friendlyFactionName : m_enemyFactionName;
     Core::Singleton<State::Rules::ITriggerManager>::Require().ActivateTrigger(trigger);
 }
 
@@ -575,7 +576,7 @@ void FactionBaseLandingScreenController::StartFight()
                       attacking ? "defending" : "attacking", _currPoiId);
         return;
     }
-    const auto index = std::min(_roomPicker(rooms.size()), rooms.size() - 1);
+    const auto index = std::min(m_roomPicker(rooms.size()), rooms.size() - 1);
     const auto& room = rooms[index];
     Protos::Common::EncounterSource source;
     source.RefCbpCostBoxEntry = room.CostBoxEntryId;
@@ -589,7 +590,7 @@ void FactionBaseLandingScreenController::StartFight()
         gameMode = parts->MakeFactionBaseGameMode(room.EncounterId, room.RngSeedHash, level, poiData, room, attacking);
     }
     const Combat::Presentation::CombatEncounterSourceWrapper wrapper(std::move(source), 0, std::move(gameMode));
-    std::weak_ptr<bool> alive = _alive;
+    std::weak_ptr<bool> alive = m_alive;
     Core::Singleton<Combat::Presentation::IEncounterManager>::Require().HandleEncounter(
         room.EncounterId, wrapper,
         [this, alive](const Combat::Presentation::EvtEncounterResolved&)
@@ -633,7 +634,7 @@ void FactionBaseLandingScreenController::OnShown()
 void FactionBaseLandingScreenController::OnHidden()
 {
     // A hide cut short by a new tap leaves the screen selected: it stays.
-    if (_isPoiSelected || _openRoutineRunning)
+    if (_isPoiSelected || m_openRoutineRunning)
         return;
     Log().Trace("Hide Complete");
     _rootParent->SetActive(false, false);
@@ -665,14 +666,14 @@ void FactionBaseLandingScreenController::UpdateSupplyDropButton()
     if (!_supplyDropAvailable)
     {
         _supplyDropAvailable = true;
-        SetAnimatorBool(_suppliesAvailableHash, true, _animSuppliesAvailable);
+        SetAnimatorBool(m_suppliesAvailableHash, true, m_animSuppliesAvailable);
     }
     ReportState();
 }
 
 Core::RepeatCall FactionBaseLandingScreenController::CooldownTick(float /*frameTime*/)
 {
-    if (!_cooldownTickRunning)
+    if (!m_cooldownTickRunning)
         return Core::RepeatCall::Done;
     const auto end = _currentPoiInteractionStatus ? _currentPoiInteractionStatus->LastCooldownEndTimestampMs : 0;
     const auto endMs =
@@ -694,14 +695,14 @@ Core::RepeatCall FactionBaseLandingScreenController::CooldownTick(float /*frameT
     if (remaining >= 1000 && _supplyDropAvailable)
     {
         _supplyDropAvailable = false;
-        SetAnimatorBool(_suppliesAvailableHash, false, _animSuppliesAvailable);
+        SetAnimatorBool(m_suppliesAvailableHash, false, m_animSuppliesAvailable);
     }
     else if (remaining <= -1000 && !_supplyDropAvailable)
     {
         _supplyDropAvailable = true;
-        SetAnimatorBool(_suppliesAvailableHash, true, _animSuppliesAvailable);
+        SetAnimatorBool(m_suppliesAvailableHash, true, m_animSuppliesAvailable);
         _poiInteractButton->SetInteractable(true);
-        _cooldownTickRunning = false;
+        m_cooldownTickRunning = false;
         next = Core::RepeatCall::Done;
     }
     if (SupplyDropState() != before || next == Core::RepeatCall::Done)
@@ -711,14 +712,14 @@ Core::RepeatCall FactionBaseLandingScreenController::CooldownTick(float /*frameT
 
 void FactionBaseLandingScreenController::OnPoiInteractButtonPressed()
 {
-    if (!_isFactionBase || _supplyDropPending || _currPoiId.empty())
+    if (!m_isFactionBase || m_supplyDropPending || _currPoiId.empty())
         return;
     Protos::Rpc::PoiBasicInteractionRequestProto request;
     request.PoiId = _currPoiId;
     const std::string poiId = _currPoiId;
-    std::weak_ptr<bool> alive = _alive;
+    std::weak_ptr<bool> alive = m_alive;
     // One request at a time: the button waits for the answer.
-    _supplyDropPending = true;
+    m_supplyDropPending = true;
     _poiInteractButton->SetInteractable(false);
     const auto sent =
         Core::Singleton<Platform::Network::IGameRpc>::Require().Send<Protos::Rpc::PoiBasicInteractionResponseProto>(
@@ -727,7 +728,7 @@ void FactionBaseLandingScreenController::OnPoiInteractButtonPressed()
             {
                 if (alive.expired() || !*alive.lock())
                     return;
-                _supplyDropPending = false;
+                m_supplyDropPending = false;
                 if (auto* road = MapScreenRoadObserver())
                     road->OnSupplyDrop(poiId, Protocol::EnumNameOrNumber(reply.StatusCode));
                 if (reply.StatusCode != Protos::StatusCode::SUCCESS)
@@ -743,14 +744,14 @@ void FactionBaseLandingScreenController::OnPoiInteractButtonPressed()
                 OnSupplyDropAnswered(true, {});
                 Core::StaticCh<Elements::EvtCacheSimpleReward>::Send(Elements::EvtCacheSimpleReward(
                     Protos::Rpc::SuccessLevel::SUCCESSLEVEL_STANDARD, reply.Rewards, true));
-                Core::Singleton<UI::Screens::IPopupManager>::Require().StartRewardSequence(
+                Core::Singleton<UI::Framework::IPopupManager>::Require().StartRewardSequence(
                     Elements::RewardDisplayType::SIMPLE);
             },
             [this, alive, poiId](const Platform::Network::RpcException& failure)
             {
                 if (alive.expired() || !*alive.lock())
                     return;
-                _supplyDropPending = false;
+                m_supplyDropPending = false;
                 const auto status = Corvane::Platform::Mirrin::Rpc::ToString(failure.Status);
                 Log().Error("[TriggerPoiInteraction] The supply drop of POI {0} failed: {1}", poiId, failure.what());
                 if (auto* road = MapScreenRoadObserver())
@@ -759,7 +760,7 @@ void FactionBaseLandingScreenController::OnPoiInteractButtonPressed()
             });
     if (!sent)
     {
-        _supplyDropPending = false;
+        m_supplyDropPending = false;
         Log().Error("[TriggerPoiInteraction] The supply drop of POI {0} was not sent: {1}", poiId,
                     sent.Error().Message);
         if (auto* road = MapScreenRoadObserver())
@@ -772,7 +773,7 @@ void FactionBaseLandingScreenController::OnSupplyDropAnswered(bool /*success*/, 
 {
     // Success, refusal or failure, the button shows what the player's cooldown record says now: a refusal or a
     // failure leaves it as it was before the press.
-    if (_isPoiSelected && _isFactionBase && !_currPoiId.empty())
+    if (_isPoiSelected && m_isFactionBase && !_currPoiId.empty())
         UpdateSupplyDropButton();
 }
 
@@ -822,32 +823,36 @@ void FactionBaseLandingScreenController::OnPoiObjectUpdated(const std::optional<
     if (CombatRunning() || !_isPoiSelected)
         return;
     const auto reality = CurrentRealityId();
-    const auto* data = poiObject->PoiDataPerReality.Find(reality);
+    Protos::PoiObjectProto object = *poiObject;
+    auto* data = object.PoiDataPerReality.Find(reality);
     if (data == nullptr)
     {
         Log().Trace("[FactionBase] Current reality {0} doesn't exist in poi object", reality);
         return;
     }
-    _isFactionBase = data->TypeCase() == PoiDataCase::FactionBase;
+    // What is known is the shown POI's own: a late answer for another was dropped above, and the opening of
+    // another drops the object held.
+    KeepKnownHealth(_currPoiData ? &*_currPoiData : nullptr, *data);
+    m_isFactionBase = data->TypeCase() == PoiDataCase::FactionBase;
     // Only a faction base decays; any other POI has no health to follow.
-    if (_isFactionBase && !_healthTickRunning)
+    if (m_isFactionBase && !m_healthTickRunning)
         StartHealthTick();
     _isPoiSubscribed = true;
-    _resubscribeArmed = true;
-    _healthErrorLogged = false;
-    _currPoiObject = *poiObject;
+    m_resubscribeArmed = true;
+    m_healthErrorLogged = false;
     _currPoiData = *data;
+    _currPoiObject = std::move(object);
     Entities::PoiHelper::SetCurrentPoiObjectProto(_currPoiObject);
     Core::StaticCh<EvtCurrentPoiObject>::Set(EvtCurrentPoiObject{_currPoiObject});
     _curPoiEntity = Entities::MapHelper::GetPoiEntity(_currPoiId);
     ReadFactions();
     UpdateFriendlyState();
     UpdateFactionLabel();
-    if (_isFactionBase)
+    if (m_isFactionBase)
     {
         UpdateFactionIcons();
         // A supply drop whose answer never came gives the button back with the next object.
-        _supplyDropPending = false;
+        m_supplyDropPending = false;
         UpdateSupplyDropButton();
         UpdateHealth();
         SendTrigger();
@@ -872,7 +877,7 @@ void FactionBaseLandingScreenController::OnRoomDefeated(
     const auto level = message.Success ? Protos::Rpc::SuccessLevel::SUCCESSLEVEL_STANDARD
                                        : Protos::Rpc::SuccessLevel::SUCCESSLEVEL_FAILURE;
     Core::StaticCh<Elements::EvtCacheSimpleReward>::Send(Elements::EvtCacheSimpleReward(level, std::move(box), true));
-    Core::Singleton<UI::Screens::IPopupManager>::Require().StartRewardSequence(Elements::RewardDisplayType::SIMPLE);
+    Core::Singleton<UI::Framework::IPopupManager>::Require().StartRewardSequence(Elements::RewardDisplayType::SIMPLE);
 }
 
 void FactionBaseLandingScreenController::OnPoiUpdate(const Protos::Websocket::POIUpdateMessageProto& message)
@@ -914,16 +919,33 @@ void FactionBaseLandingScreenController::OnLogout()
     _isPoiSelected = false;
     _isPoiSubscribed = false;
     _supplyDropAvailable = false;
-    _supplyDropPending = false;
+    m_supplyDropPending = false;
 }
 
 // --- Health
 
+void FactionBaseLandingScreenController::KeepKnownHealth(const Protos::PoiObjectProto::Types::PoiData* last,
+                                                         Protos::PoiObjectProto::Types::PoiData& update)
+{
+    if (last == nullptr || last->TypeCase() != PoiDataCase::FactionBase || last->FactionBase().HealthUpdateTime == 0 ||
+        update.TypeCase() != PoiDataCase::FactionBase || update.FactionBase().HealthUpdateTime != 0)
+        return;
+    auto& base = update.MutableFactionBase();
+    base.Health = last->FactionBase().Health;
+    base.HealthUpdateTime = last->FactionBase().HealthUpdateTime;
+}
+
 Core::RepeatCall FactionBaseLandingScreenController::HealthTick(float frameTime)
 {
-    if (!_healthTickRunning)
+    if (!m_healthTickRunning)
         return Core::RepeatCall::Done;
-    _frameSeconds += frameTime;
+    // A stopping game takes the templates and the clock the health is computed from: the health last shown stays.
+    if (Core::SystemHelper::StopRequested())
+    {
+        m_healthTickRunning = false;
+        return Core::RepeatCall::Done;
+    }
+    m_frameSeconds += frameTime;
     UpdateHealth();
     return Core::RepeatCall::Again;
 }
@@ -954,14 +976,14 @@ void FactionBaseLandingScreenController::UpdateHealth()
         _healthFillImage->SetFillAmount(1.0F);
         _healthCounterLabel->SetActive(false);
         // Once per object: the tick would repeat it every frame.
-        if (!_healthErrorLogged)
+        if (!m_healthErrorLogged)
             Log().Error("[FactionBase] Error: Trying to update the max health of the faction, but it is 0.");
-        _healthErrorLogged = true;
+        m_healthErrorLogged = true;
         current = 0;
     }
-    const bool changed = _health != current || _maxHealth != total;
+    const bool changed = _health != current || m_maxHealth != total;
     _health = current;
-    _maxHealth = total;
+    m_maxHealth = total;
     if (changed)
         ReportState();
     if (current <= 0)
@@ -970,11 +992,11 @@ void FactionBaseLandingScreenController::UpdateHealth()
 
 void FactionBaseLandingScreenController::ResubscribeForHealth()
 {
-    if (!_isPoiSelected || !_resubscribeArmed)
+    if (!_isPoiSelected || !m_resubscribeArmed)
         return;
-    if (_lastSubscribeSeconds && _frameSeconds - *_lastSubscribeSeconds < kResubscribeIntervalSeconds)
+    if (m_lastSubscribeSeconds && m_frameSeconds - *m_lastSubscribeSeconds < kResubscribeIntervalSeconds)
         return;
-    _resubscribeArmed = false;
+    m_resubscribeArmed = false;
     Subscribe(_currPoiId);
 }
 
@@ -985,28 +1007,28 @@ void FactionBaseLandingScreenController::StartHealthTick()
     auto& updates = Updates();
     updates.Remove(Core::UpdateFunc::Of<&Controller::HealthTick>(*this));
     updates.Add(Core::UpdateFunc::Of<&Controller::HealthTick>(*this));
-    _healthTickRunning = true;
+    m_healthTickRunning = true;
 }
 
 void FactionBaseLandingScreenController::StopHealthTick()
 {
-    if (!_healthTickRunning)
+    if (!m_healthTickRunning)
         return;
-    _healthTickRunning = false;
+    m_healthTickRunning = false;
     Updates().Remove(Core::UpdateFunc::Of<&Controller::HealthTick>(*this));
 }
 
 void FactionBaseLandingScreenController::StartCooldownTick()
 {
     Updates().Add(Core::UpdateFunc::Of<&Controller::CooldownTick>(*this));
-    _cooldownTickRunning = true;
+    m_cooldownTickRunning = true;
 }
 
 void FactionBaseLandingScreenController::StopCooldownTick()
 {
-    if (!_cooldownTickRunning)
+    if (!m_cooldownTickRunning)
         return;
-    _cooldownTickRunning = false;
+    m_cooldownTickRunning = false;
     Updates().Remove(Core::UpdateFunc::Of<&Controller::CooldownTick>(*this));
 }
 
@@ -1032,7 +1054,7 @@ void FactionBaseLandingScreenController::ReportState() const
     if (!_health)
         return;
     if (auto* road = MapScreenRoadObserver())
-        road->OnFactionBaseState(_currPoiId, *_health, _maxHealth, SupplyDropState());
+        road->OnFactionBaseState(_currPoiId, *_health, m_maxHealth, SupplyDropState());
 }
 
 void FactionBaseLandingScreenController::ReportButton(const char* elementId) const

@@ -115,6 +115,13 @@ public:
     [[nodiscard]] static std::int64_t DecayedHealth(std::int64_t health, std::uint64_t healthUpdateTimeMs,
                                                     std::int64_t nowMs, std::int64_t intervalSeconds, std::int64_t dot);
 
+    // What the screen keeps of an update of the POI it shows: the update, except that a faction base update that
+    // carries no health keeps the health last known (last, null when none), and the time it was set at. The wire
+    // cannot tell a health of 0 from none; the time stamp can: an update without a time of its health has none,
+    // while a stamped 0 is a base at 0. A POI that is not a faction base, before or now, is kept as it comes.
+    static void KeepKnownHealth(const Protos::PoiObjectProto::Types::PoiData* last,
+                                Protos::PoiObjectProto::Types::PoiData& update);
+
     // The elements held in fields, in the order of their table.
     [[nodiscard]] UI::Framework::FieldElementList FieldElements() const;
 
@@ -122,7 +129,7 @@ public:
     void Dispose();
 
     // Replaces the room draw (by default uniform, seeded from the clock).
-    void SetRoomPicker(RoomPicker picker) { _roomPicker = std::move(picker); }
+    void SetRoomPicker(RoomPicker picker) { m_roomPicker = std::move(picker); }
 
     // What the screen holds now.
     [[nodiscard]] const std::string& CurrentPoiId() const { return _currPoiId; }
@@ -132,19 +139,19 @@ public:
     [[nodiscard]] bool SupplyDropAvailable() const { return _supplyDropAvailable; }
     [[nodiscard]] bool BaseIsFriendly() const { return _baseIsFriendly; }
     // Whether the shown POI is a faction base by its live data (or, before any, by its static record).
-    [[nodiscard]] bool ShowsFactionBase() const { return _isFactionBase; }
+    [[nodiscard]] bool ShowsFactionBase() const { return m_isFactionBase; }
     // The last health computed; none before the first or for a POI that is not a faction base.
     [[nodiscard]] std::optional<std::int64_t> Health() const { return _health; }
-    [[nodiscard]] std::int64_t MaxHealth() const { return _maxHealth; }
+    [[nodiscard]] std::int64_t MaxHealth() const { return m_maxHealth; }
     // The last values set on the animator's bools.
-    [[nodiscard]] bool AnimatorFriendly() const { return _animFriendly; }
-    [[nodiscard]] bool AnimatorShopAvailable() const { return _animShopAvailable; }
-    [[nodiscard]] bool AnimatorDisabled() const { return _animDisabled; }
-    [[nodiscard]] bool AnimatorSuppliesAvailable() const { return _animSuppliesAvailable; }
-    [[nodiscard]] bool AnimatorLoading() const { return _animLoading; }
-    [[nodiscard]] bool HealthTickRunning() const { return _healthTickRunning; }
-    [[nodiscard]] bool CooldownTickRunning() const { return _cooldownTickRunning; }
-    [[nodiscard]] bool SupplyDropPending() const { return _supplyDropPending; }
+    [[nodiscard]] bool AnimatorFriendly() const { return m_animFriendly; }
+    [[nodiscard]] bool AnimatorShopAvailable() const { return m_animShopAvailable; }
+    [[nodiscard]] bool AnimatorDisabled() const { return m_animDisabled; }
+    [[nodiscard]] bool AnimatorSuppliesAvailable() const { return m_animSuppliesAvailable; }
+    [[nodiscard]] bool AnimatorLoading() const { return m_animLoading; }
+    [[nodiscard]] bool HealthTickRunning() const { return m_healthTickRunning; }
+    [[nodiscard]] bool CooldownTickRunning() const { return m_cooldownTickRunning; }
+    [[nodiscard]] bool SupplyDropPending() const { return m_supplyDropPending; }
 
     [[nodiscard]] UI::Framework::AnimatorElement& TransitionAnimator() const { return *_transitionAnimator; }
     [[nodiscard]] UI::Framework::RectElement& RootParent() const { return *_rootParent; }
@@ -244,59 +251,59 @@ private:
     std::shared_ptr<UI::Framework::ButtonElement> _questGiverDetailsButton;
 
     std::string _currPoiId;
-    std::string _pendingPoiId; // the id the open routine shows on its next frame
+    std::string m_pendingPoiId; // the id the open routine shows on its next frame
     std::optional<Protos::ClientStaticMapObjectProto> _curPoiEntity;
     std::optional<Protos::PoiObjectProto> _currPoiObject;
     std::optional<Protos::PoiObjectProto::Types::PoiData> _currPoiData;
     bool _baseIsFriendly = false;
-    bool _isFactionBase = false;
-    std::string _friendlyFactionBaseId; // the faction base templates' names; empty: none
-    std::string _enemyFactionBaseId;
-    std::string _friendlyFactionId; // their RefFacFaction
-    std::string _enemyFactionId;
-    std::string _friendlyFactionName; // the faction templates' Name
-    std::string _enemyFactionName;
-    bool _friendlyAttackDefendDisabled = false;
-    bool _enemyAttackDefendDisabled = false;
+    bool m_isFactionBase = false;
+    std::string m_friendlyFactionBaseId; // the faction base templates' names; empty: none
+    std::string m_enemyFactionBaseId;
+    std::string m_friendlyFactionId; // their RefFacFaction
+    std::string m_enemyFactionId;
+    std::string m_friendlyFactionName; // the faction templates' Name
+    std::string m_enemyFactionName;
+    bool m_friendlyAttackDefendDisabled = false;
+    bool m_enemyAttackDefendDisabled = false;
     bool _isPoiSelected = false;
     bool _isPoiSubscribed = false;
     bool _supplyDropAvailable = false;
-    bool _supplyDropPending = false;
+    bool m_supplyDropPending = false;
     std::optional<Protos::Inventory::PoiInteractionStatusProto> _currentPoiInteractionStatus;
     std::optional<EntityInteraction> _currentInteraction;
 
     std::optional<std::int64_t> _health;
-    std::int64_t _maxHealth = 0;
+    std::int64_t m_maxHealth = 0;
     // Frame time seen by the health tick, and when the shown POI was last subscribed on that scale.
-    double _frameSeconds = 0.0;
-    std::optional<double> _lastSubscribeSeconds;
+    double m_frameSeconds = 0.0;
+    std::optional<double> m_lastSubscribeSeconds;
     // Set by each POI object received; a re-subscription for health spends it.
-    bool _resubscribeArmed = false;
+    bool m_resubscribeArmed = false;
     // The missing level's error, once per object.
-    bool _healthErrorLogged = false;
+    bool m_healthErrorLogged = false;
     // The POI whose missing faction base templates were last logged.
-    std::string _factionErrorLoggedFor;
+    std::string m_factionErrorLoggedFor;
 
-    bool _openRoutineRunning = false;
-    bool _healthTickRunning = false;
-    bool _cooldownTickRunning = false;
-    bool _animFriendly = false;
-    bool _animShopAvailable = false;
-    bool _animDisabled = false;
-    bool _animSuppliesAvailable = false;
-    bool _animLoading = false;
+    bool m_openRoutineRunning = false;
+    bool m_healthTickRunning = false;
+    bool m_cooldownTickRunning = false;
+    bool m_animFriendly = false;
+    bool m_animShopAvailable = false;
+    bool m_animDisabled = false;
+    bool m_animSuppliesAvailable = false;
+    bool m_animLoading = false;
     int _showHash = 0;
     int _hideHash = 0;
-    int _loadingHash = 0;
-    int _suppliesAvailableHash = 0;
-    int _shopAvailableHash = 0;
-    int _friendlyHash = 0;
-    int _disabledHash = 0;
+    int m_loadingHash = 0;
+    int m_suppliesAvailableHash = 0;
+    int m_shopAvailableHash = 0;
+    int m_friendlyHash = 0;
+    int m_disabledHash = 0;
 
     std::mt19937 _random;
-    RoomPicker _roomPicker;
+    RoomPicker m_roomPicker;
     // Tells a reply that arrives after the controller went to drop itself.
-    std::shared_ptr<bool> _alive = std::make_shared<bool>(true);
+    std::shared_ptr<bool> m_alive = std::make_shared<bool>(true);
     Core::ChList _subscriptions;
 };
 

@@ -117,21 +117,21 @@ FactionBaseRoomSubController::FactionBaseRoomSubController(std::string id, const
                                                            Protos::FactionBaseRoom room,
                                                            Presentation::FactionBasePOIData poiData, bool isAttacking)
     : BaseSubController(std::move(id)), _parentControllerId(parentControllerId), _room(std::move(room)),
-      _poiData(std::move(poiData)), _isAttacking(isAttacking), _encounterID(_room.EncounterId),
-      _roomNameText(Text(ElementId("txt_room_name"), parentControllerId)),
-      _roomWaveInfoText(Text(ElementId("txt_room_wave_info"), parentControllerId)),
-      _roomLevelText(Text(ElementId("txt_room_level"), parentControllerId)),
-      _roomDamageText(Text(ElementId("txt_room_damage"), parentControllerId)),
-      _startButton(Button(ElementId("btn_start"), parentControllerId, [this] { OnStartPressed(); })),
-      _enemiesList(List(ElementId("list_enemies"), parentControllerId)),
-      _waveList(List(ElementId("list_wave_count"), parentControllerId))
+      _poiData(std::move(poiData)), m_isAttacking(isAttacking), _encounterID(_room.EncounterId),
+      m_roomNameText(Text(ElementId("txt_room_name"), parentControllerId)),
+      m_roomWaveInfoText(Text(ElementId("txt_room_wave_info"), parentControllerId)),
+      m_roomLevelText(Text(ElementId("txt_room_level"), parentControllerId)),
+      m_roomDamageText(Text(ElementId("txt_room_damage"), parentControllerId)),
+      m_startButton(Button(ElementId("btn_start"), parentControllerId, [this] { OnStartPressed(); })),
+      m_enemiesList(List(ElementId("list_enemies"), parentControllerId)),
+      m_waveList(List(ElementId("list_wave_count"), parentControllerId))
 {
     // Get: none in a boot without the combat presentation: no fight is prepared
     if (const auto* parts = Core::Singleton<Presentation::ICombatPresentationParts>::Get())
     {
         const auto level = Core::Singleton<State::IPlayerManager>::Require().PlayerLevel();
         _gameMode =
-            parts->MakeFactionBaseGameMode(_room.EncounterId, _room.RngSeedHash, level, _poiData, _room, _isAttacking);
+            parts->MakeFactionBaseGameMode(_room.EncounterId, _room.RngSeedHash, level, _poiData, _room, m_isAttacking);
     }
 }
 
@@ -142,8 +142,8 @@ FactionBaseRoomSubController::~FactionBaseRoomSubController()
 
 void FactionBaseRoomSubController::Fill()
 {
-    _roomDamageText->SetText(std::to_string(_room.Value), {});
-    _roomLevelText->SetText(std::string("LVL ") + std::to_string(_room.Id), {});
+    m_roomDamageText->SetText(std::to_string(_room.Value), {});
+    m_roomLevelText->SetText(std::string("LVL ") + std::to_string(_room.Id), {});
     FillEnemies();
 }
 
@@ -191,17 +191,17 @@ void FactionBaseRoomSubController::FillEnemies()
                         if (auto card = parts->MakeEnemyCard(enemy.Id, _parentControllerId, enemy.Character,
                                                              enemy.ShieldDamage, enemy.HealthDamage, enemy.Wave))
                             _enemySubControllers.push_back(std::move(card));
-                    _enemies.push_back(std::move(enemy));
+                    m_enemies.push_back(std::move(enemy));
                 }
     }
-    _enemiesList->SetListData(AsList(_enemySubControllers));
-    _waveList->SetListData(AsList(_waveSubControllers));
+    m_enemiesList->SetListData(AsList(_enemySubControllers));
+    m_waveList->SetListData(AsList(_waveSubControllers));
 }
 
 void FactionBaseRoomSubController::OnStartPressed()
 {
     ReportButton(Id() + ".btn_start");
-    if (_disposed)
+    if (m_disposed)
         return;
     Protos::Common::EncounterSource source;
     source.RefCbpCostBoxEntry = _room.CostBoxEntryId;
@@ -221,7 +221,7 @@ void FactionBaseRoomSubController::OnStartPressed()
 
 void FactionBaseRoomSubController::Dispose()
 {
-    _disposed = true;
+    m_disposed = true;
     DisposeEnemies();
     for (const auto& pip : _waveSubControllers)
         pip->Dispose();
@@ -234,13 +234,13 @@ void FactionBaseRoomSubController::DisposeEnemies()
     for (const auto& card : _enemySubControllers)
         card->Dispose();
     _enemySubControllers.clear();
-    _enemies.clear();
+    m_enemies.clear();
 }
 
 // --- The panels
 
 FactionBaseRoomController::FactionBaseRoomController(const char* id, const Core::LogGroup& log, bool isAttacking)
-    : BaseController(id), _log(log), _isAttacking(isAttacking),
+    : BaseController(id), _log(log), m_isAttacking(isAttacking),
       _parentRect(Elements::MakeElement<Elements::RectElement>(std::string("fbr_rect_parent"), std::string(id), false)),
       _healthFill(Image("fbr_img_health_fill", id)), _baseIcon(Image("fbr_img_base_icon", id)),
       _poiNameText(Text("fbr_txt_poi_name", id)), _baseNameText(Text("fbr_txt_base_name", id)),
@@ -294,7 +294,7 @@ void FactionBaseRoomController::OnPoiObject(const std::optional<Protos::PoiObjec
     CleanUp();
     _poiObject = *poiObject;
     _factionBasePoiObject = data->FactionBase();
-    if (_isAttacking)
+    if (m_isAttacking)
         FillBaseTexts();
     BuildRows();
 }
@@ -311,7 +311,7 @@ void FactionBaseRoomController::BuildRows()
     if (!_factionBasePoiObject)
         return;
     const auto& floor =
-        _isAttacking ? _factionBasePoiObject->FbDefendingFloor : _factionBasePoiObject->FbAttackingFloor;
+        m_isAttacking ? _factionBasePoiObject->FbDefendingFloor : _factionBasePoiObject->FbAttackingFloor;
     if (!floor.HasValue())
         return;
     const auto& rooms = floor->Rooms;
@@ -328,7 +328,7 @@ void FactionBaseRoomController::BuildRows()
         poiData.CurrPoiID = _poiObject->Id;
         auto row = std::make_shared<FactionBaseRoomSubController>(std::string("fbr_list_rooms.") + kRowPrefix +
                                                                       std::to_string(i),
-                                                                  Id(), rooms[i], std::move(poiData), _isAttacking);
+                                                                  Id(), rooms[i], std::move(poiData), m_isAttacking);
         row->Fill();
         _subControllers.push_back(std::move(row));
     }

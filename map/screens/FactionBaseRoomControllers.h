@@ -107,20 +107,20 @@ public:
         std::int32_t HealthDamage = 0;
         std::int32_t Wave = 0;
     };
-    [[nodiscard]] const std::vector<EnemyRow>& Enemies() const { return _enemies; }
+    [[nodiscard]] const std::vector<EnemyRow>& Enemies() const { return m_enemies; }
     [[nodiscard]] const Protos::FactionBaseRoom& Room() const { return _room; }
     [[nodiscard]] const Combat::Presentation::FactionBasePOIData& PoiData() const { return _poiData; }
-    [[nodiscard]] bool IsAttacking() const { return _isAttacking; }
+    [[nodiscard]] bool IsAttacking() const { return m_isAttacking; }
     [[nodiscard]] const std::shared_ptr<Combat::Presentation::IVisualsGameMode>& GameMode() const { return _gameMode; }
-    [[nodiscard]] bool Disposed() const { return _disposed; }
+    [[nodiscard]] bool Disposed() const { return m_disposed; }
 
-    [[nodiscard]] UI::Framework::TextElement& NameText() const { return *_roomNameText; }
-    [[nodiscard]] UI::Framework::TextElement& WaveInfoText() const { return *_roomWaveInfoText; }
-    [[nodiscard]] UI::Framework::TextElement& LevelText() const { return *_roomLevelText; }
-    [[nodiscard]] UI::Framework::TextElement& DamageText() const { return *_roomDamageText; }
-    [[nodiscard]] UI::Framework::ButtonElement& StartButton() const { return *_startButton; }
-    [[nodiscard]] UI::Framework::ListElement& EnemyList() const { return *_enemiesList; }
-    [[nodiscard]] UI::Framework::ListElement& WaveList() const { return *_waveList; }
+    [[nodiscard]] UI::Framework::TextElement& NameText() const { return *m_roomNameText; }
+    [[nodiscard]] UI::Framework::TextElement& WaveInfoText() const { return *m_roomWaveInfoText; }
+    [[nodiscard]] UI::Framework::TextElement& LevelText() const { return *m_roomLevelText; }
+    [[nodiscard]] UI::Framework::TextElement& DamageText() const { return *m_roomDamageText; }
+    [[nodiscard]] UI::Framework::ButtonElement& StartButton() const { return *m_startButton; }
+    [[nodiscard]] UI::Framework::ListElement& EnemyList() const { return *m_enemiesList; }
+    [[nodiscard]] UI::Framework::ListElement& WaveList() const { return *m_waveList; }
 
 private:
     void FillEnemies();
@@ -129,21 +129,21 @@ private:
     std::string _parentControllerId;
     Protos::FactionBaseRoom _room;
     Combat::Presentation::FactionBasePOIData _poiData;
-    bool _isAttacking;
+    bool m_isAttacking;
     std::string _encounterID;
     std::shared_ptr<Combat::Presentation::IVisualsGameMode> _gameMode;
-    std::shared_ptr<UI::Framework::TextElement> _roomNameText;
-    std::shared_ptr<UI::Framework::TextElement> _roomWaveInfoText;
-    std::shared_ptr<UI::Framework::TextElement> _roomLevelText;
-    std::shared_ptr<UI::Framework::TextElement> _roomDamageText;
-    std::shared_ptr<UI::Framework::ButtonElement> _startButton;
-    std::shared_ptr<UI::Framework::ListElement> _enemiesList;
-    std::shared_ptr<UI::Framework::ListElement> _waveList;
-    std::vector<EnemyRow> _enemies;
+    std::shared_ptr<UI::Framework::TextElement> m_roomNameText;
+    std::shared_ptr<UI::Framework::TextElement> m_roomWaveInfoText;
+    std::shared_ptr<UI::Framework::TextElement> m_roomLevelText;
+    std::shared_ptr<UI::Framework::TextElement> m_roomDamageText;
+    std::shared_ptr<UI::Framework::ButtonElement> m_startButton;
+    std::shared_ptr<UI::Framework::ListElement> m_enemiesList;
+    std::shared_ptr<UI::Framework::ListElement> m_waveList;
+    std::vector<EnemyRow> m_enemies;
     std::vector<std::shared_ptr<UI::Framework::ISubController>> _enemySubControllers;
     std::vector<std::shared_ptr<EnemyWavePipSubController>> _waveSubControllers;
     Core::ChList _evtListener;
-    bool _disposed = false;
+    bool m_disposed = false;
 };
 
 // What both room panels share; the two controllers below differ in their id, log group, floor and flag.
@@ -169,7 +169,7 @@ public:
 
     // The rooms listed: those of the defending floor for the attacking panel, of the attacking floor for the
     // defending panel.
-    [[nodiscard]] bool IsAttacking() const { return _isAttacking; }
+    [[nodiscard]] bool IsAttacking() const { return m_isAttacking; }
     [[nodiscard]] const std::vector<std::shared_ptr<FactionBaseRoomSubController>>& Rows() const
     {
         return _subControllers;
@@ -194,7 +194,7 @@ private:
     void CleanUp();
 
     const Core::LogGroup& _log;
-    const bool _isAttacking;
+    const bool m_isAttacking;
     std::shared_ptr<UI::Framework::RectElement> _parentRect;
     std::shared_ptr<UI::Framework::ImageElement> _healthFill;
     std::shared_ptr<UI::Framework::ImageElement> _baseIcon;

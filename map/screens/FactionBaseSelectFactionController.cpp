@@ -132,10 +132,10 @@ FactionBaseItemSelectSubController::FactionBaseItemSelectSubController(std::stri
                                                                        const Protos::Gmt::VaultItemProto& item,
                                                                        Protos::Inventory::PlayerVaultItem stack,
                                                                        Selected onSelected)
-    : BaseSubController(std::move(id)), _itemName(item.ItemName), _stack(std::move(stack)),
+    : BaseSubController(std::move(id)), m_itemName(item.ItemName), m_stack(std::move(stack)),
       _onSelected(std::move(onSelected)),
-      _nameText(Text(ElementId("txt_item_name"), parentControllerId, _itemName.c_str())),
-      _quantityText(Text(ElementId("txt_item_quantity"), parentControllerId, std::to_string(_stack.Quantity).c_str())),
+      _nameText(Text(ElementId("txt_item_name"), parentControllerId, m_itemName.c_str())),
+      _quantityText(Text(ElementId("txt_item_quantity"), parentControllerId, std::to_string(m_stack.Quantity).c_str())),
       _selectButton(Button(ElementId("btn_select"), parentControllerId,
                            [this]
                            {
@@ -144,14 +144,14 @@ FactionBaseItemSelectSubController::FactionBaseItemSelectSubController(std::stri
                                Select();
                            }))
 {
-    _selectButton->SetActive(_stack.Quantity > 0);
+    _selectButton->SetActive(m_stack.Quantity > 0);
 }
 
 void FactionBaseItemSelectSubController::Select() const
 {
-    if (_stack.Quantity <= 0 || !_onSelected)
+    if (m_stack.Quantity <= 0 || !_onSelected)
         return;
-    _onSelected(_itemName, _stack.Quantity, _stack.RefViId);
+    _onSelected(m_itemName, m_stack.Quantity, m_stack.RefViId);
 }
 
 // --- The panel
@@ -255,13 +255,13 @@ UI::Framework::FieldElementList FactionBaseSelectFactionController::FieldElement
 void FactionBaseSelectFactionController::Dispose()
 {
     _ch.Dispose();
-    _alive.reset();
+    m_alive.reset();
     CleanUp();
 }
 
 bool FactionBaseSelectFactionController::ContributeEnabled() const
 {
-    return _selectedVaultItemId.has_value() && !_contributing && _contributeBtn->Visible() &&
+    return _selectedVaultItemId.has_value() && !m_contributing && _contributeBtn->Visible() &&
            _contributeBtn->Data()._isInteractable;
 }
 
@@ -312,7 +312,7 @@ void FactionBaseSelectFactionController::SetCurrentPoi(const std::optional<Proto
     _poiObject = *poiObject;
     _poiData = *data;
     // A new object settles a contribution that was not answered: the panel takes the object's state.
-    _contributing = false;
+    m_contributing = false;
     _parentRect->SetActive(true, false);
     if (!held)
         Init();
@@ -406,8 +406,8 @@ void FactionBaseSelectFactionController::RefreshItems()
     {
         SetContributionVisible(false);
         _selectedVaultItemId.reset();
-        _selectedItemName.clear();
-        _selectedQuantity = 0;
+        m_selectedItemName.clear();
+        m_selectedQuantity = 0;
     }
     DisposeRows();
     const auto& templates = Core::Singleton<State::IGmtManager>::Require();
@@ -437,8 +437,8 @@ void FactionBaseSelectFactionController::RefreshItems()
     {
         SetContributionVisible(false);
         _selectedVaultItemId.reset();
-        _selectedItemName.clear();
-        _selectedQuantity = 0;
+        m_selectedItemName.clear();
+        m_selectedQuantity = 0;
     }
     auto rows = std::make_shared<std::vector<std::shared_ptr<Elements::ISubController>>>(_subControllersItems.begin(),
                                                                                          _subControllersItems.end());
@@ -464,8 +464,8 @@ void FactionBaseSelectFactionController::OnItemSelected(const std::string& itemN
     _selectItemButtonName->SetText(itemName, {});
     _slider->SetMinAndMax(kSliderMin, static_cast<float>(quantity));
     _selectedVaultItemId = itemId;
-    _selectedItemName = itemName;
-    _selectedQuantity = quantity;
+    m_selectedItemName = itemName;
+    m_selectedQuantity = quantity;
     // A stack smaller than the amount chosen before lowers it.
     if (_amount > quantity)
     {
@@ -479,7 +479,7 @@ void FactionBaseSelectFactionController::OnItemSelected(const std::string& itemN
 void FactionBaseSelectFactionController::OnSliderChanged(float value)
 {
     // Up to a whole item; no more than the selected stack, and nothing without one.
-    const float bounded = std::isfinite(value) ? std::clamp(value, 0.0F, static_cast<float>(_selectedQuantity)) : 0.0F;
+    const float bounded = std::isfinite(value) ? std::clamp(value, 0.0F, static_cast<float>(m_selectedQuantity)) : 0.0F;
     _amount = static_cast<std::int32_t>(std::ceil(bounded));
     _currentSelectSliderText->SetText(std::to_string(_amount), {});
 }
@@ -489,15 +489,15 @@ void FactionBaseSelectFactionController::OnSliderChanged(float value)
 void FactionBaseSelectFactionController::OnContributePressed()
 {
     ReportButton("contribute");
-    if (!_poiObject || _contributing)
+    if (!_poiObject || m_contributing)
         return;
-    if (!_selectedVaultItemId || _selectedQuantity <= 0)
+    if (!_selectedVaultItemId || m_selectedQuantity <= 0)
     {
         Log().Warning("No item selected: nothing is contributed");
         return;
     }
     // The server decides, but never ask for more than the stack the player holds.
-    const std::int32_t amount = std::min(_amount, _selectedQuantity);
+    const std::int32_t amount = std::min(_amount, m_selectedQuantity);
     if (amount <= 0)
         return;
     Protos::Websocket::POIConstructionMessageProto request;
@@ -505,10 +505,10 @@ void FactionBaseSelectFactionController::OnContributePressed()
     request.Amount = amount;
     request.Faction = _factionName;
     request.VaultItemId = *_selectedVaultItemId;
-    _contributing = true;
+    m_contributing = true;
     _contributeBtn->SetActive(false);
-    const std::weak_ptr<int> alive = _alive;
-    const std::string itemName = _selectedItemName;
+    const std::weak_ptr<int> alive = m_alive;
+    const std::string itemName = m_selectedItemName;
     auto sent =
         Core::Singleton<Platform::Network::IGameRpc>::Require().Send<Protos::Websocket::EnemyPOIAttackResponseProto>(
             request,
@@ -533,7 +533,7 @@ void FactionBaseSelectFactionController::OnContributePressed()
     if (!sent)
     {
         Log().Error("The contribution of {0} x{1} is not sent: {2}", itemName, amount, sent.Error().Message);
-        _contributing = false;
+        m_contributing = false;
         _contributeBtn->SetActive(true);
     }
 }
@@ -541,7 +541,7 @@ void FactionBaseSelectFactionController::OnContributePressed()
 void FactionBaseSelectFactionController::OnContributeAnswered(const std::string& itemName, std::int32_t amount,
                                                               std::string_view response, bool restoreButton)
 {
-    _contributing = false;
+    m_contributing = false;
     if (restoreButton)
         _contributeBtn->SetActive(true);
     if (auto* road = MapScreenRoadObserver())
@@ -588,9 +588,9 @@ void FactionBaseSelectFactionController::CleanUp()
     DisposeRows();
     _itemList->SetListData(std::make_shared<std::vector<std::shared_ptr<Elements::ISubController>>>());
     _selectedVaultItemId.reset();
-    _selectedItemName.clear();
-    _selectedQuantity = 0;
-    _contributing = false;
+    m_selectedItemName.clear();
+    m_selectedQuantity = 0;
+    m_contributing = false;
     _contributeBtn->SetInteractable(false);
     if (_itemParentRect->Visible())
         _itemParentRect->SetActive(false, false);

@@ -86,15 +86,15 @@ public:
     // What the row's button does: the selection with this row's item, for a stack that holds some.
     void Select() const;
 
-    [[nodiscard]] const Protos::Inventory::PlayerVaultItem& Stack() const { return _stack; }
-    [[nodiscard]] const std::string& ItemName() const { return _itemName; }
+    [[nodiscard]] const Protos::Inventory::PlayerVaultItem& Stack() const { return m_stack; }
+    [[nodiscard]] const std::string& ItemName() const { return m_itemName; }
     [[nodiscard]] UI::Framework::TextElement& NameText() const { return *_nameText; }
     [[nodiscard]] UI::Framework::TextElement& QuantityText() const { return *_quantityText; }
     [[nodiscard]] UI::Framework::ButtonElement& SelectButton() const { return *_selectButton; }
 
 private:
-    std::string _itemName;
-    Protos::Inventory::PlayerVaultItem _stack;
+    std::string m_itemName;
+    Protos::Inventory::PlayerVaultItem m_stack;
     Selected _onSelected;
     std::shared_ptr<UI::Framework::TextElement> _nameText;
     std::shared_ptr<UI::Framework::TextElement> _quantityText;
@@ -157,7 +157,7 @@ public:
     [[nodiscard]] const std::string& FactionName() const { return _factionName; }
     [[nodiscard]] std::int32_t Amount() const { return _amount; }
     [[nodiscard]] const std::optional<std::string>& SelectedItemId() const { return _selectedVaultItemId; }
-    [[nodiscard]] std::int32_t SelectedQuantity() const { return _selectedQuantity; }
+    [[nodiscard]] std::int32_t SelectedQuantity() const { return m_selectedQuantity; }
     // Contribute would send: an item is selected and the button is shown and enabled.
     [[nodiscard]] bool ContributeEnabled() const;
     [[nodiscard]] const std::vector<std::shared_ptr<FactionBaseItemSelectSubController>>& ItemRows() const
@@ -243,12 +243,12 @@ private:
     std::int32_t _amount = 0;
     std::vector<std::shared_ptr<FactionBaseItemSelectSubController>> _subControllersItems;
     std::optional<std::string> _selectedVaultItemId;
-    std::string _selectedItemName;
-    std::int32_t _selectedQuantity = 0;
+    std::string m_selectedItemName;
+    std::int32_t m_selectedQuantity = 0;
     // A contribution is on its way: the button stays hidden until it is answered.
-    bool _contributing = false;
+    bool m_contributing = false;
     // Replies of contributions sent before the panel went away find it expired.
-    std::shared_ptr<int> _alive = std::make_shared<int>(0);
+    std::shared_ptr<int> m_alive = std::make_shared<int>(0);
     Core::ChList _ch;
 };
 

@@ -78,7 +78,7 @@ void MapEntityScreenController::EndEntityTracking()
 
 void MapEntityScreenController::SetModalConfirmation(bool status)
 {
-    _confirmEnabled = status;
+    m_confirmEnabled = status;
     if (_confirmModalButton == nullptr)
     {
         Log().Error("{0} has no confirm button to set", Id());

@@ -54,7 +54,7 @@ public:
     [[nodiscard]] const std::string& TrackedEntityId() const { return _mapEntityId; }
     [[nodiscard]] bool IsTracking() const { return !_entityTrackingList.IsEmpty(); }
     // What the button does now: true while it confirms, false while it shows the move-closer notice.
-    [[nodiscard]] bool ConfirmEnabled() const { return _confirmEnabled; }
+    [[nodiscard]] bool ConfirmEnabled() const { return m_confirmEnabled; }
 
 protected:
     // Subscribes CheckForModalUpdate to EntityInteraction for the controller's whole life.
@@ -91,7 +91,7 @@ private:
     std::string _mapEntityId;
     Core::ChList _entityTrackingList;
     std::shared_ptr<UI::Framework::IButtonElement> _confirmModalButton;
-    bool _confirmEnabled = false;
+    bool m_confirmEnabled = false;
 };
 
 } // namespace Ruvadi::Map::Screens

@@ -53,6 +53,7 @@
 #include "ui/framework/api/EvtPopupsComplete.h"
 #include "ui/framework/api/EvtRewardsCollected.h"
 #include "ui/framework/api/EvtScreenOpened.h"
+#include "ui/framework/api/IPopupManager.h"
 #include "ui/framework/api/IUIManager.h"
 #include "ui/framework/api/UIScreenData.h"
 #include "ui/framework/controllers/UIManagerExtensions.h"
@@ -65,7 +66,6 @@
 #include "ui/screens/api/EvtToastsConfigLoaded.h"
 #include "ui/screens/api/HealthAndSafetyWarningPrompt.h"
 #include "ui/screens/api/ICommunicationManager.h"
-#include "ui/screens/api/IPopupManager.h"
 #include "ui/screens/api/PromptEvents.h"
 
 #include <cmath>
@@ -122,9 +122,9 @@ void PushScreen(std::string_view screenId, Elements::UIScreenData::ContextMap co
         std::string(screenId), std::move(context), true, std::nullopt, false, std::string()));
 }
 
-UI::Screens::PopupState PopupState()
+UI::Framework::PopupState PopupState()
 {
-    return Core::Singleton<UI::Screens::IPopupManager>::Require().GetPopupState();
+    return Core::Singleton<UI::Framework::IPopupManager>::Require().GetPopupState();
 }
 
 // The interaction's finish callback as the encounter manager takes it; empty when it has none.
@@ -644,7 +644,7 @@ void MapScreenController::OnEncounterResolved(const EvtEncounterResolved& resolv
     }
     Core::StaticCh<Elements::EvtCacheScaledReward>::Send(
         Elements::EvtCacheScaledReward(resolved.EncounterReward, *resolved.EncounterSource));
-    Core::Singleton<UI::Screens::IPopupManager>::Require().StartRewardSequence(resolved.EncounterReward->DisplayType);
+    Core::Singleton<UI::Framework::IPopupManager>::Require().StartRewardSequence(resolved.EncounterReward->DisplayType);
 }
 
 // --- Showing the map
@@ -729,7 +729,7 @@ void MapScreenController::TriggerMapTutorial()
 
 void MapScreenController::RunPromptSequence()
 {
-    if (PopupState() != UI::Screens::PopupState::IDLE || _isPEQRunning)
+    if (PopupState() != UI::Framework::PopupState::IDLE || _isPEQRunning)
         return;
     if (!_healthAndSafetyWarningShown)
     {
@@ -753,7 +753,7 @@ void MapScreenController::RunPromptSequence()
     if (newsfeed == nullptr)
         return;
     if (auto article = newsfeed->GetUnreadInAppMessage())
-        Core::Singleton<UI::Screens::IPopupManager>::Require().ShowNewsPopup(std::move(article), {}, false);
+        Core::Singleton<UI::Framework::IPopupManager>::Require().ShowNewsPopup(std::move(article), {}, false);
 }
 
 // --- Communications
@@ -864,7 +864,7 @@ void MapScreenController::OnNavigationRequested(const State::EvtNavigationReques
 
 void MapScreenController::OnBackPressed()
 {
-    if (!IsMapCurrentScreen() || PopupState() != UI::Screens::PopupState::IDLE || _isQuestTrackerOpen)
+    if (!IsMapCurrentScreen() || PopupState() != UI::Framework::PopupState::IDLE || _isQuestTrackerOpen)
         return;
     _isCloseAppModalVisible = !_isCloseAppModalVisible;
     _exitModalRect->SetActive(_isCloseAppModalVisible, false);

@@ -15,9 +15,9 @@
 #include "core/RepeatCall.h"
 #include "map/api/CameraRotationMode.h"
 #include "state/api/EncounterSourceWrapper.h"
+#include "ui/controls/tweens/ToastsConfig.h"
 #include "ui/framework/controllers/BaseController.h"
 #include "ui/framework/manager/ControllerRegistrar.h"
-#include "ui/screens/api/ToastsConfig.h"
 
 #include <cstddef>
 #include <memory>
@@ -174,7 +174,7 @@ private:
     float _toastsRefreshTimer = 0.0f;
     float _popUpsRefreshTimer = 0.0f;
     // From the toasts controller's sticky announcement of the "toasts_config" asset; none until it has loaded.
-    std::optional<UI::Screens::ToastsConfig> _toastsConfig;
+    std::optional<UI::Controls::Tweens::ToastsConfig> _toastsConfig;
     CameraRotationMode::RotationMode m_CurrentCameraRotationMode = CameraRotationMode::RotationMode::MANUAL;
     bool _isPEQRunning = false;
     bool _isCloseAppModalVisible = false;

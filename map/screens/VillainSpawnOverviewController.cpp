@@ -225,7 +225,7 @@ void VillainSpawnOverviewController::CheckForModalUpdate(const EntityInteraction
 void VillainSpawnOverviewController::SetModalConfirmation(bool status)
 {
     MapEntityScreenController::SetModalConfirmation(status);
-    if (_open && _reportedGo != GoEnabled())
+    if (_open && m_reportedGo != GoEnabled())
         ReportState();
 }
 
@@ -268,10 +268,10 @@ void VillainSpawnOverviewController::LoadAvatar()
 {
     _avatarModel->LoadPlayerAvatar({});
     _avatarCameraElement->SetActive(true);
-    if (!_avatarRendering)
+    if (!m_avatarRendering)
     {
         _avatarCameraElement->StartRenderTexture();
-        _avatarRendering = true;
+        m_avatarRendering = true;
     }
 }
 
@@ -304,10 +304,10 @@ bool VillainSpawnOverviewController::FillEnemy()
     }
     _enemyModel->LoadCharacterModel(characterId, {});
     _enemyCameraElement->SetActive(true);
-    if (!_enemyRendering)
+    if (!m_enemyRendering)
     {
         _enemyCameraElement->StartRenderTexture();
-        _enemyRendering = true;
+        m_enemyRendering = true;
     }
     _enemyNameText->SetText(Core::Singleton<Elements::ITextManager>::Require().GetCharacterTextValueKey(
                                 Elements::CharacterFieldEnum::HeroName, characterId),
@@ -416,26 +416,26 @@ void VillainSpawnOverviewController::FillCost()
     const Protos::Gmt::CostBoxProto* cost = nullptr;
     if (!costBoxId.empty())
         cost = Core::Singleton<State::IGmtManager>::Require().TryGet<Protos::Gmt::CostBoxProto>(costBoxId);
-    _costCount.clear();
+    m_costCount.clear();
     if (cost != nullptr && !cost->Items.empty())
     {
-        _affordable = Core::Singleton<State::IVaultManager>::Require().CanPlayerAffordCost(cost);
+        m_affordable = Core::Singleton<State::IVaultManager>::Require().CanPlayerAffordCost(cost);
         const auto& first = cost->Items.front();
         // Get: none in a boot without the shared screens (a sample): no reward picture or row
         if (const auto* parts = Core::Singleton<UI::Screens::ISharedScreenParts>::Get())
             _costImage->SetImagePath(parts->GetRewardImagePath(first.RefViItem), {});
-        _costCount = std::to_string(first.Count);
-        _costText->SetText(_costCount, {});
+        m_costCount = std::to_string(first.Count);
+        _costText->SetText(m_costCount, {});
         _costParent->SetActive(true);
     }
     else
     {
         _costParent->SetActive(false);
-        _affordable = true;
+        m_affordable = true;
     }
     if (_colorConfig)
-        _costText->SetColor(_affordable ? _colorConfig->Affordable : _colorConfig->Unaffordable);
-    _confirmButton->SetInteractable(_affordable);
+        _costText->SetColor(m_affordable ? _colorConfig->Affordable : _colorConfig->Unaffordable);
+    _confirmButton->SetInteractable(m_affordable);
 }
 
 // --- Buttons
@@ -544,15 +544,15 @@ void VillainSpawnOverviewController::Reset()
     _onEncounterComplete = nullptr;
     _avatarCameraElement->SetActive(false);
     _enemyCameraElement->SetActive(false);
-    if (_avatarRendering)
+    if (m_avatarRendering)
     {
         _avatarCameraElement->StopRenderTexture();
-        _avatarRendering = false;
+        m_avatarRendering = false;
     }
-    if (_enemyRendering)
+    if (m_enemyRendering)
     {
         _enemyCameraElement->StopRenderTexture();
-        _enemyRendering = false;
+        m_enemyRendering = false;
     }
     _avatarModel->UnloadModel();
     _enemyModel->UnloadModel();
@@ -570,9 +570,9 @@ void VillainSpawnOverviewController::ClearRewardRows()
 
 void VillainSpawnOverviewController::ReportState()
 {
-    _reportedGo = GoEnabled();
+    m_reportedGo = GoEnabled();
     if (auto* road = MapScreenRoadObserver())
-        road->OnVillainOverviewState(SpawnId(), _costCount, _affordable, *_reportedGo);
+        road->OnVillainOverviewState(SpawnId(), m_costCount, m_affordable, *m_reportedGo);
 }
 
 void VillainSpawnOverviewController::ReportButton(const char* elementId) const

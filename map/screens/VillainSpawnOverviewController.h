@@ -102,9 +102,9 @@ public:
     [[nodiscard]] bool IsHiding() const { return _isHiding; }
     [[nodiscard]] bool DismissIsGo() const { return _dismissIsGo; }
     [[nodiscard]] bool QuestExists() const { return _villainSpawnQuestExists; }
-    [[nodiscard]] bool Affordable() const { return _affordable; }
+    [[nodiscard]] bool Affordable() const { return m_affordable; }
     // Near and affordable: a press of go would start the encounter.
-    [[nodiscard]] bool GoEnabled() const { return _affordable && ConfirmEnabled(); }
+    [[nodiscard]] bool GoEnabled() const { return m_affordable && ConfirmEnabled(); }
     [[nodiscard]] const std::vector<UI::Screens::RewardListRow>& RewardRows() const
     {
         return _rewardListItemSubControllers;
@@ -220,14 +220,14 @@ private:
     bool _villainSpawnQuestExists = false;
     bool _dismissIsGo = false;
     bool _isHiding = false;
-    bool _affordable = true;
-    std::string _costCount;
+    bool m_affordable = true;
+    std::string m_costCount;
     // The render textures each camera has started and not stopped, so a refill does not start them twice.
-    bool _avatarRendering = false;
-    bool _enemyRendering = false;
+    bool m_avatarRendering = false;
+    bool m_enemyRendering = false;
     // Between a fill that kept the overview open and its close: the go state is reported.
     bool _open = false;
-    std::optional<bool> _reportedGo;
+    std::optional<bool> m_reportedGo;
     int _showHash = 0;
     int _hideHash = 0;
     Core::ChList _chList;

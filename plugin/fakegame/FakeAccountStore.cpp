@@ -6,15 +6,14 @@
 #include "engine/FixtureTokens.h"
 #include "engine/SystemClock.h"
 #include "plugin/fakegame/FakeProviderIds.h"
+#include "plugin/fakegame/Sha256Hex.h"
 #include "protocol/login/AuthTokens.msg.h"
 #include "protocol/login/CorvaneSharedLoginToken.msg.h"
 #include "protocol/platform/GuestLoginClient.msg.h"
 
 #include <nlohmann/json.hpp>
-#include <openssl/evp.h>
 #include <openssl/rand.h>
 
-#include <array>
 #include <optional>
 #include <stdexcept>
 
@@ -44,21 +43,10 @@ const Core::LogGroup& Log()
     return s_log;
 }
 
-// Lower-case hexadecimal SHA-256 of the bytes: how the store keeps what a client presents.
+// How the store keeps what a client presents.
 std::string Digest(std::string_view bytes)
 {
-    std::array<unsigned char, EVP_MAX_MD_SIZE> digest{};
-    unsigned int size = 0;
-    if (EVP_Digest(bytes.data(), bytes.size(), digest.data(), &size, EVP_sha256(), nullptr) != 1)
-        throw std::runtime_error("SHA-256 failed");
-    static constexpr char kHex[] = "0123456789abcdef";
-    std::string text;
-    for (unsigned int i = 0; i < size; ++i)
-    {
-        text += kHex[digest[i] >> 4];
-        text += kHex[digest[i] & 15];
-    }
-    return text;
+    return Sha256Hex(bytes);
 }
 
 std::string RandomSecret()

@@ -2,7 +2,7 @@
 
 #include "core/LogGroup.h"
 #include "plugin/fakegame/FakeGameServer.h"
-#include "plugin/fakegame/FakeVault.h"
+#include "plugin/fakegame/FakeWorld.h"
 #include "protocol/gamerpc/AllowanceRpc.msg.h"
 #include "protocol/inventory/RuvadiInventory.msg.h"
 #include "protocol/runtime/EnumNames.h"
@@ -70,28 +70,9 @@ MutatingAnswer Failing(std::int32_t code, StatusCode status)
 
 } // namespace
 
-std::shared_ptr<FakeAllowanceHandlers> FakeAllowanceHandlers::Install(FakeGameServer& server, const FakeGameData& data,
-                                                                      std::shared_ptr<SharedVault> vault)
+std::shared_ptr<FakeAllowanceHandlers> FakeAllowanceHandlers::Install(FakeGameServer& server, const FakeGameData&)
 {
-    auto allowances = std::make_shared<FakeAllowanceHandlers>(std::move(vault));
-    using Record = RuvadiInventoryItemProto::TypeOneofCase;
-    using Tracking = Protos::Inventory::AllowanceTracker::TrackingTypeOneofCase;
-    for (const auto& bytes : data.InventoryItems)
-    {
-        const auto item = RuvadiInventoryItemProto::ParseFrom(bytes);
-        if (!item)
-            continue;
-        if (item->TypeCase() == Record::AllowanceTracker && item->AllowanceTracker().Id == kTrackerId &&
-            item->AllowanceTracker().TrackingTypeCase() == Tracking::AllowanceTimeTracker)
-        {
-            const auto& time = item->AllowanceTracker().AllowanceTimeTracker();
-            allowances->m_hasTracker = true;
-            for (const auto& ready : time.ReadyToCollectAllowanceFromTime)
-                allowances->m_waiting += ready.Quantity;
-            if (time.AllowanceFromTimeIntervalTracker)
-                allowances->m_resetTime = time.AllowanceFromTimeIntervalTracker.Get().ResetTime;
-        }
-    }
+    auto allowances = std::make_shared<FakeAllowanceHandlers>(server.World());
     for (const auto code : {kUpdateAll, kUpdateTracker, kCollectAll, kCollect})
         server.SetMutatingHandler(code, [allowances](std::int32_t asked, std::string_view request)
                                   { return allowances->Handle(asked, request); });
@@ -124,19 +105,34 @@ void FakeAllowanceHandlers::ScriptStaleReset()
 
 std::int32_t FakeAllowanceHandlers::KeysHeld() const
 {
-    return m_vault->Held(kKeyItemId);
+    return m_world->Held(kKeyItemId);
 }
 
 std::int32_t FakeAllowanceHandlers::KeysWaiting() const
 {
-    std::lock_guard lock(m_lock);
-    return m_waiting;
+    const auto tracker = HeldTracker();
+    return tracker ? tracker->Waiting : 0;
 }
 
 std::int64_t FakeAllowanceHandlers::ResetTimeMillis() const
 {
-    std::lock_guard lock(m_lock);
-    return m_resetTime;
+    const auto tracker = HeldTracker();
+    return tracker ? tracker->ResetTime : 0;
+}
+
+std::optional<FakeAllowanceHandlers::Tracker> FakeAllowanceHandlers::HeldTracker() const
+{
+    using Tracking = Protos::Inventory::AllowanceTracker::TrackingTypeOneofCase;
+    const auto item = m_world->Find(RuvadiInventoryItemProto::TypeOneofCase::AllowanceTracker, kTrackerId);
+    if (!item || item->AllowanceTracker().TrackingTypeCase() != Tracking::AllowanceTimeTracker)
+        return std::nullopt;
+    const auto& time = item->AllowanceTracker().AllowanceTimeTracker();
+    Tracker tracker;
+    for (const auto& ready : time.ReadyToCollectAllowanceFromTime)
+        tracker.Waiting += ready.Quantity;
+    if (time.AllowanceFromTimeIntervalTracker)
+        tracker.ResetTime = time.AllowanceFromTimeIntervalTracker.Get().ResetTime;
+    return tracker;
 }
 
 MutatingAnswer FakeAllowanceHandlers::Handle(std::int32_t code, std::string_view request)
@@ -149,12 +145,13 @@ MutatingAnswer FakeAllowanceHandlers::Handle(std::int32_t code, std::string_view
 
 MutatingAnswer FakeAllowanceHandlers::Update(std::int32_t code, std::string_view request)
 {
+    auto tracker = HeldTracker();
     if (code == kUpdateAll)
     {
         // Every tracker the player has: none is a success that changes nothing.
         if (!Rpc::UpdateAllAllowanceTrackersRequestProto::ParseFrom(request))
             return Failing(code, StatusCode::ERR);
-        if (!m_hasTracker)
+        if (!tracker)
             return Failing(code, StatusCode::SUCCESS);
     }
     else
@@ -162,22 +159,22 @@ MutatingAnswer FakeAllowanceHandlers::Update(std::int32_t code, std::string_view
         const auto asked = Rpc::UpdateAllowanceTrackerByIdRequestProto::ParseFrom(request);
         if (!asked)
             return Failing(code, StatusCode::ERR);
-        if (!m_hasTracker || asked->TrackerId != kTrackerId)
+        if (!tracker || asked->TrackerId != kTrackerId)
             return Failing(code, StatusCode::ERR_ALLOWANCE_TRACKER_NOT_FOUND);
     }
     const auto now = m_now ? m_now() : SystemNowMillis();
     if (std::exchange(m_staleReset, false))
-        m_resetTime = now - 1000;
-    else if (m_resetTime == 0)
-        m_resetTime = now + kKeyIntervalMillis; // the first update starts the accrual
-    else if (m_resetTime <= now)
+        tracker->ResetTime = now - 1000;
+    else if (tracker->ResetTime == 0)
+        tracker->ResetTime = now + kKeyIntervalMillis; // the first update starts the accrual
+    else if (tracker->ResetTime <= now)
     {
-        ++m_waiting;
-        m_resetTime = now + kKeyIntervalMillis;
+        ++tracker->Waiting;
+        tracker->ResetTime = now + kKeyIntervalMillis;
     }
     MutatingAnswer answer;
     answer.TypedReply = TypedReply(code, StatusCode::SUCCESS);
-    answer.ChangedItems.push_back(TrackerRecord());
+    answer.ChangedItems.push_back(Keep(*tracker));
     if (code == kUpdateAll)
         Log().Info("fake game: {0} {1} x1 -> SUCCESS", Protocol::EnumNameOrNumber(static_cast<Protos::Method>(code)),
                    kTrackerId);
@@ -196,39 +193,40 @@ MutatingAnswer FakeAllowanceHandlers::Collect(std::int32_t code, std::string_vie
         const auto asked = Rpc::CollectAllowanceByIdRequestProto::ParseFrom(request);
         if (!asked)
             return Failing(code, StatusCode::ERR);
-        if (!m_hasTracker || asked->TrackerId != kTrackerId)
+        if (!HeldTracker() || asked->TrackerId != kTrackerId)
             return Failing(code, StatusCode::ERR_ALLOWANCE_TRACKER_NOT_FOUND);
     }
-    if (!m_hasTracker || m_waiting < 1)
+    auto tracker = HeldTracker();
+    if (!tracker || tracker->Waiting < 1)
         return Failing(code, StatusCode::ERR_ALLOWANCE_EMPTY_READY_TO_COLLECT);
     const auto limit = std::exchange(m_partial, std::nullopt);
-    const auto moved = limit ? std::clamp(*limit, 0, m_waiting) : m_waiting;
-    m_waiting -= moved;
-    const auto status = m_waiting > 0 ? StatusCode::SUCCESS_ALLOWANCE_PARTIALLY_COLLECTED : StatusCode::SUCCESS;
+    const auto moved = limit ? std::clamp(*limit, 0, tracker->Waiting) : tracker->Waiting;
+    tracker->Waiting -= moved;
+    const auto status = tracker->Waiting > 0 ? StatusCode::SUCCESS_ALLOWANCE_PARTIALLY_COLLECTED : StatusCode::SUCCESS;
     MutatingAnswer answer;
     answer.TypedReply = TypedReply(code, status);
-    answer.ChangedItems.push_back(TrackerRecord());
-    answer.ChangedItems.push_back(m_vault->Add(std::string(kKeyItemId), moved));
+    answer.ChangedItems.push_back(Keep(*tracker));
+    answer.ChangedItems.push_back(m_world->AddToVault(std::string(kKeyItemId), moved));
     if (code == kCollectAll)
         Log().Info("fake game: {0} {1} x{2} -> {3}", Protocol::EnumNameOrNumber(static_cast<Protos::Method>(code)),
                    kKeyItemId, moved, Protocol::EnumNameOrNumber(status));
     return answer;
 }
 
-std::string FakeAllowanceHandlers::TrackerRecord() const
+std::string FakeAllowanceHandlers::Keep(const Tracker& tracker)
 {
     RuvadiInventoryItemProto item;
-    auto& tracker = item.MutableAllowanceTracker();
-    tracker.Id = std::string(kTrackerId);
-    auto& time = tracker.MutableAllowanceTimeTracker();
-    if (m_waiting > 0)
+    auto& record = item.MutableAllowanceTracker();
+    record.Id = std::string(kTrackerId);
+    auto& time = record.MutableAllowanceTimeTracker();
+    if (tracker.Waiting > 0)
     {
         auto& ready = time.ReadyToCollectAllowanceFromTime.emplace_back();
         ready.RefViVaultItemId = std::string(kKeyItemId);
-        ready.Quantity = m_waiting;
+        ready.Quantity = tracker.Waiting;
     }
-    time.AllowanceFromTimeIntervalTracker.Mutable().ResetTime = m_resetTime;
-    return item.ToByteArray();
+    time.AllowanceFromTimeIntervalTracker.Mutable().ResetTime = tracker.ResetTime;
+    return m_world->Put(item);
 }
 
 } // namespace Ruvadi::Plugin::FakeGame

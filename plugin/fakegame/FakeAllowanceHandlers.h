@@ -3,7 +3,7 @@
 // update (851, and 850 for all trackers) and the collection (853, and 852 for all trackers). The update starts a
 // tracker that has no reset time yet, and once the reset time has passed accrues one key and moves the reset time a key
 // interval past now; the collection moves the keys waiting into the vault item "Key_Briefcase_Default", held in the
-// server's shared vault. Each answer carries the changed records as the server's delta. By script the next call of a
+// server's world's vault. Each answer carries the changed records as the server's delta. By script the next call of a
 // code fails with a status, the next collection moves only part of the keys waiting
 // (SUCCESS_ALLOWANCE_PARTIALLY_COLLECTED), and the next update answers success with the reset time left in the past.
 // Installed on a FakeGameServer by Install; called on the plug-in's thread, so it locks.
@@ -24,7 +24,7 @@ namespace Ruvadi::Plugin::FakeGame
 {
 
 class FakeGameServer;
-class SharedVault;
+class FakeWorld;
 struct FakeGameData;
 struct MutatingAnswer;
 
@@ -40,10 +40,8 @@ public:
     // The time one free key takes to accrue.
     static constexpr std::int64_t kKeyIntervalMillis = 3LL * 60 * 60 * 1000;
 
-    // Starts from the new player's tracker record in data and the keys of vault and answers the four codes on
-    // server, which must outlive the handlers (it owns them).
-    static std::shared_ptr<FakeAllowanceHandlers> Install(FakeGameServer& server, const FakeGameData& data,
-                                                          std::shared_ptr<SharedVault> vault);
+    // Answers the four codes on server over the tracker record and the keys of the server's world.
+    static std::shared_ptr<FakeAllowanceHandlers> Install(FakeGameServer& server, const FakeGameData& data);
 
     // The server's clock, Unix milliseconds (the system clock unless set).
     void SetClock(std::function<std::int64_t()> nowMillis);
@@ -59,19 +57,25 @@ public:
     [[nodiscard]] std::int32_t KeysWaiting() const;
     [[nodiscard]] std::int64_t ResetTimeMillis() const;
 
-    explicit FakeAllowanceHandlers(std::shared_ptr<SharedVault> vault) : m_vault(std::move(vault)) {}
+    explicit FakeAllowanceHandlers(std::shared_ptr<FakeWorld> world) : m_world(std::move(world)) {}
 
 private:
     [[nodiscard]] MutatingAnswer Handle(std::int32_t code, std::string_view request);
     [[nodiscard]] MutatingAnswer Update(std::int32_t code, std::string_view request);
     [[nodiscard]] MutatingAnswer Collect(std::int32_t code, std::string_view request);
-    [[nodiscard]] std::string TrackerRecord() const;
+    // The free-key tracker as the world holds it: keys waiting and the reset time (Unix milliseconds, 0 before the
+    // first update); none when the player has no such tracker.
+    struct Tracker
+    {
+        std::int32_t Waiting = 0;
+        std::int64_t ResetTime = 0;
+    };
+    [[nodiscard]] std::optional<Tracker> HeldTracker() const;
+    // Puts the tracker in the world and answers its record.
+    std::string Keep(const Tracker& tracker);
 
     mutable std::mutex m_lock;
-    bool m_hasTracker = false;
-    std::int32_t m_waiting = 0;
-    std::int64_t m_resetTime = 0;         // Unix milliseconds; 0 before the first update
-    std::shared_ptr<SharedVault> m_vault; // the keys held
+    std::shared_ptr<FakeWorld> m_world; // the tracker and the keys held
     std::function<std::int64_t()> m_now;
     std::optional<std::int32_t> m_partial;
     bool m_staleReset = false;

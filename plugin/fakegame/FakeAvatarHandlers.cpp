@@ -1,6 +1,7 @@
 #include "plugin/fakegame/FakeAvatarHandlers.h"
 
 #include "plugin/fakegame/FakeGameServer.h"
+#include "plugin/fakegame/FakeWorld.h"
 #include "protocol/gamerpc/PlayerAvatarRpc.msg.h"
 #include "protocol/gmt/GameMasterTemplate.msg.h"
 #include "protocol/inventory/RuvadiInventory.msg.h"
@@ -79,21 +80,6 @@ std::string ShortId(std::string_view id)
 std::shared_ptr<FakeAvatarHandlers> FakeAvatarHandlers::Install(FakeGameServer& server, const FakeGameData& data)
 {
     auto avatars = std::make_shared<FakeAvatarHandlers>(server);
-    avatars->m_profile = server.SharedProfile();
-    if (avatars->m_profile->empty())
-    {
-        RuvadiInventoryItemProto empty;
-        empty.MutablePlayerProfile();
-        *avatars->m_profile = empty.ToByteArray();
-    }
-    for (const auto& bytes : data.InventoryItems)
-    {
-        const auto item = RuvadiInventoryItemProto::ParseFrom(bytes);
-        if (!item)
-            continue;
-        if (item->TypeCase() == RuvadiInventoryItemProto::TypeOneofCase::PlayerAvatarCollectable)
-            avatars->m_owned.insert(ShortId(item->PlayerAvatarCollectable().RefAvcoId));
-    }
     for (const auto& entry : data.Templates)
     {
         const auto envelope = Protos::Gmt::RuvadiGMTProto::ParseFrom(entry.Data);
@@ -120,8 +106,7 @@ void FakeAvatarHandlers::SetUnanswered(std::int32_t code, bool unanswered)
 
 std::string FakeAvatarHandlers::Profile() const
 {
-    std::lock_guard lock(m_lock);
-    return *m_profile;
+    return m_server.World()->Profile().ToByteArray();
 }
 
 std::size_t FakeAvatarHandlers::PortraitBytes() const
@@ -162,34 +147,32 @@ MutatingAnswer FakeAvatarHandlers::Handle(std::int32_t code, std::string_view re
 MutatingAnswer FakeAvatarHandlers::UpdateAvatar(std::string_view request)
 {
     const auto asked = Rpc::UpdatePlayerAvatarRequestProto::ParseFrom(request);
-    auto profile = RuvadiInventoryItemProto::ParseFrom(*m_profile);
+    std::optional<RuvadiInventoryItemProto> profile = m_server.World()->Profile();
     if (!asked || !profile)
         return Failing(kUpdateAvatar, StatusCode::ERR);
     profile->MutablePlayerProfile().AvatarData.Mutable().Avatar = *asked->NewPlayerAvatar;
     m_portraitBytes = asked->Image.size();
-    *m_profile = profile->ToByteArray();
     MutatingAnswer answer = Failing(kUpdateAvatar, StatusCode::SUCCESS);
-    answer.ChangedItems.push_back(*m_profile);
+    answer.ChangedItems.push_back(m_server.World()->Put(*profile));
     return answer;
 }
 
 MutatingAnswer FakeAvatarHandlers::SetAlias(std::string_view request)
 {
     const auto asked = Rpc::SetAvatarAliasRequestProto::ParseFrom(request);
-    auto profile = RuvadiInventoryItemProto::ParseFrom(*m_profile);
+    std::optional<RuvadiInventoryItemProto> profile = m_server.World()->Profile();
     if (!asked || !profile)
         return Failing(kSetAlias, StatusCode::ERR);
     profile->MutablePlayerProfile().AvatarData.Mutable().Alias = asked->DesiredAlias;
-    *m_profile = profile->ToByteArray();
     MutatingAnswer answer = Failing(kSetAlias, StatusCode::SUCCESS);
-    answer.ChangedItems.push_back(*m_profile);
+    answer.ChangedItems.push_back(m_server.World()->Put(*profile));
     return answer;
 }
 
 MutatingAnswer FakeAvatarHandlers::SetPresetIndex(std::string_view request)
 {
     const auto asked = Rpc::SetPlayerAvatarPresetIndexRequestProto::ParseFrom(request);
-    auto profile = RuvadiInventoryItemProto::ParseFrom(*m_profile);
+    std::optional<RuvadiInventoryItemProto> profile = m_server.World()->Profile();
     if (!asked || !profile || asked->PresetIndex >= kMaxPresets)
         return Failing(kSetPresetIndex, StatusCode::ERR);
     auto& held = profile->MutablePlayerProfile();
@@ -199,43 +182,44 @@ MutatingAnswer FakeAvatarHandlers::SetPresetIndex(std::string_view request)
     held.ActivePresetIndex = asked->PresetIndex;
     if (!preset.BodyPart.empty())
         held.AvatarData.Mutable().Avatar.Mutable().BodyPart = preset.BodyPart;
-    *m_profile = profile->ToByteArray();
     MutatingAnswer answer;
     answer.Status = StatusCode::SUCCESS;
     Rpc::SetPlayerAvatarPresetIndexResponseProto reply;
     reply.Status = StatusCode::SUCCESS;
     reply.PresetData = preset;
     answer.TypedReply = reply.ToByteArray();
-    answer.ChangedItems.push_back(*m_profile);
+    answer.ChangedItems.push_back(m_server.World()->Put(*profile));
     return answer;
 }
 
 MutatingAnswer FakeAvatarHandlers::UpdatePreset(std::string_view request)
 {
     const auto asked = Rpc::UpdatePlayerAvatarPresetRequestProto::ParseFrom(request);
-    auto profile = RuvadiInventoryItemProto::ParseFrom(*m_profile);
+    std::optional<RuvadiInventoryItemProto> profile = m_server.World()->Profile();
     if (!asked || !profile || asked->PresetIndex >= kMaxPresets)
         return Failing(kUpdatePreset, StatusCode::ERR);
     auto& presets = profile->MutablePlayerProfile().PresetData;
     if (presets.size() <= asked->PresetIndex)
         presets.resize(asked->PresetIndex + 1);
     presets[asked->PresetIndex] = *asked->PresetData;
-    *m_profile = profile->ToByteArray();
     MutatingAnswer answer = Failing(kUpdatePreset, StatusCode::SUCCESS);
-    answer.ChangedItems.push_back(*m_profile);
+    answer.ChangedItems.push_back(m_server.World()->Put(*profile));
     return answer;
 }
 
 MutatingAnswer FakeAvatarHandlers::UnlockAll()
 {
     MutatingAnswer answer = Failing(kDevUnlockAllCollectables, StatusCode::SUCCESS);
+    std::set<std::string> owned;
+    for (const auto& held : m_server.World()->All(RuvadiInventoryItemProto::TypeOneofCase::PlayerAvatarCollectable))
+        owned.insert(ShortId(held.PlayerAvatarCollectable().RefAvcoId));
     for (const std::string& id : m_collectables)
     {
-        if (!m_owned.insert(id).second)
+        if (!owned.insert(id).second)
             continue;
         RuvadiInventoryItemProto record;
         record.MutablePlayerAvatarCollectable().RefAvcoId = id;
-        answer.ChangedItems.push_back(record.ToByteArray());
+        answer.ChangedItems.push_back(m_server.World()->Put(record));
     }
     return answer;
 }

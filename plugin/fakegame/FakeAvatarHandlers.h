@@ -62,10 +62,8 @@ private:
 
     FakeGameServer& m_server;
     mutable std::mutex m_lock;
-    std::shared_ptr<std::string> m_profile; // the server's one profile record (FakeGameServer::SharedProfile)
     std::size_t m_portraitBytes = 0;
     std::vector<std::string> m_collectables; // every avatar collectable template's short id
-    std::set<std::string> m_owned;
     std::vector<std::int32_t> m_answered;
     StatusScript m_script;
 };

@@ -1,5 +1,7 @@
 #include "plugin/fakegame/FakeBackend.h"
 
+#include "plugin/fakegame/FakeWorldFile.h"
+
 #include <dlfcn.h>
 
 namespace Ruvadi::Plugin::FakeGame
@@ -14,7 +16,8 @@ constexpr const char* kDeviceCountry = "NL";
 
 Core::Result<std::unique_ptr<FakeBackend>> FakeBackend::Start(void* libraryHandle, const std::string& dataFolder,
                                                               std::shared_ptr<FakeAccountStore> accounts,
-                                                              std::vector<std::string> extraInventoryItems)
+                                                              std::vector<std::string> extraInventoryItems,
+                                                              FakeWorldPlace place)
 {
     using Failure = Core::Result<std::unique_ptr<FakeBackend>>;
     auto* getControl =
@@ -30,10 +33,19 @@ Core::Result<std::unique_ptr<FakeBackend>> FakeBackend::Start(void* libraryHandl
     auto storeCatalogue = FakeStoreServer::LoadCatalogue(dataFolder);
     if (!storeCatalogue)
         return storeCatalogue.Error();
-    for (auto& item : extraInventoryItems)
-        data->InventoryItems.push_back(std::move(item));
+    auto social = accounts ? FakeSocialServer::LoadFixture(dataFolder) : Core::Result<std::string>(std::string());
+    if (!social)
+        return social.Error();
+    // A kept world belongs to the fixtures it grew from: the player's records and the social relations.
+    FakeWorldSeed seed{data->InventoryItems, {}};
+    std::vector<std::string> parts = data->InventoryItems;
+    parts.push_back(*social);
+    seed.FixtureId = FakeWorldFile::FixtureId(parts);
+    auto world = FakeWorld::Open(place.File, std::move(seed), std::move(place.ClientNow));
+    world->Apply(extraInventoryItems, {});
     control.Reset(Native::kFakeDeliveryManual);
-    std::unique_ptr<FakeBackend> backend(new FakeBackend(control, std::move(*data), std::move(*storeCatalogue)));
+    std::unique_ptr<FakeBackend> backend(
+        new FakeBackend(control, std::move(*data), std::move(world), std::move(*storeCatalogue)));
     backend->m_game.Install();
     backend->m_telemetry.Install();
     backend->m_poiSubscriptions.Install();
@@ -55,10 +67,7 @@ Core::Result<std::unique_ptr<FakeBackend>> FakeBackend::Start(void* libraryHandl
         backend->m_accountService->Install();
         backend->m_crm = std::make_unique<FakeCrmServer>(backend->m_control, *backend->m_login);
         backend->m_crm->Install();
-        auto social = FakeSocialServer::LoadFixture(dataFolder);
-        if (!social)
-            return social.Error();
-        backend->m_social = std::make_unique<FakeSocialServer>(backend->m_control, *social);
+        backend->m_social = std::make_unique<FakeSocialServer>(backend->m_control, *social, backend->m_game.World());
         backend->m_social->Install();
     }
     backend->m_strideLink = std::make_unique<FakeStrideLinkServer>(backend->m_control, backend->m_login.get());
@@ -76,9 +85,10 @@ Core::Result<std::unique_ptr<FakeBackend>> FakeBackend::Start(void* libraryHandl
     return backend;
 }
 
-FakeBackend::FakeBackend(const Native::KestroFakeControl& control, FakeGameData data, std::string storeCatalogue)
-    : m_control(control), m_game(m_control, std::move(data)), m_telemetry(m_control), m_map(m_control),
-      m_poiSubscriptions(m_control, m_map), m_poiInteractions(m_game, m_poiSubscriptions),
+FakeBackend::FakeBackend(const Native::KestroFakeControl& control, FakeGameData data, std::shared_ptr<FakeWorld> world,
+                         std::string storeCatalogue)
+    : m_control(control), m_game(m_control, std::move(data), std::move(world)), m_telemetry(m_control),
+      m_map(m_control), m_poiSubscriptions(m_control, m_map), m_poiInteractions(m_game, m_poiSubscriptions),
       m_store(m_control, m_game, std::move(storeCatalogue))
 {
 }

@@ -6,7 +6,8 @@
 // the app's composition root only when the embedded default is selected; main thread.
 //
 //     auto accounts = FakeAccountStore::Open(dataFolder / FakeAccountStore::kFileName, clock);
-//     auto backend = FakeBackend::Start(libraryHandle, FakeGameData::DefaultFolder(), accounts);
+//     auto backend = FakeBackend::Start(libraryHandle, FakeGameData::DefaultFolder(), accounts, {},
+//                                       {dataFolder / FakeWorld::kFileName, clientNowMs});
 //     backend->Map().Step(nowSeconds);                     // at the start of every frame: the fix, the entities
 //     backend->DeliverPending();                           // then what the stand-in has ready
 
@@ -29,7 +30,9 @@
 #include "plugin/fakegame/FakeStoreServer.h"
 #include "plugin/fakegame/FakeStrideLinkServer.h"
 #include "plugin/fakegame/FakeTelemetryServer.h"
+#include "plugin/fakegame/FakeWorld.h"
 
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <utility>
@@ -38,15 +41,25 @@
 namespace Ruvadi::Plugin::FakeGame
 {
 
+// Where the backend keeps the player's world: its file in the client's data folder (none: in memory, for the run
+// only) and the clock the fake's handlers count the records' times in (the host's wall clock when empty).
+struct FakeWorldPlace
+{
+    std::filesystem::path File;
+    FakeWorld::NowFn ClientNow;
+};
+
 class FakeBackend
 {
 public:
     // Fails when the opened library is not our stand-in (no control export) or the fixtures cannot be read.
-    // Without an account store the stand-in answers token requests as it does by default. The extra records
-    // (serialized RuvadiInventoryItemProto, a scenario's) join the fixture's inventory.
+    // Without an account store the stand-in answers token requests as it does by default. The world is read from
+    // its place, or grown from the fixtures (FakeWorld::Open); the extra records (serialized
+    // RuvadiInventoryItemProto, a scenario's) join it, each replacing a record of its kind and key.
     [[nodiscard]] static Core::Result<std::unique_ptr<FakeBackend>>
     Start(void* libraryHandle, const std::string& dataFolder = FakeGameData::DefaultFolder(),
-          std::shared_ptr<FakeAccountStore> accounts = nullptr, std::vector<std::string> extraInventoryItems = {});
+          std::shared_ptr<FakeAccountStore> accounts = nullptr, std::vector<std::string> extraInventoryItems = {},
+          FakeWorldPlace world = {});
     ~FakeBackend();
     FakeBackend(const FakeBackend&) = delete;
     FakeBackend& operator=(const FakeBackend&) = delete;
@@ -94,7 +107,7 @@ public:
 
 private:
     FakeBackend(const Corvane::Platform::Mirrin::Native::KestroFakeControl& control, FakeGameData data,
-                std::string storeCatalogue);
+                std::shared_ptr<FakeWorld> world, std::string storeCatalogue);
 
     Corvane::Platform::Mirrin::Native::KestroFakeControl m_control;
     FakeGameServer m_game;

@@ -1,6 +1,7 @@
 #include "plugin/fakegame/FakeCampaignHandlers.h"
 
 #include "plugin/fakegame/FakeGameServer.h"
+#include "plugin/fakegame/FakeWorld.h"
 #include "protocol/gamerpc/CampaignRpc.msg.h"
 #include "protocol/gmt/GameMasterTemplate.msg.h"
 #include "protocol/inventory/CampaignProgress.h"
@@ -109,16 +110,6 @@ std::shared_ptr<FakeCampaignHandlers> FakeCampaignHandlers::Install(FakeGameServ
                     handlers->m_boxes[std::string(id.substr(kRewardBoxPrefix.size()))].emplace_back(
                         item.Item().PlayerVaultItem().RefViId, item.Item().PlayerVaultItem().Quantity);
     }
-    for (const auto& bytes : data.InventoryItems)
-    {
-        const auto item = RuvadiInventoryItemProto::ParseFrom(bytes);
-        if (!item)
-            continue;
-        if (item->TypeCase() == RuvadiInventoryItemProto::TypeOneofCase::PlayerCampaignProgress)
-            handlers->m_progress[item->PlayerCampaignProgress().Id] = item->PlayerCampaignProgress();
-        else if (item->TypeCase() == RuvadiInventoryItemProto::TypeOneofCase::PlayerVaultItem)
-            handlers->m_vault[item->PlayerVaultItem().RefViId] = item->PlayerVaultItem().Quantity;
-    }
     for (const auto code : {kResolveCampaignMission, kActivateCampaignMission})
         server.SetMutatingHandler(code, [handlers](std::int32_t asked, std::string_view request)
                                   { return handlers->Handle(asked, request); });
@@ -128,11 +119,25 @@ std::shared_ptr<FakeCampaignHandlers> FakeCampaignHandlers::Install(FakeGameServ
 std::optional<Protos::Inventory::PlayerCampaignProgress>
 FakeCampaignHandlers::Progress(std::string_view campaignId) const
 {
-    std::lock_guard lock(m_lock);
-    const auto found = m_progress.find(campaignId);
-    if (found == m_progress.end())
+    const auto held =
+        m_server.World()->Find(RuvadiInventoryItemProto::TypeOneofCase::PlayerCampaignProgress, campaignId);
+    if (!held)
         return std::nullopt;
-    return found->second;
+    return held->PlayerCampaignProgress();
+}
+
+void FakeCampaignHandlers::ReadProgress()
+{
+    m_progress.clear();
+    for (const auto& held : m_server.World()->All(RuvadiInventoryItemProto::TypeOneofCase::PlayerCampaignProgress))
+        m_progress[held.PlayerCampaignProgress().Id] = held.PlayerCampaignProgress();
+}
+
+std::string FakeCampaignHandlers::KeepProgress(const std::string& campaignId)
+{
+    RuvadiInventoryItemProto record;
+    record.SetPlayerCampaignProgress(m_progress[campaignId]);
+    return m_server.World()->Put(record);
 }
 
 const std::string* FakeCampaignHandlers::MissionId(const Position& at) const
@@ -239,18 +244,15 @@ std::vector<std::string> FakeCampaignHandlers::Record(const Position& at,
             result.RefRbRewardBox = std::string(kRewardBoxPrefix) + box;
             for (const auto& [itemId, quantity] : items->second)
             {
-                m_vault[itemId] += quantity;
                 RuvadiInventoryItemProto awarded;
                 awarded.MutablePlayerVaultItem().RefViId = itemId;
                 awarded.MutablePlayerVaultItem().Quantity = quantity;
                 result.Reward.emplace_back().Item = std::move(awarded);
-                changed.push_back(VaultItemRecord(m_vault, itemId));
+                changed.push_back(m_server.World()->AddToVault(itemId, quantity));
             }
         }
     }
-    RuvadiInventoryItemProto record;
-    record.SetPlayerCampaignProgress(m_progress[at.CampaignId]);
-    changed.push_back(record.ToByteArray());
+    changed.push_back(KeepProgress(at.CampaignId));
     return changed;
 }
 
@@ -263,6 +265,7 @@ std::vector<std::string> FakeCampaignHandlers::SettleEncounter(const Protos::Com
     const auto& campaign = source.Campaign();
     const Position at{campaign.CampaignId, campaign.ChapterIdx, campaign.MissionIdx, campaign.DifficultyIdx};
     std::lock_guard lock(m_lock);
+    ReadProgress();
     const auto* mission = Mission(at);
     if (mission == nullptr || mission->NodeTypeCase() != NodeKind::Encounter || Check(at))
         return {};
@@ -274,6 +277,7 @@ MutatingAnswer FakeCampaignHandlers::Handle(std::int32_t code, std::string_view 
     const bool resolving = code == kResolveCampaignMission;
     const std::string_view method = resolving ? "RESOLVE_CAMPAIGN_MISSION" : "ACTIVATE_CAMPAIGN_MISSION";
     std::lock_guard lock(m_lock);
+    ReadProgress();
     const auto answering = [&](StatusCode status, const std::string& id)
     {
         m_server.AddCallLine(method, id, Protocol::EnumNameOrNumber(status));
@@ -303,9 +307,7 @@ MutatingAnswer FakeCampaignHandlers::Handle(std::int32_t code, std::string_view 
     {
         Entry(at).Activated = true;
         auto answer = answering(StatusCode::SUCCESS, id);
-        RuvadiInventoryItemProto record;
-        record.SetPlayerCampaignProgress(m_progress[at.CampaignId]);
-        answer.ChangedItems.push_back(record.ToByteArray());
+        answer.ChangedItems.push_back(KeepProgress(at.CampaignId));
         return answer;
     }
     if (Complete(at, id, at.ChapterIdx))

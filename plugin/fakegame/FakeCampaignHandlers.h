@@ -11,7 +11,6 @@
 //
 //     game.Campaigns().ScriptStatus(FakeCampaignHandlers::kResolveCampaignMission, StatusCode::ERR);
 
-#include "plugin/fakegame/FakeVault.h"
 #include "plugin/fakegame/ScriptableHandlers.h"
 #include "protocol/core/EncounterCommon.msg.h"
 #include "protocol/core/Rpc.msg.h"
@@ -74,14 +73,18 @@ private:
     [[nodiscard]] std::vector<std::string> Record(const Position& at,
                                                   std::vector<Protos::Rpc::RewardBoxResultsProto>* rewards);
     [[nodiscard]] MutatingAnswer Handle(std::int32_t code, std::string_view request);
+    // Takes the progress records of the server's world as the call's starting point.
+    void ReadProgress();
+    // Puts the campaign's progress in the world and answers its record.
+    std::string KeepProgress(const std::string& campaignId);
 
     FakeGameServer& m_server;
     std::map<std::string, std::string, std::less<>> m_chaptersOf; // campaign id to its chapters template's name
     std::map<std::string, Protos::Gmt::CampaignChaptersProto, std::less<>> m_chapters;
     std::map<std::string, Protos::Gmt::CampaignMissionProto, std::less<>> m_missions;
     std::map<std::string, std::vector<std::pair<std::string, std::int32_t>>, std::less<>> m_boxes; // vault items
+    // The world's progress records as the call under way reads and changes them (ReadProgress, KeepProgress).
     std::map<std::string, Protos::Inventory::PlayerCampaignProgress, std::less<>> m_progress;
-    VaultQuantities m_vault;
 };
 
 } // namespace Ruvadi::Plugin::FakeGame

@@ -2,7 +2,7 @@
 
 #include "core/LogGroup.h"
 #include "plugin/fakegame/FakeGameServer.h"
-#include "plugin/fakegame/FakeVault.h"
+#include "plugin/fakegame/FakeWorld.h"
 #include "protocol/core/PlayerProfile.msg.h"
 #include "protocol/gamerpc/AltRealityRpc.msg.h"
 #include "protocol/gamerpc/ConsumableRpc.msg.h"
@@ -26,7 +26,8 @@ using Protos::StatusCode;
 using Protos::Inventory::RuvadiInventoryItemProto;
 using Protos::Inventory::RuvadiInventoryKeyProto;
 namespace Rpc = Protos::Rpc;
-using Kind = Protos::Gmt::RuvadiGMTProto::MessageTypeOneofCase;
+using Template = Protos::Gmt::RuvadiGMTProto::MessageTypeOneofCase;
+using Kind = RuvadiInventoryItemProto::TypeOneofCase;
 
 // A template's name: its id after the kind's prefix and "_".
 std::string NameOf(const std::string& templateId)
@@ -93,7 +94,6 @@ std::string QuestKey(const std::string& id)
 std::shared_ptr<FakeChoiceHandlers> FakeChoiceHandlers::Install(FakeGameServer& server, const FakeGameData& data)
 {
     auto choices = std::make_shared<FakeChoiceHandlers>(server);
-    choices->m_profile = server.SharedProfile();
     for (const auto& entry : data.Templates)
     {
         const auto envelope = Protos::Gmt::RuvadiGMTProto::ParseFrom(entry.Data);
@@ -102,48 +102,39 @@ std::shared_ptr<FakeChoiceHandlers> FakeChoiceHandlers::Install(FakeGameServer& 
         const auto name = NameOf(entry.TemplateId);
         switch (envelope->MessageTypeCase())
         {
-        case Kind::QuestGiver:
+        case Template::QuestGiver:
         {
             const auto& giver = envelope->QuestGiver();
             choices->m_questTemplates[name] = {giver.RefTaTaskProto, giver.RefRbRewardBox, giver.DisableDelete,
                                                giver.IgnoreOnSlotCount};
             break;
         }
-        case Kind::Task:
+        case Template::Task:
             choices->m_thresholds[name] = envelope->Task().Threshold;
             break;
-        case Kind::RewardBox:
+        case Template::RewardBox:
             for (const auto& item : envelope->RewardBox().Items)
                 if (item.RewardTypeCase() == Protos::Gmt::RewardBoxItemProto::RewardTypeOneofCase::Item)
                     choices->m_rewardBoxes[name].push_back(item.Item().ToByteArray());
             break;
-        case Kind::AltReality:
+        case Template::AltReality:
             choices->m_realities[name] = envelope->AltReality().RefCbpCostToSwitch;
             break;
-        case Kind::CostBox:
+        case Template::CostBox:
             for (const auto& item : envelope->CostBox().Items)
                 choices->m_costBoxes[name].emplace_back(item.RefViItem, item.Count);
             break;
-        case Kind::Encounter:
+        case Template::Encounter:
             if (envelope->Encounter().TypeCase() == Protos::Gmt::EncounterProto::TypeOneofCase::RefQgQuestGiver)
                 choices->m_encounterGivers[name] = envelope->Encounter().RefQgQuestGiver();
             break;
-        case Kind::QuestConfig:
+        case Template::QuestConfig:
             for (const auto& [source, limit] : envelope->QuestConfig().MaxQuests)
                 choices->m_questLimits[source] = limit;
             break;
         default:
             break;
         }
-    }
-    for (const auto& bytes : data.InventoryItems)
-    {
-        const auto item = RuvadiInventoryItemProto::ParseFrom(bytes);
-        if (!item)
-            continue;
-        using Record = RuvadiInventoryItemProto::TypeOneofCase;
-        if (item->TypeCase() == Record::PlayerCharacter)
-            choices->m_heroes[item->PlayerCharacter().RefCiCharacterInfo] = bytes;
     }
     for (const auto code :
          {kUpdateAbilityLoadout, kConsumeItems, kAddQuest, kRemoveQuest, kClaimQuestReward, kSwitchReality})
@@ -157,19 +148,16 @@ bool FakeChoiceHandlers::CompleteQuestTask(std::string_view questId)
     std::string changed;
     {
         std::lock_guard lock(m_lock);
-        const auto held = m_quests.find(std::string(questId));
-        if (held == m_quests.end())
-            return false;
-        auto item = RuvadiInventoryItemProto::ParseFrom(held->second);
+        // Any quest the player holds: one added here, or one a daily mission slot holds.
+        auto item = m_server.World()->Find(Kind::QuestGiverItem, questId);
         if (!item)
             return false;
         auto& quest = item->MutableQuestGiverItem();
         const auto threshold = m_thresholds.find(quest.RefTaTaskProto);
         quest.Progress = threshold != m_thresholds.end() ? threshold->second : quest.Progress;
-        held->second = item->ToByteArray();
-        changed = held->second;
+        changed = item->ToByteArray();
     }
-    // Outside the handlers' lock: the server takes its own.
+    // Outside the handlers' lock: the server takes its own, and the world takes the change with the push.
     m_server.PushRecords({changed}, {});
     return true;
 }
@@ -212,7 +200,9 @@ MutatingAnswer FakeChoiceHandlers::AddQuest(std::string_view request)
     const std::string giverName = named != m_encounterGivers.end() ? named->second : encounterId;
     // A quest giver the templates do not know, a quest already held, or a source whose list is full is refused.
     const auto giver = asked ? m_questTemplates.find(giverName) : m_questTemplates.end();
-    if (giver == m_questTemplates.end() || m_quests.contains(giverName) || SourceFull(asked->Source.Get()))
+    auto& world = *m_server.World();
+    if (giver == m_questTemplates.end() || world.Find(Kind::QuestGiverItem, giverName) ||
+        SourceFull(asked->Source.Get()))
         return refuse();
     RuvadiInventoryItemProto item;
     auto& quest = item.MutableQuestGiverItem();
@@ -222,13 +212,12 @@ MutatingAnswer FakeChoiceHandlers::AddQuest(std::string_view request)
     quest.Source = asked->Source.Get();
     quest.DisableDelete = giver->second.DisableDelete;
     quest.IgnoreOnSlotCount = giver->second.IgnoreOnSlotCount;
-    m_quests[quest.Id] = item.ToByteArray();
     MutatingAnswer answer;
     Rpc::AddQuestGiverTaskResponseProto reply;
     reply.Status = StatusCode::SUCCESS;
     reply.QuestGiverItem = quest;
     answer.TypedReply = reply.ToByteArray();
-    answer.ChangedItems.push_back(m_quests[quest.Id]);
+    answer.ChangedItems.push_back(world.Put(item));
     m_server.AddCallLine("ADD_QUEST", encounterId, "SUCCESS");
     return answer;
 }
@@ -247,12 +236,9 @@ bool FakeChoiceHandlers::SourceFull(const Protos::Common::EncounterSource& sourc
     if (limit->second < 0)
         return false;
     std::int32_t held = 0;
-    for (const auto& [id, bytes] : m_quests)
+    for (const auto& record : m_server.World()->All(Kind::QuestGiverItem))
     {
-        const auto record = RuvadiInventoryItemProto::ParseFrom(bytes);
-        if (!record)
-            continue;
-        const auto& quest = record->QuestGiverItem();
+        const auto& quest = record.QuestGiverItem();
         if (!quest.IgnoreOnSlotCount && quest.Source.Get().SourceTypeCase() == kind)
             ++held;
     }
@@ -268,14 +254,12 @@ MutatingAnswer FakeChoiceHandlers::RemoveQuest(std::string_view request)
         m_server.AddCallLine("REMOVE_QUEST", id, Protocol::EnumNameOrNumber(answer.Status));
         return answer;
     };
-    const auto held = m_quests.find(id);
-    if (held == m_quests.end())
-        return told(Failing(kRemoveQuest, StatusCode::ERR));
+    auto& world = *m_server.World();
+    const auto record = world.Find(Kind::QuestGiverItem, id);
     // A quest its giver marks undeletable stays, whatever the client asks.
-    const auto record = RuvadiInventoryItemProto::ParseFrom(held->second);
     if (!record || record->QuestGiverItem().DisableDelete)
         return told(Failing(kRemoveQuest, StatusCode::ERR));
-    m_quests.erase(held);
+    world.Erase(Kind::QuestGiverItem, id);
     auto answer = Succeeding(&Rpc::RemoveQuestGiverTaskResponseProto::Status, {});
     answer.DeletedKeys.push_back(QuestKey(id));
     return told(std::move(answer));
@@ -290,10 +274,8 @@ MutatingAnswer FakeChoiceHandlers::ClaimQuest(std::string_view request)
         m_server.AddCallLine("CLAIM_QUEST_REWARD", id, Protocol::EnumNameOrNumber(answer.Status));
         return answer;
     };
-    const auto held = m_quests.find(id);
-    if (held == m_quests.end())
-        return told(Failing(kClaimQuestReward, StatusCode::ERR));
-    const auto record = RuvadiInventoryItemProto::ParseFrom(held->second);
+    auto& world = *m_server.World();
+    const auto record = world.Find(Kind::QuestGiverItem, id);
     if (!record)
         return told(Failing(kClaimQuestReward, StatusCode::ERR));
     const auto& quest = record->QuestGiverItem();
@@ -314,7 +296,7 @@ MutatingAnswer FakeChoiceHandlers::ClaimQuest(std::string_view request)
             if (reward->TypeCase() == RuvadiInventoryItemProto::TypeOneofCase::PlayerVaultItem)
             {
                 const auto& gained = reward->PlayerVaultItem();
-                answer.ChangedItems.push_back(m_server.Vault()->Add(gained.RefViId, gained.Quantity));
+                answer.ChangedItems.push_back(world.AddToVault(gained.RefViId, gained.Quantity));
             }
             Rpc::AwardedItemProto awarded;
             awarded.Item = *reward;
@@ -322,7 +304,7 @@ MutatingAnswer FakeChoiceHandlers::ClaimQuest(std::string_view request)
         }
     answer.DeletedKeys.push_back(QuestKey(quest.Id));
     answer.TypedReply = reply.ToByteArray();
-    m_quests.erase(held);
+    world.Erase(Kind::QuestGiverItem, id);
     return told(std::move(answer));
 }
 
@@ -344,7 +326,7 @@ MutatingAnswer FakeChoiceHandlers::SwitchReality(std::string_view request)
     if (const auto box = m_costBoxes.find(reality->second); !reality->second.empty() && box != m_costBoxes.end())
         cost = box->second;
     for (const auto& [item, count] : cost)
-        if (count > 0 && m_server.Vault()->Held(item) < count)
+        if (count > 0 && m_server.World()->Held(item) < count)
             return answered(Failing(kSwitchReality, StatusCode::ERR_INSUFFICIENT_ITEMS_FOR_COST_BOX),
                             StatusCode::ERR_INSUFFICIENT_ITEMS_FOR_COST_BOX);
     RuvadiInventoryItemProto item;
@@ -352,7 +334,7 @@ MutatingAnswer FakeChoiceHandlers::SwitchReality(std::string_view request)
     std::vector<std::string> changed{item.ToByteArray()};
     for (const auto& [paid, count] : cost)
         if (count > 0)
-            changed.push_back(m_server.Vault()->Add(paid, -count));
+            changed.push_back(m_server.World()->AddToVault(paid, -count));
     return answered(Succeeding(&Rpc::SwitchRealityResponseProto::Result, std::move(changed)), StatusCode::SUCCESS);
 }
 
@@ -364,13 +346,13 @@ MutatingAnswer FakeChoiceHandlers::Consume(std::string_view request)
     // All or nothing: every item must be held in the quantity asked.
     for (const auto& spend : asked->Items)
     {
-        if (spend.Quantity < 1 || m_server.Vault()->Held(spend.RefViConsumableId) < spend.Quantity)
+        if (spend.Quantity < 1 || m_server.World()->Held(spend.RefViConsumableId) < spend.Quantity)
             return Failing(kConsumeItems, StatusCode::ERR);
     }
     std::vector<std::string> changed;
     for (const auto& spend : asked->Items)
     {
-        changed.push_back(m_server.Vault()->Add(spend.RefViConsumableId, -spend.Quantity));
+        changed.push_back(m_server.World()->AddToVault(spend.RefViConsumableId, -spend.Quantity));
     }
     return Succeeding(&Rpc::ConsumeItemsResponseProto::Status, std::move(changed));
 }
@@ -381,24 +363,19 @@ MutatingAnswer FakeChoiceHandlers::AbilityLoadout(std::string_view request)
     using Target = Rpc::UpdateAbilityLoadoutRequestProto::TargetOneofCase;
     if (!asked || asked->RefCcoaAbilityId.empty() || asked->SlotIndex < 0)
         return Failing(kUpdateAbilityLoadout, StatusCode::ERR);
-    std::string* held = nullptr;
-    if (asked->TargetCase() == Target::IsPlayer && asked->IsPlayer())
-        held = m_profile.get();
+    auto& world = *m_server.World();
+    const bool player = asked->TargetCase() == Target::IsPlayer && asked->IsPlayer();
+    std::optional<RuvadiInventoryItemProto> item;
+    if (player)
+        item = world.Profile();
     else if (asked->TargetCase() == Target::CharacterId)
-    {
-        // Only an unlocked hero has a loadout.
-        const auto hero = m_heroes.find(asked->CharacterId());
-        held = hero != m_heroes.end() ? &hero->second : nullptr;
-    }
-    if (held == nullptr)
+        item = world.Find(Kind::PlayerCharacter, asked->CharacterId()); // only an unlocked hero has a loadout
+    if (!item)
         return Failing(kUpdateAbilityLoadout, StatusCode::ERR);
-    auto parsed = RuvadiInventoryItemProto::ParseFrom(*held);
-    RuvadiInventoryItemProto item = parsed ? std::move(*parsed) : RuvadiInventoryItemProto{};
-    auto& abilities = held == m_profile.get() ? item.MutablePlayerProfile().AbilityData.Mutable()
-                                              : item.MutablePlayerCharacter().AbilityData.Mutable();
+    auto& abilities = player ? item->MutablePlayerProfile().AbilityData.Mutable()
+                             : item->MutablePlayerCharacter().AbilityData.Mutable();
     abilities.SelectedAbilities.Set(asked->SlotIndex, asked->RefCcoaAbilityId);
-    *held = item.ToByteArray();
-    return Succeeding(&Rpc::UpdateAbilityLoadoutResponseProto::Status, {*held});
+    return Succeeding(&Rpc::UpdateAbilityLoadoutResponseProto::Status, {world.Put(*item)});
 }
 
 } // namespace Ruvadi::Plugin::FakeGame

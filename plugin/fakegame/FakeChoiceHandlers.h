@@ -1,11 +1,12 @@
 #pragma once
 // The fake game server's answers to the player's choices: the quest calls (350 add, 351 remove, 352 claim), the
-// reality switch (355: it pays the reality's switch cost box from the shared vault, or is refused without it, and
+// reality switch (355: it pays the reality's switch cost box from the world's vault, or is refused without it, and
 // leaves its call line "fake game: SWITCH_REALITY {id} -> {status}"), the item consumption (300) and the ability
-// loadout (290). Each answers with the records it changes, kept from one call to the next: the quests held, the current
-// reality, the vault quantities (the server's shared vault), the profile and the heroes; a scripted status makes the
-// next call of a code fail. The server's side of a quest's task is played by CompleteQuestTask, which pushes the
-// finished progress. Installed on a FakeGameServer by Install; called on the plug-in's thread, so it locks.
+// loadout (290). Each reads and changes the records of the server's world (the quests held, the current reality, the
+// vault, the profile and the heroes) and answers with the records it changes; a scripted status makes the next call
+// of a code fail. The server's side of a quest's task is played by CompleteQuestTask, which pushes the finished
+// progress of any quest the player holds. Installed on a FakeGameServer by Install; called on the plug-in's thread, so
+// it locks.
 
 #include "plugin/fakegame/ScriptableHandlers.h"
 #include "protocol/core/EncounterCommon.msg.h"
@@ -36,8 +37,8 @@ public:
     static constexpr std::int32_t kClaimQuestReward = 352;
     static constexpr std::int32_t kSwitchReality = 355;
 
-    // Starts from the new player's records and the templates of data and answers the six codes on server, which
-    // must outlive the handlers (it owns them).
+    // Reads the templates of data and answers the six codes on server, which must outlive the handlers (it owns
+    // them).
     static std::shared_ptr<FakeChoiceHandlers> Install(FakeGameServer& server, const FakeGameData& data);
 
     // Sets the held quest's progress to its task's threshold and pushes the changed record, as the server does
@@ -74,9 +75,6 @@ private:
     std::map<std::string, std::vector<std::pair<std::string, std::int32_t>>> m_costBoxes;
     std::map<std::string, std::string> m_encounterGivers; // quest giver encounter to its quest giver
     std::map<std::string, std::int32_t> m_questLimits;    // source name ("SPAWN") to its quest limit
-    std::map<std::string, std::string> m_quests;          // quest id to serialized record
-    std::shared_ptr<std::string> m_profile;      // the server's one profile record (FakeGameServer::SharedProfile)
-    std::map<std::string, std::string> m_heroes; // key to serialized hero record
 };
 
 } // namespace Ruvadi::Plugin::FakeGame

@@ -1,6 +1,7 @@
 #include "plugin/fakegame/FakeCinematicHandlers.h"
 
 #include "plugin/fakegame/FakeGameServer.h"
+#include "plugin/fakegame/FakeWorld.h"
 #include "plugin/fakegame/StatusAnswer.h"
 #include "protocol/gamerpc/CinematicRpc.msg.h"
 #include "protocol/inventory/RuvadiInventory.msg.h"
@@ -21,15 +22,9 @@ MutatingAnswer Answering(StatusCode status)
 
 } // namespace
 
-std::shared_ptr<FakeCinematicHandlers> FakeCinematicHandlers::Install(FakeGameServer& server, const FakeGameData& data)
+std::shared_ptr<FakeCinematicHandlers> FakeCinematicHandlers::Install(FakeGameServer& server, const FakeGameData&)
 {
     auto handlers = std::make_shared<FakeCinematicHandlers>(server);
-    for (const auto& bytes : data.InventoryItems)
-    {
-        const auto item = RuvadiInventoryItemProto::ParseFrom(bytes);
-        if (item && item->TypeCase() == RuvadiInventoryItemProto::TypeOneofCase::CompletedCinematic)
-            handlers->m_completed.insert(item->CompletedCinematic().Id);
-    }
     server.SetMutatingHandler(kCineComplete,
                               [handlers](std::int32_t, std::string_view request) { return handlers->Handle(request); });
     return handlers;
@@ -48,8 +43,7 @@ void FakeCinematicHandlers::SetUnanswered(bool unanswered)
 
 bool FakeCinematicHandlers::Completed(std::string_view cineId) const
 {
-    std::lock_guard lock(m_lock);
-    return m_completed.find(cineId) != m_completed.end();
+    return m_server.World()->Find(RuvadiInventoryItemProto::TypeOneofCase::CompletedCinematic, cineId).has_value();
 }
 
 std::vector<FakeCinematicHandlers::Report> FakeCinematicHandlers::Reports() const
@@ -71,11 +65,10 @@ MutatingAnswer FakeCinematicHandlers::Handle(std::string_view request)
     for (const auto& choice : asked->ChoicesSelected)
         report.Choices.emplace_back(choice.DecisionId, choice.OptionId);
     m_reports.push_back(std::move(report));
-    m_completed.insert(asked->CineId);
     RuvadiInventoryItemProto record;
     record.MutableCompletedCinematic().Id = asked->CineId;
     auto answer = Answering(StatusCode::SUCCESS);
-    answer.ChangedItems.push_back(record.ToByteArray());
+    answer.ChangedItems.push_back(m_server.World()->Put(record));
     return answer;
 }
 

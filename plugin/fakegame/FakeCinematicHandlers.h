@@ -56,7 +56,6 @@ private:
 
     FakeGameServer& m_server;
     mutable std::mutex m_lock;
-    std::set<std::string, std::less<>> m_completed;
     std::vector<Report> m_reports;
     StatusScript m_script;
 };

@@ -1,7 +1,7 @@
 #include "plugin/fakegame/FakeCombatHandlers.h"
 
 #include "plugin/fakegame/FakeGameServer.h"
-#include "plugin/fakegame/FakeVault.h"
+#include "plugin/fakegame/FakeWorld.h"
 #include "protocol/gamerpc/CombatSystemRpc.msg.h"
 #include "protocol/gamerpc/RewardSystemRpc.msg.h"
 #include "protocol/inventory/RuvadiInventory.msg.h"
@@ -71,11 +71,10 @@ MutatingAnswer Down()
 std::shared_ptr<FakeCombatHandlers> FakeCombatHandlers::Install(FakeGameServer& server, const FakeGameData& data)
 {
     auto combat = std::make_shared<FakeCombatHandlers>();
-    combat->m_profile = server.SharedProfile();
+    combat->m_world = server.World();
     for (const auto& entry : data.Templates)
         if (std::string_view(entry.TemplateId).starts_with(kEncounterPrefix))
             combat->m_encounters.insert(entry.TemplateId.substr(kEncounterPrefix.size()));
-    combat->m_vault = server.Vault();
     for (const auto code : {kFactionBaseAttack, kStartCombat, kResolveCombat, kAbilityUsedCombat})
         server.SetMutatingHandler(code, [combat](std::int32_t asked, std::string_view request)
                                   { return combat->Handle(asked, request); });
@@ -207,15 +206,13 @@ MutatingAnswer FakeCombatHandlers::Resolve(std::string_view request)
         box.SuccessLevel = asked->SuccessLevel;
         box.RefRbRewardBox = reward.Box;
         box.Reward.emplace_back().Item = std::move(item);
-        answer.ChangedItems.push_back(m_vault->Add(reward.Item, reward.Quantity));
+        answer.ChangedItems.push_back(m_world->AddToVault(reward.Item, reward.Quantity));
     }
     // The damage the fight reports stays with the player until healed.
-    auto profile = RuvadiInventoryItemProto::ParseFrom(*m_profile);
-    RuvadiInventoryItemProto record = profile ? std::move(*profile) : RuvadiInventoryItemProto{};
+    auto record = m_world->Profile();
     record.MutablePlayerProfile().HealthDamage = asked->PlayerHealthDamage;
     record.MutablePlayerProfile().ShieldsDamage = asked->PlayerShieldDamage;
-    *m_profile = record.ToByteArray();
-    answer.ChangedItems.push_back(*m_profile);
+    answer.ChangedItems.push_back(m_world->Put(record));
     if (m_campaignSettle && asked->MetadataCase() == Rpc::ResolveCombatRequestProto::MetadataOneofCase::EncounterData &&
         asked->EncounterData().Source)
         for (auto& changed : m_campaignSettle(*asked->EncounterData().Source, asked->SuccessLevel))

@@ -28,7 +28,7 @@ namespace Ruvadi::Plugin::FakeGame
 {
 
 class FakeGameServer;
-class SharedVault;
+class FakeWorld;
 struct FakeGameData;
 struct MutatingAnswer;
 
@@ -62,7 +62,7 @@ public:
         Protos::Websocket::EnemyPOIAttackResponse Response{};
     };
 
-    // Starts from the new player's records and the templates of data and answers the four codes on server.
+    // Reads the encounters of data's templates and answers the four codes on server, over the records of its world.
     static std::shared_ptr<FakeCombatHandlers> Install(FakeGameServer& server, const FakeGameData& data);
 
     // The records that settling a fight of this encounter source changes besides the fight's own (a campaign
@@ -90,10 +90,9 @@ private:
     [[nodiscard]] MutatingAnswer FactionBase(std::string_view request);
 
     mutable std::mutex m_lock;
-    std::set<std::string> m_encounters;     // the encounter names of its world ("ENC_" templates)
-    std::set<std::string> m_openFights;     // tokens handed out, not yet settled
-    std::shared_ptr<SharedVault> m_vault;   // the server's shared vault, which the fight rewards go to
-    std::shared_ptr<std::string> m_profile; // the server's one profile record (FakeGameServer::SharedProfile)
+    std::set<std::string> m_encounters; // the encounter names of its world ("ENC_" templates)
+    std::set<std::string> m_openFights; // tokens handed out, not yet settled
+    std::shared_ptr<FakeWorld> m_world; // the server's world: the fight rewards and the damage go to its records
     std::int64_t m_nextToken = 1;
     Fault m_startFault = Fault::None;
     Fault m_resolveFault = Fault::None;

@@ -1,6 +1,7 @@
 #include "plugin/fakegame/FakeCraftHandlers.h"
 
 #include "plugin/fakegame/FakeGameServer.h"
+#include "plugin/fakegame/FakeWorld.h"
 #include "protocol/gamerpc/BlueprintRpc.msg.h"
 #include "protocol/gamerpc/TrainingRpc.msg.h"
 #include "protocol/gmt/Conditional.msg.h"
@@ -21,6 +22,7 @@ namespace
 
 using Protos::StatusCode;
 using Protos::Inventory::RuvadiInventoryItemProto;
+using Kind = RuvadiInventoryItemProto::TypeOneofCase;
 namespace Gmt = Protos::Gmt;
 namespace Rpc = Protos::Rpc;
 
@@ -125,6 +127,15 @@ bool TierConditionHolds(const Gmt::ConditionalProto& condition, const std::strin
     }
 }
 
+// The player's heroes by id (serialized PlayerCharacter), as the conditions read them.
+std::map<std::string, std::string> HeroesOf(const FakeWorld& world)
+{
+    std::map<std::string, std::string> heroes;
+    for (const auto& record : world.All(Kind::PlayerCharacter))
+        heroes[record.PlayerCharacter().RefCiCharacterInfo] = record.PlayerCharacter().ToByteArray();
+    return heroes;
+}
+
 } // namespace
 
 std::shared_ptr<FakeCraftHandlers> FakeCraftHandlers::Install(FakeGameServer& server, const FakeGameData& data)
@@ -162,22 +173,6 @@ std::shared_ptr<FakeCraftHandlers> FakeCraftHandlers::Install(FakeGameServer& se
                 lines.emplace_back(item.RefViItem, item.Count);
         }
     }
-    using Record = RuvadiInventoryItemProto::TypeOneofCase;
-    for (const auto& bytes : data.InventoryItems)
-    {
-        const auto item = RuvadiInventoryItemProto::ParseFrom(bytes);
-        if (!item)
-            continue;
-        if (item->TypeCase() == Record::PlayerVaultItem)
-            crafts->m_vault[item->PlayerVaultItem().RefViId] = item->PlayerVaultItem().Quantity;
-        else if (item->TypeCase() == Record::PlayerCharacter)
-            crafts->m_heroes[item->PlayerCharacter().RefCiCharacterInfo] = item->PlayerCharacter().ToByteArray();
-        else if (item->TypeCase() == Record::PlayerAvatarCollectable)
-        {
-            const auto& record = item->PlayerAvatarCollectable();
-            (record.IsBlueprint ? crafts->m_blueprints : crafts->m_owned).insert(record.RefAvcoId);
-        }
-    }
     for (const auto code : {kCompleteTier, kCraftBlueprint})
         server.SetMutatingHandler(code, [crafts](std::int32_t asked, std::string_view request)
                                   { return crafts->Handle(asked, request); });
@@ -186,15 +181,18 @@ std::shared_ptr<FakeCraftHandlers> FakeCraftHandlers::Install(FakeGameServer& se
 
 std::int32_t FakeCraftHandlers::Held(const std::string& vaultItemId) const
 {
-    std::lock_guard lock(m_lock);
-    const auto found = m_vault.find(vaultItemId);
-    return found != m_vault.end() ? found->second : 0;
+    return m_server->World()->Held(vaultItemId);
 }
 
 bool FakeCraftHandlers::Owns(const std::string& collectableId) const
 {
-    std::lock_guard lock(m_lock);
-    return m_owned.contains(collectableId);
+    return HoldsCollectable(collectableId, false);
+}
+
+bool FakeCraftHandlers::HoldsCollectable(const std::string& collectableId, bool blueprint) const
+{
+    const auto held = m_server->World()->Find(Kind::PlayerAvatarCollectable, collectableId);
+    return held && held->PlayerAvatarCollectable().IsBlueprint == blueprint;
 }
 
 MutatingAnswer FakeCraftHandlers::Handle(std::int32_t code, std::string_view request)
@@ -232,7 +230,7 @@ bool FakeCraftHandlers::Available(const std::string& conditionId, const std::str
     if (found == m_conditions.end())
         return false;
     const auto condition = Gmt::ConditionalProto::ParseFrom(found->second);
-    return condition && TierConditionHolds(*condition, heroId, m_heroes);
+    return condition && TierConditionHolds(*condition, heroId, HeroesOf(*m_server->World()));
 }
 
 MutatingAnswer FakeCraftHandlers::CompleteTier(std::string_view request)
@@ -241,16 +239,14 @@ MutatingAnswer FakeCraftHandlers::CompleteTier(std::string_view request)
     if (!asked || asked->TierIndex < 0)
         return Answer(kCompleteTier, StatusCode::ERR);
     const auto tier = m_tiers.find({asked->CharacterId, asked->NodeId, asked->TierIndex});
-    const auto heroRecord = m_heroes.find(asked->CharacterId);
-    if (tier == m_tiers.end() || heroRecord == m_heroes.end())
+    auto record = m_server->World()->Find(Kind::PlayerCharacter, asked->CharacterId);
+    if (tier == m_tiers.end() || !record)
         return Answer(kCompleteTier, StatusCode::ERR);
-    auto hero = Protos::Inventory::PlayerCharacter::ParseFrom(heroRecord->second);
-    if (!hero)
-        return Answer(kCompleteTier, StatusCode::ERR);
+    auto* hero = &record->MutablePlayerCharacter();
     auto& progress = hero->TrainingStatus.Mutable().NodeStatus[asked->NodeId].TierProgress;
     const auto index = static_cast<std::size_t>(asked->TierIndex);
     const bool tierDone = index < progress.size() && progress[index] > 0;
-    if (tierDone || (!tier->second.Collectable.empty() && m_owned.contains(tier->second.Collectable)))
+    if (tierDone || (!tier->second.Collectable.empty() && Owns(tier->second.Collectable)))
         return Answer(kCompleteTier, StatusCode::ERR_TRYING_TO_CRAFT_BLUEPRINT_WHEN_WE_ALREADY_HAVE_ITEM);
     if (!Available(tier->second.Availability, asked->CharacterId))
         return Answer(kCompleteTier, StatusCode::ERR);
@@ -261,10 +257,7 @@ MutatingAnswer FakeCraftHandlers::CompleteTier(std::string_view request)
     if (progress.size() <= index)
         progress.resize(index + 1, 0);
     progress[index] = 1;
-    heroRecord->second = hero->ToByteArray();
-    RuvadiInventoryItemProto record;
-    record.SetPlayerCharacter(std::move(*hero));
-    answer.ChangedItems.push_back(record.ToByteArray());
+    answer.ChangedItems.push_back(m_server->World()->Put(*record));
     if (!tier->second.Collectable.empty())
         Grant(tier->second.Collectable, answer);
     return answer;
@@ -276,15 +269,14 @@ MutatingAnswer FakeCraftHandlers::CraftBlueprint(std::string_view request)
     if (!asked)
         return Answer(kCraftBlueprint, StatusCode::ERR);
     const auto cost = m_blueprintCosts.find(asked->AvcoRef);
-    if (cost == m_blueprintCosts.end() || !m_blueprints.contains(asked->AvcoRef))
-        return Answer(kCraftBlueprint, m_owned.contains(asked->AvcoRef)
+    if (cost == m_blueprintCosts.end() || !HoldsCollectable(asked->AvcoRef, true))
+        return Answer(kCraftBlueprint, Owns(asked->AvcoRef)
                                            ? StatusCode::ERR_TRYING_TO_CRAFT_BLUEPRINT_WHEN_WE_ALREADY_HAVE_ITEM
                                            : StatusCode::ERR);
     MutatingAnswer answer = Answer(kCraftBlueprint, StatusCode::SUCCESS);
     if (!Pay(cost->second, answer))
         return Answer(kCraftBlueprint, StatusCode::ERR_INSUFFICIENT_ITEMS_FOR_COST_BOX);
-    m_blueprints.erase(asked->AvcoRef);
-    Grant(asked->AvcoRef, answer);
+    Grant(asked->AvcoRef, answer); // the blueprint record becomes the collectable
     return answer;
 }
 
@@ -293,31 +285,22 @@ bool FakeCraftHandlers::Pay(const std::string& costBoxId, MutatingAnswer& answer
     const auto box = m_costBoxes.find(costBoxId);
     if (box == m_costBoxes.end())
         return costBoxId.empty(); // nothing to pay; a box it does not know cannot be paid
+    auto& world = *m_server->World();
     for (const auto& [item, count] : box->second)
-        if (m_vault[item] < count)
+        if (world.Held(item) < count)
             return false;
     for (const auto& [item, count] : box->second)
-    {
-        auto& held = m_vault[item];
-        held -= count;
-        Protos::Inventory::PlayerVaultItem stack;
-        stack.RefViId = item;
-        stack.Quantity = held;
-        RuvadiInventoryItemProto record;
-        record.SetPlayerVaultItem(std::move(stack));
-        answer.ChangedItems.push_back(record.ToByteArray());
-    }
+        answer.ChangedItems.push_back(world.AddToVault(item, -count));
     return true;
 }
 
 void FakeCraftHandlers::Grant(const std::string& collectableId, MutatingAnswer& answer)
 {
-    m_owned.insert(collectableId);
     Protos::Inventory::PlayerAvatarCollectableProto owned;
     owned.RefAvcoId = collectableId;
     RuvadiInventoryItemProto record;
     record.SetPlayerAvatarCollectable(std::move(owned));
-    answer.ChangedItems.push_back(record.ToByteArray());
+    answer.ChangedItems.push_back(m_server->World()->Put(record));
 }
 
 } // namespace Ruvadi::Plugin::FakeGame

@@ -4,7 +4,8 @@
 // blueprint record into the collectable. A tier completes when the hero is the player's, the tier is not complete
 // yet, its availability condition holds (the subset TierConditionHolds reads) and the vault pays its cost box; the
 // answer then records the tier in the hero's TierProgress (earlier tiers not reached stay 0) and grants an avatar
-// collectable effect. Each answer carries the changed vault, hero and collectable records as the server's delta. A
+// collectable effect. The heroes, the vault and the collectables are the server's world's, which the answer changes;
+// it carries the changed vault, hero and collectable records as the server's delta. A
 // tier or blueprint it does not know answers ERR, an unmet availability ERR, and so does a hero the player lacks, a
 // cost the vault cannot pay ERR_INSUFFICIENT_ITEMS_FOR_COST_BOX, a collectable or tier already held
 // ERR_TRYING_TO_CRAFT_BLUEPRINT_WHEN_WE_ALREADY_HAVE_ITEM. Each tier call prints "fake game:
@@ -17,7 +18,6 @@
 #include <cstdint>
 #include <map>
 #include <memory>
-#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -35,8 +35,8 @@ public:
     static constexpr std::int32_t kCompleteTier = 280;
     static constexpr std::int32_t kCraftBlueprint = 510;
 
-    // Reads the tiers, collectables and cost boxes of the templates and the vault and collectable records of the new
-    // player in data, and answers the two codes on server, which must outlive the handlers (it owns them).
+    // Reads the tiers, collectables and cost boxes of the templates in data, and answers the two codes on server,
+    // which must outlive the handlers (it owns them).
     static std::shared_ptr<FakeCraftHandlers> Install(FakeGameServer& server, const FakeGameData& data);
 
     [[nodiscard]] std::int32_t Held(const std::string& vaultItemId) const;
@@ -62,6 +62,8 @@ private:
     void Grant(const std::string& collectableId, MutatingAnswer& answer);
     // The availability condition of a tier for its hero: an empty id holds, an unknown id does not.
     [[nodiscard]] bool Available(const std::string& conditionId, const std::string& heroId) const;
+    // Whether the world holds the collectable as the player's own (owned) or as a blueprint still to craft.
+    [[nodiscard]] bool HoldsCollectable(const std::string& collectableId, bool blueprint) const;
 
     FakeGameServer* m_server = nullptr; // outlives the handlers (it owns them)
     // Keyed by hero, node and tier index.
@@ -69,10 +71,6 @@ private:
     std::map<std::string, std::string> m_blueprintCosts; // collectable id -> cost box id
     std::map<std::string, CostBox> m_costBoxes;
     std::map<std::string, std::string> m_conditions; // condition id -> serialized ConditionalProto
-    std::map<std::string, std::string> m_heroes;     // hero id -> serialized PlayerCharacter
-    std::map<std::string, std::int32_t> m_vault;
-    std::set<std::string> m_owned;
-    std::set<std::string> m_blueprints;
 };
 
 } // namespace Ruvadi::Plugin::FakeGame

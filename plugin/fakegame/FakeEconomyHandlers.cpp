@@ -2,7 +2,7 @@
 
 #include "core/LogGroup.h"
 #include "plugin/fakegame/FakeGameServer.h"
-#include "plugin/fakegame/FakeVault.h"
+#include "plugin/fakegame/FakeWorld.h"
 #include "protocol/gamerpc/BeaconRpc.msg.h"
 #include "protocol/gamerpc/BriefcaseRpc.msg.h"
 #include "protocol/gmt/GameMasterTemplate.msg.h"
@@ -61,10 +61,9 @@ MutatingAnswer Answer(std::int32_t code, std::string_view item, std::int32_t qua
 
 } // namespace
 
-std::shared_ptr<FakeEconomyHandlers> FakeEconomyHandlers::Install(FakeGameServer& server, const FakeGameData& data,
-                                                                  std::shared_ptr<SharedVault> vault)
+std::shared_ptr<FakeEconomyHandlers> FakeEconomyHandlers::Install(FakeGameServer& server, const FakeGameData& data)
 {
-    auto handlers = std::make_shared<FakeEconomyHandlers>(std::move(vault));
+    auto handlers = std::make_shared<FakeEconomyHandlers>(server.World());
     for (const auto& entry : data.Templates)
     {
         const auto envelope = Protos::Gmt::RuvadiGMTProto::ParseFrom(entry.Data);
@@ -138,13 +137,13 @@ MutatingAnswer FakeEconomyHandlers::OpenBriefcase(std::string_view request)
     const auto briefcase = m_briefcases.find(id);
     if (briefcase == m_briefcases.end() || quantity < 1)
         return Answer(kOpenBriefcase, id, quantity, StatusCode::ERR, nullptr);
-    if (m_vault->Held(id) < quantity)
+    if (m_world->Held(id) < quantity)
         return Answer(kOpenBriefcase, id, quantity, StatusCode::ERR, nullptr);
     Amounts spent{{id, quantity}};
     for (const auto& [costItem, count] : briefcase->second.Cost)
     {
         const std::int64_t needed = static_cast<std::int64_t>(count) * quantity;
-        if (needed > m_vault->Held(costItem))
+        if (needed > m_world->Held(costItem))
             return Answer(kOpenBriefcase, id, quantity, StatusCode::ERR, nullptr);
         spent.emplace_back(costItem, static_cast<std::int32_t>(needed));
     }
@@ -163,7 +162,7 @@ MutatingAnswer FakeEconomyHandlers::TriggerBeacon(std::string_view request)
     if (const auto scripted = TakeStatus(kTriggerBeacon))
         return Answer(kTriggerBeacon, id, 1, *scripted, nullptr);
     const auto beacon = m_beacons.find(id);
-    if (beacon == m_beacons.end() || m_vault->Held(id) < 1)
+    if (beacon == m_beacons.end() || m_world->Held(id) < 1)
         return Answer(kTriggerBeacon, id, 1, StatusCode::ERR, nullptr);
     auto [changed, rewards] = Apply({{id, 1}}, beacon->second, 1);
     auto answer = Answer(kTriggerBeacon, id, 1, StatusCode::SUCCESS, &rewards);
@@ -176,7 +175,7 @@ FakeEconomyHandlers::Apply(const Amounts& spent, const std::string& boxId, std::
 {
     std::map<std::string, std::string> changed; // item id to its record after every change, each once
     for (const auto& [item, quantity] : spent)
-        changed[item] = m_vault->Add(item, -quantity);
+        changed[item] = m_world->AddToVault(item, -quantity);
     Rpc::RewardBoxResultsProto rewards;
     rewards.SuccessLevel = Rpc::SuccessLevel::SUCCESSLEVEL_STANDARD;
     rewards.RefRbRewardBox = boxId;
@@ -186,7 +185,7 @@ FakeEconomyHandlers::Apply(const Amounts& spent, const std::string& boxId, std::
             const std::int64_t granted = static_cast<std::int64_t>(quantity) * times;
             const auto amount =
                 static_cast<std::int32_t>(std::min<std::int64_t>(granted, std::numeric_limits<std::int32_t>::max()));
-            changed[item] = m_vault->Add(item, amount);
+            changed[item] = m_world->AddToVault(item, amount);
             auto& award = rewards.Reward.emplace_back();
             award.Item.Mutable().MutablePlayerVaultItem().RefViId = item;
             award.Item.Mutable().MutablePlayerVaultItem().Quantity = amount;

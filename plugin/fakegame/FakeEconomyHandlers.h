@@ -3,7 +3,7 @@
 // cost box item held for the quantity, then the briefcases and their keys spent and the briefcase's reward box
 // granted once per briefcase) and a beacon (TRIGGER_BEACON 305: the beacon held, then spent and its reward box
 // granted). Each checks before it changes anything: a refusal answers its status and changes nothing. The quantities
-// live in the server's shared vault. By script the next call of a code is refused with a status, or fails in
+// live in the server's world's vault. By script the next call of a code is refused with a status, or fails in
 // transport. Every answer prints "fake game: {METHOD} {item} x{n} -> {status}". Installed on a FakeGameServer by
 // Install; called on the plug-in's thread, so it locks.
 
@@ -23,7 +23,7 @@ namespace Ruvadi::Plugin::FakeGame
 {
 
 class FakeGameServer;
-class SharedVault;
+class FakeWorld;
 struct FakeGameData;
 struct MutatingAnswer;
 
@@ -34,11 +34,10 @@ public:
     static constexpr std::int32_t kTriggerBeacon = 305;
 
     // Reads the briefcases, beacons and reward boxes of data's templates and answers the two codes on server, whose
-    // shared vault holds the quantities; server must outlive the handlers (it owns them).
-    static std::shared_ptr<FakeEconomyHandlers> Install(FakeGameServer& server, const FakeGameData& data,
-                                                        std::shared_ptr<SharedVault> vault);
+    // world holds the quantities; server must outlive the handlers (it owns them).
+    static std::shared_ptr<FakeEconomyHandlers> Install(FakeGameServer& server, const FakeGameData& data);
 
-    explicit FakeEconomyHandlers(std::shared_ptr<SharedVault> vault) : m_vault(std::move(vault)) {}
+    explicit FakeEconomyHandlers(std::shared_ptr<FakeWorld> world) : m_world(std::move(world)) {}
 
 private:
     // A vault item and its quantity.
@@ -57,7 +56,7 @@ private:
     [[nodiscard]] std::pair<std::vector<std::string>, Protos::Rpc::RewardBoxResultsProto>
     Apply(const Amounts& spent, const std::string& boxId, std::int32_t times);
 
-    std::shared_ptr<SharedVault> m_vault;
+    std::shared_ptr<FakeWorld> m_world;
     std::map<std::string, Briefcase> m_briefcases; // vault item id to its cost and reward
     std::map<std::string, std::string> m_beacons;  // vault item id to its reward box id
     std::map<std::string, Amounts> m_rewardBoxes;  // reward box id to the vault items it grants

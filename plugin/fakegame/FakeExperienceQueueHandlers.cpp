@@ -1,6 +1,7 @@
 #include "plugin/fakegame/FakeExperienceQueueHandlers.h"
 
 #include "plugin/fakegame/FakeGameServer.h"
+#include "plugin/fakegame/FakeWorld.h"
 #include "plugin/fakegame/StatusAnswer.h"
 #include "protocol/gamerpc/PlayerExperienceQueueRpc.msg.h"
 #include "protocol/gmt/GameMasterTemplate.msg.h"
@@ -41,13 +42,6 @@ std::shared_ptr<FakeExperienceQueueHandlers> FakeExperienceQueueHandlers::Instal
             envelope->MessageTypeCase() == Protos::Gmt::RuvadiGMTProto::MessageTypeOneofCase::PlayerExperienceQueue)
             handlers->m_queues.insert(entry.TemplateId.substr(kQueuePrefix.size()));
     }
-    for (const auto& bytes : data.InventoryItems)
-    {
-        const auto item = RuvadiInventoryItemProto::ParseFrom(bytes);
-        if (item && item->TypeCase() == RuvadiInventoryItemProto::TypeOneofCase::PlayerEntitlement &&
-            item->PlayerEntitlement().Value > 0)
-            handlers->m_finished.insert(item->PlayerEntitlement().Id);
-    }
     server.SetMutatingHandler(kResolvePlayerExperienceQueue,
                               [handlers](std::int32_t, std::string_view request) { return handlers->Handle(request); });
     return handlers;
@@ -66,8 +60,9 @@ std::string FakeExperienceQueueHandlers::OnboardingOfferRecord()
 
 bool FakeExperienceQueueHandlers::Finished(std::string_view name) const
 {
-    std::lock_guard lock(m_lock);
-    return m_finished.find(name) != m_finished.end();
+    // A queue the player finished is an entitlement of its name that is granted.
+    const auto held = m_server.World()->Find(RuvadiInventoryItemProto::TypeOneofCase::PlayerEntitlement, name);
+    return held && held->PlayerEntitlement().Value > 0;
 }
 
 std::vector<std::string> FakeExperienceQueueHandlers::Resolved() const
@@ -94,9 +89,8 @@ MutatingAnswer FakeExperienceQueueHandlers::Handle(std::string_view request)
     if (const auto scripted = TakeStatus(kResolvePlayerExperienceQueue))
         return answering(*scripted);
     // Only a queue of the templates that the player has not finished is recorded.
-    if (!asked || m_queues.find(name) == m_queues.end() || m_finished.find(name) != m_finished.end())
+    if (!asked || m_queues.find(name) == m_queues.end() || Finished(name))
         return answering(StatusCode::ERR);
-    m_finished.insert(name);
     m_resolved.push_back(name);
     RuvadiInventoryItemProto record;
     auto& entitlement = record.MutablePlayerEntitlement();
@@ -105,8 +99,7 @@ MutatingAnswer FakeExperienceQueueHandlers::Handle(std::string_view request)
     entitlement.TimeGranted = kGrantedAtMillis;
     entitlement.Value = 1;
     auto answer = answering(StatusCode::SUCCESS);
-    answer.ChangedItems.push_back(record.ToByteArray());
-    m_server.KeepRecords(answer.ChangedItems);
+    answer.ChangedItems.push_back(m_server.World()->Put(record));
     return answer;
 }
 

@@ -57,7 +57,6 @@ private:
 
     FakeGameServer& m_server;
     std::set<std::string, std::less<>> m_queues;
-    std::set<std::string, std::less<>> m_finished;
     std::vector<std::string> m_resolved;
 };
 

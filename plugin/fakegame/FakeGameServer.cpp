@@ -24,8 +24,8 @@
 #include "plugin/fakegame/FakeStoreSlotHandlers.h"
 #include "plugin/fakegame/FakeTeamUpHandlers.h"
 #include "plugin/fakegame/FakeTutorialHandlers.h"
-#include "plugin/fakegame/FakeVault.h"
 #include "plugin/fakegame/FakeVaultHandlers.h"
+#include "plugin/fakegame/FakeWorld.h"
 #include "plugin/fakegame/RpcBoundary.h"
 #include "plugin/fakegame/WireShape.h"
 #include "protocol/core/RuvadiClientSettings.msg.h"
@@ -33,6 +33,7 @@
 #include "protocol/gamerpc/TeamUpServiceRpc.msg.h"
 #include "protocol/gmt/GameMasterTemplate.msg.h"
 #include "protocol/inventory/InventoryRecordKeys.h"
+#include "protocol/inventory/RuvadiInventory.msg.h"
 #include "protocol/platform/GameGmtActions.msg.h"
 #include "protocol/platform/GameMasterRpc.msg.h"
 #include "protocol/platform/GamePlayerActions.msg.h"
@@ -42,6 +43,7 @@
 #include <cctype>
 #include <cmath>
 #include <iterator>
+#include <utility>
 
 namespace Ruvadi::Plugin::FakeGame
 {
@@ -65,6 +67,8 @@ constexpr auto kDownloadTemplates =
 constexpr auto kGetInventory = static_cast<std::int32_t>(Platform::GamePlayerAction::GET_INVENTORY);
 constexpr std::size_t kMinCodename = 3;
 constexpr std::size_t kMaxCodename = 15;
+// The server record of the player in the world, a ClientPlayerProto; absent until the player is made.
+constexpr std::string_view kPlayerRecord = "player";
 
 // The fixtures are shipped with the build and only read: links are followed, but a FIFO or device is never opened.
 Core::Result<std::string> ReadFile(const std::string& path)
@@ -73,6 +77,15 @@ Core::Result<std::string> ReadFile(const std::string& path)
     if (!read.Result.Ok())
         return Core::Result<std::string>::Fail(Core::ErrorCode::NotFound, read.Result.Message);
     return std::move(read.Bytes);
+}
+
+// The player the fake makes, before it has a code name.
+ClientPlayerProto NewPlayer()
+{
+    ClientPlayerProto player;
+    player.PlayerId = FakeGameServer::kFakePlayerId;
+    player.CreationTimeMs = 1700000000000;
+    return player;
 }
 
 bool ValidCodename(std::string_view name)
@@ -206,8 +219,10 @@ std::span<const Method> FakeGameServer::MutatingMethods()
     return kMethods;
 }
 
-FakeGameServer::FakeGameServer(const Native::KestroFakeControl& control, FakeGameData data)
-    : m_control(control), m_data(std::move(data))
+FakeGameServer::FakeGameServer(const Native::KestroFakeControl& control, FakeGameData data,
+                               std::shared_ptr<FakeWorld> world)
+    : m_control(control), m_data(std::move(data)),
+      m_world(world ? std::move(world) : std::make_shared<FakeWorld>(m_data.InventoryItems))
 {
 }
 
@@ -250,19 +265,11 @@ void FakeGameServer::Install()
                                PushTeamMateLocations(*parsed, updates);
                            return answer;
                        });
-    for (const auto& bytes : m_data.InventoryItems)
-        if (const auto item = Protos::Inventory::RuvadiInventoryItemProto::ParseFrom(bytes);
-            item && item->TypeCase() == Protos::Inventory::RuvadiInventoryItemProto::TypeOneofCase::PlayerProfile)
-        {
-            *m_profile = bytes;
-            break;
-        }
-    m_vault = std::make_shared<SharedVault>(m_data.InventoryItems); // before the handlers that change it
     m_heroes = FakeHeroHandlers::Install(*this, m_data);
     m_messages = FakeMessageHandlers::Install(*this, m_data);
     m_choices = FakeChoiceHandlers::Install(*this, m_data);
     m_cinematics = FakeCinematicHandlers::Install(*this, m_data);
-    m_allowances = FakeAllowanceHandlers::Install(*this, m_data, m_vault);
+    m_allowances = FakeAllowanceHandlers::Install(*this, m_data);
     m_playerSettings = FakePlayerSettingsHandlers::Install(*this, m_data);
     m_teamUp = FakeTeamUpHandlers::Install(*this, m_control, m_data);
     m_localMap = FakeLocalMapHandlers::Install(*this, m_data);
@@ -276,14 +283,14 @@ void FakeGameServer::Install()
     m_combat->SetCampaignSettle(
         [campaigns = m_campaigns](const Protos::Common::EncounterSource& source, Rpc::SuccessLevel level)
         { return campaigns->SettleEncounter(source, level); });
-    m_economy = FakeEconomyHandlers::Install(*this, m_data, m_vault);
-    m_vaultScreens = FakeVaultHandlers::Install(*this, m_data, m_vault);
-    m_storeSlots = FakeStoreSlotHandlers::Install(*this, m_data, m_vault);
-    m_heroicChoices = FakeHeroicChoiceHandlers::Install(*this, m_data, m_vault);
-    m_incidents = FakeIncidentHandlers::Install(*this, m_data, m_vault);
+    m_economy = FakeEconomyHandlers::Install(*this, m_data);
+    m_vaultScreens = FakeVaultHandlers::Install(*this, m_data);
+    m_storeSlots = FakeStoreSlotHandlers::Install(*this, m_data);
+    m_heroicChoices = FakeHeroicChoiceHandlers::Install(*this, m_data);
+    m_incidents = FakeIncidentHandlers::Install(*this, m_data);
     // After the choices' handlers, whose consumption it passes on for every item that is not an away mission's.
     m_missions = FakeMissionHandlers::Install(*this, m_data);
-    m_riftRescues = FakeRiftRescueHandlers::Install(*this, m_data, m_vault);
+    m_riftRescues = FakeRiftRescueHandlers::Install(*this, m_data);
 }
 
 void FakeGameServer::AddCallLine(std::string_view method, std::string_view id, std::string_view status)
@@ -374,9 +381,10 @@ void FakeGameServer::PushRecords(const std::vector<std::string>& items, const st
 {
     update.Status = StatusCode::SUCCESS;
     {
+        FakeWorld::Batch batch(*m_world);
         std::lock_guard lock(m_lock);
         // Against the last time the server sent: the client applies the push on top of what it holds.
-        update.InventoryDelta = Delta(m_inventoryTime, items, deletedKeys);
+        update.InventoryDelta = Delta(m_world->InventoryTime(), items, deletedKeys);
     }
     Push({update});
 }
@@ -389,14 +397,23 @@ FakeGameData FakeGameServer::Data() const
 
 std::int64_t FakeGameServer::InventoryTime() const
 {
-    std::lock_guard lock(m_lock);
-    return m_inventoryTime;
+    return m_world->InventoryTime();
 }
 
 std::string FakeGameServer::Codename() const
 {
     std::lock_guard lock(m_lock);
-    return m_codename;
+    const auto player = PlayerLocked();
+    return player ? player->Codename : m_unmadeCodename;
+}
+
+std::optional<ClientPlayerProto> FakeGameServer::PlayerLocked() const
+{
+    const auto bytes = m_world->ServerRecord(kPlayerRecord);
+    if (!bytes)
+        return std::nullopt;
+    auto player = ClientPlayerProto::ParseFrom(*bytes);
+    return player ? std::optional<ClientPlayerProto>(std::move(*player)) : std::nullopt;
 }
 
 std::int32_t FakeGameServer::LocationUpdates() const
@@ -410,7 +427,12 @@ std::int32_t FakeGameServer::Answer(void* user, std::int32_t method, const std::
 {
     return AnswerAtBoundary(body, size, write, writeContext,
                             [&](std::string_view request, std::string& reply)
-                            { return static_cast<FakeGameServer*>(user)->Answer(method, request, reply); });
+                            {
+                                auto& self = *static_cast<FakeGameServer*>(user);
+                                // Whatever the answer changed is written once it is given.
+                                FakeWorld::Batch batch(*self.m_world);
+                                return self.Answer(method, request, reply);
+                            });
 }
 
 std::int32_t FakeGameServer::RefusedCalls() const
@@ -507,18 +529,21 @@ std::string FakeGameServer::AnswerPlayer(std::string_view body)
     Rpc::GetOrCreatePlayerResponseProto reply;
     const auto request = Rpc::GetOrCreatePlayerRequestProto::ParseFrom(body);
     std::lock_guard lock(m_lock);
-    if (!request || (!m_playerExists && !request->CreateIfNeeded))
+    auto player = PlayerLocked();
+    if (!request || (!player && !request->CreateIfNeeded))
     {
         reply.Reason = request ? Reason::PLAYER_NOT_FOUND_AND_NOT_REQUESTED : Reason::EXISTING_PLAYER_FAILED;
         return reply.ToByteArray();
     }
-    reply.WasCreated = !m_playerExists;
-    m_playerExists = true;
+    reply.WasCreated = !player;
+    if (!player)
+    {
+        player = NewPlayer();
+        player->Codename = std::exchange(m_unmadeCodename, {});
+        m_world->PutServerRecord(kPlayerRecord, player->ToByteArray());
+    }
     reply.Success = true;
-    auto& player = reply.Player.Mutable();
-    player.PlayerId = kFakePlayerId;
-    player.Codename = m_codename;
-    player.CreationTimeMs = 1700000000000;
+    reply.Player = *player;
     return reply.ToByteArray();
 }
 
@@ -528,22 +553,34 @@ std::string FakeGameServer::AnswerCodename(std::string_view body)
     Rpc::SetCodenameResponseProto reply;
     const auto request = Rpc::SetCodenameRequestProto::ParseFrom(body);
     std::lock_guard lock(m_lock);
+    auto player = PlayerLocked();
+    const auto assign = [&](const std::string& codename)
+    {
+        // A script may assign a name before the player is made: the player is then made with it.
+        if (!player)
+        {
+            m_unmadeCodename = codename;
+            return;
+        }
+        player->Codename = codename;
+        m_world->PutServerRecord(kPlayerRecord, player->ToByteArray());
+    };
     if (!m_codenameScript.empty())
     {
         reply.Status = m_codenameScript.front();
         m_codenameScript.erase(m_codenameScript.begin());
         if (reply.Status == Status::ASSIGNED && request)
-            m_codename = request->DesiredCodename;
+            assign(request->DesiredCodename);
     }
-    else if (!m_playerExists)
+    else if (!player)
         reply.Status = Status::PLAYER_NONEXISTENT;
     else if (!request || !ValidCodename(request->DesiredCodename))
         reply.Status = Status::INVALID;
-    else if (request->DesiredCodename == m_codename)
+    else if (request->DesiredCodename == player->Codename)
         reply.Status = Status::UNCHANGED;
     else
     {
-        m_codename = request->DesiredCodename;
+        assign(request->DesiredCodename);
         reply.Status = Status::ASSIGNED;
     }
     return reply.ToByteArray();
@@ -591,7 +628,8 @@ std::string FakeGameServer::AnswerTemplates(std::string_view body) const
         reply.Result = Result::BATCH_ID_NOT_LIVE;
         return reply.ToByteArray();
     }
-    const auto end = std::min(total, request->PageOffset + kTemplatesPerPage);
+    const auto end =
+        static_cast<std::int32_t>(TemplatePageEnd(*list, static_cast<std::size_t>(request->PageOffset), m_pageSize));
     for (auto i = request->PageOffset; i < end; ++i)
     {
         Platform::ClientGameMasterTemplateProto entry;
@@ -604,6 +642,45 @@ std::string FakeGameServer::AnswerTemplates(std::string_view body) const
     if (reply.Result == Result::COMPLETE && deleted != nullptr)
         reply.DeletedTemplate = *deleted;
     return reply.ToByteArray();
+}
+
+void FakeGameServer::SetTemplatePageSize(TemplatePageSize size)
+{
+    std::lock_guard lock(m_lock);
+    m_pageSize = size;
+}
+
+TemplatePageSize FakeGameServer::PageSize() const
+{
+    std::lock_guard lock(m_lock);
+    return m_pageSize;
+}
+
+std::size_t FakeGameServer::TemplatePageEnd(std::span<const FakeGameData::Template> list, std::size_t offset,
+                                            TemplatePageSize size)
+{
+    const auto maxTemplates = static_cast<std::size_t>(std::max(size.MaxTemplates, 1));
+    std::size_t end = offset;
+    std::size_t bytes = 0;
+    while (end < list.size() && end - offset < maxTemplates)
+    {
+        const auto entryBytes = list[end].TemplateId.size() + list[end].Data.size();
+        // The first template of a page always goes, however large: a page that held nothing would never end.
+        if (end > offset && entryBytes > size.MaxBytes - std::min(bytes, size.MaxBytes))
+            break;
+        bytes += entryBytes;
+        ++end;
+    }
+    return end;
+}
+
+std::size_t FakeGameServer::TemplatePageCount(std::span<const FakeGameData::Template> list, TemplatePageSize size)
+{
+    std::size_t pages = 1;
+    for (std::size_t offset = TemplatePageEnd(list, 0, size); offset < list.size();
+         offset = TemplatePageEnd(list, offset, size))
+        ++pages;
+    return pages;
 }
 
 void FakeGameServer::PublishTemplateBatch(TemplateBatch batch)
@@ -640,12 +717,13 @@ std::string FakeGameServer::AnswerInventory() const
     reply.Success = true;
     auto& delta = reply.InventoryDelta.Mutable();
     std::lock_guard lock(m_lock);
+    const auto time = m_world->InventoryTime();
     delta.OriginalTimestamp = 0; // a complete inventory
-    delta.NewTimestamp = m_inventoryTime;
-    for (const auto& item : m_data.InventoryItems)
+    delta.NewTimestamp = time;
+    for (const auto& item : m_world->Records())
     {
         Platform::InventoryItemProto entry;
-        entry.ModifiedTimestamp = m_inventoryTime;
+        entry.ModifiedTimestamp = time;
         entry.SetItem(item);
         delta.InventoryItem.push_back(std::move(entry));
     }
@@ -684,27 +762,6 @@ std::int32_t FakeGameServer::AnswerMutating(std::int32_t code, std::string_view 
     return kRpcSuccess;
 }
 
-void FakeGameServer::MergeRecords(std::vector<std::string>& records, const std::vector<std::string>& items)
-{
-    for (const auto& item : items)
-    {
-        const auto changed = Protos::Inventory::RuvadiInventoryItemProto::ParseFrom(item);
-        const auto changedKey = changed ? Protos::Inventory::ExtractKeyString(*changed) : std::nullopt;
-        const auto same = std::find_if(records.begin(), records.end(),
-                                       [&](const std::string& held)
-                                       {
-                                           const auto record =
-                                               Protos::Inventory::RuvadiInventoryItemProto::ParseFrom(held);
-                                           return changedKey && record && record->TypeCase() == changed->TypeCase() &&
-                                                  Protos::Inventory::ExtractKeyString(*record) == changedKey;
-                                       });
-        if (same != records.end())
-            *same = item;
-        else
-            records.push_back(item);
-    }
-}
-
 FakeGameServer::MutatingHandler FakeGameServer::Handler(std::int32_t code) const
 {
     std::lock_guard lock(m_lock);
@@ -712,38 +769,38 @@ FakeGameServer::MutatingHandler FakeGameServer::Handler(std::int32_t code) const
     return found != m_handlers.end() ? found->second : MutatingHandler();
 }
 
-void FakeGameServer::KeepRecords(const std::vector<std::string>& items)
-{
-    std::lock_guard lock(m_lock);
-    MergeRecords(m_data.InventoryItems, items);
-}
-
 std::string FakeGameServer::Delta(std::int64_t sinceMillis, const std::vector<std::string>& items,
                                   const std::vector<std::string>& deletedKeys)
 {
     Platform::InventoryDeltaProto delta;
+    // The client's records and the world's change together: the world takes the change as it goes out.
+    m_world->Apply(items, deletedKeys);
+    const bool changed = !items.empty() || !deletedKeys.empty();
+    const auto time = changed ? m_world->NextInventoryTime() : m_world->InventoryTime();
+    // Against 0, the whole inventory: the world's records, the change among them, and after them what of the change
+    // the world does not keep.
     std::vector<std::string> records = items;
     if (sinceMillis == 0)
     {
-        // The whole inventory: the new player's records, each replaced by a changed record of the same key.
-        records = m_data.InventoryItems;
-        MergeRecords(records, items);
+        records = m_world->Records();
+        for (const auto& item : items)
+            if (const auto record = Protos::Inventory::RuvadiInventoryItemProto::ParseFrom(item);
+                record && !FakeWorld::Keeps(record->TypeCase()))
+                records.push_back(item);
     }
     delta.OriginalTimestamp = sinceMillis;
-    if (!items.empty() || !deletedKeys.empty())
-        ++m_inventoryTime;
-    delta.NewTimestamp = m_inventoryTime;
+    delta.NewTimestamp = time;
     for (const auto& item : records)
     {
         Platform::InventoryItemProto entry;
-        entry.ModifiedTimestamp = m_inventoryTime;
+        entry.ModifiedTimestamp = time;
         entry.SetItem(item);
         delta.InventoryItem.push_back(std::move(entry));
     }
     for (const auto& key : deletedKeys)
     {
         Platform::InventoryItemProto entry;
-        entry.ModifiedTimestamp = m_inventoryTime;
+        entry.ModifiedTimestamp = time;
         entry.SetDeletedItemKey(key);
         delta.InventoryItem.push_back(std::move(entry));
     }

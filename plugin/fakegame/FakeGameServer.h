@@ -5,10 +5,12 @@
 // batches. Installed through the stand-in's control export. The stand-in calls the answers on the thread that sends
 // the RPC (the client's main thread), while pushes and tests may come from others, so the player state is locked.
 // Like a real server it reads requests strictly: a request in the wrong envelope for its method is refused with
-// an action error.
+// an action error. The player's records are the world's (FakeWorld), which every handler family reads and changes:
+// the changes an answer or a push carries to the client are applied to the world as they go out, so what the client
+// holds and what the world holds are the same records, and a whole inventory is the world's.
 //
 //     auto data = FakeGameData::Load(FakeGameData::DefaultFolder());
-//     FakeGameServer game(control, std::move(*data));
+//     FakeGameServer game(control, std::move(*data));      // or with a world opened on the data folder
 //     game.Install();
 
 #include "core/Result.h"
@@ -17,11 +19,13 @@
 #include "protocol/gamerpc/PlayerRpc.msg.h"
 #include "protocol/platform/Inventory.msg.h"
 
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <map>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <set>
 #include <span>
 #include <string>
@@ -52,7 +56,7 @@ class FakeMissionHandlers;
 class FakePlayerSettingsHandlers;
 class FakeTeamUpHandlers;
 class FakeTutorialHandlers;
-class SharedVault;
+class FakeWorld;
 
 // The fixture data of the fake: templates and a new player's records, read from encoded files.
 struct FakeGameData
@@ -84,6 +88,15 @@ struct MutatingAnswer
     bool FailInTransport = false;
 };
 
+// How much of the template download one page holds: at most MaxTemplates templates and at most MaxBytes of template
+// ids and data together, whichever comes first, as a real server bounds its pages by count and by size. A template
+// larger than MaxBytes still goes, alone on its page, so every download ends.
+struct TemplatePageSize
+{
+    std::int32_t MaxTemplates = 100;
+    std::size_t MaxBytes = 512 * 1024;
+};
+
 // A later template batch the server publishes: what changed since the batch before it.
 struct TemplateBatch
 {
@@ -99,14 +112,15 @@ public:
     // A feature's answer: the code and the unwrapped request bytes to the answer.
     using MutatingHandler = std::function<MutatingAnswer(std::int32_t code, std::string_view request)>;
 
-    static constexpr std::int32_t kTemplatesPerPage = 2;
     static constexpr const char* kSettingsSha1 = "fake-settings-1";
     // The portrait fields of the global settings. The CDN base is the fake web side's once the backend knows it.
     static constexpr const char* kDefaultPortraitCdnUrlBase = "https://cdn.localhost/";
     static constexpr const char* kPortraitBucket = "portraits";
     static constexpr const char* kPortraitSuffix = ".png";
 
-    FakeGameServer(const Corvane::Platform::Mirrin::Native::KestroFakeControl& control, FakeGameData data);
+    // Serves world, or a world in memory grown from data's records when none is given.
+    FakeGameServer(const Corvane::Platform::Mirrin::Native::KestroFakeControl& control, FakeGameData data,
+                   std::shared_ptr<FakeWorld> world = nullptr);
     ~FakeGameServer();
     FakeGameServer(const FakeGameServer&) = delete;
     FakeGameServer& operator=(const FakeGameServer&) = delete;
@@ -144,10 +158,8 @@ public:
     [[nodiscard]] FakeVaultHandlers& VaultScreens() { return *m_vaultScreens; }
     // The answers to the slot store's refresh and purchase (set by Install).
     [[nodiscard]] FakeStoreSlotHandlers& StoreSlots() { return *m_storeSlots; }
-    // The vault quantities the economy's handlers share (set by Install).
-    [[nodiscard]] const std::shared_ptr<SharedVault>& Vault() const { return m_vault; }
-    // The one profile record the handlers read and replace.
-    [[nodiscard]] const std::shared_ptr<std::string>& SharedProfile() const { return m_profile; }
+    // The player's records and the server's own records of the player, which every handler reads and changes.
+    [[nodiscard]] const std::shared_ptr<FakeWorld>& World() const { return m_world; }
     // The answers to the avatar calls (set by Install).
     [[nodiscard]] FakeAvatarHandlers& Avatars() { return *m_avatars; }
     // The answers to the avatar collectable crafts: training tiers and blueprints (set by Install).
@@ -160,9 +172,6 @@ public:
     [[nodiscard]] FakeExperienceQueueHandlers& ExperienceQueues() { return *m_experienceQueues; }
     // The answers to the daily missions and the consumption that shortens an away mission (set by Install).
     [[nodiscard]] FakeMissionHandlers& Missions() { return *m_missions; }
-    // Keeps changed records (serialized) as the player's: later full inventories (the next login) hold them, each
-    // replacing the record of the same kind and key. Any thread.
-    void KeepRecords(const std::vector<std::string>& items);
     // The lines the feature handlers leave for each call they answered, "fake game: {METHOD} {id} -> {status}", for
     // the app to print in order; any thread.
     void AddCallLine(std::string_view method, std::string_view id, std::string_view status);
@@ -201,7 +210,17 @@ public:
     // The statuses the next code-name calls answer, in order, whatever they ask for; then the usual rules.
     void ScriptCodenameStatuses(std::vector<Protos::Rpc::SetCodenameResponseProto_Status> statuses);
 
-    // The templates and the new player's records the server hands out now; any thread.
+    // The page size of the template download from now on; a count below 1 counts as 1. Any thread.
+    void SetTemplatePageSize(TemplatePageSize size);
+    [[nodiscard]] TemplatePageSize PageSize() const;
+    // The end of the page that starts at offset (within list): past offset, the templates that fit the size.
+    [[nodiscard]] static std::size_t TemplatePageEnd(std::span<const FakeGameData::Template> list, std::size_t offset,
+                                                     TemplatePageSize size);
+    // The pages a whole download of list takes at that size (1 for an empty list: its COMPLETE).
+    [[nodiscard]] static std::size_t TemplatePageCount(std::span<const FakeGameData::Template> list,
+                                                       TemplatePageSize size);
+
+    // The templates the server hands out now and the fixture's records (the player's are the world's); any thread.
     [[nodiscard]] FakeGameData Data() const;
     [[nodiscard]] std::int64_t InventoryTime() const;
     [[nodiscard]] std::string Codename() const;
@@ -224,15 +243,17 @@ private:
     [[nodiscard]] std::string AnswerInventory() const;
     // Writes the envelope of the answer to reply and returns the RPC's status.
     [[nodiscard]] std::int32_t AnswerMutating(std::int32_t code, std::string_view body, std::string& reply);
-    // The changed records as one delta on the server's inventory time (under the lock): against the client's time
-    // stamp sinceMillis, or, when it is 0 (the client holds nothing yet), the whole inventory with the change.
-    // Replaces each record of items' kinds and keys in records, or appends it.
-    static void MergeRecords(std::vector<std::string>& records, const std::vector<std::string>& items);
+    // Applies the changed records and deleted keys to the world and answers them as one delta on the server's next
+    // inventory time (the same one when nothing changed): against the client's time stamp sinceMillis, or, when it
+    // is 0 (the client holds nothing yet), the whole inventory of the world. Under the lock.
     [[nodiscard]] std::string Delta(std::int64_t sinceMillis, const std::vector<std::string>& items,
                                     const std::vector<std::string>& deletedKeys = {});
+    // The player the server keeps in the world; none before the player was made.
+    [[nodiscard]] std::optional<Protos::ClientPlayerProto> PlayerLocked() const;
 
     Corvane::Platform::Mirrin::Native::KestroFakeControl m_control;
     FakeGameData m_data;
+    std::shared_ptr<FakeWorld> m_world;
     mutable std::mutex m_lock;
     std::map<std::int32_t, MutatingHandler> m_handlers;
     std::shared_ptr<FakeHeroHandlers> m_heroes;
@@ -247,9 +268,6 @@ private:
     std::shared_ptr<FakePlayerSettingsHandlers> m_playerSettings;
     std::shared_ptr<FakeTeamUpHandlers> m_teamUp;
     std::shared_ptr<FakeLocalMapHandlers> m_localMap;
-    // The player's profile record as every handler that changes it last left it (serialized; empty when the
-    // fixture has none), one copy for all, so that no handler's answer undoes another's change.
-    std::shared_ptr<std::string> m_profile = std::make_shared<std::string>();
     std::shared_ptr<FakeCombatHandlers> m_combat;
     std::shared_ptr<FakeAvatarHandlers> m_avatars;
     std::shared_ptr<FakeCraftHandlers> m_crafts;
@@ -258,21 +276,19 @@ private:
     std::shared_ptr<FakeMissionHandlers> m_missions;
     std::mutex m_callLinesLock; // apart from m_lock: handlers add lines while they hold their own locks
     std::vector<std::string> m_callLines;
-    std::shared_ptr<SharedVault> m_vault;
     std::shared_ptr<FakeEconomyHandlers> m_economy;
     std::shared_ptr<FakeVaultHandlers> m_vaultScreens;
     std::shared_ptr<FakeStoreSlotHandlers> m_storeSlots;
     std::vector<std::int32_t> m_installed;
     std::set<std::int32_t> m_unanswered; // codes whose calls time out (under the lock)
-    bool m_playerExists = false;
-    std::string m_codename;
-    std::int64_t m_inventoryTime = 1000;
     std::int64_t m_templateBatchId = 7001;
     std::int64_t m_previousTemplateBatchId = -1; // none
     std::vector<FakeGameData::Template> m_batchChanged;
     std::vector<std::string> m_batchDeleted;
+    TemplatePageSize m_pageSize;
     std::vector<std::int32_t> m_experiments;
     std::vector<Protos::Rpc::SetCodenameResponseProto_Status> m_codenameScript;
+    std::string m_unmadeCodename; // a scripted name given before the player is made, which it is made with
     std::int32_t m_locationUpdates = 0;
     std::int32_t m_refused = 0;
     std::string m_portraitCdnUrlBase = kDefaultPortraitCdnUrlBase;

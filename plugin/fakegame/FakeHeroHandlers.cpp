@@ -1,6 +1,7 @@
 #include "plugin/fakegame/FakeHeroHandlers.h"
 
 #include "plugin/fakegame/FakeGameServer.h"
+#include "plugin/fakegame/FakeWorld.h"
 #include "protocol/gamerpc/BlueprintRpc.msg.h"
 #include "protocol/gamerpc/CharacterRpc.msg.h"
 #include "protocol/gamerpc/LoadoutRpc.msg.h"
@@ -17,6 +18,7 @@ namespace
 
 using Protos::StatusCode;
 using Protos::Inventory::RuvadiInventoryItemProto;
+using Kind = RuvadiInventoryItemProto::TypeOneofCase;
 namespace Rpc = Protos::Rpc;
 
 // A failing answer of code: the envelope and the typed reply both carry status, and nothing changes.
@@ -48,18 +50,9 @@ MutatingAnswer Failing(std::int32_t code, StatusCode status)
 
 } // namespace
 
-std::shared_ptr<FakeHeroHandlers> FakeHeroHandlers::Install(FakeGameServer& server, const FakeGameData& data)
+std::shared_ptr<FakeHeroHandlers> FakeHeroHandlers::Install(FakeGameServer& server, const FakeGameData&)
 {
-    auto heroes = std::make_shared<FakeHeroHandlers>();
-    heroes->m_profile = server.SharedProfile();
-    for (const auto& bytes : data.InventoryItems)
-    {
-        const auto item = RuvadiInventoryItemProto::ParseFrom(bytes);
-        if (!item)
-            continue;
-        if (item->TypeCase() == RuvadiInventoryItemProto::TypeOneofCase::PlayerCharacter)
-            heroes->m_heroes[item->PlayerCharacter().RefCiCharacterInfo] = bytes;
-    }
+    auto heroes = std::make_shared<FakeHeroHandlers>(server);
     for (const auto code : {kUpdateLoadout, kDevChangeInventory, kDevUnlock, kDevSetLevel})
         server.SetMutatingHandler(code, [heroes](std::int32_t asked, std::string_view request)
                                   { return heroes->Handle(asked, request); });
@@ -90,18 +83,17 @@ MutatingAnswer FakeHeroHandlers::Loadout(std::string_view request)
 {
     const auto asked = Rpc::UpdateCharacterLoadoutRequestProto::ParseFrom(request);
     // Only an unlocked hero goes into a slot; the server answers the others with a failing status.
-    if (!asked || !m_heroes.contains(asked->CharacterId))
+    auto& world = *m_server.World();
+    if (!asked || !world.Find(Kind::PlayerCharacter, asked->CharacterId))
         return Failing(kUpdateLoadout, StatusCode::ERR);
-    auto profile = RuvadiInventoryItemProto::ParseFrom(*m_profile);
-    RuvadiInventoryItemProto item = profile ? std::move(*profile) : RuvadiInventoryItemProto{};
+    auto item = world.Profile();
     item.MutablePlayerProfile().CharacterLoadout.Mutable().SelectedCharacterLoadout[asked->SlotIndex] =
         asked->CharacterId;
-    *m_profile = item.ToByteArray();
     MutatingAnswer answer;
     Rpc::UpdateCharacterLoadoutResponseProto reply;
     reply.Status = StatusCode::SUCCESS;
     answer.TypedReply = reply.ToByteArray();
-    answer.ChangedItems.push_back(*m_profile);
+    answer.ChangedItems.push_back(world.Put(item));
     return answer;
 }
 
@@ -110,19 +102,12 @@ MutatingAnswer FakeHeroHandlers::ChangeInventory(std::string_view request)
     const auto asked = Rpc::DevChangeInventoryItemsRequestProto::ParseFrom(request);
     if (!asked)
         return Failing(kDevChangeInventory, StatusCode::ERR);
+    // The records reach the world with the answer's delta.
     MutatingAnswer answer;
     for (const auto& item : asked->Items)
-    {
-        if (item.TypeCase() == RuvadiInventoryItemProto::TypeOneofCase::PlayerCharacter)
-            m_heroes[item.PlayerCharacter().RefCiCharacterInfo] = item.ToByteArray();
         answer.ChangedItems.push_back(item.ToByteArray());
-    }
     for (const auto& key : asked->Deleted)
-    {
-        if (key.TypeCase() == Protos::Inventory::RuvadiInventoryKeyProto::TypeOneofCase::Character)
-            m_heroes.erase(key.Character());
         answer.DeletedKeys.push_back(key.ToByteArray());
-    }
     answer.TypedReply = Rpc::DevChangeInventoryItemsReplyProto{}.ToByteArray();
     return answer;
 }
@@ -135,9 +120,10 @@ MutatingAnswer FakeHeroHandlers::Unlock(std::string_view request)
     MutatingAnswer answer;
     Rpc::DevUnlockCharacterResponseProto reply;
     reply.Status = StatusCode::SUCCESS;
+    auto& world = *m_server.World();
     for (const auto& key : asked->RefCiCharacters)
     {
-        if (key.empty() || m_heroes.contains(key))
+        if (key.empty() || world.Find(Kind::PlayerCharacter, key))
             continue;
         RuvadiInventoryItemProto item;
         auto& hero = item.MutablePlayerCharacter();
@@ -145,8 +131,7 @@ MutatingAnswer FakeHeroHandlers::Unlock(std::string_view request)
         hero.Level = 1;
         hero.Rank = 1;
         reply.Characters.push_back(hero);
-        m_heroes[key] = item.ToByteArray();
-        answer.ChangedItems.push_back(m_heroes[key]);
+        answer.ChangedItems.push_back(world.Put(item));
     }
     answer.TypedReply = reply.ToByteArray();
     return answer;
@@ -158,12 +143,10 @@ MutatingAnswer FakeHeroHandlers::SetLevel(std::string_view request)
     if (!asked || asked->Level < 1)
         return Failing(kDevSetLevel, StatusCode::ERR);
     MutatingAnswer answer;
+    auto& world = *m_server.World();
     for (const auto& key : asked->RefCiCharacters)
     {
-        const auto held = m_heroes.find(key);
-        if (held == m_heroes.end())
-            continue;
-        auto item = RuvadiInventoryItemProto::ParseFrom(held->second);
+        auto item = world.Find(Kind::PlayerCharacter, key);
         if (!item)
             continue;
         auto& hero = item->MutablePlayerCharacter();
@@ -171,8 +154,7 @@ MutatingAnswer FakeHeroHandlers::SetLevel(std::string_view request)
         // The fake's heroes rank up every second level.
         if (asked->SetRank)
             hero.Rank = std::max(1, (asked->Level + 1) / 2);
-        held->second = item->ToByteArray();
-        answer.ChangedItems.push_back(held->second);
+        answer.ChangedItems.push_back(world.Put(*item));
     }
     Rpc::DevSetCharacterLevelResponseProto reply;
     reply.Status = StatusCode::SUCCESS;

@@ -1,7 +1,7 @@
 #include "plugin/fakegame/FakeHeroicChoiceHandlers.h"
 
 #include "plugin/fakegame/FakeGameServer.h"
-#include "plugin/fakegame/FakeVault.h"
+#include "plugin/fakegame/FakeWorld.h"
 #include "plugin/fakegame/RewardBoxItems.h"
 #include "protocol/gamerpc/HeroicChoiceRpc.msg.h"
 #include "protocol/gamerpc/RewardSystemRpc.msg.h"
@@ -29,15 +29,14 @@ std::string NameOf(const std::string& templateId)
 
 } // namespace
 
-FakeHeroicChoiceHandlers::FakeHeroicChoiceHandlers(FakeGameServer& server, std::shared_ptr<SharedVault> vault)
-    : m_server(server), m_vault(std::move(vault))
+FakeHeroicChoiceHandlers::FakeHeroicChoiceHandlers(FakeGameServer& server) : m_server(server), m_world(server.World())
 {
 }
 
-std::shared_ptr<FakeHeroicChoiceHandlers>
-FakeHeroicChoiceHandlers::Install(FakeGameServer& server, const FakeGameData& data, std::shared_ptr<SharedVault> vault)
+std::shared_ptr<FakeHeroicChoiceHandlers> FakeHeroicChoiceHandlers::Install(FakeGameServer& server,
+                                                                            const FakeGameData& data)
 {
-    auto handlers = std::make_shared<FakeHeroicChoiceHandlers>(server, std::move(vault));
+    auto handlers = std::make_shared<FakeHeroicChoiceHandlers>(server);
     for (const auto& entry : data.Templates)
     {
         const auto envelope = Protos::Gmt::RuvadiGMTProto::ParseFrom(entry.Data);
@@ -123,12 +122,12 @@ MutatingAnswer FakeHeroicChoiceHandlers::Resolve(std::string_view request)
         return Answer(encounterId, StatusCode::ERR);
     // All or nothing: every cost item must be held in its count.
     for (const auto& [item, count] : option->second.Cost)
-        if (m_vault->Held(item) < count)
+        if (m_world->Held(item) < count)
             return Answer(encounterId, StatusCode::ERR_COULD_NOT_CONSUME_ITEMS_IN_COST_BOX);
 
     MutatingAnswer answer = Answer(encounterId, StatusCode::SUCCESS);
     for (const auto& [item, count] : option->second.Cost)
-        answer.ChangedItems.push_back(m_vault->Add(item, -count));
+        answer.ChangedItems.push_back(m_world->AddToVault(item, -count));
     Rpc::ResolveHeroicChoiceResponseProto reply;
     reply.Status = StatusCode::SUCCESS;
     auto& result = reply.RewardResults.emplace_back();
@@ -137,7 +136,7 @@ MutatingAnswer FakeHeroicChoiceHandlers::Resolve(std::string_view request)
     if (const auto box = m_boxes.find(option->second.RewardBox); box != m_boxes.end())
         for (const auto& [item, quantity] : box->second)
         {
-            answer.ChangedItems.push_back(m_vault->Add(item, quantity));
+            answer.ChangedItems.push_back(m_world->AddToVault(item, quantity));
             auto& awarded = result.Reward.emplace_back();
             auto& vaultItem = awarded.Item.Mutable().MutablePlayerVaultItem();
             vaultItem.RefViId = item;

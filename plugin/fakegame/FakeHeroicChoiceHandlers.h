@@ -22,7 +22,7 @@ namespace Ruvadi::Plugin::FakeGame
 {
 
 class FakeGameServer;
-class SharedVault;
+class FakeWorld;
 struct FakeGameData;
 struct MutatingAnswer;
 
@@ -31,17 +31,16 @@ class FakeHeroicChoiceHandlers : public ScriptableHandlers
 public:
     static constexpr std::int32_t kResolveHeroicEncounter = 400;
 
-    // Reads the encounters, heroic choices, options, cost and reward boxes of data; the vault is the server's shared
-    // one. server must outlive the handlers (it owns them).
-    static std::shared_ptr<FakeHeroicChoiceHandlers> Install(FakeGameServer& server, const FakeGameData& data,
-                                                             std::shared_ptr<SharedVault> vault);
+    // Reads the encounters, heroic choices, options, cost and reward boxes of data; the vault is the server's
+    // world's. server must outlive the handlers (it owns them).
+    static std::shared_ptr<FakeHeroicChoiceHandlers> Install(FakeGameServer& server, const FakeGameData& data);
 
     // The next resolve answers status, changing nothing.
     void ScriptStatus(Protos::StatusCode status) { ScriptableHandlers::ScriptStatus(kResolveHeroicEncounter, status); }
     // The next resolve fails in transport: no reply, nothing changes.
     void ScriptTransportFailure() { ScriptableHandlers::ScriptTransportFailure(kResolveHeroicEncounter); }
 
-    FakeHeroicChoiceHandlers(FakeGameServer& server, std::shared_ptr<SharedVault> vault);
+    explicit FakeHeroicChoiceHandlers(FakeGameServer& server);
 
 private:
     struct Option
@@ -54,7 +53,7 @@ private:
     [[nodiscard]] MutatingAnswer Answer(const std::string& encounterId, Protos::StatusCode status);
 
     FakeGameServer& m_server;
-    std::shared_ptr<SharedVault> m_vault;
+    std::shared_ptr<FakeWorld> m_world;
     std::map<std::string, std::string> m_encounterChoices;                            // encounter to heroic choice
     std::map<std::string, std::vector<std::string>> m_choiceOptions;                  // heroic choice to options
     std::map<std::string, Option> m_options;                                          // option by name

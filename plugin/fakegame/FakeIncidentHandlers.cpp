@@ -2,7 +2,7 @@
 
 #include "plugin/fakegame/FakeGameServer.h"
 #include "plugin/fakegame/FakeMapWorld.h"
-#include "plugin/fakegame/FakeVault.h"
+#include "plugin/fakegame/FakeWorld.h"
 #include "plugin/fakegame/RewardBoxItems.h"
 #include "protocol/gamerpc/IncidentSystemRpc.msg.h"
 #include "protocol/gamerpc/RewardSystemRpc.msg.h"
@@ -48,15 +48,11 @@ Rpc::SuccessLevel LevelOf(std::int32_t stars)
 
 } // namespace
 
-FakeIncidentHandlers::FakeIncidentHandlers(FakeGameServer& server, std::shared_ptr<SharedVault> vault)
-    : m_server(server), m_vault(std::move(vault))
-{
-}
+FakeIncidentHandlers::FakeIncidentHandlers(FakeGameServer& server) : m_server(server), m_world(server.World()) {}
 
-std::shared_ptr<FakeIncidentHandlers> FakeIncidentHandlers::Install(FakeGameServer& server, const FakeGameData& data,
-                                                                    std::shared_ptr<SharedVault> vault)
+std::shared_ptr<FakeIncidentHandlers> FakeIncidentHandlers::Install(FakeGameServer& server, const FakeGameData& data)
 {
-    auto handlers = std::make_shared<FakeIncidentHandlers>(server, std::move(vault));
+    auto handlers = std::make_shared<FakeIncidentHandlers>(server);
     for (const auto& spawn : FakeMapWorld::IncidentSpawns())
         handlers->m_spawns.insert(spawn.Id);
     for (const auto& entry : data.Templates)
@@ -81,16 +77,6 @@ std::shared_ptr<FakeIncidentHandlers> FakeIncidentHandlers::Install(FakeGameServ
         default:
             break;
         }
-    }
-    for (const auto& bytes : data.InventoryItems)
-    {
-        const auto item = Protos::Inventory::RuvadiInventoryItemProto::ParseFrom(bytes);
-        if (!item || item->TypeCase() != ItemKind::PlayerCharacter)
-            continue;
-        const auto& hero = item->PlayerCharacter();
-        const bool away = hero.AvailabilityStatus && hero.AvailabilityStatus->ReasonCase() !=
-                                                         Protos::Inventory::AvailabilityStatus::ReasonOneofCase::None;
-        handlers->m_heroes[hero.RefCiCharacterInfo] = away;
     }
     server.SetMutatingHandler(kResolveIncident, [handlers](std::int32_t, std::string_view request)
                               { return handlers->Resolve(request); });
@@ -125,8 +111,11 @@ MutatingAnswer FakeIncidentHandlers::Resolve(std::string_view request)
     const auto incident = m_incidentTables.find(asked->SpawnProto->RefIncIncidentDataProto);
     if (incident == m_incidentTables.end())
         return Answer(spawnId, StatusCode::ERR);
-    const auto hero = m_heroes.find(asked->RefCiSelectedCharacter);
-    if (hero == m_heroes.end() || hero->second)
+    // The hero as the world holds it now: unlocked, and not away (on an away mission since, say).
+    const auto hero = m_world->Find(ItemKind::PlayerCharacter, asked->RefCiSelectedCharacter);
+    if (!hero || (hero->PlayerCharacter().AvailabilityStatus &&
+                  hero->PlayerCharacter().AvailabilityStatus->ReasonCase() !=
+                      Protos::Inventory::AvailabilityStatus::ReasonOneofCase::None))
         return Answer(spawnId, StatusCode::ERR);
     if (asked->EncounterResult < 0 || asked->EncounterResult > kMaxStars)
         return Answer(spawnId, StatusCode::ERR);
@@ -139,12 +128,12 @@ MutatingAnswer FakeIncidentHandlers::Resolve(std::string_view request)
         spend[used.RefViItemId] += used.AmountToSpend;
     }
     for (const auto& [item, count] : spend)
-        if (m_vault->Held(item) < count)
+        if (m_world->Held(item) < count)
             return Answer(spawnId, StatusCode::ERR_COULD_NOT_CONSUME_ITEMS_IN_COST_BOX);
 
     MutatingAnswer answer = Answer(spawnId, StatusCode::SUCCESS);
     for (const auto& [item, count] : spend)
-        answer.ChangedItems.push_back(m_vault->Add(item, -static_cast<std::int32_t>(count)));
+        answer.ChangedItems.push_back(m_world->AddToVault(item, -static_cast<std::int32_t>(count)));
     Rpc::ResolveIncidentResponseProto reply;
     reply.ErrorStatus = StatusCode::SUCCESS;
     const auto level = LevelOf(asked->EncounterResult);
@@ -160,7 +149,7 @@ MutatingAnswer FakeIncidentHandlers::Resolve(std::string_view request)
         if (const auto box = m_boxes.find(boxId->second); box != m_boxes.end())
             for (const auto& [item, quantity] : box->second)
             {
-                answer.ChangedItems.push_back(m_vault->Add(item, quantity));
+                answer.ChangedItems.push_back(m_world->AddToVault(item, quantity));
                 auto& awarded = result.Reward.emplace_back();
                 auto& vaultItem = awarded.Item.Mutable().MutablePlayerVaultItem();
                 vaultItem.RefViId = item;

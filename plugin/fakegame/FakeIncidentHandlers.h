@@ -25,7 +25,7 @@ namespace Ruvadi::Plugin::FakeGame
 {
 
 class FakeGameServer;
-class SharedVault;
+class FakeWorld;
 struct FakeGameData;
 struct MutatingAnswer;
 
@@ -34,17 +34,16 @@ class FakeIncidentHandlers : public ScriptableHandlers
 public:
     static constexpr std::int32_t kResolveIncident = 50;
 
-    // Reads the incidents, reward tables, reward boxes and the player's heroes of data; the vault is the server's
-    // shared one. server must outlive the handlers (it owns them).
-    static std::shared_ptr<FakeIncidentHandlers> Install(FakeGameServer& server, const FakeGameData& data,
-                                                         std::shared_ptr<SharedVault> vault);
+    // Reads the incidents, reward tables and reward boxes of data; the heroes and the vault are the server's world's,
+    // read at each resolve. server must outlive the handlers (it owns them).
+    static std::shared_ptr<FakeIncidentHandlers> Install(FakeGameServer& server, const FakeGameData& data);
 
     // The next resolve answers status, changing nothing.
     void ScriptStatus(Protos::StatusCode status) { ScriptableHandlers::ScriptStatus(kResolveIncident, status); }
     // The next resolve fails in transport: no reply, nothing changes.
     void ScriptTransportFailure() { ScriptableHandlers::ScriptTransportFailure(kResolveIncident); }
 
-    FakeIncidentHandlers(FakeGameServer& server, std::shared_ptr<SharedVault> vault);
+    explicit FakeIncidentHandlers(FakeGameServer& server);
 
 private:
     using Items = std::vector<std::pair<std::string, std::int32_t>>; // vault item and quantity
@@ -53,12 +52,11 @@ private:
     [[nodiscard]] MutatingAnswer Answer(const std::string& spawnId, Protos::StatusCode status);
 
     FakeGameServer& m_server;
-    std::shared_ptr<SharedVault> m_vault;
+    std::shared_ptr<FakeWorld> m_world;
     std::set<std::string> m_spawns;                                      // the player's incident spawns
     std::map<std::string, std::string> m_incidentTables;                 // incident name to its reward table
     std::map<std::string, std::map<std::int32_t, std::string>> m_tables; // reward table to box by success level
     std::map<std::string, Items> m_boxes;                                // reward box to its vault items
-    std::map<std::string, bool> m_heroes;                                // unlocked hero to whether it is away
     std::set<std::string> m_resolved;                                    // spawns resolved once
 };
 

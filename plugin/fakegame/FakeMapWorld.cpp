@@ -145,7 +145,9 @@ FakeMapWorld::FakeMapWorld(const Native::KestroFakeControl& control) : m_control
 
 void FakeMapWorld::Step(double timestampS)
 {
-    if (m_walkLeftM > 0.0 && (m_nextWalkStepAtS < 0.0 || timestampS >= m_nextWalkStepAtS))
+    if (m_walkTarget)
+        StepTowardsTarget(timestampS);
+    else if (m_walkLeftM > 0.0 && (m_nextWalkStepAtS < 0.0 || timestampS >= m_nextWalkStepAtS))
     {
         const double step = std::min(m_walkStepM, m_walkLeftM);
         m_latitudeDeg = Offset(m_latitudeDeg, m_longitudeDeg, step, 0.0).LatitudeDeg;
@@ -160,6 +162,7 @@ void FakeMapWorld::Step(double timestampS)
 
 void FakeMapWorld::StartWalk(double northMetres, double stepMetres, double stepEverySeconds)
 {
+    m_walkTarget.reset();
     // The negated comparisons also refuse NaN.
     if (!(northMetres > 0.0) || !(stepMetres > 0.0) || !std::isfinite(northMetres) || !std::isfinite(stepMetres))
     {
@@ -170,6 +173,49 @@ void FakeMapWorld::StartWalk(double northMetres, double stepMetres, double stepE
     m_walkStepM = stepMetres;
     m_walkEveryS = std::isfinite(stepEverySeconds) && stepEverySeconds > 0.0 ? stepEverySeconds : 0.0;
     m_nextWalkStepAtS = -1.0;
+}
+
+bool FakeMapWorld::StartWalkTo(double latitudeDeg, double longitudeDeg, double metresPerSecond, double stepEverySeconds)
+{
+    m_walkLeftM = 0.0;
+    m_walkTarget.reset();
+    // The negated comparisons also refuse NaN.
+    if (!(std::abs(latitudeDeg) <= 90.0) || !(std::abs(longitudeDeg) <= 180.0) || !(metresPerSecond > 0.0) ||
+        !std::isfinite(metresPerSecond))
+        return false;
+    m_walkTarget = Point{latitudeDeg, longitudeDeg};
+    m_walkSpeedMps = metresPerSecond;
+    m_walkEveryS = std::isfinite(stepEverySeconds) && stepEverySeconds > 0.0 ? stepEverySeconds : 0.0;
+    m_lastWalkAtS = -1.0;
+    return true;
+}
+
+void FakeMapWorld::StepTowardsTarget(double timestampS)
+{
+    if (m_lastWalkAtS < 0.0)
+    {
+        m_lastWalkAtS = timestampS;
+        return;
+    }
+    const double since = timestampS - m_lastWalkAtS;
+    if (!(since > 0.0) || since < m_walkEveryS)
+        return;
+    m_lastWalkAtS = timestampS;
+    const double metres = m_walkSpeedMps * since;
+    const double left = DistanceM(m_latitudeDeg, m_longitudeDeg, m_walkTarget->LatitudeDeg, m_walkTarget->LongitudeDeg);
+    if (left <= metres)
+    {
+        m_latitudeDeg = m_walkTarget->LatitudeDeg;
+        m_longitudeDeg = m_walkTarget->LongitudeDeg;
+        m_walkTarget.reset();
+        return;
+    }
+    // Along the great circle to the point: its bearing is taken anew at every step.
+    const auto next =
+        Offset(m_latitudeDeg, m_longitudeDeg, metres,
+               BearingDeg(m_latitudeDeg, m_longitudeDeg, m_walkTarget->LatitudeDeg, m_walkTarget->LongitudeDeg));
+    m_latitudeDeg = next.LatitudeDeg;
+    m_longitudeDeg = next.LongitudeDeg;
 }
 
 std::vector<Protos::IncidentSpawnProto> FakeMapWorld::IncidentSpawns()
@@ -221,6 +267,17 @@ FakeMapWorld::Point FakeMapWorld::Offset(double latDeg, double lngDeg, double di
     const double lng2 = Radians(lngDeg) + std::atan2(std::sin(bearing) * std::sin(angular) * std::cos(lat),
                                                      std::cos(angular) - std::sin(lat) * std::sin(lat2));
     return {Degrees(lat2), Degrees(lng2)};
+}
+
+double FakeMapWorld::BearingDeg(double latADeg, double lngADeg, double latBDeg, double lngBDeg)
+{
+    const double latA = Radians(latADeg);
+    const double latB = Radians(latBDeg);
+    const double dLng = Radians(lngBDeg - lngADeg);
+    const double bearing =
+        Degrees(std::atan2(std::sin(dLng) * std::cos(latB),
+                           std::cos(latA) * std::sin(latB) - std::sin(latA) * std::cos(latB) * std::cos(dLng)));
+    return bearing < 0.0 ? bearing + 360.0 : bearing;
 }
 
 void FakeMapWorld::PushFix(double timestampS) const

@@ -1,6 +1,7 @@
 #pragma once
 // The device and the map around it, as the fake servers give them: the device's fix (pushed through the stand-in
-// every frame, as a phone with its location service running would), an optional walk that carries the fix north,
+// every frame, as a phone with its location service running would), an optional walk that carries the fix north
+// or to a point,
 // and a small world of live map entities placed around the starting fix, streamed for the game area of the view
 // the client last set: an entity comes into view (translate and visible) once it is inside the game radius and
 // goes (hidden) once it is beyond it, one scene per frame in which something changed. Main thread only.
@@ -8,12 +9,14 @@
 //     FakeMapWorld world(control);
 //     world.StartWalk(1100, 10);                        // 1,100 m north, 10 m a frame
 //     world.StartWalk(1200, 20, 1.0);                   // 1,200 m north, 20 m a second (a car's GPS)
+//     world.StartWalkTo(51.51, -0.125, 1.4, 1.0);       // to that point at a walking pace, a fix a second
 //     world.Step(nowSeconds);                           // at the start of every frame, before the delivery
 
 #include "platform/mirrin/tests/KestroFakeControl.h"
 #include "protocol/inventory/MapObjectEntity.msg.h"
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -58,8 +61,14 @@ public:
     // walked; the first step comes with the next frame. A walk replaces one under way; a distance or step that is
     // not above 0 (or not a number) walks nothing.
     void StartWalk(double northMetres, double stepMetres, double stepEverySeconds = 0.0);
+    // Moves the fix in a straight line towards the point (degrees) at metresPerSecond of the fix's time, a step every
+    // frame, or every stepEverySeconds when that is above 0 (a receiver that reports that often), and ends the walk
+    // on the point. The walk's clock starts with the next frame, its first step comes after it. A walk replaces one
+    // under way; a point off the globe or a speed that is not above 0 (or not a number) walks nothing and returns
+    // false.
+    bool StartWalkTo(double latitudeDeg, double longitudeDeg, double metresPerSecond, double stepEverySeconds = 0.0);
     // True before any walk and once a walk has ended.
-    [[nodiscard]] bool WalkDone() const { return m_walkLeftM <= 0.0; }
+    [[nodiscard]] bool WalkDone() const { return m_walkLeftM <= 0.0 && !m_walkTarget; }
 
     [[nodiscard]] double LatitudeDeg() const { return m_latitudeDeg; }
     [[nodiscard]] double LongitudeDeg() const { return m_longitudeDeg; }
@@ -76,6 +85,9 @@ public:
         double LongitudeDeg = 0.0;
     };
     [[nodiscard]] static Point Offset(double latDeg, double lngDeg, double distanceM, double bearingDeg);
+    // The initial bearing (degrees clockwise from north, 0 to 360) of the great circle from A to B; 0 from a point
+    // to itself.
+    [[nodiscard]] static double BearingDeg(double latADeg, double lngADeg, double latBDeg, double lngBDeg);
 
     // The player's incident spawns, which the stream does not carry (no source sends incident spawns to the map
     // yet): "inc-40", 40 m east of the starting fix, reading the fixture incident "INC_Fixture" with its cutscene
@@ -85,6 +97,7 @@ public:
 
 private:
     void PushFix(double timestampS) const;
+    void StepTowardsTarget(double timestampS);
     void StreamForView(const Corvane::Platform::Mirrin::Native::ViewPointData& view);
 
     Corvane::Platform::Mirrin::Native::KestroFakeControl m_control;
@@ -93,7 +106,10 @@ private:
     double m_walkLeftM = 0.0; // metres still to walk
     double m_walkStepM = 0.0;
     double m_walkEveryS = 0.0;
-    double m_nextWalkStepAtS = 0.0; // the fix time of the walk's next step; none yet while below 0
+    double m_nextWalkStepAtS = 0.0;    // the fix time of the walk's next step; none yet while below 0
+    std::optional<Point> m_walkTarget; // the point of a walk to a point, while it is under way
+    double m_walkSpeedMps = 0.0;
+    double m_lastWalkAtS = -1.0; // the fix time the walk to a point last stepped at; none yet while below 0
     std::vector<Entity> m_entities;
     std::vector<bool> m_visible; // per entity, what the stream last reported
 };

@@ -1,6 +1,7 @@
 #include "plugin/fakegame/FakeMessageHandlers.h"
 
 #include "plugin/fakegame/FakeGameServer.h"
+#include "plugin/fakegame/FakeWorld.h"
 #include "protocol/gamerpc/MessageRpc.msg.h"
 #include "protocol/inventory/RuvadiInventory.msg.h"
 
@@ -76,15 +77,9 @@ std::vector<Rpc::AwardedItemProto> FakeMessageHandlers::LevelUpRewards()
     return rewards;
 }
 
-std::shared_ptr<FakeMessageHandlers> FakeMessageHandlers::Install(FakeGameServer& server, const FakeGameData& data)
+std::shared_ptr<FakeMessageHandlers> FakeMessageHandlers::Install(FakeGameServer& server, const FakeGameData&)
 {
-    auto messages = std::make_shared<FakeMessageHandlers>();
-    for (const auto& bytes : data.InventoryItems)
-    {
-        const auto item = RuvadiInventoryItemProto::ParseFrom(bytes);
-        if (item && item->TypeCase() == RuvadiInventoryItemProto::TypeOneofCase::ClientMessage)
-            messages->m_held.insert(item->ClientMessage().Id);
-    }
+    auto messages = std::make_shared<FakeMessageHandlers>(server);
     for (const auto code : {kConsumeMessage, kDeleteMessage, kConsumeMessages})
         server.SetMutatingHandler(code, [messages](std::int32_t asked, std::string_view request)
                                   { return messages->Handle(asked, request); });
@@ -105,8 +100,10 @@ void FakeMessageHandlers::AwardOnConsume(std::string messageId, std::vector<Rpc:
 
 std::set<std::string> FakeMessageHandlers::Held() const
 {
-    std::lock_guard lock(m_lock);
-    return m_held;
+    std::set<std::string> held;
+    for (const auto& record : m_server.World()->All(RuvadiInventoryItemProto::TypeOneofCase::ClientMessage))
+        held.insert(record.ClientMessage().Id);
+    return held;
 }
 
 MutatingAnswer FakeMessageHandlers::Handle(std::int32_t code, std::string_view request)
@@ -140,7 +137,7 @@ MutatingAnswer FakeMessageHandlers::Remove(std::int32_t code, const std::vector<
     std::vector<Rpc::AwardedItemProto> rewards;
     for (const auto& id : ids)
     {
-        if (m_held.erase(id) == 0)
+        if (!m_server.World()->Erase(RuvadiInventoryItemProto::TypeOneofCase::ClientMessage, id))
             continue; // a message already gone awards nothing a second time
         Protos::Inventory::RuvadiInventoryKeyProto key;
         key.SetClientMessage(id);

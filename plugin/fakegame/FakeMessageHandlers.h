@@ -1,9 +1,9 @@
 #pragma once
 // The fake game server's answers to the message calls: consume one (90), delete one (91) and consume several (92).
-// Each answers with the delta that removes the messages it names from the player's records (ids it does not hold
-// are passed over); a consume reply carries the awarded items set for the messages it removes (none unless a
-// scenario sets them); a scripted status makes the next call of a code fail, changing nothing. Installed on a
-// FakeGameServer by Install; called on the plug-in's thread, so it locks.
+// Each removes the messages it names from the player's records in the server's world and answers with the delta
+// that removes them (ids the world does not hold are passed over); a consume reply carries the awarded items set for
+// the messages it removes (none unless a scenario sets them); a scripted status makes the next call of a code fail,
+// changing nothing. Installed on a FakeGameServer by Install; called on the plug-in's thread, so it locks.
 
 #include "plugin/fakegame/StatusScript.h"
 #include "protocol/core/Rpc.msg.h"
@@ -42,8 +42,10 @@ public:
     static constexpr const char* kLevelUpMessageId = "msg_hero_level";
     [[nodiscard]] static std::vector<Protos::Rpc::AwardedItemProto> LevelUpRewards();
 
-    // Starts from the client messages among data's records and answers the three codes on server.
+    // Answers the three codes on server, which must outlive the handlers (it owns them).
     static std::shared_ptr<FakeMessageHandlers> Install(FakeGameServer& server, const FakeGameData& data);
+
+    explicit FakeMessageHandlers(FakeGameServer& server) : m_server(server) {}
 
     // The next call of code answers status.
     void ScriptStatus(std::int32_t code, Protos::StatusCode status);
@@ -57,8 +59,8 @@ private:
     [[nodiscard]] MutatingAnswer Handle(std::int32_t code, std::string_view request);
     [[nodiscard]] MutatingAnswer Remove(std::int32_t code, const std::vector<std::string>& ids);
 
+    FakeGameServer& m_server;
     mutable std::mutex m_lock;
-    std::set<std::string> m_held;
     std::map<std::string, std::vector<Protos::Rpc::AwardedItemProto>, std::less<>> m_awards;
     StatusScript m_script;
 };

@@ -1,6 +1,6 @@
 #include "plugin/fakegame/FakeMissionHandlers.h"
 
-#include "plugin/fakegame/FakeVault.h"
+#include "plugin/fakegame/FakeWorld.h"
 #include "protocol/gamerpc/ConsumableRpc.msg.h"
 #include "protocol/gamerpc/DailyMissionsRpc.msg.h"
 #include "protocol/gmt/GameMasterTemplate.msg.h"
@@ -77,11 +77,7 @@ std::int64_t WallClockMs()
         .count();
 }
 
-std::optional<RuvadiInventoryItemProto> Parse(const std::string& bytes)
-{
-    auto item = RuvadiInventoryItemProto::ParseFrom(bytes);
-    return item ? std::optional<RuvadiInventoryItemProto>(std::move(*item)) : std::nullopt;
-}
+using Kind = RuvadiInventoryItemProto::TypeOneofCase;
 
 } // namespace
 
@@ -137,21 +133,6 @@ std::shared_ptr<FakeMissionHandlers> FakeMissionHandlers::Install(FakeGameServer
                 rows.emplace_back(std::to_string(row.In), row.Out);
         }
     }
-    using Record = RuvadiInventoryItemProto::TypeOneofCase;
-    for (const auto& bytes : data.InventoryItems)
-    {
-        const auto item = RuvadiInventoryItemProto::ParseFrom(bytes);
-        if (!item)
-            continue;
-        if (item->TypeCase() == Record::DailyMissionSlotStatus)
-            missions->m_slotRecords[item->DailyMissionSlotStatus().Id] = bytes;
-        else if (item->TypeCase() == Record::AwayMissionStatus)
-            missions->m_awayRecords[item->AwayMissionStatus().Id] = bytes;
-        else if (item->TypeCase() == Record::QuestGiverItem)
-            missions->m_questRecords[item->QuestGiverItem().Id] = bytes;
-        else if (item->TypeCase() == Record::PlayerCharacter)
-            missions->m_heroRecords[item->PlayerCharacter().RefCiCharacterInfo] = bytes;
-    }
     missions->m_previousConsume = server.Handler(kConsumeItems);
     for (const auto code : {kUpdateSlots, kRefreshSlot, kResolveSlot, kStartSlot, kConsumeItems})
         server.SetMutatingHandler(code, [missions](std::int32_t asked, std::string_view request)
@@ -167,16 +148,14 @@ void FakeMissionHandlers::SetClock(NowFn now)
 
 std::string FakeMissionHandlers::SlotRecord(const std::string& slotId) const
 {
-    std::lock_guard lock(m_lock);
-    const auto found = m_slotRecords.find(slotId);
-    return found != m_slotRecords.end() ? found->second : std::string();
+    const auto found = m_server.World()->Find(Kind::DailyMissionSlotStatus, slotId);
+    return found ? found->ToByteArray() : std::string();
 }
 
 std::string FakeMissionHandlers::AwayRecord(const std::string& awayId) const
 {
-    std::lock_guard lock(m_lock);
-    const auto found = m_awayRecords.find(awayId);
-    return found != m_awayRecords.end() ? found->second : std::string();
+    const auto found = m_server.World()->Find(Kind::AwayMissionStatus, awayId);
+    return found ? found->ToByteArray() : std::string();
 }
 
 MutatingAnswer FakeMissionHandlers::Answer(std::int32_t code, std::string_view id, StatusCode status,
@@ -187,16 +166,27 @@ MutatingAnswer FakeMissionHandlers::Answer(std::int32_t code, std::string_view i
     answer.Status = status;
     answer.TypedReply = TypedReply(code, status);
     if (status == StatusCode::SUCCESS)
-    {
         answer.ChangedItems = std::move(changed);
-        m_server.KeepRecords(answer.ChangedItems);
-    }
     return answer;
 }
 
-void FakeMissionHandlers::Keep(std::vector<std::string>& changed, std::string record)
+void FakeMissionHandlers::Keep(std::vector<std::string>& changed, const RuvadiInventoryItemProto& record)
 {
-    changed.push_back(std::move(record));
+    changed.push_back(m_server.World()->Put(record));
+}
+
+void FakeMissionHandlers::Keep(std::vector<std::string>& changed, std::string vaultRecord)
+{
+    changed.push_back(std::move(vaultRecord));
+}
+
+std::vector<RuvadiInventoryItemProto> FakeMissionHandlers::Slots() const
+{
+    auto slots = m_server.World()->All(Kind::DailyMissionSlotStatus);
+    std::stable_sort(slots.begin(), slots.end(),
+                     [](const auto& a, const auto& b)
+                     { return a.DailyMissionSlotStatus().Id < b.DailyMissionSlotStatus().Id; });
+    return slots;
 }
 
 MutatingAnswer FakeMissionHandlers::Handle(std::int32_t code, std::string_view request)
@@ -225,8 +215,7 @@ MutatingAnswer FakeMissionHandlers::Handle(std::int32_t code, std::string_view r
 
 std::string FakeMissionHandlers::AwayIdOf(const std::string& slotId) const
 {
-    const auto held = m_slotRecords.find(slotId);
-    const auto item = held != m_slotRecords.end() ? Parse(held->second) : std::nullopt;
+    const auto item = m_server.World()->Find(Kind::DailyMissionSlotStatus, slotId);
     if (!item ||
         item->DailyMissionSlotStatus().DataCase() != Inv::DailyMissionSlotStatusProto::DataOneofCase::AwayMission)
         return {};
@@ -246,12 +235,10 @@ MutatingAnswer FakeMissionHandlers::Update()
     // The next reset: the first UTC midnight after now.
     const auto next = (now / kDayMs + 1) * kDayMs;
     std::vector<std::string> changed;
-    for (auto& [slotId, bytes] : m_slotRecords)
+    for (auto& item : Slots())
     {
-        auto item = RuvadiInventoryItemProto::ParseFrom(bytes);
-        if (!item)
-            continue;
-        auto& slot = item->MutableDailyMissionSlotStatus();
+        const auto slotId = item.DailyMissionSlotStatus().Id;
+        auto& slot = item.MutableDailyMissionSlotStatus();
         if (slot.IntervalTracker && slot.IntervalTracker.Get().ResetTime > now)
             continue;
         slot.IntervalTracker.Mutable().ResetTime = next;
@@ -264,20 +251,15 @@ MutatingAnswer FakeMissionHandlers::Update()
         {
             const auto& missionId = slot.AwayMission().RefAmPickedAwayMission;
             const auto awayId = Inv::DailyAwayMissionId(slotId, missionId);
-            RuvadiInventoryItemProto away;
-            if (const auto held = m_awayRecords.find(awayId); held != m_awayRecords.end())
-                if (auto parsed = RuvadiInventoryItemProto::ParseFrom(held->second))
-                    away = std::move(*parsed);
+            auto away = m_server.World()->Find(Kind::AwayMissionStatus, awayId).value_or(RuvadiInventoryItemProto{});
             auto& record = away.MutableAwayMissionStatus();
             record.Id = awayId;
             record.ExpireTime = 0;
             record.AssignedCharacters.clear();
             record.PoiImagePath = PictureOf(missionId);
-            m_awayRecords[awayId] = away.ToByteArray();
-            Keep(changed, m_awayRecords[awayId]);
+            Keep(changed, away);
         }
-        bytes = item->ToByteArray();
-        Keep(changed, bytes);
+        Keep(changed, item);
     }
     return Answer(kUpdateSlots, std::to_string(changed.size()) + " records", StatusCode::SUCCESS, std::move(changed));
 }
@@ -286,9 +268,8 @@ MutatingAnswer FakeMissionHandlers::Refresh(std::string_view request)
 {
     const auto asked = Rpc::RefreshDailyMissionSlotRequestProto::ParseFrom(request);
     const std::string slotId = asked ? asked->DailyMissionSlotStatusId : std::string();
-    const auto held = m_slotRecords.find(slotId);
     const auto slot = m_slots.find(slotId);
-    auto item = held != m_slotRecords.end() ? Parse(held->second) : std::nullopt;
+    auto item = m_server.World()->Find(Kind::DailyMissionSlotStatus, slotId);
     if (!item || slot == m_slots.end())
         return Answer(kRefreshSlot, slotId, StatusCode::ERR);
     auto& record = item->MutableDailyMissionSlotStatus();
@@ -297,30 +278,27 @@ MutatingAnswer FakeMissionHandlers::Refresh(std::string_view request)
     const auto awayId = AwayIdOf(slotId);
     if (!awayId.empty())
     {
-        const auto away = m_awayRecords.find(awayId);
-        const auto parsed = away != m_awayRecords.end() ? Parse(away->second) : std::nullopt;
+        const auto parsed = m_server.World()->Find(Kind::AwayMissionStatus, awayId);
         if (parsed && parsed->AwayMissionStatus().ExpireTime != 0)
             return Answer(kRefreshSlot, slotId, StatusCode::ERR); // its heroes are away
     }
     const auto box = m_costBoxes.find(slot->second.CostBox);
     const Lines cost = box != m_costBoxes.end() ? box->second : Lines();
     for (const auto& [itemId, count] : cost)
-        if (m_server.Vault()->Held(itemId) < count)
+        if (m_server.World()->Held(itemId) < count)
             return Answer(kRefreshSlot, slotId, StatusCode::ERR_INSUFFICIENT_ITEMS_FOR_COST_BOX);
     std::vector<std::string> changed;
     for (const auto& [itemId, count] : cost)
         if (count > 0)
-            Keep(changed, m_server.Vault()->Add(itemId, -count));
+            Keep(changed, m_server.World()->AddToVault(itemId, -count));
     ++record.RefreshCount;
-    held->second = item->ToByteArray();
-    Keep(changed, held->second);
+    Keep(changed, *item);
     return Answer(kRefreshSlot, slotId, StatusCode::SUCCESS, std::move(changed));
 }
 
 bool FakeMissionHandlers::Finished(const std::string& slotId) const
 {
-    const auto held = m_slotRecords.find(slotId);
-    const auto item = held != m_slotRecords.end() ? Parse(held->second) : std::nullopt;
+    const auto item = m_server.World()->Find(Kind::DailyMissionSlotStatus, slotId);
     if (!item || item->DailyMissionSlotStatus().WaitingForReset)
         return false;
     const auto& slot = item->DailyMissionSlotStatus();
@@ -331,8 +309,8 @@ bool FakeMissionHandlers::Finished(const std::string& slotId) const
         return slot.AllMissionCompleted().AllMissionCompletedProgress >= slot.AllMissionCompleted().TotalMission;
     case Case::Quest:
     {
-        const auto quest = m_questRecords.find(slot.Quest().RefQgQuestGiver);
-        const auto parsed = quest != m_questRecords.end() ? Parse(quest->second) : std::nullopt;
+        // The quest as the world holds it: its task may have been finished since (CompleteQuestTask).
+        const auto parsed = m_server.World()->Find(Kind::QuestGiverItem, slot.Quest().RefQgQuestGiver);
         if (!parsed)
             return false;
         const auto threshold = m_thresholds.find(parsed->QuestGiverItem().RefTaTaskProto);
@@ -340,8 +318,7 @@ bool FakeMissionHandlers::Finished(const std::string& slotId) const
     }
     case Case::AwayMission:
     {
-        const auto away = m_awayRecords.find(AwayIdOf(slotId));
-        const auto parsed = away != m_awayRecords.end() ? Parse(away->second) : std::nullopt;
+        const auto parsed = m_server.World()->Find(Kind::AwayMissionStatus, AwayIdOf(slotId));
         const auto expire = parsed ? parsed->AwayMissionStatus().ExpireTime : 0;
         return expire != 0 && static_cast<std::uint64_t>(m_now()) >= expire;
     }
@@ -350,10 +327,9 @@ bool FakeMissionHandlers::Finished(const std::string& slotId) const
     }
 }
 
-std::string FakeMissionHandlers::HeroRecord(const std::string& hero) const
+std::optional<RuvadiInventoryItemProto> FakeMissionHandlers::HeroRecord(const std::string& hero) const
 {
-    const auto held = m_heroRecords.find(hero);
-    return held != m_heroRecords.end() ? held->second : std::string();
+    return m_server.World()->Find(Kind::PlayerCharacter, hero);
 }
 
 MutatingAnswer FakeMissionHandlers::Resolve(std::string_view request)
@@ -374,7 +350,7 @@ MutatingAnswer FakeMissionHandlers::Resolve(std::string_view request)
         const auto box = m_rewardBoxes.find(slot->second.RewardBox);
         for (const auto& [itemId, quantity] : box != m_rewardBoxes.end() ? box->second : Lines())
         {
-            const auto record = m_server.Vault()->Add(itemId, quantity);
+            const auto record = m_server.World()->AddToVault(itemId, quantity);
             Keep(changed, record);
             if (auto parsed = RuvadiInventoryItemProto::ParseFrom(record))
                 granted.Reward.emplace_back().Item.Mutable() = std::move(*parsed);
@@ -382,30 +358,24 @@ MutatingAnswer FakeMissionHandlers::Resolve(std::string_view request)
     }
     // The heroes come home.
     const auto awayId = AwayIdOf(slotId);
-    if (const auto away = m_awayRecords.find(awayId); away != m_awayRecords.end())
-        if (const auto parsed = RuvadiInventoryItemProto::ParseFrom(away->second))
-            for (const auto& assigned : parsed->AwayMissionStatus().AssignedCharacters)
-                if (auto hero = RuvadiInventoryItemProto::ParseFrom(HeroRecord(assigned.RefCiCharacterId)))
-                {
-                    hero->MutablePlayerCharacter().AvailabilityStatus.Reset();
-                    m_heroRecords[assigned.RefCiCharacterId] = hero->ToByteArray();
-                    Keep(changed, m_heroRecords[assigned.RefCiCharacterId]);
-                }
-    for (auto& [id, bytes] : m_slotRecords)
+    if (const auto parsed = m_server.World()->Find(Kind::AwayMissionStatus, awayId))
+        for (const auto& assigned : parsed->AwayMissionStatus().AssignedCharacters)
+            if (auto hero = HeroRecord(assigned.RefCiCharacterId))
+            {
+                hero->MutablePlayerCharacter().AvailabilityStatus.Reset();
+                Keep(changed, *hero);
+            }
+    for (auto& item : Slots())
     {
-        auto item = RuvadiInventoryItemProto::ParseFrom(bytes);
-        if (!item)
-            continue;
-        auto& record = item->MutableDailyMissionSlotStatus();
-        if (id == slotId)
+        auto& record = item.MutableDailyMissionSlotStatus();
+        if (record.Id == slotId)
             record.WaitingForReset = true;
         else if (record.DataCase() == Inv::DailyMissionSlotStatusProto::DataOneofCase::AllMissionCompleted &&
                  (slot == m_slots.end() || !slot->second.CompleteAll))
             ++record.MutableAllMissionCompleted().AllMissionCompletedProgress;
         else
             continue;
-        bytes = item->ToByteArray();
-        Keep(changed, bytes);
+        Keep(changed, item);
     }
     auto answer = Answer(kResolveSlot, slotId, StatusCode::SUCCESS, std::move(changed));
     answer.TypedReply = reply.ToByteArray();
@@ -416,7 +386,7 @@ std::int32_t FakeMissionHandlers::ChargeCost(const std::string& hero) const
 {
     const auto scale = m_chargeScales.find(hero);
     const auto table = scale != m_chargeScales.end() ? m_curveTables.find(scale->second) : m_curveTables.end();
-    const auto record = RuvadiInventoryItemProto::ParseFrom(HeroRecord(hero));
+    const auto record = HeroRecord(hero);
     if (table == m_curveTables.end() || !record)
         return 0;
     // A step table: the row of the largest input at or below the hero's use count.
@@ -432,8 +402,7 @@ MutatingAnswer FakeMissionHandlers::Start(std::string_view request)
     const auto asked = Rpc::StartDailyMissionRequestProto::ParseFrom(request);
     const std::string slotId = asked ? asked->DailyMissionSlotStatusId : std::string();
     const auto awayId = AwayIdOf(slotId);
-    const auto away = m_awayRecords.find(awayId);
-    auto record = away != m_awayRecords.end() ? Parse(away->second) : std::nullopt;
+    auto record = m_server.World()->Find(Kind::AwayMissionStatus, awayId);
     const auto parts = Inv::SplitAwayMissionId(awayId);
     const auto mission = parts ? m_missions.find(std::string(parts->MissionName)) : m_missions.end();
     if (!asked || asked->TypeCase() != Rpc::StartDailyMissionRequestProto::TypeOneofCase::AwayMission || !record ||
@@ -447,35 +416,33 @@ MutatingAnswer FakeMissionHandlers::Start(std::string_view request)
     std::int32_t cost = 0;
     for (const auto& assigned : characters)
     {
-        const auto hero = RuvadiInventoryItemProto::ParseFrom(HeroRecord(assigned.RefCiCharacterId));
+        const auto hero = HeroRecord(assigned.RefCiCharacterId);
         const bool fresh = heroes.insert(assigned.RefCiCharacterId).second && slots.insert(assigned.Slot).second;
         if (!hero || !fresh || assigned.RefCiCharacterId == "PlayerAvatar" || assigned.Slot < 0 ||
             assigned.Slot >= mission->second.Heroes || hero->PlayerCharacter().AvailabilityStatus)
             return Answer(kStartSlot, slotId, StatusCode::ERR);
         cost += ChargeCost(assigned.RefCiCharacterId);
     }
-    if (m_server.Vault()->Held(kChargeItem) < cost)
+    if (m_server.World()->Held(kChargeItem) < cost)
         return Answer(kStartSlot, slotId, StatusCode::ERR_INSUFFICIENT_ITEMS_FOR_COST_BOX);
     const auto now = m_now();
     const auto expire = static_cast<std::uint64_t>(now) + static_cast<std::uint64_t>(mission->second.Duration) * 1000U;
     std::vector<std::string> changed;
     if (cost > 0)
-        Keep(changed, m_server.Vault()->Add(kChargeItem, -cost));
+        Keep(changed, m_server.World()->AddToVault(kChargeItem, -cost));
     for (const auto& assigned : characters)
     {
-        auto hero = RuvadiInventoryItemProto::ParseFrom(HeroRecord(assigned.RefCiCharacterId));
+        auto hero = HeroRecord(assigned.RefCiCharacterId);
         auto& status = hero->MutablePlayerCharacter().AvailabilityStatus.Mutable();
         status.Start = static_cast<std::uint64_t>(now);
         status.Expiry = expire;
         status.MutableAwayMission().AwayMissionStatusId = awayId;
-        m_heroRecords[assigned.RefCiCharacterId] = hero->ToByteArray();
-        Keep(changed, m_heroRecords[assigned.RefCiCharacterId]);
+        Keep(changed, *hero);
     }
     auto& status = record->MutableAwayMissionStatus();
     status.ExpireTime = expire;
     status.AssignedCharacters = characters;
-    away->second = record->ToByteArray();
-    Keep(changed, away->second);
+    Keep(changed, *record);
     return Answer(kStartSlot, slotId, StatusCode::SUCCESS, std::move(changed));
 }
 
@@ -495,8 +462,8 @@ MutatingAnswer FakeMissionHandlers::Consume(std::int32_t code, std::string_view 
         if (decrease != m_timeDecreases.end())
             seconds = decrease->second * std::max(spend.Quantity, 0);
     }
-    const auto away = m_awayRecords.find(awayId);
-    if (away == m_awayRecords.end() || seconds <= 0)
+    auto record = m_server.World()->Find(Kind::AwayMissionStatus, awayId);
+    if (!record || seconds <= 0)
     {
         // Not an away mission's: the consumption as the other handlers answer it.
         lock.unlock();
@@ -508,17 +475,16 @@ MutatingAnswer FakeMissionHandlers::Consume(std::int32_t code, std::string_view 
         return refused;
     }
     const auto& spend = asked->Items.front();
-    auto record = RuvadiInventoryItemProto::ParseFrom(away->second);
     const auto now = static_cast<std::uint64_t>(m_now());
     if (!record || record->AwayMissionStatus().ExpireTime == 0 || record->AwayMissionStatus().ExpireTime <= now ||
-        spend.Quantity < 1 || m_server.Vault()->Held(spend.RefViConsumableId) < spend.Quantity)
+        spend.Quantity < 1 || m_server.World()->Held(spend.RefViConsumableId) < spend.Quantity)
         return Answer(code, spend.RefViConsumableId, StatusCode::ERR);
     auto& status = record->MutableAwayMissionStatus();
     const auto shortened = static_cast<std::uint64_t>(seconds) * 1000U;
     // Never to 0, which reads as not started: at most to now, when the mission is done.
     status.ExpireTime = std::max(status.ExpireTime > shortened ? status.ExpireTime - shortened : 0, now);
-    away->second = record->ToByteArray();
-    std::vector<std::string> changed{m_server.Vault()->Add(spend.RefViConsumableId, -spend.Quantity), away->second};
+    std::vector<std::string> changed{m_server.World()->AddToVault(spend.RefViConsumableId, -spend.Quantity),
+                                     m_server.World()->Put(*record)};
     return Answer(code, spend.RefViConsumableId, StatusCode::SUCCESS, std::move(changed));
 }
 

@@ -16,11 +16,13 @@
 #include "plugin/fakegame/FakeGameServer.h"
 #include "plugin/fakegame/ScriptableHandlers.h"
 #include "protocol/core/Rpc.msg.h"
+#include "protocol/inventory/RuvadiInventory.msg.h"
 
 #include <cstdint>
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -41,9 +43,9 @@ public:
 
     using NowFn = std::function<std::int64_t()>;
 
-    // Reads the slot, away mission, cost box, reward box, task, vault item, hero and curve templates and the new
-    // player's slot, away mission, quest and hero records in data, and answers the codes on server (which must
-    // outlive the handlers); the consumption's other cases go to the handler server held for 300 before. now gives
+    // Reads the slot, away mission, cost box, reward box, task, vault item, hero and curve templates in data, and
+    // answers the codes on server (which must outlive the handlers) over the slot, away mission, quest, hero and
+    // vault records of its world; the consumption's other cases go to the handler server held for 300 before. now gives
     // Unix milliseconds (the wall clock unless a test sets one).
     static std::shared_ptr<FakeMissionHandlers> Install(FakeGameServer& server, const FakeGameData& data,
                                                         NowFn now = {});
@@ -83,10 +85,14 @@ private:
     [[nodiscard]] std::string AwayIdOf(const std::string& slotId) const;
     [[nodiscard]] bool Finished(const std::string& slotId) const;
     [[nodiscard]] std::int32_t ChargeCost(const std::string& hero) const;
-    // The hero's record as the server now holds it (serialized), or empty.
-    [[nodiscard]] std::string HeroRecord(const std::string& hero) const;
+    // The hero's record as the world now holds it, or none.
+    [[nodiscard]] std::optional<Protos::Inventory::RuvadiInventoryItemProto> HeroRecord(const std::string& hero) const;
+    // The world's slot records, in slot id order.
+    [[nodiscard]] std::vector<Protos::Inventory::RuvadiInventoryItemProto> Slots() const;
     [[nodiscard]] std::string PictureOf(const std::string& missionId) const;
-    void Keep(std::vector<std::string>& changed, std::string record);
+    // Puts a changed record in the world and lists it; a vault record AddToVault answered is listed only.
+    void Keep(std::vector<std::string>& changed, const Protos::Inventory::RuvadiInventoryItemProto& record);
+    void Keep(std::vector<std::string>& changed, std::string vaultRecord);
 
     FakeGameServer& m_server;
     NowFn m_now;
@@ -99,10 +105,6 @@ private:
     std::map<std::string, std::int32_t> m_timeDecreases; // vault item id to seconds
     std::map<std::string, std::string> m_chargeScales;   // hero to its charge-scale curve id
     std::map<std::string, Lines> m_curveTables;          // curve id to (in, out) rows
-    std::map<std::string, std::string> m_slotRecords;    // slot id to its record (serialized)
-    std::map<std::string, std::string> m_awayRecords;    // away mission status id to its record (serialized)
-    std::map<std::string, std::string> m_questRecords;   // quest record id to its record (serialized)
-    std::map<std::string, std::string> m_heroRecords;    // hero to its record (serialized)
 };
 
 } // namespace Ruvadi::Plugin::FakeGame

@@ -109,8 +109,12 @@ void FakeNewsfeedServer::KeepReadMarks(std::filesystem::path file)
         m_readMarksFile.clear();
         return;
     }
-    std::istringstream lines(read.Bytes);
-    std::size_t dropped = 0;
+    // Every line the server writes ends with its line break: a last one without it was cut.
+    const bool cut = !read.Bytes.empty() && read.Bytes.back() != '\n';
+    const auto lastBreak = read.Bytes.rfind('\n');
+    const std::size_t whole = !cut ? read.Bytes.size() : lastBreak == std::string::npos ? 0 : lastBreak + 1;
+    std::istringstream lines(read.Bytes.substr(0, whole));
+    std::size_t dropped = cut ? 1 : 0;
     for (std::string line; std::getline(lines, line);)
     {
         const auto tab = line.find('\t');

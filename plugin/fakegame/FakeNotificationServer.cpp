@@ -2,6 +2,7 @@
 
 #include "platform/mirrin/RpcStatus.h"
 #include "plugin/fakegame/FakeGameServer.h"
+#include "plugin/fakegame/FakeWorld.h"
 #include "plugin/fakegame/RpcBoundary.h"
 #include "plugin/fakegame/StatusAnswer.h"
 #include "protocol/gamerpc/LocalNotificationRpc.msg.h"
@@ -53,8 +54,10 @@ void FakeNotificationServer::ScriptStatus(std::int32_t code, StatusCode status)
 
 std::vector<Protos::Common::LocalNotificationDataProto> FakeNotificationServer::History() const
 {
-    std::lock_guard lock(m_lock);
-    return m_history;
+    const auto held =
+        m_server.World()->All(Protos::Inventory::RuvadiInventoryItemProto::TypeOneofCase::LocalNotificationHistory);
+    return held.empty() ? std::vector<Protos::Common::LocalNotificationDataProto>()
+                        : held.front().LocalNotificationHistory().NotificationData;
 }
 
 std::vector<Protos::Common::LocalNotificationDataProto> FakeNotificationServer::Opened() const
@@ -72,7 +75,6 @@ int FakeNotificationServer::SocialStatusUpdates() const
 MutatingAnswer FakeNotificationServer::UpdateLocalNotification(std::string_view request)
 {
     MutatingAnswer answer;
-    std::vector<std::string> kept;
     {
         std::lock_guard lock(m_lock);
         if (const auto scripted = m_script.Take(kUpdateLocalNotification))
@@ -84,21 +86,19 @@ MutatingAnswer FakeNotificationServer::UpdateLocalNotification(std::string_view 
             return StatusAnswer<Rpc::LocalNotificationResponseProto, &Rpc::LocalNotificationResponseProto::Status>(
                 StatusCode::ERR);
         const auto& data = *asked->NotificationData;
-        auto entry = std::find_if(m_history.begin(), m_history.end(),
-                                  [&](const auto& kept) { return kept.GmtId == data.GmtId; });
-        if (entry != m_history.end())
+        auto kept = History();
+        auto entry = std::find_if(kept.begin(), kept.end(), [&](const auto& held) { return held.GmtId == data.GmtId; });
+        if (entry != kept.end())
             *entry = data;
         else
-            m_history.push_back(data);
+            kept.push_back(data);
         Protos::Inventory::RuvadiInventoryItemProto record;
         auto& history = record.MutableLocalNotificationHistory();
-        history.NotificationData = m_history;
+        history.NotificationData = std::move(kept);
         answer = StatusAnswer<Rpc::LocalNotificationResponseProto, &Rpc::LocalNotificationResponseProto::Status>(
             StatusCode::SUCCESS);
-        answer.ChangedItems.push_back(record.ToByteArray());
-        kept = answer.ChangedItems;
+        answer.ChangedItems.push_back(m_server.World()->Put(record));
     }
-    m_server.KeepRecords(kept);
     return answer;
 }
 

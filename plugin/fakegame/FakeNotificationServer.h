@@ -54,7 +54,6 @@ private:
     const Corvane::Platform::Mirrin::Native::KestroFakeControl& m_control;
     FakeGameServer& m_server;
     mutable std::mutex m_lock;
-    std::vector<Protos::Common::LocalNotificationDataProto> m_history;
     std::vector<Protos::Common::LocalNotificationDataProto> m_opened;
     int m_socialStatusUpdates = 0;
     StatusScript m_script;

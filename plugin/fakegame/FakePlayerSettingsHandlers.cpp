@@ -1,6 +1,7 @@
 #include "plugin/fakegame/FakePlayerSettingsHandlers.h"
 
 #include "plugin/fakegame/FakeGameServer.h"
+#include "plugin/fakegame/FakeWorld.h"
 #include "plugin/fakegame/StatusAnswer.h"
 #include "protocol/gamerpc/PlayerSettingsRpc.msg.h"
 #include "protocol/inventory/RuvadiInventory.msg.h"
@@ -22,18 +23,9 @@ MutatingAnswer Answering(StatusCode status)
 } // namespace
 
 std::shared_ptr<FakePlayerSettingsHandlers> FakePlayerSettingsHandlers::Install(FakeGameServer& server,
-                                                                                const FakeGameData& data)
+                                                                                const FakeGameData&)
 {
     auto settings = std::make_shared<FakePlayerSettingsHandlers>(server);
-    for (const auto& bytes : data.InventoryItems)
-    {
-        const auto item = RuvadiInventoryItemProto::ParseFrom(bytes);
-        if (item && item->TypeCase() == RuvadiInventoryItemProto::TypeOneofCase::PlayerSettings)
-        {
-            settings->m_email = item->PlayerSettings().EmailSubscription;
-            settings->m_pushMarketing = item->PlayerSettings().PushMarketingSubscription;
-        }
-    }
     server.SetMutatingHandler(kPlayerSettings,
                               [settings](std::int32_t, std::string_view request) { return settings->Handle(request); });
     return settings;
@@ -50,16 +42,20 @@ void FakePlayerSettingsHandlers::SetUnanswered(bool unanswered)
     m_server.SetUnanswered(kPlayerSettings, unanswered);
 }
 
+Protos::Inventory::PlayerSettings FakePlayerSettingsHandlers::Held() const
+{
+    const auto held = m_server.World()->Find(RuvadiInventoryItemProto::TypeOneofCase::PlayerSettings, "true");
+    return held ? held->PlayerSettings() : Protos::Inventory::PlayerSettings{};
+}
+
 bool FakePlayerSettingsHandlers::EmailSubscription() const
 {
-    std::lock_guard lock(m_lock);
-    return m_email;
+    return Held().EmailSubscription;
 }
 
 bool FakePlayerSettingsHandlers::PushMarketingSubscription() const
 {
-    std::lock_guard lock(m_lock);
-    return m_pushMarketing;
+    return Held().PushMarketingSubscription;
 }
 
 std::int32_t FakePlayerSettingsHandlers::Answered() const
@@ -77,13 +73,12 @@ MutatingAnswer FakePlayerSettingsHandlers::Handle(std::string_view request)
     const auto asked = Rpc::PlayerSettingsRequestProto::ParseFrom(request);
     if (!asked)
         return Answering(StatusCode::ERR);
-    m_email = asked->EmailSubscription;
     RuvadiInventoryItemProto record;
     auto& settings = record.MutablePlayerSettings();
-    settings.EmailSubscription = m_email;
-    settings.PushMarketingSubscription = m_pushMarketing;
+    settings.EmailSubscription = asked->EmailSubscription;
+    settings.PushMarketingSubscription = Held().PushMarketingSubscription;
     auto answer = Answering(StatusCode::SUCCESS);
-    answer.ChangedItems.push_back(record.ToByteArray());
+    answer.ChangedItems.push_back(m_server.World()->Put(record));
     return answer;
 }
 

@@ -7,6 +7,7 @@
 
 #include "plugin/fakegame/StatusScript.h"
 #include "protocol/core/Rpc.msg.h"
+#include "protocol/inventory/PlayerSettings.msg.h"
 
 #include <cstdint>
 #include <memory>
@@ -43,11 +44,11 @@ public:
 
 private:
     [[nodiscard]] MutatingAnswer Handle(std::string_view request);
+    // The settings record as the server's world holds it (all off when it holds none).
+    [[nodiscard]] Protos::Inventory::PlayerSettings Held() const;
 
     FakeGameServer& m_server;
     mutable std::mutex m_lock;
-    bool m_email = false;
-    bool m_pushMarketing = false;
     std::int32_t m_answered = 0;
     StatusScript m_script;
 };

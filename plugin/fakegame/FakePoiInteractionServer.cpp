@@ -2,8 +2,9 @@
 
 #include "plugin/fakegame/FakeGameServer.h"
 #include "plugin/fakegame/FakePoiSubscriptionServer.h"
-#include "plugin/fakegame/FakeVault.h"
+#include "plugin/fakegame/FakeWorld.h"
 #include "protocol/core/EnemyPoiAttack.msg.h"
+#include "protocol/fakegame/FakeWorld.msg.h"
 #include "protocol/gamerpc/PoiSystemRpc.msg.h"
 #include "protocol/gamerpc/RewardSystemRpc.msg.h"
 #include "protocol/gmt/GameMasterTemplate.msg.h"
@@ -28,6 +29,9 @@ using Kind = Protos::Gmt::RuvadiGMTProto::MessageTypeOneofCase;
 using DataCase = Protos::PoiObjectProto::Types::PoiData::TypeOneofCase;
 
 constexpr const char* kPoiSettings = "PGS_DefaultPoiSettings";
+// The server records of the contributions the player made to a construction site, "poi/{id}", each a FakeWorldCounts
+// of the site's factions' totals.
+constexpr std::string_view kContributionsPrefix = "poi/";
 constexpr const char* kSiteSettings = "POICON_DefaultConstructionSiteConfig";
 
 // A template's name: its id after the kind's prefix and "_".
@@ -157,12 +161,6 @@ FakePoiInteractionServer::FakePoiInteractionServer(FakeGameServer& game, FakePoi
         m_levels = found->second;
     std::stable_sort(m_levels.begin(), m_levels.end(),
                      [](const CurveRow& a, const CurveRow& b) { return a.In < b.In; });
-    for (const auto& bytes : data.InventoryItems)
-    {
-        const auto item = RuvadiInventoryItemProto::ParseFrom(bytes);
-        if (item && item->TypeCase() == RuvadiInventoryItemProto::TypeOneofCase::PlayerVaultItem)
-            m_vault[item->PlayerVaultItem().RefViId] = item->PlayerVaultItem().Quantity;
-    }
 }
 
 FakePoiInteractionServer::~FakePoiInteractionServer()
@@ -176,6 +174,31 @@ FakePoiInteractionServer::~FakePoiInteractionServer()
 
 void FakePoiInteractionServer::Install()
 {
+    // The sites as the player left them: their factions' totals and the levels those reach.
+    for (const auto& [name, bytes] : m_game.World()->ServerRecords(kContributionsPrefix))
+    {
+        const auto totals = FakeWorldCounts::ParseFrom(bytes);
+        if (!totals)
+            continue;
+        m_pois.UpdatePoiObject(name.substr(kContributionsPrefix.size()),
+                               [&](Protos::PoiObjectProto& object)
+                               {
+                                   auto* data = object.PoiDataPerReality.Find(FakePoiSubscriptionServer::kRealityId);
+                                   if (data == nullptr || data->TypeCase() != DataCase::ConstructionSite)
+                                       return false;
+                                   std::uint64_t total = 0;
+                                   for (auto& faction : data->MutableConstructionSite().FactionContribution)
+                                   {
+                                       if (const auto* kept = totals->Counts.Find(faction.Faction))
+                                           faction.Contribution = static_cast<std::uint32_t>(std::clamp<std::int64_t>(
+                                               *kept, 0, std::numeric_limits<std::uint32_t>::max()));
+                                       total += faction.Contribution;
+                                   }
+                                   if (const auto level = LevelFor(total))
+                                       data->Level = *level;
+                                   return true;
+                               });
+    }
     m_game.SetMutatingHandler(kPoiBasicInteraction,
                               [this](std::int32_t, std::string_view request) { return SupplyDrop(request); });
     m_game.SetMutatingHandler(kPoiConstruction,
@@ -222,7 +245,7 @@ MutatingAnswer FakePoiInteractionServer::SupplyDrop(std::string_view body)
         return SupplyDropAnswer(StatusCode::ERR_POI_DATA_NOT_FOUND);
     const auto key = poiId + FakePoiSubscriptionServer::kRealityId;
     const auto now = Now();
-    if (const auto cooling = m_cooldownEnd.find(key); cooling != m_cooldownEnd.end() && now < cooling->second)
+    if (const auto cooling = CooldownEndMs(poiId); cooling && now < *cooling)
         return SupplyDropAnswer(StatusCode::ERR_POI_ON_COOLDOWN);
 
     MutatingAnswer answer;
@@ -234,12 +257,11 @@ MutatingAnswer FakePoiInteractionServer::SupplyDrop(std::string_view body)
     for (auto& award : Award(m_supplyDropBox, answer.ChangedItems))
         box.Reward.push_back(std::move(award));
     const auto end = now + m_cooldownMs;
-    m_cooldownEnd[key] = end;
     RuvadiInventoryItemProto status;
     auto& record = status.MutablePoiInteractionStatus();
     record.Id = key;
     record.LastCooldownEndTimestampMs = end;
-    answer.ChangedItems.push_back(status.ToByteArray());
+    answer.ChangedItems.push_back(m_game.World()->Put(status));
     answer.TypedReply = reply.ToByteArray();
     ++m_supplyDrops;
     return answer;
@@ -267,8 +289,7 @@ MutatingAnswer FakePoiInteractionServer::Contribute(std::string_view body)
             return ContributionRefusal(StatusCode::ERR_INVENTORY_ITEM_NOT_FOUND);
         if (request->Amount <= 0)
             return ContributionRefusal(StatusCode::ERR_INVALID_QUANTITY);
-        const auto held = m_vault.find(request->VaultItemId);
-        if (held == m_vault.end() || held->second < request->Amount)
+        if (m_game.World()->Held(request->VaultItemId) < request->Amount)
             return ContributionRefusal(StatusCode::ERR_COULD_NOT_DECREMENT_INVENTORY);
 
         // Checked and applied in one step on the live object, so a concurrent change cannot slip in between.
@@ -304,8 +325,15 @@ MutatingAnswer FakePoiInteractionServer::Contribute(std::string_view body)
             });
         if (!changed)
             return ContributionRefusal(refusal);
-        held->second -= request->Amount;
-        answer.ChangedItems.push_back(VaultItemRecord(m_vault, request->VaultItemId));
+        // The site's totals stay with the world, so the next run's site shows what the player gave.
+        if (const auto* data = changed->PoiDataPerReality.Find(FakePoiSubscriptionServer::kRealityId))
+        {
+            FakeWorldCounts totals;
+            for (const auto& faction : data->ConstructionSite().FactionContribution)
+                totals.Counts.Set(faction.Faction, faction.Contribution);
+            m_game.World()->PutServerRecord(std::string(kContributionsPrefix) + request->Id, totals.ToByteArray());
+        }
+        answer.ChangedItems.push_back(m_game.World()->AddToVault(request->VaultItemId, -request->Amount));
         Websocket::EnemyPOIAttackResponseProto reply;
         reply.Response = Websocket::EnemyPOIAttackResponse::POI_ATTACK_SUCCESS;
         reply.ErrorStatus = StatusCode::SUCCESS;
@@ -401,18 +429,16 @@ std::int32_t FakePoiInteractionServer::Contributions() const
 
 std::int32_t FakePoiInteractionServer::VaultQuantity(const std::string& itemId) const
 {
-    std::lock_guard lock(m_lock);
-    const auto held = m_vault.find(itemId);
-    return held != m_vault.end() ? held->second : 0;
+    return m_game.World()->Held(itemId);
 }
 
 std::optional<std::uint64_t> FakePoiInteractionServer::CooldownEndMs(const std::string& poiId) const
 {
-    std::lock_guard lock(m_lock);
-    const auto found = m_cooldownEnd.find(poiId + FakePoiSubscriptionServer::kRealityId);
-    if (found == m_cooldownEnd.end())
+    const auto found = m_game.World()->Find(RuvadiInventoryItemProto::TypeOneofCase::PoiInteractionStatus,
+                                            poiId + FakePoiSubscriptionServer::kRealityId);
+    if (!found)
         return std::nullopt;
-    return found->second;
+    return found->PoiInteractionStatus().LastCooldownEndTimestampMs;
 }
 
 void FakePoiInteractionServer::SetClock(Clock clock)
@@ -459,11 +485,7 @@ std::vector<Rpc::AwardedItemProto> FakePoiInteractionServer::Award(const std::st
         if (item->TypeCase() == RuvadiInventoryItemProto::TypeOneofCase::PlayerVaultItem)
         {
             const auto& gained = item->PlayerVaultItem();
-            auto& held = m_vault[gained.RefViId];
-            held = held > std::numeric_limits<std::int32_t>::max() - gained.Quantity
-                       ? std::numeric_limits<std::int32_t>::max()
-                       : held + gained.Quantity;
-            changedRecords.push_back(VaultItemRecord(m_vault, gained.RefViId));
+            changedRecords.push_back(m_game.World()->AddToVault(gained.RefViId, gained.Quantity));
         }
         auto& award = awards.emplace_back();
         award.Item = std::move(*item);

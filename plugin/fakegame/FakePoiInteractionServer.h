@@ -51,7 +51,8 @@ public:
     // Used when the POI settings give no cooldown.
     static constexpr std::uint64_t kDefaultCooldownMs = 120'000;
 
-    // Reads the templates and the new player's vault from the game server's data; game and pois must outlive it.
+    // Reads the templates from the game server's data; the vault and the cooldowns are the records of its world.
+    // game and pois must outlive it.
     // The clock is the server's own; tests pass one they move.
     FakePoiInteractionServer(FakeGameServer& game, FakePoiSubscriptionServer& pois);
     FakePoiInteractionServer(FakeGameServer& game, FakePoiSubscriptionServer& pois, Clock clock);
@@ -124,8 +125,6 @@ private:
     bool m_installed = false;
 
     mutable std::mutex m_lock;
-    std::map<std::string, std::int32_t> m_vault;        // vault item id to quantity
-    std::map<std::string, std::uint64_t> m_cooldownEnd; // "{poiId}{reality}" to the end of its cooldown
     std::optional<Protos::StatusCode> m_nextSupplyDropStatus;
     bool m_failNextSupplyDrop = false;
     bool m_failNextContribution = false;

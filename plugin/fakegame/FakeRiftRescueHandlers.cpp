@@ -1,7 +1,7 @@
 #include "plugin/fakegame/FakeRiftRescueHandlers.h"
 
 #include "plugin/fakegame/FakeGameServer.h"
-#include "plugin/fakegame/FakeVault.h"
+#include "plugin/fakegame/FakeWorld.h"
 #include "protocol/gamerpc/RewardSystemRpc.msg.h"
 #include "protocol/gamerpc/RiftRescueRpc.msg.h"
 #include "protocol/gmt/GameMasterTemplate.msg.h"
@@ -39,21 +39,17 @@ MutatingAnswer Refusal(StatusCode status)
 
 } // namespace
 
-FakeRiftRescueHandlers::FakeRiftRescueHandlers(FakeGameServer& server, std::shared_ptr<SharedVault> vault)
-    : m_server(server), m_vault(std::move(vault))
-{
-}
+FakeRiftRescueHandlers::FakeRiftRescueHandlers(FakeGameServer& server) : m_server(server), m_world(server.World()) {}
 
-std::shared_ptr<FakeRiftRescueHandlers>
-FakeRiftRescueHandlers::Install(FakeGameServer& server, const FakeGameData& data, std::shared_ptr<SharedVault> vault)
+std::shared_ptr<FakeRiftRescueHandlers> FakeRiftRescueHandlers::Install(FakeGameServer& server,
+                                                                        const FakeGameData& data)
 {
-    auto handlers = std::make_shared<FakeRiftRescueHandlers>(server, std::move(vault));
+    auto handlers = std::make_shared<FakeRiftRescueHandlers>(server);
     // The tier the player holds of each shot configuration (counted from 1).
     std::map<std::string, std::int32_t> held;
-    for (const auto& bytes : data.InventoryItems)
-        if (const auto item = Protos::Inventory::RuvadiInventoryItemProto::ParseFrom(bytes);
-            item && item->TypeCase() == Protos::Inventory::RuvadiInventoryItemProto::TypeOneofCase::RiftRescueShotItem)
-            held[item->RiftRescueShotItem().RefRrscShotConfig] = item->RiftRescueShotItem().Tier;
+    for (const auto& item :
+         server.World()->All(Protos::Inventory::RuvadiInventoryItemProto::TypeOneofCase::RiftRescueShotItem))
+        held[item.RiftRescueShotItem().RefRrscShotConfig] = item.RiftRescueShotItem().Tier;
 
     handlers->m_shotCosts[std::string(kDefaultShot)] = 0;
     for (const auto& entry : data.Templates)
@@ -135,11 +131,11 @@ MutatingAnswer FakeRiftRescueHandlers::Shot(std::string_view request)
     const auto cost = m_shotCosts.find(shotId);
     if (cost == m_shotCosts.end())
         return answered(StatusCode::ERR);
-    if (m_vault->Held(kChargeItem) < cost->second)
+    if (m_world->Held(kChargeItem) < cost->second)
         return answered(StatusCode::ERR_COULD_NOT_CONSUME_ITEMS_IN_COST_BOX);
     MutatingAnswer answer = answered(StatusCode::SUCCESS);
     if (cost->second > 0)
-        answer.ChangedItems.push_back(m_vault->Add(std::string(kChargeItem), -cost->second));
+        answer.ChangedItems.push_back(m_world->AddToVault(std::string(kChargeItem), -cost->second));
     return answer;
 }
 
@@ -192,7 +188,7 @@ MutatingAnswer FakeRiftRescueHandlers::Resolve(std::string_view request)
     result.RefRbRewardBox = std::string(kRewardBox);
     for (const auto& [item, quantity] : m_reward)
     {
-        answer.ChangedItems.push_back(m_vault->Add(item, quantity));
+        answer.ChangedItems.push_back(m_world->AddToVault(item, quantity));
         auto& awarded = result.Reward.emplace_back();
         auto& vaultItem = awarded.Item.Mutable().MutablePlayerVaultItem();
         vaultItem.RefViId = item;

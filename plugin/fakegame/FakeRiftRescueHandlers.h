@@ -24,7 +24,7 @@ namespace Ruvadi::Plugin::FakeGame
 {
 
 class FakeGameServer;
-class SharedVault;
+class FakeWorld;
 struct FakeGameData;
 struct MutatingAnswer;
 
@@ -38,11 +38,10 @@ public:
     static constexpr std::string_view kRewardBox = "RiftRescueReward";
 
     // Reads the shot configurations, the player's shot items, the rift rescues, the spawns' encounters and the
-    // reward box of data; the vault is the server's shared one. server must outlive the handlers (it owns them).
-    static std::shared_ptr<FakeRiftRescueHandlers> Install(FakeGameServer& server, const FakeGameData& data,
-                                                           std::shared_ptr<SharedVault> vault);
+    // reward box of data; the vault is the server's world's. server must outlive the handlers (it owns them).
+    static std::shared_ptr<FakeRiftRescueHandlers> Install(FakeGameServer& server, const FakeGameData& data);
 
-    FakeRiftRescueHandlers(FakeGameServer& server, std::shared_ptr<SharedVault> vault);
+    explicit FakeRiftRescueHandlers(FakeGameServer& server);
 
 private:
     [[nodiscard]] MutatingAnswer Shot(std::string_view request);
@@ -51,7 +50,7 @@ private:
     [[nodiscard]] bool FailsInTransport(std::int32_t code, std::string_view method, const std::string& id);
 
     FakeGameServer& m_server;
-    std::shared_ptr<SharedVault> m_vault;
+    std::shared_ptr<FakeWorld> m_world;
     std::map<std::string, std::int32_t, std::less<>> m_shotCosts;   // shot configuration (name and id) to its cost
     std::set<std::string, std::less<>> m_riftRescues;               // rift rescue names
     std::map<std::string, std::string, std::less<>> m_spawnRescues; // spawn (encounter name) to its rift rescue

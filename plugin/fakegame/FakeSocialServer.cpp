@@ -4,6 +4,8 @@
 #include "plugin/fakegame/FakeSocialActionTable.h"
 #include "plugin/fakegame/FakeSocialActions.h"
 #include "plugin/fakegame/FakeSocialState.h"
+#include "plugin/fakegame/FakeWorld.h"
+#include "protocol/fakegame/FakeWorld.msg.h"
 #include "protocol/fakegame/SocialFixture.msg.h"
 
 namespace Ruvadi::Plugin::FakeGame
@@ -12,6 +14,22 @@ namespace
 {
 
 namespace P = Corvane::Platform::Internal::Protos;
+
+// The server record of the player's relations in the world, a FakeWorldSocialRelations.
+constexpr std::string_view kRelationsRecord = "social.relations";
+
+FakeWorldSocialRelations RelationsOf(const FakeSocialState& state)
+{
+    FakeWorldSocialRelations relations;
+    relations.Friends = state.Friends;
+    relations.Incoming = state.Incoming;
+    relations.Outgoing = state.Outgoing;
+    for (const auto& [account, nickname] : state.Nicknames)
+        relations.Nicknames.Set(account, nickname);
+    for (const auto& [account, since] : state.FriendsSinceMs)
+        relations.FriendsSinceMs.Set(account, since);
+    return relations;
+}
 
 // Every family of actions the service answers.
 std::unique_ptr<const FakeSocialActionTable> AllActions()
@@ -43,8 +61,8 @@ Core::Result<std::string> FakeSocialServer::LoadFixture(const std::string& dataF
 }
 
 FakeSocialServer::FakeSocialServer(const Corvane::Platform::Mirrin::Native::KestroFakeControl& control,
-                                   std::string_view fixture)
-    : m_state(std::make_unique<FakeSocialState>()), m_actions(AllActions()),
+                                   std::string_view fixture, std::shared_ptr<FakeWorld> world)
+    : m_state(std::make_unique<FakeSocialState>()), m_actions(AllActions()), m_world(std::move(world)),
       m_proxy(control, kSocialProxyAction, EnvelopeStatus::COMPLETED, EnvelopeStatus::BAD_REQUEST,
               Proxy::EnvelopeAnswer([this](const Corvane::Platform::Internal::Protos::ProxyRequestProto& request)
                                     { return AnswerEnvelope(request); }))
@@ -65,6 +83,22 @@ FakeSocialServer::FakeSocialServer(const Corvane::Platform::Mirrin::Native::Kest
     state.Inbox = *parsed->Inbox;
     for (auto& photo : parsed->Photos)
         state.Photos[photo.PhotoId] = FakeSocialState::Photo{photo.Submitted, photo.CreatedMs, std::move(photo.Png)};
+    // The relations as the player left them in a kept world, over the fixture's.
+    const auto kept = m_world ? m_world->ServerRecord(kRelationsRecord) : std::nullopt;
+    if (!kept)
+        return;
+    if (auto relations = FakeWorldSocialRelations::ParseFrom(*kept))
+    {
+        state.Friends = std::move(relations->Friends);
+        state.Incoming = std::move(relations->Incoming);
+        state.Outgoing = std::move(relations->Outgoing);
+        state.Nicknames.clear();
+        for (const auto& entry : relations->Nicknames)
+            state.Nicknames[entry.Key] = entry.Value;
+        state.FriendsSinceMs.clear();
+        for (const auto& entry : relations->FriendsSinceMs)
+            state.FriendsSinceMs[entry.Key] = entry.Value;
+    }
 }
 
 FakeSocialServer::~FakeSocialServer() = default;
@@ -204,6 +238,9 @@ FakeSocialServer::AnswerEnvelope(const Corvane::Platform::Internal::Protos::Prox
     else
         reply.Status = EnvelopeStatus::COMPLETED;
     reply.Payload = std::move(inner.Payload);
+    // The world keeps the relations the answer left (a record as it was is not written again).
+    if (m_world)
+        m_world->PutServerRecord(kRelationsRecord, RelationsOf(*m_state).ToByteArray());
     return reply;
 }
 

@@ -37,6 +37,7 @@ namespace Ruvadi::Plugin::FakeGame
 {
 
 class FakeSocialActionTable;
+class FakeWorld;
 struct FakeSocialState;
 
 class FakeSocialServer
@@ -60,8 +61,10 @@ public:
     // or does not parse.
     [[nodiscard]] static Core::Result<std::string> LoadFixture(const std::string& dataFolder);
 
-    // fixture: the serialized fixture; the server starts empty (no accounts) when it does not parse.
-    FakeSocialServer(const Corvane::Platform::Mirrin::Native::KestroFakeControl& control, std::string_view fixture);
+    // fixture: the serialized fixture; the server starts empty (no accounts) when it does not parse. Given a world,
+    // the player's relations (friends, invites, nicknames) are the ones kept there, and each answer keeps them.
+    FakeSocialServer(const Corvane::Platform::Mirrin::Native::KestroFakeControl& control, std::string_view fixture,
+                     std::shared_ptr<FakeWorld> world = nullptr);
     ~FakeSocialServer();
     FakeSocialServer(const FakeSocialServer&) = delete;
     FakeSocialServer& operator=(const FakeSocialServer&) = delete;
@@ -118,6 +121,7 @@ private:
     mutable std::mutex m_mutex;
     std::unique_ptr<FakeSocialState> m_state;
     std::unique_ptr<const FakeSocialActionTable> m_actions; // every action the service answers, by code
+    std::shared_ptr<FakeWorld> m_world;                     // keeps the relations; none: the run's only
     std::map<std::uint32_t, std::string> m_lastRequests;
     std::uint32_t m_calls = 0;
     std::uint32_t m_denyFirst = 0;

@@ -4,7 +4,8 @@
 #include "core/LogGroup.h"
 #include "engine/FileStore.h"
 #include "plugin/fakegame/FakeGameServer.h"
-#include "plugin/fakegame/FakeVault.h"
+#include "plugin/fakegame/FakeWorld.h"
+#include "protocol/fakegame/FakeWorld.msg.h"
 #include "protocol/platform/InAppPurchases.msg.h"
 #include "protocol/runtime/EnumNames.h"
 
@@ -34,6 +35,9 @@ const Core::LogGroup& Log()
     static const Core::LogGroup& s_log = Core::LogGroup::Create("fakegame.store", Core::LogLevel::Warning);
     return s_log;
 }
+
+// The server record of the player's purchase counts in the world, a FakeWorldCounts by SKU id.
+constexpr std::string_view kPurchasesRecord = "store.purchases";
 
 bool IsRuleTime(std::string_view key)
 {
@@ -167,9 +171,18 @@ void FakeStoreServer::UseWebSide(std::string baseUrl)
 
 std::int32_t FakeStoreServer::PurchaseCount(std::string_view skuId) const
 {
-    std::lock_guard lock(m_lock);
-    const auto found = m_purchases.find(skuId);
-    return found != m_purchases.end() ? found->second : 0;
+    const auto counts = Purchases();
+    const auto* found = counts.Counts.Find(std::string(skuId));
+    return found != nullptr ? static_cast<std::int32_t>(*found) : 0;
+}
+
+FakeWorldCounts FakeStoreServer::Purchases() const
+{
+    const auto held = m_game.World()->ServerRecord(kPurchasesRecord);
+    if (!held)
+        return {};
+    auto counts = FakeWorldCounts::ParseFrom(*held);
+    return counts ? std::move(*counts) : FakeWorldCounts{};
 }
 
 std::vector<std::string> FakeStoreServer::TakeCallLines()
@@ -184,6 +197,7 @@ std::string FakeStoreServer::AnswerCatalogue()
     if (!catalogue)
         return {}; // LoadCatalogue checked it; a fake made from other bytes answers an empty catalogue
     std::lock_guard lock(m_lock);
+    const auto purchases = Purchases();
     for (auto* list : {&catalogue->AvailableSku, &catalogue->BlockedSku})
         for (auto& sku : *list)
         {
@@ -196,8 +210,8 @@ std::string FakeStoreServer::AnswerCatalogue()
                         entry.Value = RuleTime(entry.Value, m_startMillis);
                     else if (entry.Key == "CURRENT_PURCHASE_COUNT")
                     {
-                        const auto bought = m_purchases.find(sku.Id);
-                        entry.Value = std::to_string(bought != m_purchases.end() ? bought->second : 0);
+                        const auto* bought = purchases.Counts.Find(sku.Id);
+                        entry.Value = std::to_string(bought != nullptr ? *bought : 0);
                     }
                 }
         }
@@ -206,7 +220,7 @@ std::string FakeStoreServer::AnswerCatalogue()
     {
         CurrencyQuantityProto balance;
         balance.CurrencyType = currency;
-        balance.Quantity = m_game.Vault()->Held(currency);
+        balance.Quantity = m_game.World()->Held(currency);
         catalogue->Balance.push_back(std::move(balance));
     }
     catalogue->PlayerToken = m_playerToken;
@@ -224,8 +238,10 @@ std::string FakeStoreServer::AnswerPurchase(std::string_view request)
         for (const auto& offered : catalogue->AvailableSku)
             if (offered.Id == purchase->SkuId && offered.CanBePurchased)
                 sku = &offered;
-    auto& vault = *m_game.Vault();
-    const auto bought = sku != nullptr ? m_purchases[sku->Id] : 0;
+    auto& vault = *m_game.World();
+    auto purchases = Purchases();
+    const auto* counted = sku != nullptr ? purchases.Counts.Find(sku->Id) : nullptr;
+    const std::int64_t bought = counted != nullptr ? *counted : 0;
     const auto* limit = sku != nullptr ? FindRule(*sku, "CVX_LIFETIME_LIMIT") : nullptr;
     if (sku == nullptr)
         reply.Status = PurchaseStatus::SKU_NOT_AVAILABLE;
@@ -240,11 +256,12 @@ std::string FakeStoreServer::AnswerPurchase(std::string_view request)
     else
     {
         reply.Status = PurchaseStatus::SUCCESS;
-        ++m_purchases[sku->Id];
+        purchases.Counts.Set(sku->Id, bought + 1);
+        vault.PutServerRecord(kPurchasesRecord, purchases.ToByteArray());
         std::vector<std::string> changed;
         const auto book = [&](const std::string& currency, std::int32_t delta)
         {
-            changed.push_back(vault.Add(currency, delta));
+            changed.push_back(vault.AddToVault(currency, delta));
             CurrencyUpdateProto update;
             update.CurrencyName = currency;
             update.CurrencyDelta = delta;
@@ -257,7 +274,7 @@ std::string FakeStoreServer::AnswerPurchase(std::string_view request)
             book(granted.CurrencyType, granted.Quantity);
         for (const auto& item : sku->GameItemContent)
         {
-            changed.push_back(vault.Add(item.Type, item.Quantity));
+            changed.push_back(vault.AddToVault(item.Type, item.Quantity));
             reply.AddedInventoryItem.push_back(changed.back());
         }
         // The player's records change on the server's side: the client hears it as a push, like any other change.
@@ -323,6 +340,7 @@ std::int32_t FakeStoreServer::OnPurchase(void* user, std::int32_t, const std::ui
     try
     {
         auto& self = *static_cast<FakeStoreServer*>(user);
+        const FakeWorld::Batch batch(*self.m_game.World()); // one write for the purchase's changes
         const auto reply = self.AnswerPurchase(
             std::string_view(reinterpret_cast<const char*>(body), static_cast<std::size_t>(size > 0 ? size : 0)));
         write(writeContext, reinterpret_cast<const std::uint8_t*>(reply.data()),

@@ -30,6 +30,7 @@ namespace Ruvadi::Plugin::FakeGame
 {
 
 class FakeGameServer;
+class FakeWorldCounts;
 
 class FakeStoreServer
 {
@@ -77,6 +78,9 @@ public:
     [[nodiscard]] std::vector<std::string> TakeCallLines();
 
 private:
+    // The player's purchase counts by SKU, as the game server's world keeps them.
+    [[nodiscard]] FakeWorldCounts Purchases() const;
+
     static std::int32_t OnCatalogue(void* user, std::int32_t method, const std::uint8_t* body, std::int32_t size,
                                     Corvane::Platform::Mirrin::Native::KestroFakeWriteFn write, void* writeContext);
     static std::int32_t OnPurchase(void* user, std::int32_t method, const std::uint8_t* body, std::int32_t size,
@@ -88,7 +92,6 @@ private:
     mutable std::mutex m_lock;
     std::int64_t m_startMillis = 0;
     std::deque<CatalogueFault> m_script;
-    std::map<std::string, std::int32_t, std::less<>> m_purchases; // SKU id to count
     std::vector<std::string> m_callLines;
     std::string m_webBase = "https://127.0.0.1/";
     std::string m_playerToken; // made for the player's session; never written to a log line

@@ -70,10 +70,9 @@ MutatingAnswer Answer(std::int32_t code, std::string_view location, std::string_
 
 } // namespace
 
-std::shared_ptr<FakeStoreSlotHandlers> FakeStoreSlotHandlers::Install(FakeGameServer& server, const FakeGameData& data,
-                                                                      std::shared_ptr<SharedVault> vault)
+std::shared_ptr<FakeStoreSlotHandlers> FakeStoreSlotHandlers::Install(FakeGameServer& server, const FakeGameData& data)
 {
-    auto handlers = Make(data, std::move(vault));
+    auto handlers = Make(data, server.World());
     for (const auto code : {kUpdateStoreSlots, kPurchaseStoreSlot})
         server.SetMutatingHandler(code, [handlers](std::int32_t asked, std::string_view request)
                                   { return handlers->Handle(asked, request); });
@@ -81,9 +80,9 @@ std::shared_ptr<FakeStoreSlotHandlers> FakeStoreSlotHandlers::Install(FakeGameSe
 }
 
 std::shared_ptr<FakeStoreSlotHandlers> FakeStoreSlotHandlers::Make(const FakeGameData& data,
-                                                                   std::shared_ptr<SharedVault> vault, NowFn now)
+                                                                   std::shared_ptr<FakeWorld> world, NowFn now)
 {
-    auto handlers = std::make_shared<FakeStoreSlotHandlers>(std::move(vault), std::move(now));
+    auto handlers = std::make_shared<FakeStoreSlotHandlers>(std::move(world), std::move(now));
     for (const auto& entry : data.Templates)
     {
         const auto envelope = Protos::Gmt::RuvadiGMTProto::ParseFrom(entry.Data);
@@ -127,8 +126,8 @@ std::shared_ptr<FakeStoreSlotHandlers> FakeStoreSlotHandlers::Make(const FakeGam
     return handlers;
 }
 
-FakeStoreSlotHandlers::FakeStoreSlotHandlers(std::shared_ptr<SharedVault> vault, NowFn now)
-    : m_vault(std::move(vault)), m_now(now ? std::move(now) : NowFn(&WallClockMs))
+FakeStoreSlotHandlers::FakeStoreSlotHandlers(std::shared_ptr<FakeWorld> world, NowFn now)
+    : m_world(std::move(world)), m_now(now ? std::move(now) : NowFn(&WallClockMs))
 {
 }
 
@@ -146,8 +145,10 @@ void FakeStoreSlotHandlers::ScriptStatus(std::int32_t code, StatusCode status)
 
 std::optional<Protos::Inventory::PlayerStoreSlots> FakeStoreSlotHandlers::Record()
 {
-    const std::lock_guard lock(m_lock);
-    return m_record;
+    for (const auto& held : m_world->All(Protos::Inventory::RuvadiInventoryItemProto::TypeOneofCase::PlayerStoreSlots))
+        if (held.PlayerStoreSlots().Id == kRecordId)
+            return held.PlayerStoreSlots();
+    return std::nullopt;
 }
 
 MutatingAnswer FakeStoreSlotHandlers::Handle(std::int32_t code, std::string_view request)
@@ -166,7 +167,8 @@ MutatingAnswer FakeStoreSlotHandlers::Refresh()
     if (const auto scripted = m_script.Take(kUpdateStoreSlots))
         return Answer(kUpdateStoreSlots, "-", "-", 0, *scripted);
     const std::int64_t now = m_now();
-    if (!m_record)
+    auto current = Record();
+    if (!current)
     {
         Protos::Inventory::PlayerStoreSlots record;
         record.Id = kRecordId;
@@ -188,17 +190,17 @@ MutatingAnswer FakeStoreSlotHandlers::Refresh()
                 held.IntervalTracker.Mutable().ResetTime = NextMidnight();
             record.SlotLocations.push_back(std::move(held));
         }
-        m_record = std::move(record);
+        current = std::move(record);
     }
     else
-        for (auto& location : m_record->SlotLocations)
+        for (auto& location : current->SlotLocations)
             if (location.IntervalTracker.HasValue() && location.IntervalTracker->ResetTime <= now)
             {
                 for (auto& slot : location.Slots)
                     slot.PurchaseCount = 0;
                 location.IntervalTracker.Mutable().ResetTime = NextMidnight();
             }
-    return Answer(kUpdateStoreSlots, "-", "-", 0, StatusCode::SUCCESS, {RecordBytes()});
+    return Answer(kUpdateStoreSlots, "-", "-", 0, StatusCode::SUCCESS, {Keep(std::move(*current))});
 }
 
 MutatingAnswer FakeStoreSlotHandlers::Purchase(std::string_view request)
@@ -213,8 +215,9 @@ MutatingAnswer FakeStoreSlotHandlers::Purchase(std::string_view request)
         return Answer(kPurchaseStoreSlot, locationId, slotId, quantity, *scripted);
 
     Protos::Inventory::PlayerSlotLocation* location = nullptr;
-    if (m_record)
-        for (auto& held : m_record->SlotLocations)
+    auto record = Record();
+    if (record)
+        for (auto& held : record->SlotLocations)
             if (held.RefPslpLocation == locationId)
                 location = &held;
     if (location == nullptr)
@@ -249,14 +252,14 @@ MutatingAnswer FakeStoreSlotHandlers::Purchase(std::string_view request)
     for (const auto& [costItem, count] : cost->second)
         owed[costItem] += static_cast<std::int64_t>(count) * quantity;
     for (const auto& [costItem, count] : owed)
-        if (m_vault->Held(costItem) < count)
+        if (m_world->Held(costItem) < count)
             return Answer(kPurchaseStoreSlot, locationId, slotId, quantity,
                           StatusCode::ERR_INSUFFICIENT_ITEMS_FOR_COST_BOX);
 
     std::vector<std::string> changed;
     for (const auto& [costItem, count] : owed)
         if (count != 0)
-            changed.push_back(m_vault->Add(costItem, -static_cast<std::int32_t>(count)));
+            changed.push_back(m_world->AddToVault(costItem, -static_cast<std::int32_t>(count)));
     Rpc::RewardBoxResultsProto rewards;
     rewards.SuccessLevel = Rpc::SuccessLevel::SUCCESSLEVEL_STANDARD;
     rewards.RefRbRewardBox = item->second.RewardBox;
@@ -264,7 +267,7 @@ MutatingAnswer FakeStoreSlotHandlers::Purchase(std::string_view request)
         for (const auto& [vaultItem, each] : granted->second)
         {
             const std::int64_t amount = static_cast<std::int64_t>(each) * quantity;
-            changed.push_back(m_vault->Add(vaultItem, static_cast<std::int32_t>(amount)));
+            changed.push_back(m_world->AddToVault(vaultItem, static_cast<std::int32_t>(amount)));
             Rpc::AwardedItemProto awarded;
             auto& record = awarded.Item.Mutable().MutablePlayerVaultItem();
             record.RefViId = vaultItem;
@@ -272,15 +275,15 @@ MutatingAnswer FakeStoreSlotHandlers::Purchase(std::string_view request)
             rewards.Reward.push_back(std::move(awarded));
         }
     slot->PurchaseCount += static_cast<std::uint32_t>(quantity);
-    changed.push_back(RecordBytes());
+    changed.push_back(Keep(std::move(*record)));
     return Answer(kPurchaseStoreSlot, locationId, slotId, quantity, StatusCode::SUCCESS, std::move(changed), &rewards);
 }
 
-std::string FakeStoreSlotHandlers::RecordBytes() const
+std::string FakeStoreSlotHandlers::Keep(Protos::Inventory::PlayerStoreSlots record)
 {
     Protos::Inventory::RuvadiInventoryItemProto item;
-    item.SetPlayerStoreSlots(*m_record);
-    return item.ToByteArray();
+    item.SetPlayerStoreSlots(std::move(record));
+    return m_world->Put(item);
 }
 
 } // namespace Ruvadi::Plugin::FakeGame

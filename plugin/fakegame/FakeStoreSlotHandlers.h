@@ -6,7 +6,7 @@
 // checked before anything changes: the location and the slot held by the player (ERR_SHOP_INVALID_LOCATION,
 // ERR_SHOP_INVALID_SLOT), a quantity of at least 1 (ERR_INVALID_QUANTITY), the purchase count plus the quantity within
 // the pool entry's limit (ERR_SHOP_PURCHASE_LIMIT_REACHED), the cost times the quantity held
-// (ERR_INSUFFICIENT_ITEMS_FOR_COST_BOX); then the cost is debited from the server's shared vault, the reward box's
+// (ERR_INSUFFICIENT_ITEMS_FOR_COST_BOX); then the cost is debited from the server's world's vault, the reward box's
 // vault items granted times the quantity and the purchase counted. Every answer prints
 //
 //     fake game: {METHOD} {location}/{slot} x{n} -> {status}
@@ -14,7 +14,7 @@
 // (a refresh prints "-/-" and its quantity 0). A scripted status makes the next call of a code fail, changing nothing.
 // Installed on a FakeGameServer by Install; called on the plug-in's thread, so it locks.
 
-#include "plugin/fakegame/FakeVault.h"
+#include "plugin/fakegame/FakeWorld.h"
 #include "plugin/fakegame/StatusScript.h"
 #include "protocol/core/Rpc.msg.h"
 #include "protocol/inventory/PlayerStoreSlots.msg.h"
@@ -47,13 +47,12 @@ public:
     static constexpr const char* kRecordId = "PLAYER_STORE_SLOTS";
 
     // Registers the two codes on server (which owns the handlers) over the store templates of data.
-    static std::shared_ptr<FakeStoreSlotHandlers> Install(FakeGameServer& server, const FakeGameData& data,
-                                                          std::shared_ptr<SharedVault> vault);
+    static std::shared_ptr<FakeStoreSlotHandlers> Install(FakeGameServer& server, const FakeGameData& data);
     // The handlers over the templates of data, registered nowhere; now: Unix milliseconds (the wall clock if empty).
-    static std::shared_ptr<FakeStoreSlotHandlers> Make(const FakeGameData& data, std::shared_ptr<SharedVault> vault,
+    static std::shared_ptr<FakeStoreSlotHandlers> Make(const FakeGameData& data, std::shared_ptr<FakeWorld> world,
                                                        NowFn now = {});
 
-    FakeStoreSlotHandlers(std::shared_ptr<SharedVault> vault, NowFn now);
+    FakeStoreSlotHandlers(std::shared_ptr<FakeWorld> world, NowFn now);
 
     // The clock the reset times count in (the client's, in the app's runs).
     void SetClock(NowFn now);
@@ -78,11 +77,12 @@ private:
 
     [[nodiscard]] MutatingAnswer Refresh();
     [[nodiscard]] MutatingAnswer Purchase(std::string_view request);
-    [[nodiscard]] std::string RecordBytes() const;
+    // Puts the record in the world and answers it as a reply's delta carries it.
+    std::string Keep(Protos::Inventory::PlayerStoreSlots record);
     [[nodiscard]] std::int64_t NextMidnight() const;
 
     std::mutex m_lock;
-    std::shared_ptr<SharedVault> m_vault;
+    std::shared_ptr<FakeWorld> m_world;
     NowFn m_now;
     std::map<std::string, Location> m_locations;    // location id to its slot ids, in id order
     std::map<std::string, std::string> m_slotPools; // slot id to pool id
@@ -90,7 +90,6 @@ private:
     std::map<std::string, Offer> m_items; // store item id to its cost and reward boxes
     std::map<std::string, std::vector<std::pair<std::string, std::int32_t>>> m_costBoxes;   // id to items and counts
     std::map<std::string, std::vector<std::pair<std::string, std::int32_t>>> m_rewardBoxes; // id to vault items
-    std::optional<Protos::Inventory::PlayerStoreSlots> m_record;
     StatusScript m_script;
 };
 

@@ -1,6 +1,7 @@
 #include "plugin/fakegame/FakeStrideLinkServer.h"
 
 #include "core/LogGroup.h"
+#include "core/Utf8.h"
 #include "engine/FileStore.h"
 #include "engine/SystemClock.h"
 #include "platform/mirrin/RpcStatus.h"
@@ -9,7 +10,11 @@
 #include "protocol/device/BackgroundToken.msg.h"
 #include "protocol/device/FitnessActions.msg.h"
 
+#include <algorithm>
+#include <filesystem>
 #include <sstream>
+#include <string_view>
+#include <system_error>
 #include <utility>
 
 namespace Ruvadi::Plugin::FakeGame
@@ -41,9 +46,13 @@ constexpr std::int32_t kActions[] = {FakeStrideLinkServer::kRegisterBackgroundSe
                                      FakeStrideLinkServer::kGetFitnessReport,
                                      FakeStrideLinkServer::kUpdateBreadcrumbHistory};
 
-bool Keepable(const std::string& account)
+// An account as the file keeps it: UTF-8 text without control characters (a tab would end it), so that a byte the
+// file lost or gained reads as damage rather than as another account.
+bool Keepable(std::string_view account)
 {
-    return account.find_first_of("\t\n\r") == std::string::npos;
+    return Core::SanitizeUtf8(account) == account &&
+           std::none_of(account.begin(), account.end(),
+                        [](char c) { return static_cast<unsigned char>(c) < 0x20 || c == 0x7f; });
 }
 
 std::string FlagsOf(const FakeStrideLinkServer::Settings& settings)
@@ -64,7 +73,7 @@ std::optional<std::map<std::string, FakeStrideLinkServer::Settings>> ParseSettin
     {
         const auto tab = line.find('\t');
         if (tab == std::string::npos || line.size() != tab + 5 ||
-            line.find_first_not_of("01", tab + 1) != std::string::npos)
+            line.find_first_not_of("01", tab + 1) != std::string::npos || !Keepable(line.substr(0, tab)))
             return std::nullopt;
         FakeStrideLinkServer::Settings record;
         record.FitnessServiceEnabled = line[tab + 1] == '1';
@@ -73,7 +82,8 @@ std::optional<std::map<std::string, FakeStrideLinkServer::Settings>> ParseSettin
         record.SensorServiceEnabled = line[tab + 4] == '1';
         settings[line.substr(0, tab)] = record;
     }
-    if (!text.empty() && text.back() != '\n')
+    // The file is never written without an account (none is no file), so an empty one was emptied or cut.
+    if (text.empty() || text.back() != '\n')
         return std::nullopt;
     return settings;
 }
@@ -147,6 +157,15 @@ void FakeStrideLinkServer::SaveLocked() const
     for (const auto& [account, settings] : m_settings)
         if (Keepable(account))
             text += account + "\t" + FlagsOf(settings) + "\n";
+    if (text.empty())
+    {
+        // No account is no file, so that an empty file can only be damage; remove takes a link itself away.
+        std::error_code error;
+        if (std::filesystem::remove(m_settingsFile, error); error)
+            Log().Warning("the StrideLink settings cannot be kept in {0}: {1}", m_settingsFile.string(),
+                          error.message());
+        return;
+    }
     const auto written = Engine::FileStore::Write(m_settingsFile, text);
     if (!written.Ok())
         Log().Warning("the StrideLink settings cannot be kept in {0}: {1}", m_settingsFile.string(), written.Message);

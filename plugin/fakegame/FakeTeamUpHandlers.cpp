@@ -2,6 +2,7 @@
 
 #include "platform/mirrin/RpcStatus.h"
 #include "plugin/fakegame/FakeGameServer.h"
+#include "plugin/fakegame/FakeWorld.h"
 #include "plugin/fakegame/RpcBoundary.h"
 #include "protocol/core/Rpc.msg.h"
 #include "protocol/gamerpc/TeamUpServiceRpc.msg.h"
@@ -75,15 +76,9 @@ template <typename T> Protos::MutatingSasUpdate Broadcast(Method method, const T
 } // namespace
 
 std::shared_ptr<FakeTeamUpHandlers>
-FakeTeamUpHandlers::Install(FakeGameServer& server, const Native::KestroFakeControl& control, const FakeGameData& data)
+FakeTeamUpHandlers::Install(FakeGameServer& server, const Native::KestroFakeControl& control, const FakeGameData&)
 {
     auto handlers = std::make_shared<FakeTeamUpHandlers>(server, control);
-    for (const auto& bytes : data.InventoryItems)
-    {
-        const auto item = RuvadiInventoryItemProto::ParseFrom(bytes);
-        if (item && item->TypeCase() == RuvadiInventoryItemProto::TypeOneofCase::ActiveTeamUp)
-            handlers->m_teamUp = item->ActiveTeamUp();
-    }
     for (const std::int32_t code : {kRejoin, kCreate})
         server.SetMutatingHandler(code, [raw = handlers.get()](std::int32_t method, std::string_view request)
                                   { return raw->AnswerMutating(method, request); });
@@ -108,16 +103,16 @@ FakeTeamUpHandlers::~FakeTeamUpHandlers()
 
 std::optional<ActiveTeamUpProto> FakeTeamUpHandlers::Current() const
 {
-    std::lock_guard lock(m_lock);
-    return m_teamUp;
+    const auto held = m_server.World()->Find(RuvadiInventoryItemProto::TypeOneofCase::ActiveTeamUp, "true");
+    return held ? std::optional<ActiveTeamUpProto>(held->ActiveTeamUp()) : std::nullopt;
 }
 
 std::vector<std::string> FakeTeamUpHandlers::TeamMateIds() const
 {
-    std::lock_guard lock(m_lock);
+    const auto teamUp = Current();
     std::vector<std::string> ids;
-    if (m_teamUp)
-        for (const auto& member : m_teamUp->Members)
+    if (teamUp)
+        for (const auto& member : teamUp->Members)
             if (member.PlayerId != FakeGameServer::kFakePlayerId)
                 ids.push_back(member.PlayerId);
     return ids;
@@ -132,21 +127,21 @@ MutatingAnswer FakeTeamUpHandlers::AnswerMutating(std::int32_t method, std::stri
         ActiveTeamUpProto created;
         created.Id = "TU-NEW-" + std::to_string(++m_created);
         AddMember(created, FakeGameServer::kFakePlayerId, "Agent", TeamUpMemberRole::TUMR_HOST);
-        m_teamUp = created;
         Rpc::CreateTeamUpResponseProto reply;
         reply.ErrorStatus = StatusCode::SUCCESS;
         reply.TeamUpId = created.Id;
-        answer.ChangedItems.push_back(RecordOf(created));
+        answer.ChangedItems.push_back(RecordOf(created)); // the world takes it with the answer
         answer.TypedReply = reply.ToByteArray();
         return answer;
     }
+    const auto teamUp = Current();
     Rpc::RejoinTeamUpResponseProto reply;
     reply.PlayerId = FakeGameServer::kFakePlayerId;
-    reply.ErrorStatus = m_teamUp ? StatusCode::SUCCESS : StatusCode::ERR;
-    if (m_teamUp)
+    reply.ErrorStatus = teamUp ? StatusCode::SUCCESS : StatusCode::ERR;
+    if (teamUp)
     {
-        reply.TeamUpId = m_teamUp->Id;
-        answer.ChangedItems.push_back(RecordOf(*m_teamUp));
+        reply.TeamUpId = teamUp->Id;
+        answer.ChangedItems.push_back(RecordOf(*teamUp));
     }
     answer.TypedReply = reply.ToByteArray();
     return answer;
@@ -162,6 +157,7 @@ std::int32_t FakeTeamUpHandlers::AnswerPlain(std::int32_t method, std::string_vi
     std::vector<Protos::MutatingSasUpdate> memberUpdates; // after the broadcast: the members the joiner meets
     {
         std::lock_guard lock(m_lock);
+        const auto teamUp = Current();
         if (method == kJoin)
         {
             const auto asked = Rpc::JoinTeamUpRequestProto::ParseFrom(request);
@@ -173,8 +169,7 @@ std::int32_t FakeTeamUpHandlers::AnswerPlain(std::int32_t method, std::string_vi
                 joined.Id = kFixtureTeamUpId;
                 AddMember(joined, kFixtureHostId, kFixtureHostCodename, TeamUpMemberRole::TUMR_HOST);
                 AddMember(joined, FakeGameServer::kFakePlayerId, "Agent", TeamUpMemberRole::TUMR_MEMBER);
-                m_teamUp = joined;
-                changed.push_back(RecordOf(joined));
+                changed.push_back(RecordOf(joined)); // the world takes it with the push
                 Rpc::JoinTeamUpBroadcastProto message;
                 message.PlayerId = FakeGameServer::kFakePlayerId;
                 broadcast = Broadcast(Method::TEAM_UP_BROADCAST_JOIN, message);
@@ -188,20 +183,18 @@ std::int32_t FakeTeamUpHandlers::AnswerPlain(std::int32_t method, std::string_vi
                 answer.ErrorStatus = StatusCode::SUCCESS;
             }
         }
-        else if (method == kLeave && m_teamUp)
+        else if (method == kLeave && teamUp)
         {
-            m_teamUp.reset();
             deleted.push_back(KeyOfTeamUp());
             Rpc::LeaveTeamUpBroadcastProto message;
             message.PlayerId = FakeGameServer::kFakePlayerId;
             broadcast = Broadcast(Method::TEAM_UP_BROADCAST_LEAVE, message);
             answer.ErrorStatus = StatusCode::SUCCESS;
         }
-        else if (method == kDisband && m_teamUp && IsHost(*m_teamUp))
+        else if (method == kDisband && teamUp && IsHost(*teamUp))
         {
             Rpc::DisbandTeamUpBroadcastProto message;
-            message.TeamUpId = m_teamUp->Id;
-            m_teamUp.reset();
+            message.TeamUpId = teamUp->Id;
             deleted.push_back(KeyOfTeamUp());
             broadcast = Broadcast(Method::TEAM_UP_BROADCAST_DISBAND, message);
             answer.ErrorStatus = StatusCode::SUCCESS;
@@ -219,6 +212,7 @@ std::int32_t FakeTeamUpHandlers::OnPlain(void* user, std::int32_t method, const 
                                          Native::KestroFakeWriteFn write, void* writeContext)
 {
     auto& self = *static_cast<FakeTeamUpHandlers*>(user);
+    const FakeWorld::Batch batch(*self.m_server.World()); // one write for the call's changes
     return AnswerAtBoundary(body, size, write, writeContext,
                             [&](std::string_view request, std::string& reply)
                             { return self.AnswerPlain(method, request, reply); });

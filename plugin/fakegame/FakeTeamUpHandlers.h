@@ -6,8 +6,9 @@
 // session; a join then pushes the member update (470) of each member already there. The location broadcasts (474)
 // the fake game server sends follow TeamMateIds(), the other members of the player's team-up now. A call the player
 // cannot make (no team-up to leave, an unknown id) answers ERR and changes nothing.
-// Installed on a FakeGameServer; called on the plug-in's thread, so it locks. The team-up is kept for the run only:
-// a later login starts from the fixture's record again.
+// The team-up is the player's ActiveTeamUpProto record in the server's world, which the answers and pushes change,
+// so a later login (and the next run on a kept world) finds the team-up the player left. Installed on a
+// FakeGameServer; called on the plug-in's thread, so it locks.
 //
 //     auto teamUp = FakeTeamUpHandlers::Install(server, control, data);
 
@@ -36,8 +37,7 @@ public:
     static constexpr const char* kFixtureHostId = "fixture-host-1";
     static constexpr const char* kFixtureHostCodename = "Sorrel";
 
-    // Starts from the team-up record among data's records (none: no team-up); server and control outlive the
-    // handlers.
+    // Over the team-up record of the server's world (none: no team-up); server and control outlive the handlers.
     static std::shared_ptr<FakeTeamUpHandlers>
     Install(FakeGameServer& server, const Corvane::Platform::Mirrin::Native::KestroFakeControl& control,
             const FakeGameData& data);
@@ -63,7 +63,6 @@ private:
     Corvane::Platform::Mirrin::Native::KestroFakeControl m_control;
     bool m_installed = false;
     mutable std::mutex m_lock;
-    std::optional<Protos::Inventory::ActiveTeamUpProto> m_teamUp;
     int m_created = 0;
 };
 

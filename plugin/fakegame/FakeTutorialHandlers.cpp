@@ -1,6 +1,7 @@
 #include "plugin/fakegame/FakeTutorialHandlers.h"
 
 #include "plugin/fakegame/FakeGameServer.h"
+#include "plugin/fakegame/FakeWorld.h"
 #include "plugin/fakegame/StatusAnswer.h"
 #include "protocol/gamerpc/TutorialRpc.msg.h"
 #include "protocol/gmt/GameMasterTemplate.msg.h"
@@ -36,12 +37,6 @@ std::shared_ptr<FakeTutorialHandlers> FakeTutorialHandlers::Install(FakeGameServ
             handlers->m_steps.emplace(entry.TemplateId.substr(kTutorialPrefix.size()),
                                       envelope->Tutorial2Proto().Checkpoint);
     }
-    for (const auto& bytes : data.InventoryItems)
-    {
-        const auto item = RuvadiInventoryItemProto::ParseFrom(bytes);
-        if (item && item->TypeCase() == RuvadiInventoryItemProto::TypeOneofCase::CompletedTutorial)
-            handlers->m_completed.insert(item->CompletedTutorial().Id);
-    }
     server.SetMutatingHandler(kCompleteTutorial,
                               [handlers](std::int32_t, std::string_view request) { return handlers->Handle(request); });
     return handlers;
@@ -54,8 +49,7 @@ void FakeTutorialHandlers::SetUnanswered(bool unanswered)
 
 bool FakeTutorialHandlers::Completed(std::string_view name) const
 {
-    std::lock_guard lock(m_lock);
-    return m_completed.find(name) != m_completed.end();
+    return m_server.World()->Find(RuvadiInventoryItemProto::TypeOneofCase::CompletedTutorial, name).has_value();
 }
 
 std::vector<std::string> FakeTutorialHandlers::Completions() const
@@ -85,13 +79,12 @@ MutatingAnswer FakeTutorialHandlers::Handle(std::string_view request)
     // Only a step of the templates is recorded: the client must not complete what the game does not hold.
     if (step == m_steps.end())
         return answering(StatusCode::ERR);
-    m_completed.insert(step->first);
     m_completions.push_back(step->first);
     RuvadiInventoryItemProto record;
     record.MutableCompletedTutorial().Id = step->first;
     record.MutableCompletedTutorial().Checkpoint = step->second;
     auto answer = answering(StatusCode::SUCCESS);
-    answer.ChangedItems.push_back(record.ToByteArray());
+    answer.ChangedItems.push_back(m_server.World()->Put(record));
     return answer;
 }
 

@@ -55,7 +55,6 @@ private:
     FakeGameServer& m_server;
     // The steps' names with their checkpoints.
     std::map<std::string, std::int32_t, std::less<>> m_steps;
-    std::set<std::string, std::less<>> m_completed;
     std::vector<std::string> m_completions;
 };
 

@@ -56,19 +56,18 @@ MutatingAnswer Answer(std::int32_t code, std::string_view item, std::int64_t qua
 
 } // namespace
 
-std::shared_ptr<FakeVaultHandlers> FakeVaultHandlers::Install(FakeGameServer& server, const FakeGameData& data,
-                                                              std::shared_ptr<SharedVault> vault)
+std::shared_ptr<FakeVaultHandlers> FakeVaultHandlers::Install(FakeGameServer& server, const FakeGameData& data)
 {
-    auto handlers = Make(data, std::move(vault));
+    auto handlers = Make(data, server.World());
     for (const auto code : {kDiscardVaultItem, kPurchaseVaultExpansion})
         server.SetMutatingHandler(code, [handlers](std::int32_t asked, std::string_view request)
                                   { return handlers->Handle(asked, request); });
     return handlers;
 }
 
-std::shared_ptr<FakeVaultHandlers> FakeVaultHandlers::Make(const FakeGameData& data, std::shared_ptr<SharedVault> vault)
+std::shared_ptr<FakeVaultHandlers> FakeVaultHandlers::Make(const FakeGameData& data, std::shared_ptr<FakeWorld> world)
 {
-    auto handlers = std::make_shared<FakeVaultHandlers>(std::move(vault));
+    auto handlers = std::make_shared<FakeVaultHandlers>(std::move(world));
     for (const auto& entry : data.Templates)
     {
         const auto envelope = Protos::Gmt::RuvadiGMTProto::ParseFrom(entry.Data);
@@ -107,12 +106,6 @@ std::shared_ptr<FakeVaultHandlers> FakeVaultHandlers::Make(const FakeGameData& d
             break;
         }
     }
-    for (const auto& bytes : data.InventoryItems)
-    {
-        const auto item = Protos::Inventory::RuvadiInventoryItemProto::ParseFrom(bytes);
-        if (item && item->TypeCase() == Record::PlayerVault)
-            handlers->m_vaults[item->PlayerVault().RefVtId] = item->PlayerVault();
-    }
     return handlers;
 }
 
@@ -124,9 +117,8 @@ void FakeVaultHandlers::ScriptStatus(std::int32_t code, StatusCode status)
 
 std::int32_t FakeVaultHandlers::TimesExpanded(const std::string& vaultTypeId)
 {
-    const std::lock_guard lock(m_lock);
-    const auto found = m_vaults.find(vaultTypeId);
-    return found != m_vaults.end() ? found->second.TimesExpanded : 0;
+    const auto held = m_world->Find(Record::PlayerVault, vaultTypeId);
+    return held ? held->PlayerVault().TimesExpanded : 0;
 }
 
 MutatingAnswer FakeVaultHandlers::Handle(std::int32_t code, std::string_view request)
@@ -153,9 +145,9 @@ MutatingAnswer FakeVaultHandlers::Discard(std::string_view request)
         return Answer(kDiscardVaultItem, item, quantity, StatusCode::FAILED_NO_ERR);
     if (quantity < 1)
         return Answer(kDiscardVaultItem, item, quantity, StatusCode::ERR_INVALID_QUANTITY);
-    if (m_vault->Held(item) < quantity)
+    if (m_world->Held(item) < quantity)
         return Answer(kDiscardVaultItem, item, quantity, StatusCode::ERR_COULD_NOT_DECREMENT_INVENTORY);
-    return Answer(kDiscardVaultItem, item, quantity, StatusCode::SUCCESS, {m_vault->Add(item, -quantity)});
+    return Answer(kDiscardVaultItem, item, quantity, StatusCode::SUCCESS, {m_world->AddToVault(item, -quantity)});
 }
 
 MutatingAnswer FakeVaultHandlers::Expand(std::string_view request)
@@ -170,7 +162,8 @@ MutatingAnswer FakeVaultHandlers::Expand(std::string_view request)
     if (schedule == m_schedules.end())
         return Answer(kPurchaseVaultExpansion, type, 1, StatusCode::ERR_GMT_NOT_FOUND);
     // The step the next purchase falls in, as the client's vault queries find it.
-    auto& vault = m_vaults[type];
+    auto record = m_world->Find(Record::PlayerVault, type).value_or(Protos::Inventory::RuvadiInventoryItemProto{});
+    auto& vault = record.MutablePlayerVault();
     vault.RefVtId = type;
     const Step* next = nullptr;
     std::int64_t covered = 0;
@@ -196,30 +189,18 @@ MutatingAnswer FakeVaultHandlers::Expand(std::string_view request)
     for (const auto& [item, count] : cost->second)
         owed[item] += count;
     for (const auto& [item, count] : owed)
-        if (m_vault->Held(item) < count)
+        if (m_world->Held(item) < count)
             return Answer(kPurchaseVaultExpansion, type, 1, StatusCode::ERR_INSUFFICIENT_ITEMS_FOR_COST_BOX);
     std::vector<std::string> changed;
     for (const auto& [item, count] : owed)
-        changed.push_back(m_vault->Add(item, -static_cast<std::int32_t>(count)));
+        changed.push_back(m_world->AddToVault(item, -static_cast<std::int32_t>(count)));
     const auto slots = m_slotBoxes.find(next->SlotsBox);
     if (slots != m_slotBoxes.end())
         if (const auto added = slots->second.find(type); added != slots->second.end())
             vault.ExpandedSlots += added->second;
     ++vault.TimesExpanded;
-    changed.push_back(VaultRecord(type));
+    changed.push_back(m_world->Put(record));
     return Answer(kPurchaseVaultExpansion, type, 1, StatusCode::SUCCESS, std::move(changed));
-}
-
-std::string FakeVaultHandlers::VaultRecord(const std::string& vaultTypeId) const
-{
-    Protos::Inventory::RuvadiInventoryItemProto item;
-    const auto found = m_vaults.find(vaultTypeId);
-    Protos::Inventory::PlayerVault record;
-    if (found != m_vaults.end())
-        record = found->second;
-    record.RefVtId = vaultTypeId;
-    item.SetPlayerVault(std::move(record));
-    return item.ToByteArray();
 }
 
 } // namespace Ruvadi::Plugin::FakeGame

@@ -8,11 +8,10 @@
 //     fake game: {METHOD} {item} x{n} -> {status}
 //
 // (the vault type and x1 for an expansion). A scripted status makes the next call of a code fail, changing nothing.
-// The item quantities are the server's shared vault (the economy's handlers change the same copy); the vaults'
-// expansions start from the new player's records and are kept from one call to the next. Installed on a
-// FakeGameServer by Install; called on the plug-in's thread, so it locks.
+// The item quantities and the vaults' expansions are the records of the server's world, which every handler family
+// changes. Installed on a FakeGameServer by Install; called on the plug-in's thread, so it locks.
 
-#include "plugin/fakegame/FakeVault.h"
+#include "plugin/fakegame/FakeWorld.h"
 #include "plugin/fakegame/StatusScript.h"
 #include "protocol/core/Rpc.msg.h"
 #include "protocol/inventory/PlayerVault.msg.h"
@@ -39,14 +38,13 @@ public:
     static constexpr std::int32_t kDiscardVaultItem = 220;
     static constexpr std::int32_t kPurchaseVaultExpansion = 221;
 
-    // Starts from the new player's records and the templates of data and answers the two codes on server, which
+    // Reads the templates of data and answers the two codes on server, over the records of its world; server
     // must outlive the handlers (it owns them).
-    static std::shared_ptr<FakeVaultHandlers> Install(FakeGameServer& server, const FakeGameData& data,
-                                                      std::shared_ptr<SharedVault> vault);
-    // The handlers over the templates and records of data, registered nowhere (Install registers them).
-    static std::shared_ptr<FakeVaultHandlers> Make(const FakeGameData& data, std::shared_ptr<SharedVault> vault);
+    static std::shared_ptr<FakeVaultHandlers> Install(FakeGameServer& server, const FakeGameData& data);
+    // The handlers over the templates of data and the world's records, registered nowhere (Install registers them).
+    static std::shared_ptr<FakeVaultHandlers> Make(const FakeGameData& data, std::shared_ptr<FakeWorld> world);
 
-    explicit FakeVaultHandlers(std::shared_ptr<SharedVault> vault) : m_vault(std::move(vault)) {}
+    explicit FakeVaultHandlers(std::shared_ptr<FakeWorld> world) : m_world(std::move(world)) {}
 
     // The next call of code answers status, changing nothing.
     void ScriptStatus(std::int32_t code, Protos::StatusCode status);
@@ -66,16 +64,14 @@ private:
 
     [[nodiscard]] MutatingAnswer Discard(std::string_view request);
     [[nodiscard]] MutatingAnswer Expand(std::string_view request);
-    [[nodiscard]] std::string VaultRecord(const std::string& vaultTypeId) const;
 
     std::mutex m_lock;
-    std::shared_ptr<SharedVault> m_vault;
+    std::shared_ptr<FakeWorld> m_world;
     std::map<std::string, bool> m_discardable;                   // vault item id to may-be-discarded
     std::map<std::string, std::vector<std::string>> m_schedules; // vault type to its expansion step ids
     std::map<std::string, Step> m_steps;                         // step id to the step
     std::map<std::string, std::vector<std::pair<std::string, std::int32_t>>> m_costBoxes; // id to items and counts
     std::map<std::string, std::map<std::string, std::int32_t>> m_slotBoxes; // box id to vault type and slots added
-    std::map<std::string, Protos::Inventory::PlayerVault> m_vaults;         // vault type to its record (expansions)
     StatusScript m_script;
 };
 

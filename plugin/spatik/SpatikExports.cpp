@@ -1,10 +1,10 @@
-// The C entry points of our stand-in of the native upload library, exactly as arupload/api/ChaffwindNative.h
+// The C entry points of our stand-in of the native upload library, exactly as platform/native/ChaffwindNative.h
 // declares them, over the objects of SpatikObject.h, SpatikRates.h and SpatikSession.h, and its control export
 // (SpatikControl.h). Every entry point catches everything: a failure reaches the application through the failure
 // reporter on the calling thread, never as an exception. No message carries an authorisation.
 
 #include "Upload_generated.h"
-#include "arupload/api/ChaffwindNative.h"
+#include "platform/native/ChaffwindNative.h"
 #include "plugin/spatik/SpatikControl.h"
 #include "plugin/spatik/SpatikLibrary.h"
 #include "plugin/spatik/SpatikObject.h"

@@ -307,6 +307,8 @@ STRIDELINK_EXPORT std::int32_t GetStrideLinkFakeControl(StrideLinkFakeControl* c
         .CallLogSize = [] { return T().CallLogSize(); },
         .CallLogLine = [](std::int32_t index, char* buffer, std::int32_t capacity)
         { return T().CallLogLine(index, buffer, capacity); },
+        .DataFolderNote = [](char* buffer, std::int32_t capacity)
+        { return Guarded<std::int32_t>(0, [&] { return T().DataFolderNote(buffer, capacity); }); },
         .SetDevicePermissions = [](const StrideLinkDevicePermissions* permissions)
         { T().SetDevicePermissions(permissions); },
     };

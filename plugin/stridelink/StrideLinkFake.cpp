@@ -1,14 +1,15 @@
 #include "plugin/stridelink/StrideLinkFake.h"
 
+#include "engine/FileStore.h"
+
 #include <algorithm>
 #include <array>
-#include <cerrno>
 #include <charconv>
 #include <cstdio>
 #include <cstring>
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
+#include <filesystem>
+#include <optional>
+#include <string_view>
 #include <utility>
 
 namespace Corvane::Platform::StrideLink::Fake
@@ -41,65 +42,31 @@ std::string Hex64(std::uint64_t value)
     return digits.data();
 }
 
-std::string Path(const std::string& folder)
+std::filesystem::path Path(const std::string& folder)
 {
-    return folder + "/" + kStrideLinkConfigurationFile;
+    return std::filesystem::path(folder) / kStrideLinkConfigurationFile;
 }
 
-// The configured services of the file, or nothing when it is missing. A file that is not a plain file, is too long
-// or does not hold "services=<decimal>\n" is corrupt.
-enum class ReadOutcome
-{
-    Missing,
-    Read,
-    Corrupt,
-};
+constexpr std::string_view kConfigurationKey = "services=";
 
-ReadOutcome ReadConfiguration(const std::string& folder, std::uint64_t& services)
+// The services a sound file holds ("services=<decimal>\n"), or nothing.
+std::optional<std::uint64_t> ParseConfiguration(std::string_view text)
 {
-    const int fd = ::open(Path(folder).c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
-    if (fd < 0)
-        return errno == ENOENT ? ReadOutcome::Missing : ReadOutcome::Corrupt;
-    struct stat info
-    {
-    };
-    std::array<char, kMaxConfigurationBytes + 1> buffer{};
-    ssize_t size = -1;
-    if (::fstat(fd, &info) == 0 && S_ISREG(info.st_mode) && info.st_size <= static_cast<off_t>(kMaxConfigurationBytes))
-        size = ::read(fd, buffer.data(), kMaxConfigurationBytes);
-    ::close(fd);
-    if (size < 0)
-        return ReadOutcome::Corrupt;
-    const std::string_view text(buffer.data(), static_cast<std::size_t>(size));
-    constexpr std::string_view kKey = "services=";
-    if (!text.starts_with(kKey) || !text.ends_with('\n'))
-        return ReadOutcome::Corrupt;
-    const std::string_view number = text.substr(kKey.size(), text.size() - kKey.size() - 1);
+    if (!text.starts_with(kConfigurationKey) || !text.ends_with('\n'))
+        return std::nullopt;
+    const std::string_view number = text.substr(kConfigurationKey.size(), text.size() - kConfigurationKey.size() - 1);
     std::uint64_t value = 0;
     const auto [end, error] = std::from_chars(number.data(), number.data() + number.size(), value);
     if (number.empty() || error != std::errc() || end != number.data() + number.size())
-        return ReadOutcome::Corrupt;
-    services = value;
-    return ReadOutcome::Read;
+        return std::nullopt;
+    return value;
 }
 
-// Writes the file whole through a private temporary file and a rename, so a crash leaves the old or the new one.
-bool WriteConfiguration(const std::string& folder, std::uint64_t services)
+// The wall clock dates a copy set aside: the run's own clocks may repeat an instant from one run to the next.
+std::int64_t WallClockMillis()
 {
-    const std::string path = Path(folder);
-    const std::string temporary = path + ".tmp";
-    const std::string text = "services=" + std::to_string(services) + "\n";
-    const int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW | O_CLOEXEC, 0600);
-    if (fd < 0)
-        return false;
-    const bool written = ::write(fd, text.data(), text.size()) == static_cast<ssize_t>(text.size()) && ::fsync(fd) == 0;
-    const bool closed = ::close(fd) == 0;
-    if (!written || !closed || ::rename(temporary.c_str(), path.c_str()) != 0)
-    {
-        ::unlink(temporary.c_str());
-        return false;
-    }
-    return true;
+    return std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::system_clock::now().time_since_epoch())
+        .count();
 }
 
 } // namespace
@@ -139,6 +106,7 @@ void Tracker::ResetLocked()
     m_available = static_cast<std::int32_t>(kAllServices);
     m_configured = 0;
     m_dataFolder.clear();
+    m_dataFolderNote.clear();
     m_required = {
         {kServiceFitness, kPermissionActivity},
         {kServiceAwareness, kPermissionLocation | kPermissionBackgroundLocation},
@@ -321,12 +289,20 @@ std::int32_t Tracker::Configure(std::uint64_t services)
 {
     std::lock_guard lock(m_mutex);
     std::int32_t result = EnterLocked("BGConfigure");
-    if (result == kApiSuccess)
+    if (result == kApiSuccess && !m_dataFolder.empty())
     {
-        m_configured = services;
-        if (!m_dataFolder.empty() && !WriteConfiguration(m_dataFolder, services))
+        // Written whole through the store (a private temporary file renamed over the old one), so a crash leaves
+        // the old configuration or the new one; one that could not be kept is not taken either.
+        const auto written = Ruvadi::Engine::FileStore::Write(Path(m_dataFolder), std::string(kConfigurationKey) +
+                                                                                      std::to_string(services) + "\n");
+        if (!written.Ok())
+        {
             result = kApiInternalError;
+            LogLocked("configuration not kept: " + written.Message);
+        }
     }
+    if (result == kApiSuccess)
+        m_configured = services;
     LogLocked("BGConfigure " + std::to_string(services) + " -> " + std::to_string(result));
     return result;
 }
@@ -731,26 +707,46 @@ std::int32_t Tracker::SetDataFolder(const char* folder)
     const std::string path = Text(folder);
     if (path.empty())
         return kApiInvalidParameters;
-    if (::mkdir(path.c_str(), 0700) != 0 && errno != EEXIST)
+    if (!Ruvadi::Engine::FileStore::CreatePrivateFolder(path).Ok())
         return kApiInternalError;
     std::lock_guard lock(m_mutex);
     m_dataFolder = path;
-    std::uint64_t services = 0;
-    switch (ReadConfiguration(path, services))
+    m_configured = 0;
+    m_dataFolderNote.clear();
+    const auto file = Path(path);
+    const auto read = Ruvadi::Engine::FileStore::Read(file, kMaxConfigurationBytes);
+    if (read.Result.Status == Ruvadi::Engine::FileStatus::Missing)
+        return kApiSuccess;
+    if (const auto services = read.Result.Ok() ? ParseConfiguration(read.Bytes) : std::nullopt)
     {
-    case ReadOutcome::Read:
-        m_configured = services;
-        LogLocked("configuration read: services=" + std::to_string(services));
-        break;
-    case ReadOutcome::Missing:
-        m_configured = 0;
-        break;
-    case ReadOutcome::Corrupt:
-        m_configured = 0;
-        LogLocked("configuration unreadable: nothing configured");
-        break;
+        m_configured = *services;
+        LogLocked("configuration read: services=" + std::to_string(*services));
+        return kApiSuccess;
     }
+    // A damaged file (cut, not a plain file, too long, unreadable) goes aside before a write could replace it, and
+    // nothing is configured; one that cannot be moved is left as it is and the configuration lives in memory.
+    const std::string damage =
+        read.Result.Ok() ? file.filename().string() + " does not hold services=<n>" : read.Result.Message;
+    const auto moved = Ruvadi::Engine::FileStore::MoveAside(file, WallClockMillis());
+    if (moved.Result.Ok())
+    {
+        m_dataFolderNote = "the configuration is damaged (" + damage + "); set aside as " +
+                           moved.To.filename().string() + ", nothing configured";
+    }
+    else
+    {
+        m_dataFolder.clear();
+        m_dataFolderNote = "the configuration is damaged (" + damage + ") and cannot be set aside (" +
+                           moved.Result.Message + "); nothing configured, and nothing kept this run";
+    }
+    LogLocked("configuration unreadable: nothing configured");
     return kApiSuccess;
+}
+
+std::int32_t Tracker::DataFolderNote(char* buffer, std::int32_t capacity)
+{
+    std::lock_guard lock(m_mutex);
+    return CopyOut(m_dataFolderNote, buffer, capacity);
 }
 
 void Tracker::SetServicesAvailable(std::int32_t services)
@@ -877,7 +873,11 @@ std::int32_t Tracker::CallLogLine(std::int32_t index, char* buffer, std::int32_t
     std::lock_guard lock(m_mutex);
     if (index < 0 || static_cast<std::size_t>(index) >= m_callLog.size())
         return -1;
-    const std::string& line = m_callLog[static_cast<std::size_t>(index)];
+    return CopyOut(m_callLog[static_cast<std::size_t>(index)], buffer, capacity);
+}
+
+std::int32_t Tracker::CopyOut(const std::string& line, char* buffer, std::int32_t capacity)
+{
     if (buffer != nullptr && capacity > 0)
     {
         const std::size_t copied = std::min(line.size(), static_cast<std::size_t>(capacity - 1));

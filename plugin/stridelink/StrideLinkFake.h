@@ -63,6 +63,7 @@ public:
     void PushAnswer(std::int32_t kind, const Answer& answer);
     static Answer DefaultAnswer();
     std::int32_t SetDataFolder(const char* folder);
+    std::int32_t DataFolderNote(char* buffer, std::int32_t capacity);
     void SetServicesAvailable(std::int32_t services);
     void SetPermissionsRequired(std::uint64_t service, std::uint64_t permissions);
     void SetPermissionStatus(std::uint64_t permission, std::uint64_t status);
@@ -103,6 +104,8 @@ private:
     // Counts the call, and returns the forced result of the entry point (0 when none).
     std::int32_t EnterLocked(const std::string& entryPoint);
     void LogLocked(std::string line);
+    // Copies line into buffer (NUL-terminated, cut to capacity) and returns its full length.
+    static std::int32_t CopyOut(const std::string& line, char* buffer, std::int32_t capacity);
     Answer NextAnswerLocked(std::int32_t kind);
     // Counts and logs a request of the kind ("<call> -> <result>") and takes its answer: the forced result, 5 for
     // invalid arguments, the answer's refusal code, or 0 when the request is accepted.
@@ -130,6 +133,7 @@ private:
     std::int32_t m_available = static_cast<std::int32_t>(Native::kAllServices);
     std::uint64_t m_configured = 0;
     std::string m_dataFolder;
+    std::string m_dataFolderNote; // what SetDataFolder found wrong with the file there, and did about it
     std::map<std::uint64_t, std::uint64_t> m_required;
     std::map<std::uint64_t, std::uint64_t> m_statuses;
     std::optional<Native::StrideLinkDevicePermissions> m_device;

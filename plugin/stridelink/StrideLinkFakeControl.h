@@ -91,10 +91,12 @@ extern "C"
         // The answer as the defaults give it, for editing.
         StrideLinkFakeAnswer (*DefaultAnswer)();
 
-        // Keeps the configuration in a file of that folder (made when missing) and reads it back now: a restart of
-        // the app that names the same folder finds its services configured. Returns an ApiError (5 for an empty
-        // or null folder; 4 when the folder cannot be made). An unreadable or corrupt file reads as nothing
-        // configured and is noted in the call log.
+        // Keeps the configuration in a file of that folder (made when missing, 0700) and reads it back now: a
+        // restart of the app that names the same folder finds its services configured. Returns an ApiError (5 for
+        // an empty or null folder; 4 when the folder cannot be made). A damaged file (cut, not a plain file, too
+        // long, unreadable) reads as nothing configured: it is set aside ("<name>.damaged-<UTC time>"), or, when
+        // it cannot be, left as it is with the configuration kept in memory this run; the call log notes it and
+        // DataFolderNote says it. A BGConfigure whose file cannot be written fails with 4 and changes nothing.
         std::int32_t (*SetDataFolder)(const char* folder);
         void (*SetServicesAvailable)(std::int32_t services);
         // The permissions one service (a single BgService bit) requires.
@@ -128,6 +130,10 @@ extern "C"
         // line index (NUL-terminated, cut to capacity) and returns its full length, or -1 past the end.
         std::int32_t (*CallLogSize)();
         std::int32_t (*CallLogLine)(std::int32_t index, char* buffer, std::int32_t capacity);
+        // What the last SetDataFolder found wrong with the file there and did about it, one line naming the file
+        // (never its content), copied as CallLogLine copies; 0 (and the empty text) when the file was sound or
+        // missing.
+        std::int32_t (*DataFolderNote)(char* buffer, std::int32_t capacity);
 
         // Reads the permissions from the device from now on (null: the fake's own status table again; Reset also
         // goes back to it; the structure is copied). A status then follows the device's state of the permission's

@@ -6,6 +6,12 @@
 #include "progression/api/CampaignReference.h"
 
 #include <string_view>
+#include <vector>
+
+namespace Ruvadi::Protos::Rpc
+{
+class RewardBoxResultsProto;
+}
 
 namespace Ruvadi::Progression
 {
@@ -32,6 +38,14 @@ public:
         (void)method;
         (void)statusOrMessage;
         (void)failed;
+    }
+    // The server granted a node these reward boxes with its RESOLVE_CAMPAIGN_MISSION answer (a cinematic, reward
+    // or task node; an encounter node's come with its encounter's resolve-combat reply).
+    virtual void OnMissionRewards(const CampaignReference& mission,
+                                  const std::vector<Protos::Rpc::RewardBoxResultsProto>& rewards)
+    {
+        (void)mission;
+        (void)rewards;
     }
     // An encounter node's encounter ended with that success level's name ("STANDARD", "FAILURE", or "none" when the
     // resolution carried no reward).

@@ -23,10 +23,10 @@
 #include "state/rules/TriggerHelpers.h"
 #include "ui/framework/api/EvtCacheSimpleReward.h"
 #include "ui/framework/api/EvtRewardsCollected.h"
+#include "ui/framework/api/IPopupManager.h"
 #include "ui/framework/api/IUIManager.h"
 #include "ui/framework/api/UIScreenData.h"
 #include "ui/framework/controls/UIScreenHelper.h"
-#include "ui/screens/api/IPopupManager.h"
 
 #include <exception>
 #include <utility>
@@ -416,6 +416,13 @@ void CampaignMissionFlow::CompleteCampaignMissionNode(std::string_view campaignI
             }
             Log().Trace("CompleteCampaignMissionNodeRequestProto succeeded {0}",
                         reply.Rewards ? reply.Rewards->ToString() : std::string());
+            if (auto* observer = CampaignMissionRoad::Observer())
+            {
+                std::vector<Rpc::RewardBoxResultsProto> rewards;
+                if (reply.Rewards)
+                    rewards.push_back(*reply.Rewards);
+                observer->OnMissionRewards(mission, rewards);
+            }
             if (onResolved)
                 onResolved(reply);
             if (life.expired())
@@ -512,8 +519,8 @@ void CampaignMissionFlow::OnRewardsCollected()
     const auto* ui = Core::Singleton<UI::Framework::IUIManager>::Get(); // Get: no interface, not on the map
     if (ui == nullptr || ui->GetCurrentFeature() != State::FeatureState::Map)
         return;
-    const auto* popups = Core::Singleton<UI::Screens::IPopupManager>::Get(); // Get: no popups, nothing showing
-    if (popups != nullptr && popups->GetPopupState() != UI::Screens::PopupState::IDLE)
+    const auto* popups = Core::Singleton<UI::Framework::IPopupManager>::Get(); // Get: no popups, nothing showing
+    if (popups != nullptr && popups->GetPopupState() != UI::Framework::PopupState::IDLE)
         return;
     const auto kind = m_active.MissionProto->NodeTypeCase();
     if (kind == NodeKind::None)
@@ -635,7 +642,7 @@ void CampaignMissionFlow::PresentSimpleRewards(std::vector<Rpc::RewardBoxResults
 {
     Core::StaticCh<UI::Framework::EvtCacheSimpleReward>::Send(
         UI::Framework::EvtCacheSimpleReward(Rpc::SuccessLevel::SUCCESSLEVEL_STANDARD, std::move(rewards), true));
-    if (auto* popups = Core::Singleton<UI::Screens::IPopupManager>::Get()) // Get: no popups, the rewards stay cached
+    if (auto* popups = Core::Singleton<UI::Framework::IPopupManager>::Get()) // Get: no popups, the rewards stay cached
         popups->StartRewardSequence(UI::Framework::RewardDisplayType::SIMPLE);
 }
 

@@ -32,36 +32,36 @@ AwayMissionCharacterSlotSubController::AwayMissionCharacterSlotSubController(
     std::string id, const std::string& parentControllerId, int slotIndex, std::string characterId,
     std::shared_ptr<const Protos::Gmt::AwayMissionProto> awayMissionProto, PressAction charPressedAction)
     : BaseSubController(std::move(id)), _slotIndex(slotIndex), _characterId(std::move(characterId)),
-      _mission(std::move(awayMissionProto)), _charPressedAction(std::move(charPressedAction))
+      _mission(std::move(awayMissionProto)), m_charPressedAction(std::move(charPressedAction))
 {
-    _requirement = _mission != nullptr ? SlotRequirement(*_mission, _slotIndex) : std::string();
-    _charRect = F::MakeElement<F::RectElement>(ElementId("char_rect"), parentControllerId, false);
-    _addRect = F::MakeElement<F::RectElement>(ElementId("add_rect"), parentControllerId, true);
-    _noReqsMetRect = F::MakeElement<F::RectElement>(ElementId("no_reqs_met_rect"), parentControllerId, false);
+    m_requirement = _mission != nullptr ? SlotRequirement(*_mission, _slotIndex) : std::string();
+    m_charRect = F::MakeElement<F::RectElement>(ElementId("char_rect"), parentControllerId, false);
+    m_addRect = F::MakeElement<F::RectElement>(ElementId("add_rect"), parentControllerId, true);
+    m_noReqsMetRect = F::MakeElement<F::RectElement>(ElementId("no_reqs_met_rect"), parentControllerId, false);
     _mainButton = F::MakeElement<F::ButtonElement>(
         ElementId("main_btn"), parentControllerId, std::string(), std::string(),
         m_self.Bind([](AwayMissionCharacterSlotSubController& slot) { slot.OnButton(); }), F::TextReferenceList());
-    _requirements =
+    m_requirements =
         F::MakeElement<F::CharacterRequirementsElement>(ElementId("character_requirements"), parentControllerId);
 
-    _addRect->SetActive(_characterId.empty(), false);
-    _charRect->SetActive(!_characterId.empty(), false);
-    _noReqsMetRect->SetActive(!DoCharactersMeetRequirements(), false);
-    const auto* condition = Condition(_requirement);
+    m_addRect->SetActive(_characterId.empty(), false);
+    m_charRect->SetActive(!_characterId.empty(), false);
+    m_noReqsMetRect->SetActive(!DoCharactersMeetRequirements(), false);
+    const auto* condition = Condition(m_requirement);
     if (condition == nullptr)
-        _requirements->SetActive(false);
+        m_requirements->SetActive(false);
     else
     {
-        _requirements->SetActive(true);
-        _requirements->SetRequirements(*condition, nullptr);
+        m_requirements->SetActive(true);
+        m_requirements->SetRequirements(*condition, nullptr);
     }
 }
 
 bool AwayMissionCharacterSlotSubController::DoCharactersMeetRequirements() const
 {
-    if (_mission == nullptr || _requirement.empty())
+    if (_mission == nullptr || m_requirement.empty())
         return true;
-    const auto* condition = Condition(_requirement);
+    const auto* condition = Condition(m_requirement);
     const auto* roster = Core::Singleton<State::IRosterManager>::Get(); // Get: no roster, no hero meets it
     if (condition == nullptr || roster == nullptr)
         return false;
@@ -72,8 +72,8 @@ bool AwayMissionCharacterSlotSubController::DoCharactersMeetRequirements() const
 
 void AwayMissionCharacterSlotSubController::OnButton()
 {
-    if (_charPressedAction)
-        _charPressedAction(_slotIndex);
+    if (m_charPressedAction)
+        m_charPressedAction(_slotIndex);
 }
 
 } // namespace Ruvadi::Progression::Missions

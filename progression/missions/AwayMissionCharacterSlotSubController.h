@@ -41,24 +41,24 @@ public:
 
     [[nodiscard]] int SlotIndex() const { return _slotIndex; }
     [[nodiscard]] const std::string& CharacterId() const { return _characterId; }
-    [[nodiscard]] const std::string& Requirement() const { return _requirement; }
-    [[nodiscard]] UI::Framework::RectElement& CharRect() const { return *_charRect; }
-    [[nodiscard]] UI::Framework::RectElement& AddRect() const { return *_addRect; }
-    [[nodiscard]] UI::Framework::RectElement& NoReqsMetRect() const { return *_noReqsMetRect; }
+    [[nodiscard]] const std::string& Requirement() const { return m_requirement; }
+    [[nodiscard]] UI::Framework::RectElement& CharRect() const { return *m_charRect; }
+    [[nodiscard]] UI::Framework::RectElement& AddRect() const { return *m_addRect; }
+    [[nodiscard]] UI::Framework::RectElement& NoReqsMetRect() const { return *m_noReqsMetRect; }
     [[nodiscard]] UI::Framework::ButtonElement& MainButton() const { return *_mainButton; }
-    [[nodiscard]] UI::Framework::CharacterRequirementsElement& Requirements() const { return *_requirements; }
+    [[nodiscard]] UI::Framework::CharacterRequirementsElement& Requirements() const { return *m_requirements; }
 
 private:
     int _slotIndex;
     std::string _characterId;
     std::shared_ptr<const Protos::Gmt::AwayMissionProto> _mission;
-    std::string _requirement;
-    PressAction _charPressedAction;
-    std::shared_ptr<UI::Framework::RectElement> _charRect;
-    std::shared_ptr<UI::Framework::RectElement> _addRect;
-    std::shared_ptr<UI::Framework::RectElement> _noReqsMetRect;
+    std::string m_requirement;
+    PressAction m_charPressedAction;
+    std::shared_ptr<UI::Framework::RectElement> m_charRect;
+    std::shared_ptr<UI::Framework::RectElement> m_addRect;
+    std::shared_ptr<UI::Framework::RectElement> m_noReqsMetRect;
     std::shared_ptr<UI::Framework::ButtonElement> _mainButton;
-    std::shared_ptr<UI::Framework::CharacterRequirementsElement> _requirements;
+    std::shared_ptr<UI::Framework::CharacterRequirementsElement> m_requirements;
     SelfHandle<AwayMissionCharacterSlotSubController> m_self{this};
 };
 

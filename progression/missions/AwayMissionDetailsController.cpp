@@ -99,15 +99,15 @@ void AwayMissionDetailsController::OnAwayMissionDetailsSet(const EvtSetAwayMissi
     CleanUp();
     _mission.reset();
     _status.reset();
-    _missionId = evt.AwayMissionGmtId();
-    _sendAction = evt.SendButtonAction();
-    _backAction = evt.BackButtonAction();
+    m_missionId = evt.AwayMissionGmtId();
+    m_sendAction = evt.SendButtonAction();
+    m_backAction = evt.BackButtonAction();
     m_sceneNameText->SetText(evt.SceneName(), F::TextReferenceList());
     const auto* mission = FindAwayMission(evt.AwayMissionGmtId(), "the away mission details");
     if (mission == nullptr)
     {
         // Nothing to pick for: the panel stays empty and cannot send.
-        _sendEnabled = false;
+        m_sendEnabled = false;
         m_sendButton->SetInteractable(false);
         return;
     }
@@ -124,7 +124,7 @@ void AwayMissionDetailsController::OnAwayMissionDetailsSet(const EvtSetAwayMissi
 void AwayMissionDetailsController::CleanUp()
 {
     _assignedCharacterData.clear();
-    _assignedCharacterIds.clear();
+    m_assignedCharacterIds.clear();
     m_characters->SetListData(nullptr);
     m_characterSelectList->SetListData(nullptr);
     _pendingCharacterAssignments.clear();
@@ -167,7 +167,7 @@ void AwayMissionDetailsController::UpdateAssignedCharacters()
         return;
     const auto mission = std::make_shared<const Protos::Gmt::AwayMissionProto>(*_mission);
     _assignedCharacterData.clear();
-    _assignedCharacterIds.clear();
+    m_assignedCharacterIds.clear();
     for (int slot = 0; slot < _mission->NumberOfCharacters; ++slot)
     {
         std::string hero;
@@ -188,20 +188,20 @@ void AwayMissionDetailsController::UpdateAssignedCharacters()
         _assignedCharacterData.push_back(std::make_shared<AwayMissionCharacterSlotSubController>(
             "characters.am_char_slot_" + std::to_string(slot), CONTROLLER_ID, slot, hero, mission,
             m_self.Bind([](AwayMissionDetailsController& c, int index) { c.OpenCharacterSelect(index); })));
-        _assignedCharacterIds.push_back(std::move(hero));
+        m_assignedCharacterIds.push_back(std::move(hero));
     }
     m_characters->SetListData(Rows(_assignedCharacterData),
-                              std::make_shared<std::vector<std::string>>(_assignedCharacterIds));
+                              std::make_shared<std::vector<std::string>>(m_assignedCharacterIds));
 
     const auto* roster = Core::Singleton<State::IRosterManager>::Get(); // Get: no roster, no cost
-    _chargeCost = roster != nullptr ? roster->GetCostForCharacters(_assignedCharacterIds) : 0;
-    _ownedCharges = OwnedCharges();
-    m_totalChargeCostText->SetText(kQuantityTextKey, Quantity(_chargeCost));
-    m_totalChargesText->SetText(kQuantityTextKey, Quantity(_ownedCharges));
-    const auto filled = std::count_if(_assignedCharacterIds.begin(), _assignedCharacterIds.end(),
+    m_chargeCost = roster != nullptr ? roster->GetCostForCharacters(m_assignedCharacterIds) : 0;
+    m_ownedCharges = OwnedCharges();
+    m_totalChargeCostText->SetText(kQuantityTextKey, Quantity(m_chargeCost));
+    m_totalChargesText->SetText(kQuantityTextKey, Quantity(m_ownedCharges));
+    const auto filled = std::count_if(m_assignedCharacterIds.begin(), m_assignedCharacterIds.end(),
                                       [](const std::string& hero) { return !hero.empty(); });
-    _sendEnabled = filled == _mission->NumberOfCharacters && _ownedCharges >= _chargeCost;
-    m_sendButton->SetInteractable(_sendEnabled);
+    m_sendEnabled = filled == _mission->NumberOfCharacters && m_ownedCharges >= m_chargeCost;
+    m_sendButton->SetInteractable(m_sendEnabled);
 }
 
 void AwayMissionDetailsController::OpenCharacterSelect(int slot)
@@ -262,15 +262,15 @@ std::vector<std::string> AwayMissionDetailsController::PickerCharacterIds() cons
 void AwayMissionDetailsController::OnSendButton()
 {
     // The button is not interactable then; a press that reaches here anyway sends nothing.
-    if (!_sendEnabled || !_sendAction)
+    if (!m_sendEnabled || !m_sendAction)
         return;
-    const auto action = _sendAction; // a copy: the action may refill the panel
+    const auto action = m_sendAction; // a copy: the action may refill the panel
     action(_pendingCharacterAssignments);
 }
 
 void AwayMissionDetailsController::OnBackClicked()
 {
-    if (const auto action = _backAction)
+    if (const auto action = m_backAction)
         action();
 }
 

@@ -68,16 +68,16 @@ public:
     // Whether a mission fills the panel (an event whose template exists).
     [[nodiscard]] bool HasMission() const { return _mission.has_value(); }
     [[nodiscard]] const Protos::Gmt::AwayMissionProto* Mission() const { return _mission ? &*_mission : nullptr; }
-    [[nodiscard]] const std::string& MissionId() const { return _missionId; }
+    [[nodiscard]] const std::string& MissionId() const { return m_missionId; }
     [[nodiscard]] const std::map<int, std::string>& PendingCharacterAssignments() const
     {
         return _pendingCharacterAssignments;
     }
     // The heroes of the slots in slot order (empty for an empty slot), as the last update listed them.
-    [[nodiscard]] const std::vector<std::string>& AssignedCharacterIds() const { return _assignedCharacterIds; }
-    [[nodiscard]] int ChargeCost() const { return _chargeCost; }
-    [[nodiscard]] int OwnedChargeCount() const { return _ownedCharges; }
-    [[nodiscard]] bool SendEnabled() const { return _sendEnabled; }
+    [[nodiscard]] const std::vector<std::string>& AssignedCharacterIds() const { return m_assignedCharacterIds; }
+    [[nodiscard]] int ChargeCost() const { return m_chargeCost; }
+    [[nodiscard]] int OwnedChargeCount() const { return m_ownedCharges; }
+    [[nodiscard]] bool SendEnabled() const { return m_sendEnabled; }
     [[nodiscard]] int CharacterSlot() const { return _characterSlot; }
     [[nodiscard]] const std::vector<std::shared_ptr<AwayMissionCharacterSlotSubController>>& CharacterSlots() const
     {
@@ -98,18 +98,18 @@ public:
 
 private:
     std::optional<Protos::Gmt::AwayMissionProto> _mission;
-    std::string _missionId;
+    std::string m_missionId;
     std::optional<Protos::Inventory::AwayMissionStatusProto> _status;
     std::map<int, std::string> _pendingCharacterAssignments;
     int _characterSlot = -1;
     std::vector<std::shared_ptr<AwayMissionCharacterSlotSubController>> _assignedCharacterData;
     std::vector<std::shared_ptr<Avatar::UI::CharacterSelectSubController>> _characterSelectData;
-    std::vector<std::string> _assignedCharacterIds;
-    int _chargeCost = 0;
-    int _ownedCharges = 0;
-    bool _sendEnabled = false;
-    EvtSetAwayMissionDetails::SendAction _sendAction;
-    EvtSetAwayMissionDetails::BackAction _backAction;
+    std::vector<std::string> m_assignedCharacterIds;
+    int m_chargeCost = 0;
+    int m_ownedCharges = 0;
+    bool m_sendEnabled = false;
+    EvtSetAwayMissionDetails::SendAction m_sendAction;
+    EvtSetAwayMissionDetails::BackAction m_backAction;
 
     std::shared_ptr<UI::Framework::TextElement> m_sceneNameText;
     std::shared_ptr<UI::Framework::ButtonElement> m_backButton;

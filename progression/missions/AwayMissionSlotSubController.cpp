@@ -78,24 +78,24 @@ AwayMissionSlotSubController::AwayMissionSlotSubController(std::string id, const
     _nameText = make.Text("name_txt", textKey + ".Name");
     _descriptionText = make.Text("description_txt", textKey + ".Description");
     _statusText = make.Text("status_txt", std::string());
-    _locationText = make.Text("location_txt", _status.PoiLocation);
-    _locationText->SetActive(true);
-    _durationText = make.Text("duration_txt", DurationString(_missionGMT->Duration));
-    _locationImage = make.Image("location_img");
-    _locationImage->SetImageURL(PictureAddress(_status.PoiImagePath), {}, {});
-    _timer = make.CountDown("timer_cdt", std::move(checkForUpdateAction));
-    _backgroundImage = make.Image("background_img");
-    _brushstrokeImage = make.Image("brushstroke_img");
-    _statusPlateImage = make.Image("status_plate_img");
+    m_locationText = make.Text("location_txt", _status.PoiLocation);
+    m_locationText->SetActive(true);
+    m_durationText = make.Text("duration_txt", DurationString(_missionGMT->Duration));
+    m_locationImage = make.Image("location_img");
+    m_locationImage->SetImageURL(PictureAddress(_status.PoiImagePath), {}, {});
+    m_timer = make.CountDown("timer_cdt", std::move(checkForUpdateAction));
+    m_backgroundImage = make.Image("background_img");
+    m_brushstrokeImage = make.Image("brushstroke_img");
+    m_statusPlateImage = make.Image("status_plate_img");
     _rewardImage = make.Image("reward_img");
-    _consumablesRect = make.Rect("consumables_rect", false);
-    _missionButton = make.Button("mission_btn", std::string(),
-                                 m_self.Bind([](AwayMissionSlotSubController& row) { row.OnMissionPressed(); }));
+    m_consumablesRect = make.Rect("consumables_rect", false);
+    m_missionButton = make.Button("mission_btn", std::string(),
+                                  m_self.Bind([](AwayMissionSlotSubController& row) { row.OnMissionPressed(); }));
     _consumablesButton =
         make.Button("consumables_btn", std::string(),
                     m_self.Bind([](AwayMissionSlotSubController& row) { row.OnConsumablesPressed(); }));
-    _characterListId = ElementId("characters");
-    _characters = F::MakeElement<F::ListElement>(_characterListId, parentControllerId);
+    m_characterListId = ElementId("characters");
+    _characters = F::MakeElement<F::ListElement>(m_characterListId, parentControllerId);
 
     SetCharacterSlots();
     SetAwayMissionSlotState();
@@ -109,7 +109,7 @@ void AwayMissionSlotSubController::Init()
 
 void AwayMissionSlotSubController::SetCharacterSlots()
 {
-    _characterSlots.clear();
+    m_characterSlots.clear();
     auto ids = std::make_shared<std::vector<std::string>>();
     for (int slot = 0; slot < _missionGMT->NumberOfCharacters; ++slot)
     {
@@ -117,13 +117,13 @@ void AwayMissionSlotSubController::SetCharacterSlots()
         for (const auto& assigned : _status.AssignedCharacters)
             if (assigned.Slot == slot)
                 hero = assigned.RefCiCharacterId;
-        _characterSlots.push_back(std::make_shared<AwayMissionCharacterSlotSubController>(
-            _characterListId + ".am_char_slot_" + std::to_string(slot), _parentControllerId, slot, hero, _missionGMT,
+        m_characterSlots.push_back(std::make_shared<AwayMissionCharacterSlotSubController>(
+            m_characterListId + ".am_char_slot_" + std::to_string(slot), _parentControllerId, slot, hero, _missionGMT,
             AwayMissionCharacterSlotSubController::PressAction()));
         ids->push_back(std::move(hero));
     }
-    _characters->SetListData(std::make_shared<std::vector<std::shared_ptr<F::ISubController>>>(_characterSlots.begin(),
-                                                                                               _characterSlots.end()),
+    _characters->SetListData(std::make_shared<std::vector<std::shared_ptr<F::ISubController>>>(m_characterSlots.begin(),
+                                                                                               m_characterSlots.end()),
                              std::move(ids));
 }
 
@@ -134,7 +134,7 @@ bool AwayMissionSlotSubController::IsRunning() const
 
 void AwayMissionSlotSubController::SetAwayMissionSlotState()
 {
-    _consumablesRect->SetActive(false, false);
+    m_consumablesRect->SetActive(false, false);
     const auto reward = MissionRewardImage(*_missionGMT);
     _rewardImage->SetActive(reward.has_value());
     if (reward)
@@ -144,22 +144,22 @@ void AwayMissionSlotSubController::SetAwayMissionSlotState()
     case AwayMissionState::Finished:
         _statusText->SetActive(true);
         _statusText->SetText(kReadyText, F::TextReferenceList());
-        _timer->SetActive(false);
-        _durationText->SetActive(false);
+        m_timer->SetActive(false);
+        m_durationText->SetActive(false);
         SetAwayMissionSlotColors(true);
         break;
     case AwayMissionState::Running:
         _statusText->SetActive(false);
-        _durationText->SetActive(false);
-        _timer->SetActive(true);
-        _timer->SetEndTime(EndTime(_status.ExpireTime));
-        _consumablesRect->SetActive(true, false);
+        m_durationText->SetActive(false);
+        m_timer->SetActive(true);
+        m_timer->SetEndTime(EndTime(_status.ExpireTime));
+        m_consumablesRect->SetActive(true, false);
         SetAwayMissionSlotColors(false);
         break;
     case AwayMissionState::NotStarted:
         _statusText->SetActive(false);
-        _timer->SetActive(false);
-        _durationText->SetActive(true);
+        m_timer->SetActive(false);
+        m_durationText->SetActive(true);
         SetAwayMissionSlotColors(false);
         break;
     }
@@ -171,13 +171,13 @@ void AwayMissionSlotSubController::SetAwayMissionSlotColors(bool complete)
     const auto* colors = ui != nullptr ? ui->ColorConfig() : nullptr;
     if (colors == nullptr)
         return;
-    _backgroundImage->SetColor(complete ? colors->MissionComplete : colors->MissionInProgress);
-    _brushstrokeImage->SetColor(complete ? colors->MissionCompleteAccent1 : colors->MissionInProgressAccent1);
-    _statusPlateImage->SetColor(complete ? colors->MissionCompleteAccent2 : colors->MissionInProgressAccent2);
+    m_backgroundImage->SetColor(complete ? colors->MissionComplete : colors->MissionInProgress);
+    m_brushstrokeImage->SetColor(complete ? colors->MissionCompleteAccent1 : colors->MissionInProgressAccent1);
+    m_statusPlateImage->SetColor(complete ? colors->MissionCompleteAccent2 : colors->MissionInProgressAccent2);
     _statusText->SetColor(complete ? colors->MissionCompleteAccent3 : colors->MissionInProgressAccent3);
     const Engine::Color white{1.0F, 1.0F, 1.0F, 1.0F};
     _descriptionText->SetColor(complete ? colors->MissionCompleteAccent2 : white);
-    _locationText->SetColor(complete ? colors->MissionCompleteAccent2 : white);
+    m_locationText->SetColor(complete ? colors->MissionCompleteAccent2 : white);
 }
 
 void AwayMissionSlotSubController::OnMissionPressed()

@@ -65,17 +65,17 @@ public:
     [[nodiscard]] const Protos::Gmt::AwayMissionProto& Mission() const { return *_missionGMT; }
     [[nodiscard]] const std::vector<std::shared_ptr<AwayMissionCharacterSlotSubController>>& CharacterSlots() const
     {
-        return _characterSlots;
+        return m_characterSlots;
     }
     [[nodiscard]] UI::Framework::TextElement& StatusText() const { return *_statusText; }
-    [[nodiscard]] UI::Framework::TextElement& DurationText() const { return *_durationText; }
-    [[nodiscard]] UI::Framework::TextElement& LocationText() const { return *_locationText; }
+    [[nodiscard]] UI::Framework::TextElement& DurationText() const { return *m_durationText; }
+    [[nodiscard]] UI::Framework::TextElement& LocationText() const { return *m_locationText; }
     [[nodiscard]] UI::Framework::TextElement& DescriptionText() const { return *_descriptionText; }
-    [[nodiscard]] UI::Framework::CountDownElement& Timer() const { return *_timer; }
-    [[nodiscard]] UI::Framework::RectElement& ConsumablesRect() const { return *_consumablesRect; }
-    [[nodiscard]] UI::Framework::ImageElement& BackgroundImage() const { return *_backgroundImage; }
+    [[nodiscard]] UI::Framework::CountDownElement& Timer() const { return *m_timer; }
+    [[nodiscard]] UI::Framework::RectElement& ConsumablesRect() const { return *m_consumablesRect; }
+    [[nodiscard]] UI::Framework::ImageElement& BackgroundImage() const { return *m_backgroundImage; }
     [[nodiscard]] UI::Framework::ImageElement& RewardImage() const { return *_rewardImage; }
-    [[nodiscard]] UI::Framework::ImageElement& LocationImage() const { return *_locationImage; }
+    [[nodiscard]] UI::Framework::ImageElement& LocationImage() const { return *m_locationImage; }
     [[nodiscard]] UI::Framework::ButtonElement& ConsumablesButton() const { return *_consumablesButton; }
 
 private:
@@ -85,21 +85,21 @@ private:
     std::shared_ptr<const Protos::Gmt::AwayMissionProto> _missionGMT;
     Protos::Inventory::AwayMissionStatusProto _status;
     MissionAction _missionButtonAction;
-    std::vector<std::shared_ptr<AwayMissionCharacterSlotSubController>> _characterSlots;
-    std::string _characterListId;
+    std::vector<std::shared_ptr<AwayMissionCharacterSlotSubController>> m_characterSlots;
+    std::string m_characterListId;
     std::shared_ptr<UI::Framework::TextElement> _nameText;
     std::shared_ptr<UI::Framework::TextElement> _descriptionText;
     std::shared_ptr<UI::Framework::TextElement> _statusText;
-    std::shared_ptr<UI::Framework::TextElement> _locationText;
-    std::shared_ptr<UI::Framework::TextElement> _durationText;
-    std::shared_ptr<UI::Framework::ImageElement> _locationImage;
-    std::shared_ptr<UI::Framework::CountDownElement> _timer;
-    std::shared_ptr<UI::Framework::ImageElement> _backgroundImage;
-    std::shared_ptr<UI::Framework::ImageElement> _brushstrokeImage;
-    std::shared_ptr<UI::Framework::ImageElement> _statusPlateImage;
+    std::shared_ptr<UI::Framework::TextElement> m_locationText;
+    std::shared_ptr<UI::Framework::TextElement> m_durationText;
+    std::shared_ptr<UI::Framework::ImageElement> m_locationImage;
+    std::shared_ptr<UI::Framework::CountDownElement> m_timer;
+    std::shared_ptr<UI::Framework::ImageElement> m_backgroundImage;
+    std::shared_ptr<UI::Framework::ImageElement> m_brushstrokeImage;
+    std::shared_ptr<UI::Framework::ImageElement> m_statusPlateImage;
     std::shared_ptr<UI::Framework::ImageElement> _rewardImage;
-    std::shared_ptr<UI::Framework::RectElement> _consumablesRect;
-    std::shared_ptr<UI::Framework::ButtonElement> _missionButton;
+    std::shared_ptr<UI::Framework::RectElement> m_consumablesRect;
+    std::shared_ptr<UI::Framework::ButtonElement> m_missionButton;
     std::shared_ptr<UI::Framework::ButtonElement> _consumablesButton;
     std::shared_ptr<UI::Framework::ListElement> _characters;
     std::string _parentControllerId;

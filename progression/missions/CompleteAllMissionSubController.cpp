@@ -39,11 +39,11 @@ CompleteAllMissionSubController::CompleteAllMissionSubController(
     _portrait = F::MakeElement<F::ImageElement>(ElementId("img_portrait"), cid, std::string(), 1.0F);
     _progressFill = F::MakeElement<F::ImageElement>(ElementId("img_progress_fill"), cid, std::string(), 0.0F);
     _title = F::MakeElement<F::TextElement>(ElementId("txt_title"), cid, std::string(), F::TextReferenceList());
-    _progress = F::MakeElement<F::TextElement>(ElementId("txt_progress"), cid, std::string(), F::TextReferenceList());
-    _claimButton = F::MakeElement<F::ButtonElement>(
+    m_progress = F::MakeElement<F::TextElement>(ElementId("txt_progress"), cid, std::string(), F::TextReferenceList());
+    m_claimButton = F::MakeElement<F::ButtonElement>(
         ElementId("btn_claim_rewards"), cid, std::string(), std::string(),
         m_self.Bind([](CompleteAllMissionSubController& row) { row.OnClaimRewards(); }), F::TextReferenceList());
-    _claimButton->SetActive(false);
+    m_claimButton->SetActive(false);
     _ch.Move(State::StateChannels::SubscribeRecords<Protos::Inventory::DailyMissionSlotStatusProto>(
         m_self.Bind([](CompleteAllMissionSubController& row, const Protos::Inventory::DailyMissionSlotStatusProto& r)
                     { row.OnRecord(r); })));
@@ -74,11 +74,11 @@ void CompleteAllMissionSubController::UpdateMissionUI()
     }
     const auto& data = _slotStatusProto->AllMissionCompleted();
     _title->SetText(kTitleText, F::TextReferenceList());
-    _progress->SetText(Protos::Inventory::AllMissionsProgressText(data), F::TextReferenceList());
+    m_progress->SetText(Protos::Inventory::AllMissionsProgressText(data), F::TextReferenceList());
     _progressFill->SetFillAmount(ProgressFill(data.AllMissionCompletedProgress, data.TotalMission));
     // Shown once reached; a later update of the same content does not hide it again.
     if (Protos::Inventory::AreAllMissionsComplete(data))
-        _claimButton->SetActive(true);
+        m_claimButton->SetActive(true);
 }
 
 void CompleteAllMissionSubController::OnClaimRewards()

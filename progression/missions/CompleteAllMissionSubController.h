@@ -43,9 +43,9 @@ public:
     [[nodiscard]] static float ProgressFill(std::int32_t progress, std::int32_t total) noexcept;
 
     [[nodiscard]] UI::Framework::TextElement& TitleText() const { return *_title; }
-    [[nodiscard]] UI::Framework::TextElement& ProgressText() const { return *_progress; }
+    [[nodiscard]] UI::Framework::TextElement& ProgressText() const { return *m_progress; }
     [[nodiscard]] UI::Framework::ImageElement& ProgressFillImage() const { return *_progressFill; }
-    [[nodiscard]] UI::Framework::ButtonElement& ClaimButton() const { return *_claimButton; }
+    [[nodiscard]] UI::Framework::ButtonElement& ClaimButton() const { return *m_claimButton; }
 
 private:
     void OnRecord(const Protos::Inventory::DailyMissionSlotStatusProto& record);
@@ -56,8 +56,8 @@ private:
     std::shared_ptr<UI::Framework::ImageElement> _portrait;
     std::shared_ptr<UI::Framework::ImageElement> _progressFill;
     std::shared_ptr<UI::Framework::TextElement> _title;
-    std::shared_ptr<UI::Framework::TextElement> _progress;
-    std::shared_ptr<UI::Framework::ButtonElement> _claimButton;
+    std::shared_ptr<UI::Framework::TextElement> m_progress;
+    std::shared_ptr<UI::Framework::ButtonElement> m_claimButton;
     Core::ChList _ch;
     SelfHandle<CompleteAllMissionSubController> m_self{this};
 };

@@ -18,10 +18,10 @@
 #include "state/api/StateChannels.h"
 #include "ui/framework/api/EvtCacheSimpleReward.h"
 #include "ui/framework/api/EvtScreenOpened.h"
+#include "ui/framework/api/IPopupManager.h"
 #include "ui/framework/api/RewardDisplayType.h"
 #include "ui/framework/elements/ListElement.h"
 #include "ui/framework/elements/RectElement.h"
-#include "ui/screens/api/IPopupManager.h"
 
 #include <algorithm>
 #include <limits>
@@ -267,7 +267,7 @@ void DailyMissionScreenController::ClaimSlot()
                 c.Report(Answer{.Call = "RESOLVE_DAILY_MISSION",
                                 .SlotId = slotId,
                                 .Status = std::nullopt,
-                                .RewardBoxes = 0,
+                                .Rewards = {},
                                 .Heroes = {}});
             }));
 }
@@ -277,14 +277,14 @@ void DailyMissionScreenController::OnDailyMissionResolved(const Rpc::ResolveDail
     Report(Answer{.Call = "RESOLVE_DAILY_MISSION",
                   .SlotId = _statusId,
                   .Status = reply.ErrorStatus,
-                  .RewardBoxes = reply.Rewards.size(),
+                  .Rewards = reply.Rewards,
                   .Heroes = {}});
     // A refused claim grants nothing: no reward presentation, only the list as the server now has it.
     if (reply.ErrorStatus == StatusCode::SUCCESS)
     {
         Core::StaticCh<F::EvtCacheSimpleReward>::Send(
             F::EvtCacheSimpleReward(Rpc::SuccessLevel::SUCCESSLEVEL_STANDARD, reply.Rewards, true));
-        if (auto* popups = Core::Singleton<UI::Screens::IPopupManager>::Get()) // Get: a run without popups
+        if (auto* popups = Core::Singleton<UI::Framework::IPopupManager>::Get()) // Get: a run without popups
             popups->StartRewardSequence(F::RewardDisplayType::SIMPLE);
     }
     else
@@ -304,7 +304,7 @@ void DailyMissionScreenController::OnRefreshButton(const std::string& slotId)
                 c.Report(Answer{.Call = "REFRESH_DAILY_MISSION_SLOTS",
                                 .SlotId = slotId,
                                 .Status = reply.ErrorStatus,
-                                .RewardBoxes = 0,
+                                .Rewards = {},
                                 .Heroes = {}});
                 c.RefreshMissionSlots();
             }),
@@ -315,7 +315,7 @@ void DailyMissionScreenController::OnRefreshButton(const std::string& slotId)
                 c.Report(Answer{.Call = "REFRESH_DAILY_MISSION_SLOTS",
                                 .SlotId = slotId,
                                 .Status = std::nullopt,
-                                .RewardBoxes = 0,
+                                .Rewards = {},
                                 .Heroes = {}});
             }));
 }
@@ -342,7 +342,7 @@ void DailyMissionScreenController::OnSendButton(const std::map<int, std::string>
                 c.Report(Answer{.Call = "START_DAILY_MISSION",
                                 .SlotId = slotId,
                                 .Status = reply.ErrorStatus,
-                                .RewardBoxes = 0,
+                                .Rewards = {},
                                 .Heroes = heroes});
                 // A refused start leaves the details panel open.
                 if (reply.ErrorStatus != StatusCode::SUCCESS)
@@ -357,7 +357,7 @@ void DailyMissionScreenController::OnSendButton(const std::map<int, std::string>
                 c.Report(Answer{.Call = "START_DAILY_MISSION",
                                 .SlotId = slotId,
                                 .Status = std::nullopt,
-                                .RewardBoxes = 0,
+                                .Rewards = {},
                                 .Heroes = heroes});
             }));
 }

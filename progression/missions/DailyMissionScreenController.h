@@ -57,7 +57,7 @@ public:
         std::string Call;
         std::string SlotId;
         std::optional<Protos::StatusCode> Status;
-        std::size_t RewardBoxes = 0;
+        std::vector<Protos::Rpc::RewardBoxResultsProto> Rewards;
         std::vector<std::string> Heroes;
     };
     using AnswerObserver = std::function<void(const Answer&)>;

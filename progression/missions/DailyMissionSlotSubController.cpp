@@ -77,22 +77,22 @@ DailyMissionSlotSubController::DailyMissionSlotSubController(std::string id, con
 {
     const RowElements make(Id(), parentControllerId);
     const auto cost = RefreshCost(_slot).value_or(0);
-    _categoryText = make.Text("category_txt", std::string());
-    _reqText = make.Text("req_txt", kRequirementText);
-    _refreshCostText = make.Text("refresh_cost_txt", "x" + std::to_string(cost));
-    _resetLabel = make.Text("reset_label_txt", kResetLabelText);
-    _resetTimer = make.CountDown("reset_timer_cdt", {});
-    _timer = make.CountDown("timer_cdt", {});
-    _backgroundImage = make.Image("background_img");
-    _brushstrokeImage = make.Image("brushstroke_img");
-    _lockedPanel = make.Image("locked_panel_img");
-    _refreshRect = make.Rect("refresh_rect", false);
-    _missionCompleteRect = make.Rect("mission_complete_rect", false);
-    _missionDetailsRect = make.Rect("mission_details_rect", true);
-    _missionButton = make.Button("mission_btn", std::string(),
-                                 m_self.Bind([](DailyMissionSlotSubController& row) { row.OnMissionPressed(); }));
-    _refreshButton = make.Button("refresh_btn", kRefreshText,
-                                 m_self.Bind([](DailyMissionSlotSubController& row) { row.OnRefreshPressed(); }));
+    m_categoryText = make.Text("category_txt", std::string());
+    m_reqText = make.Text("req_txt", kRequirementText);
+    m_refreshCostText = make.Text("refresh_cost_txt", "x" + std::to_string(cost));
+    m_resetLabel = make.Text("reset_label_txt", kResetLabelText);
+    m_resetTimer = make.CountDown("reset_timer_cdt", {});
+    m_timer = make.CountDown("timer_cdt", {});
+    m_backgroundImage = make.Image("background_img");
+    m_brushstrokeImage = make.Image("brushstroke_img");
+    m_lockedPanel = make.Image("locked_panel_img");
+    m_refreshRect = make.Rect("refresh_rect", false);
+    m_missionCompleteRect = make.Rect("mission_complete_rect", false);
+    m_missionDetailsRect = make.Rect("mission_details_rect", true);
+    m_missionButton = make.Button("mission_btn", std::string(),
+                                  m_self.Bind([](DailyMissionSlotSubController& row) { row.OnMissionPressed(); }));
+    m_refreshButton = make.Button("refresh_btn", kRefreshText,
+                                  m_self.Bind([](DailyMissionSlotSubController& row) { row.OnRefreshPressed(); }));
     _content = F::MakeElement<F::PrefabLoaderElement>(ElementId("content_ps"), parentControllerId);
     Init();
 }
@@ -180,7 +180,7 @@ void DailyMissionSlotSubController::Init()
 void DailyMissionSlotSubController::SetStateWord(std::string word)
 {
     m_stateWord = std::move(word);
-    _categoryText->SetText(m_stateWord, F::TextReferenceList());
+    m_categoryText->SetText(m_stateWord, F::TextReferenceList());
 }
 
 void DailyMissionSlotSubController::OnContentLoaded()
@@ -194,23 +194,23 @@ void DailyMissionSlotSubController::SetSlotState()
     if (IsAvailable(_slot))
     {
         m_missionButtonEnabled = true;
-        _missionButton->SetInteractable(true);
-        _lockedPanel->SetActive(false);
+        m_missionButton->SetInteractable(true);
+        m_lockedPanel->SetActive(false);
         const bool countsDown = Protos::Inventory::HasResetCountdown(_status);
-        _resetTimer->SetActive(countsDown);
-        _resetLabel->SetActive(countsDown);
+        m_resetTimer->SetActive(countsDown);
+        m_resetLabel->SetActive(countsDown);
         if (countsDown)
         {
-            _resetTimer->SetDaysVisible(_slot.Interval && ResetCountdownShowsDays(_slot.Interval.Get()));
-            _resetTimer->SetEndTime(_status.IntervalTracker.Get().ResetTime);
+            m_resetTimer->SetDaysVisible(_slot.Interval && ResetCountdownShowsDays(_slot.Interval.Get()));
+            m_resetTimer->SetEndTime(_status.IntervalTracker.Get().ResetTime);
         }
-        _refreshRect->SetActive(false, false);
-        _timer->SetActive(false);
+        m_refreshRect->SetActive(false, false);
+        m_timer->SetActive(false);
         if (_status.WaitingForReset)
         {
             SetStateWord(kCompletedText);
-            _missionCompleteRect->SetActive(true, false);
-            _missionDetailsRect->SetActive(false, false);
+            m_missionCompleteRect->SetActive(true, false);
+            m_missionDetailsRect->SetActive(false, false);
         }
         else
             SetStateWord(kReturnedText);
@@ -219,13 +219,13 @@ void DailyMissionSlotSubController::SetSlotState()
     else
     {
         SetStateWord(kLockedText);
-        _lockedPanel->SetActive(true);
+        m_lockedPanel->SetActive(true);
         m_missionButtonEnabled = false;
-        _missionButton->SetInteractable(false);
+        m_missionButton->SetInteractable(false);
         m_refreshButtonEnabled = false;
-        _refreshButton->SetInteractable(false);
-        _resetTimer->SetActive(false);
-        _resetLabel->SetActive(false);
+        m_refreshButton->SetInteractable(false);
+        m_resetTimer->SetActive(false);
+        m_resetLabel->SetActive(false);
     }
 }
 
@@ -235,8 +235,8 @@ void DailyMissionSlotSubController::SetMissionSlotColors(bool complete)
     const auto* colors = ui != nullptr ? ui->ColorConfig() : nullptr;
     if (colors == nullptr)
         return;
-    _backgroundImage->SetColor(complete ? colors->MissionComplete : colors->MissionInProgress);
-    _brushstrokeImage->SetColor(complete ? colors->MissionCompleteAccent1 : colors->MissionInProgressAccent1);
+    m_backgroundImage->SetColor(complete ? colors->MissionComplete : colors->MissionInProgress);
+    m_brushstrokeImage->SetColor(complete ? colors->MissionCompleteAccent1 : colors->MissionInProgressAccent1);
 }
 
 void DailyMissionSlotSubController::OnMissionPressed()

@@ -86,15 +86,15 @@ public:
     [[nodiscard]] bool ContentPending() const { return m_contentPending; }
     [[nodiscard]] const CompleteAllMissionSubController* CompleteAllContent() const { return m_completeAll.get(); }
     [[nodiscard]] QuestTracker::QuestListItemSubController* QuestContent() const { return m_quest.get(); }
-    [[nodiscard]] UI::Framework::TextElement& RefreshCostText() const { return *_refreshCostText; }
-    [[nodiscard]] UI::Framework::TextElement& CategoryText() const { return *_categoryText; }
-    [[nodiscard]] UI::Framework::CountDownElement& ResetTimer() const { return *_resetTimer; }
-    [[nodiscard]] UI::Framework::TextElement& ResetLabel() const { return *_resetLabel; }
-    [[nodiscard]] UI::Framework::ImageElement& LockedPanel() const { return *_lockedPanel; }
-    [[nodiscard]] UI::Framework::RectElement& MissionCompleteRect() const { return *_missionCompleteRect; }
-    [[nodiscard]] UI::Framework::RectElement& MissionDetailsRect() const { return *_missionDetailsRect; }
-    [[nodiscard]] UI::Framework::ButtonElement& MissionButton() const { return *_missionButton; }
-    [[nodiscard]] UI::Framework::ButtonElement& RefreshButton() const { return *_refreshButton; }
+    [[nodiscard]] UI::Framework::TextElement& RefreshCostText() const { return *m_refreshCostText; }
+    [[nodiscard]] UI::Framework::TextElement& CategoryText() const { return *m_categoryText; }
+    [[nodiscard]] UI::Framework::CountDownElement& ResetTimer() const { return *m_resetTimer; }
+    [[nodiscard]] UI::Framework::TextElement& ResetLabel() const { return *m_resetLabel; }
+    [[nodiscard]] UI::Framework::ImageElement& LockedPanel() const { return *m_lockedPanel; }
+    [[nodiscard]] UI::Framework::RectElement& MissionCompleteRect() const { return *m_missionCompleteRect; }
+    [[nodiscard]] UI::Framework::RectElement& MissionDetailsRect() const { return *m_missionDetailsRect; }
+    [[nodiscard]] UI::Framework::ButtonElement& MissionButton() const { return *m_missionButton; }
+    [[nodiscard]] UI::Framework::ButtonElement& RefreshButton() const { return *m_refreshButton; }
     [[nodiscard]] UI::Framework::PrefabLoaderElement& ContentLoader() const { return *_content; }
 
 private:
@@ -113,20 +113,20 @@ private:
     bool m_contentPending = false;
     std::string _parentControllerId;
 
-    std::shared_ptr<UI::Framework::TextElement> _categoryText;
-    std::shared_ptr<UI::Framework::TextElement> _reqText;
-    std::shared_ptr<UI::Framework::TextElement> _refreshCostText;
-    std::shared_ptr<UI::Framework::TextElement> _resetLabel;
-    std::shared_ptr<UI::Framework::CountDownElement> _resetTimer;
-    std::shared_ptr<UI::Framework::CountDownElement> _timer;
-    std::shared_ptr<UI::Framework::ImageElement> _backgroundImage;
-    std::shared_ptr<UI::Framework::ImageElement> _brushstrokeImage;
-    std::shared_ptr<UI::Framework::ImageElement> _lockedPanel;
-    std::shared_ptr<UI::Framework::RectElement> _refreshRect;
-    std::shared_ptr<UI::Framework::RectElement> _missionCompleteRect;
-    std::shared_ptr<UI::Framework::RectElement> _missionDetailsRect;
-    std::shared_ptr<UI::Framework::ButtonElement> _missionButton;
-    std::shared_ptr<UI::Framework::ButtonElement> _refreshButton;
+    std::shared_ptr<UI::Framework::TextElement> m_categoryText;
+    std::shared_ptr<UI::Framework::TextElement> m_reqText;
+    std::shared_ptr<UI::Framework::TextElement> m_refreshCostText;
+    std::shared_ptr<UI::Framework::TextElement> m_resetLabel;
+    std::shared_ptr<UI::Framework::CountDownElement> m_resetTimer;
+    std::shared_ptr<UI::Framework::CountDownElement> m_timer;
+    std::shared_ptr<UI::Framework::ImageElement> m_backgroundImage;
+    std::shared_ptr<UI::Framework::ImageElement> m_brushstrokeImage;
+    std::shared_ptr<UI::Framework::ImageElement> m_lockedPanel;
+    std::shared_ptr<UI::Framework::RectElement> m_refreshRect;
+    std::shared_ptr<UI::Framework::RectElement> m_missionCompleteRect;
+    std::shared_ptr<UI::Framework::RectElement> m_missionDetailsRect;
+    std::shared_ptr<UI::Framework::ButtonElement> m_missionButton;
+    std::shared_ptr<UI::Framework::ButtonElement> m_refreshButton;
     std::shared_ptr<UI::Framework::PrefabLoaderElement> _content;
     SelfHandle<DailyMissionSlotSubController> m_self{this};
 };

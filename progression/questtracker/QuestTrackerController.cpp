@@ -35,6 +35,7 @@
 #include "state/rules/ITriggerManager.h"
 #include "ui/framework/api/EvtCacheSimpleReward.h"
 #include "ui/framework/api/EvtScreenOpened.h"
+#include "ui/framework/api/IPopupManager.h"
 #include "ui/framework/api/IUIManager.h"
 #include "ui/framework/api/RewardDisplayType.h"
 #include "ui/framework/api/UIScreenData.h"
@@ -48,7 +49,6 @@
 #include "ui/framework/elements/TextReferenceList.h"
 #include "ui/screens/RewardListItemSubController.h"
 #include "ui/screens/api/IBadgeDisplayManager.h"
-#include "ui/screens/api/IPopupManager.h"
 
 #include <utility>
 
@@ -877,7 +877,7 @@ void QuestTrackerController::PresentRewards(std::vector<Protos::Rpc::RewardBoxRe
 {
     Core::StaticCh<Framework::EvtCacheSimpleReward>::Send(
         Framework::EvtCacheSimpleReward(Protos::Rpc::SuccessLevel::SUCCESSLEVEL_STANDARD, std::move(rewards), true));
-    if (auto* popups = Core::Singleton<UI::Screens::IPopupManager>::Get()) // Get: a run without popups
+    if (auto* popups = Core::Singleton<UI::Framework::IPopupManager>::Get()) // Get: a run without popups
         popups->StartRewardSequence(Framework::RewardDisplayType::SIMPLE);
 }
 

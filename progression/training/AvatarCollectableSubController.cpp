@@ -44,13 +44,15 @@ AvatarCollectableSubController::AvatarCollectableSubController(std::string id, c
       _levelText(F::MakeElement<F::TextElement>(ElementId("node_level_text"), parentControllerId)),
       _craftedRect(F::MakeElement<F::RectElement>(ElementId("node_crafted_rect"), parentControllerId, false)),
       _lockedRect(F::MakeElement<F::RectElement>(ElementId("node_locked_rect"), parentControllerId, false)),
-      _craftButton(F::MakeElement<F::ButtonElement>(
+      m_craftButton(F::MakeElement<F::ButtonElement>(
           ElementId("node_btn"), parentControllerId, std::string(), std::string(), [this] { OnCraftButtonPressed(); },
           F::TextReferenceList())),
       _icon(F::MakeElement<F::ImageElement>(ElementId("avatar_item_icon"), parentControllerId, std::string(), 1.0F)),
-      _blueprintBg(F::MakeElement<F::ImageElement>(ElementId("blueprint_bg"), parentControllerId, std::string(), 1.0F)),
-      _craftedBg(F::MakeElement<F::ImageElement>(ElementId("crafted_bg"), parentControllerId, std::string(), 1.0F)),
-      _craftedVeil(F::MakeElement<F::ImageElement>(ElementId("crafted_veil"), parentControllerId, std::string(), 1.0F)),
+      m_blueprintBg(
+          F::MakeElement<F::ImageElement>(ElementId("blueprint_bg"), parentControllerId, std::string(), 1.0F)),
+      m_craftedBg(F::MakeElement<F::ImageElement>(ElementId("crafted_bg"), parentControllerId, std::string(), 1.0F)),
+      m_craftedVeil(
+          F::MakeElement<F::ImageElement>(ElementId("crafted_veil"), parentControllerId, std::string(), 1.0F)),
       _badge(std::make_shared<UI::Screens::RectElementBadge>(ElementId("badge_rect"), parentControllerId, false))
 {
     if (_isAllyReward)
@@ -58,7 +60,7 @@ AvatarCollectableSubController::AvatarCollectableSubController(std::string id, c
     else
         ShowBlueprintData();
     // Stored last: nothing the first showing does presses the button.
-    _onCraftButtonPress = std::move(onCraftButtonPress);
+    m_onCraftButtonPress = std::move(onCraftButtonPress);
 }
 
 AvatarCollectableSubController::~AvatarCollectableSubController() = default;
@@ -100,10 +102,10 @@ void AvatarCollectableSubController::ShowTrainingTierData()
     auto& data = _avatarCollectableUIData;
     _levelText->SetActive(data.ShowLevel);
     const auto* training = Core::Singleton<ITrainingManager>::Get(); // Get: without it the card has no tier
-    _tier = training != nullptr ? training->GetTrainingNodeTier(data.CharacterId, data.NodeId, data.TierIdx) : nullptr;
+    m_tier = training != nullptr ? training->GetTrainingNodeTier(data.CharacterId, data.NodeId, data.TierIdx) : nullptr;
     data.AvatarCollectableId =
-        _tier != nullptr && _tier->TierEffect && _tier->TierEffect->EffectCase() == Effect::AvatarCollectable
-            ? _tier->TierEffect->AvatarCollectable().RefAvcoAvatarCollectable
+        m_tier != nullptr && m_tier->TierEffect && m_tier->TierEffect->EffectCase() == Effect::AvatarCollectable
+            ? m_tier->TierEffect->AvatarCollectable().RefAvcoAvatarCollectable
             : std::string();
     if (data.AvatarCollectableId.empty())
     {
@@ -120,7 +122,7 @@ void AvatarCollectableSubController::ShowTrainingTierData()
     }
     data.AvatarCollectableProto = *proto;
     _provider.StringValue = data.CharacterId;
-    if (const auto* condition = gmt->TryGet<Protos::Gmt::ConditionalProto>(_tier->RefCondAvailabilityCond))
+    if (const auto* condition = gmt->TryGet<Protos::Gmt::ConditionalProto>(m_tier->RefCondAvailabilityCond))
         for (const auto& requirement :
              F::ConditionalRequirementHelper::GetRequirementsFromConditional(*condition, &_provider))
             if (requirement.Requirement() == F::RequirementType::CharacterLevel)
@@ -151,8 +153,8 @@ void AvatarCollectableSubController::SetIcon()
 void AvatarCollectableSubController::ComputeTierState()
 {
     const auto* gmt = Core::Singleton<State::IGmtManager>::Get(); // Get: no templates, the state stays
-    if (_tier == nullptr || _tier->RefCondAvailabilityCond.empty() || gmt == nullptr ||
-        gmt->TryGet<Protos::Gmt::ConditionalProto>(_tier->RefCondAvailabilityCond) == nullptr)
+    if (m_tier == nullptr || m_tier->RefCondAvailabilityCond.empty() || gmt == nullptr ||
+        gmt->TryGet<Protos::Gmt::ConditionalProto>(m_tier->RefCondAvailabilityCond) == nullptr)
         return;
     auto& data = _avatarCollectableUIData;
     const auto* roster = Core::Singleton<State::IRosterManager>::Get(); // Get: no roster, no hero owned
@@ -163,7 +165,7 @@ void AvatarCollectableSubController::ComputeTierState()
         return;
     }
     const auto* conditions = Core::Singleton<State::IConditionalManager>::Get(); // Get: none, nothing holds
-    data.TierUIState = conditions != nullptr && conditions->Holds(_tier->RefCondAvailabilityCond, &_provider)
+    data.TierUIState = conditions != nullptr && conditions->Holds(m_tier->RefCondAvailabilityCond, &_provider)
                            ? TierUIState::IN_PROGRESS
                            : TierUIState::LOCKED;
 }
@@ -172,10 +174,10 @@ void AvatarCollectableSubController::ShowTierState()
 {
     _craftedRect->SetActive(false, false);
     _lockedRect->SetActive(false, false);
-    _craftButton->SetInteractable(true);
-    _blueprintBg->SetActive(true);
-    _craftedBg->SetActive(false);
-    _craftedVeil->SetActive(false);
+    m_craftButton->SetInteractable(true);
+    m_blueprintBg->SetActive(true);
+    m_craftedBg->SetActive(false);
+    m_craftedVeil->SetActive(false);
     switch (_avatarCollectableUIData.TierUIState)
     {
     case TierUIState::LOCKED:
@@ -183,9 +185,9 @@ void AvatarCollectableSubController::ShowTierState()
         break;
     case TierUIState::COMPLETED:
         _craftedRect->SetActive(true, false);
-        _craftedBg->SetActive(true);
-        _craftedVeil->SetActive(true);
-        _blueprintBg->SetActive(false);
+        m_craftedBg->SetActive(true);
+        m_craftedVeil->SetActive(true);
+        m_blueprintBg->SetActive(false);
         break;
     case TierUIState::HIGHEST_COMPLETED:
     case TierUIState::IN_PROGRESS:
@@ -199,8 +201,8 @@ void AvatarCollectableSubController::OnCraftButtonPressed()
     if (!data.AvatarCollectableId.empty())
         if (auto* badges = Core::Singleton<UI::Screens::IBadgeDisplayManager>::Get()) // Get: a run without badges
             badges->ClearBadgeAndRemoveBadgeDisplay(kBadgeFeature, data.AvatarCollectableId);
-    if (_onCraftButtonPress)
-        _onCraftButtonPress(data);
+    if (m_onCraftButtonPress)
+        m_onCraftButtonPress(data);
 }
 
 void AvatarCollectableCardFactory::Create()

@@ -53,11 +53,11 @@ public:
     [[nodiscard]] UI::Framework::TextElement& LevelText() const { return *_levelText; }
     [[nodiscard]] UI::Framework::RectElement& CraftedRect() const { return *_craftedRect; }
     [[nodiscard]] UI::Framework::RectElement& LockedRect() const { return *_lockedRect; }
-    [[nodiscard]] UI::Framework::ButtonElement& CraftButton() const { return *_craftButton; }
+    [[nodiscard]] UI::Framework::ButtonElement& CraftButton() const { return *m_craftButton; }
     [[nodiscard]] UI::Framework::ImageElement& Icon() const { return *_icon; }
-    [[nodiscard]] UI::Framework::ImageElement& BlueprintBg() const { return *_blueprintBg; }
-    [[nodiscard]] UI::Framework::ImageElement& CraftedBg() const { return *_craftedBg; }
-    [[nodiscard]] UI::Framework::ImageElement& CraftedVeil() const { return *_craftedVeil; }
+    [[nodiscard]] UI::Framework::ImageElement& BlueprintBg() const { return *m_blueprintBg; }
+    [[nodiscard]] UI::Framework::ImageElement& CraftedBg() const { return *m_craftedBg; }
+    [[nodiscard]] UI::Framework::ImageElement& CraftedVeil() const { return *m_craftedVeil; }
 
 private:
     [[nodiscard]] std::string ElementId(std::string_view name) const;
@@ -71,18 +71,18 @@ private:
     const std::string _parentControllerId;
     AvatarCollectableUIData _avatarCollectableUIData;
     const bool _isAllyReward;
-    CraftAction _onCraftButtonPress;
-    const Protos::Gmt::TrainingNodeTierProto* _tier = nullptr;
+    CraftAction m_onCraftButtonPress;
+    const Protos::Gmt::TrainingNodeTierProto* m_tier = nullptr;
     State::Rules::SimpleExpressionVariableProvider _provider;
 
     std::shared_ptr<UI::Framework::TextElement> _levelText;
     std::shared_ptr<UI::Framework::RectElement> _craftedRect;
     std::shared_ptr<UI::Framework::RectElement> _lockedRect;
-    std::shared_ptr<UI::Framework::ButtonElement> _craftButton;
+    std::shared_ptr<UI::Framework::ButtonElement> m_craftButton;
     std::shared_ptr<UI::Framework::ImageElement> _icon;
-    std::shared_ptr<UI::Framework::ImageElement> _blueprintBg;
-    std::shared_ptr<UI::Framework::ImageElement> _craftedBg;
-    std::shared_ptr<UI::Framework::ImageElement> _craftedVeil;
+    std::shared_ptr<UI::Framework::ImageElement> m_blueprintBg;
+    std::shared_ptr<UI::Framework::ImageElement> m_craftedBg;
+    std::shared_ptr<UI::Framework::ImageElement> m_craftedVeil;
     std::shared_ptr<UI::Screens::RectElementBadge> _badge;
 };
 

@@ -54,18 +54,19 @@ RankTrainingNodeSubController::RankTrainingNodeSubController(std::string id, std
                                                              std::function<void()> onHotlinkButtonPress,
                                                              CraftAction onCraftButtonPress)
     : BaseSubController(std::move(id)), _characterId(std::move(characterId)),
-      _equipableNodeId(std::move(equipableNodeId)), _tierIdx(tierIdx), _avatarItemNodeId(std::move(avatarItemNodeId)),
-      _tierUIState(tierUIState), _onHotlinkButtonPress(std::move(onHotlinkButtonPress)),
-      _onCraftButtonPress(std::move(onCraftButtonPress)), _controllerId(std::move(controllerId))
+      m_equipableNodeId(std::move(equipableNodeId)), m_tierIdx(tierIdx),
+      m_avatarItemNodeId(std::move(avatarItemNodeId)), m_tierUIState(tierUIState),
+      _onHotlinkButtonPress(std::move(onHotlinkButtonPress)), m_onCraftButtonPress(std::move(onCraftButtonPress)),
+      _controllerId(std::move(controllerId))
 {
     for (const char* suffix : kTexts)
         _texts[suffix] = F::MakeElement<F::TextElement>(ElementId(suffix + 1), _controllerId);
     for (const char* suffix : kStateRects)
-        _rects[suffix] = F::MakeElement<F::RectElement>(ElementId(suffix + 1), _controllerId, false);
+        m_rects[suffix] = F::MakeElement<F::RectElement>(ElementId(suffix + 1), _controllerId, false);
     for (const char* suffix : kCraftRects)
-        _rects[suffix] = F::MakeElement<F::RectElement>(ElementId(suffix + 1), _controllerId, false);
+        m_rects[suffix] = F::MakeElement<F::RectElement>(ElementId(suffix + 1), _controllerId, false);
     for (const char* suffix : kOtherRects)
-        _rects[suffix] = F::MakeElement<F::RectElement>(ElementId(suffix + 1), _controllerId, false);
+        m_rects[suffix] = F::MakeElement<F::RectElement>(ElementId(suffix + 1), _controllerId, false);
     const auto hotlink = [this]
     {
         if (_onHotlinkButtonPress)
@@ -79,21 +80,22 @@ RankTrainingNodeSubController::RankTrainingNodeSubController(std::string id, std
         ElementId("node_equipable_craft_btn"), _controllerId, std::string(), std::string(),
         [this]
         {
-            if (_onCraftButtonPress)
-                _onCraftButtonPress(_characterId, _equipableNodeId, _tierIdx, _tierUIState);
+            if (m_onCraftButtonPress)
+                m_onCraftButtonPress(_characterId, m_equipableNodeId, m_tierIdx, m_tierUIState);
         },
         F::TextReferenceList());
     _buttons[".node_costume_craft_btn"] = F::MakeElement<F::ButtonElement>(
         ElementId("node_costume_craft_btn"), _controllerId, std::string(), std::string(),
         [this]
         {
-            if (_onCraftButtonPress)
-                _onCraftButtonPress(_characterId, _avatarItemNodeId, 0, _tierUIState);
+            if (m_onCraftButtonPress)
+                m_onCraftButtonPress(_characterId, m_avatarItemNodeId, 0, m_tierUIState);
         },
         F::TextReferenceList());
     for (const char* suffix : kImages)
         _images[suffix] = F::MakeElement<F::ImageElement>(ElementId(suffix + 1), _controllerId, std::string(), 1.0F);
-    _requirements = F::MakeElement<F::CharacterRequirementsElement>(ElementId("node_requirements_list"), _controllerId);
+    m_requirements =
+        F::MakeElement<F::CharacterRequirementsElement>(ElementId("node_requirements_list"), _controllerId);
     ShowData();
 }
 
@@ -104,32 +106,32 @@ void RankTrainingNodeSubController::UpdateData(const std::string& characterId, c
                                                TierUIState tierUIState, bool /*isCharacterUnlocked*/)
 {
     _characterId = characterId;
-    _equipableNodeId = equipableNodeId;
-    _tierIdx = tierIdx;
-    _avatarItemNodeId = avatarItemNodeId;
-    _tierUIState = tierUIState;
+    m_equipableNodeId = equipableNodeId;
+    m_tierIdx = tierIdx;
+    m_avatarItemNodeId = avatarItemNodeId;
+    m_tierUIState = tierUIState;
     ShowData();
 }
 
 void RankTrainingNodeSubController::ShowData()
 {
-    _equipableTier = FindTier(_characterId, _equipableNodeId, _tierIdx, _warnedFor, "rank node row");
-    if (_equipableTier == nullptr)
+    m_equipableTier = FindTier(_characterId, m_equipableNodeId, m_tierIdx, m_warnedFor, "rank node row");
+    if (m_equipableTier == nullptr)
         return; // a rank row without its equipable tier shows nothing (logged once)
     const auto* training = Core::Singleton<ITrainingManager>::Get(); // present: the equipable tier came from it
-    _costumeTier = training->GetTrainingNodeTier(_characterId, _avatarItemNodeId, 0);
+    m_costumeTier = training->GetTrainingNodeTier(_characterId, m_avatarItemNodeId, 0);
     Text(".node_title_text")
         .SetText("UI.AffinityLevelCell.node_title_text",
-                 Tokens({F::TextReference(F::TokenTypeEnum::Number, std::to_string(_tierIdx + 1))}));
+                 Tokens({F::TextReference(F::TokenTypeEnum::Number, std::to_string(m_tierIdx + 1))}));
     _provider.StringValue = _characterId;
-    ShowEffect(_equipableTier);
-    ShowEffect(_costumeTier);
+    ShowEffect(m_equipableTier);
+    ShowEffect(m_costumeTier);
     const auto* gmt = Core::Singleton<State::IGmtManager>::Get(); // Get: no templates, no requirement list
     if (const auto* condition =
-            gmt != nullptr && !_equipableTier->RefCondAvailabilityCond.empty()
-                ? gmt->TryGet<Protos::Gmt::ConditionalProto>(_equipableTier->RefCondAvailabilityCond)
+            gmt != nullptr && !m_equipableTier->RefCondAvailabilityCond.empty()
+                ? gmt->TryGet<Protos::Gmt::ConditionalProto>(m_equipableTier->RefCondAvailabilityCond)
                 : nullptr)
-        _requirements->SetRequirements(*condition, &_provider);
+        m_requirements->SetRequirements(*condition, &_provider);
     ShowState();
     ShowCraftingState();
 }
@@ -142,7 +144,7 @@ void RankTrainingNodeSubController::ShowEffect(const Protos::Gmt::TrainingNodeTi
     if (effect == Effect::CombatEquipable)
     {
         const auto& equipable = tier->TierEffect->CombatEquipable().RefCcoeqEquipableId;
-        const auto level = _tierIdx + 1;
+        const auto level = m_tierIdx + 1;
         if (const auto* gmt = Core::Singleton<State::IGmtManager>::Get()) // Get: no templates, no description
             Text(".node_desc_text")
                 .SetText(F::CombatStringAssembler::ParseEquipableToFinalString(equipable, level, *gmt),
@@ -164,7 +166,7 @@ void RankTrainingNodeSubController::ShowState()
         Rect(suffix).SetActive(false, false);
     Button(".node_equipable_btn").SetInteractable(true);
     Button(".node_costume_btn").SetInteractable(true);
-    switch (_tierUIState)
+    switch (m_tierUIState)
     {
     case TierUIState::LOCKED:
         Rect(".node_locked_rect").SetActive(true, false);
@@ -191,7 +193,7 @@ void RankTrainingNodeSubController::ShowCraftingState()
         Rect(suffix).SetActive(false, false);
     auto& equipableCraft = Button(".node_equipable_craft_btn");
     auto& costumeCraft = Button(".node_costume_craft_btn");
-    if (_tierUIState == TierUIState::LOCKED || _tierUIState == TierUIState::IN_PROGRESS)
+    if (m_tierUIState == TierUIState::LOCKED || m_tierUIState == TierUIState::IN_PROGRESS)
     {
         Rect(".node_equipable_locked_rect").SetActive(true, false);
         Rect(".node_costume_locked_rect").SetActive(true, false);
@@ -203,30 +205,30 @@ void RankTrainingNodeSubController::ShowCraftingState()
     const auto* hero = roster != nullptr ? roster->GetPlayerCharacter(_characterId) : nullptr;
     if (hero == nullptr || !hero->TrainingStatus)
         return; // no node map: nothing more to show
-    if (!_equipableNodeId.empty())
+    if (!m_equipableNodeId.empty())
     {
         equipableCraft.SetInteractable(true);
-        const auto* node = Protos::Inventory::FindNodeStatus(hero, _equipableNodeId);
-        if (Protos::Inventory::TierStateOf(node, _tierIdx) == TierState::Completed)
+        const auto* node = Protos::Inventory::FindNodeStatus(hero, m_equipableNodeId);
+        if (Protos::Inventory::TierStateOf(node, m_tierIdx) == TierState::Completed)
         {
             Rect(".node_equipable_crafted_rect").SetActive(true, false);
             equipableCraft.SetInteractable(false);
         }
-        else if (IsAffordable(*_equipableTier) &&
-                 (_tierIdx == 0 ||
-                  (node != nullptr && node->TierProgress.size() == static_cast<std::size_t>(_tierIdx))))
+        else if (IsAffordable(*m_equipableTier) &&
+                 (m_tierIdx == 0 ||
+                  (node != nullptr && node->TierProgress.size() == static_cast<std::size_t>(m_tierIdx))))
             Rect(".node_equipable_badge_rect").SetActive(true, false);
     }
-    if (!_avatarItemNodeId.empty())
+    if (!m_avatarItemNodeId.empty())
     {
         costumeCraft.SetInteractable(true);
-        const auto* node = Protos::Inventory::FindNodeStatus(hero, _avatarItemNodeId);
+        const auto* node = Protos::Inventory::FindNodeStatus(hero, m_avatarItemNodeId);
         if (Protos::Inventory::TierStateOf(node, 0) == TierState::Completed)
         {
             Rect(".node_costume_crafted_rect").SetActive(true, false);
             costumeCraft.SetInteractable(false);
         }
-        else if (_costumeTier != nullptr && IsAffordable(*_costumeTier))
+        else if (m_costumeTier != nullptr && IsAffordable(*m_costumeTier))
             Rect(".node_costume_badge_rect").SetActive(true, false);
     }
 }

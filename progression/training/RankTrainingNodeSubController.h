@@ -50,7 +50,7 @@ public:
     void Dispose() override { _onHotlinkButtonPress = nullptr; }
 
     [[nodiscard]] UI::Framework::TextElement& Text(const std::string& suffix) const { return *_texts.at(suffix); }
-    [[nodiscard]] UI::Framework::RectElement& Rect(const std::string& suffix) const { return *_rects.at(suffix); }
+    [[nodiscard]] UI::Framework::RectElement& Rect(const std::string& suffix) const { return *m_rects.at(suffix); }
     [[nodiscard]] UI::Framework::ButtonElement& Button(const std::string& suffix) const { return *_buttons.at(suffix); }
     [[nodiscard]] UI::Framework::ImageElement& Image(const std::string& suffix) const { return *_images.at(suffix); }
 
@@ -61,22 +61,22 @@ private:
     void ShowCraftingState();
 
     std::string _characterId;
-    std::string _equipableNodeId;
-    std::int32_t _tierIdx;
-    std::string _avatarItemNodeId;
-    TierUIState _tierUIState;
+    std::string m_equipableNodeId;
+    std::int32_t m_tierIdx;
+    std::string m_avatarItemNodeId;
+    TierUIState m_tierUIState;
     std::function<void()> _onHotlinkButtonPress;
-    CraftAction _onCraftButtonPress;
+    CraftAction m_onCraftButtonPress;
     const std::string _controllerId;
     State::Rules::SimpleExpressionVariableProvider _provider;
-    const Protos::Gmt::TrainingNodeTierProto* _equipableTier = nullptr;
-    const Protos::Gmt::TrainingNodeTierProto* _costumeTier = nullptr;
-    std::string _warnedFor;
+    const Protos::Gmt::TrainingNodeTierProto* m_equipableTier = nullptr;
+    const Protos::Gmt::TrainingNodeTierProto* m_costumeTier = nullptr;
+    std::string m_warnedFor;
 
     std::map<std::string, std::shared_ptr<UI::Framework::TextElement>, std::less<>> _texts;
-    std::map<std::string, std::shared_ptr<UI::Framework::RectElement>, std::less<>> _rects;
+    std::map<std::string, std::shared_ptr<UI::Framework::RectElement>, std::less<>> m_rects;
     std::map<std::string, std::shared_ptr<UI::Framework::ButtonElement>, std::less<>> _buttons;
     std::map<std::string, std::shared_ptr<UI::Framework::ImageElement>, std::less<>> _images;
-    std::shared_ptr<UI::Framework::CharacterRequirementsElement> _requirements;
+    std::shared_ptr<UI::Framework::CharacterRequirementsElement> m_requirements;
 };
 } // namespace Ruvadi::Progression::Training

@@ -20,16 +20,16 @@ using Effect = Protos::Gmt::TierEffect::EffectOneofCase;
 TrainingNodeSubController::TrainingNodeSubController(std::string id, std::string controllerId, std::string characterId,
                                                      std::string nodeId, bool isCharacterUnlocked,
                                                      SelectAction onSelected)
-    : BaseSubController(std::move(id)), _characterId(std::move(characterId)), _nodeId(std::move(nodeId)),
+    : BaseSubController(std::move(id)), _characterId(std::move(characterId)), m_nodeId(std::move(nodeId)),
       _controllerId(std::move(controllerId)), _onSelected(std::move(onSelected)),
       _isCharacterUnlocked(isCharacterUnlocked),
-      _nodeBg(F::MakeElement<F::ImageElement>(ElementId("node_bg"), _controllerId, std::string(), 1.0F)),
-      _nodeButton(F::MakeElement<F::ButtonElement>(
+      m_nodeBg(F::MakeElement<F::ImageElement>(ElementId("node_bg"), _controllerId, std::string(), 1.0F)),
+      m_nodeButton(F::MakeElement<F::ButtonElement>(
           ElementId("node_button"), _controllerId, std::string(), std::string(),
           [this]
           {
               if (_onSelected)
-                  _onSelected(_nodeId);
+                  _onSelected(m_nodeId);
           },
           F::TextReferenceList()))
 {
@@ -42,14 +42,14 @@ void TrainingNodeSubController::UpdateData(const std::string& characterId, const
                                            bool isCharacterUnlocked)
 {
     _characterId = characterId;
-    _nodeId = nodeId;
+    m_nodeId = nodeId;
     _isCharacterUnlocked = isCharacterUnlocked;
     ShowData();
 }
 
 void TrainingNodeSubController::ShowData()
 {
-    const auto* tier = FindTier(_characterId, _nodeId, 0, _warnedFor, "node button");
+    const auto* tier = FindTier(_characterId, m_nodeId, 0, m_warnedFor, "node button");
     if (tier == nullptr)
         return;
     std::string icon;
@@ -75,7 +75,7 @@ void TrainingNodeSubController::ShowData()
         return;
     }
     if (!icon.empty())
-        _nodeButton->SetImage(icon);
+        m_nodeButton->SetImage(icon);
 }
 
 void TrainingNodeSubController::SetSelected(const std::string& nodeId)
@@ -83,14 +83,15 @@ void TrainingNodeSubController::SetSelected(const std::string& nodeId)
     const auto* ui = Core::Singleton<F::IUIManager>::Get(); // Get: no UI manager, no colours to pick from
     const auto* colors = ui != nullptr ? ui->ColorConfig() : nullptr;
     if (colors != nullptr)
-        _nodeBg->SetColor(nodeId == _nodeId ? colors->TrainingSelectedNodeColor : colors->TrainingNotSelectedNodeColor);
+        m_nodeBg->SetColor(nodeId == m_nodeId ? colors->TrainingSelectedNodeColor
+                                              : colors->TrainingNotSelectedNodeColor);
 }
 
 RankProgressMeterCellSubController::RankProgressMeterCellSubController(std::string id, const std::string& controllerId,
                                                                        bool completed, bool divider)
     : BaseSubController(std::move(id)), _completed(completed), _dividerActive(divider),
-      _cell(F::MakeElement<F::ImageElement>(ElementId("progress_meter_cell"), controllerId, std::string(), 1.0F)),
-      _divider(F::MakeElement<F::RectElement>(ElementId("progress_meter_divider"), controllerId, true))
+      m_cell(F::MakeElement<F::ImageElement>(ElementId("progress_meter_cell"), controllerId, std::string(), 1.0F)),
+      m_divider(F::MakeElement<F::RectElement>(ElementId("progress_meter_divider"), controllerId, true))
 {
     ShowData();
 }
@@ -106,8 +107,8 @@ void RankProgressMeterCellSubController::UpdateData(bool completed, bool divider
 
 void RankProgressMeterCellSubController::ShowData()
 {
-    _cell->SetColor(_completed ? Engine::Color(0, 1, 0, 1) : Engine::Color(0, 0, 0, 1));
-    _divider->SetActive(_dividerActive, false);
+    m_cell->SetColor(_completed ? Engine::Color(0, 1, 0, 1) : Engine::Color(0, 0, 0, 1));
+    m_divider->SetActive(_dividerActive, false);
 }
 
 } // namespace Ruvadi::Progression::Training

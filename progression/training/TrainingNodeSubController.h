@@ -33,20 +33,20 @@ public:
     void SetSelected(const std::string& nodeId);
     void Dispose() override { _onSelected = nullptr; }
 
-    [[nodiscard]] UI::Framework::ImageElement& NodeBg() const { return *_nodeBg; }
-    [[nodiscard]] UI::Framework::ButtonElement& NodeButton() const { return *_nodeButton; }
+    [[nodiscard]] UI::Framework::ImageElement& NodeBg() const { return *m_nodeBg; }
+    [[nodiscard]] UI::Framework::ButtonElement& NodeButton() const { return *m_nodeButton; }
 
 private:
     void ShowData();
 
     std::string _characterId;
-    std::string _nodeId;
+    std::string m_nodeId;
     const std::string _controllerId;
     SelectAction _onSelected;
     bool _isCharacterUnlocked;
-    std::string _warnedFor;
-    std::shared_ptr<UI::Framework::ImageElement> _nodeBg;
-    std::shared_ptr<UI::Framework::ButtonElement> _nodeButton;
+    std::string m_warnedFor;
+    std::shared_ptr<UI::Framework::ImageElement> m_nodeBg;
+    std::shared_ptr<UI::Framework::ButtonElement> m_nodeButton;
 };
 
 class RankProgressMeterCellSubController final : public UI::Framework::BaseSubController
@@ -58,16 +58,16 @@ public:
     void UpdateData(bool completed, bool divider);
     void Dispose() override {}
 
-    [[nodiscard]] UI::Framework::ImageElement& Cell() const { return *_cell; }
-    [[nodiscard]] UI::Framework::RectElement& Divider() const { return *_divider; }
+    [[nodiscard]] UI::Framework::ImageElement& Cell() const { return *m_cell; }
+    [[nodiscard]] UI::Framework::RectElement& Divider() const { return *m_divider; }
 
 private:
     void ShowData();
 
     bool _completed;
     bool _dividerActive;
-    std::shared_ptr<UI::Framework::ImageElement> _cell;
-    std::shared_ptr<UI::Framework::RectElement> _divider;
+    std::shared_ptr<UI::Framework::ImageElement> m_cell;
+    std::shared_ptr<UI::Framework::RectElement> m_divider;
 };
 
 } // namespace Ruvadi::Progression::Training

@@ -56,8 +56,8 @@ TrainingNodeTierSubController::TrainingNodeTierSubController(std::string id, std
                                                              std::string characterId, std::string nodeId,
                                                              std::int32_t tierIdx, TierUIState tierUIState,
                                                              bool isCharacterUnlocked, CompleteAction onComplete)
-    : BaseSubController(std::move(id)), _characterId(std::move(characterId)), _nodeId(std::move(nodeId)),
-      _tierIdx(tierIdx), _tierUIState(tierUIState), _isCharacterUnlocked(isCharacterUnlocked),
+    : BaseSubController(std::move(id)), _characterId(std::move(characterId)), m_nodeId(std::move(nodeId)),
+      m_tierIdx(tierIdx), m_tierUIState(tierUIState), _isCharacterUnlocked(isCharacterUnlocked),
       _onComplete(std::move(onComplete)), _controllerId(std::move(controllerId)),
       _elements(std::make_unique<Elements>())
 {
@@ -68,21 +68,22 @@ TrainingNodeTierSubController::TrainingNodeTierSubController(std::string id, std
     Text(".node_requirements_header_text").SetText(kRequirementsLabel, F::TextReferenceList());
     for (const char* suffix : kRects)
         _elements->Rects[suffix] = F::MakeElement<F::RectElement>(ElementId(suffix + 1), _controllerId, false);
-    _completeButton = F::MakeElement<F::ButtonElement>(
+    m_completeButton = F::MakeElement<F::ButtonElement>(
         ElementId("node_complete_button"), _controllerId, std::string(kCompleteLabel), std::string(),
         [this]
         {
             if (_onComplete)
-                _onComplete(_characterId, _nodeId, _tierIdx);
+                _onComplete(_characterId, m_nodeId, m_tierIdx);
         },
         F::TextReferenceList());
-    _tierButton = F::MakeElement<F::ButtonElement>(
+    m_tierButton = F::MakeElement<F::ButtonElement>(
         ElementId("node_tier_button"), _controllerId, std::string(), std::string(), [this] { ToggleFold(); },
         F::TextReferenceList());
-    _tierBg = F::MakeElement<F::ImageElement>(ElementId("node_tier_bg"), _controllerId, std::string(), 1.0F);
-    _requirements = F::MakeElement<F::CharacterRequirementsElement>(ElementId("node_requirements_list"), _controllerId);
+    m_tierBg = F::MakeElement<F::ImageElement>(ElementId("node_tier_bg"), _controllerId, std::string(), 1.0F);
+    m_requirements =
+        F::MakeElement<F::CharacterRequirementsElement>(ElementId("node_requirements_list"), _controllerId);
     if (const auto* views = Core::Singleton<ICostViewFactory>::Get()) // Get: without it no cost items show
-        _costView = views->MakeCostView(Id(), _controllerId);
+        m_costView = views->MakeCostView(Id(), _controllerId);
     ShowData();
 }
 
@@ -104,47 +105,47 @@ void TrainingNodeTierSubController::UpdateData(const std::string& characterId, c
                                                bool isCharacterUnlocked)
 {
     _characterId = characterId;
-    _nodeId = nodeId;
-    _tierIdx = tierIdx;
-    _tierUIState = tierUIState;
+    m_nodeId = nodeId;
+    m_tierIdx = tierIdx;
+    m_tierUIState = tierUIState;
     _isCharacterUnlocked = isCharacterUnlocked;
     ShowData();
 }
 
 void TrainingNodeTierSubController::ShowData()
 {
-    _tier = FindTier(_characterId, _nodeId, _tierIdx, _warnedFor, "node tier panel");
-    if (_tier == nullptr)
+    m_tier = FindTier(_characterId, m_nodeId, m_tierIdx, m_warnedFor, "node tier panel");
+    if (m_tier == nullptr)
         return; // a tier without a template shows nothing (logged once)
     // The tier's number as plain text beside its token (the text key is left empty).
-    Text(".node_tier_title_text").SetText(Core::Format(kTierTitle, _tierIdx + 1), NumberToken(_tierIdx + 1));
+    Text(".node_tier_title_text").SetText(Core::Format(kTierTitle, m_tierIdx + 1), NumberToken(m_tierIdx + 1));
     _provider.StringValue = _characterId;
     const auto* conditions = Core::Singleton<State::IConditionalManager>::Get(); // Get: none, nothing holds
-    const bool conditionMet = _tier->RefCondAvailabilityCond.empty() ||
-                              (conditions != nullptr && conditions->Holds(_tier->RefCondAvailabilityCond, &_provider));
+    const bool conditionMet = m_tier->RefCondAvailabilityCond.empty() ||
+                              (conditions != nullptr && conditions->Holds(m_tier->RefCondAvailabilityCond, &_provider));
     const bool affordable = ShowCost();
     const bool interactable = conditionMet && affordable && _isCharacterUnlocked;
-    _completeButton->SetInteractable(interactable);
+    m_completeButton->SetInteractable(interactable);
     ShowEffectTexts();
     const auto* gmt = Core::Singleton<State::IGmtManager>::Get(); // Get: no templates, no requirement list
     if (const auto* condition =
-            gmt != nullptr ? gmt->TryGet<Protos::Gmt::ConditionalProto>(_tier->RefCondAvailabilityCond) : nullptr)
-        _requirements->SetRequirements(*condition, &_provider);
+            gmt != nullptr ? gmt->TryGet<Protos::Gmt::ConditionalProto>(m_tier->RefCondAvailabilityCond) : nullptr)
+        m_requirements->SetRequirements(*condition, &_provider);
     SetColors(conditionMet, interactable);
-    SetExpanded(_tierUIState == TierUIState::HIGHEST_COMPLETED || _tierUIState == TierUIState::IN_PROGRESS);
+    SetExpanded(m_tierUIState == TierUIState::HIGHEST_COMPLETED || m_tierUIState == TierUIState::IN_PROGRESS);
 }
 
 bool TrainingNodeTierSubController::ShowCost()
 {
-    const auto* box = _tier != nullptr ? CostBoxOf(*_tier) : nullptr;
+    const auto* box = m_tier != nullptr ? CostBoxOf(*m_tier) : nullptr;
     if (box == nullptr || box->Items.empty())
     {
         Rect(".node_cost_rect").SetActive(false, false);
         return true;
     }
-    if (_costView != nullptr)
-        _costView->SetCost(*box);
-    return IsAffordable(*_tier);
+    if (m_costView != nullptr)
+        m_costView->SetCost(*box);
+    return IsAffordable(*m_tier);
 }
 
 void TrainingNodeTierSubController::ShowEffectTexts()
@@ -153,31 +154,31 @@ void TrainingNodeTierSubController::ShowEffectTexts()
     auto& desc = Text(".node_desc_text");
     const auto* gmt = Core::Singleton<State::IGmtManager>::Get(); // Get: no templates, no effect texts
     const auto* texts = Core::Singleton<F::ITextManager>::Get();  // Get: no texts, no table keys
-    const std::int32_t level = _tierIdx + 1;
-    switch (_tier->TierEffect ? _tier->TierEffect->EffectCase() : Effect::None)
+    const std::int32_t level = m_tierIdx + 1;
+    switch (m_tier->TierEffect ? m_tier->TierEffect->EffectCase() : Effect::None)
     {
     case Effect::None:
     {
-        if (_tier->RefRbRewardBoxId.empty())
+        if (m_tier->RefRbRewardBoxId.empty())
             return;
         bool boxFound = false;
-        const auto* item = FirstRewardItem(*_tier, &boxFound);
+        const auto* item = FirstRewardItem(*m_tier, &boxFound);
         if (boxFound && item != nullptr)
         {
             title.SetText(F::UILocsHelpers::GetNameLocsKey(item), F::TextReferenceList());
             desc.SetText(F::UILocsHelpers::GetDescriptionLocsKey(item), F::TextReferenceList());
             return;
         }
-        title.SetText(_nodeId, F::TextReferenceList());
+        title.SetText(m_nodeId, F::TextReferenceList());
         desc.SetText(Core::Format(kMissingBoxDescription, level), F::TextReferenceList());
         return;
     }
     case Effect::PlayerAbility:
     case Effect::AllyAbility:
     {
-        const auto& ability = _tier->TierEffect->EffectCase() == Effect::PlayerAbility
-                                  ? _tier->TierEffect->PlayerAbility().RefCcoaAbilityId
-                                  : _tier->TierEffect->AllyAbility().RefCcoaAbilityId;
+        const auto& ability = m_tier->TierEffect->EffectCase() == Effect::PlayerAbility
+                                  ? m_tier->TierEffect->PlayerAbility().RefCcoaAbilityId
+                                  : m_tier->TierEffect->AllyAbility().RefCcoaAbilityId;
         if (texts != nullptr)
             title.SetText(
                 texts->GetGeneralTableTextValueKey(F::TableEnum::CombatAbilities, F::GeneralFieldEnum::Name, ability),
@@ -189,7 +190,7 @@ void TrainingNodeTierSubController::ShowEffectTexts()
     }
     case Effect::CombatEquipable:
     {
-        const auto& equipable = _tier->TierEffect->CombatEquipable().RefCcoeqEquipableId;
+        const auto& equipable = m_tier->TierEffect->CombatEquipable().RefCcoeqEquipableId;
         if (texts != nullptr)
             title.SetText(texts->GetGeneralTableTextValueKey(F::TableEnum::CombatCoreEquipable,
                                                              F::GeneralFieldEnum::Name, equipable),
@@ -201,7 +202,7 @@ void TrainingNodeTierSubController::ShowEffectTexts()
     }
     case Effect::ShotItem:
     {
-        const auto& shot = _tier->TierEffect->ShotItem().RefRrscShotConfigId;
+        const auto& shot = m_tier->TierEffect->ShotItem().RefRrscShotConfigId;
         if (texts == nullptr)
             return;
         title.SetText(texts->GetGeneralTableTextValueKey(F::TableEnum::RiftRescue, F::GeneralFieldEnum::Name, shot),
@@ -227,7 +228,7 @@ void TrainingNodeTierSubController::SetColors(bool conditionMet, bool completeIn
         Engine::Color DescBg, HeaderBg, HeaderMainText, HeaderSubText, DescText;
     };
     Look look;
-    switch (_tierUIState)
+    switch (m_tierUIState)
     {
     case TierUIState::LOCKED:
         look = {colors->TrainingTierLockedDescBg, colors->TrainingTierLockedHeaderBg,
@@ -248,12 +249,12 @@ void TrainingNodeTierSubController::SetColors(bool conditionMet, bool completeIn
     default:
         return; // a state outside the enumeration changes no colour
     }
-    _tierBg->SetColor(look.DescBg);
-    _tierButton->SetColor(look.HeaderBg);
+    m_tierBg->SetColor(look.DescBg);
+    m_tierButton->SetColor(look.HeaderBg);
     Text(".node_title_text").SetColor(look.HeaderMainText);
     Text(".node_tier_title_text").SetColor(look.HeaderSubText);
     Text(".node_desc_text").SetColor(look.DescText);
-    const bool locked = _tierUIState == TierUIState::LOCKED;
+    const bool locked = m_tierUIState == TierUIState::LOCKED;
     Text(".node_requirements_header_text")
         .SetColor(!locked && conditionMet ? colors->TrainingTierRequirementsMetHeader
                                           : colors->TrainingTierRequirementsNotMetHeader);
@@ -269,7 +270,7 @@ void TrainingNodeTierSubController::SetExpanded(bool expanded)
     _expanded = expanded;
     if (!expanded)
         return;
-    switch (_tierUIState)
+    switch (m_tierUIState)
     {
     case TierUIState::COMPLETED:
     case TierUIState::HIGHEST_COMPLETED:
@@ -281,7 +282,7 @@ void TrainingNodeTierSubController::SetExpanded(bool expanded)
         static_cast<void>(ShowCost()); // shown again; affordability was read by ShowData
         Rect(".node_desc_rect").SetActive(true, false);
         Rect(".node_requirements_rect").SetActive(true, false);
-        if (_tierUIState == TierUIState::IN_PROGRESS)
+        if (m_tierUIState == TierUIState::IN_PROGRESS)
             Rect(".node_complete_btn_rect").SetActive(true, false);
         return;
     }

@@ -62,9 +62,9 @@ public:
     [[nodiscard]] bool Expanded() const { return _expanded; }
     [[nodiscard]] UI::Framework::TextElement& Text(const std::string& suffix) const;
     [[nodiscard]] UI::Framework::RectElement& Rect(const std::string& suffix) const;
-    [[nodiscard]] UI::Framework::ImageElement& TierBg() const { return *_tierBg; }
-    [[nodiscard]] UI::Framework::ButtonElement& CompleteButton() const { return *_completeButton; }
-    [[nodiscard]] UI::Framework::ButtonElement& TierButton() const { return *_tierButton; }
+    [[nodiscard]] UI::Framework::ImageElement& TierBg() const { return *m_tierBg; }
+    [[nodiscard]] UI::Framework::ButtonElement& CompleteButton() const { return *m_completeButton; }
+    [[nodiscard]] UI::Framework::ButtonElement& TierButton() const { return *m_tierButton; }
 
 private:
     struct Elements;
@@ -74,23 +74,23 @@ private:
     void SetColors(bool conditionMet, bool completeInteractable);
 
     std::string _characterId;
-    std::string _nodeId;
-    std::int32_t _tierIdx;
-    TierUIState _tierUIState;
+    std::string m_nodeId;
+    std::int32_t m_tierIdx;
+    TierUIState m_tierUIState;
     bool _isCharacterUnlocked;
     CompleteAction _onComplete;
     const std::string _controllerId;
-    const Protos::Gmt::TrainingNodeTierProto* _tier = nullptr;
+    const Protos::Gmt::TrainingNodeTierProto* m_tier = nullptr;
     State::Rules::SimpleExpressionVariableProvider _provider;
     bool _expanded = false;
-    std::string _warnedFor;
+    std::string m_warnedFor;
 
     std::unique_ptr<Elements> _elements;
-    std::shared_ptr<UI::Framework::ButtonElement> _completeButton;
-    std::shared_ptr<UI::Framework::ButtonElement> _tierButton;
-    std::shared_ptr<UI::Framework::ImageElement> _tierBg;
-    std::shared_ptr<UI::Framework::CharacterRequirementsElement> _requirements;
-    std::unique_ptr<ICostView> _costView;
+    std::shared_ptr<UI::Framework::ButtonElement> m_completeButton;
+    std::shared_ptr<UI::Framework::ButtonElement> m_tierButton;
+    std::shared_ptr<UI::Framework::ImageElement> m_tierBg;
+    std::shared_ptr<UI::Framework::CharacterRequirementsElement> m_requirements;
+    std::unique_ptr<ICostView> m_costView;
 };
 
 } // namespace Ruvadi::Progression::Training

@@ -110,12 +110,12 @@ const AppOptions::Option kOptions[] = {
      }},
     {"--incident-hero", "", 1, "HERO", "", "with --incident: pick HERO from the overview's hero grid before go",
      [](AppOptions& o, Values v) { return SetText(o.IncidentHero, v[0], "--incident-hero", "a hero id"); },
-     "IncidentStartRoad"},
+     "IncidentStartRoad", AppOptions::Repetition::Once, "--incident"},
     {"--ring-taps", "", 1, "exact|early|none", "",
      "with --incident: tap each ring when it reaches the target ring, 30 units early, or never",
      [](AppOptions& o, Values v)
      { return SetWord(o.RingTaps, v[0], AppOptions::kRingTaps, "--ring-taps", "exact, early or none"); },
-     "IncidentStartRoad"},
+     "IncidentStartRoad", AppOptions::Repetition::Once, "--incident"},
     {"--quest", "", 1, "NAME", "", "once landed, add the quest giver NAME from a spawn, play its task and claim it",
      [](AppOptions& o, Values v)
      {
@@ -158,7 +158,7 @@ const AppOptions::Option kOptions[] = {
          o.AsInterruption = true;
          return Result<void>::Ok();
      },
-     "CinematicRoad"},
+     "CinematicRoad", AppOptions::Repetition::Once, "--cinematic"},
     {"--ring-match", "", 1, "ID", "",
      "once landed and no other road step is pending, play the ring match ID on its own\n"
      "over the map with its display, each ring tapped when it reaches the target ring",

@@ -9,6 +9,7 @@
 #include "core/Singleton.h"
 #include "core/StaticCh.h"
 #include "engine/Runtime.h"
+#include "roads/base/RewardsLine.h"
 #include "roads/base/RoadSteps.h"
 #include "ui/framework/api/IUIManager.h"
 #include "ui/framework/elements/ButtonElement.h"
@@ -147,9 +148,11 @@ void ActivityRoadLines::OnHeroicChoiceOption(std::string_view entity, int index,
 }
 
 void ActivityRoadLines::OnHeroicChoiceResolved(std::string_view entity, int index, std::string_view status,
-                                               std::size_t rewardBoxes)
+                                               const std::vector<Protos::Rpc::RewardBoxResultsProto>& rewards)
 {
-    AppLog().Info("heroic choice {0}: option {1} -> {2}, {3} reward boxes", entity, index, status, rewardBoxes);
+    AppLog().Info("heroic choice {0}: option {1} -> {2}, {3} reward boxes", entity, index, status, rewards.size());
+    if (status == "SUCCESS")
+        AppLog().Info("{0}", RewardsLine::Of(rewards));
     Settle();
 }
 

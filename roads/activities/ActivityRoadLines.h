@@ -8,6 +8,7 @@
 //     heroic choice ENTITY: overview, N options, likes K               the overview is up
 //     heroic choice ENTITY: option I (free|affordable|unaffordable)    each option, once set up
 //     heroic choice ENTITY: option I -> STATUS, R reward boxes         the answer to the resolve (SUCCESS or FAILED)
+//     rewards: NAME xCOUNT, ...                                        after a SUCCESS, the boxes' items (RewardsLine)
 //
 // With --tap-map-entity the road plays the player on once a tap has opened one of these screens: it presses the
 // quest giver's accept when it accepts, and the heroic choice's go (a frame after the screen asked for them), then,
@@ -49,7 +50,7 @@ public:
     void OnHeroicChoiceOverview(std::string_view entity, std::size_t options, unsigned likes) override;
     void OnHeroicChoiceOption(std::string_view entity, int index, std::string_view state) override;
     void OnHeroicChoiceResolved(std::string_view entity, int index, std::string_view status,
-                                std::size_t rewardBoxes) override;
+                                const std::vector<Protos::Rpc::RewardBoxResultsProto>& rewards) override;
 
     void LateUpdate() override;
 

@@ -64,7 +64,10 @@ void CinematicRoad::Attach(Engine::Runtime& runtime, const AppOptions& options)
     auto& road = runtime.CreateObject("[cinematic]", &runtime.PersistentScene())
                      .AddComponent<CinematicRoad>(options.Cinematic.empty() ? Asked::No : Asked::Yes);
     road.m_subscriptions = Core::StaticCh<Cinematics::EvtOnCinematicStart>::Subscribe(
-        [&road](const Cinematics::EvtOnCinematicStart& e) {
+        [&road](const Cinematics::EvtOnCinematicStart& e)
+        {
+            if (road.m_wait == Wait::ForEnd)
+                road.m_started = true;
             AppLog().Info("cinematic {0}: start {1}", CurrentId(road.m_cinematic),
                           Cinematics::CinematicTypeName(e.Type));
         });
@@ -224,8 +227,9 @@ void CinematicRoad::StartPlaying()
     args.LoadEnvironmentScene = true;
     args.OnFinished = [this, life = std::weak_ptr<const void>(Owner().LifeToken())]
     {
+        // The helper ends a cinematic that did not load without its start.
         if (!life.expired())
-            Finish();
+            Finish(m_started ? std::string() : Core::Format("the cinematic {0} did not load", m_cinematic));
     };
     Cinematics::CinematicHelper::PlayCinematic(std::move(args));
 }

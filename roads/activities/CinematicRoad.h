@@ -15,7 +15,8 @@
 // --cinematic ID plays ID through CinematicHelper::PlayCinematic, or with --as-interruption queues it as a
 // CinematicInterruption on the interrupt manager (printing `interruption {id}: begin` before it starts and
 // `interruption {id}: complete` when it reports its end), and keeps the run going until the road has finished; it
-// fails when it has not kGiveUpAfterFrames after the landing. It starts once the map's own landing prompts have
+// fails when it has not kGiveUpAfterFrames after the landing, and when it ends without having started (it did not
+// load). It starts once the map's own landing prompts have
 // closed (kPromptsSettleFrames after the landing or the last of them). A component on a persistent object; main thread
 // only.
 //
@@ -100,6 +101,8 @@ private:
 
     Wait m_wait = Wait::ForLanding;
     bool m_asInterruption = false;
+    // A cinematic started since the road asked for its own: one that ends without starting did not load.
+    bool m_started = false;
     // The cinematics whose box position was printed.
     std::set<std::string, std::less<>> m_boxShown;
     // The interruption queued and the load that holds its cinematic, until it completes.

@@ -14,11 +14,15 @@
 #include "engine/GameObject.h"
 #include "engine/Runtime.h"
 #include "roads/base/IScenarioServer.h"
+#include "roads/base/KnownNames.h"
 #include "roads/base/PopupScreensWatch.h"
+#include "roads/base/RewardsLine.h"
 #include "roads/map/MapTapRoad.h"
 #include "ui/framework/api/IUIManager.h"
 #include "ui/framework/elements/ButtonElement.h"
 #include "ui/screens/TopCharacterSubcontroller.h"
+
+#include <algorithm>
 
 namespace Ruvadi::App
 {
@@ -83,10 +87,16 @@ void IncidentStartRoad::TryStart()
         return;
     m_wait = Wait::Running;
     m_startedAt = GetRuntime().FrameCount();
-    const auto spawn = m_scenario != nullptr ? m_scenario->IncidentSpawn(m_incident) : std::nullopt;
-    if (!spawn)
+    const auto spawns =
+        m_scenario != nullptr ? m_scenario->IncidentSpawns() : std::vector<Protos::IncidentSpawnProto>{};
+    const auto spawn = std::find_if(spawns.begin(), spawns.end(),
+                                    [this](const Protos::IncidentSpawnProto& held) { return held.Id == m_incident; });
+    if (spawn == spawns.end())
     {
-        Finish(Core::Format("the server holds no incident {0}", Core::Echo(m_incident)));
+        std::vector<std::string> ids;
+        for (const auto& held : spawns)
+            ids.push_back(held.Id);
+        Finish(Core::Format("the server holds no incident {0}; {1}", Core::Echo(m_incident), KnownNames("incidents", ids)));
         return;
     }
     if (!incidents->StartIncident(*spawn))
@@ -161,10 +171,13 @@ void IncidentStartRoad::OnIncidentStars(std::string_view incident, std::int32_t 
 }
 
 void IncidentStartRoad::OnIncidentResolved(std::string_view incident, std::string_view hero, std::int32_t stars,
-                                           std::string_view status, std::size_t rewardBoxes)
+                                           std::string_view status,
+                                           const std::vector<Protos::Rpc::RewardBoxResultsProto>& rewards)
 {
     AppLog().Info("resolve incident {0}: hero {1}, stars {2} -> {3}, {4} reward boxes", incident, hero, stars, status,
-                  rewardBoxes);
+                  rewards.size());
+    if (status == "SUCCESS")
+        AppLog().Info("{0}", RewardsLine::Of(rewards));
 }
 
 void IncidentStartRoad::TapRings()

@@ -11,6 +11,8 @@
 //     incident state STATE                                               each state the runner enters
 //     incident ID: points P, stars S                                     the cutscene ended
 //     resolve incident ID: hero HERO, stars S -> STATUS, R reward boxes  the server answered the resolve
+//     rewards: NAME xCOUNT, ...                                          after a SUCCESS, the boxes' items
+//                                                                        (RewardsLine)
 //
 // The step "incident" keeps the run going from the start until the runner is back in Idle (or gives up after
 // kGiveUpAfterFrames). The reward screens the map shows are closed by the road's reward presses
@@ -63,7 +65,8 @@ public:
     void OnIncidentState(std::string_view state) override;
     void OnIncidentStars(std::string_view incident, std::int32_t points, std::int32_t stars) override;
     void OnIncidentResolved(std::string_view incident, std::string_view hero, std::int32_t stars,
-                            std::string_view status, std::size_t rewardBoxes) override;
+                            std::string_view status,
+                            const std::vector<Protos::Rpc::RewardBoxResultsProto>& rewards) override;
 
     void LateUpdate() override;
 

@@ -11,6 +11,8 @@
 #include "protocol/runtime/EnumNames.h"
 #include "protocol/world/Questgiver.msg.h"
 #include "roads/base/IScenarioServer.h"
+#include "roads/base/KnownNames.h"
+#include "roads/base/RewardsLine.h"
 #include "state/api/IGmtManager.h"
 #include "state/api/IQuestGiverManager.h"
 #include "state/api/StateChannels.h"
@@ -108,15 +110,21 @@ void QuestRoad::Begin()
         {
             if (alive.expired())
                 return;
-            End(Outcome::AddFailed, "add failed");
+            // A name the templates do not hold: the step offers those they do.
+            using Protos::Gmt::QuestGiverProto;
+            const auto* templates = Core::Singleton<State::IGmtManager>::Get(); // gone at shutdown: no names
+            End(Outcome::AddFailed, "add failed",
+                templates != nullptr && templates->TryGet<QuestGiverProto>(m_quest) == nullptr
+                    ? KnownNames("quest givers", templates->NamesOf<QuestGiverProto>())
+                    : std::string());
         });
 }
 
-void QuestRoad::End(Outcome outcome, std::string_view why)
+void QuestRoad::End(Outcome outcome, std::string_view why, std::string_view choices)
 {
     m_outcome = outcome;
     // Every end but the claim leaves the quest asked for unplayed.
-    FinishWithLine(std::string("quest ") + Core::Echo(m_quest) + ": " + std::string(why));
+    FinishWithLine(std::string("quest ") + Core::Echo(m_quest) + ": " + std::string(why), choices);
 }
 
 void QuestRoad::OnQuestRecord(std::string_view id, int progress)
@@ -143,6 +151,7 @@ void QuestRoad::Claim()
             if (alive.expired())
                 return;
             AppLog().Info("quest {0}: claimed, rewards {1}", id, RewardsText(reply));
+            AppLog().Info("{0}", RewardsLine::Of(reply.Rewards));
             m_records.Dispose();
             m_outcome = Outcome::Claimed;
             Finish();

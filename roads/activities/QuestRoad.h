@@ -3,8 +3,9 @@
 // limit, stops when the limit is reached, else adds the quest giver NAME from a spawn, has the fake server finish
 // its task by a push, prints the progress the pushed record brings and claims the reward. Lines: "quest ID: limit
 // N of M", "quest ID: limit reached", "quest ID: added", "quest ID: progress P of T", "quest ID: complete",
-// "quest ID: claimed, rewards ITEMS", or the failure that stopped it (the step then fails). A component on a persistent
-// object, a step of the run's RoadSteps until its work is done. Main thread only.
+// "quest ID: claimed, rewards ITEMS" and the items by their names ("rewards: NAME xCOUNT, ...", RewardsLine), or the
+// failure that stopped it (the step then fails). A component on a persistent object, a step of the run's RoadSteps
+// until its work is done. Main thread only.
 //
 //     QuestRoad::Attach(runtime, options, &services.Scenario());   // after the boot methods ran
 
@@ -69,8 +70,9 @@ private:
     };
 
     void Begin();
-    // Ends the road without the claim: prints "quest ID: WHY" and fails its step.
-    void End(Outcome outcome, std::string_view why);
+    // Ends the road without the claim: prints "quest ID: WHY" and fails its step, the step's reason going on with
+    // the choices when there are any.
+    void End(Outcome outcome, std::string_view why, std::string_view choices = {});
     void OnQuestRecord(std::string_view id, int progress);
     void Claim();
 

@@ -12,11 +12,12 @@
 #include "protocol/runtime/EnumNames.h"
 #include "roads/activities/QuestRoad.h"
 #include "roads/base/IScenarioServer.h"
+#include "roads/base/RewardsLine.h"
+#include "ui/framework/api/IPopupManager.h"
 #include "ui/framework/api/IUIManager.h"
 #include "ui/framework/api/UIScreenData.h"
 #include "ui/framework/elements/ButtonElement.h"
 #include "ui/framework/elements/RectElement.h"
-#include "ui/screens/api/IPopupManager.h"
 
 #include <algorithm>
 
@@ -49,9 +50,9 @@ bool MapIsIdle()
 {
     const auto* ui = Core::Singleton<UI::Framework::IUIManager>::Get(); // Get: a failed boot has none
     const auto current = ui != nullptr ? ui->CurrScreen() : nullptr;
-    const auto* popups = Core::Singleton<UI::Screens::IPopupManager>::Get(); // Get: a run without popups
+    const auto* popups = Core::Singleton<UI::Framework::IPopupManager>::Get(); // Get: a run without popups
     return current != nullptr && current->ScreenId() == UIScreenConst::MapId &&
-           (popups == nullptr || popups->GetPopupState() == UI::Screens::PopupState::IDLE);
+           (popups == nullptr || popups->GetPopupState() == UI::Framework::PopupState::IDLE);
 }
 
 std::string Ids(const Tracker::QuestMap& map, Tracker::SourceKind key)
@@ -180,6 +181,8 @@ void QuestTrackerRoad::Open()
                 reply.Rewards = answer.Rewards;
                 AppLog().Info("quest tracker: claim {0} -> {1}, rewards {2}", answer.QuestId, status,
                               QuestRoad::RewardsText(reply));
+                if (answer.Status == Protos::StatusCode::SUCCESS)
+                    AppLog().Info("{0}", RewardsLine::Of(answer.Rewards));
             }
             else
                 AppLog().Info("quest tracker: remove {0} -> {1}", answer.QuestId, status);

@@ -4,7 +4,8 @@
 // plays the steps on it, each once the one before has ended: complete:QUEST (the fake server finishes the quest's
 // task, as --quest does), claim:QUEST (a tap on its row in the ready-to-collect list), remove:QUEST (its remove
 // button, then the confirmation's), campaign (the campaign tab). Lines: "quest tracker: ready [IDS], campaign [IDS],
-// spawn [IDS] (max M)" when it opens and after each rebuild, "quest tracker: claim ID -> STATUS, rewards ITEMS",
+// spawn [IDS] (max M)" when it opens and after each rebuild, "quest tracker: claim ID -> STATUS, rewards ITEMS" (after
+// a SUCCESS with the items by their names: "rewards: NAME xCOUNT, ...", RewardsLine),
 // "quest tracker: remove ID -> STATUS", "quest tracker: campaign tab, N campaigns, selected ID", or the failure that
 // stopped it (the step then fails). A component on a persistent object; main thread only.
 //

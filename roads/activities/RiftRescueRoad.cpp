@@ -17,6 +17,7 @@
 #include "engine/Transform.h"
 #include "engine/ui/PointerEventData.h"
 #include "protocol/runtime/EnumNames.h"
+#include "roads/base/RewardsLine.h"
 #include "roads/base/RoadSteps.h"
 #include "ui/framework/api/IUIManager.h"
 #include "ui/framework/api/UIScreenData.h"
@@ -152,10 +153,12 @@ void RiftRescueRoad::OnRunnerState(Activities::RiftRescue::RunnerState state)
 }
 
 void RiftRescueRoad::OnResolved(std::string_view riftRescueId, std::int32_t result, std::string_view status,
-                                std::string_view successLevel, std::size_t rewardBoxes)
+                                std::string_view successLevel,
+                                const std::vector<Protos::Rpc::RewardBoxResultsProto>& rewards)
 {
     AppLog().Info("resolve rift rescue {0}: result {1} -> {2} {3}, {4} reward boxes", riftRescueId, result, status,
-                  successLevel, rewardBoxes);
+                  successLevel, rewards.size());
+    AppLog().Info("{0}", RewardsLine::Of(rewards));
 }
 
 void RiftRescueRoad::OnResolveFailed(std::string_view riftRescueId, std::string_view message)

@@ -11,6 +11,8 @@
 //     rift rescue complete: K stars                                   the game ended
 //     resolve rift rescue ID: result K -> STATUS LEVEL, R reward boxes | failed: MESSAGE
 //                                                                     the answer to the resolve
+//     rewards: NAME xCOUNT, ...                                       after a granted resolve, the boxes' items
+//                                                                     (RewardsLine)
 //
 // With --rift-shots the road plays the player once the heads-up display is up: for each entry it presses the
 // entry's shot button first (":SHOT"), then, when a shot can be fired, drags on the input panel from its centre
@@ -67,7 +69,8 @@ public:
     void OnRiftRescueStarted(const Activities::RiftRescueInitValues& values) override;
     void OnRunnerState(Activities::RiftRescue::RunnerState state) override;
     void OnResolved(std::string_view riftRescueId, std::int32_t result, std::string_view status,
-                    std::string_view successLevel, std::size_t rewardBoxes) override;
+                    std::string_view successLevel,
+                    const std::vector<Protos::Rpc::RewardBoxResultsProto>& rewards) override;
     void OnResolveFailed(std::string_view riftRescueId, std::string_view message) override;
 
     // The stability the heads-up display is told, as it shows it (a whole percentage of 0 to 1).

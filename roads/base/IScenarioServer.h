@@ -53,8 +53,8 @@ public:
     };
 
     virtual ~IScenarioServer() = default;
-    // The player's incident spawn of that id as the server holds it; none for an unknown id (or no game server).
-    [[nodiscard]] virtual std::optional<Protos::IncidentSpawnProto> IncidentSpawn(std::string_view id) const = 0;
+    // The player's incident spawns as the server holds them (none without a game server).
+    [[nodiscard]] virtual std::vector<Protos::IncidentSpawnProto> IncidentSpawns() const = 0;
 
     // Finishes the task of the player's quest giver by a push of its record; false when the server holds no such
     // quest (or no game server runs).
@@ -77,6 +77,15 @@ public:
     // northMetres are walked; a walk under way is replaced. Nothing happens without a device the server's side
     // moves.
     virtual void StartLocationWalk(double northMetres, double stepMetres, double stepEverySeconds) = 0;
+    // Walks the device's fix in a straight line to the point (degrees) at metresPerSecond, a fix each
+    // stepEverySeconds of the fix's time (each frame when not above 0), and ends the walk there; a walk under way is
+    // replaced. False, and nothing moves, without a device the server's side moves or for a point off the globe or
+    // a speed that is not above 0.
+    virtual bool StartLocationWalkTo(double /*latitudeDeg*/, double /*longitudeDeg*/, double /*metresPerSecond*/,
+                                     double /*stepEverySeconds*/)
+    {
+        return false;
+    }
     // True before any walk and once a walk has ended.
     [[nodiscard]] virtual bool LocationWalkDone() const = 0;
     // The plug-in's compass reads this heading (degrees clockwise from north, taken at timestampS) from now on.

@@ -1,8 +1,12 @@
 #include "roads/base/Road.h"
 
 #include "app/common/AppLog.h"
+#include "combat/presentation/api/ICombatVisualsManager.h"
+#include "combat/presentation/api/IEncounterManager.h"
+#include "core/Singleton.h"
 #include "engine/GameObject.h"
 #include "engine/Runtime.h"
+#include "protocol/world/Encounter.msg.h"
 #include "roads/base/RoadSteps.h"
 
 #include <memory>
@@ -35,10 +39,15 @@ void Road::Finish(std::string_view reason)
 
 void Road::FinishWithLine(const std::string& line)
 {
+    FinishWithLine(line, {});
+}
+
+void Road::FinishWithLine(const std::string& line, std::string_view choices)
+{
     if (m_finished)
         return;
     AppLog().Info("{0}", line);
-    Finish(line);
+    Finish(choices.empty() ? line : line + "; " + std::string(choices));
 }
 
 void Road::RecordFailure(std::string_view reason)
@@ -75,6 +84,38 @@ bool Road::OtherStepsPending() const
 bool Road::StepPending(std::string_view step) const
 {
     return Steps().IsPending(step);
+}
+
+bool Road::FightHoldsTheScreens()
+{
+    // Get: a run without the combat visuals has no fight.
+    const auto* visuals = Core::Singleton<Combat::Presentation::ICombatVisualsManager>::Get();
+    if (visuals != nullptr && (visuals->HasActiveCombat() || visuals->HasRunner()))
+        return true;
+    // The fight has ended, and its encounter waits for the server's result, which brings the reward screens.
+    using Kind = Protos::Gmt::EncounterProto::TypeOneofCase;
+    const auto* encounters = Core::Singleton<Combat::Presentation::IEncounterManager>::Get(); // Get: as the visuals
+    const auto* active = encounters != nullptr ? encounters->ActiveEncounter() : nullptr;
+    return active != nullptr &&
+           (active->TypeCase() == Kind::RefEncoCombat || active->TypeCase() == Kind::RefCcodInstantCombat);
+}
+
+bool Road::CloseThePopupInTheWay()
+{
+    const auto shown = PopupInTheWay::Now();
+    if (!shown)
+    {
+        m_popupClosed.reset();
+        return false;
+    }
+    const std::int64_t frame = GetRuntime().FrameCount();
+    if (m_popupClosed == shown && frame < m_popupClosedAt + kPopupHideFrames)
+        return true;
+    if (shown->Close())
+        AppLog().Info("road: closed popup {0} to reach {1}", shown->Name(), m_step);
+    m_popupClosed = shown;
+    m_popupClosedAt = frame;
+    return true;
 }
 
 } // namespace Ruvadi::App

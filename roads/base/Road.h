@@ -17,8 +17,10 @@
 //     };
 
 #include "engine/Component.h"
+#include "roads/base/PopupInTheWay.h"
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -61,6 +63,10 @@ protected:
     // A failure that is also one of the road's printed lines: prints the line, then fails the step with it (nothing
     // once finished).
     void FinishWithLine(const std::string& line);
+    // As FinishWithLine, the step's reason going on after the printed line with what the road can offer instead
+    // ("quest Nope: add failed; known quest givers: Fixture and Other", KnownNames): the road's line stays as it
+    // prints, its step names the choices.
+    void FinishWithLine(const std::string& line, std::string_view choices);
     // A failure recorded while the road plays on (one of several flows failed, the screen's close is still to come):
     // the step has failed, and the road still ends with Finish.
     void RecordFailure(std::string_view reason);
@@ -75,11 +81,25 @@ protected:
     [[nodiscard]] bool OtherStepsPending() const;
     // Whether the step of that name (another road's) still has work.
     [[nodiscard]] bool StepPending(std::string_view step) const;
+    // Whether a fight holds the screens: one is prepared (its character select shows), its runner plays, or its
+    // encounter waits for the result that brings the reward screens. A road that opens a screen of its own waits
+    // while one does, as a player cannot reach the hub's buttons then: the screen's scenes would replace the fight's
+    // under its runner.
+    [[nodiscard]] static bool FightHoldsTheScreens();
+    // Whether a popup that no scripted player closes on every run (PopupInTheWay: a news article, a selected item)
+    // stands in the way of the step: the road closes it through its own close button, as a player would, and says
+    // so ("road: closed popup NAME to reach STEP"). The road waits while this answers true: the popup's hide is given
+    // kPopupHideFrames before a popup still shown is closed again.
+    bool CloseThePopupInTheWay();
+    static constexpr std::int64_t kPopupHideFrames = 60;
 
 private:
     std::string m_step;
     Asked m_asked = Asked::Yes;
     bool m_finished = false;
+    // The popup last closed by CloseThePopupInTheWay, and the frame of its close.
+    std::optional<PopupInTheWay> m_popupClosed;
+    std::int64_t m_popupClosedAt = 0;
 };
 
 } // namespace Ruvadi::App

@@ -223,7 +223,7 @@ void RoadLines::Awake()
     PrintReports<State::EvtLocationReport>();
     m_subscriptions.Move(Core::StaticCh<UI::Screens::EvtPopupStateChanged>::Subscribe(
         [](const UI::Screens::EvtPopupStateChanged& changed)
-        { AppLog().Info("popup state {0}", UI::Screens::ToString(changed.State)); }));
+        { AppLog().Info("popup state {0}", UI::Framework::ToString(changed.State)); }));
     m_subscriptions.Move(Core::StaticCh<UI::Framework::EvtPopupsComplete>::Subscribe(
         [](const UI::Framework::EvtPopupsComplete&) { AppLog().Info("EvtPopupsComplete"); }));
     m_subscriptions.Move(Core::StaticCh<UI::Framework::EvtRewardsCollected>::Subscribe(

@@ -12,12 +12,24 @@ namespace Ruvadi::App
 
 void RoadSteps::Add(std::string name, std::function<bool()> pending)
 {
-    m_steps.push_back({std::move(name), std::move(pending)});
+    m_steps.push_back({std::move(name), std::move(pending), std::nullopt});
 }
 
 void RoadSteps::Fail(std::string_view name, std::string reason)
 {
     m_failures.push_back({std::string(name), std::move(reason)});
+}
+
+bool RoadSteps::HasFailed(std::string_view name) const
+{
+    return std::any_of(m_failures.begin(), m_failures.end(),
+                       [name](const Failure& failure) { return failure.Name == name; });
+}
+
+void RoadSteps::Freeze()
+{
+    for (auto& step : m_steps)
+        step.Frozen = step.IsPending();
 }
 
 void RoadSteps::MarkLanded()
@@ -29,14 +41,14 @@ void RoadSteps::MarkLanded()
 
 bool RoadSteps::AnyPending() const
 {
-    return std::any_of(m_steps.begin(), m_steps.end(), [](const Step& step) { return step.Pending(); });
+    return std::any_of(m_steps.begin(), m_steps.end(), [](const Step& step) { return step.IsPending(); });
 }
 
 std::vector<std::string> RoadSteps::PendingNames() const
 {
     std::vector<std::string> names;
     for (const auto& step : m_steps)
-        if (step.Pending())
+        if (step.IsPending())
             names.push_back(step.Name);
     return names;
 }
@@ -44,7 +56,7 @@ std::vector<std::string> RoadSteps::PendingNames() const
 bool RoadSteps::IsPending(std::string_view name) const
 {
     return std::any_of(m_steps.begin(), m_steps.end(),
-                       [name](const Step& step) { return step.Name == name && step.Pending(); });
+                       [name](const Step& step) { return step.Name == name && step.IsPending(); });
 }
 
 std::vector<RoadSteps::Result> RoadSteps::Results() const
@@ -59,7 +71,7 @@ std::vector<RoadSteps::Result> RoadSteps::Results() const
         auto found = find(step.Name);
         if (found == results.end())
             found = results.insert(results.end(), Result{step.Name, Outcome::Done, {}});
-        if (step.Pending())
+        if (step.IsPending())
             found->State = Outcome::Pending;
     }
     for (const auto& failure : m_failures)

@@ -14,6 +14,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -37,6 +38,9 @@ public:
     [[nodiscard]] bool AnyPending() const;
     [[nodiscard]] std::vector<std::string> PendingNames() const;
     [[nodiscard]] bool IsPending(std::string_view name) const;
+    // The run's frames are over: each step's pending state is taken now and kept, so that the systems stopping
+    // afterwards do not make a finished step look pending again. Failures still count after it.
+    void Freeze();
 
     // A step that ended without doing its work, and why (the road's own line, without the step's name).
     struct Failure
@@ -45,6 +49,8 @@ public:
         std::string Reason;
     };
     void Fail(std::string_view name, std::string reason);
+    // Whether a failure of the step of that name was recorded.
+    [[nodiscard]] bool HasFailed(std::string_view name) const;
     [[nodiscard]] const std::vector<Failure>& Failures() const { return m_failures; }
 
     // What became of one step, as the run's report gives it: done, failed (the reasons of its failures, joined by
@@ -76,6 +82,9 @@ private:
     {
         std::string Name;
         std::function<bool()> Pending;
+        // Set by Freeze: the pending state when the run's frames ended.
+        std::optional<bool> Frozen;
+        [[nodiscard]] bool IsPending() const { return Frozen ? *Frozen : Pending(); }
     };
     Engine::Runtime& m_runtime;
     std::vector<Step> m_steps;

@@ -10,6 +10,7 @@
 #include "core/StaticCh.h"
 #include "engine/GameObject.h"
 #include "engine/Runtime.h"
+#include "roads/base/KnownNames.h"
 #include "state/api/IRosterManager.h"
 #include "ui/framework/api/EvtCurrentCharacter.h"
 #include "ui/framework/api/IUIManager.h"
@@ -62,7 +63,7 @@ void CharInfoRoad::Open()
     const auto heroes = Core::Singleton<State::IRosterManager>::Require().GetRosterSortedByUnlocked();
     if (std::find(heroes.begin(), heroes.end(), m_hero) == heroes.end())
     {
-        Finish(Core::Format("the roster lists no hero {0}", m_hero));
+        Finish(Core::Format("the roster lists no hero {0}; {1}", m_hero, KnownNames("heroes", heroes)));
         return;
     }
     // As the roster screen opens a hero: the push, its list, then the hero.

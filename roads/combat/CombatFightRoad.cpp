@@ -1,9 +1,9 @@
 #include "roads/combat/CombatFightRoad.h"
 
 #include "app/common/AppLog.h"
-#include "avatar/api/AttachPoint.h"
-#include "avatar/api/IMeshInstance.h"
+#include "avatar/mesh/AttachPoint.h"
 #include "avatar/mesh/AttachPointProvider.h"
+#include "avatar/mesh/IMeshInstance.h"
 #include "combat/presentation/api/ICombatVisualsManager.h"
 #include "combat/presentation/api/IEncounterManager.h"
 #include "combat/presentation/board/CharacterVisuals.h"
@@ -129,13 +129,13 @@ std::optional<Engine::Vector2> CombatFightRoad::ScreenPoint(const CombatRunner& 
     const Engine::Camera* camera =
         rig != nullptr ? rig->GetComponentInChildren<Engine::Camera>(Engine::IncludeInactive::No) : nullptr;
     const CharacterVisuals* visuals = who.Visuals();
-    const Avatar::IMeshInstance* instance = visuals != nullptr ? visuals->MeshInstance() : nullptr;
+    const Avatar::Mesh::IMeshInstance* instance = visuals != nullptr ? visuals->MeshInstance() : nullptr;
     Engine::GameObject* model = instance != nullptr ? instance->Mesh() : nullptr;
     auto* points = model != nullptr
                        ? model->GetComponentInChildren<Avatar::Mesh::AttachPointProvider>(Engine::IncludeInactive::Yes)
                        : nullptr;
     const Engine::Transform* spine =
-        points != nullptr ? points->QueryTransformComponent(Avatar::AttachPoint::VFX_Spine2) : nullptr;
+        points != nullptr ? points->QueryTransformComponent(Avatar::Mesh::AttachPoint::VFX_Spine2) : nullptr;
     if (camera == nullptr || spine == nullptr)
         return std::nullopt;
     const Engine::Vector3 screen = camera->WorldToScreenPoint(spine->Position());

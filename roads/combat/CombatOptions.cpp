@@ -46,7 +46,9 @@ const AppOptions::Option kOptions[] = {
          return Result<void>::Ok();
      },
      "CharacterSelectRoad"},
-    {"--fight", "", 1, "NAME", "", "once the game has landed, build fight NAME from the templates and play it",
+    {"--fight", "", 1, "NAME", "",
+     "once the game has landed, build fight NAME (a fight template's name, or its template id\n"
+     "CCOD_NAME) from the templates and play it",
      [](AppOptions& o, Values v)
      {
          return SetText(o.Fight, v[0], "--fight", "a fight template's name");
@@ -72,7 +74,11 @@ const AppOptions::Option kOptions[] = {
      {
          return SetText(o.Encounter, v[0], "--encounter", "an encounter template's id");
      }},
-    {"--roster-search", "", 1, "TEXT", "",
+    {"--roster-search",
+     "",
+     1,
+     "TEXT",
+     "",
      "once the roster screen shows (--screens roster), type TEXT into its search bar and\n"
      "print how many heroes the search leaves shown",
      [](AppOptions& o, Values v)
@@ -86,7 +92,10 @@ const AppOptions::Option kOptions[] = {
                                      AppOptions::kMaxRosterSearchBytes, Echo(text)));
          o.RosterSearch = std::string(text);
          return Result<void>::Ok();
-     }},
+     },
+     {},
+     AppOptions::Repetition::Once,
+     "--screens"},
     {"--char-info", "", 1, "HERO", "",
      "after the landing, open the character info screen on HERO as the roster opens it and\n"
      "print the hero's level, shards and neighbours once its three models are ready",
@@ -104,7 +113,7 @@ const AppOptions::Option kOptions[] = {
      "once the roster screen shows (--screens roster), press its gear tab and print how\n"
      "many gear entries each of the tab's lists holds",
      [](AppOptions& o, Values v) { return SetWord(o.RosterTab, v[0], kRosterTabs, "--roster-tab", "gear"); },
-     "RosterRoad"},
+     "RosterRoad", AppOptions::Repetition::Once, "--screens"},
 };
 
 } // namespace

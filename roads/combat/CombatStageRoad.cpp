@@ -1,9 +1,9 @@
 #include "roads/combat/CombatStageRoad.h"
 
 #include "app/common/AppLog.h"
-#include "avatar/api/AttachPoint.h"
-#include "avatar/api/IMeshInstance.h"
+#include "avatar/mesh/AttachPoint.h"
 #include "avatar/mesh/AttachPointProvider.h"
+#include "avatar/mesh/IMeshInstance.h"
 #include "combat/core/CoreEvents.h"
 #include "combat/core/FightAssembly.h"
 #include "combat/core/IEntity.h"
@@ -76,7 +76,7 @@ template <typename Small> std::vector<int> Ints(const Small& values)
 Engine::GameObject* ModelOf(const CombatCharacter& character)
 {
     const CharacterVisuals* visuals = character.Visuals();
-    const Avatar::IMeshInstance* instance = visuals != nullptr ? visuals->MeshInstance() : nullptr;
+    const Avatar::Mesh::IMeshInstance* instance = visuals != nullptr ? visuals->MeshInstance() : nullptr;
     return instance != nullptr ? instance->Mesh() : nullptr;
 }
 
@@ -184,7 +184,7 @@ void CombatStageRoad::LateUpdate()
 
 void CombatStageRoad::Build()
 {
-    auto built = FightRoad::BuildFight(m_fight, FightRoad::LineUp::ChosenOnly);
+    auto built = FightRoad::BuildFight(m_fight);
     if (!built)
         return Fail(built.Error().Message);
     m_built = std::make_unique<CoreCombat::BuiltFight>(std::move(*built));
@@ -269,7 +269,7 @@ bool CombatStageRoad::StartScene(const CoreCombat::BuiltFight& fight)
     m_content.OpponentActorRoot = m_settings->OpponentActorRoot;
     m_content.CombatMainCamera =
         m_settings->CombatMainCamera != nullptr ? m_settings->CombatMainCamera->GetComponent<CombatCamera>() : nullptr;
-    m_content.InputManager = m_input;
+    m_content.InputManager = Engine::MakeWeakRef(m_input);
     return true;
 }
 
@@ -489,7 +489,7 @@ void CombatStageRoad::PrintScreenPoints() const
                 ? model->GetComponentInChildren<Avatar::Mesh::AttachPointProvider>(Engine::IncludeInactive::Yes)
                 : nullptr;
         const Engine::Transform* spine =
-            points != nullptr ? points->QueryTransformComponent(Avatar::AttachPoint::VFX_Spine2) : nullptr;
+            points != nullptr ? points->QueryTransformComponent(Avatar::Mesh::AttachPoint::VFX_Spine2) : nullptr;
         if (camera == nullptr || spine == nullptr)
         {
             AppLog().Info("combat stage: {0} has no VFX_Spine2 point on screen", character->Name);

@@ -6,12 +6,21 @@
 #include "engine/GameObject.h"
 #include "engine/Runtime.h"
 #include "protocol/runtime/EnumNames.h"
+#include "roads/base/RewardsLine.h"
 #include "ui/framework/api/EvtCacheScaledReward.h"
 
 namespace Ruvadi::App
 {
 
 using Combat::Presentation::EncounterRoad;
+
+namespace
+{
+
+// The status name of a granted resolve.
+constexpr std::string_view kSuccess = "SUCCESS";
+
+} // namespace
 
 void EncounterRoadLines::Attach(Engine::Runtime& runtime)
 {
@@ -89,7 +98,9 @@ void EncounterRoadLines::OnResolveCombatReply(const ResolveReport& report)
                      report.SuccessLevel, characters, report.HealthDamage, report.ShieldDamage);
     Print(report.Failed
               ? Core::Format("{0} -> failed: {1}", sent, report.StatusOrMessage)
-              : Core::Format("{0} -> {1}, {2} reward boxes", sent, report.StatusOrMessage, report.RewardBoxes));
+              : Core::Format("{0} -> {1}, {2} reward boxes", sent, report.StatusOrMessage, report.Rewards.size()));
+    if (!report.Failed && report.StatusOrMessage == kSuccess)
+        Print(RewardsLine::Of(report.Rewards));
 }
 
 void EncounterRoadLines::OnEncounterResolved(std::string_view encounterId,

@@ -7,6 +7,7 @@
 //     combat {ccod}: seed 25, {E} core events in {F} frames, winner team {A|B}
 //     resolve combat {id}: {level}, characters [{ids}], damage {h}/{s} -> {status}, {n} reward boxes
 //                                                     (or "-> failed: {message}")
+//     rewards: {name} x{count}, ...                   (after a SUCCESS: the boxes' items, RewardsLine)
 //     encounter {id} resolved {win|loss}              (the fight's outcome; without a fight, the reward's)
 // Combat templates are named by template id ("CCOD_" and the name). A component on a persistent object, the
 // observer while it lives. Main thread only.

@@ -7,7 +7,10 @@
 #include "core/Utf8.h"
 #include "engine/GameObject.h"
 #include "engine/Runtime.h"
+#include "protocol/world/Encounter.msg.h"
+#include "roads/base/KnownNames.h"
 #include "state/api/EncounterSourceWrapper.h"
+#include "state/api/IGmtManager.h"
 
 namespace Ruvadi::App
 {
@@ -36,11 +39,20 @@ void EncounterStartRoad::LateUpdate()
         if (encounters == nullptr)
             return Finish("no encounter manager");
         m_startedAtFrame = runtime.FrameCount();
-        encounters->HandleEncounter(m_encounterId, State::EncounterSourceWrapper{},
-                                    [resolved = m_resolved](const Combat::Presentation::EvtEncounterResolved&)
-                                    { *resolved = true; },
-                                    false, {});
+        encounters->StartEncounter(
+            m_encounterId, State::EncounterSourceWrapper{},
+            [resolved = m_resolved](const Combat::Presentation::EvtEncounterResolved&) { *resolved = true; },
+            [refusal = m_refusal](const std::string& reason) { *refusal = reason; }, false, {});
         return;
+    }
+    if (*m_refusal)
+    {
+        std::string why = Core::Format("encounter {0} refused: {1}", m_encounterId, **m_refusal);
+        using Protos::Gmt::EncounterProto;
+        if (const auto* templates = Core::Singleton<State::IGmtManager>::Get(); // none: no names to offer
+            templates != nullptr && templates->TryGet<EncounterProto>(m_encounterId) == nullptr)
+            why += "; " + KnownNames("encounters", templates->NamesOf<EncounterProto>());
+        return Finish(why);
     }
     if (*m_resolved)
         return Finish();

@@ -8,8 +8,10 @@
 #include "core/Utf8.h"
 #include "engine/GameObject.h"
 #include "engine/Runtime.h"
+#include "protocol/combat/Combatcore.msg.h"
 #include "protocol/heroes/HeroAttributes.msg.h"
 #include "protocol/inventory/PlayerVaultItem.msg.h"
+#include "roads/base/KnownNames.h"
 #include "state/api/IConditionalManager.h"
 #include "state/api/IGmtManager.h"
 #include "state/api/IInventoryManager.h"
@@ -38,16 +40,33 @@ void FightRoad::LateUpdate()
 {
     if (Finished() || !Landed())
         return;
-    const auto played = PlayFight(m_fight);
-    const std::string line =
-        Core::Format("fight {0}: {1}", Core::Echo(m_fight), played ? *played : played.Error().Message);
+    // Present once landed: the templates came with the landing.
+    const auto* templates = Core::Singleton<State::IGmtManager>::Get(); // none: reported by the build
+    const auto name = templates != nullptr ? TemplateName(*templates, m_fight) : std::optional<std::string>(m_fight);
+    if (!name)
+        return FinishWithLine(
+            Core::Format("fight {0}: not built: No CombatCoreDataProto entry named '{0}' found", Core::Echo(m_fight)),
+            KnownNames("fights", templates->NamesOf<Protos::Gmt::Combat::CombatCoreDataProto>()));
+    const auto played = PlayFight(*name);
     if (!played)
-        return FinishWithLine(line);
-    AppLog().Info("{0}", line);
+        return FinishWithLine(Core::Format("fight {0}: {1}", Core::Echo(m_fight), played.Error().Message));
+    AppLog().Info("fight {0}: {1}", Core::Echo(m_fight), played->Summary);
+    AppLog().Info("fight {0}: {1}", Core::Echo(m_fight), played->Outcome);
     Finish();
 }
 
-Core::Result<Combat::Core::BuiltFight> FightRoad::BuildFight(const std::string& name, LineUp lineUp)
+std::optional<std::string> FightRoad::TemplateName(const State::IGmtManager& templates, std::string_view asked)
+{
+    using Protos::Gmt::Combat::CombatCoreDataProto;
+    if (templates.TryGet<CombatCoreDataProto>(asked) != nullptr)
+        return std::string(asked);
+    const std::string lead = State::IGmtManager::KeyOf<CombatCoreDataProto>("");
+    if (asked.starts_with(lead) && templates.TryGet<CombatCoreDataProto>(asked.substr(lead.size())) != nullptr)
+        return std::string(asked.substr(lead.size()));
+    return std::nullopt;
+}
+
+Core::Result<Combat::Core::BuiltFight> FightRoad::BuildFight(const std::string& name)
 {
     const auto notBuilt = [](std::string why)
     {
@@ -81,30 +100,28 @@ Core::Result<Combat::Core::BuiltFight> FightRoad::BuildFight(const std::string& 
         if (const auto* item = gmt->TryGet<Protos::Gmt::VaultItemProto>(owned.RefViId))
             request.OwnedItems[owned.RefViId] = *item;
     }
-    if (lineUp == LineUp::ChosenOnly)
-        // As the line-up does: a slot of the player's actor that no chosen character fills brings nobody.
-        request.UpdateEnemyLevel =
-            [chosen = request.Characters.size()](Protos::Gmt::Combat::CombatCoreDataProto& record)
-        {
-            if (record.TeamA.empty() || record.TeamA.front().Rows.empty() ||
-                record.TeamA.front().Rows.front().Actor.empty())
-                return;
-            auto& wrappers = record.TeamA.front().Rows.front().Actor.front().CharacterData;
-            if (wrappers.size() > chosen)
-                wrappers.erase(wrappers.begin() + static_cast<std::ptrdiff_t>(chosen), wrappers.end());
-        };
+    // As the line-up does: a slot of the player's actor that no chosen character fills brings nobody.
+    request.UpdateEnemyLevel = [chosen = request.Characters.size()](Protos::Gmt::Combat::CombatCoreDataProto& record)
+    {
+        if (record.TeamA.empty() || record.TeamA.front().Rows.empty() ||
+            record.TeamA.front().Rows.front().Actor.empty())
+            return;
+        auto& wrappers = record.TeamA.front().Rows.front().Actor.front().CharacterData;
+        if (wrappers.size() > chosen)
+            wrappers.erase(wrappers.begin() + static_cast<std::ptrdiff_t>(chosen), wrappers.end());
+    };
     auto built = FightAssembly::Build(*gmt, request);
     if (!built)
         return notBuilt(built.Error().Message);
     return built;
 }
 
-Core::Result<std::string> FightRoad::PlayFight(const std::string& name)
+Core::Result<FightRoad::Played> FightRoad::PlayFight(const std::string& name)
 {
     using namespace Combat::Core;
     auto built = BuildFight(name);
     if (!built)
-        return Core::Result<std::string>::Fail(built.Error().Code, built.Error().Message);
+        return Core::Result<Played>::Fail(built.Error().Code, built.Error().Message);
     // Present: the fight was built with them.
     auto& player = Core::Singleton<State::IPlayerManager>::Require();
     const auto& inventory = Core::Singleton<State::IInventoryManager>::Require();
@@ -115,9 +132,17 @@ Core::Result<std::string> FightRoad::PlayFight(const std::string& name)
         gearPoints = points->AgilitySkillpoints + points->CharismaSkillpoints + points->DurabilitySkillpoints +
                      points->GeniusSkillpoints + points->MightAttributeSkillpoints + points->PerceptionSkillpoints;
     const FightFixture fixture{name, built->Record, built->Constants};
-    return Core::Format("level {0}, gear points {1}, in-combat consumables {2}, damage taken {3}: {4}", level,
-                        gearPoints, built->Consumables.ConsumablesOwned.size(), damage.health_damage,
-                        FightDriver::Run(fixture, std::nullopt, FightMode::Driver, true).Summary());
+    const FightOutcome outcome = FightDriver::Run(fixture, std::nullopt, FightMode::Driver, true);
+    Played played;
+    played.Summary =
+        Core::Format("level {0}, gear points {1}, in-combat consumables {2}, damage taken {3}: {4}", level, gearPoints,
+                     built->Consumables.ConsumablesOwned.size(), damage.health_damage, outcome.Summary());
+    using Team = Protos::Gmt::Combat::CombatTeam;
+    played.Outcome = outcome.Winner == Team::CCO_T_TEAMA ? Core::Format("won in {0} turns", outcome.TeamATurns)
+                     : outcome.Winner == Team::CCO_T_ENEMIES_OR_TEAMB
+                         ? Core::Format("lost in {0} turns", outcome.TeamATurns)
+                         : Core::Format("undecided after {0} turns", outcome.TeamATurns);
+    return played;
 }
 
 } // namespace Ruvadi::App

@@ -46,7 +46,7 @@ const AppOptions::Option kOptions[] = {
          o.ContactSettings = true;
          return Result<void>::Ok();
      },
-     "ContactImportRoad"},
+     "ContactImportRoad", AppOptions::Repetition::Once, "--contact-import"},
     // Cross-game social
     {"--crossgame", "", 1, "ENTRY", "",
      "once landed, open one of the cross-game social screens as a host would (own: the\n"

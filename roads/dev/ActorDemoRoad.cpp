@@ -7,7 +7,7 @@
 #include "animation/events/AnimEventLoader.h"
 #include "animation/events/AnimationPrioritySetList.h"
 #include "animation/playback/RigTypeHelper.h"
-#include "avatar/api/AbstractMeshAssembler.h"
+#include "avatar/mesh/IMeshAssembler.h"
 #include "engine/AnimationClip.h"
 #include "engine/AssetTable.h"
 #include "engine/EngineLog.h"
@@ -73,16 +73,16 @@ std::shared_ptr<const Animation::AnimationPrioritySet> HeroPrioritySet()
 }
 
 // The hero's template: every instance is a model with what the actor needs to animate it.
-class HeroAssembler final : public Engine::Component, public Avatar::AbstractMeshAssembler
+class HeroAssembler final : public Engine::Component, public Avatar::Mesh::IMeshAssembler
 {
 public:
-    struct Instance final : Avatar::IMeshInstance
+    struct Instance final : Avatar::Mesh::IMeshInstance
     {
         Engine::ObjectRef Made;
         [[nodiscard]] Engine::GameObject* Mesh() const override { return Made.Get(); }
     };
-    std::shared_ptr<Avatar::IMeshInstance> CreateInstance(const Avatar::AbstractMeshData& data,
-                                                          std::optional<int>) override
+    std::shared_ptr<Avatar::Mesh::IMeshInstance> CreateInstance(const Avatar::Mesh::AbstractMeshData& data,
+                                                                std::optional<int>) override
     {
         auto& model = GetRuntime().CreateObject(kActorId);
         model.GetTransform().SetParent(data.Parent);

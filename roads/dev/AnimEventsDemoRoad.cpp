@@ -36,7 +36,7 @@ namespace Ruvadi::App
 namespace
 {
 
-using Avatar::AttachPoint;
+using Avatar::Mesh::AttachPoint;
 namespace Events = Animation::Events;
 
 constexpr const char* kObjectName = "[anim-events-demo]";
@@ -240,7 +240,7 @@ void AnimEventsDemoRoad::Play(Engine::GameObject& soundDispatcher, Engine::GameO
 {
     auto& runtime = GetRuntime();
     auto& model = runtime.CreateObject("AnimEventsHero", &runtime.PersistentScene());
-    auto& hand = runtime.CreateObject(std::string(Avatar::AttachPointName(AttachPoint::Prop_R_Hand)),
+    auto& hand = runtime.CreateObject(std::string(Avatar::Mesh::AttachPointName(AttachPoint::Prop_R_Hand)),
                                       &runtime.PersistentScene());
     hand.GetTransform().SetParent(&model.GetTransform());
     hand.GetTransform().LocalPosition = {0.4f, 1.2f, 0.0f};
@@ -315,7 +315,7 @@ void AnimEventsDemoRoad::LateUpdate()
     {
         auto* points = model->GetComponent<Avatar::Mesh::ChildTransformAttachPoints>();
         const std::array<AttachPoint, 1> hand{AttachPoint::Prop_R_Hand};
-        for (Avatar::IAttachable* held : points->GetAttachablesFromAttachPoints(hand))
+        for (Avatar::Mesh::IAttachable* held : points->GetAttachablesFromAttachPoints(hand))
         {
             const auto* info = held->AttachTransform().Owner().GetComponent<Events::PropInfo>();
             const Engine::Transform* point = held->AttachTransform().Parent();

@@ -164,7 +164,7 @@ const AppOptions::Option kOptions[] = {
          o.ToggleEmail = true;
          return Result<void>::Ok();
      },
-     "ScreensRoad"},
+     "ScreensRoad", AppOptions::Repetition::Once, "--screens"},
     {"--ui-binding-demo", "", 0, "", "",
      "once landed, push the UI sample's screen (button groups bound to their elements, a\n"
      "locked group, the player's portrait) and tap its third tab 30 frames later",
@@ -180,7 +180,7 @@ const AppOptions::Option kOptions[] = {
          o.TutorialBusy = true;
          return Result<void>::Ok();
      },
-     "ElementDemoRoad"},
+     "ElementDemoRoad", AppOptions::Repetition::Once, "--element-demo"},
     {"--screens", "", 1, "LIST", "",
      "once landed, play the screen steps of LIST in order, each once the scenes of the\n"
      "one before have loaded: a screen id opens that screen, an id and '!' opens it\n"

@@ -6,11 +6,9 @@
 #include "roads/base/IRoadHost.h"
 #include "roads/dev/ActorDemoRoad.h"
 #include "roads/dev/AnimEventsDemoRoad.h"
-#include "roads/dev/DevPanelsRoad.h"
 #include "roads/dev/ElementDemoRoad.h"
 #include "roads/dev/PopupSampleRoad.h"
 #include "roads/dev/ScreensRoad.h"
-#include "roads/dev/TestSceneRoad.h"
 #include "roads/dev/TextRoad.h"
 #include "roads/dev/TextSampleRoad.h"
 #include "roads/dev/UiBindingDemoRoad.h"
@@ -27,16 +25,6 @@ std::vector<RoadRow> DevRoads()
 {
     using Engine::Runtime;
     return {
-        {370, "DevPanelsRoad", "--dev-panels", DevPanelsRoad::kStep,
-         [](Runtime& runtime, const AppOptions& options, IRoadHost&)
-         {
-             DevPanelsRoad::Attach(runtime, options);
-         }},
-        {380, "TestSceneRoad", "--test-scene", TestSceneRoad::kStep,
-         [](Runtime& runtime, const AppOptions& options, IRoadHost&)
-         {
-             TestSceneRoad::Attach(runtime, options);
-         }},
         {390, "AnimEventsDemoRoad", "--anim-events-demo", AnimEventsDemoRoad::kStep,
          [](Runtime& runtime, const AppOptions& options, IRoadHost&)
          {

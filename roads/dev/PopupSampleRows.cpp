@@ -8,13 +8,13 @@
 #include "ui/framework/api/EvtCacheSimpleReward.h"
 #include "ui/framework/api/EvtVaultExpansionPopup.h"
 #include "ui/framework/api/IController.h"
+#include "ui/framework/api/IPopupManager.h"
 #include "ui/framework/api/IUIManager.h"
 #include "ui/framework/api/UIScreenData.h"
 #include "ui/screens/CharacterEventPopupController.h"
 #include "ui/screens/MapInteractionNoticeController.h"
 #include "ui/screens/Prompts.h"
 #include "ui/screens/api/IMapInteractionNoticeManager.h"
-#include "ui/screens/api/IPopupManager.h"
 #include "ui/screens/api/PromptEvents.h"
 
 #include <chrono>
@@ -31,9 +31,9 @@ namespace
 namespace Screens = UI::Screens;
 
 // The one-off popups open through the popup manager, which refuses them while another popup runs.
-Screens::IPopupManager& Popups()
+UI::Framework::IPopupManager& Popups()
 {
-    return Core::Singleton<Screens::IPopupManager>::Require();
+    return Core::Singleton<UI::Framework::IPopupManager>::Require();
 }
 
 void OpenMessage()

@@ -49,7 +49,7 @@ const AppOptions::Option kOptions[] = {
      "StrideLinkRoad"},
     {"--breadcrumbs", "", 1, "SECONDS", "",
      "after the landing, run an in-process breadcrumb session of SECONDS game seconds\n"
-     "while the player walks east, then print what it sent",
+     "while the device walks east at a walking pace (1.4 m/s), then print what it sent",
      [](AppOptions& o, Values v)
      {
          const auto seconds = ParseInteger<std::int32_t>(v[0]);

@@ -1,7 +1,7 @@
 #include "roads/device/SoundRoad.h"
 
 #include "app/common/AppLog.h"
-#include "cinematics/api/IHapticsManager.h"
+#include "cinematics/haptics/api/IHapticsManager.h"
 #include "core/Format.h"
 #include "core/Singleton.h"
 #include "engine/GameObject.h"
@@ -44,7 +44,7 @@ void SoundRoad::Attach(Engine::Runtime& runtime, const AppOptions& options)
     road.m_musicVolume = options.MusicVolume;
     road.m_soundLog = options.SoundLog;
     // Get: a run without a vibration service prints no line.
-    if (const auto* haptics = Core::Singleton<Cinematics::IHapticsManager>::Get())
+    if (const auto* haptics = Core::Singleton<Cinematics::Haptics::IHapticsManager>::Get())
         AppLog().Info("{0}", HapticsLine(haptics->HasVibrations()));
     if (road.m_soundLog)
         Engine::SoundEngine::Of(runtime).Journal().SetWriteListener([](const Engine::SoundJournalEntry& entry)

@@ -18,13 +18,17 @@
 #include "engine/DevicePermissionTable.h"
 #include "engine/GameObject.h"
 #include "engine/Runtime.h"
+#include "platform/MapMath.h"
+#include "platform/mirrin/IDeviceManager.h"
 #include "platform/mirrin/IMirrinPlugin.h"
 #include "roads/base/IScenarioServer.h"
 #include "roads/base/RoadSteps.h"
+#include "roads/base/WalkingPace.h"
 
 #include <chrono>
 #include <cmath>
 #include <cstdio>
+#include <optional>
 
 namespace Ruvadi::App
 {
@@ -37,13 +41,20 @@ using StrideLink::DialogResult;
 constexpr const char* kObjectName = "[stridelink-road]";
 constexpr const char* kSessionContext = "road";
 constexpr std::int32_t kSessionIntervalS = 10;
-constexpr double kStepEastM = 10;
-constexpr double kMetresPerDegree = 111'320;
 
 [[nodiscard]] Device::StrideLink::StrideLinkManager* GameSystem()
 {
     // Get: a run without the game system prints nothing of the tracker.
     return dynamic_cast<Device::StrideLink::StrideLinkManager*>(Core::Singleton<Device::IStrideLinkManager>::Get());
+}
+
+// Where the device is now; none without a plug-in.
+[[nodiscard]] std::optional<Corvane::Platform::Mirrin::Location> DeviceFix()
+{
+    auto* plugin = Core::Singleton<Corvane::Platform::Mirrin::IMirrinPlugin>::Get(); // Get: none: no device
+    if (plugin == nullptr)
+        return std::nullopt;
+    return plugin->DeviceManager().CurrentLocation();
 }
 
 [[nodiscard]] std::uint64_t EnabledBits(StrideLink::StrideLinkProvider& provider)
@@ -361,6 +372,18 @@ void StrideLinkRoad::RunBreadcrumbs()
         m_sessions = std::make_unique<Crumbs::BreadcrumbSessionManager>(runtime.Clock());
         m_sessions->InitializeBreadcrumbSessionManager(
             Core::Singleton<Corvane::Platform::Mirrin::IMirrinPlugin>::Get()); // Get: none is refused and logged
+        // The session's trail is the device's: it starts where the device is, and the server's side walks the device
+        // east at a walking pace for the session's seconds (a real device walks with its player).
+        if (const auto here = DeviceFix())
+        {
+            m_sessions->SetCurrentLocation(*here);
+            const auto east = Corvane::Platform::MapMath::OffsetLocationByMeters(
+                {here->LatitudeDeg, here->LongitudeDeg}, 0,
+                m_options->BreadcrumbSeconds * WalkingPace::kMetresPerSecond);
+            if (m_scenario != nullptr)
+                m_scenario->StartLocationWalkTo(east.Latitude, east.Longitude, WalkingPace::kMetresPerSecond,
+                                                WalkingPace::kFixEverySeconds);
+        }
         m_sessions->CreateSession({.context = kSessionContext,
                                    .durationS = m_options->BreadcrumbSeconds,
                                    .minUpdateIntervalS = kSessionIntervalS,
@@ -369,14 +392,13 @@ void StrideLinkRoad::RunBreadcrumbs()
         m_nextTickS = now + 1;
         return;
     }
-    // One tick per game second: the player walks 10 m east, then the sessions count the second.
+    // One tick per game second: the sessions take where the device is now, then count the second.
     while (now >= m_nextTickS)
     {
         m_nextTickS += 1;
         ++m_breadcrumbTicks;
-        auto here = m_sessions->CurrentLocation();
-        here.LongitudeDeg += kStepEastM / (kMetresPerDegree * std::cos(here.LatitudeDeg * M_PI / 180.0));
-        m_sessions->SetCurrentLocation(here);
+        if (const auto here = DeviceFix())
+            m_sessions->SetCurrentLocation(*here);
         m_sessions->Update();
     }
     const auto session = m_sessions->Session(kSessionContext);

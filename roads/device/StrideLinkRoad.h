@@ -4,8 +4,9 @@
 // the landing, with --stridelink enable|disable: the tracker switched on (as the map prompt's Yes) or off (as the
 // settings toggle), with a line per dialog answered and per permission asked (its outcome and route: granted,
 // refused by os, manual, settings), then `stridelink: enabled S`. With --fitness: the reports and the fitness
-// week's start (local time). With --breadcrumbs: an in-process session "road" while the player walks east, then
-// what it sent. A component on a persistent object, a step of the run's RoadSteps. Main thread only.
+// week's start (local time). With --breadcrumbs: an in-process session "road" that follows the device while the
+// server's side walks it east at a walking pace for the session's seconds, then what it sent. A component on a
+// persistent object, a step of the run's RoadSteps. Main thread only.
 //
 //     StrideLinkRoad::Attach(runtime, options, &services.Scenario());
 

@@ -276,7 +276,11 @@ const AppOptions::Option kOptions[] = {
          o.StoreScreensRequested = true;
          return Result<void>::Ok();
      }},
-    {"--craft", "", 1, "ID", "",
+    {"--craft",
+     "",
+     1,
+     "ID",
+     "",
      "with --char-info, once the character info screen shows the hero, craft the\n"
      "training collectable ID, equip it and print the craft's and the save's answers",
      [](AppOptions& o, Values v)
@@ -288,7 +292,10 @@ const AppOptions::Option kOptions[] = {
                                      AppOptions::kMaxHeroKeyBytes, Echo(id)));
          o.Craft = std::string(id);
          return Result<void>::Ok();
-     }},
+     },
+     {},
+     AppOptions::Repetition::Once,
+     "--char-info"},
 };
 
 } // namespace

@@ -12,11 +12,11 @@
 #include "roads/combat/CombatHudRoadLines.h"
 #include "ui/framework/api/EvtCacheScaledReward.h"
 #include "ui/framework/api/EvtMiniGameStarsUpdate.h"
+#include "ui/framework/api/IPopupManager.h"
 #include "ui/framework/api/IUIManager.h"
+#include "ui/framework/api/PopupState.h"
 #include "ui/framework/elements/ButtonElement.h"
 #include "ui/framework/elements/RectElement.h"
-#include "ui/screens/api/IPopupManager.h"
-#include "ui/screens/api/PopupState.h"
 
 #include <memory>
 #include <string>
@@ -49,7 +49,7 @@ Protos::Rpc::AwardedItemProto VaultAward(const char* id, std::int32_t quantity)
 // A popup sequence of the landing still running would take the reward sequence's state.
 bool PopupsIdle()
 {
-    return Core::Singleton<UI::Screens::IPopupManager>::Require().GetPopupState() == UI::Screens::PopupState::IDLE;
+    return Core::Singleton<UI::Framework::IPopupManager>::Require().GetPopupState() == UI::Framework::PopupState::IDLE;
 }
 
 } // namespace
@@ -142,7 +142,7 @@ void RewardSampleRoad::Show()
     Core::StaticCh<F::EvtCacheScaledReward>::Send(F::EvtCacheScaledReward(reward, source));
     Core::StaticCh<F::EvtMiniGameStarsUpdate>::Send({.StarsEarned = m_stars, .FinalResult = true});
     m_step = Step::Counting;
-    Core::Singleton<UI::Screens::IPopupManager>::Require().StartRewardSequence(F::RewardDisplayType::SCALED);
+    Core::Singleton<UI::Framework::IPopupManager>::Require().StartRewardSequence(F::RewardDisplayType::SCALED);
     PrintSummary();
 }
 

@@ -7,7 +7,11 @@
 #include "economy/storelibrary/IapManagerComponent.h"
 #include "engine/GameObject.h"
 #include "engine/Runtime.h"
+#include "roads/base/KnownNames.h"
 #include "state/api/IShopManager.h"
+
+#include <string>
+#include <vector>
 
 namespace Ruvadi::App
 {
@@ -21,6 +25,16 @@ constexpr const char* kObjectName = "[store-library-road]";
 State::IShopManager* Shop()
 {
     return Core::Singleton<State::IShopManager>::Get(); // Get: a boot without the slot store has none
+}
+
+// Every SKU of the catalogue, those on offer and those blocked for the player.
+std::vector<std::string> CatalogueSkus(const Iap::StoreInfo& info)
+{
+    std::vector<std::string> skus;
+    for (const auto* items : {&info.Items(), &info.BlockedItems()})
+        for (const auto& [sku, item] : *items)
+            skus.push_back(sku);
+    return skus;
 }
 
 } // namespace
@@ -48,6 +62,20 @@ std::string StoreLibraryRoad::BalancesText(const Iap::BalanceMap& balances)
     return text + "]";
 }
 
+std::string StoreLibraryRoad::SkusLine(std::string_view label, const Iap::StoreItemMap& items)
+{
+    std::string text;
+    for (const auto& [sku, item] : items)
+    {
+        std::string price;
+        if (item != nullptr)
+            for (const auto& [currency, amount] : item->VirtualCurrencyPrice())
+                price += Core::Format("{0}{1} {2}", price.empty() ? "" : " + ", currency, amount);
+        text += Core::Format("{0}{1} ({2})", text.empty() ? "" : ", ", sku, price.empty() ? "free" : price);
+    }
+    return Core::Format("store library {0}: {1}", label, text.empty() ? "none" : text);
+}
+
 std::string StoreLibraryRoad::CatalogueLine(std::size_t skus, const Iap::BalanceMap& balances,
                                             const Iap::StoreInfo& snapshot)
 {
@@ -60,6 +88,23 @@ Iap::IIapManager* StoreLibraryRoad::Library() const
 {
     auto* object = GetRuntime().Find(Economy::Store::ShopManager::kObjectName);
     return object != nullptr ? object->GetComponent<Iap::IapManagerComponent>() : nullptr;
+}
+
+std::string StoreLibraryRoad::BalanceChangeLine(std::string_view sku, std::string_view before, std::string_view after)
+{
+    return Core::Format("store library purchase {0}: balances {1} -> {2}", sku, before, after);
+}
+
+std::string StoreLibraryRoad::CachedBalancesText() const
+{
+    auto* library = Library();
+    const auto info = library != nullptr ? library->TryGetCachedStoreInfo() : nullptr;
+    return info != nullptr ? BalancesText(info->Balances()) : std::string("[]");
+}
+
+void StoreLibraryRoad::PrintBalanceChange(std::string_view after) const
+{
+    AppLog().Info("{0}", BalanceChangeLine(m_buying, m_balancesBefore, after));
 }
 
 void StoreLibraryRoad::Enter(Phase phase)
@@ -85,11 +130,15 @@ void StoreLibraryRoad::OnRefreshed(const std::shared_ptr<const Iap::StoreInfo>& 
         AppLog().Info("{0}", shop != nullptr
                                  ? CatalogueLine(shop->GetStoreItems().size(), shop->GetStoreBalances(), *info)
                                  : CatalogueLine(info->Items().size(), info->Balances(), *info));
+        AppLog().Info("{0}", SkusLine("skus", shop != nullptr ? shop->GetStoreItems() : info->Items()));
+        AppLog().Info("{0}", SkusLine("blocked skus", info->BlockedItems()));
         Enter(Phase::StartPurchase);
     }
     else if (m_phase == Phase::WaitForRefresh)
     {
-        AppLog().Info("{0}{1}", m_pendingLine, BalancesText(info->Balances()));
+        const std::string balances = BalancesText(info->Balances());
+        AppLog().Info("{0}{1}", m_pendingLine, balances);
+        PrintBalanceChange(balances);
         Enter(Phase::StartPurchase);
     }
 }
@@ -109,6 +158,8 @@ void StoreLibraryRoad::StartPurchase()
         return;
     }
     const std::string sku = m_skus[m_next++];
+    m_buying = sku;
+    m_balancesBefore = CachedBalancesText();
     Enter(Phase::WaitForPurchase);
     Library()
         ->PurchaseItem(sku)
@@ -126,7 +177,15 @@ void StoreLibraryRoad::StartPurchase()
                 }
                 auto* library = Library();
                 const auto info = library != nullptr ? library->TryGetCachedStoreInfo() : nullptr;
-                AppLog().Info("{0}{1}", line, info != nullptr ? BalancesText(info->Balances()) : std::string("[]"));
+                const std::string balances = CachedBalancesText();
+                AppLog().Info("{0}{1}", line, balances);
+                PrintBalanceChange(balances);
+                // A SKU the catalogue does not hold was never on offer: the purchase asked for is not to be had,
+                // while the store's refusal of a SKU it holds is its answer. The list goes on either way.
+                if (result == Iap::PurchaseResult::SkuNotAvailable && info != nullptr &&
+                    !info->Items().ContainsKey(sku) && !info->BlockedItems().ContainsKey(sku))
+                    RecordFailure(Core::Format("the store library's catalogue holds no SKU {0}; {1}", sku,
+                                               KnownNames("SKUs", CatalogueSkus(*info))));
                 Enter(Phase::StartPurchase);
             })
         .OnFailed([this, sku](const Corvane::Platform::Promises::ExceptionPtr& error)

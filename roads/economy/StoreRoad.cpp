@@ -9,19 +9,24 @@
 #include "economy/store/StoreSimpleCostSubController.h"
 #include "engine/GameObject.h"
 #include "engine/Runtime.h"
+#include "protocol/inventory/PlayerVaultItem.msg.h"
 #include "protocol/world/Ui.msg.h"
+#include "roads/base/RewardsLine.h"
 #include "roads/map/MapTapRoad.h"
 #include "state/api/EvtSlotPurchased.h"
 #include "state/api/IClockManager.h"
+#include "state/api/IInventoryManager.h"
+#include "ui/framework/api/IPopupManager.h"
 #include "ui/framework/api/IUIManager.h"
 #include "ui/framework/api/UIScreenData.h"
 #include "ui/framework/controls/UIScreenHelper.h"
 #include "ui/framework/elements/ButtonElement.h"
 #include "ui/framework/elements/RectElement.h"
 #include "ui/screens/RewardOverviewController.h"
-#include "ui/screens/api/IPopupManager.h"
 
 #include <memory>
+#include <span>
+#include <vector>
 
 namespace Ruvadi::App
 {
@@ -52,8 +57,8 @@ void Press(UI::Framework::ButtonElement& button)
 
 bool PresentationRunning()
 {
-    const auto* popups = Core::Singleton<UI::Screens::IPopupManager>::Get(); // Get: a run without popups
-    return popups != nullptr && popups->GetPopupState() != UI::Screens::PopupState::IDLE;
+    const auto* popups = Core::Singleton<UI::Framework::IPopupManager>::Get(); // Get: a run without popups
+    return popups != nullptr && popups->GetPopupState() != UI::Framework::PopupState::IDLE;
 }
 
 std::string ContextName(Store::StoreContext context)
@@ -110,6 +115,19 @@ bool PressRewardOverviewButton(std::string_view element)
         return false;
     Press(*button);
     return true;
+}
+
+// "[Credits 120, ...]": how many of each vault item the player holds now.
+std::string HeldText(const std::vector<std::string>& items)
+{
+    const auto* inventory = Core::Singleton<State::IInventoryManager>::Get(); // Get: none before the login
+    std::string text;
+    for (const auto& item : items)
+    {
+        const auto* held = inventory != nullptr ? inventory->Get<Protos::Inventory::PlayerVaultItem>(item) : nullptr;
+        text += Core::Format("{0}{1} {2}", text.empty() ? "" : ", ", item, held != nullptr ? held->Quantity : 0);
+    }
+    return "[" + text + "]";
 }
 
 } // namespace
@@ -193,6 +211,8 @@ bool StoreRoad::StartCurrent(std::string& reason)
         reason = Core::Format("{0}/{1} cannot be bought {2} times", step.Location, step.Slot, step.Quantity);
         return false;
     }
+    m_costItems = slot->GetCurrencies();
+    m_heldBefore = HeldText(m_costItems);
     // The player reads the confirmation before buying (a picture taken on this line shows it).
     AppLog().Info("store confirmation {0}/{1} x{2}", step.Location, step.Slot, popup.CostView().GetCurrentQuantity());
     m_confirmAtFrame = GetRuntime().FrameCount() + kSettleFrames;
@@ -209,7 +229,9 @@ void StoreRoad::LateUpdate()
     {
     case Phase::WaitForLanding:
     {
-        if (!LandedAndSettled(kSettleFrames) || PresentationRunning())
+        // A fight started at the landing holds the screens until it ends: the store's would replace the fight's.
+        if (!LandedAndSettled(kSettleFrames) || FightHoldsTheScreens() || CloseThePopupInTheWay() ||
+            PresentationRunning())
             return;
         if (MapTapRoad::CloseInTheWay(runtime, m_promptSettlesAt))
             return;
@@ -234,6 +256,8 @@ void StoreRoad::LateUpdate()
                 const auto& step = m_steps[m_next];
                 AppLog().Info("store purchase {0}/{1} x{2} -> {3}", step.Location, step.Slot, step.Quantity,
                               event.Error.value_or("SUCCESS"));
+                if (!event.Error)
+                    AppLog().Info("{0}", RewardsLine::Of(std::span(&event.Rewards, 1)));
                 m_answered = true;
             });
         Protos::Gmt::StoreLocationFeatureProto main;
@@ -269,7 +293,7 @@ void StoreRoad::LateUpdate()
             Finish();
             return;
         }
-        if (MapTapRoad::CloseInTheWay(runtime, m_promptSettlesAt))
+        if (FightHoldsTheScreens() || CloseThePopupInTheWay() || MapTapRoad::CloseInTheWay(runtime, m_promptSettlesAt))
             return;
         m_phase = Phase::WaitForAnswer;
         m_phaseFrame = frame;
@@ -301,7 +325,7 @@ void StoreRoad::LateUpdate()
     case Phase::Settle:
         if (frame > m_settleStart + kGiveUpAfterFrames)
         {
-            const auto* popups = Core::Singleton<UI::Screens::IPopupManager>::Get(); // Get: a run without popups
+            const auto* popups = Core::Singleton<UI::Framework::IPopupManager>::Get(); // Get: a run without popups
             Finish(Core::Format("what step {0} started did not end (popup state {1}, screen {2})", m_next + 1,
                                 popups != nullptr ? static_cast<int>(popups->GetPopupState()) : -1,
                                 Ui() != nullptr && Ui()->CurrScreen() ? Ui()->CurrScreen()->ScreenId() : "none"));
@@ -331,6 +355,11 @@ void StoreRoad::LateUpdate()
         }
         else if (frame > m_phaseFrame + kSettleFrames)
         {
+            // The purchase's inventory change has come with its presentation: what it cost is held no more.
+            if (!m_costItems.empty())
+                AppLog().Info("store purchase {0}/{1} x{2}: balances {3} -> {4}", m_steps[m_next].Location,
+                              m_steps[m_next].Slot, m_steps[m_next].Quantity, m_heldBefore, HeldText(m_costItems));
+            m_costItems.clear();
             ++m_next;
             m_phase = Phase::StartStep;
         }

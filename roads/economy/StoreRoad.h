@@ -12,6 +12,9 @@
 //
 //     buy:LOC:SLOT[:N]   store confirmation {loc}/{slot} x{n}              (the confirmation open, stepped)
 //                        store purchase {loc}/{slot} x{n} -> {status}     (from EvtSlotPurchased)
+//                        rewards: {name} x{count}, ...                  (after a SUCCESS, RewardsLine)
+//                        store purchase {loc}/{slot} x{n}: balances [{item} {held}, ...] -> [...]
+//                                         (once the step has settled: the slot's cost items held before and after)
 //                        store slot {loc}/{slot}: purchase disabled, nothing sent
 //
 // A purchase's reward overview that a tap does not reach within kOverviewTapFrames is closed through its own
@@ -83,6 +86,8 @@ private:
     bool m_overviewWarned = false;
     std::int64_t m_confirmAtFrame = 0; // the frame the open confirmation's buy button is pressed; 0: none
     std::int64_t m_promptSettlesAt = 0;
+    std::vector<std::string> m_costItems; // the cost items of the purchase sent, for its balances line
+    std::string m_heldBefore;             // how many of them were held as it was sent
     Core::ChList m_subscriptions;
 };
 

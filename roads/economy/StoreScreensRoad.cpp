@@ -150,11 +150,16 @@ void StoreScreensRoad::PrintPictures() const
             else
                 AppLog().Info("store screens: picture {0} failed", tile->Item()->SkuId());
         }
+    AppLog().Info("store screens: balances {0}", ShownBalances());
+}
+
+std::string StoreScreensRoad::ShownBalances() const
+{
     std::vector<std::string> balances;
     if (const auto* currencies = m_screens.View->CurrencyMap())
         for (const auto& shown : currencies->ShownAmounts())
             balances.push_back(shown.Currency + " " + std::to_string(shown.Amount));
-    AppLog().Info("store screens: balances [{0}]", Joined(balances));
+    return "[" + Joined(balances) + "]";
 }
 
 void StoreScreensRoad::PrintDetails() const
@@ -202,6 +207,7 @@ void StoreScreensRoad::StartCurrent()
             return;
         }
         m_purchaseAnswer.reset();
+        m_balancesBefore = ShownBalances();
         if (auto* controller = m_screens.State->Controller())
             controller->SetOnPurchaseAnswered(
                 [this](const std::string& sku, Corvane::Platform::InAppPurchases::PurchaseResult result)
@@ -283,7 +289,11 @@ void StoreScreensRoad::LateUpdate()
         return;
     case Phase::WaitForPurchase:
         if (m_purchaseAnswer && !m_screens.View->LoadingBlockerShown())
+        {
+            AppLog().Info("store screens: buy {0}: balances {1} -> {2}", *m_purchaseAnswer, m_balancesBefore,
+                          ShownBalances());
             m_phase = Phase::WaitForStep;
+        }
         return;
     case Phase::WaitForScroll:
         if (m_waitFrames >= 2 && !m_screens.View->Scrolling())

@@ -5,8 +5,10 @@
 // {sku} {downloaded WxH|failed}" for each special offer and "store screens: balances [{currency} {amount}, ...]";
 // then plays the steps, each once the one before has ended: open:SKU (taps the item's tile: "store screens: details
 // {sku}: {price}, limit {text}, {countdown}"), buy (the details page's buy button: "store screens: buy {sku} ->
-// {PurchaseResult}"), tab:NAME (the tab's button: "store screens: scrolled to {tab}") and close (the close button;
-// the template is unloaded). Each toast prints "store screens: toast \"{text}\"", each modal "store screens: modal
+// {PurchaseResult}", then, once the screen is free again, "store screens: buy {sku}: balances [...] -> [...]", the
+// balances it showed as the button was pressed and after), tab:NAME (the tab's button: "store screens: scrolled to
+// {tab}") and close (the close button; the template is unloaded). Each toast prints "store screens: toast \"{text}\"",
+// each modal "store screens: modal
 // \"{title}\" -> {button}". A component on a persistent object; main thread only.
 //
 //     StoreScreensRoad::Attach(runtime, options);
@@ -62,6 +64,8 @@ private:
     void PrintCatalogue() const;
     void PrintPictures() const;
     void PrintDetails() const;
+    // "[{currency} {amount}, ...]" as the screen's currency bar shows them.
+    [[nodiscard]] std::string ShownBalances() const;
     void StartCurrent();
     [[nodiscard]] bool PicturesSettled() const;
 
@@ -73,6 +77,7 @@ private:
     Engine::WeakRef<Corvane::Store::StoreViewState> m_state; // the screens' state, while it lives
     std::string m_openedSku;
     std::optional<std::string> m_purchaseAnswer;
+    std::string m_balancesBefore; // the balances shown as the buy button was pressed
     std::string m_tab;
 };
 

@@ -18,6 +18,8 @@
 #include "map/screens/UniversalHubController.h"
 #include "protocol/inventory/PlayerVaultItem.msg.h"
 #include "protocol/runtime/EnumNames.h"
+#include "roads/base/KnownNames.h"
+#include "roads/base/RewardsLine.h"
 #include "roads/map/MapTapRoad.h"
 #include "state/api/IInventoryManager.h"
 #include "state/api/IVaultManager.h"
@@ -26,14 +28,16 @@
 #include "ui/framework/api/EvtConsumablePopupOpen.h"
 #include "ui/framework/api/EvtConsumableUsed.h"
 #include "ui/framework/api/EvtVaultExpansionPopup.h"
+#include "ui/framework/api/IPopupManager.h"
 #include "ui/framework/api/IUIManager.h"
 #include "ui/framework/api/UIScreenData.h"
 #include "ui/framework/elements/ButtonElement.h"
 #include "ui/framework/elements/RectElement.h"
 #include "ui/framework/elements/SliderElement.h"
-#include "ui/screens/api/IPopupManager.h"
 
 #include <memory>
+#include <string>
+#include <vector>
 
 namespace Ruvadi::App
 {
@@ -92,10 +96,20 @@ Vault::VaultItemSubController* TileOf(const Vault::VaultController& vault, const
     return nullptr;
 }
 
+// The items the vault's pages show a tile of, what a step may name instead of one it shows none of.
+std::vector<std::string> TiledItems(const Vault::VaultController& vault)
+{
+    std::vector<std::string> items;
+    for (int page = 0; page < Vault::VaultController::TAB_COUNT; ++page)
+        for (const auto& tile : vault.PageTiles(page))
+            items.emplace_back(tile->ItemId());
+    return items;
+}
+
 bool PresentationRunning()
 {
-    const auto* popups = Core::Singleton<UI::Screens::IPopupManager>::Get(); // Get: a run without popups
-    return popups != nullptr && popups->GetPopupState() != UI::Screens::PopupState::IDLE;
+    const auto* popups = Core::Singleton<UI::Framework::IPopupManager>::Get(); // Get: a run without popups
+    return popups != nullptr && popups->GetPopupState() != UI::Framework::PopupState::IDLE;
 }
 
 } // namespace
@@ -135,8 +149,12 @@ void VaultRoad::Subscribe()
                 else if (answer.Quantity < 1 && !answer.Status)
                     AppLog().Info("vault briefcase {0}: none affordable, nothing sent", answer.ItemId);
                 else
+                {
                     AppLog().Info("vault briefcase {0} x{1} -> {2}, {3} reward items", answer.ItemId, answer.Quantity,
-                                  StatusText(answer.Status), answer.RewardItems);
+                                  StatusText(answer.Status), answer.RewardItems.size());
+                    if (answer.Status == Protos::StatusCode::SUCCESS)
+                        AppLog().Info("{0}", RewardsLine::Of(answer.RewardItems));
+                }
                 Answered();
             });
     if (auto* popup = Controller<Vault::VaultOverflowPopupController>(Vault::VaultOverflowPopupController::kId))
@@ -177,9 +195,12 @@ void VaultRoad::Subscribe()
         [this](const UI::Framework::EvtCacheSimpleReward& cached)
         {
             if (WaitingForAnswer() && m_next < m_steps.size() && m_steps[m_next].Kind == Step::Action::Beacon)
+            {
                 AppLog().Info(
                     "beacon {0}: TRIGGER_BEACON -> SUCCESS, hero {1}", m_steps[m_next].Id,
                     Economy::PackOpening::PackOpeningCutsceneHelper::ExtractHeroIdFromReward(&cached.Rewards));
+                AppLog().Info("{0}", RewardsLine::Of(cached.Rewards));
+            }
         }));
     Economy::PackOpening::PackOpeningCutsceneHelper::SetObserver(
         {.OnPlay = [](const std::string& hero, std::string_view cutscene, const std::string& environment)
@@ -224,7 +245,7 @@ bool VaultRoad::StartCurrent(std::string& reason)
         auto* tile = TileOf(*vault, step.Id);
         if (tile == nullptr)
         {
-            reason = Core::Format("no tile shows {0}", step.Id);
+            reason = Core::Format("no tile shows {0}; {1}", step.Id, KnownNames("items", TiledItems(*vault)));
             return false;
         }
         if (step.Kind == Step::Action::Discard)
@@ -284,16 +305,21 @@ bool VaultRoad::StartCurrent(std::string& reason)
         const auto health = popup->HealthSlider().GetData();
         AppLog().Info("consumables PLAYER_HEALTH_INCREASE: {0} tiles, health {1} of {2}", popup->Tiles().size(),
                       static_cast<int>(health._overridenValue), static_cast<int>(health._max));
+        std::vector<std::string> listed;
         for (const auto& tile : popup->Tiles())
-            if (tile->Item() &&
-                tile->Item()->TypeCase() ==
-                    Protos::Inventory::RuvadiInventoryItemProto::TypeOneofCase::PlayerVaultItem &&
-                tile->Item()->PlayerVaultItem().RefViId == step.Id)
+        {
+            if (!tile->Item() ||
+                tile->Item()->TypeCase() != Protos::Inventory::RuvadiInventoryItemProto::TypeOneofCase::PlayerVaultItem)
+                continue;
+            const std::string& item = tile->Item()->PlayerVaultItem().RefViId;
+            if (item == step.Id)
             {
                 Press(tile->ItemButton());
                 return true;
             }
-        reason = Core::Format("the consumables popup lists no {0}", step.Id);
+            listed.push_back(item);
+        }
+        reason = Core::Format("the consumables popup lists no {0}; {1}", step.Id, KnownNames("consumables", listed));
         return false;
     }
     case Step::Action::Beacon:
@@ -320,7 +346,9 @@ void VaultRoad::LateUpdate()
     {
     case Phase::WaitForLanding:
     {
-        if (!LandedAndSettled(kSettleFrames) || PresentationRunning())
+        // A fight started at the landing holds the hub until it ends: the vault's scene would replace the fight's.
+        if (!LandedAndSettled(kSettleFrames) || FightHoldsTheScreens() || CloseThePopupInTheWay() ||
+            PresentationRunning())
             return;
         // The map's prompts open when it lands: the player closes them before opening the bag.
         if (MapTapRoad::CloseInTheWay(runtime, m_promptSettlesAt))
@@ -359,7 +387,7 @@ void VaultRoad::LateUpdate()
             return;
         }
         // The landing's popups keep coming while the vault is open: each is closed before the next step.
-        if (MapTapRoad::CloseInTheWay(runtime, m_promptSettlesAt))
+        if (FightHoldsTheScreens() || CloseThePopupInTheWay() || MapTapRoad::CloseInTheWay(runtime, m_promptSettlesAt))
             return;
         // Some answers come while the step presses (a refusal made on the screen itself).
         m_phase = Phase::WaitForAnswer;

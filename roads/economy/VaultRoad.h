@@ -10,11 +10,13 @@
 //     use:ITEM          vault use ITEM -> {status}, ITEM now {q}
 //     discard:ITEM:N    vault discard ITEM x{N} -> {status}, ITEM now {q}
 //     briefcase:ITEM    vault briefcase ITEM x{n} -> {status}, {k} reward items
+//                       rewards: {name} x{count}, ...   (after a SUCCESS: the items, RewardsLine)
 //                       (or: vault briefcase ITEM: none affordable, nothing sent)
 //     expand:TYPE       vault expansion TYPE -> {status}, capacity {old} -> {new}
 //     heal:ITEM         consumables PLAYER_HEALTH_INCREASE: {k} tiles, health {h} of {t}
 //                       consumable ITEM used -> {status}
 //     beacon:ITEM       beacon ITEM: TRIGGER_BEACON -> {status}, hero {hero}
+//                       rewards: {name} x{count}, ...
 //                       pack opening {hero}: cine_PO_Test in empty
 //                       pack opening {hero} done, pushed vault
 //

@@ -118,7 +118,7 @@ const AppOptions::Option kOptions[] = {
      "device lock) or name (types the code name; the default)",
      [](AppOptions& o, Values v)
      { return SetWord(o.DeletePath, v[0], kDeletePaths, "--delete-path", "email, lock or name"); },
-     "DeleteAccountRoad"},
+     "DeleteAccountRoad", AppOptions::Repetition::Once, "--delete-account"},
     {"--shared-login", "", 0, "", "",
      "turn the shared login on; the player chooses it, signs in with the token another\n"
      "of the maker's apps published and confirms; a later start signs in with its copy",

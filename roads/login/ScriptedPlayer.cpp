@@ -23,6 +23,8 @@
 #include "roads/combat/RosterRoad.h"
 #include "roads/login/SharedLoginRoad.h"
 #include "ui/framework/api/EvtPopupsComplete.h"
+#include "ui/framework/api/EvtRewardsCollected.h"
+#include "ui/framework/api/IPopupManager.h"
 #include "ui/framework/api/IUIManager.h"
 #include "ui/framework/elements/ButtonElement.h"
 #include "ui/screens/RosterScreenController.h"
@@ -124,9 +126,11 @@ struct ScriptedPlayer::State
     PopupReader Rewards;
     std::optional<std::int64_t> VaultOverflowShownAt; // the vault overflow popup, closed through its close button
     PopupReader MapPrompt;
-    // The waiting messages' popups: once the first shows, the run goes on until the popup sequence completes.
+    // The waiting messages' popups: once the first shows, the run goes on until the popup sequence completes (or the
+    // rewards read on their own are collected).
     bool ReadingMessages = false;
-    bool MessagesRead = false;
+    bool MessagesRead = false;     // the popup sequence completed
+    bool RewardsCollected = false; // a reward sequence ended
     Core::ChList PopupsComplete;
     // --toggle-email: when the settings screen showed, whether its button was tapped and its answer printed.
     std::optional<std::int64_t> SettingsShownAt;
@@ -225,14 +229,23 @@ void ScriptedPlayer::ClosePopups()
         m_state->ReadingMessages = true;
         m_state->PopupsComplete = Core::StaticCh<UI::Framework::EvtPopupsComplete>::Subscribe(
             [state = m_state.get()](const UI::Framework::EvtPopupsComplete&) { state->MessagesRead = true; });
+        // A reward overview read on its own (a claim's rewards) ends with its collection, not with the popup
+        // sequence: read once the popups are idle then. The collection may start the popup sequence (the map's
+        // listener does), whose completion ends the reading instead.
+        m_state->PopupsComplete.Move(Core::StaticCh<UI::Framework::EvtRewardsCollected>::Subscribe(
+            [state = m_state.get()](const UI::Framework::EvtRewardsCollected&) { state->RewardsCollected = true; }));
         std::weak_ptr<State> weak = m_state;
-        Core::Singleton<Engine::Runtime>::Require().Extension<RoadSteps>().Add(std::string(kReadMessagesStep),
-                                                                               [weak]
-                                                                               {
-                                                                                   const auto state = weak.lock();
-                                                                                   return state != nullptr &&
-                                                                                          !state->MessagesRead;
-                                                                               });
+        Core::Singleton<Engine::Runtime>::Require().Extension<RoadSteps>().Add(
+            std::string(kReadMessagesStep),
+            [weak]
+            {
+                const auto state = weak.lock();
+                if (state == nullptr || state->MessagesRead)
+                    return false;
+                const auto* popups = Core::Singleton<UI::Framework::IPopupManager>::Get(); // Get: gone after the run
+                return !state->RewardsCollected ||
+                       (popups != nullptr && popups->GetPopupState() != UI::Framework::PopupState::IDLE);
+            });
     }
 }
 

@@ -39,7 +39,8 @@ public:
     // --roster-tab gear: the roster's tab button it presses.
     static constexpr const char* kRosterGearTabButton = "roster_gear_tab_btn";
     // Once the first popup of the waiting messages shows, its step of the run's RoadSteps until the popup sequence
-    // has completed, so that the run's last picture shows the map again.
+    // has completed (or, for a reward overview read on its own, its rewards were collected with no popup left
+    // running), so that the run's last picture shows the map again.
     static constexpr std::string_view kReadMessagesStep = "read the waiting messages";
     // The --popup-sample values whose popup is one the player would otherwise close.
     static constexpr std::string_view kCharacterEventSample = "character-event";

@@ -3,7 +3,7 @@
 #include "app/common/AppLog.h"
 #include "avatar/AvatarInstance.h"
 #include "avatar/AvatarManager.h"
-#include "avatar/api/IAttachPointProvider.h"
+#include "avatar/mesh/IAttachPointProvider.h"
 #include "core/Format.h"
 #include "core/Singleton.h"
 #include "engine/Camera.h"
@@ -80,9 +80,9 @@ std::optional<Engine::Vector3> AvatarRoadLines::TorsoOnScreen(const Map::Avatar:
     if (camera == nullptr || model == nullptr)
         return std::nullopt;
     const auto* avatar = Avatar::AvatarManager::Resolve(entity.Data().avatarMesh);
-    Avatar::IAttachPointProvider* points = avatar != nullptr ? avatar->AttachProvider() : nullptr;
+    Avatar::Mesh::IAttachPointProvider* points = avatar != nullptr ? avatar->AttachProvider() : nullptr;
     const Engine::Transform* chest =
-        points != nullptr ? points->QueryTransformComponent(Avatar::AttachPoint::VFX_Spine2) : nullptr;
+        points != nullptr ? points->QueryTransformComponent(Avatar::Mesh::AttachPoint::VFX_Spine2) : nullptr;
     if (chest == nullptr)
         return std::nullopt;
     return camera->WorldToScreenPoint(chest->Position());

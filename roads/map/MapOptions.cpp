@@ -2,7 +2,9 @@
 
 #include "app/common/OptionValues.h"
 #include "core/Format.h"
+#include "roads/map/WalkToRoad.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 
@@ -42,6 +44,23 @@ const AppOptions::Option kOptions[] = {
      {
          return SetText(o.TapMapEntity, v[0], "--tap-map-entity", "nearest or an entity id");
      }},
+    {"--walk-to", "", 1, "ID|LAT,LON", "",
+     "once landed, walk the device at a walking pace (1.4 m/s, a fix a second) to the\n"
+     "map entity of that id, once every map entity's visuals are loaded, or to the point\n"
+     "LAT,LON in degrees (at most 2000 m away); a --tap-map-entity waits until its entity\n"
+     "is in reach",
+     [](AppOptions& o, Values v)
+     {
+         const bool point = v[0].find(',') != std::string_view::npos;
+         const bool id = !point && !v[0].empty() && v[0].size() <= kMaxScreenIdBytes &&
+                         std::all_of(v[0].begin(), v[0].end(), IsScreenIdByte);
+         if ((point && !WalkToRoad::ParsePoint(v[0])) || (!point && !id))
+             return Bad(Core::Format("--walk-to needs a map entity id or LAT,LON in degrees (latitude -90 to 90, "
+                                     "longitude -180 to 180), not '{0}'",
+                                     Echo(v[0])));
+         o.WalkTo = std::string(v[0]);
+         return Result<void>::Ok();
+     }},
     {"--supply-drop", "", 0, "", "",
      "with --tap-map-entity on a faction base: once its landing screen is up, press its\n"
      "supply drop once, then go back to the map a second after the answer",
@@ -50,7 +69,7 @@ const AppOptions::Option kOptions[] = {
          o.SupplyDrop = true;
          return Result<void>::Ok();
      },
-     "MapTapRoad"},
+     "MapTapRoad", AppOptions::Repetition::Once, "--tap-map-entity"},
     {"--room-fight", "", 0, "", "",
      "with --faction-rooms: once the room panel is shown, press the first room's start\n"
      "and print each faction-base report of its fight and the server's answer",
@@ -59,7 +78,7 @@ const AppOptions::Option kOptions[] = {
          o.RoomFight = true;
          return Result<void>::Ok();
      },
-     "FactionRoomsRoad"},
+     "FactionRoomsRoad", AppOptions::Repetition::Once, "--faction-rooms"},
     {"--contribute", "", 1, "N", "",
      "with --tap-map-entity on a construction site: once its panel is up, choose the\n"
      "first item of its list, set the amount to N and contribute, then go back to the\n"
@@ -73,7 +92,7 @@ const AppOptions::Option kOptions[] = {
          o.Contribute = *amount;
          return Result<void>::Ok();
      },
-     "MapTapRoad"},
+     "MapTapRoad", AppOptions::Repetition::Once, "--tap-map-entity"},
     {"--faction-rooms", "", 1, "attacking|defending", "",
      "once a faction base's live object is held, show that room panel (for its picture)",
      [](AppOptions& o, Values v)

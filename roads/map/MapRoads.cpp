@@ -1,7 +1,10 @@
 #include "roads/map/MapRoads.h"
 
 #include "app/common/AppOptions.h"
+#include "core/Singleton.h"
 #include "engine/Runtime.h"
+#include "platform/mirrin/IDeviceManager.h"
+#include "platform/mirrin/IMirrinPlugin.h"
 #include "roads/base/IRoadHost.h"
 #include "roads/base/IScenarioServer.h"
 #include "roads/map/DriveRoad.h"
@@ -17,7 +20,9 @@
 #include "roads/map/RealitySelectRoad.h"
 #include "roads/map/RecentreRoad.h"
 #include "roads/map/SpeedRoadLines.h"
+#include "roads/map/WalkToRoad.h"
 
+#include <optional>
 #include <vector>
 
 namespace Ruvadi::App
@@ -40,6 +45,29 @@ RecentreRoad::Walk ServerWalk(IScenarioServer& scenario)
         return scenario.LocationWalkDone();
     };
     return walk;
+}
+
+WalkToRoad::Device ServerWalkTo(IScenarioServer& scenario)
+{
+    WalkToRoad::Device device;
+    device.Position = []() -> std::optional<WalkToRoad::Point>
+    {
+        auto* plugin = Core::Singleton<Corvane::Platform::Mirrin::IMirrinPlugin>::Get(); // Get: none: no device
+        if (plugin == nullptr)
+            return std::nullopt;
+        const auto fix = plugin->DeviceManager().CurrentLocation();
+        return WalkToRoad::Point{fix.LatitudeDeg, fix.LongitudeDeg};
+    };
+    device.WalkTo =
+        [&scenario](double latitudeDeg, double longitudeDeg, double metresPerSecond, double stepEverySeconds)
+    {
+        return scenario.StartLocationWalkTo(latitudeDeg, longitudeDeg, metresPerSecond, stepEverySeconds);
+    };
+    device.Done = [&scenario]
+    {
+        return scenario.LocationWalkDone();
+    };
+    return device;
 }
 
 DriveRoad::Device ServerDrive(IScenarioServer& scenario)
@@ -109,6 +137,12 @@ std::vector<RoadRow> MapRoads()
          [](Runtime& runtime, const AppOptions& options, IRoadHost&)
          {
              MapViewRoad::Attach(runtime, options);
+         }},
+        // The fake backend walks the device fix; a tap waits for its entity to come in reach.
+        {545, "WalkToRoad", "--walk-to", WalkToRoad::kStep,
+         [](Runtime& runtime, const AppOptions& options, IRoadHost& services)
+         {
+             WalkToRoad::Attach(runtime, options, ServerWalkTo(services.Scenario()));
          }},
         {550, "MapTapRoad", "--tap-map-entity", MapTapRoad::kStep,
          [](Runtime& runtime, const AppOptions& options, IRoadHost&)

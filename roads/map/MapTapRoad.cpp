@@ -19,10 +19,13 @@
 #include "map/api/EntityInteraction.h"
 #include "map/api/IMapEntity.h"
 #include "map/api/IMapManager.h"
+#include "map/api/MapEntityInteractionState.h"
 #include "map/api/PoiScreenEvents.h"
 #include "map/entities/MapInputHandler.h"
+#include "roads/base/KnownNames.h"
 #include "roads/map/FactionBasePushRoad.h"
 #include "roads/map/MapScreenRoadLines.h"
+#include "roads/map/WalkToRoad.h"
 
 #include <utility>
 
@@ -94,6 +97,12 @@ bool MapTapRoad::VisualsLoaded(Map::IMapEntity& entity)
         if (collider->Enabled())
             return true;
     return false;
+}
+
+bool MapTapRoad::InReach(Map::IMapEntity& entity)
+{
+    const auto* band = entity.GetCurrentThresholdSettings();
+    return band != nullptr && band->MapEntityInteractionState == Map::MapEntityInteractionState::NEAR;
 }
 
 Map::IMapEntity* MapTapRoad::Choose(const std::vector<Map::IMapEntity*>& entities, std::string_view wanted)
@@ -351,9 +360,20 @@ void MapTapRoad::TryTap()
         if (entity == nullptr || !VisualsLoaded(*entity))
             return;
     Map::IMapEntity* target = Choose(entities, m_wanted);
+    // A player walking up to the entity taps it once it is in reach; the give-up counts from then.
+    if (StepPending(WalkToRoad::kStep) && (target == nullptr || !InReach(*target)))
+    {
+        m_landedAt = runtime.FrameCount();
+        return;
+    }
     if (target == nullptr)
-        return Finish(
-            Core::Format("no map entity {0} among the {1} on the map", Core::Echo(m_wanted), entities.size()));
+    {
+        std::vector<std::string> ids;
+        for (const Map::IMapEntity* entity : entities)
+            ids.push_back(entity->EntityId()); // none is null: each has its visuals loaded
+        return Finish(Core::Format("no map entity {0} among the {1} on the map; {2}", Core::Echo(m_wanted), entities.size(),
+                                   KnownNames("map entities", ids)));
+    }
     if (PromptInTheWay())
         return;
     Engine::Camera* camera = MapCamera(runtime);

@@ -2,7 +2,8 @@
 // The scripted tap on a map entity (--tap-map-entity nearest|ID): once landed, with the scene "map" active, and once
 // every entity the map holds has its visuals loaded, it touches the screen point of the chosen entity (the nearest to
 // the player, or the one of that id) through the map's current camera, the one the map input casts its taps from, as a
-// scripted touch (engine/ui/InputScript.h) that goes through the gesture library like a finger's. Its step keeps the
+// scripted touch (engine/ui/InputScript.h) that goes through the gesture library like a finger's; while a walk
+// (--walk-to, WalkToRoad) is under way, not before the chosen entity is on the map and in reach. Its step keeps the
 // run going until the map input has sent the entity's interaction (EntityInteraction; MapRoadLines prints it). When
 // the map screen then opens the villain spawn overview for that entity (within kOverviewWaitFrames), the script
 // presses its go button and, kCloseAfterSeconds of game time later, its close button, each a scripted touch at the
@@ -89,6 +90,8 @@ public:
     // Whether the entity's visuals are loaded: its object holds an enabled collider on an active object, which the
     // entities get with their visuals, and which a tap needs.
     [[nodiscard]] static bool VisualsLoaded(Map::IMapEntity& entity);
+    // Whether the player may act on the entity: its distance band now is NEAR.
+    [[nodiscard]] static bool InReach(Map::IMapEntity& entity);
     // The entity the option names among these: the nearest to the player for "nearest", else the one of that id;
     // null when there is none.
     [[nodiscard]] static Map::IMapEntity* Choose(const std::vector<Map::IMapEntity*>& entities,

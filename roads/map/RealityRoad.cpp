@@ -8,7 +8,12 @@
 #include "engine/GameObject.h"
 #include "engine/Runtime.h"
 #include "map/api/Reality.h"
+#include "roads/base/KnownNames.h"
 #include "state/api/IAltRealitiesManager.h"
+
+#include <algorithm>
+#include <string>
+#include <vector>
 
 namespace Ruvadi::App
 {
@@ -72,7 +77,14 @@ void RealityRoad::Begin()
         {
             if (alive.expired())
                 return;
-            FinishWithLine(std::string("reality switch to ") + Core::Echo(m_target) + " failed");
+            // A reality the player cannot switch to: the step offers those the player can.
+            std::vector<std::string> ids;
+            if (const auto* realities = Core::Singleton<State::IAltRealitiesManager>::Get()) // gone at shutdown
+                for (const auto& [id, reality] : realities->AvailableRealityData())
+                    ids.push_back(id);
+            FinishWithLine(std::string("reality switch to ") + Core::Echo(m_target) + " failed",
+                           std::find(ids.begin(), ids.end(), m_target) == ids.end() ? KnownNames("realities", ids)
+                                                                                    : std::string());
         });
 }
 

@@ -10,6 +10,7 @@
 #include "core/constants/UIScreenConst.h"
 #include "engine/GameObject.h"
 #include "engine/Runtime.h"
+#include "roads/base/KnownNames.h"
 #include "roads/base/PopupScreensWatch.h"
 #include "ui/framework/api/EvtScreenOpened.h"
 #include "ui/framework/api/IUIManager.h"
@@ -20,6 +21,8 @@
 #include "ui/framework/elements/RectElement.h"
 
 #include <algorithm>
+#include <string>
+#include <vector>
 
 namespace Ruvadi::App
 {
@@ -138,7 +141,10 @@ void RealitySelectRoad::Select()
                                      [this](const auto& entry) { return entry->RealityId() == m_target; });
     if (listed == entries.end())
     {
-        FinishWithLine(std::string("reality select: ") + Core::Echo(m_target) + " is not listed");
+        std::vector<std::string> ids;
+        for (const auto& entry : entries)
+            ids.emplace_back(entry->RealityId());
+        FinishWithLine(std::string("reality select: ") + Core::Echo(m_target) + " is not listed", KnownNames("realities", ids));
         return;
     }
     // The list's control reports the entry it snapped to.

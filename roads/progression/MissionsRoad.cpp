@@ -16,16 +16,17 @@
 #include "progression/missions/MissionScreenController.h"
 #include "protocol/inventory/AwayMissionIds.h"
 #include "protocol/runtime/EnumNames.h"
+#include "roads/base/RewardsLine.h"
 #include "state/api/EvtNavigationRequested.h"
 #include "state/api/IClockManager.h"
 #include "state/api/IInventoryManager.h"
 #include "ui/framework/api/EvtConsumablePopupClose.h"
 #include "ui/framework/api/EvtConsumableUsed.h"
+#include "ui/framework/api/IPopupManager.h"
 #include "ui/framework/api/IUIManager.h"
 #include "ui/framework/api/UIScreenData.h"
 #include "ui/framework/elements/ButtonElement.h"
 #include "ui/framework/elements/RectElement.h"
-#include "ui/screens/api/IPopupManager.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -67,8 +68,8 @@ std::string CurrentScreenId()
 
 bool PopupsIdle()
 {
-    const auto* popups = Core::Singleton<UI::Screens::IPopupManager>::Get(); // Get: a run without popups
-    return popups == nullptr || popups->GetPopupState() == UI::Screens::PopupState::IDLE;
+    const auto* popups = Core::Singleton<UI::Framework::IPopupManager>::Get(); // Get: a run without popups
+    return popups == nullptr || popups->GetPopupState() == UI::Framework::PopupState::IDLE;
 }
 
 std::int64_t NowMs()
@@ -178,7 +179,8 @@ void MissionsRoad::LateUpdate()
     switch (m_phase)
     {
     case Phase::WaitForLanding:
-        if (Landed() && !OtherStepsPending() && CurrentScreenId() == UIScreenConst::MapId && PopupsIdle())
+        if (Landed() && !OtherStepsPending() && !FightHoldsTheScreens() && CurrentScreenId() == UIScreenConst::MapId &&
+            !CloseThePopupInTheWay() && PopupsIdle())
             Open();
         return;
     case Phase::WaitForList:
@@ -233,8 +235,12 @@ void MissionsRoad::Open()
             if (answer.Call == "START_DAILY_MISSION")
                 AppLog().Info("daily slot {0}: START_DAILY_MISSION [{1}] -> {2}", slot, Joined(answer.Heroes), status);
             else if (answer.Call == "RESOLVE_DAILY_MISSION")
+            {
                 AppLog().Info("daily slot {0}: RESOLVE_DAILY_MISSION -> {1}, {2} reward boxes", slot, status,
-                              answer.RewardBoxes);
+                              answer.Rewards.size());
+                if (answer.Status == Protos::StatusCode::SUCCESS)
+                    AppLog().Info("{0}", RewardsLine::Of(answer.Rewards));
+            }
             else
                 AppLog().Info("daily slot {0}: {1} -> {2}", slot, answer.Call, status);
             Answered();

@@ -8,7 +8,8 @@
 // {hh:mm:ss}" for each row after each rebuild; "away mission {id}: {n} heroes [{picked}], cost {c} of {owned}
 // Charge, send {enabled|disabled}" after each pick; "daily slot {i}: START_DAILY_MISSION [{heroes}] -> {status}" or
 // "daily slot {i}: send disabled, nothing sent"; "consumable {item} used -> {status}"; "daily slot {i}:
-// RESOLVE_DAILY_MISSION -> {status}, {r} reward boxes"; "daily slot {i}: REFRESH_DAILY_MISSION_SLOTS -> {status}",
+// RESOLVE_DAILY_MISSION -> {status}, {r} reward boxes" and, after a SUCCESS, "rewards: {name} x{count}, ..."
+// (RewardsLine); "daily slot {i}: REFRESH_DAILY_MISSION_SLOTS -> {status}",
 // or the failure that stopped it (the step then fails). The screen stays open at the end. A component on a
 // persistent object; main thread only.
 //

@@ -4,6 +4,7 @@
 #include "core/Format.h"
 #include "engine/GameObject.h"
 #include "engine/Runtime.h"
+#include "roads/base/RewardsLine.h"
 #include "roads/base/RoadSteps.h"
 
 namespace Ruvadi::App
@@ -90,6 +91,12 @@ void ProgressionRoadLines::OnMissionReply(const Progression::CampaignReference& 
                                           std::string_view method, std::string_view statusOrMessage, bool failed)
 {
     Print(Core::Format("{0} {1}: {2} -> {3}", MissionText(mission), kind, method, Answer(statusOrMessage, failed)));
+}
+
+void ProgressionRoadLines::OnMissionRewards(const Progression::CampaignReference& /*mission*/,
+                                            const std::vector<Protos::Rpc::RewardBoxResultsProto>& rewards)
+{
+    Print(RewardsLine::Of(rewards));
 }
 
 void ProgressionRoadLines::OnMissionResolved(const Progression::CampaignReference& mission,

@@ -7,6 +7,8 @@
 //     campaign mission {c} {ch}.{m}.{d} {kind}: started
 //     campaign mission {c} {ch}.{m}.{d} {kind}: RESOLVE_CAMPAIGN_MISSION -> {status}   (or "-> failed: ...")
 //     campaign mission {c} {ch}.{m}.{d} intro: ACTIVATE_CAMPAIGN_MISSION -> {status}   (or "-> failed: ...")
+//     rewards: {name} x{count}, ...      (after a node's granted RESOLVE_CAMPAIGN_MISSION: its boxes' items,
+//                                         RewardsLine; an encounter node's come with the encounter's lines)
 //     campaign mission {c} {ch}.{m}.{d} Encounter: resolved {success level}
 // It also marks the landing on the run's road steps once the first experience after a login has ended: the map
 // opened, or the first queue answered by the server. A component on a persistent object, the observer while it
@@ -21,6 +23,7 @@
 #include <functional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace Ruvadi::Engine
 {
@@ -51,6 +54,8 @@ public:
     void OnMissionStarted(const Progression::CampaignReference& mission, std::string_view kind) override;
     void OnMissionReply(const Progression::CampaignReference& mission, std::string_view kind, std::string_view method,
                         std::string_view statusOrMessage, bool failed) override;
+    void OnMissionRewards(const Progression::CampaignReference& mission,
+                          const std::vector<Protos::Rpc::RewardBoxResultsProto>& rewards) override;
     void OnMissionResolved(const Progression::CampaignReference& mission, std::string_view successLevel) override;
 
     void OnDestroy() override;

@@ -16,12 +16,12 @@
 #include "roads/base/ShownButtons.h"
 #include "social/friends/AddFriendScreenController.h"
 #include "social/friends/FriendsListScreenController.h"
+#include "ui/framework/api/IPopupManager.h"
 #include "ui/framework/api/IUIManager.h"
+#include "ui/framework/api/PopupState.h"
 #include "ui/framework/api/UIScreenData.h"
 #include "ui/framework/elements/ButtonElement.h"
 #include "ui/screens/Prompts.h"
-#include "ui/screens/api/IPopupManager.h"
-#include "ui/screens/api/PopupState.h"
 #include "ui/screens/api/PromptEvents.h"
 
 #include <algorithm>
@@ -153,12 +153,18 @@ void FriendsRoad::LateUpdate()
         return;
     if (m_step == Step::WaitForMap)
     {
-        if (!Landed() || !CurrentIs(UIScreenConst::MapId) || List() == nullptr)
+        if (!Landed() || FightHoldsTheScreens() || !CurrentIs(UIScreenConst::MapId) || List() == nullptr)
             return;
-        // The map's own prompts and the popup sequence go first: the screens open over a quiet map.
-        const auto* popups = Core::Singleton<UI::Screens::IPopupManager>::Get();
+        // The map's own prompts and the popup sequence go first: the screens open over a quiet map. A popup no one
+        // reads on every run the player closes.
+        if (CloseThePopupInTheWay())
+        {
+            m_frames = 0;
+            return;
+        }
+        const auto* popups = Core::Singleton<UI::Framework::IPopupManager>::Get(); // Get: a run without popups
         const bool busy = PopupScreensShown::Now().MapPrompt ||
-                          (popups != nullptr && popups->GetPopupState() != UI::Screens::PopupState::IDLE);
+                          (popups != nullptr && popups->GetPopupState() != UI::Framework::PopupState::IDLE);
         m_frames = busy ? 0 : m_frames + 1;
         if (m_frames >= kPromptsSettleFrames)
             Open();

@@ -6,6 +6,7 @@
 #include "engine/GameObject.h"
 #include "engine/Runtime.h"
 #include "roads/base/PopupScreensWatch.h"
+#include "roads/base/RewardsLine.h"
 #include "social/inbox/InboxController.h"
 #include "ui/framework/api/IUIManager.h"
 #include "ui/framework/api/UIScreenData.h"
@@ -131,7 +132,8 @@ void InboxRoad::Collect()
                 FinishWithLine(std::string("inbox: collect ") + answer.MessageId + " failed");
                 return;
             }
-            AppLog().Info("inbox: collect {0} -> {1} rewards", answer.MessageId, *answer.Rewards);
+            AppLog().Info("inbox: collect {0} -> {1} rewards", answer.MessageId, answer.Rewards->size());
+            AppLog().Info("{0}", RewardsLine::Of(*answer.Rewards));
             PrintTabs();
             Finish();
         });

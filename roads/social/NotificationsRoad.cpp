@@ -67,7 +67,13 @@ std::optional<std::string> NotificationsRoad::CrashReportLine()
         &Core::Singleton<Notifications::ICrashReporter>::Require());
     if (reporter == nullptr)
         return std::nullopt;
-    return "crash reports: " + std::to_string(reporter->ReportCount()) + " non-fatal";
+    // Every published line goes to the reporter as a non-fatal report: the errors among them are what a crash
+    // report is for, the rest are the run's own log.
+    const auto errors = reporter->ErrorReportCount();
+    const auto lines = reporter->ReportCount();
+    return "crash reports: " + std::to_string(errors) +
+           (errors == 1 ? " non-fatal error in " : " non-fatal errors in ") + std::to_string(lines) +
+           (lines == 1 ? " forwarded log line" : " forwarded log lines");
 }
 
 void NotificationsRoad::LateUpdate()

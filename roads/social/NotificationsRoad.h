@@ -4,8 +4,8 @@
 // scheduled, N reported` and, when the run was opened from a reminder (--notification-opened GMTID, which this road
 // sets as the phone's opening notification), `notifications: opened GMTID reported`. The push-token system's
 // outcomes: `push: token registered RESULT`, `push: social status STATUS`, `push: token unregistered`. The run's
-// closing lines take `crash reports: N non-fatal` from CrashReportLine. A component on a persistent object; it only
-// watches. Main thread only.
+// closing lines take `crash reports: E non-fatal errors in N forwarded log lines` from CrashReportLine. A component
+// on a persistent object; it only watches. Main thread only.
 //
 //     NotificationsRoad::Attach(runtime, options);
 
@@ -32,7 +32,8 @@ public:
     static constexpr std::int32_t kOpeningNotificationId = 9100;
 
     static void Attach(Engine::Runtime& runtime, const AppOptions& options);
-    // `crash reports: N non-fatal` while the fake crash reporter is installed.
+    // `crash reports: E non-fatal errors in N forwarded log lines` while the fake crash reporter is installed: N
+    // published lines went to the reporter, E of them of level Error or above.
     [[nodiscard]] static std::optional<std::string> CrashReportLine();
 
     void LateUpdate() override;

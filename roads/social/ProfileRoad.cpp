@@ -162,7 +162,8 @@ void ProfileRoad::FinishWhenPartsDone()
 
 void ProfileRoad::LateUpdate()
 {
-    if (!PartsPending() || !Landed())
+    // A fight holds the screens until it ends: the profile's scenes would replace the fight's.
+    if (!PartsPending() || !LandedAndSettled(kSettleFrames) || FightHoldsTheScreens())
         return;
     if (m_profile && !m_profileOpened)
         OpenProfile();

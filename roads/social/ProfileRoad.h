@@ -17,6 +17,7 @@
 #include "roads/base/Road.h"
 #include "social/profile/IPlayerProfileRoadObserver.h"
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -33,6 +34,9 @@ class ProfileRoad final : public Road, public Social::Profile::IPlayerProfileRoa
 {
 public:
     static constexpr std::string_view kStep = "profile";
+    // Frames after the landing before the player presses the hub's profile button, as the vault's and the store's
+    // roads wait: a fight started at the landing is prepared by then, and holds the screens until it ends.
+    static constexpr std::int64_t kSettleFrames = 5;
 
     static void Attach(Engine::Runtime& runtime, const AppOptions& options);
 

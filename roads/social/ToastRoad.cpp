@@ -33,8 +33,8 @@ void ToastRoad::RegisterContent()
 {
     if (auto* runtime = Core::Singleton<Engine::Runtime>::Get()) // Get: none, a boot without an engine
         runtime->Content().Register(
-            UI::Screens::ToastsConfig::kAssetKey,
-            std::make_shared<Engine::TextAsset>(UI::Screens::ToastsConfig::kAssetKey, kConfigText));
+            UI::Controls::Tweens::ToastsConfig::kAssetKey,
+            std::make_shared<Engine::TextAsset>(UI::Controls::Tweens::ToastsConfig::kAssetKey, kConfigText));
 }
 
 void ToastRoad::Attach(Engine::Runtime& runtime, const AppOptions& options)

@@ -16,7 +16,7 @@
 #include "app/common/AppOptions.h"
 #include "core/ChList.h"
 #include "roads/base/Road.h"
-#include "ui/screens/api/ToastsConfig.h"
+#include "ui/controls/tweens/ToastsConfig.h"
 
 #include <cstdint>
 #include <string>

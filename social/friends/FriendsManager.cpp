@@ -27,9 +27,10 @@ namespace Protos = Corvane::Platform::Internal::Protos;
 namespace Promises = Corvane::Platform::Promises;
 namespace SocialApis = Corvane::Platform::SocialClientApis;
 
+// From Info: a guest's start says once that social features are off (see RefusedForGuest).
 const Core::LogGroup& Log()
 {
-    static const Core::LogGroup& s_log = Core::LogGroup::Create("systems.friends_manager", Core::LogLevel::Error);
+    static const Core::LogGroup& s_log = Core::LogGroup::Create("systems.friends_manager", Core::LogLevel::Info);
     return s_log;
 }
 
@@ -96,12 +97,13 @@ void FriendsManager::Create()
     Core::Singleton<IFriendsManager>::Set(std::make_shared<FriendsManager>());
 }
 
-bool FriendsManager::RefusedForGuest() const
+bool FriendsManager::RefusedForGuest()
 {
     const auto* auth = Core::Singleton<Boot::IAuthManager>::Get(); // Get: a run without logins has no guest
     if (auth == nullptr || !auth->IsLoggedInUsingGuestLogin())
         return false;
-    Log().Error(kGuestRefusal);
+    // A guest is refused by design, not by a fault: the player reads it once a start, every later refusal is flow.
+    Log().Log(std::exchange(m_guestRefusalSaid, true) ? Core::LogLevel::Debug : Core::LogLevel::Info, kGuestRefusal);
     return true;
 }
 
@@ -163,6 +165,7 @@ void FriendsManager::Dispose()
     m_doneRequestingFriendData = false;
     m_durationDuringStartup = 0.0f;
     m_started = false;
+    m_guestRefusalSaid = false;
 }
 
 void FriendsManager::ReadFriendCap()

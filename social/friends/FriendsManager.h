@@ -4,8 +4,9 @@
 // and the flows of IFriendsManager, each ending in its event (FriendsEvents.h). Start-up reads the cap and asks
 // for the first friends list; the system is up once that list (with its details) has been handled or has failed,
 // or after MAX_STARTUP_DURATION seconds; against a developer's local server it is up at once and does nothing.
-// Every failed call is logged in "systems.friends_manager" and ends its flow; nothing is retried here. Main thread
-// only: a reply that arrives after the manager has gone is dropped.
+// Every failed call is logged in "systems.friends_manager" and ends its flow; nothing is retried here. A guest's
+// operations are refused, and the refusal is said once a start. Main thread only: a reply that arrives after the
+// manager has gone is dropped.
 //
 //     FriendsManager::Create();   // the boot step: Singleton<IFriendsManager>
 
@@ -75,8 +76,9 @@ public:
     [[nodiscard]] const std::string& FriendCode() const { return m_friendCode; }
 
 private:
-    // True (and the refusal logged) when the player signed in as a guest.
-    [[nodiscard]] bool RefusedForGuest() const;
+    // True (and the refusal logged: at Info the first time of a start, then at Debug) when the player signed in as
+    // a guest.
+    [[nodiscard]] bool RefusedForGuest();
     // Both clients exist (they do from the first start-up step on); logs when an operation comes before them.
     [[nodiscard]] bool HasServices(const char* operation) const;
     void ReadFriendCap();
@@ -90,7 +92,8 @@ private:
     bool m_isRequestingFriendData = false;
     bool m_doneRequestingFriendData = false;
     float m_durationDuringStartup = 0.0f;
-    bool m_started = false; // the first start-up step of this start has run
+    bool m_started = false;          // the first start-up step of this start has run
+    bool m_guestRefusalSaid = false; // this start has printed the guest's refusal
     // The callbacks' way back: cleared when the manager goes, so a late reply finds nobody.
     std::shared_ptr<FriendsManager*> m_self;
 };

@@ -2,9 +2,9 @@
 // The game's one door to the social service for friends ("friends_manager"): the cache of the player's friends, the
 // friend cap of the game-master data, and the friend-code, invite, accept, decline and remove flows. Every operation
 // returns at once; results come only as the events of FriendsEvents.h. A guest login is refused (every operation
-// logs "Social features are disabled for users authenticated with Guest login" and sends nothing), and against a
-// developer's local server the system does nothing. Installed at boot as Singleton<IFriendsManager>; main thread
-// only.
+// sends nothing; "Social features are disabled for users authenticated with Guest login" is printed once a start,
+// at Info, and each later refusal logs it at Debug), and against a developer's local server the system does
+// nothing. Installed at boot as Singleton<IFriendsManager>; main thread only.
 //
 //     auto& friends = Core::Singleton<Social::Friends::IFriendsManager>::Require();
 //     friends.SendFriendInviteCode(scannedCode);   // -> EvtSendFriendInvite, after a successful search

@@ -18,12 +18,12 @@
 #include "state/api/IMessageManager.h"
 #include "ui/framework/api/EvtScreenOpened.h"
 #include "ui/framework/api/EvtVaultExpansionPopup.h"
+#include "ui/framework/api/IPopupManager.h"
 #include "ui/framework/api/IUIManager.h"
 #include "ui/framework/api/UIScreenData.h"
 #include "ui/framework/elements/AnimatorElement.h"
 #include "ui/framework/elements/ListElement.h"
 #include "ui/screens/RewardItemSubController.h"
-#include "ui/screens/api/IPopupManager.h"
 
 #include <algorithm>
 #include <utility>
@@ -259,7 +259,7 @@ void InboxController::UpdateMessageTab(InboxTabs tab, const std::vector<std::str
 
 void InboxController::OnNewsSelected(const Plexo::Newsfeed::NewsArticle& article)
 {
-    auto* popups = Core::Singleton<UI::Screens::IPopupManager>::Get(); // Get: a run without popups
+    auto* popups = Core::Singleton<UI::Framework::IPopupManager>::Get(); // Get: a run without popups
     if (popups == nullptr)
         return;
     popups->ShowNewsPopup(
@@ -375,7 +375,7 @@ void InboxController::OnCollect()
                     Core::StaticCh<Framework::EvtVaultExpansionPopup>::Send(
                         Framework::EvtVaultExpansionPopup{.VaultTypeId = item->RefVtVaultType});
             }
-            inbox.Report(CollectAnswer{.MessageId = id, .Rewards = reply.Rewards.size()});
+            inbox.Report(CollectAnswer{.MessageId = id, .Rewards = reply.Rewards});
         },
         [self, id](const std::string& error)
         {

@@ -13,6 +13,7 @@
 #include "core/ChList.h"
 #include "device/api/INewsfeedManager.h"
 #include "device/marketing/NewsArticle.h"
+#include "protocol/gamerpc/RewardSystemRpc.msg.h"
 #include "social/inbox/InboxRows.h"
 #include "social/inbox/InboxTabs.h"
 #include "ui/framework/controllers/BaseController.h"
@@ -58,11 +59,11 @@ public:
                                                          "inbox_overflow_list", "inbox_read_list"};
     static constexpr std::size_t kTabs = static_cast<std::size_t>(InboxTabs::TAB_COUNT);
 
-    // A collect's answer, for the road: the message and the reply's reward count (nothing: the call failed).
+    // A collect's answer, for the road: the message and the reply's rewards (nothing: the call failed).
     struct CollectAnswer
     {
         std::string MessageId;
-        std::optional<std::size_t> Rewards;
+        std::optional<std::vector<Protos::Rpc::AwardedItemProto>> Rewards;
     };
     using CollectObserver = std::function<void(const CollectAnswer&)>;
 

@@ -66,7 +66,7 @@ InboxMessageSubController::InboxMessageSubController(std::string id, const std::
       _onMsgTimerFinished(std::move(onTimerFinished)), _messageId(std::move(messageId))
 {
     const InboxElements make{parentControllerId};
-    _msgIcon = make.Image(ElementId("msg_icon"));
+    m_msgIcon = make.Image(ElementId("msg_icon"));
     _selectButton = make.Button(ElementId("select_button"),
                                 [this]
                                 {
@@ -74,17 +74,17 @@ InboxMessageSubController::InboxMessageSubController(std::string id, const std::
                                         _onSelectButton(_messageId);
                                 });
     _titleText = make.Text(ElementId("title_text"));
-    _unreadText = make.Text(ElementId("unread_text"));
-    _unreadText->SetText(_unreadMsgLocsKey, {});
-    _timerText = make.Text(ElementId("timer_text"));
-    _icon1 = make.Image(ElementId("icon1"));
-    _icon2 = make.Image(ElementId("icon2"));
-    _rewardRect1 = make.Rect(ElementId("reward_rect_1"), false);
-    _rewardRect2 = make.Rect(ElementId("reward_rect_2"), false);
-    _unreadRect = make.Rect(ElementId("unread_rect"), !isRead);
-    _unreadText->SetActive(!isRead);
-    _quantity1 = make.Text(ElementId("quantity_text1"));
-    _quantity2 = make.Text(ElementId("quantity_text2"));
+    m_unreadText = make.Text(ElementId("unread_text"));
+    m_unreadText->SetText(_unreadMsgLocsKey, {});
+    m_timerText = make.Text(ElementId("timer_text"));
+    m_icon1 = make.Image(ElementId("icon1"));
+    m_icon2 = make.Image(ElementId("icon2"));
+    m_rewardRect1 = make.Rect(ElementId("reward_rect_1"), false);
+    m_rewardRect2 = make.Rect(ElementId("reward_rect_2"), false);
+    m_unreadRect = make.Rect(ElementId("unread_rect"), !isRead);
+    m_unreadText->SetActive(!isRead);
+    m_quantity1 = make.Text(ElementId("quantity_text1"));
+    m_quantity2 = make.Text(ElementId("quantity_text2"));
     StopCountdown(); // a new row starts without a countdown
     m_subscriptions =
         Core::StaticCh<Core::EvtPlayerLogout>::Subscribe([this](const Core::EvtPlayerLogout&) { StopCountdown(); });
@@ -111,16 +111,16 @@ void InboxMessageSubController::UpdateMessageId(std::string messageId)
 
 void InboxMessageSubController::Fill()
 {
-    _rewardRect1->SetActive(false, false);
-    _rewardRect2->SetActive(false, false);
+    m_rewardRect1->SetActive(false, false);
+    m_rewardRect2->SetActive(false, false);
     const auto* record = FindMessage(_messageId);
     if (record == nullptr || record->TypeCase() != Case::VaultOverflow)
     {
-        _msgIcon->SetImageFromAtlas(kLetterIcon, kAtlas);
+        m_msgIcon->SetImageFromAtlas(kLetterIcon, kAtlas);
         _titleText->SetText(kMessageTitle, {});
         return;
     }
-    _msgIcon->SetImageFromAtlas(kVaultIcon, kAtlas);
+    m_msgIcon->SetImageFromAtlas(kVaultIcon, kAtlas);
     _titleText->SetText(kVaultOverflowTitle, {});
     if (ClaimOpen(*record, NowMs()))
         StartCountdown();
@@ -131,7 +131,7 @@ void InboxMessageSubController::Fill()
         if (item.TypeCase() != ItemCase::PlayerVaultItem) // a row shows vault items only
             continue;
         RewardRect(n).SetActive(true, false);
-        (n == 0 ? *_icon1 : *_icon2)
+        (n == 0 ? *m_icon1 : *m_icon2)
             .SetImagePath(UI::Screens::PopupUtils::GetRewardImagePath(item.PlayerVaultItem().RefViId), {});
         QuantityText(n).SetText(_itemQuantityLocsKey, NumberToken(item.PlayerVaultItem().Quantity));
     }
@@ -143,7 +143,7 @@ Core::RepeatCall InboxMessageSubController::Countdown(float /*frameTime*/)
     const std::int64_t now = NowMs();
     if (record == nullptr || record->TypeCase() != Case::VaultOverflow || !ClaimOpen(*record, now))
     {
-        _timerText->SetActive(false);
+        m_timerText->SetActive(false);
         m_counting = false; // the loop drops this registration on Done
         if (_onMsgTimerFinished)
             _onMsgTimerFinished();
@@ -151,8 +151,8 @@ Core::RepeatCall InboxMessageSubController::Countdown(float /*frameTime*/)
     }
     const auto leftMs =
         static_cast<std::int64_t>(record->VaultOverflow().ClaimExpiry - static_cast<std::uint64_t>(now));
-    _timerText->SetActive(true);
-    _timerText->SetText(Core::Singleton<State::IClockManager>::Require().GetTimeLeftStr(leftMs / 1000), {});
+    m_timerText->SetActive(true);
+    m_timerText->SetText(Core::Singleton<State::IClockManager>::Require().GetTimeLeftStr(leftMs / 1000), {});
     return Core::RepeatCall::Again;
 }
 
@@ -189,14 +189,14 @@ InboxNewsSubController::InboxNewsSubController(std::string id, const std::string
                                 {
                                     if (_onSelectButton)
                                         _onSelectButton(_newsArticle);
-                                    _unreadBanner->SetActive(false, false);
+                                    m_unreadBanner->SetActive(false, false);
                                 });
     _titleText = make.Text(ElementId("title_text"));
-    _descText = make.Text(ElementId("desc_text"));
-    _unreadText = make.Text(ElementId("unread_text"));
-    _unreadText->SetText(InboxMessageSubController::_unreadMsgLocsKey, {});
-    _unreadBanner = make.Rect(ElementId("unread_banner"), false);
-    _timestampText = make.Text(ElementId("timestamp_text"));
+    m_descText = make.Text(ElementId("desc_text"));
+    m_unreadText = make.Text(ElementId("unread_text"));
+    m_unreadText->SetText(InboxMessageSubController::_unreadMsgLocsKey, {});
+    m_unreadBanner = make.Rect(ElementId("unread_banner"), false);
+    m_timestampText = make.Text(ElementId("timestamp_text"));
     Fill();
 }
 
@@ -209,11 +209,11 @@ void InboxNewsSubController::UpdateArticle(Plexo::Newsfeed::NewsArticle article)
 void InboxNewsSubController::Fill()
 {
     _titleText->SetText(_newsArticle.Title, {});
-    _descText->SetText(_newsArticle.PreviewText, {});
-    _unreadBanner->SetActive(!_newsArticle.IsRead, false);
+    m_descText->SetText(_newsArticle.PreviewText, {});
+    m_unreadBanner->SetActive(!_newsArticle.IsRead, false);
     if (!_newsArticle.ThumbnailImageUrl.empty())
         _image->SetImageURL(_newsArticle.ThumbnailImageUrl, {}, {});
-    _timestampText->SetText(
+    m_timestampText->SetText(
         _newsArticle.TimeMetadata ? FormatNewsDate(_newsArticle.TimeMetadata->CreatedTime.Ticks) : std::string(), {});
 }
 

@@ -55,13 +55,16 @@ public:
     [[nodiscard]] bool CountingDown() const { return m_counting; }
     void Dispose() override;
 
-    [[nodiscard]] UI::Framework::ImageElement& Icon() const { return *_msgIcon; }
+    [[nodiscard]] UI::Framework::ImageElement& Icon() const { return *m_msgIcon; }
     [[nodiscard]] UI::Framework::ButtonElement& SelectButton() const { return *_selectButton; }
     [[nodiscard]] UI::Framework::TextElement& TitleText() const { return *_titleText; }
-    [[nodiscard]] UI::Framework::TextElement& TimerText() const { return *_timerText; }
-    [[nodiscard]] UI::Framework::RectElement& RewardRect(int n) const { return n == 0 ? *_rewardRect1 : *_rewardRect2; }
-    [[nodiscard]] UI::Framework::TextElement& QuantityText(int n) const { return n == 0 ? *_quantity1 : *_quantity2; }
-    [[nodiscard]] UI::Framework::RectElement& UnreadRect() const { return *_unreadRect; }
+    [[nodiscard]] UI::Framework::TextElement& TimerText() const { return *m_timerText; }
+    [[nodiscard]] UI::Framework::RectElement& RewardRect(int n) const
+    {
+        return n == 0 ? *m_rewardRect1 : *m_rewardRect2;
+    }
+    [[nodiscard]] UI::Framework::TextElement& QuantityText(int n) const { return n == 0 ? *m_quantity1 : *m_quantity2; }
+    [[nodiscard]] UI::Framework::RectElement& UnreadRect() const { return *m_unreadRect; }
 
 private:
     void StartCountdown();
@@ -72,18 +75,18 @@ private:
     std::string _messageId;
     bool m_counting = false;
     Core::ChList m_subscriptions;
-    std::shared_ptr<UI::Framework::ImageElement> _msgIcon;
+    std::shared_ptr<UI::Framework::ImageElement> m_msgIcon;
     std::shared_ptr<UI::Framework::ButtonElement> _selectButton;
     std::shared_ptr<UI::Framework::TextElement> _titleText;
-    std::shared_ptr<UI::Framework::TextElement> _unreadText;
-    std::shared_ptr<UI::Framework::TextElement> _timerText;
-    std::shared_ptr<UI::Framework::ImageElement> _icon1;
-    std::shared_ptr<UI::Framework::ImageElement> _icon2;
-    std::shared_ptr<UI::Framework::RectElement> _rewardRect1;
-    std::shared_ptr<UI::Framework::RectElement> _rewardRect2;
-    std::shared_ptr<UI::Framework::RectElement> _unreadRect;
-    std::shared_ptr<UI::Framework::TextElement> _quantity1;
-    std::shared_ptr<UI::Framework::TextElement> _quantity2;
+    std::shared_ptr<UI::Framework::TextElement> m_unreadText;
+    std::shared_ptr<UI::Framework::TextElement> m_timerText;
+    std::shared_ptr<UI::Framework::ImageElement> m_icon1;
+    std::shared_ptr<UI::Framework::ImageElement> m_icon2;
+    std::shared_ptr<UI::Framework::RectElement> m_rewardRect1;
+    std::shared_ptr<UI::Framework::RectElement> m_rewardRect2;
+    std::shared_ptr<UI::Framework::RectElement> m_unreadRect;
+    std::shared_ptr<UI::Framework::TextElement> m_quantity1;
+    std::shared_ptr<UI::Framework::TextElement> m_quantity2;
 };
 
 class InboxNewsSubController final : public UI::Framework::BaseSubController
@@ -103,8 +106,8 @@ public:
 
     [[nodiscard]] UI::Framework::ButtonElement& SelectButton() const { return *_selectButton; }
     [[nodiscard]] UI::Framework::TextElement& TitleText() const { return *_titleText; }
-    [[nodiscard]] UI::Framework::TextElement& TimestampText() const { return *_timestampText; }
-    [[nodiscard]] UI::Framework::RectElement& UnreadBanner() const { return *_unreadBanner; }
+    [[nodiscard]] UI::Framework::TextElement& TimestampText() const { return *m_timestampText; }
+    [[nodiscard]] UI::Framework::RectElement& UnreadBanner() const { return *m_unreadBanner; }
 
 private:
     SelectAction _onSelectButton;
@@ -112,10 +115,10 @@ private:
     std::shared_ptr<UI::Framework::ImageElement> _image;
     std::shared_ptr<UI::Framework::ButtonElement> _selectButton;
     std::shared_ptr<UI::Framework::TextElement> _titleText;
-    std::shared_ptr<UI::Framework::TextElement> _descText;
-    std::shared_ptr<UI::Framework::TextElement> _unreadText;
-    std::shared_ptr<UI::Framework::RectElement> _unreadBanner;
-    std::shared_ptr<UI::Framework::TextElement> _timestampText;
+    std::shared_ptr<UI::Framework::TextElement> m_descText;
+    std::shared_ptr<UI::Framework::TextElement> m_unreadText;
+    std::shared_ptr<UI::Framework::RectElement> m_unreadBanner;
+    std::shared_ptr<UI::Framework::TextElement> m_timestampText;
 };
 
 // "MM.dd.yyyy" of a date-time's ticks (UTC calendar); empty for a date-time out of the calendar's range.

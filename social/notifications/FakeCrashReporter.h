@@ -1,5 +1,6 @@
 #pragma once
-// The crash reporter of this machine: keeps every non-fatal report's text, with collection on by default. Any
+// The crash reporter of this machine: keeps every non-fatal report's text, with collection on by default, and counts
+// the reports that stand for an error: a forwarded log line of level Error or above, or any other exception. Any
 // thread: the record is locked.
 
 #include "social/notifications/ICrashReporter.h"
@@ -26,11 +27,14 @@ public:
 
     [[nodiscard]] std::vector<std::string> Reports() const;
     [[nodiscard]] std::size_t ReportCount() const;
+    // The reports that stand for an error (the rest are forwarded lines of lower levels).
+    [[nodiscard]] std::size_t ErrorReportCount() const;
 
 private:
     std::atomic<bool> m_collectionEnabled{true};
     mutable std::mutex m_mutex;
     std::vector<std::string> m_reports;
+    std::size_t m_errorReports = 0;
     std::function<void(const std::string&)> m_onReport;
 };
 

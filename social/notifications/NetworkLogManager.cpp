@@ -62,7 +62,7 @@ void NetworkLogManager::Report(const Core::LogGroup::EvtLog& line)
     s_reporting = true;
     try
     {
-        reporter->LogException(ClientException(line.Message));
+        reporter->LogException(ClientException(line.Message, line.Level));
     }
     catch (...)
     {

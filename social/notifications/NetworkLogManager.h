@@ -7,6 +7,7 @@
 #include "core/ChList.h"
 #include "core/ISystem.h"
 #include "core/LogGroup.h"
+#include "core/LogLevel.h"
 
 #include <stdexcept>
 #include <string>
@@ -19,11 +20,18 @@ class NetworkLogManager final : public Core::ISystem
 public:
     static constexpr const char* MANAGER_NAME = "network_log_manager";
 
-    // The crash report's exception: only the line's text.
+    // The crash report's exception: the line's text is its message; the line's level rides beside it, so a
+    // reporter can tell the errors among the forwarded lines from the rest.
     class ClientException final : public std::runtime_error
     {
     public:
-        using std::runtime_error::runtime_error;
+        ClientException(const std::string& message, Core::LogLevel level) : std::runtime_error(message), m_level(level)
+        {
+        }
+        [[nodiscard]] Core::LogLevel Level() const { return m_level; }
+
+    private:
+        Core::LogLevel m_level;
     };
 
     NetworkLogManager();

@@ -102,9 +102,9 @@ void CollectableSubcontroller::SetVisible(const Protos::Gmt::PlayerAvatar& avata
     _lockedFrame = F::MakeElement<F::RectElement>(ElementId("locked"), _parentControllerId, true);
     _equippedFrame = F::MakeElement<F::RectElement>(ElementId("equipped"), _parentControllerId, true);
     MakeBadge();
-    _colorSwatch = std::make_unique<UI::Screens::ColorSwatchSubcontroller>(Id(), _parentControllerId);
+    m_colorSwatch = std::make_unique<UI::Screens::ColorSwatchSubcontroller>(Id(), _parentControllerId);
     const std::string lookId = AvatarHelper::LookId(_collectableOwnershipData.ProtoId);
-    _colorSwatch->Set(lookId);
+    m_colorSwatch->Set(lookId);
     _button->SetImage(F::UIAssetLoadHelper::GetAvatarIconAddress(lookId));
     UpdateCollectableState(avatar);
     if (AvatarHelper::IsAvatarPartEquippedNoEmptyCheck(avatar, _collectableOwnershipData.ProtoId))

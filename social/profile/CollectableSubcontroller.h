@@ -97,7 +97,7 @@ private:
     std::shared_ptr<UI::Framework::IRectElement> _lockedFrame;
     std::shared_ptr<UI::Framework::IRectElement> _equippedFrame;
     std::unique_ptr<UI::Screens::BadgeSubController> _badge;
-    std::unique_ptr<UI::Screens::ColorSwatchSubcontroller> _colorSwatch;
+    std::unique_ptr<UI::Screens::ColorSwatchSubcontroller> m_colorSwatch;
     Items _colorPickerSubControllers;
     std::vector<std::function<void()>> _badgeUpdated;
 };

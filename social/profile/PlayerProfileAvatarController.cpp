@@ -70,7 +70,7 @@ const Core::LogGroup& PlayerProfileAvatarController::Log()
 
 PlayerProfileAvatarController::PlayerProfileAvatarController() : PlayerProfileStateController(ControllerId)
 {
-    const std::weak_ptr<int> life = _life;
+    const std::weak_ptr<int> life = m_life;
     // Each action checks the controller is still there: the element tables share the elements.
     const auto guarded = [this, life](void (PlayerProfileAvatarController::*step)())
     {
@@ -151,8 +151,8 @@ PlayerProfileAvatarController::PlayerProfileAvatarController() : PlayerProfileSt
             }
         }));
     _subscriptions.Move(State::StateChannels::SubscribeRecords<Protos::PlayerProfileProto>(
-        [this](const Protos::PlayerProfileProto& profile) { _profilePresetIndex = profile.ActivePresetIndex; }));
-    _inventoryListener = StaticCh<State::EvtInventoryUpdated>::Subscribe(
+        [this](const Protos::PlayerProfileProto& profile) { m_profilePresetIndex = profile.ActivePresetIndex; }));
+    m_inventoryListener = StaticCh<State::EvtInventoryUpdated>::Subscribe(
         [this](const State::EvtInventoryUpdated&)
         {
             if (_controllersInitialized) // a second update before the listener is gone
@@ -161,11 +161,11 @@ PlayerProfileAvatarController::PlayerProfileAvatarController() : PlayerProfileSt
             RefreshControllers();
             UpdateBadges();
             // The listener removes itself; the handle goes once this listener has returned.
-            auto done = std::make_shared<Core::ChList>(std::move(_inventoryListener));
+            auto done = std::make_shared<Core::ChList>(std::move(m_inventoryListener));
             if (auto* runtime = Singleton<Engine::Runtime>::Get()) // none outside a run: kept until disposal
                 runtime->Post([done] { done->Dispose(); });
             else
-                _inventoryListener = std::move(*done);
+                m_inventoryListener = std::move(*done);
         });
 
     _playerAvatarModel->LoadPlayerAvatar({});
@@ -213,9 +213,9 @@ F::FieldElementList PlayerProfileAvatarController::FieldElements() const
 void PlayerProfileAvatarController::Dispose()
 {
     _subscriptions.Dispose();
-    _inventoryListener.Dispose();
+    m_inventoryListener.Dispose();
     // Waits still pending on the prompt are abandoned: their steps end without touching the editor again.
-    _promptAnswer.reset();
+    m_promptAnswer.reset();
     for (const auto& category : _categories)
         category->Dispose();
     _categories.clear();
@@ -252,7 +252,7 @@ void PlayerProfileAvatarController::InitCategoryControllers()
     _categories.clear();
     if (const auto* config = UIConfig())
     {
-        const std::weak_ptr<int> life = _life;
+        const std::weak_ptr<int> life = m_life;
         for (std::size_t i = 0; i < config->UiCategory.size(); ++i)
         {
             const auto& entry = config->UiCategory[i];
@@ -290,7 +290,7 @@ int PlayerProfileAvatarController::GetActiveCategoryIndex() const
 void PlayerProfileAvatarController::RefreshControllers()
 {
     // Every category of this refresh reads the part colours of one pass over the collectables.
-    _refreshPartColors = PlayerProfileControllerHelper::ListPartColors();
+    m_refreshPartColors = PlayerProfileControllerHelper::ListPartColors();
     // The active group shows its editors again once, after every group has its new items: showing them after each
     // group's recreation would build the same panels once per group.
     for (const auto& category : _categories)
@@ -298,7 +298,7 @@ void PlayerProfileAvatarController::RefreshControllers()
         category->RecreateSubcontrollers();
         category->UpdateVisibility();
     }
-    _refreshPartColors.reset();
+    m_refreshPartColors.reset();
     const int active = GetActiveCategoryIndex();
     if (active >= 0)
         _categories[static_cast<std::size_t>(active)]->SetActive(true);
@@ -306,10 +306,10 @@ void PlayerProfileAvatarController::RefreshControllers()
 
 const PlayerProfileControllerHelper::PartColors& PlayerProfileAvatarController::ListedPartColors()
 {
-    if (_refreshPartColors)
-        return *_refreshPartColors;
-    _partColors = PlayerProfileControllerHelper::ListPartColors();
-    return _partColors;
+    if (m_refreshPartColors)
+        return *m_refreshPartColors;
+    m_partColors = PlayerProfileControllerHelper::ListPartColors();
+    return m_partColors;
 }
 
 void PlayerProfileAvatarController::RefreshCategories()
@@ -345,7 +345,7 @@ void PlayerProfileAvatarController::UpdateBadges()
 
 void PlayerProfileAvatarController::OnPlayerProfileOpen()
 {
-    ++_opening;
+    ++m_opening;
     _open = true;
     const auto* avatars = Singleton<IAvatarManager>::Get(); // none: no avatar to edit
     auto avatar = avatars != nullptr ? avatars->GetPlayerAvatar() : std::nullopt;
@@ -411,7 +411,7 @@ void PlayerProfileAvatarController::SetUIVisible(bool visible)
         return;
     }
     _canvasRect->SetActive(false, false);
-    const std::weak_ptr<int> life = _life;
+    const std::weak_ptr<int> life = m_life;
     _nueVFX->Play(
         [this, life]
         {
@@ -456,9 +456,9 @@ void PlayerProfileAvatarController::LoadCamera()
     _cameraAssetList = loader->CreateList();
     _cameraAssetList->AddAsset(kCameraAddress);
     _cameraAssetList->AddAsset(kCameraStateTagsAddress);
-    const std::weak_ptr<int> life = _life;
+    const std::weak_ptr<int> life = m_life;
     const std::weak_ptr<Boot::Content::IAssetList> weakList = _cameraAssetList;
-    const auto opening = _opening;
+    const auto opening = m_opening;
     _cameraAssetList->Load().OnCompleted(
         [this, life, weakList, opening](const Engine::AsyncOperation& done)
         {
@@ -471,14 +471,14 @@ void PlayerProfileAvatarController::LoadCamera()
                 return;
             auto instance = cameras->LoadCameraPrefab(*rig, nullptr);
             // Closing gives the load up; should a list complete all the same, its camera has no editor to serve.
-            if (!_open || opening != _opening)
+            if (!_open || opening != m_opening)
             {
                 if (instance)
                     instance->Dispose();
                 return;
             }
             _cameraInstance = std::move(instance);
-            _cameraStateTagsLoaded = list->GetObject(kCameraStateTagsAddress) != nullptr;
+            m_cameraStateTagsLoaded = list->GetObject(kCameraStateTagsAddress) != nullptr;
             MoveCameraTarget(CameraState::FULL_BODY_CAMERA);
         });
 }
@@ -487,13 +487,13 @@ void PlayerProfileAvatarController::ReleaseCamera()
 {
     if (_cameraInstance)
         std::exchange(_cameraInstance, nullptr)->Dispose();
-    _cameraStateTagsLoaded = false;
+    m_cameraStateTagsLoaded = false;
     _cameraAssetList.reset();
 }
 
 void PlayerProfileAvatarController::MoveCameraTarget(CameraState state)
 {
-    if (!_cameraStateTagsLoaded)
+    if (!m_cameraStateTagsLoaded)
         return;
     Log().Trace("Avatar camera target {0}", static_cast<int>(state));
 }
@@ -501,7 +501,7 @@ void PlayerProfileAvatarController::MoveCameraTarget(CameraState state)
 Engine::Awaitable<bool> PlayerProfileAvatarController::ApplyPart(std::string partId, bool failOnConflict,
                                                                  bool notifyOfChanges)
 {
-    const std::weak_ptr<int> life = _life;
+    const std::weak_ptr<int> life = m_life;
     Log().Trace("Apply part {0}", partId);
     auto* runtime = Singleton<Engine::Runtime>::Get(); // none outside a run: no model to search for conflicts
     if (!_modifiedAvatar || runtime == nullptr)
@@ -510,9 +510,10 @@ Engine::Awaitable<bool> PlayerProfileAvatarController::ApplyPart(std::string par
     auto conflicts = std::make_shared<std::vector<std::string>>();
     // The search is held by name across the wait: in the g++ build a conditional expression's temporary inside the
     // awaited expression did not live until the coroutine resumed, and a dropped search abandons the wait.
-    const auto search = _conflictSearch ? _conflictSearch(partId, conflicts)
-                                        : AvatarHelper::GetConflictingPartsNonAlloc(partId, conflicts,
-                                                                                    State::FeatureState::PlayerProfile);
+    const auto search =
+        m_conflictSearch
+            ? m_conflictSearch(partId, conflicts)
+            : AvatarHelper::GetConflictingPartsNonAlloc(partId, conflicts, State::FeatureState::PlayerProfile);
     const bool searched = co_await Engine::AwaitOperation(*runtime, search);
     if (life.expired() || !searched || !_modifiedAvatar)
         co_return false;
@@ -539,22 +540,22 @@ Engine::Awaitable<bool> PlayerProfileAvatarController::ShowPartPrompt(const std:
 {
     Log().Trace("Show prompt for applying part");
     // One prompt is shown at a time: a prompt still open is answered as declined by the one that replaces it.
-    if (_promptAnswer && _promptAnswer->IsOpen())
-        _promptAnswer->SetResult(false);
-    _promptAnswer.emplace(Singleton<Engine::Runtime>::Require());
-    auto answer = _promptAnswer->Get();
+    if (m_promptAnswer && m_promptAnswer->IsOpen())
+        m_promptAnswer->SetResult(false);
+    m_promptAnswer.emplace(Singleton<Engine::Runtime>::Require());
+    auto answer = m_promptAnswer->Get();
     _partPromptRect->SetActive(true, false);
-    _conflictRows.clear();
+    m_conflictRows.clear();
     auto rows = std::make_shared<std::vector<std::shared_ptr<F::ISubController>>>();
     for (std::size_t i = 0; i < conflictingParts.size(); ++i)
     {
         auto row = std::make_shared<ConflictingPartsSubController>(_conflictListSubPrefix + std::to_string(i),
                                                                    ControllerId, conflictingParts[i]);
-        _conflictRows.push_back(row);
+        m_conflictRows.push_back(row);
         rows->push_back(std::move(row));
     }
     _partConflictList->SetListData(std::move(rows));
-    const std::weak_ptr<int> life = _life;
+    const std::weak_ptr<int> life = m_life;
     _acceptPartButton->SetButtonEventOnClick(
         [this, life]
         {
@@ -576,13 +577,13 @@ void PlayerProfileAvatarController::ClosePartPrompt(bool accepted)
     _acceptPartButton->SetButtonEventOnClick({});
     _cancelPartButton->SetButtonEventOnClick({});
     _partPromptRect->SetActive(false, false);
-    if (_promptAnswer)
-        _promptAnswer->SetResult(accepted);
+    if (m_promptAnswer)
+        m_promptAnswer->SetResult(accepted);
 }
 
 Engine::Awaitable<> PlayerProfileAvatarController::RandomizeAvatar(bool randomBlendShapes)
 {
-    const std::weak_ptr<int> life = _life;
+    const std::weak_ptr<int> life = m_life;
     if (!_modifiedAvatar && _originalAvatar)
         _modifiedAvatar = _originalAvatar;
     if (!_modifiedAvatar)
@@ -600,7 +601,7 @@ std::int32_t PlayerProfileAvatarController::SavePresetIndex() const
 {
     if (_activePresetIndex >= 0)
         return _activePresetIndex;
-    return static_cast<std::int32_t>(_profilePresetIndex.value_or(0));
+    return static_cast<std::int32_t>(m_profilePresetIndex.value_or(0));
 }
 
 void PlayerProfileAvatarController::SetSaving(bool saving)
@@ -616,7 +617,7 @@ void PlayerProfileAvatarController::SaveCurrentAvatar(std::function<void()> onSu
     {
         _sceneLighting->SetChildrenEnabled(false);
         _portraitCamLighting->SetChildrenEnabled(true);
-        const std::weak_ptr<int> life = _life;
+        const std::weak_ptr<int> life = m_life;
         const auto saved = std::make_shared<const PlayerAvatar>(*_modifiedAvatar);
         const std::int32_t presetIndex = SavePresetIndex();
         _portraitCamera->OnRender(
@@ -723,7 +724,7 @@ void PlayerProfileAvatarController::OnSetPresetIndex(std::uint32_t presetIndex, 
     if (avatars == nullptr)
         return;
     const auto current = CreatePresetDataOfCurrentAvatar();
-    const std::weak_ptr<int> life = _life;
+    const std::weak_ptr<int> life = m_life;
     avatars->SetActivePreset(index,
                              [this, life, current, index, onSetIndex](const Protos::PresetData& slot)
                              {

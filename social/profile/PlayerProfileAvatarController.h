@@ -136,7 +136,7 @@ public:
     // operation fills the list and succeeds, or fails when no search could be made.
     using ConflictSearch = std::function<Engine::AsyncOperation(const std::string& partId,
                                                                 std::shared_ptr<std::vector<std::string>> conflicts)>;
-    void SetConflictSearch(ConflictSearch search) { _conflictSearch = std::move(search); }
+    void SetConflictSearch(ConflictSearch search) { m_conflictSearch = std::move(search); }
 
     // --- Reading the editor
     [[nodiscard]] const std::optional<PlayerAvatar>& OriginalAvatar() const { return _originalAvatar; }
@@ -151,7 +151,7 @@ public:
     }
     [[nodiscard]] const std::shared_ptr<const AvatarEditorElements>& EditorElements() const { return _editorElements; }
     [[nodiscard]] bool HasCameraInstance() const { return _cameraInstance != nullptr; }
-    [[nodiscard]] bool IsPromptOpen() const { return _promptAnswer && _promptAnswer->IsOpen(); }
+    [[nodiscard]] bool IsPromptOpen() const { return m_promptAnswer && m_promptAnswer->IsOpen(); }
 
     // The elements, for the view and the tests.
     [[nodiscard]] UI::Framework::ButtonElement& DoneButton() const { return *_doneButton; }
@@ -171,7 +171,7 @@ public:
     }
     [[nodiscard]] const std::vector<std::shared_ptr<ConflictingPartsSubController>>& ConflictRows() const
     {
-        return _conflictRows;
+        return m_conflictRows;
     }
 
     void Dispose();
@@ -191,30 +191,30 @@ private:
     void SetSaving(bool saving);
 
     Core::ChList _subscriptions;
-    Core::ChList _inventoryListener; // removed once the tree is built
+    Core::ChList m_inventoryListener; // removed once the tree is built
     std::optional<PlayerAvatar> _originalAvatar;
     std::optional<PlayerAvatar> _modifiedAvatar;
     std::shared_ptr<Boot::Content::IAssetList> _cameraAssetList;
     std::shared_ptr<Map::ICameraInstance> _cameraInstance;
     // Whether the camera's tags are there: the camera moves only once they are.
-    bool _cameraStateTagsLoaded = false;
+    bool m_cameraStateTagsLoaded = false;
     std::vector<std::shared_ptr<PlayerProfileCategorySubController>> _categories;
     std::shared_ptr<const AvatarEditorElements> _editorElements;
     int _activePresetIndex = -1;
     // The active slot of the last profile record, which a save uses until a slot is chosen here.
-    std::optional<std::uint32_t> _profilePresetIndex;
+    std::optional<std::uint32_t> m_profilePresetIndex;
     bool _controllersInitialized = false;
     bool _hasBadgeCache = false;
     // Counts the profile's openings: a camera load that completes after its opening closed is disposed at once.
-    std::uint64_t _opening = 0;
+    std::uint64_t m_opening = 0;
     bool _open = false;
-    std::optional<Engine::AwaitableSource<bool>> _promptAnswer;
-    std::vector<std::shared_ptr<ConflictingPartsSubController>> _conflictRows;
+    std::optional<Engine::AwaitableSource<bool>> m_promptAnswer;
+    std::vector<std::shared_ptr<ConflictingPartsSubController>> m_conflictRows;
     Engine::RandomSource _random;
     // The part colours of the refresh of the whole tree under way; the last read of any other call.
-    std::optional<PlayerProfileControllerHelper::PartColors> _refreshPartColors;
-    PlayerProfileControllerHelper::PartColors _partColors;
-    ConflictSearch _conflictSearch;
+    std::optional<PlayerProfileControllerHelper::PartColors> m_refreshPartColors;
+    PlayerProfileControllerHelper::PartColors m_partColors;
+    ConflictSearch m_conflictSearch;
 
     std::shared_ptr<UI::Framework::RectElement> _sliderEditorRect;
     std::shared_ptr<UI::Framework::RectElement> _partEditorRect;
@@ -247,7 +247,7 @@ private:
     std::shared_ptr<UI::Framework::ButtonElement> _weaponSelectorRangedButton;
 
     // Expires with the controller: what element actions, server answers and pending steps check.
-    std::shared_ptr<int> _life = std::make_shared<int>(0);
+    std::shared_ptr<int> m_life = std::make_shared<int>(0);
 };
 
 inline constexpr UI::Framework::ControllerRegistrar kPlayerProfileAvatarControllerRow =

@@ -107,7 +107,7 @@ void PlayerProfileCategoryContainsEditorSubController::RaiseCollectableBadgeUpda
 
 void PlayerProfileCategoryContainsEditorSubController::RecreateSubcontrollers()
 {
-    const std::weak_ptr<int> life = _life;
+    const std::weak_ptr<int> life = m_life;
     const auto setCollectable = [this, life](const OwnershipData& data)
     {
         if (!life.expired())
@@ -171,7 +171,7 @@ void PlayerProfileCategoryContainsEditorSubController::PopulateSlider(const G::P
     auto& slider = *panel.SliderElement;
     const auto& data = _sliderEditor->SliderEditor();
     slider.SetMinAndMax(0.0f, static_cast<float>(Helper::kMaxBlendShapeValue));
-    const std::weak_ptr<int> life = _life;
+    const std::weak_ptr<int> life = m_life;
     slider.SetOnValueChanged(
         [this, life](float value)
         {
@@ -292,7 +292,7 @@ void PlayerProfileCategoryContainsEditorSubController::UpdateBadges()
 
 Engine::Awaitable<> PlayerProfileCategoryContainsEditorSubController::OnSetCollectable(OwnershipData data)
 {
-    const std::weak_ptr<int> life = _life;
+    const std::weak_ptr<int> life = m_life;
     if (const auto* part = Helper::PartOf(data))
     {
         if (part->Type == PartType::MELEE_WEAPON || part->Type == PartType::RANGED_WEAPON)
@@ -313,7 +313,7 @@ Engine::Awaitable<> PlayerProfileCategoryContainsEditorSubController::OnSetColle
 Engine::Awaitable<bool> PlayerProfileCategoryContainsEditorSubController::SetPart(std::string partId,
                                                                                   bool failOnConflict, bool notify)
 {
-    const std::weak_ptr<int> life = _life;
+    const std::weak_ptr<int> life = m_life;
     _playerProfileAvatarController.NotifyAvatarOfAudioChange(kColorAudio);
     const bool applied = co_await _playerProfileAvatarController.ApplyPart(partId, failOnConflict, notify);
     if (life.expired())
@@ -407,7 +407,7 @@ Engine::Awaitable<> PlayerProfileCategoryContainsEditorSubController::SetRandomS
 {
     // The slider is drawn whatever the flag: the editor always passes true, and a category only leaves its slider
     // alone when its editor says so.
-    const std::weak_ptr<int> life = _life;
+    const std::weak_ptr<int> life = m_life;
     auto* avatar = _playerProfileAvatarController.ModifiedAvatar();
     if (avatar == nullptr)
         co_return;

@@ -50,7 +50,7 @@ PlayerProfileCategoryNoEditorSubController::PlayerProfileCategoryNoEditorSubCont
     _subCategoryList = F::MakeElement<F::ListElement>(_subControllerId, _parentId);
     _subcategoryButtonGroup = F::MakeElement<F::ButtonGroupElement>(groupPrefix + _buttonGroupId, _parentId, 0);
 
-    const std::weak_ptr<int> life = _life;
+    const std::weak_ptr<int> life = m_life;
     if (_category.CategoryTypeCase() == CategoryCase::CategoryNoEditor)
     {
         const auto& subcategories = _category.CategoryNoEditor().Subcategories;

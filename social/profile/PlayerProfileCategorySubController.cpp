@@ -26,7 +26,7 @@ PlayerProfileCategorySubController::PlayerProfileCategorySubController(
     // The controller's element table shares the button, so a press may come after this category has gone.
     _button = F::MakeElement<F::ButtonElement>(
         ElementId("button"), _parentId, std::string(), std::string(),
-        [this, life = std::weak_ptr<int>(_life)]
+        [this, life = std::weak_ptr<int>(m_life)]
         {
             if (!life.expired())
                 SetActive(true);

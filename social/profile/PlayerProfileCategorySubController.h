@@ -30,8 +30,8 @@ class PlayerProfileCategorySubController : public UI::Framework::BaseSubControll
 public:
     using SetActiveCallback = std::function<void(PlayerProfileCategorySubController&)>;
 
-    [[nodiscard]] virtual bool HasBadge() const { return _hasBadge; }
-    virtual void SetHasBadge(bool hasBadge) { _hasBadge = hasBadge; }
+    [[nodiscard]] virtual bool HasBadge() const { return m_hasBadge; }
+    virtual void SetHasBadge(bool hasBadge) { m_hasBadge = hasBadge; }
     virtual void UpdateBadges() = 0;
     [[nodiscard]] virtual bool RequiresVisibility() const = 0;
     virtual void UpdateVisibility() = 0;
@@ -64,10 +64,10 @@ protected:
     std::shared_ptr<const AvatarEditorElements> _editorElements;
     IAvatarEditor& _playerProfileAvatarController;
     // Expires with this category: what its elements' actions and pending steps check before they touch it.
-    std::shared_ptr<int> _life = std::make_shared<int>(0);
+    std::shared_ptr<int> m_life = std::make_shared<int>(0);
 
 private:
-    bool _hasBadge = false;
+    bool m_hasBadge = false;
 };
 
 } // namespace Ruvadi::Social::Profile

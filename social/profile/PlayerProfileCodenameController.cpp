@@ -94,7 +94,7 @@ void PlayerProfileCodenameController::OnCodenameEditSubmitted()
     }
     const std::string desired = _codenameInput->GetInputText();
     player->SetPlayerCodename(desired,
-                              [this, desired, life = std::weak_ptr<int>(_life)](bool didSet, const std::string& text)
+                              [this, desired, life = std::weak_ptr<int>(m_life)](bool didSet, const std::string& text)
                               {
                                   if (life.expired())
                                       return;

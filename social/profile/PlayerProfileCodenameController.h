@@ -71,7 +71,7 @@ private:
     std::shared_ptr<UI::Framework::ButtonElement> _editCodenameCancelButton;
     Core::ChList _subscriptions;
     // A submit's answer after the controller is gone finds this expired.
-    std::shared_ptr<int> _life = std::make_shared<int>(0);
+    std::shared_ptr<int> m_life = std::make_shared<int>(0);
 };
 
 inline constexpr UI::Framework::ControllerRegistrar kPlayerProfileCodenameControllerRow =

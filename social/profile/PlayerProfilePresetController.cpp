@@ -59,9 +59,9 @@ PlayerProfilePresetSubController::PlayerProfilePresetSubController(std::string i
 
 void PlayerProfilePresetSubController::UpdateState()
 {
-    _available = SlotAvailable(_presetSlot);
-    _lockedRect->SetActive(!_available, false);
-    _availableRect->SetActive(_available, false);
+    m_available = SlotAvailable(_presetSlot);
+    _lockedRect->SetActive(!m_available, false);
+    _availableRect->SetActive(m_available, false);
 }
 
 void PlayerProfilePresetSubController::UpdateSelectedIndex(int selectedIndex)
@@ -145,7 +145,7 @@ void PlayerProfilePresetController::SetPreset(int index)
     }
     Core::StaticCh<Avatar::EvtAvatarPresetIndexUpdated>::Send(
         Avatar::EvtAvatarPresetIndexUpdated{.PresetIndex = static_cast<std::uint32_t>(index),
-                                            .OnSetIndex = [this, index, life = std::weak_ptr<int>(_life)]
+                                            .OnSetIndex = [this, index, life = std::weak_ptr<int>(m_life)]
                                             {
                                                 if (life.expired())
                                                     return;

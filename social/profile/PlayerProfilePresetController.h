@@ -59,7 +59,7 @@ public:
 
     [[nodiscard]] int Index() const { return _index; }
     // Whether the slot's condition held at the last update.
-    [[nodiscard]] bool Available() const { return _available; }
+    [[nodiscard]] bool Available() const { return m_available; }
     [[nodiscard]] UI::Framework::RectElement& SelectedRect() const { return *_selectedRect; }
     [[nodiscard]] UI::Framework::RectElement& LockedRect() const { return *_lockedRect; }
     [[nodiscard]] UI::Framework::RectElement& AvailableRect() const { return *_availableRect; }
@@ -70,7 +70,7 @@ private:
     std::string _parentId;
     int _index = 0;
     Protos::Gmt::AvatarPresetSlot _presetSlot;
-    bool _available = false;
+    bool m_available = false;
     std::shared_ptr<UI::Framework::RectElement> _selectedRect;
     std::shared_ptr<UI::Framework::RectElement> _lockedRect;
     std::shared_ptr<UI::Framework::RectElement> _availableRect;
@@ -124,7 +124,7 @@ private:
     std::vector<std::shared_ptr<PlayerProfilePresetSubController>> _presetSubControllers;
     Core::ChList _subscriptions;
     // A completion the editor runs after the controller is gone finds this expired.
-    std::shared_ptr<int> _life = std::make_shared<int>(0);
+    std::shared_ptr<int> m_life = std::make_shared<int>(0);
 };
 
 inline constexpr UI::Framework::ControllerRegistrar kPlayerProfilePresetControllerRow =

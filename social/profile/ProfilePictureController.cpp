@@ -2,9 +2,12 @@
 
 #include "avatar/api/AvatarEvents.h"
 #include "core/ImageHelper.h"
+#include "core/LogGroup.h"
 #include "core/Singleton.h"
 #include "core/StaticCh.h"
+#include "engine/FileStore.h"
 #include "engine/Runtime.h"
+#include "engine/SystemClock.h"
 #include "engine/Texture2D.h"
 #include "social/profile/IPlayerProfileRoadObserver.h"
 #include "social/profile/ProfileElements.h"
@@ -13,6 +16,16 @@
 
 namespace Ruvadi::Social::Profile
 {
+namespace
+{
+
+const Core::LogGroup& Log()
+{
+    static const Core::LogGroup& s_log = Core::LogGroup::Create("ui.profile_picture", Core::LogLevel::Warning);
+    return s_log;
+}
+
+} // namespace
 
 ProfilePictureController::ProfilePictureController()
     : BaseController(ControllerId), _profileImages(ProfileElements::Image(ControllerId, _profileImagesId))
@@ -53,8 +66,23 @@ bool ProfilePictureController::SetImageFromFile(std::string_view path)
         return false;
     auto image = std::make_shared<Engine::Texture2D>(1, 1);
     image->SetName(kFileTextureName);
-    if (!Core::ImageHelper::LoadFromPath(*image, runtime->App().PersistentDataPath, path))
+    const auto& folder = runtime->App().PersistentDataPath;
+    const auto loaded = Core::ImageHelper::LoadFromPath(*image, folder, path);
+    if (!loaded)
+    {
+        // A damaged copy would be read and refused at every start: it goes aside, and the download stands in.
+        const auto file = Core::ImageHelper::Resolve(folder, path);
+        if (file && loaded.Error().Code != Core::ErrorCode::NotFound &&
+            loaded.Error().Code != Core::ErrorCode::InvalidInput)
+        {
+            const auto moved = Engine::FileStore::MoveAside(*file, Engine::SystemClock().UnixMillis());
+            Log().Warning("the saved portrait cannot be shown ({0}); {1}, the player's portrait is downloaded instead",
+                          loaded.Error().Message,
+                          moved.Result.Ok() ? "set aside as " + moved.To.filename().string()
+                                            : "not set aside: " + moved.Result.Message);
+        }
         return false;
+    }
     SetImage(std::move(image));
     return true;
 }

@@ -1,8 +1,9 @@
 #pragma once
 // The player's profile picture ("pic"): the portrait the last avatar save on this device left in "portrait.png",
 // else a download of the player's portrait from the portrait store, and after each save the freshly rendered
-// portrait at once. A missing, empty or damaged file takes the download. Made once by the UI manager from the app's
-// controller table; main thread only.
+// portrait at once. A missing file takes the download; so does an empty or damaged one, which is set aside first
+// with a warning (left in place, it would be read and refused at every start). Made once by the UI manager from the
+// app's controller table; main thread only.
 
 #include "core/ChList.h"
 #include "ui/framework/controllers/BaseController.h"
@@ -47,7 +48,7 @@ public:
 
     void InitAvatarPortrait();
     // The file of that name in the app's persistent data folder, decoded and shown; false when it is missing or
-    // no picture.
+    // no picture (one that is there but no picture is set aside).
     [[nodiscard]] bool SetImageFromFile(std::string_view path);
     // The first call sets the address; a later one asks the picture to download again.
     void DownloadImage(const std::string& url);

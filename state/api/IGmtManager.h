@@ -99,6 +99,16 @@ public:
         return **found;
     }
     template <class T> [[nodiscard]] GmtList<T> GetAll() const { return GmtList<T>(GetAllOf(T::kMessageInfo)); }
+    // The names of every template of kind T, their ids without the kind's prefix and "_" (the names Find takes), in
+    // template id order: what a refusal of an unknown name offers instead.
+    template <class T> [[nodiscard]] std::vector<std::string> NamesOf() const
+    {
+        const std::string lead = KeyOf<T>("");
+        std::vector<std::string> names;
+        for (const auto& [id, payload] : GetAll<T>())
+            names.emplace_back(id.starts_with(lead) ? id.substr(lead.size()) : id);
+        return names;
+    }
 
     // id with every occurrence of kind T's prefix and "_" removed, not only a leading one.
     template <class T> [[nodiscard]] static std::string TrimPrefix(std::string_view id)

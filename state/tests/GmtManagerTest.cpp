@@ -2,6 +2,7 @@
 
 #include "core/LogGroup.h"
 #include "core/StaticCh.h"
+#include "plugin/fakegame/FakeGameServer.h"
 #include "protocol/gmt/ClientSettings.msg.h"
 #include "protocol/gmt/SysCap.msg.h"
 #include "protocol/world/Ui.msg.h"
@@ -16,7 +17,9 @@
 #include <fcntl.h>
 #include <fstream>
 #include <optional>
+#include <string>
 #include <unistd.h>
+#include <vector>
 
 namespace Ruvadi::State::Testing
 {
@@ -28,7 +31,7 @@ namespace Platform = Corvane::Platform::Internal::Protos;
 using ResultCode = Platform::DownloadGmTemplatesResponseProto_Result;
 constexpr std::int32_t kDownload = 340000;
 
-// The fixture's templates, which the download brings two to a page.
+// The fixture's templates, which the download brings in pages of the fake's default size.
 std::size_t FixtureTemplates()
 {
     const auto data = Plugin::FakeGame::FakeGameData::Load(Plugin::FakeGame::FakeGameData::DefaultFolder());
@@ -37,7 +40,10 @@ std::size_t FixtureTemplates()
 
 int FixturePages()
 {
-    return static_cast<int>((FixtureTemplates() + 1) / 2);
+    const auto data = Plugin::FakeGame::FakeGameData::Load(Plugin::FakeGame::FakeGameData::DefaultFolder());
+    return data ? static_cast<int>(Plugin::FakeGame::FakeGameServer::TemplatePageCount(
+                      data->Templates, Plugin::FakeGame::TemplatePageSize{}))
+                : 0;
 }
 
 RuvadiGMTProto Settings(const std::string& id, std::uint32_t pollSeconds)
@@ -183,14 +189,17 @@ TEST_F(GmtManagerTest, AColdStartDownloadsEveryPageFromBasisZeroAndWritesTheCach
     EXPECT_EQ(file.get(), 3);
     // Every request and page is reported, the file's absence first and its writing last.
     std::vector<std::string> expected = {"cache Missing"};
-    const auto templates = FixtureTemplates();
-    for (std::size_t offset = 0; offset < templates; offset += 2)
+    const auto fixtures = Plugin::FakeGame::FakeGameData::Load(Plugin::FakeGame::FakeGameData::DefaultFolder());
+    ASSERT_TRUE(fixtures);
+    const auto templates = fixtures->Templates.size();
+    for (std::size_t offset = 0, end = 0; offset < templates; offset = end)
     {
+        end = Plugin::FakeGame::FakeGameServer::TemplatePageEnd(fixtures->Templates, offset,
+                                                                Plugin::FakeGame::TemplatePageSize{});
         // The first request knows no batch yet; the pages after it continue the fake's batch.
         expected.push_back("request 0 " + std::string(offset == 0 ? "0" : "7001") + " " + std::to_string(offset));
-        const bool last = offset + 2 >= templates;
-        expected.push_back("page " + std::to_string(std::min<std::size_t>(2, templates - offset)) + " 0 " +
-                           (last ? "COMPLETE" : "MORE_RESULTS"));
+        expected.push_back("page " + std::to_string(end - offset) + " 0 " +
+                           (end >= templates ? "COMPLETE" : "MORE_RESULTS"));
     }
     expected.push_back("written " + std::to_string(templates) + " 7001");
     EXPECT_EQ(Reports.Texts, expected);
@@ -233,6 +242,8 @@ TEST_F(GmtManagerTest, APageChainKeepsTheOldBasisUntilTheLastPage)
                                          {"CSET_ClientSettings", Settings("CSET_ClientSettings", 20).ToByteArray()}},
                                         {"SCI_map", "SCI_unknown"},
                                         {3, 4}});
+    // Two templates a page: the batch's three changes come as a chain of two pages.
+    Game->SetTemplatePageSize({2, Plugin::FakeGame::TemplatePageSize{}.MaxBytes});
     Announced.clear();
     GmtManager warm(Folder.string());
     ASSERT_TRUE(StartSystem(warm, FixturePages() + 20));
@@ -673,6 +684,20 @@ TEST_F(GmtManagerTest, LookupsByKindAndName)
     EXPECT_EQ(gmt.GetAll<ClientSettingsProto>().size(), 1u);
     EXPECT_EQ(all.size(), 2u); // the earlier list stays whole for its holder
     EXPECT_EQ(all[1].second.UpdateGmtPollFrequency, 5u);
+}
+
+// The names a refusal offers: those of the one kind, each without its prefix once, as Find takes them; a template of
+// another kind under the kind's prefix is no name of it.
+TEST_F(GmtManagerTest, NamesOfAKindAreItsTemplatesIdsWithoutThePrefix)
+{
+    GmtManager gmt(Folder.string());
+    RuvadiGMTProto capability;
+    capability.TemplateId = "CSET_Caps";
+    capability.MutableSysCap().Order = 1;
+    gmt.SetTemplates({Settings("CSET_ClientSettings", 10), Settings("CSET_CSET_Twice", 5), capability});
+    EXPECT_EQ(gmt.NamesOf<ClientSettingsProto>(), (std::vector<std::string>{"CSET_Twice", "ClientSettings"}));
+    gmt.SetTemplates({capability});
+    EXPECT_TRUE(gmt.NamesOf<ClientSettingsProto>().empty());
 }
 
 TEST_F(GmtManagerTest, TheFakesScreensAndKillSwitchAreFoundByTheirIdsAfterADownload)

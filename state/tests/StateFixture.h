@@ -4,6 +4,7 @@
 // steps themselves, so every start is explicit), the frame loop is driven by the test, and the runtime's manual
 // clock gives the device's time.
 
+#include "core/ISystem.h"
 #include "core/Singleton.h"
 #include "core/tests/FakeFrameLoop.h"
 #include "core/tests/RecordingSystems.h"

@@ -7,6 +7,7 @@
 #include "core/SystemManager.h"
 #include "platform/mirrin/ViewPoint.h"
 #include "platform/network/SasUpdateListener.h"
+#include "plugin/fakegame/FakeGameServer.h"
 #include "protocol/inventory/PlayerEntitlement.msg.h"
 #include "state/ClockManager.h"
 #include "state/GmtCache.h"
@@ -146,13 +147,15 @@ TEST_F(StateRoadTest, AColdStartComesUpWithTheFirstInventoryWithoutWaitingForIts
     ASSERT_TRUE(BringUp());
     const auto batches = SentBatches();
     ASSERT_GE(batches.size(), 6u);
-    // The player, its code name, the template pages (two templates a page); then the settings and the whole
+    // The player, its code name, the template pages (of the fake's default size); then the settings and the whole
     // inventory.
     EXPECT_EQ(batches[0], (std::vector<std::int32_t>{kPlayer}));
     EXPECT_EQ(batches[1], (std::vector<std::int32_t>{kCodename}));
     const auto fixtures = Plugin::FakeGame::FakeGameData::Load(Plugin::FakeGame::FakeGameData::DefaultFolder());
     ASSERT_TRUE(fixtures);
-    EXPECT_EQ(Count(kTemplates), static_cast<int>((fixtures->Templates.size() + 1) / 2));
+    const auto pages =
+        Plugin::FakeGame::FakeGameServer::TemplatePageCount(fixtures->Templates, Plugin::FakeGame::TemplatePageSize{});
+    EXPECT_EQ(Count(kTemplates), static_cast<int>(pages));
     EXPECT_EQ(Count(kInventory), 1);
     std::size_t firstSettings = batches.size();
     for (std::size_t i = 0; i < batches.size(); ++i)
@@ -175,7 +178,7 @@ TEST_F(StateRoadTest, AColdStartComesUpWithTheFirstInventoryWithoutWaitingForIts
     EXPECT_EQ(Reports.Of("codename"), (std::vector<std::string>{"codename Hero4242 ASSIGNED"}));
     EXPECT_EQ(Reports.Of("warp"), (std::vector<std::string>{"warp 0"}));
     EXPECT_EQ(Reports.Of("cache"), (std::vector<std::string>{"cache Missing"}));
-    EXPECT_EQ(Reports.Of("request").size(), (fixtures->Templates.size() + 1) / 2);
+    EXPECT_EQ(Reports.Of("request").size(), pages);
     EXPECT_EQ(Reports.Of("written"),
               (std::vector<std::string>{"written " + std::to_string(fixtures->Templates.size()) + " 7001"}));
     EXPECT_EQ(

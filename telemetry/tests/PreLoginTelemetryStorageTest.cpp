@@ -90,6 +90,20 @@ TEST_F(PreLoginTelemetryStorageTest, NeverReplacesAFileOfTheSameName)
     EXPECT_EQ(loaded[1].second.Events[0].EventName, "later run");
 }
 
+TEST_F(PreLoginTelemetryStorageTest, SweepsWhatAKilledSaveLeftAndNothingElse)
+{
+    // A save killed before its rename leaves its temporary file; a link or a batch named alike is none of that.
+    const std::string leftover = std::string(kPrefix) + "-1766800000123-1.dat.tmp-a1B2c3";
+    Put(leftover, "half a batch");
+    Put("other.dat.tmp-a1B2c3.kept", "not a temporary name");
+    std::filesystem::create_symlink("elsewhere", m_folder / (std::string(kPrefix) + ".tmp-Zz9Yy8"));
+    PreLoginTelemetryStorage next(m_folder, m_time, &m_log);
+    EXPECT_EQ(Names(), (std::vector<std::string>{std::string(kPrefix) + ".tmp-Zz9Yy8", "other.dat.tmp-a1B2c3.kept"}));
+    const auto saved = next.WriteToDisk(BatchOf({"a"}).ToByteArray(), kPrefix);
+    ASSERT_TRUE(saved);
+    EXPECT_EQ(Names().size(), 3U);
+}
+
 TEST_F(PreLoginTelemetryStorageTest, PopParsesDeletesAndLeavesOtherPrefixes)
 {
     ASSERT_TRUE(m_storage.WriteToDisk(BatchOf({"one"}).ToByteArray(), kPrefix));

@@ -11,10 +11,10 @@
 #include "engine/ui/UIEffect.h"
 #include "engine/ui/UIShadow.h"
 #include "ui/controls/ControlParts.h"
+#include "ui/framework/api/IPopupManager.h"
 #include "ui/framework/api/IUIElementInteractable.h"
 #include "ui/framework/controls/UIAssetLoadHelper.h"
 #include "ui/framework/text/TextRider.h"
-#include "ui/screens/api/IPopupManager.h"
 
 #include <utility>
 
@@ -273,7 +273,7 @@ std::function<void()> BasicButtonUIControl::MessagePopupAction(const std::string
     return [message]
     {
         // Absent only where no popup manager was installed (a tool scene): the message cannot be shown there.
-        if (auto* popups = Core::Singleton<Screens::IPopupManager>::Get())
+        if (auto* popups = Core::Singleton<Framework::IPopupManager>::Get())
             popups->ShowGenericMessagePopup(message, "");
         else
             ButtonLog().Warning("No popup manager to show \"{0}\"", message);

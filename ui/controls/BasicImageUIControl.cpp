@@ -82,13 +82,13 @@ void BasicImageUIControl::SetAspectRatioFitter(Engine::AspectRatioFitter* fitter
 
 void BasicImageUIControl::SetEnableVertexManipulation(bool enable)
 {
-    _enableVertexManipulation = enable;
+    m_enableVertexManipulation = enable;
     SetVerticesDirty();
 }
 
 void BasicImageUIControl::SetOffsets(std::vector<Engine::Vector3> offsets)
 {
-    _offsets = std::move(offsets);
+    m_offsets = std::move(offsets);
     SetVerticesDirty();
 }
 
@@ -376,7 +376,7 @@ void BasicImageUIControl::UpdateAspectRatioFitter()
 {
     Engine::AspectRatioFitter* fitter = _aspectRatioFitter.Get();
     const Engine::Sprite* sprite = GetSprite();
-    if (!_useAspectRatioFitter || fitter == nullptr || sprite == nullptr)
+    if (!m_useAspectRatioFitter || fitter == nullptr || sprite == nullptr)
         return;
     const Engine::Rect rect = sprite->TextureRect();
     if (!(rect.height > 0.0f))
@@ -497,8 +497,8 @@ void BasicImageUIControl::OnEnable()
 void BasicImageUIControl::OnPopulateMesh(Engine::VertexHelper& mesh)
 {
     Image::OnPopulateMesh(mesh);
-    if (_enableVertexManipulation)
-        ApplyVertexOffsets(mesh, _offsets);
+    if (m_enableVertexManipulation)
+        ApplyVertexOffsets(mesh, m_offsets);
 }
 
 } // namespace Ruvadi::UI::Controls

@@ -61,11 +61,11 @@ public:
     ~BasicImageUIControl() override;
 
     // Template settings.
-    void SetUseAspectRatioFitter(bool use) { _useAspectRatioFitter = use; }
+    void SetUseAspectRatioFitter(bool use) { m_useAspectRatioFitter = use; }
     void SetAspectRatioFitter(Engine::AspectRatioFitter* fitter);
     void SetEnableVertexManipulation(bool enable);
     void SetOffsets(std::vector<Engine::Vector3> offsets);
-    [[nodiscard]] const std::vector<Engine::Vector3>& Offsets() const { return _offsets; }
+    [[nodiscard]] const std::vector<Engine::Vector3>& Offsets() const { return m_offsets; }
 
     // Logs the registration, then the shape's steps (the effects looked up, the rect's size measured, the binding).
     Core::Result<void> Register(bool registerFromList) override;
@@ -124,12 +124,12 @@ private:
     void SetGrayscale(bool enable);
     void SetShadow(bool enable);
 
-    bool _useAspectRatioFitter = false;
-    bool _enableVertexManipulation = false;
+    bool m_useAspectRatioFitter = false;
+    bool m_enableVertexManipulation = false;
     bool _initialLoad = true;
     float _originalWidth = 0.0f;
     float _originalHeight = 0.0f;
-    std::vector<Engine::Vector3> _offsets;
+    std::vector<Engine::Vector3> m_offsets;
     Engine::WeakRef<Engine::AspectRatioFitter> _aspectRatioFitter;
     Engine::WeakRef<Engine::UIEffect> _uiEffect;
     Engine::WeakRef<Engine::UIShadow> _uiShadow;

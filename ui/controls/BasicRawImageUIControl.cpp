@@ -76,8 +76,8 @@ void BasicRawImageUIControl::Render(const RawImageElementData& r)
     if (!IsZeroColor(r._color))
         SetColor(r._color);
     // A forced download is taken by the one download it starts; the flag staying set asks for no other.
-    const bool forced = r._forceDownload && !_forceDownloadTaken;
-    _forceDownloadTaken = r._forceDownload;
+    const bool forced = r._forceDownload && !m_forceDownloadTaken;
+    m_forceDownloadTaken = r._forceDownload;
     if (!r._url.empty() && (r._url != shown._url || forced))
         DownloadImage(r._url);
     if (r._grayscaleEnabled != shown._grayscaleEnabled)
@@ -110,11 +110,11 @@ void BasicRawImageUIControl::ClearColor()
 
 void BasicRawImageUIControl::SetImage(const std::string& id)
 {
-    if (_hasImageLoad)
+    if (m_hasImageLoad)
     {
         _imageLoadingHandle.Release();
         _imageLoadingHandle = {};
-        _hasImageLoad = false;
+        m_hasImageLoad = false;
     }
     if (id.empty())
     {
@@ -129,18 +129,18 @@ void BasicRawImageUIControl::SetImage(const std::string& id)
             BasicRawImageUIControl* control = self.Get();
             if (control == nullptr)
                 return;
-            if (control->_downloadedTexture != nullptr && control->GetTexture() != control->_downloadedTexture.get())
-                control->_downloadedTexture.reset();
+            if (control->m_downloadedTexture != nullptr && control->GetTexture() != control->m_downloadedTexture.get())
+                control->m_downloadedTexture.reset();
             if (callback)
                 control->Guarded("Load complete callback", [&] { callback(key); });
         });
-    _hasImageLoad = true;
+    m_hasImageLoad = true;
 }
 
 void BasicRawImageUIControl::DownloadImage(const std::string& url)
 {
     // The newer download takes the place of the older: dropping its handle ends it and its answer.
-    _download.reset();
+    m_download.reset();
     auto started = Framework::UIControlHelper::DownloadTexture<BasicRawImageUIControl>(
         url, *this,
         [](BasicRawImageUIControl& control, const Engine::TextureRequest& done) { control.OnDownloaded(done); });
@@ -149,12 +149,12 @@ void BasicRawImageUIControl::DownloadImage(const std::string& url)
         Log().Error("Could not download image from url {0} - error {1}", url, started.Error().Message);
         return;
     }
-    _download = std::move(*started);
+    m_download = std::move(*started);
 }
 
 void BasicRawImageUIControl::OnDownloaded(const Engine::TextureRequest& done)
 {
-    _download.reset();
+    m_download.reset();
     if (done.Result() != Engine::TextureRequestResult::Success || done.Texture() == nullptr)
     {
         Log().Error("Could not download image from url {0} - error {1}", done.Url(), done.Error());
@@ -166,28 +166,28 @@ void BasicRawImageUIControl::OnDownloaded(const Engine::TextureRequest& done)
 void BasicRawImageUIControl::ShowOwnedTexture(std::shared_ptr<Engine::Texture2D> texture)
 {
     SetTexture(texture.get());
-    _downloadedTexture = std::move(texture); // the replaced one goes here
+    m_downloadedTexture = std::move(texture); // the replaced one goes here
 }
 
 void BasicRawImageUIControl::ReleaseOwnedTexture()
 {
-    if (_downloadedTexture == nullptr)
+    if (m_downloadedTexture == nullptr)
         return;
-    if (GetTexture() == _downloadedTexture.get())
+    if (GetTexture() == m_downloadedTexture.get())
         SetTexture(nullptr);
-    _downloadedTexture.reset();
+    m_downloadedTexture.reset();
 }
 
 void BasicRawImageUIControl::ReleaseLoads()
 {
-    if (_hasImageLoad)
+    if (m_hasImageLoad)
     {
         _imageLoadingHandle.Release();
         _imageLoadingHandle = {};
-        _hasImageLoad = false;
+        m_hasImageLoad = false;
     }
-    _download.reset();
-    _forceDownloadTaken = false;
+    m_download.reset();
+    m_forceDownloadTaken = false;
 }
 
 void BasicRawImageUIControl::SetGrayscale(bool enable)

@@ -63,8 +63,8 @@ public:
     void DownloadImage(const std::string& url);
 
     // The downloaded texture the control owns (null while it shows none of its own).
-    [[nodiscard]] const std::shared_ptr<Engine::Texture2D>& OwnedTexture() const { return _downloadedTexture; }
-    [[nodiscard]] bool IsDownloading() const { return _download != nullptr && !_download->IsDone(); }
+    [[nodiscard]] const std::shared_ptr<Engine::Texture2D>& OwnedTexture() const { return m_downloadedTexture; }
+    [[nodiscard]] bool IsDownloading() const { return m_download != nullptr && !m_download->IsDone(); }
 
 protected:
     [[nodiscard]] const Core::LogGroup& Log() const override;
@@ -83,11 +83,11 @@ private:
     Engine::WeakRef<Engine::UIEffect> _uiEffect;
     Engine::WeakRef<Engine::UIShadow> _uiShadow;
     Engine::AsyncOperationHandle<Engine::TextureAsset> _imageLoadingHandle;
-    bool _hasImageLoad = false;
-    std::unique_ptr<Framework::TextureDownload> _download;
-    std::shared_ptr<Engine::Texture2D> _downloadedTexture;
+    bool m_hasImageLoad = false;
+    std::unique_ptr<Framework::TextureDownload> m_download;
+    std::shared_ptr<Engine::Texture2D> m_downloadedTexture;
     // The record's forced download has been taken by the download it started.
-    bool _forceDownloadTaken = false;
+    bool m_forceDownloadTaken = false;
 };
 
 } // namespace Ruvadi::UI::Controls

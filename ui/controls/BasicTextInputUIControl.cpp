@@ -7,8 +7,8 @@
 #include "engine/ui/Graphic.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/Text.h"
+#include "ui/framework/api/IPopupManager.h"
 #include "ui/framework/api/IUIElementInteractable.h"
-#include "ui/screens/api/IPopupManager.h"
 
 #include <utility>
 
@@ -57,9 +57,9 @@ void BasicTextInputUIControl::SetupInputField()
             Engine::MakeWeakRef(Owner().GetComponentInChildren<Engine::InputField>(Engine::IncludeInactive::Yes));
     auto* field = _inputField.Get();
     // One listener while set up: a control registered again after its clean-up listens again, and only once.
-    if (field == nullptr || _inputListener != 0)
+    if (field == nullptr || m_inputListener != 0)
         return;
-    _inputListener = field->OnValueChanged().AddListener(
+    m_inputListener = field->OnValueChanged().AddListener(
         [self = Engine::MakeWeakRef(this)](const std::string& text)
         {
             if (auto* control = self.Get())
@@ -74,15 +74,15 @@ void BasicTextInputUIControl::SetupDisableButton()
         return;
     auto* target = field->TargetGraphic();
     auto* button = target != nullptr ? target->Owner().GetComponent<Engine::Button>() : nullptr;
-    if (button == _disableButton.Get() && _disableListener != 0)
+    if (button == _disableButton.Get() && m_disableListener != 0)
         return;
-    if (auto* previous = _disableButton.Get(); previous != nullptr && _disableListener != 0)
-        previous->OnClick().RemoveListener(_disableListener);
+    if (auto* previous = _disableButton.Get(); previous != nullptr && m_disableListener != 0)
+        previous->OnClick().RemoveListener(m_disableListener);
     _disableButton = Engine::MakeWeakRef(button);
-    _disableListener = 0;
+    m_disableListener = 0;
     if (button == nullptr)
         return;
-    _disableListener = button->OnClick().AddListener(
+    m_disableListener = button->OnClick().AddListener(
         [self = Engine::MakeWeakRef(this)]
         {
             if (auto* control = self.Get())
@@ -94,7 +94,7 @@ void BasicTextInputUIControl::ShowDisabledMessage()
 {
     if (_disableMessage.empty())
         return;
-    auto* popups = Core::Singleton<Screens::IPopupManager>::Get(); // none before the popups start: nothing to show
+    auto* popups = Core::Singleton<Framework::IPopupManager>::Get(); // none before the popups start: nothing to show
     if (popups == nullptr)
     {
         Log().Warning("No popup manager to show the disabled message of {0}", Id());
@@ -119,7 +119,7 @@ void BasicTextInputUIControl::SetInputText(const std::string& inputText)
     auto* field = _inputField.Get();
     if (field == nullptr)
         return;
-    const QuietScope quiet(_quiet);
+    const QuietScope quiet(m_quiet);
     field->SetText(inputText);
 }
 
@@ -134,7 +134,7 @@ void BasicTextInputUIControl::EnableInputField(bool enable)
 void BasicTextInputUIControl::OnTextInputChanged(const std::string& newInput)
 {
     auto* element = BoundElement();
-    if (_quiet || element == nullptr)
+    if (m_quiet || element == nullptr)
         return;
     if (element->GetData()._inputText == newInput)
         return;
@@ -142,7 +142,7 @@ void BasicTextInputUIControl::OnTextInputChanged(const std::string& newInput)
     if (interactable == nullptr)
         return;
     // The listener may set the record or write into the field; neither is the player's typing.
-    const QuietScope quiet(_quiet);
+    const QuietScope quiet(m_quiet);
     Guarded("input changed listener", [&] { interactable->OnInteraction(newInput); });
 }
 
@@ -157,9 +157,9 @@ void BasicTextInputUIControl::OverrideSetEnabled(bool shouldOverride, bool enabl
 
 void BasicTextInputUIControl::OnCleanup()
 {
-    if (auto* field = _inputField.Get(); field != nullptr && _inputListener != 0)
-        field->OnValueChanged().RemoveListener(_inputListener);
-    _inputListener = 0;
+    if (auto* field = _inputField.Get(); field != nullptr && m_inputListener != 0)
+        field->OnValueChanged().RemoveListener(m_inputListener);
+    m_inputListener = 0;
 }
 
 } // namespace Ruvadi::UI::Controls

@@ -58,11 +58,11 @@ private:
     Engine::WeakRef<Engine::Button> _disableButton;
     std::string _disableMessage;
     // The listener ids on the field's value-changed event and the button's click; 0: none.
-    std::uint64_t _inputListener = 0;
-    std::uint64_t _disableListener = 0;
+    std::uint64_t m_inputListener = 0;
+    std::uint64_t m_disableListener = 0;
     // Set while the control writes into the field, or while a report runs: what changes the field then is the
     // control's own record or the listener's own doing, not the player's.
-    bool _quiet = false;
+    bool m_quiet = false;
 };
 
 } // namespace Ruvadi::UI::Controls

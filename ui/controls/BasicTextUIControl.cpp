@@ -87,7 +87,7 @@ void BasicTextUIControl::SetMaterial(const std::string& materialId)
 {
     // Only the latest key's material is set: an earlier load that finishes later is stale, also when the later
     // key is empty.
-    const std::uint64_t request = ++_materialRequest;
+    const std::uint64_t request = ++m_materialRequest;
     if (materialId.empty())
         return;
     // The load is not released: the content system keeps the material while a text shows it.
@@ -97,7 +97,7 @@ void BasicTextUIControl::SetMaterial(const std::string& materialId)
          request](const Engine::AsyncOperationHandle<Engine::Material>& done)
         {
             auto* control = self.Get();
-            if (control == nullptr || control->_materialRequest != request)
+            if (control == nullptr || control->m_materialRequest != request)
                 return;
             control->Guarded(
                 "material load",

@@ -52,7 +52,7 @@ private:
     Engine::WeakRef<Engine::Text> _text;
     Engine::WeakRef<Framework::Text::TextRider> _rider;
     // Counts the material loads started; a completion applies only when it belongs to the latest.
-    std::uint64_t _materialRequest = 0;
+    std::uint64_t m_materialRequest = 0;
 };
 
 } // namespace Ruvadi::UI::Controls

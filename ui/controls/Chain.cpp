@@ -3,7 +3,7 @@
 #include "core/LogGroup.h"
 #include "engine/GameObject.h"
 #include "engine/Transform.h"
-#include "ui/screens/api/TopCharacterManager.h"
+#include "ui/controls/TopCharacterManager.h"
 
 namespace Ruvadi::UI::Controls
 {
@@ -14,7 +14,7 @@ const Core::LogGroup& Chain::Log()
     return s_log;
 }
 
-void Chain::SetManager(Screens::TopCharacterManager* manager)
+void Chain::SetManager(Controls::TopCharacterManager* manager)
 {
     _manager = Engine::MakeWeakRef(manager);
 }
@@ -60,10 +60,10 @@ float Chain::PlacedY() const
 
 bool Chain::InVisibleWidth(float x, float y) const
 {
-    const Screens::TopCharacterManager* manager = _manager.Get();
+    const Controls::TopCharacterManager* manager = _manager.Get();
     if (manager == nullptr)
         return true;
-    return Screens::TopCharacterManager::InWidth(manager->Owner().GetTransform(), x, y, 0.0f);
+    return Controls::TopCharacterManager::InWidth(manager->Owner().GetTransform(), x, y, 0.0f);
 }
 
 void Chain::PullChain()

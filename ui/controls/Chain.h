@@ -20,7 +20,7 @@ namespace Ruvadi::Core
 class LogGroup;
 }
 
-namespace Ruvadi::UI::Screens
+namespace Ruvadi::UI::Controls
 {
 class TopCharacterManager;
 }
@@ -45,7 +45,7 @@ public:
     [[nodiscard]] static const Core::LogGroup& Log();
 
     // The carousel that owns the link (null: none, and a looping line then never wraps).
-    void SetManager(Screens::TopCharacterManager* manager);
+    void SetManager(Controls::TopCharacterManager* manager);
     // The gap added to the container width between neighbouring links.
     void SetChainLength(float length) { _length = length; }
     [[nodiscard]] float ChainLength() const { return _length; }
@@ -106,7 +106,7 @@ private:
     float _length = 0.0f;
     bool _looping = false;
     float _verticalOffset = 0.0f;
-    Engine::WeakRef<Screens::TopCharacterManager> _manager;
+    Engine::WeakRef<Controls::TopCharacterManager> _manager;
     float _containerWidth = 0.0f;
     int _safetyCounter = kDefaultSafetyCounter;
 };

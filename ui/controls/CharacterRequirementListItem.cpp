@@ -96,4 +96,19 @@ void CharacterRequirementListItem::OnDestroy()
     Engine::Component::OnDestroy();
 }
 
+void CharacterRequirementListItem::SetIcon(Engine::Image* icon)
+{
+    _icon = Engine::MakeWeakRef(icon);
+}
+
+void CharacterRequirementListItem::SetTextRider(Framework::Text::CineTextRider* rider)
+{
+    _textRider = Engine::MakeWeakRef(rider);
+}
+
+void CharacterRequirementListItem::SetTextBackground(Engine::Image* background)
+{
+    _textBackground = Engine::MakeWeakRef(background);
+}
+
 } // namespace Ruvadi::UI::Controls

@@ -43,9 +43,9 @@ public:
     static constexpr const char* CharacterNameLocsKey = "UI.RosterListItem.ShortSpecific";
 
     // The row's parts, on its own object tree (borrowed).
-    void SetIcon(Engine::Image* icon) { _icon = Engine::MakeWeakRef(icon); }
-    void SetTextBackground(Engine::Image* background) { _textBackground = Engine::MakeWeakRef(background); }
-    void SetTextRider(Framework::Text::CineTextRider* rider) { _textRider = Engine::MakeWeakRef(rider); }
+    void SetIcon(Engine::Image* icon);
+    void SetTextBackground(Engine::Image* background);
+    void SetTextRider(Framework::Text::CineTextRider* rider);
     void SetShowTraitName(bool show) { _showTraitName = show; }
     void SetShowFactionName(bool show) { _showFactionName = show; }
     void SetShowCharacterName(bool show) { _showCharacterName = show; }

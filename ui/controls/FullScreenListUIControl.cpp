@@ -2,7 +2,7 @@
 
 #include "engine/GameObject.h"
 #include "engine/ui/RectTransform.h"
-#include "ui/screens/api/FullScreenItemContainer.h"
+#include "ui/controls/FullScreenItemContainer.h"
 
 #include <algorithm>
 #include <cmath>
@@ -39,7 +39,7 @@ void FullScreenListUIControl::OnListData(const Record& record, bool /*fromRegist
 
 void FullScreenListUIControl::SetUpRow(Engine::GameObject& row, int index, const Record& record)
 {
-    auto* container = row.GetComponent<Screens::FullScreenItemContainer>();
+    auto* container = row.GetComponent<Controls::FullScreenItemContainer>();
     if (container == nullptr)
         return;
     const Engine::RectTransform* content = Content();

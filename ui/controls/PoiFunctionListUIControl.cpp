@@ -1,7 +1,7 @@
 #include "ui/controls/PoiFunctionListUIControl.h"
 
 #include "engine/GameObject.h"
-#include "ui/screens/api/PoiFunctionListItemContainer.h"
+#include "ui/controls/PoiFunctionListItemContainer.h"
 
 namespace Ruvadi::UI::Controls
 {
@@ -19,7 +19,7 @@ void PoiFunctionListUIControl::OnListData(const Record& record, bool /*fromRegis
 
 void PoiFunctionListUIControl::SetUpRow(Engine::GameObject& row, int index, const Record& /*record*/)
 {
-    if (auto* container = row.GetComponent<Screens::PoiFunctionListItemContainer>())
+    if (auto* container = row.GetComponent<Controls::PoiFunctionListItemContainer>())
         container->Setup(index % 2 == 0);
 }
 

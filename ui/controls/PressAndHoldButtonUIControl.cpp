@@ -126,4 +126,9 @@ void PressAndHoldButtonUIControl::OnCleanup()
     _origOnFingerUp = nullptr;
 }
 
+void PressAndHoldButtonUIControl::SetHoldFillImage(Engine::Image* image)
+{
+    _holdFillImage = Engine::MakeWeakRef(image);
+}
+
 } // namespace Ruvadi::UI::Controls

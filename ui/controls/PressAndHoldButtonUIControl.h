@@ -22,7 +22,7 @@ class PressAndHoldButtonUIControl final : public BasicButtonUIControl
 {
 public:
     // Template settings.
-    void SetHoldFillImage(Engine::Image* image) { _holdFillImage = Engine::MakeWeakRef(image); }
+    void SetHoldFillImage(Engine::Image* image);
     void SetHoldDecay(float secondsPerSecond) { _holdDecay = secondsPerSecond; }
     [[nodiscard]] float InteractionDone() const { return _interactionDone; }
 

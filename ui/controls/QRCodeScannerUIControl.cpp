@@ -153,12 +153,12 @@ void QRCodeScannerUIControl::StartScan()
     auto qr = Core::Singleton<Boot::Services::IQRCodeManager>::GetShared(); // none: nothing can decode, nothing starts
     if (qr == nullptr)
     {
-        if (!_reportedNoDecoder)
+        if (!m_reportedNoDecoder)
             Log().Error("Id {0} cannot scan: no QR code manager", Id());
-        _reportedNoDecoder = true;
+        m_reportedNoDecoder = true;
         return;
     }
-    _reportedNoDecoder = false;
+    m_reportedNoDecoder = false;
     // The frame is copied with its own size (the camera reads as its current frame), whatever was asked for.
     Log().Trace("Id {0} Creating scan thread", Id());
     std::vector<Engine::Color32> pixels = _webCamTexture->GetPixels32();

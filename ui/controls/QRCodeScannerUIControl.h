@@ -73,7 +73,7 @@ private:
     Engine::WeakRef<Engine::RawImage> _scannedImage;
     Engine::WeakRef<Engine::RectTransform> _scannedImageRectTransform;
     std::unique_ptr<QRCodeScan> _currentScanThread;
-    bool _reportedNoDecoder = false; // the missing manager is logged once, not every frame
+    bool m_reportedNoDecoder = false; // the missing manager is logged once, not every frame
 };
 
 } // namespace Ruvadi::UI::Controls

@@ -56,9 +56,9 @@ void QRCodeUIControl::SetQRCodeImage(const std::string& textToEncode)
     Engine::Image* image = _qrCodeImage.Get();
     if (image == nullptr)
         return;
-    if (_codeSprite != nullptr && textToEncode == _encodedText)
+    if (m_codeSprite != nullptr && textToEncode == m_encodedText)
     {
-        image->SetSprite(_codeSprite.get());
+        image->SetSprite(m_codeSprite.get());
         return;
     }
     auto* qr = Core::Singleton<Boot::Services::IQRCodeManager>::Get(); // none: no code can be made, the image stays
@@ -77,19 +77,19 @@ void QRCodeUIControl::SetQRCodeImage(const std::string& textToEncode)
     std::shared_ptr<Engine::Sprite> sprite = Engine::Sprite::FromTexture(textToEncode, texture);
     image->SetSprite(sprite.get());
     // The code shown before goes now that nothing shows it.
-    _codeSprite = std::move(sprite);
-    _codeTexture = std::move(texture);
-    _encodedText = textToEncode;
+    m_codeSprite = std::move(sprite);
+    m_codeTexture = std::move(texture);
+    m_encodedText = textToEncode;
 }
 
 void QRCodeUIControl::OnCleanup()
 {
-    if (Engine::Image* image = _qrCodeImage.Get(); image != nullptr && _codeSprite != nullptr &&
-                                                    image->GetSprite() == _codeSprite.get())
+    if (Engine::Image* image = _qrCodeImage.Get();
+        image != nullptr && m_codeSprite != nullptr && image->GetSprite() == m_codeSprite.get())
         image->SetSprite(nullptr);
-    _codeSprite.reset();
-    _codeTexture.reset();
-    _encodedText.clear();
+    m_codeSprite.reset();
+    m_codeTexture.reset();
+    m_encodedText.clear();
 }
 
 } // namespace Ruvadi::UI::Controls

@@ -31,7 +31,7 @@ public:
 
     // The element's record (one shared object), null before the first.
     [[nodiscard]] const std::shared_ptr<Framework::QRCodeElementData>& Data() const { return _data; }
-    [[nodiscard]] const std::shared_ptr<Engine::Sprite>& CodeSprite() const { return _codeSprite; }
+    [[nodiscard]] const std::shared_ptr<Engine::Sprite>& CodeSprite() const { return m_codeSprite; }
 
 protected:
     [[nodiscard]] const Core::LogGroup& Log() const override;
@@ -47,9 +47,9 @@ private:
     std::shared_ptr<Framework::QRCodeElementData> _data;
     Engine::WeakRef<Engine::Image> _qrCodeImage;
     // The code shown and the text it holds.
-    std::shared_ptr<Engine::Texture2D> _codeTexture;
-    std::shared_ptr<Engine::Sprite> _codeSprite;
-    std::string _encodedText;
+    std::shared_ptr<Engine::Texture2D> m_codeTexture;
+    std::shared_ptr<Engine::Sprite> m_codeSprite;
+    std::string m_encodedText;
 };
 
 } // namespace Ruvadi::UI::Controls

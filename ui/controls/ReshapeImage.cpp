@@ -8,7 +8,7 @@ namespace Ruvadi::UI::Controls
 void ReshapeImage::OnPopulateMesh(Engine::VertexHelper& mesh)
 {
     Image::OnPopulateMesh(mesh);
-    ApplyVertexOffsets(mesh, _offsets);
+    ApplyVertexOffsets(mesh, m_offsets);
 }
 
 } // namespace Ruvadi::UI::Controls

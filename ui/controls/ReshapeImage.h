@@ -19,16 +19,16 @@ class ReshapeImage final : public Engine::Image
 public:
     void SetOffsets(std::vector<Engine::Vector3> offsets)
     {
-        _offsets = std::move(offsets);
+        m_offsets = std::move(offsets);
         SetVerticesDirty();
     }
-    [[nodiscard]] const std::vector<Engine::Vector3>& Offsets() const { return _offsets; }
+    [[nodiscard]] const std::vector<Engine::Vector3>& Offsets() const { return m_offsets; }
 
 protected:
     void OnPopulateMesh(Engine::VertexHelper& mesh) override;
 
 private:
-    std::vector<Engine::Vector3> _offsets;
+    std::vector<Engine::Vector3> m_offsets;
 };
 
 } // namespace Ruvadi::UI::Controls

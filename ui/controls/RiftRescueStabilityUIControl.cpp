@@ -30,11 +30,11 @@ void RiftRescueStabilityUIControl::OnElementData()
     if (fill == nullptr)
         return;
     // A newer stability wins: the fill moves from wherever the older tween left it.
-    if (_fillTween.IsActive())
-        _fillTween.Kill();
-    _fillTween = Engine::FillAmount(GetRuntime().Extension<Engine::RuntimeTweens>().Library(), *fill, record.Stability,
-                                    _tweenDuration)
-                     .SetEase(_ease);
+    if (m_fillTween.IsActive())
+        m_fillTween.Kill();
+    m_fillTween = Engine::FillAmount(GetRuntime().Extension<Engine::RuntimeTweens>().Library(), *fill, record.Stability,
+                                     _tweenDuration)
+                      .SetEase(_ease);
 }
 
 void RiftRescueStabilityUIControl::CreateStabilityDividers(std::int32_t missesUntilLoss)
@@ -47,7 +47,7 @@ void RiftRescueStabilityUIControl::CreateStabilityDividers(std::int32_t missesUn
         _dividersInit = true;
         return;
     }
-    const std::int32_t bound = std::max<std::int32_t>(0, _maxDividers);
+    const std::int32_t bound = std::max<std::int32_t>(0, m_maxDividers);
     std::int32_t count = missesUntilLoss;
     if (count > bound)
     {
@@ -62,6 +62,11 @@ void RiftRescueStabilityUIControl::CreateStabilityDividers(std::int32_t missesUn
         divider.GetTransform().SetRotation(Engine::Quaternion::Euler({0.0f, 0.0f, static_cast<float>(i) * step}));
     }
     _dividersInit = true;
+}
+
+void RiftRescueStabilityUIControl::SetDividerParent(Engine::RectTransform* parent)
+{
+    _dividerParent = Engine::MakeWeakRef(parent);
 }
 
 } // namespace Ruvadi::UI::Controls

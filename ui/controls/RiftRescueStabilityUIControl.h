@@ -39,12 +39,12 @@ public:
 
     void SetDividerPrefab(std::shared_ptr<const Engine::ObjectTemplate> prefab) { _dividerPrefab = std::move(prefab); }
     // Borrowed: the divider parent and the fill image live on the gauge's own object tree.
-    void SetDividerParent(Engine::RectTransform* parent) { _dividerParent = Engine::MakeWeakRef(parent); }
+    void SetDividerParent(Engine::RectTransform* parent);
     void SetFillImage(Engine::Image* image) { _fillImage = Engine::MakeWeakRef(image); }
     void SetTweenDuration(float seconds) { _tweenDuration = seconds; }
     void SetEase(Engine::Ease ease) { _ease = ease; }
     // The most dividers a record may ask for; a record above it gets this many.
-    void SetMaxDividers(std::int32_t count) { _maxDividers = count; }
+    void SetMaxDividers(std::int32_t count) { m_maxDividers = count; }
 
     [[nodiscard]] bool DividersInit() const { return _dividersInit; }
 
@@ -70,9 +70,9 @@ private:
     Engine::WeakRef<Engine::Image> _fillImage;
     float _tweenDuration = 0.25f;
     Engine::Ease _ease = Engine::Ease::OutQuad;
-    std::int32_t _maxDividers = kDefaultMaxDividers;
+    std::int32_t m_maxDividers = kDefaultMaxDividers;
     bool _dividersInit = false;
-    Engine::TweenHandle _fillTween;
+    Engine::TweenHandle m_fillTween;
 };
 
 } // namespace Ruvadi::UI::Controls

@@ -74,7 +74,7 @@ void ScrollingListUIControl::SetCamera(Engine::Camera* camera)
 
 void ScrollingListUIControl::SetSnapTarget(Engine::Transform* target)
 {
-    _snapTargetObject = target != nullptr ? Engine::ObjectRef(&target->Owner()) : Engine::ObjectRef();
+    m_snapTargetObject = target != nullptr ? Engine::ObjectRef(&target->Owner()) : Engine::ObjectRef();
 }
 
 std::vector<Engine::GameObject*> ScrollingListUIControl::RowObjects() const
@@ -168,7 +168,7 @@ void ScrollingListUIControl::Start()
     }
     if (_mode == Mode::SNAP && camera != nullptr)
     {
-        if (Engine::GameObject* target = _snapTargetObject.Get())
+        if (Engine::GameObject* target = m_snapTargetObject.Get())
         {
             const Engine::Vector3 local =
                 ToLocalPoint(camera->Owner().GetTransform(), target->GetTransform().Position());

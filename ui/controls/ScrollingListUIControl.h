@@ -173,7 +173,7 @@ private:
     int _windowSize = 0;
     Engine::WeakRef<Boot::Services::PoolObject> _poolObjectPrefab;
     Engine::WeakRef<Engine::Camera> _camera;
-    Engine::ObjectRef _snapTargetObject;
+    Engine::ObjectRef m_snapTargetObject;
     float _snapThreshold = 1.0f;
     float _snappingSpeed = 0.0f;
     bool _allowEventBubbling = false;

@@ -4,8 +4,8 @@
 #include "core/LogGroup.h"
 #include "core/Singleton.h"
 #include "engine/GameObject.h"
+#include "ui/framework/api/IPopupManager.h"
 #include "ui/framework/api/IUIElementInteractable.h"
-#include "ui/screens/api/IPopupManager.h"
 
 #include <cmath>
 #include <utility>
@@ -178,7 +178,7 @@ void SliderUIControl::ShowDisableMessage() const
 {
     if (_disableMessage.empty())
         return;
-    Core::Singleton<Screens::IPopupManager>::Require().ShowGenericMessagePopup(_disableMessage, "");
+    Core::Singleton<Framework::IPopupManager>::Require().ShowGenericMessagePopup(_disableMessage, "");
 }
 
 void SliderUIControl::OverrideSetEnabled(bool shouldOverride, bool enable, bool /*addGrayscale*/,

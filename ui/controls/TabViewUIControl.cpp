@@ -69,4 +69,9 @@ void TabViewUIControl::StopListening()
     m_listener = 0;
 }
 
+TabView* TabViewUIControl::GetTabView() const
+{
+    return _tabView.Get();
+}
+
 } // namespace Ruvadi::UI::Controls

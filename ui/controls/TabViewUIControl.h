@@ -25,7 +25,7 @@ public:
     static constexpr const char* kLogGroup = "ui.tab_view_ui_control";
 
     void SetTabView(TabView* tabView);
-    [[nodiscard]] TabView* GetTabView() const { return _tabView.Get(); }
+    [[nodiscard]] TabView* GetTabView() const;
 
     // Reports the page the view moved to to the element.
     void OnTabSelected(int index);

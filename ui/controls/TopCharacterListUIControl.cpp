@@ -3,9 +3,9 @@
 #include "core/StaticCh.h"
 #include "engine/GameObject.h"
 #include "engine/WeakRef.h"
+#include "ui/controls/TopCharacterContainer.h"
 #include "ui/framework/api/EvtSelectIndex.h"
 #include "ui/framework/api/IUIControl.h"
-#include "ui/screens/api/TopCharacterContainer.h"
 
 #include <algorithm>
 #include <string>
@@ -45,7 +45,7 @@ int TopCharacterListUIControl::RowsToBuild(const Record& record) const
 
 void TopCharacterListUIControl::PrepareRow(Engine::GameObject& row, int index, const Record& record)
 {
-    if (auto* container = row.GetComponent<Screens::TopCharacterContainer>())
+    if (auto* container = row.GetComponent<Controls::TopCharacterContainer>())
         container->Register(index, record._count == index + 1);
 }
 

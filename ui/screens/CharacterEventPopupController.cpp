@@ -43,7 +43,7 @@ namespace
 namespace Elements = Framework;
 namespace Messages = Protos::Inventory::Messages;
 using Protos::Inventory::ClientMessageProto;
-using PopupType = IPopupManager::PopupType;
+using PopupType = Framework::IPopupManager::PopupType;
 
 const Core::LogGroup& Log()
 {
@@ -101,7 +101,7 @@ const State::IMessageManager::Kind* KindOf(PopupType type)
 
 void RecallPopupSequence()
 {
-    Core::Singleton<IPopupManager>::Require().RecallPopups();
+    Core::Singleton<Framework::IPopupManager>::Require().RecallPopups();
 }
 
 void UpdateBadges(const char* feature)
@@ -256,7 +256,7 @@ void CharacterEventPopupController::OnStartPopup(PopupType type)
     // Busy from the start until the close phase is over: a second popup would take over the first one's screen.
     if (m_screenVisible || m_current)
         return;
-    const auto* popups = Core::Singleton<IPopupManager>::Get(); // Get: the sender may be a test or a sample
+    const auto* popups = Core::Singleton<Framework::IPopupManager>::Get(); // Get: the sender may be a test or a sample
     const auto messageId = popups != nullptr ? popups->CurrMessageId() : std::nullopt;
     if (!messageId || messageId->empty())
         return;
@@ -498,11 +498,11 @@ void CharacterEventPopupController::BeginClosePhase()
         box.Reward = *rewards;
         Core::StaticCh<Elements::EvtCacheSimpleReward>::Send(
             Elements::EvtCacheSimpleReward(Protos::Rpc::SuccessLevel::SUCCESSLEVEL_STANDARD, std::move(box), true));
-        IPopupManager& popups = Core::Singleton<IPopupManager>::Require();
+        Framework::IPopupManager& popups = Core::Singleton<Framework::IPopupManager>::Require();
         // Set first: the overview may end the sequence within the call.
         m_recallOnRewardsCollected = true;
         popups.StartRewardSequence(Framework::RewardDisplayType::SIMPLE);
-        if (popups.GetPopupState() != PopupState::REWARD && popups.GetPopupState() != PopupState::HEROIC_REWARD)
+        if (!popups.RewardSequenceOpen())
             m_recallOnRewardsCollected = false; // refused, or already over: recall as without rewards
     }
     m_rewards.reset();

@@ -17,10 +17,10 @@
 #include "core/ChList.h"
 #include "core/RepeatCall.h"
 #include "protocol/gamerpc/RewardSystemRpc.msg.h"
+#include "ui/framework/api/IPopupManager.h"
 #include "ui/framework/controllers/BaseController.h"
 #include "ui/framework/manager/ControllerRegistrar.h"
 #include "ui/screens/CharacterEventData.h"
-#include "ui/screens/api/IPopupManager.h"
 
 #include <memory>
 #include <optional>
@@ -131,7 +131,7 @@ public:
     [[nodiscard]] Framework::ButtonElement& Close() const { return *m_close; }
 
 private:
-    using PopupType = IPopupManager::PopupType;
+    using PopupType = Framework::IPopupManager::PopupType;
 
     void OnStartPopup(PopupType type);
     void Begin(CharacterEventData event, std::string popupKind, std::string messageId, std::optional<PopupType> type);

@@ -35,11 +35,11 @@ CharacterSkillSubController::CharacterSkillSubController(std::string id, const s
                                                          Protos::Common::CharacterSkillType skillType,
                                                          std::string_view characterId)
     : BaseSubController(std::move(id)),
-      _skillNameText(Framework::MakeElement<Framework::TextElement>(ElementId("skill_name_text"), parentControllerId)),
-      _skillLevelText(
+      m_skillNameText(Framework::MakeElement<Framework::TextElement>(ElementId("skill_name_text"), parentControllerId)),
+      m_skillLevelText(
           Framework::MakeElement<Framework::TextElement>(ElementId("skill_level_text"), parentControllerId)),
-      _skillIcon(Framework::MakeElement<Framework::ImageElement>(ElementId("skill_icon_image"), parentControllerId,
-                                                                 std::string(), 1.0F))
+      m_skillIcon(Framework::MakeElement<Framework::ImageElement>(ElementId("skill_icon_image"), parentControllerId,
+                                                                  std::string(), 1.0F))
 {
     // Rows are built from hero records and list binders: a skill this client cannot name (a newer one from the
     // wire) must not show another skill's icon or a half-filled row.
@@ -50,12 +50,12 @@ CharacterSkillSubController::CharacterSkillSubController(std::string id, const s
                     Protocol::EnumNameOrNumber(skillType));
         return;
     }
-    _skillIcon->SetImagePath(Framework::UIAssetLoadHelper::GetSkillIconId(skillName), {});
+    m_skillIcon->SetImagePath(Framework::UIAssetLoadHelper::GetSkillIconId(skillName), {});
     // No text: the configured key stays and only takes the new token.
-    _skillNameText->SetText(std::string(), OneToken(Framework::TokenTypeEnum::Target, std::string(skillName)));
+    m_skillNameText->SetText(std::string(), OneToken(Framework::TokenTypeEnum::Target, std::string(skillName)));
     const int power = Core::Singleton<State::IRosterManager>::Require().GetSkillPowerForCharacter(
         characterId, skillSetType, skillType);
-    _skillLevelText->SetText(std::string(), OneToken(Framework::TokenTypeEnum::Number, std::to_string(power)));
+    m_skillLevelText->SetText(std::string(), OneToken(Framework::TokenTypeEnum::Number, std::to_string(power)));
 }
 
 } // namespace Ruvadi::UI::Screens

@@ -29,14 +29,14 @@ public:
                                 std::string_view characterId);
     void Dispose() override {}
 
-    [[nodiscard]] Framework::TextElement& NameText() const { return *_skillNameText; }
-    [[nodiscard]] Framework::TextElement& LevelText() const { return *_skillLevelText; }
-    [[nodiscard]] Framework::ImageElement& Icon() const { return *_skillIcon; }
+    [[nodiscard]] Framework::TextElement& NameText() const { return *m_skillNameText; }
+    [[nodiscard]] Framework::TextElement& LevelText() const { return *m_skillLevelText; }
+    [[nodiscard]] Framework::ImageElement& Icon() const { return *m_skillIcon; }
 
 private:
-    std::shared_ptr<Framework::TextElement> _skillNameText;
-    std::shared_ptr<Framework::TextElement> _skillLevelText;
-    std::shared_ptr<Framework::ImageElement> _skillIcon;
+    std::shared_ptr<Framework::TextElement> m_skillNameText;
+    std::shared_ptr<Framework::TextElement> m_skillLevelText;
+    std::shared_ptr<Framework::ImageElement> m_skillIcon;
 };
 
 } // namespace Ruvadi::UI::Screens

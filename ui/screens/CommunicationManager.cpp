@@ -1,7 +1,7 @@
 #include "ui/screens/CommunicationManager.h"
 
 #include "core/Singleton.h"
-#include "ui/screens/api/IPopupManager.h"
+#include "ui/framework/api/IPopupManager.h"
 #include "ui/screens/api/IToastManager.h"
 
 #include <memory>
@@ -14,7 +14,7 @@ void CommunicationManager::Create()
     Core::Singleton<ICommunicationManager>::Set(std::make_shared<CommunicationManager>());
 }
 
-int CommunicationManager::DisplayContent(IPopupManager& popups, IToastManager& toasts)
+int CommunicationManager::DisplayContent(Framework::IPopupManager& popups, IToastManager& toasts)
 {
     if (popups.HasContentToDisplay())
     {
@@ -28,7 +28,8 @@ int CommunicationManager::DisplayContent(IPopupManager& popups, IToastManager& t
 
 int CommunicationManager::DisplayContent()
 {
-    return DisplayContent(Core::Singleton<IPopupManager>::Require(), Core::Singleton<IToastManager>::Require());
+    return DisplayContent(Core::Singleton<Framework::IPopupManager>::Require(),
+                          Core::Singleton<IToastManager>::Require());
 }
 
 } // namespace Ruvadi::UI::Screens

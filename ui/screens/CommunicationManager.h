@@ -8,10 +8,14 @@
 
 #include "ui/screens/api/ICommunicationManager.h"
 
+namespace Ruvadi::UI::Framework
+{
+class IPopupManager;
+}
+
 namespace Ruvadi::UI::Screens
 {
 
-class IPopupManager;
 class IToastManager;
 
 class CommunicationManager final : public ICommunicationManager
@@ -22,7 +26,7 @@ public:
 
     // kPopups when the popup manager has content (the sequence is started), else kToast when the toast manager
     // showed one, else kNothing.
-    static int DisplayContent(IPopupManager& popups, IToastManager& toasts);
+    static int DisplayContent(Framework::IPopupManager& popups, IToastManager& toasts);
 
     [[nodiscard]] int DisplayContent() override;
 };

@@ -38,7 +38,7 @@ void FullScreenItemContainerView::Setup(float size, float scaleFactor, bool show
     (void)row->SetSizeWithCurrentAnchors(Engine::RectAxis::Vertical, size);
     _portraitTransform->Owner().GetTransform().LocalScale = {scaleFactor, scaleFactor, scaleFactor};
 
-    if (_bandTemplate == nullptr || _bandContainer == nullptr)
+    if (m_bandTemplate == nullptr || _bandContainer == nullptr)
         return;
     auto& runtime = GetRuntime();
     auto& random = runtime.Extension<Engine::RandomSource>();
@@ -51,7 +51,7 @@ void FullScreenItemContainerView::Setup(float size, float scaleFactor, bool show
         const float sy = random.Range(_minBandFactor, sx / 2.0F);
         const float x = random.Range(-halfWidth, halfWidth);
         const float y = random.Range(-halfHeight, halfHeight);
-        auto& band = _bandTemplate->Instantiate(runtime, _bandContainer);
+        auto& band = m_bandTemplate->Instantiate(runtime, _bandContainer);
         auto& transform = band.GetTransform();
         transform.LocalPosition = {x, y, 0.0F};
         transform.LocalScale = {sx, sy, 1.0F};

@@ -4,7 +4,7 @@
 // and place drawn from the runtime's random source (seeded in tests). The fields are authored on the row's
 // template. Main thread only.
 
-#include "ui/screens/api/FullScreenItemContainer.h"
+#include "ui/controls/FullScreenItemContainer.h"
 
 #include <memory>
 
@@ -20,7 +20,7 @@ class Transform;
 namespace Ruvadi::UI::Screens
 {
 
-class FullScreenItemContainerView final : public FullScreenItemContainer
+class FullScreenItemContainerView final : public Controls::FullScreenItemContainer
 {
 public:
     // Nothing happens without a portrait or on an object whose transform is no UI rect.
@@ -29,7 +29,7 @@ public:
     Engine::Image* _background = nullptr;
     Engine::RectTransform* _portraitTransform = nullptr;
     Engine::Text* _nameText = nullptr;
-    std::shared_ptr<const Engine::ObjectTemplate> _bandTemplate;
+    std::shared_ptr<const Engine::ObjectTemplate> m_bandTemplate;
     float _minBandFactor = 0.2F;
     float _maxBandFactor = 2.0F;
     int _maxBandAmount = 3;

@@ -36,7 +36,7 @@ GearStatsPopupController::GearStatsPopupController(std::string id, std::string p
     for (std::size_t i = 0; i < MAX_STAT_PER_GEAR; ++i)
     {
         const std::string n = std::to_string(i + 1);
-        auto& row = _rows[i];
+        auto& row = m_rows[i];
         row.ParentRect = F::MakeElement<F::RectElement>(ElementId("stat_" + n + "_rect"), _parentControllerId, true);
         row.StatName = F::MakeElement<F::TextElement>(ElementId("stat_" + n + "_name"), _parentControllerId);
         row.FromText = F::MakeElement<F::TextElement>(ElementId("stat_" + n + "_from"), _parentControllerId);
@@ -71,7 +71,7 @@ void GearStatsPopupController::SetGearPopupData(const std::string& gearId)
             Log().Error("The gear {0} more than 3 maximum stats", gearId);
             break;
         }
-        SetStatDetails(_rows[row], attribute);
+        SetStatDetails(m_rows[row], attribute);
         ++row;
     }
 }
@@ -138,7 +138,7 @@ void GearStatsPopupController::DismissPopup()
 
 void GearStatsPopupController::HideAllStats()
 {
-    for (const auto& row : _rows)
+    for (const auto& row : m_rows)
         row.ParentRect->SetActive(false, false);
 }
 

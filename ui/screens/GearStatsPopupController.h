@@ -66,7 +66,7 @@ public:
     [[nodiscard]] Framework::ImageElement& GearImage() const { return *_gearImage; }
     [[nodiscard]] Framework::ButtonElement& DismissButton() const { return *_gearStatsDismissButton; }
     // Row n (0 to 2).
-    [[nodiscard]] const StatTextGroup& Row(std::size_t n) const { return _rows.at(n); }
+    [[nodiscard]] const StatTextGroup& Row(std::size_t n) const { return m_rows.at(n); }
     [[nodiscard]] bool HasDismissAction() const { return static_cast<bool>(_onDismissPopup); }
 
     [[nodiscard]] static const Core::LogGroup& Log();
@@ -77,7 +77,7 @@ private:
     std::shared_ptr<Framework::RectElement> _gearStatsPopupRect;
     std::shared_ptr<Framework::ImageElement> _gearImage;
     std::shared_ptr<Framework::ButtonElement> _gearStatsDismissButton;
-    std::array<StatTextGroup, MAX_STAT_PER_GEAR> _rows;
+    std::array<StatTextGroup, MAX_STAT_PER_GEAR> m_rows;
     std::function<void()> _onDismissPopup;
 };
 

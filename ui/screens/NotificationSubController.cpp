@@ -21,11 +21,11 @@ NotificationSubController::NotificationSubController(std::string id, std::string
     _button = Framework::MakeElement<Framework::ButtonElement>(ElementId("button"), _controllerId, std::string(),
                                                                std::string(), std::function<void()>{},
                                                                Framework::TextReferenceList());
-    _levelUpImage = image("levelUp_img");
-    _playerImage = image("player_img");
-    _unlockImage = image("unlock_img");
-    _counterContainer = image("counter_container");
-    _counterText = Framework::MakeElement<Framework::TextElement>(ElementId("counter_text"), _controllerId);
+    m_levelUpImage = image("levelUp_img");
+    m_playerImage = image("player_img");
+    m_unlockImage = image("unlock_img");
+    m_counterContainer = image("counter_container");
+    m_counterText = Framework::MakeElement<Framework::TextElement>(ElementId("counter_text"), _controllerId);
     _mainRect = Framework::MakeElement<Framework::RectElement>(ElementId("main_rect"), _controllerId, true);
     _button->SetButtonEventOnClick(
         [action = _pressedAction, type = _messageType]
@@ -38,21 +38,21 @@ NotificationSubController::NotificationSubController(std::string id, std::string
 
 void NotificationSubController::SetMode()
 {
-    _playerImage->SetActive(false);
-    _levelUpImage->SetActive(false);
-    _unlockImage->SetActive(false);
+    m_playerImage->SetActive(false);
+    m_levelUpImage->SetActive(false);
+    m_unlockImage->SetActive(false);
     if (_messageCount < 1)
         return;
     switch (_messageType)
     {
     case MessageType::PlayerLevelUp:
-        _playerImage->SetActive(true);
+        m_playerImage->SetActive(true);
         return; // the player's own level-up is one event: it has no counter
     case MessageType::CharacterLevelUp:
-        _levelUpImage->SetActive(true);
+        m_levelUpImage->SetActive(true);
         break;
     case MessageType::CharacterUnlock:
-        _unlockImage->SetActive(true);
+        m_unlockImage->SetActive(true);
         break;
     default:
         break;
@@ -67,10 +67,10 @@ void NotificationSubController::SetCount()
         _mainRect->SetActive(false, false);
         return;
     }
-    _counterText->SetText(std::to_string(_messageCount), Framework::TextReferenceList());
+    m_counterText->SetText(std::to_string(_messageCount), Framework::TextReferenceList());
     const bool several = _messageCount != 1;
-    _counterContainer->SetActive(several);
-    _counterText->SetActive(several);
+    m_counterContainer->SetActive(several);
+    m_counterText->SetActive(several);
 }
 
 void NotificationSubController::PressedAction()

@@ -38,11 +38,11 @@ public:
     [[nodiscard]] MessageType Type() const { return _messageType; }
     [[nodiscard]] int Count() const { return _messageCount; }
     [[nodiscard]] Framework::ButtonElement& Button() const { return *_button; }
-    [[nodiscard]] Framework::ImageElement& LevelUpImage() const { return *_levelUpImage; }
-    [[nodiscard]] Framework::ImageElement& PlayerImage() const { return *_playerImage; }
-    [[nodiscard]] Framework::ImageElement& UnlockImage() const { return *_unlockImage; }
-    [[nodiscard]] Framework::ImageElement& CounterContainer() const { return *_counterContainer; }
-    [[nodiscard]] Framework::TextElement& CounterText() const { return *_counterText; }
+    [[nodiscard]] Framework::ImageElement& LevelUpImage() const { return *m_levelUpImage; }
+    [[nodiscard]] Framework::ImageElement& PlayerImage() const { return *m_playerImage; }
+    [[nodiscard]] Framework::ImageElement& UnlockImage() const { return *m_unlockImage; }
+    [[nodiscard]] Framework::ImageElement& CounterContainer() const { return *m_counterContainer; }
+    [[nodiscard]] Framework::TextElement& CounterText() const { return *m_counterText; }
     [[nodiscard]] Framework::RectElement& MainRect() const { return *_mainRect; }
 
 private:
@@ -51,11 +51,11 @@ private:
     int _messageCount;
     std::function<void(MessageType)> _pressedAction;
     std::shared_ptr<Framework::ButtonElement> _button;
-    std::shared_ptr<Framework::ImageElement> _levelUpImage;
-    std::shared_ptr<Framework::ImageElement> _playerImage;
-    std::shared_ptr<Framework::ImageElement> _unlockImage;
-    std::shared_ptr<Framework::ImageElement> _counterContainer;
-    std::shared_ptr<Framework::TextElement> _counterText;
+    std::shared_ptr<Framework::ImageElement> m_levelUpImage;
+    std::shared_ptr<Framework::ImageElement> m_playerImage;
+    std::shared_ptr<Framework::ImageElement> m_unlockImage;
+    std::shared_ptr<Framework::ImageElement> m_counterContainer;
+    std::shared_ptr<Framework::TextElement> m_counterText;
     std::shared_ptr<Framework::RectElement> _mainRect;
 };
 

@@ -4,7 +4,7 @@
 // below the row, so that every copy of the template finds its own. The list control calls Setup on each row it
 // builds. Main thread only.
 
-#include "ui/screens/api/PoiFunctionListItemContainer.h"
+#include "ui/controls/PoiFunctionListItemContainer.h"
 
 #include <memory>
 #include <string>
@@ -17,7 +17,7 @@ class Transform;
 namespace Ruvadi::UI::Screens
 {
 
-class PoiFunctionListRow final : public PoiFunctionListItemContainer
+class PoiFunctionListRow final : public Controls::PoiFunctionListItemContainer
 {
 public:
     // Paths below the row ("Icon", "Markers/LeftLabel"); an empty path is an unset reference.

@@ -35,7 +35,7 @@ namespace
 {
 
 namespace Messages = Protos::Inventory::Messages;
-using PopupType = IPopupManager::PopupType;
+using PopupType = Framework::IPopupManager::PopupType;
 
 const Core::LogGroup& Log()
 {
@@ -93,7 +93,7 @@ void PopupManager::Create()
 {
     auto manager = std::make_shared<PopupManager>();
     Log().Trace("Popup Manager created");
-    Core::Singleton<IPopupManager>::Set(std::move(manager));
+    Core::Singleton<Framework::IPopupManager>::Set(std::move(manager));
 }
 
 Core::RepeatCall PopupManager::Startup(float /*deltaTime*/)
@@ -114,13 +114,14 @@ Core::RepeatCall PopupManager::Shutdown(float /*deltaTime*/)
 void PopupManager::Dispose()
 {
     m_backKey.Dispose();
-    m_popupState = PopupState::IDLE;
+    m_popupState = Framework::PopupState::IDLE;
     m_currentPopupType = PopupType::None;
+    m_rewardSequenceOpen = false;
     m_cameraHelpers.clear();
     m_currMessageId.reset();
 }
 
-void PopupManager::SetPopupState(PopupState state)
+void PopupManager::SetPopupState(Framework::PopupState state)
 {
     m_popupState = state;
     ++m_stateChanges;
@@ -132,9 +133,9 @@ void PopupManager::SetPopupState(PopupState state)
 
 void PopupManager::StartPopupSequence()
 {
-    if (m_popupState == PopupState::CHECKING || m_popupState == PopupState::POPUP)
+    if (m_popupState == Framework::PopupState::CHECKING || m_popupState == Framework::PopupState::POPUP)
         return;
-    SetPopupState(PopupState::CHECKING);
+    SetPopupState(Framework::PopupState::CHECKING);
     const std::uint64_t scan = m_stateChanges;
 
     // The scan cycles through the order once from the current kind, so a kind just shown is looked at again before
@@ -163,12 +164,12 @@ void PopupManager::StartPopupSequence()
     HideTutorialUI(false);
     Core::StaticCh<Framework::EvtPopupsComplete>::Send(Framework::EvtPopupsComplete{});
     if (m_stateChanges == scan) // a listener of the completion may already have started something else
-        SetPopupState(PopupState::IDLE);
+        SetPopupState(Framework::PopupState::IDLE);
 }
 
 bool PopupManager::TryType(PopupType type)
 {
-    if (m_popupState != PopupState::CHECKING)
+    if (m_popupState != Framework::PopupState::CHECKING)
         return false;
     std::vector<std::string> queue;
     if (const auto* kind = KindOf(type))
@@ -184,20 +185,20 @@ bool PopupManager::TryType(PopupType type)
     Core::StaticCh<Framework::EvtStartPopup>::Send(Framework::EvtStartPopup{.PopupType = type, .EnablePanel = false});
     // A popup that closed within the start (its screen recalled at once) has already moved the sequence on.
     if (m_stateChanges == before)
-        SetPopupState(PopupState::POPUP);
+        SetPopupState(Framework::PopupState::POPUP);
     return true;
 }
 
 void PopupManager::RecallPopups()
 {
     m_currMessageId.reset();
-    SetPopupState(PopupState::IDLE);
+    SetPopupState(Framework::PopupState::IDLE);
     StartPopupSequence();
 }
 
 bool PopupManager::HasContentToDisplay() const
 {
-    if (m_popupState != PopupState::IDLE)
+    if (m_popupState != Framework::PopupState::IDLE)
         return false;
     const auto* messages = Core::Singleton<State::IMessageManager>::Get(); // Get: none, nothing to display
     if (messages == nullptr)
@@ -219,10 +220,11 @@ void PopupManager::StartRewardSequence(Framework::RewardDisplayType displayType)
         Log().Error("Unsupported reward type {0}. Please check to make sure PopupManager knows about the passed in "
                     "reward type.",
                     value);
-        SetPopupState(PopupState::IDLE);
+        SetPopupState(Framework::PopupState::IDLE);
         return;
     }
-    SetPopupState(PopupState::REWARD);
+    m_rewardSequenceOpen = true;
+    SetPopupState(Framework::PopupState::REWARD);
     HideTutorialUI(true);
     Core::StaticCh<Framework::EvtDisplayRewards>::Send(Framework::EvtDisplayRewards{.RewardDisplayType = displayType});
 }
@@ -232,13 +234,19 @@ void PopupManager::FinishRewardSequence()
     // The scaled and heroic rewards show on two screens at once, and each one's close finishes the sequence: the
     // second finds it over (the popups that the collected rewards start may run by then) and must neither end them
     // nor tell the waiting features the rewards were collected a second time.
-    if (m_popupState != PopupState::REWARD && m_popupState != PopupState::HEROIC_REWARD)
+    if (!m_rewardSequenceOpen)
     {
         Log().Trace("no reward sequence runs: nothing to finish");
         return;
     }
-    SetPopupState(PopupState::IDLE);
-    HideTutorialUI(false);
+    m_rewardSequenceOpen = false;
+    // A popup that was showing when the rewards came may have closed under the reward screen and gone on with the
+    // popup sequence: those popups run on, and the features waiting for the rewards still hear of them.
+    if (m_popupState == Framework::PopupState::REWARD || m_popupState == Framework::PopupState::HEROIC_REWARD)
+    {
+        SetPopupState(Framework::PopupState::IDLE);
+        HideTutorialUI(false);
+    }
     Core::StaticCh<Framework::EvtRewardsCollected>::Send(Framework::EvtRewardsCollected{});
 }
 
@@ -246,16 +254,16 @@ void PopupManager::OnBackPressed()
 {
     switch (m_popupState)
     {
-    case PopupState::IDLE:
+    case Framework::PopupState::IDLE:
         return; // the screens' own back keys
-    case PopupState::REWARD:
-    case PopupState::HEROIC_REWARD:
+    case Framework::PopupState::REWARD:
+    case Framework::PopupState::HEROIC_REWARD:
         FinishRewardSequence();
         return;
-    case PopupState::CHECKING:
-    case PopupState::POPUP:
+    case Framework::PopupState::CHECKING:
+    case Framework::PopupState::POPUP:
         // No reward sequence runs, so nothing was collected; the popup screen closes on its own back key.
-        SetPopupState(PopupState::IDLE);
+        SetPopupState(Framework::PopupState::IDLE);
         HideTutorialUI(false);
         return;
     }
@@ -263,7 +271,7 @@ void PopupManager::OnBackPressed()
 
 bool PopupManager::RefuseOneOff(const char* warning) const
 {
-    if (m_popupState == PopupState::IDLE)
+    if (m_popupState == Framework::PopupState::IDLE)
         return false;
     Log().Warning("{0}", warning);
     return true;
@@ -273,7 +281,7 @@ void PopupManager::ShowGenericMessagePopup(const std::string& message, const std
 {
     if (RefuseOneOff("Could not show Generic Player Message because another popup is already running."))
         return;
-    SetPopupState(PopupState::POPUP);
+    SetPopupState(Framework::PopupState::POPUP);
     Core::StaticCh<Framework::EvtShowGenericPlayerMessage>::Send(
         Framework::EvtShowGenericPlayerMessage{.Message = message, .IconPath = iconPath});
 }
@@ -283,7 +291,7 @@ void PopupManager::ShowNewsPopup(std::shared_ptr<const Plexo::Newsfeed::NewsArti
 {
     if (RefuseOneOff("Could not show News Popup because another popup is already running."))
         return;
-    SetPopupState(PopupState::POPUP);
+    SetPopupState(Framework::PopupState::POPUP);
     Core::StaticCh<Framework::EvtShowNewsPopup>::Send(Framework::EvtShowNewsPopup{
         .Article = std::move(article), .OnOpenFull = std::move(onOpenFull), .IsOnLaunch = isOnLaunch});
 }
@@ -292,7 +300,7 @@ void PopupManager::ShowSelectedItemPopup(const std::string& itemId)
 {
     if (RefuseOneOff("Could not show Selected Item Popup because another popup is already running."))
         return;
-    SetPopupState(PopupState::POPUP);
+    SetPopupState(Framework::PopupState::POPUP);
     Core::StaticCh<Framework::EvtShowSelectedItem>::Send(Framework::EvtShowSelectedItem{.ItemId = itemId});
 }
 

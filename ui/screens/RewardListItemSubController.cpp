@@ -4,13 +4,13 @@
 #include "core/Singleton.h"
 #include "engine/tween/Animator.h"
 #include "ui/framework/UILocsHelpers.h"
+#include "ui/framework/api/IPopupManager.h"
 #include "ui/framework/elements/AnimatorElement.h"
 #include "ui/framework/elements/ButtonElement.h"
 #include "ui/framework/elements/ImageElement.h"
 #include "ui/framework/elements/RectElement.h"
 #include "ui/framework/elements/TextElement.h"
 #include "ui/screens/PopupUtils.h"
-#include "ui/screens/api/IPopupManager.h"
 
 #include <cstdint>
 #include <vector>
@@ -99,7 +99,7 @@ void RewardListItemSubController::OnButtonPressed()
 {
     if (!_vaultItem || _vaultItem->TypeCase() != Kind::PlayerVaultItem)
         return;
-    Core::Singleton<IPopupManager>::Require().ShowSelectedItemPopup(_vaultItem->PlayerVaultItem().RefViId);
+    Core::Singleton<Framework::IPopupManager>::Require().ShowSelectedItemPopup(_vaultItem->PlayerVaultItem().RefViId);
 }
 
 void RewardListItemSubController::Dispose()

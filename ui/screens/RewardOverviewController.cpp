@@ -14,12 +14,12 @@
 #include "ui/framework/api/EvtCacheSimpleReward.h"
 #include "ui/framework/api/EvtDisplayRewards.h"
 #include "ui/framework/api/EvtMiniGameStarsUpdate.h"
+#include "ui/framework/api/IPopupManager.h"
+#include "ui/framework/api/PopupState.h"
 #include "ui/framework/elements/AnimatorElement.h"
 #include "ui/framework/elements/ButtonElement.h"
 #include "ui/framework/elements/RectElement.h"
 #include "ui/framework/elements/TextElement.h"
-#include "ui/screens/api/IPopupManager.h"
-#include "ui/screens/api/PopupState.h"
 
 #include <string>
 
@@ -123,7 +123,7 @@ F::FieldElementList RewardOverviewController::FieldElements() const
 
 std::optional<F::RewardDisplayType> RewardOverviewController::ShownDisplayType() const
 {
-    return _rewardsActive ? _shownDisplayType : std::nullopt;
+    return _rewardsActive ? m_shownDisplayType : std::nullopt;
 }
 
 std::size_t RewardOverviewController::ShownRowCount() const
@@ -198,7 +198,7 @@ void RewardOverviewController::OnRewardDisplay(const F::EvtDisplayRewards& evt)
     }
 
     _rewardsActive = true;
-    _shownDisplayType = evt.RewardDisplayType;
+    m_shownDisplayType = evt.RewardDisplayType;
     _inputBlocker->SetActive(true, true);
     _rewardAnimator->SetBool(_animatorVisibilityHash, true);
     SetupBeacon(sorted);
@@ -271,11 +271,11 @@ void RewardOverviewController::ExitRewards()
 
 void RewardOverviewController::FinishSequence()
 {
-    IPopupManager& popups = Core::Singleton<IPopupManager>::Require();
+    Framework::IPopupManager& popups = Core::Singleton<Framework::IPopupManager>::Require();
     // The popup manager's own back key may have ended the sequence already; a second end would report the rewards
-    // collected twice and could set IDLE under whatever popup came next.
-    const PopupState state = popups.GetPopupState();
-    if (state != PopupState::REWARD && state != PopupState::HEROIC_REWARD)
+    // collected twice and could set IDLE under whatever popup came next. The state is no guide: a popup that closed
+    // under the overview has moved it on while the sequence is still open.
+    if (!popups.RewardSequenceOpen())
         return;
     popups.FinishRewardSequence();
 }
@@ -290,7 +290,7 @@ void RewardOverviewController::Cleanup()
 {
     _rewardAnimator->SetBool(_animatorVisibilityHash, false);
     _rewardsActive = false;
-    _shownDisplayType.reset();
+    m_shownDisplayType.reset();
     _beaconExists = false;
     _mainRewardExists = false;
     _starsEarned = 0;

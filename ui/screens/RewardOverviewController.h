@@ -145,7 +145,7 @@ private:
     bool _mainRewardExists = false;
     std::int32_t _starsEarned = 0;
     int _animatorVisibilityHash = 0;
-    std::optional<Framework::RewardDisplayType> _shownDisplayType;
+    std::optional<Framework::RewardDisplayType> m_shownDisplayType;
 };
 
 inline constexpr Framework::ControllerRegistrar kRewardOverviewControllerRow =

@@ -200,8 +200,8 @@ void RosterScreenController::PopulateRoster()
     AddEntries(_rosterCharacterList);
     GiveEntriesToList();
     _initialRosterCreated = true;
-    if (_searchText)
-        OnSearchInputChanged(*_searchText);
+    if (m_searchText)
+        OnSearchInputChanged(*m_searchText);
 }
 
 void RosterScreenController::UpdateRosterList(const std::vector<std::string>& heroIds)
@@ -219,8 +219,8 @@ void RosterScreenController::UpdateRosterList(const std::vector<std::string>& he
         ids->push_back(entry->GetCharId());
     _rosterCharacterSubControllerList->ReorderList(std::move(ids));
     // The entries now show other heroes: what the search hides follows the heroes, not the positions.
-    if (_searchText)
-        OnSearchInputChanged(*_searchText);
+    if (m_searchText)
+        OnSearchInputChanged(*m_searchText);
 }
 
 void RosterScreenController::DisplayCharacter(const std::string& heroId)
@@ -234,7 +234,7 @@ void RosterScreenController::DisplayCharacter(const std::string& heroId)
 
 void RosterScreenController::OnSearchInputChanged(const std::string& text)
 {
-    _searchText = text;
+    m_searchText = text;
     const auto& roster = Core::Singleton<State::IRosterManager>::Require();
     bool changed = false;
     for (const auto& entry : _subControllers)

@@ -74,7 +74,7 @@ public:
     }
     [[nodiscard]] const std::vector<std::string>& RosterCharacterList() const { return _rosterCharacterList; }
     // The last search typed; none before the first.
-    [[nodiscard]] const std::optional<std::string>& SearchText() const { return _searchText; }
+    [[nodiscard]] const std::optional<std::string>& SearchText() const { return m_searchText; }
     [[nodiscard]] bool FilterRectVisible() const { return _filterRectVisible; }
     [[nodiscard]] RosterFilterSubController& Filter() { return _rosterFilterSubController; }
 
@@ -131,7 +131,7 @@ private:
     bool _filterRectVisible = false;
     std::vector<std::shared_ptr<RosterCharacterEntrySubController>> _subControllers;
     std::vector<std::string> _rosterCharacterList;
-    std::optional<std::string> _searchText; // the last search typed; none before the first
+    std::optional<std::string> m_searchText; // the last search typed; none before the first
     Core::ChList _ch;
 };
 

@@ -42,7 +42,7 @@ bool IsRosterHeroUnlocked(const std::string& heroId)
 
 RosterFilterSubController::RosterFilterSubController(std::string id, const std::string& parentId,
                                                      RosterUpdated onRosterUpdated)
-    : BaseSubController(std::move(id)), _onRosterUpdated(std::move(onRosterUpdated)),
+    : BaseSubController(std::move(id)), m_onRosterUpdated(std::move(onRosterUpdated)),
       _filterRect(F::MakeElement<F::RectElement>(ElementId("rect_filter"), parentId, false)),
       _filterButtonUnlocked(
           Button(ElementId("btn_filter_unlocked"), parentId, "Unlocked", [this] { OnFilterSortUnlocked(); })),
@@ -67,8 +67,8 @@ void RosterFilterSubController::UpdateSelectedButton(SelectedFilter filter)
 
 void RosterFilterSubController::RunRosterUpdated(const std::vector<std::string>& heroIds) const
 {
-    if (_onRosterUpdated)
-        _onRosterUpdated(heroIds);
+    if (m_onRosterUpdated)
+        m_onRosterUpdated(heroIds);
 }
 
 void RosterFilterSubController::OnFilterSortUnlocked()
@@ -95,7 +95,7 @@ void RosterFilterSubController::OnFilterSortUpgrades()
 
 void RosterFilterSubController::Dispose()
 {
-    _onRosterUpdated = nullptr;
+    m_onRosterUpdated = nullptr;
 }
 
 // ---- one hero entry
@@ -195,7 +195,7 @@ RosterSimplePortraitSubController::RosterSimplePortraitSubController(std::string
     : BaseSubController(std::move(id)), _charId(std::move(heroId)),
       _parentRect(F::MakeElement<F::RectElement>(ElementId("rect_parent"), parentId, true)),
       _lockedRect(F::MakeElement<F::RectElement>(ElementId("rect_locked"), parentId, true)),
-      _unlockedRect(F::MakeElement<F::RectElement>(ElementId("rect_unlocked"), parentId, false))
+      m_unlockedRect(F::MakeElement<F::RectElement>(ElementId("rect_unlocked"), parentId, false))
 {
 }
 

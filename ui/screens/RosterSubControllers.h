@@ -65,7 +65,7 @@ public:
 private:
     void RunRosterUpdated(const std::vector<std::string>& heroIds) const;
 
-    RosterUpdated _onRosterUpdated;
+    RosterUpdated m_onRosterUpdated;
     std::shared_ptr<Framework::RectElement> _filterRect;
     std::shared_ptr<Framework::ButtonElement> _filterButtonUnlocked;
     std::shared_ptr<Framework::ButtonElement> _filterButtonNameAZ;
@@ -136,13 +136,13 @@ public:
 
     [[nodiscard]] Framework::RectElement& ParentRect() const { return *_parentRect; }
     [[nodiscard]] Framework::RectElement& LockedRect() const { return *_lockedRect; }
-    [[nodiscard]] Framework::RectElement& UnlockedRect() const { return *_unlockedRect; }
+    [[nodiscard]] Framework::RectElement& UnlockedRect() const { return *m_unlockedRect; }
 
 private:
     std::string _charId;
     std::shared_ptr<Framework::RectElement> _parentRect;
     std::shared_ptr<Framework::RectElement> _lockedRect;
-    std::shared_ptr<Framework::RectElement> _unlockedRect;
+    std::shared_ptr<Framework::RectElement> m_unlockedRect;
 };
 
 } // namespace Ruvadi::UI::Screens

@@ -5,7 +5,7 @@
 #include "boot/content/AssetBundleDownloader.h"
 #include "boot/login/api/IHelpshiftManager.h"
 #include "boot/services/EvtSystemBackPressed.h"
-#include "cinematics/api/IAudioManager.h"
+#include "cinematics/audio/api/IAudioManager.h"
 #include "core/BuildConstants.h"
 #include "core/EvtAssetDownloading.h"
 #include "core/Format.h"
@@ -58,7 +58,7 @@ constexpr Engine::Color kGrey{0.3F, 0.3F, 0.3F, 1.0F};
 float Volume(float volume)
 {
     if (std::isnan(volume))
-        return Cinematics::IAudioManager::kDefaultVolume;
+        return Cinematics::Audio::IAudioManager::kDefaultVolume;
     return std::clamp(volume, 0.0F, 1.0F);
 }
 
@@ -187,9 +187,9 @@ std::int64_t SettingsScreenController::DownloadMegabytes(std::int64_t bytes)
 SettingsScreenController::SettingsScreenController() : SettingsScreenController(&EngineDownload) {}
 
 SettingsScreenController::SettingsScreenController(DownloadFactory downloads)
-    : BaseController(_controllerId), _downloads(std::move(downloads)),
+    : BaseController(_controllerId), m_downloads(std::move(downloads)),
       _visibleHash(Engine::Animator::StringToHash(ANIMATOR_VISIBILITY_PARAM)),
-      _self(std::make_shared<SettingsScreenController*>(this)), _background(Image("settings_img_background")),
+      m_self(std::make_shared<SettingsScreenController*>(this)), _background(Image("settings_img_background")),
       _promptPanel(Image("settings_img_prompt")), _emailImageElement(Image("settings_email_btn_image")),
       _strlkImageElement(Image("settings_strlk_btn_image")), _promptImageAlert(Image("settings_img_alert")),
       _promptYesBtnFill(Image("settings_btn_prompt_yes_fill")), _promptNoBtnFill(Image("settings_btn_prompt_no_fill")),
@@ -254,7 +254,7 @@ SettingsScreenController::~SettingsScreenController()
     if (_assetBundleDownloader)
         _assetBundleDownloader->Dispose();
     _subscriptions.Dispose();
-    _self.reset();
+    m_self.reset();
 }
 
 F::FieldElementList SettingsScreenController::FieldElements() const
@@ -314,7 +314,7 @@ void SettingsScreenController::ReadPlayerId()
 
 void SettingsScreenController::ReadVolumes()
 {
-    const auto& audio = Core::Singleton<Cinematics::IAudioManager>::Require();
+    const auto& audio = Core::Singleton<Cinematics::Audio::IAudioManager>::Require();
     _bgMusicSlider->SetValue(Volume(audio.MusicVolume()) * 100.0F);
     _bgSFXSlider->SetValue(Volume(audio.SfxsVolume()) * 100.0F);
 }
@@ -327,7 +327,7 @@ void SettingsScreenController::OnScreenOpened()
     ReadPlayerId();
     ReadVolumes();
     // A toggle still waiting for its reply keeps showing what the player chose.
-    if (!_emailPending)
+    if (!m_emailPending)
         ShowEmailState(GetEmailSubscriptionStatus());
     ShowStrideLinkState(GetStrideLinkStatus());
     _animator->SetBool(_visibleHash, true);
@@ -360,22 +360,22 @@ bool SettingsScreenController::GetEmailSubscriptionStatus() const
 
 void SettingsScreenController::ShowEmailState(bool subscribed)
 {
-    _emailShown = subscribed;
+    m_emailShown = subscribed;
     _emailBtnText->SetText(subscribed ? LOC_EMAIL_SUB_ENABLE_TEXT : LOC_EMAIL_SUB_DISABLE_TEXT, {});
     _emailImageElement->SetActive(!subscribed);
 }
 
 void SettingsScreenController::ToggleEmailSubscription()
 {
-    if (_emailPending)
+    if (m_emailPending)
         return; // one call at a time: a second reply could not tell which state the server holds
-    const bool before = _emailShown;
+    const bool before = m_emailShown;
     const bool wanted = !before;
     ShowEmailState(wanted);
     Protos::Rpc::PlayerSettingsRequestProto request;
     request.EmailSubscription = wanted;
-    _emailPending = true;
-    const std::weak_ptr<SettingsScreenController*> self = _self;
+    m_emailPending = true;
+    const std::weak_ptr<SettingsScreenController*> self = m_self;
     const auto sent =
         Core::Singleton<Platform::Network::IGameRpc>::Require().Send<Protos::Rpc::PlayerSettingsResponseProto>(
             request,
@@ -398,9 +398,9 @@ void SettingsScreenController::ToggleEmailSubscription()
 
 void SettingsScreenController::OnEmailReply(bool before, bool failed)
 {
-    if (!_emailPending)
+    if (!m_emailPending)
         return;
-    _emailPending = false;
+    m_emailPending = false;
     if (!failed)
         return;
     Log().Error("{0}", kEmailFailed);
@@ -415,7 +415,7 @@ bool SettingsScreenController::GetStrideLinkStatus() const
 
 void SettingsScreenController::ShowStrideLinkState(bool enabled)
 {
-    _strideLinkShown = enabled;
+    m_strideLinkShown = enabled;
     _strlkImageElement->SetActive(!enabled);
     _strlkBtnText->SetText(enabled ? LOC_EMAIL_SUB_ENABLE_TEXT : LOC_EMAIL_SUB_DISABLE_TEXT, {});
 }
@@ -541,7 +541,7 @@ void SettingsScreenController::DismissDownloadAction()
                 _assetBundleDownloader->Dispose();
             _assetBundleDownloader.reset();
             Unregister();
-            _sizing = SizingStep::None;
+            m_sizing = SizingStep::None;
             ShowPrompt(false);
             RestorePromptButtons();
         });
@@ -559,7 +559,7 @@ void SettingsScreenController::OnDownloadAssetsClicked()
 {
     if (_assetBundleDownloader)
         return; // one download at a time
-    _assetBundleDownloader = _downloads ? _downloads() : nullptr;
+    _assetBundleDownloader = m_downloads ? m_downloads() : nullptr;
     if (!_assetBundleDownloader)
     {
         Log().Error("No content downloader: nothing can be downloaded");
@@ -576,44 +576,44 @@ void SettingsScreenController::OnDownloadAssetsClicked()
     DismissDownloadAction();
     ShowPrompt(true);
 
-    _sizing = SizingStep::Computing;
-    _sizingFrames = 0;
+    m_sizing = SizingStep::Computing;
+    m_sizingFrames = 0;
     Core::Singleton<Core::IUpdateManager>::Require().Add(
         Core::UpdateFunc::Of<&SettingsScreenController::DownloadSizing>(*this));
-    _sizingRegistered = true;
+    m_sizingRegistered = true;
 }
 
 Core::RepeatCall SettingsScreenController::DownloadSizing(float deltaTime)
 {
-    if (!_assetBundleDownloader || _sizing == SizingStep::None)
+    if (!_assetBundleDownloader || m_sizing == SizingStep::None)
     {
-        _sizingRegistered = false;
+        m_sizingRegistered = false;
         return Core::RepeatCall::Done;
     }
-    if (_sizing == SizingStep::Computing)
+    if (m_sizing == SizingStep::Computing)
     {
         if (!_assetBundleDownloader->CompletedCalculatingFileSize())
         {
             // A size computation that never ends would leave a prompt that cannot be dismissed.
-            if (++_sizingFrames < kSizingFrames)
+            if (++m_sizingFrames < kSizingFrames)
                 return Core::RepeatCall::Again;
             _promptLoadingRect->SetActive(false, false);
-            _sizing = SizingStep::None;
-            _sizingRegistered = false;
+            m_sizing = SizingStep::None;
+            m_sizingRegistered = false;
             ShowDownloadFailed(kSizingFailed, 0, 0);
             return Core::RepeatCall::Done;
         }
         _promptLoadingRect->SetActive(false, false);
         ShowPrompt(false);
-        _sizing = SizingStep::Delay;
-        _delayLeft = 0.1F;
+        m_sizing = SizingStep::Delay;
+        m_delayLeft = 0.1F;
         return Core::RepeatCall::Again;
     }
-    _delayLeft -= deltaTime;
-    if (_delayLeft > 0.0F)
+    m_delayLeft -= deltaTime;
+    if (m_delayLeft > 0.0F)
         return Core::RepeatCall::Again;
-    _sizing = SizingStep::None;
-    _sizingRegistered = false;
+    m_sizing = SizingStep::None;
+    m_sizingRegistered = false;
 
     _promptHeaderText->SetText(kDownloadHeader, {});
     _promptImageAlert->SetActive(true);
@@ -648,22 +648,22 @@ Core::RepeatCall SettingsScreenController::DownloadSizing(float deltaTime)
 
 void SettingsScreenController::OnDownloadAssetsYesClick()
 {
-    if (!_assetBundleDownloader || _checkRegistered)
+    if (!_assetBundleDownloader || m_checkRegistered)
         return;
     Core::Singleton<Boot::ISceneManager>::Require().LoadSceneAdditively(LOADING_SCREEN_NAME);
     ShowPrompt(false);
-    _lastDone = -1;
-    _framesWithoutProgress = 0;
+    m_lastDone = -1;
+    m_framesWithoutProgress = 0;
     Core::Singleton<Core::IUpdateManager>::Require().Add(
         Core::UpdateFunc::Of<&SettingsScreenController::DownloadAssetsCheck>(*this));
-    _checkRegistered = true;
+    m_checkRegistered = true;
 }
 
 Core::RepeatCall SettingsScreenController::DownloadAssetsCheck(float /*deltaTime*/)
 {
     if (!_assetBundleDownloader)
     {
-        _checkRegistered = false;
+        m_checkRegistered = false;
         return Core::RepeatCall::Done;
     }
     const bool inFlight = _assetBundleDownloader->UpdateDownload();
@@ -677,22 +677,22 @@ Core::RepeatCall SettingsScreenController::DownloadAssetsCheck(float /*deltaTime
     if (done >= total && !workLeft)
     {
         EndDownload();
-        _checkRegistered = false;
+        m_checkRegistered = false;
         return Core::RepeatCall::Done;
     }
-    if (done != _lastDone)
+    if (done != m_lastDone)
     {
-        _lastDone = done;
-        _framesWithoutProgress = 0;
+        m_lastDone = done;
+        m_framesWithoutProgress = 0;
     }
     else
-        ++_framesWithoutProgress;
+        ++m_framesWithoutProgress;
     // Nothing left to fetch short of the total (bundles that failed every attempt never arrive), or no byte for
     // kStalledFrames frames: waiting on would keep the loading screen up for ever.
-    if (!workLeft || _framesWithoutProgress >= kStalledFrames)
+    if (!workLeft || m_framesWithoutProgress >= kStalledFrames)
     {
         ShowDownloadFailed(kDownloadFailed, done, total);
-        _checkRegistered = false;
+        m_checkRegistered = false;
         return Core::RepeatCall::Done;
     }
     return Core::RepeatCall::Again;
@@ -741,22 +741,22 @@ void SettingsScreenController::ShowDownloadFailed(const char* body, std::int64_t
 void SettingsScreenController::Unregister()
 {
     auto* loop = Core::Singleton<Core::IUpdateManager>::Get(); // Get: the run's end may empty it first
-    if (loop != nullptr && _sizingRegistered)
+    if (loop != nullptr && m_sizingRegistered)
         loop->Remove(Core::UpdateFunc::Of<&SettingsScreenController::DownloadSizing>(*this));
-    if (loop != nullptr && _checkRegistered)
+    if (loop != nullptr && m_checkRegistered)
         loop->Remove(Core::UpdateFunc::Of<&SettingsScreenController::DownloadAssetsCheck>(*this));
-    _sizingRegistered = false;
-    _checkRegistered = false;
+    m_sizingRegistered = false;
+    m_checkRegistered = false;
 }
 
 void SettingsScreenController::OnMusicSliderChanged(float value)
 {
-    Core::Singleton<Cinematics::IAudioManager>::Require().SetMusicVolume(Volume(value / 100.0F));
+    Core::Singleton<Cinematics::Audio::IAudioManager>::Require().SetMusicVolume(Volume(value / 100.0F));
 }
 
 void SettingsScreenController::OnSFXSliderChanged(float value)
 {
-    Core::Singleton<Cinematics::IAudioManager>::Require().SetSfxsVolume(Volume(value / 100.0F));
+    Core::Singleton<Cinematics::Audio::IAudioManager>::Require().SetSfxsVolume(Volume(value / 100.0F));
 }
 
 } // namespace Ruvadi::UI::Screens

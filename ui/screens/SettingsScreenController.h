@@ -124,12 +124,12 @@ public:
     void OnSFXSliderChanged(float value);
 
     // What the e-mail button shows now.
-    [[nodiscard]] bool EmailSubscriptionShown() const { return _emailShown; }
+    [[nodiscard]] bool EmailSubscriptionShown() const { return m_emailShown; }
     // From a toggle until its reply (or failure) has come.
-    [[nodiscard]] bool EmailReplyPending() const { return _emailPending; }
-    [[nodiscard]] bool StrideLinkShown() const { return _strideLinkShown; }
+    [[nodiscard]] bool EmailReplyPending() const { return m_emailPending; }
+    [[nodiscard]] bool StrideLinkShown() const { return m_strideLinkShown; }
     [[nodiscard]] bool Downloading() const { return _assetBundleDownloader != nullptr; }
-    [[nodiscard]] bool DownloadCheckRunning() const { return _checkRegistered; }
+    [[nodiscard]] bool DownloadCheckRunning() const { return m_checkRegistered; }
 
     [[nodiscard]] Framework::ImageElement& PromptPanel() const { return *_promptPanel; }
     [[nodiscard]] Framework::ImageElement& EmailImage() const { return *_emailImageElement; }
@@ -193,24 +193,24 @@ private:
     [[nodiscard]] Core::RepeatCall DownloadAssetsCheck(float deltaTime);
     void Unregister();
 
-    DownloadFactory _downloads;
+    DownloadFactory m_downloads;
     std::string _playerId;
     std::vector<std::string> _allPlayableChars;
     Core::ChList _subscriptions;
     std::unique_ptr<ISettingsContentDownload> _assetBundleDownloader;
     int _visibleHash = 0;
-    bool _emailShown = false;
-    bool _emailPending = false;
-    bool _strideLinkShown = false;
-    SizingStep _sizing = SizingStep::None;
-    bool _sizingRegistered = false;
-    bool _checkRegistered = false;
-    float _delayLeft = 0.0F;
-    int _sizingFrames = 0;
-    std::int64_t _lastDone = -1;
-    int _framesWithoutProgress = 0;
+    bool m_emailShown = false;
+    bool m_emailPending = false;
+    bool m_strideLinkShown = false;
+    SizingStep m_sizing = SizingStep::None;
+    bool m_sizingRegistered = false;
+    bool m_checkRegistered = false;
+    float m_delayLeft = 0.0F;
+    int m_sizingFrames = 0;
+    std::int64_t m_lastDone = -1;
+    int m_framesWithoutProgress = 0;
     // The replies' callbacks hold this weakly, so that a reply after the controller is gone is dropped.
-    std::shared_ptr<SettingsScreenController*> _self;
+    std::shared_ptr<SettingsScreenController*> m_self;
 
     std::shared_ptr<Framework::ImageElement> _background;
     std::shared_ptr<Framework::ImageElement> _promptPanel;

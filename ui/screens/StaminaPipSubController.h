@@ -36,16 +36,16 @@ public:
     void Dispose() override {}
 
     [[nodiscard]] int Index() const { return _index; }
-    [[nodiscard]] Framework::ImageElement& Empty() const { return *_empty; }
-    [[nodiscard]] Framework::ImageElement& Available() const { return *_available; }
+    [[nodiscard]] Framework::ImageElement& Empty() const { return *m_empty; }
+    [[nodiscard]] Framework::ImageElement& Available() const { return *m_available; }
     [[nodiscard]] Framework::ImageElement& Active() const { return *_active; }
-    [[nodiscard]] Framework::TweenElement& Highlight() const { return *_highlight; }
+    [[nodiscard]] Framework::TweenElement& Highlight() const { return *m_highlight; }
 
 private:
-    std::shared_ptr<Framework::ImageElement> _empty;
-    std::shared_ptr<Framework::ImageElement> _available;
+    std::shared_ptr<Framework::ImageElement> m_empty;
+    std::shared_ptr<Framework::ImageElement> m_available;
     std::shared_ptr<Framework::ImageElement> _active;
-    std::shared_ptr<Framework::TweenElement> _highlight;
+    std::shared_ptr<Framework::TweenElement> m_highlight;
     int _index = -1;
 };
 

@@ -96,7 +96,7 @@ ToastsController::ToastsController()
 {
     const std::weak_ptr<ToastsController*> self = m_self;
     m_configLoad = Boot::Content::AssetLoadingExtensions::LoadAssetAsync<Engine::TextAsset>(
-        ToastsConfig::kAssetKey,
+        Controls::Tweens::ToastsConfig::kAssetKey,
         [self](Engine::TextAsset& asset)
         {
             if (const auto alive = self.lock())
@@ -128,7 +128,7 @@ Framework::FieldElementList ToastsController::FieldElements() const
     return {m_header, m_body, m_buttonText, m_navButton, m_parent, m_tween};
 }
 
-std::optional<ToastsConfig> ToastsController::ParseConfig(std::string_view json, std::string& error)
+std::optional<Controls::Tweens::ToastsConfig> ToastsController::ParseConfig(std::string_view json, std::string& error)
 {
     const auto root = nlohmann::json::parse(json, nullptr, false);
     if (root.is_discarded() || !root.is_object())
@@ -136,7 +136,7 @@ std::optional<ToastsConfig> ToastsController::ParseConfig(std::string_view json,
         error = "the text is not a JSON object";
         return std::nullopt;
     }
-    ToastsConfig config;
+    Controls::Tweens::ToastsConfig config;
     config.ToastAnimationEntranceEase = Engine::Ease::Linear;
     config.ToastAnimationExitEase = Engine::Ease::Linear;
     const bool read = ReadSeconds(root, "ToastDisplayLengthS", config.ToastDisplayLengthS, error) &&

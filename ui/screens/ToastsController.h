@@ -6,18 +6,18 @@
 // close control; each time the toast manager announces EvtToastDismissed. One banner: a new toast while one is up
 // replaces the texts and restarts the tween.
 //
-// Its timings come from the "toasts_config" asset (JSON: the ToastsConfig field names, seconds, ease names), loaded
-// at construction; once loaded it is set on the sticky channel EvtToastsConfigLoaded, where the banner's tween and
-// the pacing screens read it. A missing or damaged asset is logged at Fatal and leaves the pacing without timers.
-// Made once by the UI manager from the app's controller table (kToastsControllerRow); main thread only.
+// Its timings come from the "toasts_config" asset (JSON: the Controls::Tweens::ToastsConfig field names, seconds, ease
+// names), loaded at construction; once loaded it is set on the sticky channel EvtToastsConfigLoaded, where the banner's
+// tween and the pacing screens read it. A missing or damaged asset is logged at Fatal and leaves the pacing without
+// timers. Made once by the UI manager from the app's controller table (kToastsControllerRow); main thread only.
 
 #include "core/ChList.h"
 #include "engine/AsyncOperationHandle.h"
 #include "protocol/inventory/SimpleTextToast.msg.h"
+#include "ui/controls/tweens/ToastsConfig.h"
 #include "ui/framework/controllers/BaseController.h"
 #include "ui/framework/manager/ControllerRegistrar.h"
 #include "ui/screens/api/EvtToastsConfigLoaded.h"
-#include "ui/screens/api/ToastsConfig.h"
 
 #include <cstdint>
 #include <memory>
@@ -65,7 +65,8 @@ public:
 
     // The configuration in a "toasts_config" text: every field optional (0, Linear), seconds finite and not
     // negative, eases by name. Nothing, with the reason in error, for anything else.
-    [[nodiscard]] static std::optional<ToastsConfig> ParseConfig(std::string_view json, std::string& error);
+    [[nodiscard]] static std::optional<Controls::Tweens::ToastsConfig> ParseConfig(std::string_view json,
+                                                                                   std::string& error);
 
     // Hides the banner (the tween reset first, so its finish never comes) and announces the dismissal; nothing
     // while the banner is hidden.
@@ -76,7 +77,7 @@ public:
     void Dispose();
 
     [[nodiscard]] const std::optional<Protos::Inventory::Messages::SimpleTextToast>& Toast() const { return _toast; }
-    [[nodiscard]] const std::optional<ToastsConfig>& Config() const { return _toastsConfig; }
+    [[nodiscard]] const std::optional<Controls::Tweens::ToastsConfig>& Config() const { return _toastsConfig; }
     [[nodiscard]] const Framework::ColorConfig* Colors() const { return _colorConfig; }
 
     [[nodiscard]] Framework::TextElement& Header() const { return *m_header; }
@@ -100,7 +101,7 @@ private:
     std::shared_ptr<Framework::TweenElement> m_tween;
 
     std::optional<Protos::Inventory::Messages::SimpleTextToast> _toast;
-    std::optional<ToastsConfig> _toastsConfig;
+    std::optional<Controls::Tweens::ToastsConfig> _toastsConfig;
     const Framework::ColorConfig* _colorConfig = nullptr;
     Core::ChList _subscriptions;
     std::uint64_t m_play = 0; // the tween's current play; a finish of another is ignored

@@ -12,16 +12,16 @@ namespace Ruvadi::UI::Screens
 {
 
 TooltipVariantSubController::TooltipVariantSubController(std::string id, const std::string& parentControllerId)
-    : BaseSubController(std::move(id)),
-      _tooltipRect(Framework::MakeElement<Framework::RectElement>(ElementId("tooltip_rect"), parentControllerId, true)),
-      _tooltipText(
+    : BaseSubController(std::move(id)), m_tooltipRect(Framework::MakeElement<Framework::RectElement>(
+                                            ElementId("tooltip_rect"), parentControllerId, true)),
+      m_tooltipText(
           Framework::MakeElement<Framework::TextElement>(ElementId("tooltip_text"), parentControllerId, std::string())),
-      _tooltipTween(Framework::MakeElement<Framework::TweenElement>(ElementId("tooltip_tween"), parentControllerId,
-                                                                    std::function<void()>{}, nullptr))
+      m_tooltipTween(Framework::MakeElement<Framework::TweenElement>(ElementId("tooltip_tween"), parentControllerId,
+                                                                     std::function<void()>{}, nullptr))
 {
     for (const auto& arrow : kTooltipArrows)
-        _arrows.emplace(arrow.Position, Framework::MakeElement<Framework::RectElement>(
-                                            ElementId(std::string(arrow.Name) + "_arrow"), parentControllerId, false));
+        m_arrows.emplace(arrow.Position, Framework::MakeElement<Framework::RectElement>(
+                                             ElementId(std::string(arrow.Name) + "_arrow"), parentControllerId, false));
     SetVisible(false);
 }
 
@@ -29,29 +29,29 @@ void TooltipVariantSubController::SetPosition(Engine::Vector3 pos)
 {
     auto data = std::make_shared<Framework::TweenElementData::ContextualData>();
     data->emplace(std::string(Controls::Tweens::MoveToTween::CONTEXT_ENDPOS), pos);
-    _tooltipTween->SetContextualData(std::move(data));
-    _tooltipTween->StartSequence(nullptr);
+    m_tooltipTween->SetContextualData(std::move(data));
+    m_tooltipTween->StartSequence(nullptr);
 }
 
 void TooltipVariantSubController::SetText(std::string text)
 {
-    _tooltipText->SetText(std::move(text), {});
+    m_tooltipText->SetText(std::move(text), {});
 }
 
 void TooltipVariantSubController::SetVisible(bool visible)
 {
-    _tooltipRect->SetActive(visible, false);
+    m_tooltipRect->SetActive(visible, false);
 }
 
 void TooltipVariantSubController::SetTooltipArrows(TooltipArrowPosition arrowPos)
 {
-    for (const auto& [position, rect] : _arrows)
+    for (const auto& [position, rect] : m_arrows)
         rect->SetActive(HasTooltipArrow(arrowPos, position), false);
 }
 
 Framework::RectElement& TooltipVariantSubController::Arrow(TooltipArrowPosition position) const
 {
-    return *_arrows.at(position);
+    return *m_arrows.at(position);
 }
 
 } // namespace Ruvadi::UI::Screens

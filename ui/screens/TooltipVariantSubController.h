@@ -34,17 +34,17 @@ public:
     void SetTooltipArrows(TooltipArrowPosition arrowPos);
     void Dispose() override {}
 
-    [[nodiscard]] Framework::RectElement& TooltipRect() const { return *_tooltipRect; }
-    [[nodiscard]] Framework::TextElement& TooltipText() const { return *_tooltipText; }
-    [[nodiscard]] Framework::TweenElement& TooltipTween() const { return *_tooltipTween; }
+    [[nodiscard]] Framework::RectElement& TooltipRect() const { return *m_tooltipRect; }
+    [[nodiscard]] Framework::TextElement& TooltipText() const { return *m_tooltipText; }
+    [[nodiscard]] Framework::TweenElement& TooltipTween() const { return *m_tooltipTween; }
     // The arrow of one edge; the value must be one of the three edges.
     [[nodiscard]] Framework::RectElement& Arrow(TooltipArrowPosition position) const;
 
 private:
-    std::shared_ptr<Framework::RectElement> _tooltipRect;
-    std::shared_ptr<Framework::TextElement> _tooltipText;
-    std::shared_ptr<Framework::TweenElement> _tooltipTween;
-    std::map<TooltipArrowPosition, std::shared_ptr<Framework::RectElement>> _arrows;
+    std::shared_ptr<Framework::RectElement> m_tooltipRect;
+    std::shared_ptr<Framework::TextElement> m_tooltipText;
+    std::shared_ptr<Framework::TweenElement> m_tooltipTween;
+    std::map<TooltipArrowPosition, std::shared_ptr<Framework::RectElement>> m_arrows;
 };
 
 } // namespace Ruvadi::UI::Screens

@@ -9,7 +9,7 @@
 
 #include "engine/WeakRef.h"
 #include "engine/ui/EventHandlers.h"
-#include "ui/screens/api/TopCharacterContainer.h"
+#include "ui/controls/TopCharacterContainer.h"
 
 #include <functional>
 
@@ -28,7 +28,7 @@ namespace Ruvadi::UI::Screens
 
 class TopCharacterManagerView;
 
-class TopCharacterContainerView final : public TopCharacterContainer,
+class TopCharacterContainerView final : public Controls::TopCharacterContainer,
                                         public Engine::IPointerClickHandler,
                                         public Engine::IBeginDragHandler,
                                         public Engine::IDragHandler,

@@ -16,7 +16,7 @@
 namespace Ruvadi::UI::Screens
 {
 
-using Mode = TopCharacterContainer::ModeEnum;
+using Mode = Controls::TopCharacterContainer::ModeEnum;
 
 const Core::LogGroup& TopCharacterManagerView::Log()
 {
@@ -184,9 +184,9 @@ void TopCharacterManagerView::LoadCardArt()
     Log().Trace("Loading sprite assets for top characters");
     // Art loaded by an earlier enabling goes back first, so that enabling the row again holds each sprite once.
     ReleaseCardArt();
-    LoadArtList(_framePaths, _frames);
-    LoadArtList(_maskPaths, _masks);
-    LoadArtList(_gradientPaths, _gradients);
+    LoadArtList(_framePaths, m_frames);
+    LoadArtList(_maskPaths, m_masks);
+    LoadArtList(_gradientPaths, m_gradients);
 }
 
 void TopCharacterManagerView::LoadArtList(const std::vector<std::string>& paths, ArtList& list)
@@ -217,7 +217,7 @@ void TopCharacterManagerView::LoadArtList(const std::vector<std::string>& paths,
 
 void TopCharacterManagerView::ReleaseCardArt()
 {
-    for (ArtList* list : {&_frames, &_masks, &_gradients})
+    for (ArtList* list : {&m_frames, &m_masks, &m_gradients})
     {
         for (auto& load : list->Loads)
             if (load.IsValid())
@@ -244,19 +244,19 @@ const Engine::Sprite* TopCharacterManagerView::Lookup(const ArtList& list, int i
 
 const Engine::Sprite* TopCharacterManagerView::GetBackgroundSprite(int index) const
 {
-    return Lookup(_frames, index,
+    return Lookup(m_frames, index,
                   "Tried to retrieve a background sprite. Available indexes: {0} - Requested Index: {1}");
 }
 
 const Engine::Sprite* TopCharacterManagerView::GetGradientSprite(int index) const
 {
-    return Lookup(_gradients, index,
+    return Lookup(m_gradients, index,
                   "Tried to retrieve a gradient sprite. Available indexes: {0} - Requested Index: {1}");
 }
 
 const Engine::Sprite* TopCharacterManagerView::GetMaskSprite(int index) const
 {
-    return Lookup(_masks, index, "Tried to retrieve a mask sprite. Available indexes: {0} - Requested Index: {1}");
+    return Lookup(m_masks, index, "Tried to retrieve a mask sprite. Available indexes: {0} - Requested Index: {1}");
 }
 
 } // namespace Ruvadi::UI::Screens

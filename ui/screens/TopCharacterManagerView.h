@@ -10,7 +10,7 @@
 
 #include "engine/AsyncOperationHandle.h"
 #include "engine/WeakRef.h"
-#include "ui/screens/api/TopCharacterManager.h"
+#include "ui/controls/TopCharacterManager.h"
 
 #include <array>
 #include <string>
@@ -37,7 +37,7 @@ namespace Ruvadi::UI::Screens
 
 class TopCharacterContainerView;
 
-class TopCharacterManagerView final : public TopCharacterManager
+class TopCharacterManagerView final : public Controls::TopCharacterManager
 {
 public:
     static constexpr const char* kLogGroup = "ui.incident_top_characters_asset_holder";
@@ -112,9 +112,9 @@ private:
     Engine::WeakRef<TopCharacterContainerView> _handle;
     Engine::WeakRef<Controls::Chain> _currentChain;
     std::vector<Engine::WeakRef<TopCharacterContainerView>> _containers;
-    ArtList _frames;
-    ArtList _masks;
-    ArtList _gradients;
+    ArtList m_frames;
+    ArtList m_masks;
+    ArtList m_gradients;
 };
 
 } // namespace Ruvadi::UI::Screens

@@ -19,8 +19,8 @@ TopCharacterSubcontroller::TopCharacterSubcontroller(std::string id, const std::
           Framework::MakeElement<Framework::RectElement>(ElementId("list_rect_parent"), parentControllerId, true)),
       _portrait(Framework::MakeElement<Framework::ImageElement>(ElementId("list_selected_portrait"), parentControllerId,
                                                                 std::string(), 1.0F)),
-      _skillPowerText(Framework::MakeElement<Framework::TextElement>(ElementId("list_selected_skillpower_text"),
-                                                                     parentControllerId)),
+      m_skillPowerText(Framework::MakeElement<Framework::TextElement>(ElementId("list_selected_skillpower_text"),
+                                                                      parentControllerId)),
       _nameText(
           Framework::MakeElement<Framework::TextElement>(ElementId("list_selected_name_text"), parentControllerId)),
       _button(Framework::MakeElement<Framework::ButtonElement>(ElementId("list_selected_btn"), parentControllerId,
@@ -55,7 +55,7 @@ void TopCharacterSubcontroller::SetCharacterInformation(const std::string& charK
                 action(charKey);
         });
     _skillLevel = std::to_string(power);
-    _skillPowerText->SetText(_skillLevel, Framework::TextReferenceList());
+    m_skillPowerText->SetText(_skillLevel, Framework::TextReferenceList());
     _nameText->SetText(roster.GetCharacterName(charKey).value_or(std::string()), Framework::TextReferenceList());
     _portrait->SetImagePath(Framework::UIAssetLoadHelper::GetPortraitId(charKey), {});
 }

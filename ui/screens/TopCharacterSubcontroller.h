@@ -45,7 +45,7 @@ public:
     [[nodiscard]] const std::string& SkillLevel() const { return _skillLevel; }
     [[nodiscard]] Framework::RectElement& RectParent() const { return *_rectParent; }
     [[nodiscard]] Framework::ImageElement& Portrait() const { return *_portrait; }
-    [[nodiscard]] Framework::TextElement& SkillPowerText() const { return *_skillPowerText; }
+    [[nodiscard]] Framework::TextElement& SkillPowerText() const { return *m_skillPowerText; }
     [[nodiscard]] Framework::TextElement& NameText() const { return *_nameText; }
     [[nodiscard]] Framework::ButtonElement& Button() const { return *_button; }
 
@@ -56,7 +56,7 @@ private:
     PressedAction _pressedAction;
     std::shared_ptr<Framework::RectElement> _rectParent;
     std::shared_ptr<Framework::ImageElement> _portrait;
-    std::shared_ptr<Framework::TextElement> _skillPowerText;
+    std::shared_ptr<Framework::TextElement> m_skillPowerText;
     std::shared_ptr<Framework::TextElement> _nameText;
     std::shared_ptr<Framework::ButtonElement> _button;
 };

@@ -1,7 +1,7 @@
 #include "activities/incident/cutscene/IncidentCutsceneInstanceContext.h"
 
 #include "activities/events/MiniGameEvents.h"
-#include "avatar/api/AbstractMeshAssembler.h"
+#include "avatar/mesh/IMeshAssembler.h"
 #include "core/LogGroup.h"
 #include "core/StaticCh.h"
 #include "ui/framework/api/EvtMiniGameStarsUpdate.h"
@@ -21,7 +21,7 @@ const Core::LogGroup& IncidentCutsceneInstanceContext::Log()
 
 IncidentCutsceneInstanceContext::IncidentCutsceneInstanceContext(
     std::vector<StarValue> starRanges, std::vector<Protos::Gmt::GenericGameplayProto> gameplayData)
-    : _miniGameData(std::move(gameplayData)), _starRanges(std::move(starRanges))
+    : m_miniGameData(std::move(gameplayData)), _starRanges(std::move(starRanges))
 {
     _chList = Core::StaticCh<Activities::Events::EvtMiniGamePointsUpdate>::Subscribe(
         [this](const Activities::Events::EvtMiniGamePointsUpdate& evt) { AddPointTotal(evt.TotalPoints); });
@@ -31,15 +31,15 @@ IncidentCutsceneInstanceContext::~IncidentCutsceneInstanceContext() = default;
 
 const Protos::Gmt::GenericGameplayProto* IncidentCutsceneInstanceContext::GetNextGameplay()
 {
-    if (_miniGameActions < _miniGameData.size())
-        return &_miniGameData[_miniGameActions++];
-    _gameplayDone = true;
+    if (_miniGameActions < m_miniGameData.size())
+        return &m_miniGameData[_miniGameActions++];
+    m_gameplayDone = true;
     return nullptr;
 }
 
 Core::Result<void>
 IncidentCutsceneInstanceContext::AddReplacement(ActorRole role,
-                                                std::shared_ptr<Avatar::AbstractMeshAssembler> meshAssembler)
+                                                std::shared_ptr<Avatar::Mesh::IMeshAssembler> meshAssembler)
 {
     const std::string name(ActorRoleName(role));
     if (role == ActorRole::NONE || name.empty())
@@ -55,7 +55,7 @@ IncidentCutsceneInstanceContext::AddReplacement(ActorRole role,
     return Core::Result<void>::Ok();
 }
 
-std::shared_ptr<Avatar::AbstractMeshAssembler> IncidentCutsceneInstanceContext::GetRoleReplacement(ActorRole role) const
+std::shared_ptr<Avatar::Mesh::IMeshAssembler> IncidentCutsceneInstanceContext::GetRoleReplacement(ActorRole role) const
 {
     const auto found = _replacementTable.find(role);
     return found != _replacementTable.end() ? found->second : nullptr;

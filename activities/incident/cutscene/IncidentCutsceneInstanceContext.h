@@ -26,9 +26,9 @@
 #include <memory>
 #include <vector>
 
-namespace Ruvadi::Avatar
+namespace Ruvadi::Avatar::Mesh
 {
-class AbstractMeshAssembler;
+class IMeshAssembler;
 }
 
 namespace Ruvadi::Activities::Incident
@@ -50,10 +50,10 @@ public:
                                     std::vector<Protos::Gmt::GenericGameplayProto> gameplayData);
     ~IncidentCutsceneInstanceContext() override;
 
-    [[nodiscard]] const std::vector<Protos::Gmt::GenericGameplayProto>& MiniGameData() const { return _miniGameData; }
+    [[nodiscard]] const std::vector<Protos::Gmt::GenericGameplayProto>& MiniGameData() const { return m_miniGameData; }
     // Set once a mini-game action asked for more mini-games than the list holds.
-    [[nodiscard]] bool GameplayDone() const { return _gameplayDone; }
-    void GameplayDone(bool done) { _gameplayDone = done; }
+    [[nodiscard]] bool GameplayDone() const { return m_gameplayDone; }
+    void GameplayDone(bool done) { m_gameplayDone = done; }
 
     // The next mini-game to play, or null (and GameplayDone set) once every one has been handed out. The entry
     // lives as long as the context.
@@ -61,9 +61,9 @@ public:
 
     // The model that plays the role. A role is entered once: a second entry is refused (the first stays), as is a
     // null assembler or the role NONE.
-    Core::Result<void> AddReplacement(ActorRole role, std::shared_ptr<Avatar::AbstractMeshAssembler> meshAssembler);
+    Core::Result<void> AddReplacement(ActorRole role, std::shared_ptr<Avatar::Mesh::IMeshAssembler> meshAssembler);
     // Null when the incident gives none for the role.
-    [[nodiscard]] std::shared_ptr<Avatar::AbstractMeshAssembler> GetRoleReplacement(ActorRole role) const;
+    [[nodiscard]] std::shared_ptr<Avatar::Mesh::IMeshAssembler> GetRoleReplacement(ActorRole role) const;
 
     // The stars of a points total: the last star range in template order with MinPoints <= p < MaxPoints, else
     // _defaultStars (also without ranges).
@@ -83,13 +83,13 @@ public:
     void Dispose() override;
 
 private:
-    std::vector<Protos::Gmt::GenericGameplayProto> _miniGameData;
-    bool _gameplayDone = false;
+    std::vector<Protos::Gmt::GenericGameplayProto> m_miniGameData;
+    bool m_gameplayDone = false;
     std::size_t _miniGameActions = 0;
     int _cumulativeMiniGamePoints = 0;
     int m_currentGameTotal = 0; // the last running total of the game in play
     std::vector<StarValue> _starRanges;
-    std::map<ActorRole, std::shared_ptr<Avatar::AbstractMeshAssembler>> _replacementTable;
+    std::map<ActorRole, std::shared_ptr<Avatar::Mesh::IMeshAssembler>> _replacementTable;
     Core::ChList _chList;
 };
 

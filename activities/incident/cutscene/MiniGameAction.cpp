@@ -5,7 +5,7 @@
 #include "activities/incident/minigame/RequiredTemplate.h"
 #include "activities/incident/minigame/RingMatchUI.h"
 #include "cinematics/api/Cutscene.h"
-#include "cinematics/api/SceneReceiverAudioActionHandler.h"
+#include "cinematics/audio/api/SceneReceiverAudioActionHandler.h"
 #include "core/LogGroup.h"
 #include "core/MiscHelper.h"
 #include "core/Singleton.h"
@@ -31,7 +31,7 @@ using Cinematics::IAttributeList;
 using Cinematics::IPlaybackContext;
 using Cinematics::KindFields;
 using Cinematics::KindReadScope;
-using Cinematics::SceneReceiverAudioActionHandler;
+using Cinematics::Audio::SceneReceiverAudioActionHandler;
 
 constexpr float kFramesPerSecond = 30.0f;
 } // namespace
@@ -69,7 +69,7 @@ CutsceneKinds::ActionFactory MiniGameAction::Factory()
             return Core::Error{Core::ErrorCode::InvalidInput,
                                std::string(kKindName) + ": maxDisplayWaitSeconds is below 0"};
         auto& action = object.AddComponent<MiniGameAction>();
-        action._maxDisplayWaitSeconds = wait;
+        action.m_maxDisplayWaitSeconds = wait;
         return static_cast<AbstractAction*>(&action);
     };
 }
@@ -197,10 +197,10 @@ ActionState MiniGameAction::Instance::DoTick(IAttributeList& attributes, float f
         // The display is on its way: the cutscene waits for it, for a bounded time.
         if (m_waitStartFrame < 0.0f)
             m_waitStartFrame = frame;
-        if ((frame - m_waitStartFrame) / kFramesPerSecond < m_action._maxDisplayWaitSeconds)
+        if ((frame - m_waitStartFrame) / kFramesPerSecond < m_action.m_maxDisplayWaitSeconds)
             return ActionState::Running;
         Log().Error("{0}: the ring match display did not come within {1} s; the game is given up",
-                    m_action.Owner().Name(), m_action._maxDisplayWaitSeconds);
+                    m_action.Owner().Name(), m_action.m_maxDisplayWaitSeconds);
         m_load->Owner = nullptr;
         m_load.reset();
         return ActionState::Done;

@@ -3,7 +3,7 @@
 // instance takes the incident's next mini-game when the cutscene instantiates it (so the mini-game actions of a
 // cutscene receive the incident's mini-games in instantiation order); for a ring match it instantiates the display
 // "minigame_ringmatch_ui" and, when the display arrives, makes the RingMatchDriver that it ticks while the game
-// runs. The action waits for its display up to _maxDisplayWaitSeconds of cutscene time; a display that comes
+// runs. The action waits for its display up to m_maxDisplayWaitSeconds of cutscene time; a display that comes
 // without a playable game is destroyed. Outside an incident cutscene, in a simulation, for a mini-game that is not
 // a ring match and once the incident's mini-games are used up, it is done at once. Main thread only.
 //
@@ -45,7 +45,7 @@ public:
     [[nodiscard]] static const Core::LogGroup& Log();
 
     // How long the action waits for its display, in seconds of cutscene time, before it gives the game up.
-    float _maxDisplayWaitSeconds = 10.0f;
+    float m_maxDisplayWaitSeconds = 10.0f;
 
     [[nodiscard]] std::unique_ptr<Cinematics::AbstractActionInstance> InstantiateAction() const override;
     [[nodiscard]] std::string ActionName() const override { return kKindName; }

@@ -6,8 +6,8 @@
 #include "activities/incident/minigame/RingMatchEvents.h"
 #include "activities/incident/minigame/RingMatchGameplay.h"
 #include "activities/incident/minigame/RingMatchUI.h"
-#include "cinematics/api/AudioActionList.h"
-#include "cinematics/api/SceneReceiverAudioActionHandler.h"
+#include "cinematics/audio/api/AudioActionList.h"
+#include "cinematics/audio/api/SceneReceiverAudioActionHandler.h"
 #include "core/LogGroup.h"
 #include "core/Singleton.h"
 #include "core/StaticCh.h"
@@ -24,9 +24,9 @@ namespace Ruvadi::Activities::Incident
 namespace
 {
 
-using Cinematics::AudioActionContextSequence;
 using Cinematics::IAttributeList;
-using Cinematics::SceneReceiverAudioActionHandler;
+using Cinematics::Audio::AudioActionContextSequence;
+using Cinematics::Audio::SceneReceiverAudioActionHandler;
 
 const Core::LogGroup& Log()
 {

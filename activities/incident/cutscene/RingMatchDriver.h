@@ -23,8 +23,12 @@
 namespace Ruvadi::Cinematics
 {
 class IAttributeList;
-class SceneReceiverAudioActionHandler;
 } // namespace Ruvadi::Cinematics
+
+namespace Ruvadi::Cinematics::Audio
+{
+class SceneReceiverAudioActionHandler;
+} // namespace Ruvadi::Cinematics::Audio
 
 namespace Ruvadi::Activities::Incident
 {
@@ -40,14 +44,14 @@ public:
     // The driver of a ring match with its bands, or why the template makes no game.
     [[nodiscard]] static Core::Result<std::unique_ptr<RingMatchDriver>>
     Create(std::shared_ptr<IncidentCutsceneInstanceContext> cutsceneContext,
-           Cinematics::SceneReceiverAudioActionHandler* audioHandler, RingMatchUI& ui,
+           Cinematics::Audio::SceneReceiverAudioActionHandler* audioHandler, RingMatchUI& ui,
            Protos::Gmt::RingMatchDataProto assignedData);
 
     struct Checked
     {
     };
     RingMatchDriver(Checked, std::shared_ptr<IncidentCutsceneInstanceContext> cutsceneContext,
-                    Cinematics::SceneReceiverAudioActionHandler* audioHandler, RingMatchUI& ui,
+                    Cinematics::Audio::SceneReceiverAudioActionHandler* audioHandler, RingMatchUI& ui,
                     Protos::Gmt::RingMatchDataProto assignedData,
                     std::vector<Protos::Gmt::AccuracyRangeProto> accuracies);
     ~RingMatchDriver() override;
@@ -70,7 +74,7 @@ private:
     std::vector<Protos::Gmt::AccuracyRangeProto> _accuracies;
     Engine::WeakRef<RingMatchUI> _ui;
     std::unique_ptr<RingMatchGameplay> _gameplay;
-    Engine::WeakRef<Cinematics::SceneReceiverAudioActionHandler> _audioHandler;
+    Engine::WeakRef<Cinematics::Audio::SceneReceiverAudioActionHandler> _audioHandler;
     bool _readyToStart = false;
     bool _actionStarted = false;
     float _lastFrames = 0.0f;

@@ -1,10 +1,10 @@
 #include "activities/incident/cutscene/SwappableMeshActor.h"
 
 #include "activities/incident/cutscene/IncidentCutsceneInstanceContext.h"
-#include "avatar/api/AbstractMeshAssembler.h"
-#include "avatar/api/AbstractMeshData.h"
-#include "avatar/api/IDisposable.h"
-#include "avatar/api/IMeshInstance.h"
+#include "avatar/mesh/AbstractMeshData.h"
+#include "avatar/mesh/IDisposable.h"
+#include "avatar/mesh/IMeshAssembler.h"
+#include "avatar/mesh/IMeshInstance.h"
 #include "avatar/mesh/SimpleMeshAssembler.h"
 #include "cinematics/MeshActorUtil.h"
 #include "cinematics/api/Cutscene.h"
@@ -30,7 +30,7 @@ std::unique_ptr<Cinematics::AbstractActorInstance> SwappableMeshActor::DoInstant
 
 std::string SwappableMeshActor::GetActorName(bool ignoreCharInfo) const
 {
-    return Cinematics::AnimatedActorInstance::ContentActorName(_mesh != nullptr ? _meshName : std::string(kKindName),
+    return Cinematics::AnimatedActorInstance::ContentActorName(_mesh != nullptr ? m_meshName : std::string(kKindName),
                                                                ignoreCharInfo);
 }
 
@@ -52,7 +52,7 @@ Cinematics::CutsceneKinds::ActorFactory SwappableMeshActor::Factory(AssemblerLoo
         if (!role)
             return Core::Error{Core::ErrorCode::InvalidInput,
                                Core::Format("{0}: role '{1}' is not an actor role", kKindName, roleName)};
-        std::shared_ptr<Avatar::AbstractMeshAssembler> assembler;
+        std::shared_ptr<Avatar::Mesh::IMeshAssembler> assembler;
         if (!mesh.empty())
         {
             assembler = assemblers != nullptr ? assemblers(mesh) : nullptr;
@@ -62,7 +62,7 @@ Cinematics::CutsceneKinds::ActorFactory SwappableMeshActor::Factory(AssemblerLoo
         auto& actor = object.AddComponent<SwappableMeshActor>();
         actor._role = *role;
         actor._mesh = std::move(assembler);
-        actor._meshName = mesh;
+        actor.m_meshName = mesh;
         return static_cast<Cinematics::AbstractActor*>(&actor);
     };
 }
@@ -87,11 +87,11 @@ void SwappableMeshActor::Instance::MakeObject(Engine::Transform& root)
 {
     if (Disposed() || _mesh != nullptr)
         return;
-    const std::shared_ptr<Avatar::AbstractMeshAssembler>& assembler =
+    const std::shared_ptr<Avatar::Mesh::IMeshAssembler>& assembler =
         _meshAssemblerSelected != nullptr ? _meshAssemblerSelected : m_actor._mesh;
     if (assembler != nullptr)
         _mesh = assembler->CreateInstance(
-            Avatar::AbstractMeshData(Engine::Vector3(), Engine::Quaternion::Identity(), &root), std::nullopt);
+            Avatar::Mesh::AbstractMeshData(Engine::Vector3(), Engine::Quaternion::Identity(), &root), std::nullopt);
     if (_mesh == nullptr || _mesh->Mesh() == nullptr)
     {
         Engine::GameObject& missing =
@@ -124,7 +124,7 @@ void SwappableMeshActor::Instance::Dispose()
     DisposeHelper();
     if (_mesh != nullptr)
     {
-        if (auto* disposable = dynamic_cast<Avatar::IDisposable*>(_mesh.get()))
+        if (auto* disposable = dynamic_cast<Avatar::Mesh::IDisposable*>(_mesh.get()))
             disposable->Dispose();
         else if (Engine::GameObject* model = _mesh->Mesh())
             model->GetRuntime().Destroy(*model);

@@ -24,11 +24,11 @@
 #include <string>
 #include <string_view>
 
-namespace Ruvadi::Avatar
+namespace Ruvadi::Avatar::Mesh
 {
-class AbstractMeshAssembler;
+class IMeshAssembler;
 class IMeshInstance;
-} // namespace Ruvadi::Avatar
+} // namespace Ruvadi::Avatar::Mesh
 
 namespace Ruvadi::Activities::Incident
 {
@@ -38,12 +38,12 @@ class SwappableMeshActor final : public Cinematics::AbstractActor
 public:
     static constexpr const char* kKindName = "SwappableMeshActor";
     // A model's assembler by content address; null for an unknown one.
-    using AssemblerLookup = std::function<std::shared_ptr<Avatar::AbstractMeshAssembler>(std::string_view address)>;
+    using AssemblerLookup = std::function<std::shared_ptr<Avatar::Mesh::IMeshAssembler>(std::string_view address)>;
 
     ActorRole _role = ActorRole::NONE;
     // The default model, and its object name (the name the actor goes by).
-    std::shared_ptr<Avatar::AbstractMeshAssembler> _mesh;
-    std::string _meshName;
+    std::shared_ptr<Avatar::Mesh::IMeshAssembler> _mesh;
+    std::string m_meshName;
 
     [[nodiscard]] std::unique_ptr<Cinematics::AbstractActorInstance>
     DoInstantiate(Cinematics::IPlaybackContext& ctx) override;
@@ -66,19 +66,19 @@ public:
     void Dispose() override;
 
     // The role's replacement from the incident context; null outside an incident or in a simulation.
-    [[nodiscard]] const std::shared_ptr<Avatar::AbstractMeshAssembler>& SelectedAssembler() const
+    [[nodiscard]] const std::shared_ptr<Avatar::Mesh::IMeshAssembler>& SelectedAssembler() const
     {
         return _meshAssemblerSelected;
     }
-    [[nodiscard]] const std::shared_ptr<Avatar::IMeshInstance>& Mesh() const { return _mesh; }
+    [[nodiscard]] const std::shared_ptr<Avatar::Mesh::IMeshInstance>& Mesh() const { return _mesh; }
 
 protected:
     void MakeObject(Engine::Transform& root) override;
 
 private:
     const SwappableMeshActor& m_actor;
-    std::shared_ptr<Avatar::AbstractMeshAssembler> _meshAssemblerSelected;
-    std::shared_ptr<Avatar::IMeshInstance> _mesh;
+    std::shared_ptr<Avatar::Mesh::IMeshAssembler> _meshAssemblerSelected;
+    std::shared_ptr<Avatar::Mesh::IMeshInstance> _mesh;
 };
 
 } // namespace Ruvadi::Activities::Incident

@@ -20,7 +20,7 @@
 #include "engine/ManualClock.h"
 #include "engine/Runtime.h"
 #include "map/api/EncounterTransitionEvents.h"
-#include "progression/tests/ProgressionTestKit.h"
+#include "platform/network/tests/DeferredGameRpc.h"
 #include "protocol/gamerpc/IncidentSystemRpc.msg.h"
 #include "state/rules/GmtStore.h"
 #include "ui/framework/api/EvtMiniGameStarsUpdate.h"
@@ -58,10 +58,10 @@ public:
         Stars.push_back(std::to_string(points) + "/" + std::to_string(stars));
     }
     void OnIncidentResolved(std::string_view, std::string_view hero, std::int32_t stars, std::string_view status,
-                            std::size_t boxes) override
+                            const std::vector<Protos::Rpc::RewardBoxResultsProto>& rewards) override
     {
         Resolved.push_back(std::string(hero) + " " + std::to_string(stars) + " " + std::string(status) + " " +
-                           std::to_string(boxes));
+                           std::to_string(rewards.size()));
     }
     std::vector<std::string> States;
     std::vector<std::string> Stars;
@@ -189,7 +189,7 @@ protected:
     Core::Testing::FakeFrameLoop m_loop;
     State::Rules::GmtStore m_store;
     Core::Singleton<State::IGmtManager>::Restore m_storeSlot = Core::Singleton<State::IGmtManager>::Temp(m_store);
-    Progression::Testing::DeferredRpc m_rpc;
+    Platform::Network::Testing::DeferredGameRpc m_rpc;
     Core::Singleton<Platform::Network::IGameRpc>::Restore m_rpcSlot =
         Core::Singleton<Platform::Network::IGameRpc>::Temp(m_rpc);
     RoadLines m_road;

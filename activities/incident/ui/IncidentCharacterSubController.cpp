@@ -31,8 +31,8 @@ IncidentCharacterSubController::IncidentCharacterSubController(std::string id, s
       _actionOnMainButtonPress(std::move(actionOnMainButtonPress)),
       _portrait(Elements::MakeElement<Elements::ImageElement>(ElementId("list_img_character"), _parentControllerId,
                                                               std::string(), 1.0F)),
-      _default(Elements::MakeElement<Elements::ImageElement>(ElementId("list_img_default"), _parentControllerId,
-                                                             std::string("vs_ui_background_default"), 1.0F)),
+      m_default(Elements::MakeElement<Elements::ImageElement>(ElementId("list_img_default"), _parentControllerId,
+                                                              std::string("vs_ui_background_default"), 1.0F)),
       _disabled(Elements::MakeElement<Elements::ImageElement>(ElementId("list_img_disabled"), _parentControllerId,
                                                               std::string("vs_ui_background_default"), 1.0F)),
       _selected(Elements::MakeElement<Elements::ImageElement>(ElementId("list_img_selected"), _parentControllerId,
@@ -40,10 +40,10 @@ IncidentCharacterSubController::IncidentCharacterSubController(std::string id, s
       _button(Elements::MakeElement<Elements::ButtonElement>(
           ElementId("list_btn_main"), _parentControllerId, std::string(), std::string(), [this] { OnButtonPress(); },
           Elements::TextReferenceList())),
-      _controlRect(Elements::MakeElement<Elements::RectElement>(ElementId("control_rect"), _parentControllerId, true)),
-      _skillIcon(Elements::MakeElement<Elements::ImageElement>(ElementId("list_img_skill"), _parentControllerId,
-                                                               std::string(), 1.0F)),
-      _powerText(Elements::MakeElement<Elements::TextElement>(ElementId("list_txt_power"), _parentControllerId)),
+      m_controlRect(Elements::MakeElement<Elements::RectElement>(ElementId("control_rect"), _parentControllerId, true)),
+      m_skillIcon(Elements::MakeElement<Elements::ImageElement>(ElementId("list_img_skill"), _parentControllerId,
+                                                                std::string(), 1.0F)),
+      m_powerText(Elements::MakeElement<Elements::TextElement>(ElementId("list_txt_power"), _parentControllerId)),
       _nameText(Elements::MakeElement<Elements::TextElement>(ElementId("list_txt_name"), _parentControllerId))
 {
     _uiCharacterUpdatesChList = Core::StaticCh<Elements::EvtUICharacterSelect>::Subscribe(
@@ -78,8 +78,8 @@ void IncidentCharacterSubController::SetCharacterInformation(const std::string& 
         });
     _incidentSkillType = skillType;
     _portrait->SetImagePath(Elements::UIAssetLoadHelper::GetPortraitId(charKey), {});
-    _skillIcon->SetImagePath(GetSkillIconPath(), {});
-    _powerText->SetText(std::to_string(GetSkillPower()), {});
+    m_skillIcon->SetImagePath(GetSkillIconPath(), {});
+    m_powerText->SetText(std::to_string(GetSkillPower()), {});
     const auto* roster = Core::Singleton<State::IRosterManager>::Get(); // Get: no roster, no name
     _nameText->SetText(roster != nullptr ? roster->GetCharacterName(charKey).value_or(charKey) : charKey, {});
     _disabled->SetActive(true);
@@ -88,7 +88,7 @@ void IncidentCharacterSubController::SetCharacterInformation(const std::string& 
 
 void IncidentCharacterSubController::Display(bool display)
 {
-    _controlRect->SetActive(display, false);
+    m_controlRect->SetActive(display, false);
 }
 
 void IncidentCharacterSubController::SelectCharacter(bool select)

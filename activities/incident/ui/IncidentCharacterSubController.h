@@ -47,8 +47,8 @@ public:
     void Dispose() override;
 
     [[nodiscard]] const std::string& CharKey() const { return _charKey; }
-    [[nodiscard]] UI::Framework::RectElement& ControlRect() const { return *_controlRect; }
-    [[nodiscard]] UI::Framework::TextElement& PowerText() const { return *_powerText; }
+    [[nodiscard]] UI::Framework::RectElement& ControlRect() const { return *m_controlRect; }
+    [[nodiscard]] UI::Framework::TextElement& PowerText() const { return *m_powerText; }
     [[nodiscard]] UI::Framework::TextElement& NameText() const { return *_nameText; }
     [[nodiscard]] UI::Framework::ImageElement& SelectedImage() const { return *_selected; }
 
@@ -61,13 +61,13 @@ private:
     Core::ChList _uiCharacterUpdatesChList;
     Core::ChList _playerCharacterUpdatesChlList;
     std::shared_ptr<UI::Framework::ImageElement> _portrait;
-    std::shared_ptr<UI::Framework::ImageElement> _default;
+    std::shared_ptr<UI::Framework::ImageElement> m_default;
     std::shared_ptr<UI::Framework::ImageElement> _disabled;
     std::shared_ptr<UI::Framework::ImageElement> _selected;
     std::shared_ptr<UI::Framework::ButtonElement> _button;
-    std::shared_ptr<UI::Framework::RectElement> _controlRect;
-    std::shared_ptr<UI::Framework::ImageElement> _skillIcon;
-    std::shared_ptr<UI::Framework::TextElement> _powerText;
+    std::shared_ptr<UI::Framework::RectElement> m_controlRect;
+    std::shared_ptr<UI::Framework::ImageElement> m_skillIcon;
+    std::shared_ptr<UI::Framework::TextElement> m_powerText;
     std::shared_ptr<UI::Framework::TextElement> _nameText;
 };
 

@@ -25,7 +25,7 @@ IncidentConsumableSubController::IncidentConsumableSubController(std::string id,
           ElementId("name_text"), parentControllerId, UI::Framework::UILocsHelpers::GetNameLocsKey(&_vaultItem))),
       _quantityText(Elements::MakeElement<Elements::TextElement>(ElementId("quantity_text"), parentControllerId,
                                                                  Core::Format("X{0}", _vaultItem.Quantity))),
-      _actionButton(Elements::MakeElement<Elements::ButtonElement>(
+      m_actionButton(Elements::MakeElement<Elements::ButtonElement>(
           ElementId("action_button"), parentControllerId, std::string(), std::string(), [this] { Press(); },
           Elements::TextReferenceList()))
 {

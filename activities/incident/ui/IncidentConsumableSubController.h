@@ -38,7 +38,7 @@ public:
 
     [[nodiscard]] const Protos::Inventory::PlayerVaultItem& VaultItem() const { return _vaultItem; }
     [[nodiscard]] UI::Framework::TextElement& QuantityText() const { return *_quantityText; }
-    [[nodiscard]] UI::Framework::ButtonElement& ActionButton() const { return *_actionButton; }
+    [[nodiscard]] UI::Framework::ButtonElement& ActionButton() const { return *m_actionButton; }
 
 private:
     Protos::Inventory::PlayerVaultItem _vaultItem;
@@ -47,7 +47,7 @@ private:
     std::shared_ptr<UI::Framework::ImageElement> _icon;
     std::shared_ptr<UI::Framework::TextElement> _nameText;
     std::shared_ptr<UI::Framework::TextElement> _quantityText;
-    std::shared_ptr<UI::Framework::ButtonElement> _actionButton;
+    std::shared_ptr<UI::Framework::ButtonElement> m_actionButton;
 };
 
 } // namespace Ruvadi::Activities::Incident

@@ -61,32 +61,33 @@ const Core::LogGroup& IncidentOverviewController::Log()
 
 IncidentOverviewController::IncidentOverviewController()
     : BaseController(kId), _parentRect(Make::Rect("incident_rect_parent", kId, false)),
-      _infoRect(Make::Rect("incident_rect_info", kId, false)),
-      _charactersRect(Make::Rect("incident_rect_characters", kId, false)),
-      _consumablesRect(Make::Rect("incident_rect_consumables", kId, false)),
+      m_infoRect(Make::Rect("incident_rect_info", kId, false)),
+      m_charactersRect(Make::Rect("incident_rect_characters", kId, false)),
+      m_consumablesRect(Make::Rect("incident_rect_consumables", kId, false)),
       _buttonsRect(Make::Rect("incident_rect_buttons", kId, true)),
-      _interactRect(Make::Rect("incident_rect_interact", kId, false)),
+      m_interactRect(Make::Rect("incident_rect_interact", kId, false)),
       _titleText(Make::Text("incident_txt_title", kId, "Title")),
       _descriptionText(Make::Text("incident_txt_description", kId, kDefaultDescription)),
-      _skillTypeText(Make::Text("incident_txt_skilltype", kId, "Type")),
-      _skillPowerText(Make::Text("incident_txt_skillpower", kId, "Power")),
-      _rewardCharacterText(Make::Text("incident_txt_reward_character", kId, "Character Name!")),
-      _goTween(Elements::MakeElement<Elements::TweenElement>(std::string("incident_tween_go"), std::string(kId),
-                                                             std::function<void()>{}, nullptr)),
-      _skillIcon(Make::Image("incident_img_skill_icon", kId)),
-      _rewardCharacterPortrait(Make::Image("incident_reward_character_portrait", kId)),
-      _consumableGo(Make::Image("incident_consumable_go", kId)),
-      _charactersGrid(Make::List(IncidentGridCharacterListId, kId)),
-      _consumablesGrid(Make::List(IncidentGridConsumablesListId, kId)),
-      _rewardsList(Make::List(IncidentHorizRewardsId, kId)), _topList(Make::List(TopCharacterListId, kId)),
-      _cancelButton(Button("incident_btn_cancel")), _goButton(Button("incident_btn_go")),
-      _rewardsButton(Button("incident_btn_rewards")), _consumablesButton(Button("incident_btn_consumables")),
-      _consumablesExitButton(Button("incident_btn_consumables_exit")),
-      _characterButton(Button("incident_btn_character")), _charactersExitButton(Button("incident_btn_characters_exit")),
-      _topFarLeftButton(Button("incident_btn_top_far_left")), _topMidLeftButton(Button("incident_btn_top_mid_left")),
-      _topNearLeftButton(Button("incident_btn_top_near_left")),
-      _cycleForwardButton(Button("incident_btn_cycleForward", "->")),
-      _cycleBackButton(Button("incident_btn_cycleBack", "<-"))
+      m_skillTypeText(Make::Text("incident_txt_skilltype", kId, "Type")),
+      m_skillPowerText(Make::Text("incident_txt_skillpower", kId, "Power")),
+      m_rewardCharacterText(Make::Text("incident_txt_reward_character", kId, "Character Name!")),
+      m_goTween(Elements::MakeElement<Elements::TweenElement>(std::string("incident_tween_go"), std::string(kId),
+                                                              std::function<void()>{}, nullptr)),
+      m_skillIcon(Make::Image("incident_img_skill_icon", kId)),
+      m_rewardCharacterPortrait(Make::Image("incident_reward_character_portrait", kId)),
+      m_consumableGo(Make::Image("incident_consumable_go", kId)),
+      m_charactersGrid(Make::List(IncidentGridCharacterListId, kId)),
+      m_consumablesGrid(Make::List(IncidentGridConsumablesListId, kId)),
+      m_rewardsList(Make::List(IncidentHorizRewardsId, kId)), m_topList(Make::List(TopCharacterListId, kId)),
+      m_cancelButton(Button("incident_btn_cancel")), _goButton(Button("incident_btn_go")),
+      m_rewardsButton(Button("incident_btn_rewards")), _consumablesButton(Button("incident_btn_consumables")),
+      m_consumablesExitButton(Button("incident_btn_consumables_exit")),
+      m_characterButton(Button("incident_btn_character")),
+      m_charactersExitButton(Button("incident_btn_characters_exit")),
+      m_topFarLeftButton(Button("incident_btn_top_far_left")), m_topMidLeftButton(Button("incident_btn_top_mid_left")),
+      m_topNearLeftButton(Button("incident_btn_top_near_left")),
+      m_cycleForwardButton(Button("incident_btn_cycleForward", "->")),
+      m_cycleBackButton(Button("incident_btn_cycleBack", "<-"))
 {
     _chIncidentSelected = Core::StaticCh<Events::EvtIncidentSelected>::Subscribe(
         [this](const Events::EvtIncidentSelected& msg) { OnIncidentSelect(msg); });
@@ -96,7 +97,7 @@ IncidentOverviewController::IncidentOverviewController()
         [this](const Elements::EvtSelectPrevious& msg) { OnCycleBack(msg); }));
     _characterUpdateSub =
         Core::StaticCh<State::EvtPlayerCharacterUpdate>::Subscribe([](const State::EvtPlayerCharacterUpdate&) {});
-    _consumableGo->SetActive(false);
+    m_consumableGo->SetActive(false);
 }
 
 IncidentOverviewController::~IncidentOverviewController()
@@ -108,36 +109,36 @@ IncidentOverviewController::~IncidentOverviewController()
 UI::Framework::FieldElementList IncidentOverviewController::FieldElements() const
 {
     return {_parentRect,
-            _infoRect,
-            _charactersRect,
-            _consumablesRect,
+            m_infoRect,
+            m_charactersRect,
+            m_consumablesRect,
             _buttonsRect,
-            _interactRect,
+            m_interactRect,
             _titleText,
             _descriptionText,
-            _skillTypeText,
-            _skillPowerText,
-            _rewardCharacterText,
-            _goTween,
-            _skillIcon,
-            _rewardCharacterPortrait,
-            _consumableGo,
-            _charactersGrid,
-            _consumablesGrid,
-            _rewardsList,
-            _topList,
-            _cancelButton,
+            m_skillTypeText,
+            m_skillPowerText,
+            m_rewardCharacterText,
+            m_goTween,
+            m_skillIcon,
+            m_rewardCharacterPortrait,
+            m_consumableGo,
+            m_charactersGrid,
+            m_consumablesGrid,
+            m_rewardsList,
+            m_topList,
+            m_cancelButton,
             _goButton,
-            _rewardsButton,
+            m_rewardsButton,
             _consumablesButton,
-            _consumablesExitButton,
-            _characterButton,
-            _charactersExitButton,
-            _topFarLeftButton,
-            _topMidLeftButton,
-            _topNearLeftButton,
-            _cycleForwardButton,
-            _cycleBackButton};
+            m_consumablesExitButton,
+            m_characterButton,
+            m_charactersExitButton,
+            m_topFarLeftButton,
+            m_topMidLeftButton,
+            m_topNearLeftButton,
+            m_cycleForwardButton,
+            m_cycleBackButton};
 }
 
 bool IncidentOverviewController::IsShown() const
@@ -158,22 +159,22 @@ void IncidentOverviewController::OnIncidentSelect(const Events::EvtIncidentSelec
         Log().Error("Could not load incident, incident data is null: {0}", spawn.RefIncIncidentDataProto);
         return;
     }
-    _incidentSpawnId = spawn.Id;
+    m_incidentSpawnId = spawn.Id;
     _location = spawn.Location ? std::optional(*spawn.Location) : std::nullopt;
     // Marks belong to one incident: a new one starts without the previous incident's.
     _usedConsumables.clear();
     _incidentCharID.clear();
     SetIncidentInfo(*data);
-    _rewardCharacterPortrait->SetImagePath(Elements::UIAssetLoadHelper::GetPortraitId(spawn.RefCiRewardCharacter), {});
+    m_rewardCharacterPortrait->SetImagePath(Elements::UIAssetLoadHelper::GetPortraitId(spawn.RefCiRewardCharacter), {});
     const auto* roster = Core::Singleton<State::IRosterManager>::Get(); // Get: no roster, no name
-    _rewardCharacterText->SetText(
+    m_rewardCharacterText->SetText(
         roster != nullptr ? roster->GetCharacterName(spawn.RefCiRewardCharacter).value_or(spawn.RefCiRewardCharacter)
                           : spawn.RefCiRewardCharacter,
         {});
-    _consumablesRect->SetActive(false, false);
+    m_consumablesRect->SetActive(false, false);
     _parentRect->SetActive(true, false);
     if (auto* road = IncidentRoad::Observer())
-        road->OnIncidentSelected(_incidentSpawnId, Protocol::EnumNameOrNumber(_skillType), _goalSkillPower,
+        road->OnIncidentSelected(m_incidentSpawnId, Protocol::EnumNameOrNumber(_skillType), _goalSkillPower,
                                  _orderedCharacterList);
 }
 
@@ -184,13 +185,13 @@ void IncidentOverviewController::SetIncidentInfo(const Protos::Gmt::IncidentData
     _titleText->SetText(data.DisplayName, {});
     if (!data.DisplayDescription.empty())
         _descriptionText->SetText(data.DisplayDescription, {});
-    _skillTypeText->SetText(GetSkillTypeName(), {});
-    _skillPowerText->SetText(std::to_string(data.GoalSkillPower), {});
-    _skillIcon->SetImagePath(IncidentCharacterSubController::SkillIconPath(_skillType), {});
+    m_skillTypeText->SetText(GetSkillTypeName(), {});
+    m_skillPowerText->SetText(std::to_string(data.GoalSkillPower), {});
+    m_skillIcon->SetImagePath(IncidentCharacterSubController::SkillIconPath(_skillType), {});
     _goalSkillPower = data.GoalSkillPower;
     _goButton->SetActive(false);
-    _charactersRect->SetActive(false, false);
-    _infoRect->SetActive(true, false);
+    m_charactersRect->SetActive(false, false);
+    m_infoRect->SetActive(true, false);
     _interactable = true;
 
     DisposeSubControllers();
@@ -199,14 +200,14 @@ void IncidentOverviewController::SetIncidentInfo(const Protos::Gmt::IncidentData
     PopulateConsumables();
     PopulateRewards(data.RefRtRewardTable);
 
-    _cancelButton->SetButtonEventOnClick([this] { OnIncidentDeselect(); });
+    m_cancelButton->SetButtonEventOnClick([this] { OnIncidentDeselect(); });
     _goButton->SetButtonEventOnClick([this] { OnGo(); });
-    _characterButton->SetButtonEventOnClick([this] { ShowCharacterPanel(true); });
-    _charactersExitButton->SetButtonEventOnClick([this] { ShowCharacterPanel(false); });
-    _rewardsButton->SetButtonEventOnClick([this] { ToggleRewardPanel(); });
+    m_characterButton->SetButtonEventOnClick([this] { ShowCharacterPanel(true); });
+    m_charactersExitButton->SetButtonEventOnClick([this] { ShowCharacterPanel(false); });
+    m_rewardsButton->SetButtonEventOnClick([this] { ToggleRewardPanel(); });
     _consumablesButton->SetButtonEventOnClick([this] { ShowConsumables(true); });
-    _consumablesExitButton->SetButtonEventOnClick([this] { ShowConsumables(false); });
-    _interactRect->SetActive(!_interactable, false);
+    m_consumablesExitButton->SetButtonEventOnClick([this] { ShowConsumables(false); });
+    m_interactRect->SetActive(!_interactable, false);
 }
 
 std::string IncidentOverviewController::GetSkillTypeName() const
@@ -257,7 +258,7 @@ void IncidentOverviewController::PopulateCharacters()
             gridPrefix + std::to_string(i), kId, _orderedCharacterList[i], _skillType,
             [this](const std::string& id, const std::string& charKey) { OnCharacterSelect(id, charKey); },
             _goalSkillPower));
-    _charactersGrid->SetListData(ListOf(_characterSubControllers));
+    m_charactersGrid->SetListData(ListOf(_characterSubControllers));
     const std::string slotPrefix = std::string(TopCharacterListId) + TopCharacterListSubcontrollerId;
     for (int i = 0; i < GetMaxTopCharacters(); ++i)
         _topCharacterSlots.push_back(std::make_shared<UI::Screens::TopCharacterSubcontroller>(
@@ -267,7 +268,7 @@ void IncidentOverviewController::PopulateCharacters()
 
 void IncidentOverviewController::PopulateTopCharacters()
 {
-    _topList->SetListData(ListOf(_topCharacterSlots));
+    m_topList->SetListData(ListOf(_topCharacterSlots));
     // The card row only ever leads on the right.
     PopulateRightLeading(0);
 }
@@ -324,7 +325,7 @@ void IncidentOverviewController::OnCharacterSelect(const std::string& /*id*/, co
     _usedConsumables.clear();
     slot.SetCharacterInformation(charKey);
     Core::StaticCh<Elements::EvtSelectIndex>::Send({Core::Format("{0}.{1}", kId, TopCharacterListId), leading});
-    _charactersRect->SetActive(false, false);
+    m_charactersRect->SetActive(false, false);
 }
 
 void IncidentOverviewController::PopulateConsumables()
@@ -349,12 +350,12 @@ void IncidentOverviewController::PopulateConsumables()
                 prefix + std::to_string(i), kId, items[i],
                 [this](const std::string& vaultItemId) { UseConsumable(vaultItemId); }));
     }
-    _consumablesGrid->SetListData(ListOf(_consumableSubcontrollers));
+    m_consumablesGrid->SetListData(ListOf(_consumableSubcontrollers));
 }
 
 void IncidentOverviewController::UseConsumable(const std::string& vaultItemId)
 {
-    _consumablesRect->SetActive(false, false);
+    m_consumablesRect->SetActive(false, false);
     const auto used =
         std::find_if(_usedConsumables.begin(), _usedConsumables.end(),
                      [&](const Activities::ConsumableUse& use) { return use.VaultItemId == vaultItemId; });
@@ -396,27 +397,27 @@ void IncidentOverviewController::PopulateRewards(const std::string& rewardTableI
                         item.Item().PlayerVaultItem().RefViId));
         }
     }
-    _rewardsList->SetListData(ListOf(_rewardSubControllers));
-    _rewardsList->SetActive(false);
+    m_rewardsList->SetListData(ListOf(_rewardSubControllers));
+    m_rewardsList->SetActive(false);
 }
 
 void IncidentOverviewController::ShowCharacterPanel(bool open)
 {
-    _charactersRect->SetActive(open, false);
-    _consumablesRect->SetActive(false, false);
-    _rewardsList->SetActive(false);
+    m_charactersRect->SetActive(open, false);
+    m_consumablesRect->SetActive(false, false);
+    m_rewardsList->SetActive(false);
 }
 
 void IncidentOverviewController::ShowConsumables(bool show)
 {
-    _consumablesRect->SetActive(show, false);
+    m_consumablesRect->SetActive(show, false);
 }
 
 void IncidentOverviewController::ToggleRewardPanel()
 {
     _rewardListOpen = !_rewardListOpen;
-    _rewardsList->SetActive(_rewardListOpen);
-    _charactersRect->SetActive(false, false);
+    m_rewardsList->SetActive(_rewardListOpen);
+    m_charactersRect->SetActive(false, false);
 }
 
 void IncidentOverviewController::OnGo()
@@ -430,16 +431,16 @@ void IncidentOverviewController::OnGo()
     for (const auto& use : used)
         uses += use.Count;
     if (auto* road = IncidentRoad::Observer())
-        road->OnIncidentGo(_incidentSpawnId, _incidentCharID, uses);
+        road->OnIncidentGo(m_incidentSpawnId, _incidentCharID, uses);
     Core::StaticCh<Map::EvtEncounterStartMapTransition>::Send({std::make_shared<Activities::IncidentTransitionData>(
-        _incidentSpawnId, _incidentCharID, _incidentSpawnId, used)});
+        m_incidentSpawnId, _incidentCharID, m_incidentSpawnId, used)});
     Core::StaticCh<Elements::EvtScreenClosed>::Send({kId});
 }
 
 void IncidentOverviewController::OnIncidentDeselect()
 {
     _usedConsumables.clear();
-    _rewardsButton->SetButtonEventOnClick({});
+    m_rewardsButton->SetButtonEventOnClick({});
     _consumablesButton->SetButtonEventOnClick({});
     _parentRect->SetActive(false, false);
     DisposeSubControllers();

@@ -139,10 +139,10 @@ public:
     [[nodiscard]] int SelectedCharacterIndex() const { return _selectedCharacterIndex; }
     [[nodiscard]] UI::Framework::TextElement& TitleText() const { return *_titleText; }
     [[nodiscard]] UI::Framework::TextElement& DescriptionText() const { return *_descriptionText; }
-    [[nodiscard]] UI::Framework::TextElement& SkillTypeText() const { return *_skillTypeText; }
-    [[nodiscard]] UI::Framework::TextElement& SkillPowerText() const { return *_skillPowerText; }
+    [[nodiscard]] UI::Framework::TextElement& SkillTypeText() const { return *m_skillTypeText; }
+    [[nodiscard]] UI::Framework::TextElement& SkillPowerText() const { return *m_skillPowerText; }
     [[nodiscard]] UI::Framework::ButtonElement& GoButton() const { return *_goButton; }
-    [[nodiscard]] UI::Framework::ButtonElement& CancelButton() const { return *_cancelButton; }
+    [[nodiscard]] UI::Framework::ButtonElement& CancelButton() const { return *m_cancelButton; }
     [[nodiscard]] UI::Framework::RectElement& ParentRect() const { return *_parentRect; }
 
 private:
@@ -168,40 +168,40 @@ private:
     bool _rewardListOpen = false;
     bool _interactable = false;
     ListingModeEnum _mode = ListingModeEnum::RightLeading;
-    std::string _incidentSpawnId;
+    std::string m_incidentSpawnId;
     std::optional<Protos::Point> _location;
 
     std::shared_ptr<UI::Framework::RectElement> _parentRect;
-    std::shared_ptr<UI::Framework::RectElement> _infoRect;
-    std::shared_ptr<UI::Framework::RectElement> _charactersRect;
-    std::shared_ptr<UI::Framework::RectElement> _consumablesRect;
+    std::shared_ptr<UI::Framework::RectElement> m_infoRect;
+    std::shared_ptr<UI::Framework::RectElement> m_charactersRect;
+    std::shared_ptr<UI::Framework::RectElement> m_consumablesRect;
     std::shared_ptr<UI::Framework::RectElement> _buttonsRect;
-    std::shared_ptr<UI::Framework::RectElement> _interactRect;
+    std::shared_ptr<UI::Framework::RectElement> m_interactRect;
     std::shared_ptr<UI::Framework::TextElement> _titleText;
     std::shared_ptr<UI::Framework::TextElement> _descriptionText;
-    std::shared_ptr<UI::Framework::TextElement> _skillTypeText;
-    std::shared_ptr<UI::Framework::TextElement> _skillPowerText;
-    std::shared_ptr<UI::Framework::TextElement> _rewardCharacterText;
-    std::shared_ptr<UI::Framework::TweenElement> _goTween;
-    std::shared_ptr<UI::Framework::ImageElement> _skillIcon;
-    std::shared_ptr<UI::Framework::ImageElement> _rewardCharacterPortrait;
-    std::shared_ptr<UI::Framework::ImageElement> _consumableGo;
-    std::shared_ptr<UI::Framework::ListElement> _charactersGrid;
-    std::shared_ptr<UI::Framework::ListElement> _consumablesGrid;
-    std::shared_ptr<UI::Framework::ListElement> _rewardsList;
-    std::shared_ptr<UI::Framework::ListElement> _topList;
-    std::shared_ptr<UI::Framework::ButtonElement> _cancelButton;
+    std::shared_ptr<UI::Framework::TextElement> m_skillTypeText;
+    std::shared_ptr<UI::Framework::TextElement> m_skillPowerText;
+    std::shared_ptr<UI::Framework::TextElement> m_rewardCharacterText;
+    std::shared_ptr<UI::Framework::TweenElement> m_goTween;
+    std::shared_ptr<UI::Framework::ImageElement> m_skillIcon;
+    std::shared_ptr<UI::Framework::ImageElement> m_rewardCharacterPortrait;
+    std::shared_ptr<UI::Framework::ImageElement> m_consumableGo;
+    std::shared_ptr<UI::Framework::ListElement> m_charactersGrid;
+    std::shared_ptr<UI::Framework::ListElement> m_consumablesGrid;
+    std::shared_ptr<UI::Framework::ListElement> m_rewardsList;
+    std::shared_ptr<UI::Framework::ListElement> m_topList;
+    std::shared_ptr<UI::Framework::ButtonElement> m_cancelButton;
     std::shared_ptr<UI::Framework::ButtonElement> _goButton;
-    std::shared_ptr<UI::Framework::ButtonElement> _rewardsButton;
+    std::shared_ptr<UI::Framework::ButtonElement> m_rewardsButton;
     std::shared_ptr<UI::Framework::ButtonElement> _consumablesButton;
-    std::shared_ptr<UI::Framework::ButtonElement> _consumablesExitButton;
-    std::shared_ptr<UI::Framework::ButtonElement> _characterButton;
-    std::shared_ptr<UI::Framework::ButtonElement> _charactersExitButton;
-    std::shared_ptr<UI::Framework::ButtonElement> _topFarLeftButton;
-    std::shared_ptr<UI::Framework::ButtonElement> _topMidLeftButton;
-    std::shared_ptr<UI::Framework::ButtonElement> _topNearLeftButton;
-    std::shared_ptr<UI::Framework::ButtonElement> _cycleForwardButton;
-    std::shared_ptr<UI::Framework::ButtonElement> _cycleBackButton;
+    std::shared_ptr<UI::Framework::ButtonElement> m_consumablesExitButton;
+    std::shared_ptr<UI::Framework::ButtonElement> m_characterButton;
+    std::shared_ptr<UI::Framework::ButtonElement> m_charactersExitButton;
+    std::shared_ptr<UI::Framework::ButtonElement> m_topFarLeftButton;
+    std::shared_ptr<UI::Framework::ButtonElement> m_topMidLeftButton;
+    std::shared_ptr<UI::Framework::ButtonElement> m_topNearLeftButton;
+    std::shared_ptr<UI::Framework::ButtonElement> m_cycleForwardButton;
+    std::shared_ptr<UI::Framework::ButtonElement> m_cycleBackButton;
     Core::ChList _chIncidentSelected;
     Core::ChList _characterUpdateSub;
 };

@@ -11,10 +11,10 @@ namespace Elements = UI::Framework;
 IncidentOverviewRewardSubController::IncidentOverviewRewardSubController(std::string id,
                                                                          const std::string& parentControllerId,
                                                                          std::string imagePath, std::string rewardId)
-    : BaseSubController(std::move(id)), _rewardId(std::move(rewardId)),
+    : BaseSubController(std::move(id)), m_rewardId(std::move(rewardId)),
       _image(Elements::MakeElement<Elements::ImageElement>(ElementId("list_image"), parentControllerId,
                                                            std::move(imagePath), 1.0F)),
-      _text(Elements::MakeElement<Elements::TextElement>(ElementId("list_text"), parentControllerId, _rewardId))
+      _text(Elements::MakeElement<Elements::TextElement>(ElementId("list_text"), parentControllerId, m_rewardId))
 {
 }
 

@@ -23,10 +23,10 @@ public:
                                         std::string rewardId);
     void Dispose() override {}
 
-    [[nodiscard]] const std::string& RewardId() const { return _rewardId; }
+    [[nodiscard]] const std::string& RewardId() const { return m_rewardId; }
 
 private:
-    std::string _rewardId;
+    std::string m_rewardId;
     std::shared_ptr<UI::Framework::ImageElement> _image;
     std::shared_ptr<UI::Framework::TextElement> _text;
 };

@@ -29,15 +29,15 @@ IncidentTopCharacterSubController::IncidentTopCharacterSubController(
           Elements::TextReferenceList())),
       _portrait(Elements::MakeElement<Elements::ImageElement>(ElementId("list_img_character"), _parentControllerId,
                                                               std::string(), 1.0F)),
-      _default(Elements::MakeElement<Elements::ImageElement>(ElementId("list_img_default"), _parentControllerId,
-                                                             std::string("vs_ui_background_default"), 1.0F)),
+      m_default(Elements::MakeElement<Elements::ImageElement>(ElementId("list_img_default"), _parentControllerId,
+                                                              std::string("vs_ui_background_default"), 1.0F)),
       _disabled(Elements::MakeElement<Elements::ImageElement>(ElementId("list_img_disabled"), _parentControllerId,
                                                               std::string("vs_ui_background_default"), 1.0F)),
       _selected(Elements::MakeElement<Elements::ImageElement>(ElementId("list_img_selected"), _parentControllerId,
                                                               std::string("vs_ui_background_selected"), 1.0F)),
-      _powerText(Elements::MakeElement<Elements::TextElement>(ElementId("list_txt_power"), _parentControllerId))
+      m_powerText(Elements::MakeElement<Elements::TextElement>(ElementId("list_txt_power"), _parentControllerId))
 {
-    _characterSelect = Core::StaticCh<Elements::EvtUICharacterSelect>::Subscribe(
+    m_characterSelect = Core::StaticCh<Elements::EvtUICharacterSelect>::Subscribe(
         [this](const Elements::EvtUICharacterSelect& evt)
         {
             if (evt.Id == Id() && evt.Sender == _parentControllerId)
@@ -60,7 +60,7 @@ void IncidentTopCharacterSubController::SetCharacterInformation(const std::strin
         roster != nullptr
             ? roster->GetSkillPowerForCharacter(charKey, Protos::Common::SkillSetType::INCIDENT, _incidentSkillType)
             : 0;
-    _powerText->SetText(std::to_string(power), {});
+    m_powerText->SetText(std::to_string(power), {});
     _disabled->SetActive(true);
     _button->SetInteractable(true);
     _selected->SetActive(false);
@@ -73,7 +73,7 @@ void IncidentTopCharacterSubController::SelectCharacter(bool select)
 
 void IncidentTopCharacterSubController::Dispose()
 {
-    _characterSelect.Dispose();
+    m_characterSelect.Dispose();
     _actionOnMainButtonPress = nullptr;
 }
 

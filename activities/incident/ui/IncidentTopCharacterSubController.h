@@ -40,7 +40,7 @@ public:
     void Dispose() override;
 
     [[nodiscard]] const std::string& CharKey() const { return _charKey; }
-    [[nodiscard]] UI::Framework::TextElement& PowerText() const { return *_powerText; }
+    [[nodiscard]] UI::Framework::TextElement& PowerText() const { return *m_powerText; }
     [[nodiscard]] UI::Framework::ButtonElement& MainButton() const { return *_button; }
 
 private:
@@ -48,13 +48,13 @@ private:
     std::string _charKey;
     Protos::Common::CharacterSkillType _incidentSkillType;
     PressAction _actionOnMainButtonPress;
-    Core::ChList _characterSelect;
+    Core::ChList m_characterSelect;
     std::shared_ptr<UI::Framework::ButtonElement> _button;
     std::shared_ptr<UI::Framework::ImageElement> _portrait;
-    std::shared_ptr<UI::Framework::ImageElement> _default;
+    std::shared_ptr<UI::Framework::ImageElement> m_default;
     std::shared_ptr<UI::Framework::ImageElement> _disabled;
     std::shared_ptr<UI::Framework::ImageElement> _selected;
-    std::shared_ptr<UI::Framework::TextElement> _powerText;
+    std::shared_ptr<UI::Framework::TextElement> m_powerText;
 };
 
 } // namespace Ruvadi::Activities::Incident

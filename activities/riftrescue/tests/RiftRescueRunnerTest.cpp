@@ -16,11 +16,12 @@
 #include "engine/Runtime.h"
 #include "map/api/EncounterTransitionEvents.h"
 #include "map/entities/tests/MapEntitiesTestKit.h"
-#include "progression/tests/ProgressionTestKit.h"
+#include "platform/network/tests/DeferredGameRpc.h"
 #include "state/rules/GmtStore.h"
 #include "state/rules/TriggerManager.h"
 #include "ui/framework/api/EvtMiniGameStarsUpdate.h"
 #include "ui/framework/tests/ReadableFrameLoop.h"
+#include "ui/framework/tests/SceneLoadingUI.h"
 
 #include <gtest/gtest.h>
 
@@ -138,8 +139,8 @@ protected:
     Testing::ShotInventory Inventory;
     State::Rules::TriggerManager Triggers;
     UI::Framework::Testing::ReadableFrameLoop Loop;
-    Progression::Testing::RecordingUI Ui;
-    Progression::Testing::DeferredRpc Rpc;
+    Ruvadi::UI::Framework::Testing::SceneLoadingUI Ui;
+    Platform::Network::Testing::DeferredGameRpc Rpc;
     std::vector<std::string> Events;
     std::vector<std::string> States;
     std::optional<Combat::Presentation::EvtEncounterResolved> Resolved;

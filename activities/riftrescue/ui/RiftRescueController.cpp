@@ -282,7 +282,7 @@ void RiftRescueController::OnEmitterUpdated(const std::string& emitterRef)
 
 void RiftRescueController::OnShotAvailabilityUpdated(bool available)
 {
-    _shotAvailable = available;
+    m_shotAvailable = available;
     if (_pauseScreenVisible)
         PauseGame(true); // the game recomputed its availability under the panel: it stays held
     if (_activeSubController != nullptr)
@@ -372,14 +372,14 @@ void RiftRescueController::SetPausePanelVisibility(bool visible)
 void RiftRescueController::PauseGame(bool paused) const
 {
     if (m_game.Hold)
-        m_game.Hold(paused, _shotAvailable);
+        m_game.Hold(paused, m_shotAvailable);
 }
 
 void RiftRescueController::OnQuitClicked()
 {
     SetPausePanelVisibility(false);
     PauseGame(true); // the run ends: nothing moves or fires while the result shows
-    _shotAvailable = false;
+    m_shotAvailable = false;
     OnGameplayComplete(std::nullopt);
 }
 

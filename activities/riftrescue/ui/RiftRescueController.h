@@ -178,7 +178,7 @@ private:
     RiftRescueShotSubController* _activeSubController = nullptr;
     bool _pauseScreenVisible = false;
     // The availability the game announced last, restored when the pause ends.
-    bool _shotAvailable = false;
+    bool m_shotAvailable = false;
     float _lastHealth = 1.0F;
     std::shared_ptr<Ruvadi::UI::Framework::TweenElementData::ContextualData> _tweenContextualData;
     RiftRescueHudGame m_game = RiftRescueHudGame::ActiveScene();

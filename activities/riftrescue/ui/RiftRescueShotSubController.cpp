@@ -85,14 +85,14 @@ std::int64_t RiftRescueShotSubController::HeldCharges()
 
 void RiftRescueShotSubController::SetAvailability()
 {
-    _affordable = HeldCharges() >= _shotTier.ChargeCost;
-    _buttonBlocker->SetActive(!_affordable);
-    _itemButton->SetInteractable(_affordable);
+    m_affordable = HeldCharges() >= _shotTier.ChargeCost;
+    _buttonBlocker->SetActive(!m_affordable);
+    _itemButton->SetInteractable(m_affordable);
 }
 
 void RiftRescueShotSubController::OnItemPressed()
 {
-    if (!_affordable || !_onItemPressed)
+    if (!m_affordable || !_onItemPressed)
         return;
     _onItemPressed(_shotItem.RefRrscShotConfig);
 }

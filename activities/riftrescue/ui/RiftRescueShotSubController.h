@@ -64,7 +64,7 @@ public:
     [[nodiscard]] const std::string& ShotConfigId() const { return _shotItem.RefRrscShotConfig; }
     [[nodiscard]] std::int32_t ChargeCost() const { return _shotTier.ChargeCost; }
     // The player holds enough charges for the shot.
-    [[nodiscard]] bool IsAffordable() const { return _affordable; }
+    [[nodiscard]] bool IsAffordable() const { return m_affordable; }
     // The player's "Charge" quantity, 0 without a record or an inventory.
     [[nodiscard]] static std::int64_t HeldCharges();
 
@@ -85,7 +85,7 @@ private:
     ItemPressed _onItemPressed;
     ShotTier _shotTier;
     Protos::Inventory::RiftRescueShotItemProto _shotItem;
-    bool _affordable = true;
+    bool m_affordable = true;
     Core::ChList _chList;
 };
 

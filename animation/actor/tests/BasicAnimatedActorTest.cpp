@@ -8,8 +8,8 @@
 #include "animation/events/tests/CriteriaTestKit.h"
 #include "animation/playback/AnimationClipData.h"
 #include "animation/playback/RigTypeHelper.h"
-#include "avatar/api/AbstractMeshAssembler.h"
 #include "avatar/api/IAvatarManager.h"
+#include "avatar/mesh/IMeshAssembler.h"
 #include "engine/AnimationClip.h"
 #include "engine/AssetTable.h"
 #include "engine/ObjectRef.h"
@@ -32,16 +32,16 @@ using LoadState = BasicAnimatedActor::LoadState;
 using End = OnAnimationEndBehavior;
 
 // Builds a model with an animator, an event loader, the priority sets it was given and a rig type.
-class ModelAssembler final : public Engine::Component, public Avatar::AbstractMeshAssembler
+class ModelAssembler final : public Engine::Component, public Avatar::Mesh::IMeshAssembler
 {
 public:
-    struct Instance final : Avatar::IMeshInstance
+    struct Instance final : Avatar::Mesh::IMeshInstance
     {
         Engine::ObjectRef Made;
         [[nodiscard]] Engine::GameObject* Mesh() const override { return Made.Get(); }
     };
-    std::shared_ptr<Avatar::IMeshInstance> CreateInstance(const Avatar::AbstractMeshData& data,
-                                                          std::optional<int>) override
+    std::shared_ptr<Avatar::Mesh::IMeshInstance> CreateInstance(const Avatar::Mesh::AbstractMeshData& data,
+                                                                std::optional<int>) override
     {
         auto& model = GetRuntime().CreateObject(Name);
         model.GetTransform().SetParent(data.Parent);

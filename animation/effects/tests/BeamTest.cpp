@@ -75,7 +75,7 @@ public:
     mutable int Calls = 0;
     mutable Engine::Transform* LastSource = nullptr;
     void OnEvent(Engine::Transform* src, Events::IAnimEventContextList*, const Engine::FiredAnimationEvent*,
-                 Avatar::AttachPoint) const override
+                 Avatar::Mesh::AttachPoint) const override
     {
         ++Calls;
         LastSource = src;
@@ -186,7 +186,7 @@ protected:
         object.AddComponent<CountingAction>();
         return object.GetComponentShared<CountingAction>();
     }
-    void Fire() { Action->OnEvent(Hero, Contexts.get(), nullptr, Avatar::AttachPoint::None); }
+    void Fire() { Action->OnEvent(Hero, Contexts.get(), nullptr, Avatar::Mesh::AttachPoint::None); }
     void Frame(double seconds = 0.1)
     {
         m_clock->Advance(seconds);
@@ -366,7 +366,7 @@ TEST_F(BeamTest, ImpactActionsNeedTheTargetContextStillThere)
 TEST_F(BeamTest, MissingContextOrTargetIsAWarningAndNoFlight)
 {
     Action->_beamToSpawn = &MakeBeam<Beam>("Template", false);
-    Action->OnEvent(Hero, nullptr, nullptr, Avatar::AttachPoint::None);
+    Action->OnEvent(Hero, nullptr, nullptr, Avatar::Mesh::AttachPoint::None);
     EXPECT_EQ(Log.Containing("Skipping 'Hero' since target context missing").size(), 1u);
     EXPECT_EQ(Action->LastBeam(), nullptr);
     Foe->Owner().GetComponent<FixedTarget>()->Aim = nullptr;

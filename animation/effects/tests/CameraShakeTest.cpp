@@ -192,7 +192,7 @@ TEST_F(CameraShakeTest, TheActionStartsEachShakeWithItsValuesOnAnObjectOfItsOwn)
     action.intensity = 0.5f;
     action.shakeDuration = 0.5f;
     action.shakeSpeed = 10.0f;
-    action.OnEvent(nullptr, nullptr, nullptr, Avatar::AttachPoint::_Use_Default);
+    action.OnEvent(nullptr, nullptr, nullptr, Avatar::Mesh::AttachPoint::_Use_Default);
 
     Engine::GameObject* shaker = Runtime().Find("CameraShaker");
     ASSERT_NE(shaker, nullptr);

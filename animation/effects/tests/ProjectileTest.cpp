@@ -131,7 +131,7 @@ public:
     mutable int Calls = 0;
     mutable Engine::Transform* LastSource = nullptr;
     void OnEvent(Engine::Transform* src, Events::IAnimEventContextList*, const Engine::FiredAnimationEvent*,
-                 Avatar::AttachPoint) const override
+                 Avatar::Mesh::AttachPoint) const override
     {
         ++Calls;
         LastSource = src;
@@ -442,7 +442,7 @@ TEST_F(ProjectileTest, OneShotLeavesTheHandAndLandsOnTheTargetsSpineRunningItsNe
     Scene scene = TwoModels();
     SpawnProjectileAction& action = Action();
     action._projectileToSpawn = &ProjectileTemplate();
-    action._attachPointToSpawnAt = Avatar::AttachPoint::Prop_R_Hand;
+    action._attachPointToSpawnAt = Avatar::Mesh::AttachPoint::Prop_R_Hand;
     // Nested actions live on template objects of their own, as loaded content does.
     auto& nested = Runtime().CreateObject("NestedActions");
     nested.SetActive(false);
@@ -453,7 +453,7 @@ TEST_F(ProjectileTest, OneShotLeavesTheHandAndLandsOnTheTargetsSpineRunningItsNe
     action.ActionsToPerformOnLaunch.push_back(onLaunch);
     action.ActionsToPerformOnImpact.push_back(onImpact);
 
-    action.OnEvent(&scene.Hero->GetTransform(), scene.Contexts.get(), nullptr, Avatar::AttachPoint::_Use_Default);
+    action.OnEvent(&scene.Hero->GetTransform(), scene.Contexts.get(), nullptr, Avatar::Mesh::AttachPoint::_Use_Default);
     const std::vector<Projectile*> flying = LiveProjectiles();
     ASSERT_EQ(flying.size(), 1U);
     Projectile& shot = *flying.front();
@@ -479,12 +479,12 @@ TEST_F(ProjectileTest, EventsWithoutTargetContextOrTargetLaunchNothing)
     action._projectileToSpawn = &ProjectileTemplate();
 
     OneTargetList none(nullptr);
-    action.OnEvent(&scene.Hero->GetTransform(), &none, nullptr, Avatar::AttachPoint::Prop_R_Hand);
+    action.OnEvent(&scene.Hero->GetTransform(), &none, nullptr, Avatar::Mesh::AttachPoint::Prop_R_Hand);
     EXPECT_EQ(warnings.Containing("Skipping 'Hero' since target context missing").size(), 1U);
     EXPECT_TRUE(LiveProjectiles().empty());
 
     scene.Aim->Aim = nullptr;
-    action.OnEvent(&scene.Hero->GetTransform(), scene.Contexts.get(), nullptr, Avatar::AttachPoint::Prop_R_Hand);
+    action.OnEvent(&scene.Hero->GetTransform(), scene.Contexts.get(), nullptr, Avatar::Mesh::AttachPoint::Prop_R_Hand);
     EXPECT_EQ(warnings.Containing("Skipping 'Hero' since target is missing").size(), 1U);
     ASSERT_EQ(LiveProjectiles().size(), 1U); // made and placed, never launched
     EXPECT_FALSE(LiveProjectiles().front()->IsFlying());
@@ -501,7 +501,7 @@ TEST_F(ProjectileTest, OutAndBackFiresTwoShotsATravelTimeApartAndLeavesTheAction
     action._returnToSource = true;
     action._travelTime = 0.5f;
 
-    action.OnEvent(&scene.Hero->GetTransform(), scene.Contexts.get(), nullptr, Avatar::AttachPoint::Prop_R_Hand);
+    action.OnEvent(&scene.Hero->GetTransform(), scene.Contexts.get(), nullptr, Avatar::Mesh::AttachPoint::Prop_R_Hand);
     MultiFire* volley = action.LastVolley();
     ASSERT_NE(volley, nullptr);
     EXPECT_EQ(volley->_multiFiredInstances, 2);
@@ -539,7 +539,7 @@ TEST_F(ProjectileTest, AChainVolleyWalksTheActionsTargetListWithAProjectilePerSh
     action._multiFireInterval = 0.3f;
     action._targetList = {scene.FoeSpine, &second, &third};
 
-    action.OnEvent(&scene.Hero->GetTransform(), scene.Contexts.get(), nullptr, Avatar::AttachPoint::Prop_R_Hand);
+    action.OnEvent(&scene.Hero->GetTransform(), scene.Contexts.get(), nullptr, Avatar::Mesh::AttachPoint::Prop_R_Hand);
     MultiFire* volley = action.LastVolley();
     ASSERT_NE(volley, nullptr);
     ASSERT_EQ(volley->_targetList.size(), 3U);
@@ -619,7 +619,7 @@ TEST_F(ProjectileTest, TheCarriedPropIsTheNearestAtItsAttachPoint)
     SpawnProjectileAction& action = Action();
     action._projectileToSpawn = &ProjectileTemplate();
     action._AttachProp = true;
-    action.OnEvent(&scene.Hero->GetTransform(), scene.Contexts.get(), nullptr, Avatar::AttachPoint::Prop_R_Hand);
+    action.OnEvent(&scene.Hero->GetTransform(), scene.Contexts.get(), nullptr, Avatar::Mesh::AttachPoint::Prop_R_Hand);
     ASSERT_EQ(LiveProjectiles().size(), 1U);
     Projectile& shot = *LiveProjectiles().front();
     EXPECT_EQ(shot._propInstance, &dagger);

@@ -5,7 +5,7 @@
 #include "animation/effects/MaterialAnimators.h"
 #include "animation/effects/TouchAndDragVFX.h"
 #include "animation/effects/VertexStreams.h"
-#include "avatar/api/IMeshInstance.h"
+#include "avatar/mesh/IMeshInstance.h"
 #include "core/Singleton.h"
 #include "engine/Camera.h"
 #include "engine/GameObject.h"
@@ -219,9 +219,9 @@ TEST_F(SmallEffectsTest, TheTestSpawnerPlacesItsInstancesOnAGridFiveWide)
         "Sparks", [](Engine::Runtime& r) -> Engine::GameObject& { return r.CreateObject("Sparks"); });
     auto& object = Runtime().CreateObject("Spawner");
     auto& spawner = object.AddComponent<TestVfxSpawner>();
-    spawner._vfxTemplates = {effect};
+    spawner.m_vfxTemplates = {effect};
     Frame();
-    EXPECT_EQ(spawner._dropdownOptions, std::vector<std::string>{"Sparks"});
+    EXPECT_EQ(spawner.m_dropdownOptions, std::vector<std::string>{"Sparks"});
     spawner.OnSelected(0);
     for (int i = 0; i < 4; ++i)
         spawner.IncreaseCharacterCount();
@@ -235,7 +235,7 @@ TEST_F(SmallEffectsTest, TheTestSpawnerPlacesItsInstancesOnAGridFiveWide)
     Frame();
     EXPECT_TRUE(firstLife.expired());
     EXPECT_TRUE(spawner._instances.empty());
-    EXPECT_EQ(spawner._placementIndex, 1);
+    EXPECT_EQ(spawner.m_placementIndex, 1);
 }
 
 TEST_F(SmallEffectsTest, PingPongBetweenTwoPointsGoesOutAndBackWithoutEnd)
@@ -401,7 +401,7 @@ TEST_F(SmallEffectsTest, VertexStreamsBakeTheirPointIntoTheObjectsOwnMesh)
 
 TEST_F(SmallEffectsTest, AFactionTintMovesTheModelToTheEffectsLayerAndTintsItsRoot)
 {
-    class Instance final : public Avatar::IMeshInstance
+    class Instance final : public Avatar::Mesh::IMeshInstance
     {
     public:
         explicit Instance(Engine::GameObject& root) : m_root(root) {}

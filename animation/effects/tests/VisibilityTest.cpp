@@ -86,7 +86,7 @@ protected:
         object.AddComponent<Engine::MeshRenderer>().SetMaterial(std::make_shared<Engine::Material>(shader));
         return object;
     }
-    void Fire() { Action.OnEvent(&Hero->GetTransform(), nullptr, nullptr, Avatar::AttachPoint::None); }
+    void Fire() { Action.OnEvent(&Hero->GetTransform(), nullptr, nullptr, Avatar::Mesh::AttachPoint::None); }
     void Frame(double seconds = 0.1)
     {
         m_clock->Advance(seconds);

@@ -12,13 +12,13 @@
 #include "animation/events/tests/PropTestKit.h"
 #include "animation/playback/OneshotAnimationComponent.h"
 #include "animation/playback/SimpleAnimationComponent.h"
-#include "avatar/api/IAttachable.h"
+#include "avatar/mesh/IAttachable.h"
 #include "boot/IGameSettingsManager.h"
 #include "boot/services/IPoolingManager.h"
 #include "boot/services/PoolObject.h"
-#include "cinematics/api/AudioActionListExtension.h"
-#include "cinematics/api/IHapticsManager.h"
-#include "cinematics/tests/QuietAudioManager.h"
+#include "cinematics/audio/api/AudioActionListExtension.h"
+#include "cinematics/audio/testing/QuietAudioManager.h"
+#include "cinematics/haptics/api/IHapticsManager.h"
 #include "core/tests/GroupLog.h"
 #include "engine/tween/ParticleSystem.h"
 
@@ -33,7 +33,7 @@ namespace Ruvadi::Animation::Events::Testing
 namespace
 {
 
-using Avatar::AttachPoint;
+using Avatar::Mesh::AttachPoint;
 
 [[maybe_unused]] const Core::LogGroup& s_spawnLog =
     Core::LogGroup::Create("vfx.spawn_attachable_action", Core::LogLevel::Warning);
@@ -49,7 +49,7 @@ private:
     bool m_enabled;
 };
 
-class RecordingHaptics final : public Cinematics::IHapticsManager
+class RecordingHaptics final : public Cinematics::Haptics::IHapticsManager
 {
 public:
     [[nodiscard]] bool HasVibrations() const override { return false; }
@@ -62,7 +62,7 @@ public:
 
 // The audio manager's side of animation-event audio: its most recent active receiver sits on an object with the
 // scene receiver handler, and every list run is recorded with the object its Self entries act on.
-class ReceiverOnObject final : public Cinematics::IAudioReceiver
+class ReceiverOnObject final : public Cinematics::Audio::IAudioReceiver
 {
 public:
     explicit ReceiverOnObject(Engine::GameObject& owner) : m_owner(owner) {}
@@ -77,12 +77,12 @@ private:
     Engine::GameObject& m_owner;
 };
 
-class RecordingAudio final : public Cinematics::Testing::QuietAudioManager
+class RecordingAudio final : public Cinematics::Audio::Testing::QuietAudioManager
 {
 public:
-    [[nodiscard]] Cinematics::IAudioReceiver* MostRecentActiveReceiver() const override { return Receiver; }
-    void ExecuteActions(const Cinematics::AudioActionList& list,
-                        const Cinematics::IAudioActionHandler* handler) override
+    [[nodiscard]] Cinematics::Audio::IAudioReceiver* MostRecentActiveReceiver() const override { return Receiver; }
+    void ExecuteActions(const Cinematics::Audio::AudioActionList& list,
+                        const Cinematics::Audio::IAudioActionHandler* handler) override
     {
         for (const auto& node : list.audioActions)
         {
@@ -90,7 +90,7 @@ public:
             Played.push_back(node.ActionContext()->Name() + "@" + (self != nullptr ? self->Name() : "none"));
         }
     }
-    Cinematics::IAudioReceiver* Receiver = nullptr;
+    Cinematics::Audio::IAudioReceiver* Receiver = nullptr;
     std::vector<std::string> Played;
 };
 
@@ -138,9 +138,9 @@ protected:
         hero.AddComponent<PropHolder>().SetInstanceData(hero.GetTransform());
         return hero;
     }
-    Avatar::IAttachPointProvider& ProviderOf(Engine::GameObject& model)
+    Avatar::Mesh::IAttachPointProvider& ProviderOf(Engine::GameObject& model)
     {
-        return *model.GetComponent<Avatar::IAttachPointProvider>();
+        return *model.GetComponent<Avatar::Mesh::IAttachPointProvider>();
     }
     static SpawnAttachableAction::Fields Spawn(std::string guid, AttachPoint at, bool addPointToId = true)
     {
@@ -348,8 +348,8 @@ TEST_F(ActionTest, TheHitPauseSlowsTheAnimationOnlyWhenTheSettingsAllowIt)
 TEST_F(ActionTest, VibrationsMapToTheFourPulsesInOrder)
 {
     auto haptics = std::make_shared<RecordingHaptics>();
-    const auto slot = Core::Singleton<Cinematics::IHapticsManager>::Temp(haptics);
-    using Type = Cinematics::VibrationType;
+    const auto slot = Core::Singleton<Cinematics::Haptics::IHapticsManager>::Temp(haptics);
+    using Type = Cinematics::Haptics::VibrationType;
     for (Type type : {Type::Small, Type::Medium, Type::Large, Type::SeriesOf3SmallVibrations, static_cast<Type>(7)})
         Run(Action<PerformVibrationAction>(type), Hero);
     EXPECT_EQ(haptics->Pulses, (std::vector<std::string>{"light", "medium", "hard", "series"}));
@@ -358,13 +358,13 @@ TEST_F(ActionTest, VibrationsMapToTheFourPulsesInOrder)
 TEST_F(ActionTest, TheAudioActionRunsItsListForTheSourceAFrameLaterAndNothingWithoutOne)
 {
     RecordingAudio audio;
-    const auto slot = Core::Singleton<Cinematics::IAudioManager>::Temp(audio);
+    const auto slot = Core::Singleton<Cinematics::Audio::IAudioManager>::Temp(audio);
     Engine::GameObject& soundEngine = Runtime().CreateObject("SoundEngineInitializer");
-    soundEngine.AddComponent<Cinematics::SceneReceiverAudioActionHandler>();
+    soundEngine.AddComponent<Cinematics::Audio::SceneReceiverAudioActionHandler>();
     ReceiverOnObject receiver(soundEngine);
     audio.Receiver = &receiver;
-    Cinematics::AudioActionList list;
-    list.audioActions.emplace_back(Cinematics::AudioEventActionContext::Named("Play_Hit"));
+    Cinematics::Audio::AudioActionList list;
+    list.audioActions.emplace_back(Cinematics::Audio::AudioEventActionContext::Named("Play_Hit"));
     const auto& sound = Action<AudioAnimEventAction>(list);
 
     Run(sound, Hero);

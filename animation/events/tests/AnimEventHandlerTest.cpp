@@ -1,7 +1,7 @@
 #include "animation/events/AnimEventQueue.h"
 #include "animation/events/tests/EventTestKit.h"
 #include "animation/playback/SimpleAnimationComponent.h"
-#include "cinematics/api/AudioDebug.h"
+#include "cinematics/audio/api/AudioDebug.h"
 #include "core/Singleton.h"
 #include "core/tests/GroupLog.h"
 #include "engine/anim/AnimationGraph.h"
@@ -24,7 +24,7 @@ namespace
 [[maybe_unused]] const Core::LogGroup& s_dispatcherLog =
     Core::LogGroup::Create("anim_events.dispatcher", Core::LogLevel::Warning);
 
-class RecordingAudioDebug final : public Cinematics::AudioDebug::ILog
+class RecordingAudioDebug final : public Cinematics::Audio::AudioDebug::ILog
 {
 public:
     void PostMessage(std::string_view message) override { Lines.emplace_back(message); }
@@ -148,7 +148,7 @@ TEST_F(AnimEventHandling, AnActionThatDestroysTheModelDropsTheRestOfItsQueue)
     {
     public:
         void OnEvent(Engine::Transform* src, IAnimEventContextList*, const Engine::FiredAnimationEvent*,
-                     Avatar::AttachPoint) const override
+                     Avatar::Mesh::AttachPoint) const override
         {
             src->Owner().GetRuntime().Destroy(src->Owner());
         }
@@ -183,7 +183,7 @@ TEST_F(AnimEventHandling, IgnoresOtherFunctionsMissingDispatchersAndADisabledHan
 TEST_F(AnimEventHandling, PostsEachEventAndEachSkippedRepeatToTheAudioDebugLog)
 {
     auto debug = std::make_shared<RecordingAudioDebug>();
-    const auto slot = Core::Singleton<Cinematics::AudioDebug::ILog>::Temp(debug);
+    const auto slot = Core::Singleton<Cinematics::Audio::AudioDebug::ILog>::Temp(debug);
     SetUpModel("Dispatcher_C_SFX_Hit");
     auto clip = std::make_shared<Engine::AnimationClip>("Attack_01", 1.0f);
     auto event = GameEvent(*dispatcher, 0.25f);
@@ -209,7 +209,7 @@ TEST_F(AnimEventHandling, AClipPlayedByTheGraphReachesTheActionsWithItsClip)
     public:
         explicit ClipProbe(std::shared_ptr<const Engine::AnimationClip>& seen) : m_seen(seen) {}
         void OnEvent(Engine::Transform*, IAnimEventContextList*, const Engine::FiredAnimationEvent* e,
-                     Avatar::AttachPoint) const override
+                     Avatar::Mesh::AttachPoint) const override
         {
             m_seen = e != nullptr ? e->Clip : nullptr;
         }

@@ -6,7 +6,7 @@
 #include "animation/events/CharacterAnimEventContext.h"
 #include "animation/events/IAnimEventAction.h"
 #include "animation/events/tests/CriteriaTestKit.h"
-#include "avatar/api/IMeshInstance.h"
+#include "avatar/mesh/IMeshInstance.h"
 #include "engine/AnimationClip.h"
 
 #include <gtest/gtest.h>
@@ -25,7 +25,7 @@ class CountingAction final : public IAnimEventAction
 {
 public:
     void OnEvent(Engine::Transform*, IAnimEventContextList*, const Engine::FiredAnimationEvent*,
-                 Avatar::AttachPoint) const override
+                 Avatar::Mesh::AttachPoint) const override
     {
     }
     void Load() override { ++Loads; }
@@ -230,7 +230,7 @@ TEST_F(AnimEventLoaderTest, ReleasesItsListsWhenDestroyedAndIgnoresLateCompletio
     EXPECT_FALSE(kept->ContainsAnimEventKey(ComponentReferenceAnimEventAction(kHit)));
 }
 
-class MeshInstance final : public Avatar::IMeshInstance
+class MeshInstance final : public Avatar::Mesh::IMeshInstance
 {
 public:
     explicit MeshInstance(Engine::GameObject* mesh) : m_mesh(mesh) {}

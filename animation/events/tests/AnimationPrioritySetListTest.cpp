@@ -5,7 +5,7 @@
 #include "animation/events/IAnimEventLoader.h"
 #include "animation/events/tests/CriteriaTestKit.h"
 #include "animation/playback/RigTypeHelper.h"
-#include "avatar/api/IMeshInstance.h"
+#include "avatar/mesh/IMeshInstance.h"
 #include "engine/AnimationClip.h"
 #include "engine/tween/Animator.h"
 
@@ -51,7 +51,7 @@ State::FeatureState Flags(State::FeatureState a, State::FeatureState b)
     return static_cast<State::FeatureState>(static_cast<std::int32_t>(a) | static_cast<std::int32_t>(b));
 }
 
-class MeshInstance final : public Avatar::IMeshInstance
+class MeshInstance final : public Avatar::Mesh::IMeshInstance
 {
 public:
     explicit MeshInstance(Engine::GameObject* mesh) : m_mesh(mesh) {}

@@ -13,7 +13,7 @@ namespace Ruvadi::Animation::Events::Testing
 namespace
 {
 
-using Avatar::AttachPoint;
+using Avatar::Mesh::AttachPoint;
 
 class AttachPointProviderTest : public PropTest
 {
@@ -107,7 +107,7 @@ TEST_F(AttachPointProviderTest, IdsAreComparedIgnoringCaseInAttachOrder)
     EXPECT_EQ(found[1], &second);
     const std::array<AttachPoint, 2> both{AttachPoint::Prop_L_Hand, AttachPoint::Prop_R_Hand};
     EXPECT_EQ(Points.GetAttachablesFromAttachPoints(both),
-              (std::vector<Avatar::IAttachable*>{&first, &other, &second}));
+              (std::vector<Avatar::Mesh::IAttachable*>{&first, &other, &second}));
 
     EXPECT_EQ(Points.DetachAndGetFirstAttachableWithId("3F2A-GUIDPROP_R_HAND"), &first);
     EXPECT_EQ(first.Owner().GetTransform().Parent(), nullptr);

@@ -3,7 +3,7 @@
 #include "animation/events/FeatureAnimEventCondition.h"
 #include "animation/events/ProjectileTargetContext.h"
 #include "animation/events/tests/EventTestKit.h"
-#include "avatar/api/IMeshInstance.h"
+#include "avatar/mesh/IMeshInstance.h"
 #include "core/Singleton.h"
 #include "core/tests/GroupLog.h"
 #include "ui/framework/tests/QuietUIManager.h"
@@ -96,7 +96,7 @@ TEST_F(EventTest, AContextListKeepsOnePerTypeAndForgetsOnesThatWentOrWereRemoved
     EXPECT_EQ(contexts.GetContextObject<ProjectileTargetContext>(true), nullptr);
 }
 
-class Instance final : public Avatar::IMeshInstance
+class Instance final : public Avatar::Mesh::IMeshInstance
 {
 public:
     explicit Instance(Engine::GameObject& mesh) : m_mesh(&mesh) {}

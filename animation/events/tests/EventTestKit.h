@@ -39,7 +39,7 @@ public:
     {
     }
     void OnEvent(Engine::Transform* src, IAnimEventContextList* /*ctx*/, const Engine::FiredAnimationEvent* e,
-                 Avatar::AttachPoint /*defaultAttach*/) const override
+                 Avatar::Mesh::AttachPoint /*defaultAttach*/) const override
     {
         m_log->push_back(m_name + "@" + (src != nullptr ? src->Owner().Name() : std::string("none")) +
                          (e == nullptr ? "!" : ""));

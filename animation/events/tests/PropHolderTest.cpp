@@ -2,7 +2,7 @@
 
 #include "animation/events/VFXAttachable.h"
 #include "animation/events/tests/PropTestKit.h"
-#include "avatar/api/IMeshInstance.h"
+#include "avatar/mesh/IMeshInstance.h"
 #include "avatar/mesh/SimpleAttachable.h"
 #include "boot/services/PoolObject.h"
 #include "boot/services/PoolingManager.h"
@@ -21,7 +21,7 @@ namespace Ruvadi::Animation::Events::Testing
 namespace
 {
 
-using Avatar::AttachPoint;
+using Avatar::Mesh::AttachPoint;
 using State::FeatureState;
 
 // Every line of the holder's group is written, so the tests see its warnings and traces (the first creation of a
@@ -39,7 +39,7 @@ public:
     FeatureState Current = FeatureState::None;
 };
 
-class Instance final : public Avatar::IMeshInstance
+class Instance final : public Avatar::Mesh::IMeshInstance
 {
 public:
     explicit Instance(Engine::GameObject& mesh) : m_mesh(&mesh) {}
@@ -77,12 +77,12 @@ protected:
         object.SetActive(false);
         return object;
     }
-    [[nodiscard]] std::vector<Avatar::IAttachable*> Held(std::string_view id)
+    [[nodiscard]] std::vector<Avatar::Mesh::IAttachable*> Held(std::string_view id)
     {
         return Provider.GetAttachablesWithId(id);
     }
     [[nodiscard]] Engine::Transform* Point(AttachPoint point) { return Provider.QueryTransformComponent(point); }
-    [[nodiscard]] static Engine::Transform* ParentOf(Avatar::IAttachable* attachable)
+    [[nodiscard]] static Engine::Transform* ParentOf(Avatar::Mesh::IAttachable* attachable)
     {
         return attachable->AttachTransform().Parent();
     }

@@ -5,8 +5,8 @@
 #include "animation/events/PropCharacterInteractionContext.h"
 #include "animation/events/PropData.h"
 #include "animation/events/tests/PropTestKit.h"
-#include "avatar/api/AbstractMeshAssembler.h"
-#include "avatar/api/IMeshInstance.h"
+#include "avatar/mesh/IMeshAssembler.h"
+#include "avatar/mesh/IMeshInstance.h"
 
 #include <gtest/gtest.h>
 
@@ -18,7 +18,7 @@ namespace Ruvadi::Animation::Events::Testing
 namespace
 {
 
-using Avatar::AttachPoint;
+using Avatar::Mesh::AttachPoint;
 
 [[maybe_unused]] const Core::LogGroup& s_kitLog = Core::LogGroup::Create("combat.animation", Core::LogLevel::Error);
 
@@ -111,10 +111,11 @@ TEST_F(AnimKits, TheRifleLeftErrorNamesTheCategoryAndTheHand)
     EXPECT_EQ(KitMap().GetDefaultSecondaryAnimationKit().AssetGUID, "secondary");
 }
 
-class WeaponAssembler final : public Engine::Component, public Avatar::AbstractMeshAssembler
+class WeaponAssembler final : public Engine::Component, public Avatar::Mesh::IMeshAssembler
 {
 public:
-    std::shared_ptr<Avatar::IMeshInstance> CreateInstance(const Avatar::AbstractMeshData&, std::optional<int>) override
+    std::shared_ptr<Avatar::Mesh::IMeshInstance> CreateInstance(const Avatar::Mesh::AbstractMeshData&,
+                                                                std::optional<int>) override
     {
         return nullptr;
     }
@@ -133,22 +134,22 @@ TEST_F(WeaponKits, TheFirstWeaponModelsCategoryChoosesTheKitForTheRightHand)
     auto& bare = Runtime().CreateObject("Bare01");
     auto& bareAssembler = bare.AddComponent<WeaponAssembler>();
 
-    const std::vector<Avatar::AbstractMeshAssembler*> rifleFirst{&rifleAssembler, &bareAssembler};
+    const std::vector<Avatar::Mesh::IMeshAssembler*> rifleFirst{&rifleAssembler, &bareAssembler};
     const auto* kit = map.GetAPSL(rifleFirst);
     ASSERT_NE(kit, nullptr);
     EXPECT_EQ(kit->AssetGUID, "rifle_right");
 
     EXPECT_EQ(map.GetAPSL({}), nullptr);
     EXPECT_EQ(Log.Containing("Could not acquire animation kit from an empty list of mesh assemblers.").size(), 1u);
-    const std::vector<Avatar::AbstractMeshAssembler*> missing{nullptr, &rifleAssembler};
+    const std::vector<Avatar::Mesh::IMeshAssembler*> missing{nullptr, &rifleAssembler};
     EXPECT_EQ(map.GetAPSL(missing), nullptr);
     EXPECT_EQ(Log.Containing("Could not acquire animation kit - mesh assembler is null.").size(), 1u);
-    const std::vector<Avatar::AbstractMeshAssembler*> bareFirst{&bareAssembler, &rifleAssembler};
+    const std::vector<Avatar::Mesh::IMeshAssembler*> bareFirst{&bareAssembler, &rifleAssembler};
     EXPECT_EQ(map.GetAPSL(bareFirst), nullptr);
     EXPECT_EQ(Log.Containing("could not get PropAttackInfo on Bare01").size(), 1u);
 }
 
-class Instance final : public Avatar::IMeshInstance
+class Instance final : public Avatar::Mesh::IMeshInstance
 {
 public:
     explicit Instance(Engine::GameObject& mesh) : m_mesh(&mesh) {}

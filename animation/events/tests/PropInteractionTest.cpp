@@ -38,7 +38,7 @@ protected:
     IAnimEventContextList& ContextsOf(Engine::GameObject& model) { return HandlerOf(model).ContextList(); }
     void Run(const IAnimEventAction& action, Engine::GameObject& model)
     {
-        action.OnEvent(&model.GetTransform(), &ContextsOf(model), nullptr, Avatar::AttachPoint::None);
+        action.OnEvent(&model.GetTransform(), &ContextsOf(model), nullptr, Avatar::Mesh::AttachPoint::None);
     }
 
     Engine::GameObject& Hero;

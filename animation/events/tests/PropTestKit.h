@@ -50,16 +50,16 @@ protected:
         return object;
     }
     // A model with the given attach point children below a body node, and the named-child provider on its root.
-    Engine::GameObject& Model(const std::string& name, std::initializer_list<Avatar::AttachPoint> points)
+    Engine::GameObject& Model(const std::string& name, std::initializer_list<Avatar::Mesh::AttachPoint> points)
     {
         auto& root = m_runtime->CreateObject(name);
         auto& body = m_runtime->CreateObject("Body");
         body.GetTransform().SetParent(&root.GetTransform());
         body.GetTransform().LocalPosition = {0.0f, 1.0f, 0.0f};
         float x = 0.5f;
-        for (Avatar::AttachPoint point : points)
+        for (Avatar::Mesh::AttachPoint point : points)
         {
-            auto& node = m_runtime->CreateObject(std::string(Avatar::AttachPointName(point)));
+            auto& node = m_runtime->CreateObject(std::string(Avatar::Mesh::AttachPointName(point)));
             node.GetTransform().SetParent(&body.GetTransform());
             node.GetTransform().LocalPosition = {x, 0.0f, 0.0f};
             x += 0.5f;

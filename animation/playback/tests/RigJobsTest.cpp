@@ -2,7 +2,7 @@
 #include "animation/playback/RigTypeHelper.h"
 #include "animation/playback/TwistJointScaleJob.h"
 #include "animation/playback/tests/RigTestModel.h"
-#include "avatar/api/IMeshInstance.h"
+#include "avatar/mesh/IMeshInstance.h"
 #include "core/MiscHelper.h"
 #include "core/tests/LogCapture.h"
 #include "engine/AnimationClip.h"
@@ -341,7 +341,7 @@ TEST(RigTypeHelper, IsTheRigTheModelsSetsAndScreensRead)
     EXPECT_EQ(model.Root->GetComponents<Animation::RigTypeHelper>().size(), 1u);
 }
 
-class ObjectInstance final : public Avatar::IMeshInstance
+class ObjectInstance final : public Avatar::Mesh::IMeshInstance
 {
 public:
     explicit ObjectInstance(Engine::GameObject* object) : m_object(object) {}

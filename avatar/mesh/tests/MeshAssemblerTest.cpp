@@ -1,5 +1,5 @@
-#include "avatar/api/IDisposable.h"
 #include "avatar/mesh/AttachPointList.h"
+#include "avatar/mesh/IDisposable.h"
 #include "avatar/mesh/InstantiatedMeshAssembler.h"
 #include "avatar/mesh/SimpleMeshAssembler.h"
 #include "core/tests/LogCapture.h"

@@ -16,8 +16,8 @@
 #include "progression/api/ITrainingManager.h"
 #include "protocol/heroes/TrainingNodeTier.msg.h"
 #include "state/tests/ListedQuestGivers.h"
+#include "ui/framework/tests/ScreenRecordingUI.h"
 #include "ui/screens/api/ISharedScreenParts.h"
-#include "ui/screens/tests/ScreensTestKit.h"
 
 #include <map>
 #include <memory>
@@ -170,7 +170,7 @@ struct InfoStage : CharacterStage
     std::shared_ptr<Engine::ManualClock> FrameClock = std::make_shared<Engine::ManualClock>();
     Engine::Runtime Runtime{FrameClock, Engine::AppInfo{}, Engine::DeviceInfo{}};
     Core::Singleton<Engine::Runtime>::Restore RuntimeSwap = Core::Singleton<Engine::Runtime>::Temp(Runtime);
-    Ruvadi::UI::Screens::Testing::RecordingUi Ui;
+    Ruvadi::UI::Framework::Testing::ScreenRecordingUI Ui;
     Core::Singleton<Ruvadi::UI::Framework::IUIManager>::Restore UiSwap =
         Core::Singleton<Ruvadi::UI::Framework::IUIManager>::Temp(Ui);
     CountingCameras Cameras;

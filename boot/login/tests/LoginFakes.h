@@ -1,20 +1,18 @@
 #pragma once
-// Stand-ins for what the login scenes talk to: a login system that records each call and lets the test deliver
-// the outcome, an age gate with a set minimum age and verdict, and a pre-login telemetry recorder; and a fixture
-// with an engine runtime on a manual clock, in the service locator, ticked frame by frame. Test-only.
+// Stand-ins for what the login scenes talk to: an age gate with a set minimum age and verdict and a pre-login
+// telemetry recorder; and a fixture with an engine runtime on a manual clock and the recording login system of
+// boot's tests, in the service locator, ticked frame by frame. Test-only.
 
 #include "boot/IAuthManager.h"
-#include "boot/ISharedLoginConsumerManager.h"
+#include "boot/tests/FakeLoginSystem.h"
 #include "core/Singleton.h"
 #include "engine/ManualClock.h"
 #include "engine/Runtime.h"
 #include "login/auth/IAgeGate.h"
-#include "platform/promises/Promise.h"
 #include "telemetry/api/IRuvadiPreloginTelemetry.h"
 
 #include <gtest/gtest.h>
 
-#include <map>
 #include <memory>
 #include <string>
 #include <utility>
@@ -22,67 +20,6 @@
 
 namespace Ruvadi::Boot::Login::Testing
 {
-
-class FakeLoginSystem final : public Boot::IAuthManager
-{
-public:
-    void DoLoginGoogle() override { Calls.push_back("DoLoginGoogle"); }
-    void DoLoginDevToken() override { Calls.push_back("DoLoginDevToken"); }
-    void DoLoginFacebook() override { Calls.push_back("DoLoginFacebook"); }
-    void DoLoginApple() override { Calls.push_back("DoLoginApple"); }
-    void DoLoginSuperAwesome(const std::string& username, const std::string&) override
-    {
-        Calls.push_back("DoLoginSuperAwesome " + username);
-    }
-    void DoLoginGuest() override { Calls.push_back("DoLoginGuest"); }
-    Corvane::Platform::Promises::Future<SharedLoginResult> DoLoginSharedLoginToken() override
-    {
-        Calls.push_back("DoLoginSharedLoginToken");
-        Corvane::Platform::Promises::Future<SharedLoginResult> future;
-        SharedLogin = Corvane::Platform::Promises::Promise<SharedLoginResult>::Create(future);
-        return future;
-    }
-    bool IsLoggedIn() const override { return false; }
-    void Logout() override { Calls.push_back("Logout"); }
-    bool HasCachedCreds() const override { return CachedCreds; }
-    void DoLoginCached() override { Calls.push_back("DoLoginCached"); }
-    bool FirstTimeAuthCompleted() const override { return FirstTime; }
-    void CancelPendingLogin() override { Calls.push_back("CancelPendingLogin"); }
-    ListenerId AddExternalAuthListener(ExternalAuthListener listener) override
-    {
-        Listeners[++m_next] = std::move(listener);
-        return m_next;
-    }
-    void RemoveExternalAuthListener(ListenerId id) override { Listeners.erase(id); }
-    void SetSharedLoginConsumerManager(std::shared_ptr<ISharedLoginConsumerManager> consumer) override
-    {
-        Calls.push_back(consumer ? "SetSharedLoginConsumerManager" : "SetSharedLoginConsumerManager(none)");
-    }
-    Corvane::Platform::Auth::IAuthService* GetAuthService() const override { return Service; }
-    void UpgradeGuestToGoogle(UpgradeSuccess, UpgradeFailure) override {}
-    void UpgradeGuestToFacebook(UpgradeSuccess, UpgradeFailure) override {}
-    void UpgradeGuestToApple(UpgradeSuccess, UpgradeFailure) override {}
-    bool IsLoggedInUsingGuestLogin() const override { return Guest; }
-
-    // Delivers an outcome to every listener, as the login system does once per attempt.
-    void Deliver(AuthEvent status)
-    {
-        const auto listeners = Listeners;
-        for (const auto& [id, listener] : listeners)
-            listener(status);
-    }
-
-    bool CachedCreds = false;
-    bool Guest = false; // what IsLoggedInUsingGuestLogin answers
-    bool FirstTime = false;
-    Corvane::Platform::Auth::IAuthService* Service = nullptr;
-    std::vector<std::string> Calls;
-    std::map<ListenerId, ExternalAuthListener> Listeners;
-    Corvane::Platform::Promises::Promise<SharedLoginResult> SharedLogin;
-
-private:
-    ListenerId m_next = 0;
-};
 
 class FakeAgeGate final : public Corvane::Platform::Auth::IAgeGate
 {
@@ -149,7 +86,7 @@ protected:
 
     std::shared_ptr<Engine::ManualClock> m_clock;
     std::shared_ptr<Engine::Runtime> m_runtime;
-    FakeLoginSystem m_auth;
+    Boot::Testing::FakeLoginSystem m_auth;
     RecordingPreloginTelemetry m_telemetry;
 
 private:

@@ -26,7 +26,7 @@
 #include "progression/api/IPlayerExperienceQueueManager.h"
 #include "state/api/EvtGmtReceived.h"
 #include "state/api/EvtInventoryReceived.h"
-#include "telemetry/tests/FixedUaIdService.h"
+#include "telemetry/testing/FixedUaIdService.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "avatar/api/AbstractMeshAssembler.h"
+#include "avatar/mesh/IMeshAssembler.h"
 #include "avatar/mesh/SimpleAttachable.h"
 #include "boot/services/PoolObject.h"
 #include "boot/services/Pooler.h"
@@ -312,16 +312,16 @@ TEST_F(PoolingTest, WithoutAPoolerCopiesGivenBackAreDestroyed)
 }
 
 // An assembler that builds its instance afresh, as a character's would.
-class Assembler final : public Engine::Component, public Avatar::AbstractMeshAssembler
+class Assembler final : public Engine::Component, public Avatar::Mesh::IMeshAssembler
 {
 public:
-    struct Instance final : Avatar::IMeshInstance
+    struct Instance final : Avatar::Mesh::IMeshInstance
     {
         Engine::GameObject* Made = nullptr;
         Engine::GameObject* Mesh() const override { return Made; }
     };
-    std::shared_ptr<Avatar::IMeshInstance> CreateInstance(const Avatar::AbstractMeshData& data,
-                                                          std::optional<int>) override
+    std::shared_ptr<Avatar::Mesh::IMeshInstance> CreateInstance(const Avatar::Mesh::AbstractMeshData& data,
+                                                                std::optional<int>) override
     {
         auto instance = std::make_shared<Instance>();
         instance->Made = &GetRuntime().CreateObject("assembled");

@@ -1,5 +1,5 @@
-#include "avatar/api/IMeshInstance.h"
 #include "avatar/mesh/AttachPointProvider.h"
+#include "avatar/mesh/IMeshInstance.h"
 #include "boot/services/RuntimeTagAttachPointBinder.h"
 #include "boot/services/RuntimeTagAttachPoints.h"
 #include "boot/services/RuntimeTagHelper.h"
@@ -23,7 +23,7 @@ namespace Ruvadi::Boot::Services
 namespace
 {
 
-using Avatar::AttachPoint;
+using Avatar::Mesh::AttachPoint;
 
 // Every line of the tag groups is written, so the tests see their warnings.
 [[maybe_unused]] const Core::LogGroup& s_pointsLog =
@@ -147,7 +147,7 @@ TEST_F(RuntimeTagTest, BindsTheFirstTagsToTheAttachPointsThereAreAndWarnsOnce)
     auto& bare = m_runtime.CreateObject("bare");
     RuntimeTagAttachPointBinder::BindAttachPoints(&bare.GetTransform(), &asset);
     EXPECT_EQ(m_log.Containing("Could not bind runtime tag attach points hero_points to transform bare").size(), 1u);
-    RuntimeTagAttachPointBinder::BindAttachPoints(static_cast<Avatar::IAttachPointProvider*>(nullptr), &asset);
+    RuntimeTagAttachPointBinder::BindAttachPoints(static_cast<Avatar::Mesh::IAttachPointProvider*>(nullptr), &asset);
 }
 
 TEST_F(RuntimeTagTest, ATagGivenTwiceKeepsItsFirstAttachPoint)
@@ -172,12 +172,12 @@ TEST_F(RuntimeTagTest, StoredNumbersNameTheModelsAttachPoints)
     EXPECT_EQ(map[1].second, AttachPoint::VFX_Ground);
     EXPECT_EQ(map[2].second, AttachPoint::None);
     EXPECT_EQ(map[3].second, AttachPoint::Prop_R_Hand);
-    EXPECT_TRUE(Avatar::IsJoint(AttachPoint::Bind_R_UpperLeg));
-    EXPECT_FALSE(Avatar::IsJoint(AttachPoint::None));
-    EXPECT_FALSE(Avatar::IsJoint(AttachPoint::_Use_Default));
+    EXPECT_TRUE(Avatar::Mesh::IsJoint(AttachPoint::Bind_R_UpperLeg));
+    EXPECT_FALSE(Avatar::Mesh::IsJoint(AttachPoint::None));
+    EXPECT_FALSE(Avatar::Mesh::IsJoint(AttachPoint::_Use_Default));
 }
 
-struct Instance final : Avatar::IMeshInstance
+struct Instance final : Avatar::Mesh::IMeshInstance
 {
     Engine::GameObject* Made = nullptr;
     Engine::GameObject* Mesh() const override { return Made; }

@@ -75,7 +75,7 @@ private:
 
 struct MeshModel
 {
-    std::shared_ptr<Avatar::AbstractMeshAssembler> Assembler;
+    std::shared_ptr<Avatar::Mesh::IMeshAssembler> Assembler;
     std::string Name;
 };
 
@@ -125,7 +125,7 @@ protected:
         object.GetTransform().SetParent(&Root.GetTransform());
         auto& actor = object.AddComponent<MeshActor>();
         actor._mesh = model.Assembler;
-        actor._meshName = model.Name;
+        actor.m_meshName = model.Name;
         Scene.AddActor(actor);
         return actor;
     }

@@ -1,7 +1,7 @@
 #include "cinematics/actors/PlayerAvatarActor.h"
 
 #include "avatar/AvatarMeshData.h"
-#include "avatar/api/AbstractMeshAssembler.h"
+#include "avatar/mesh/IMeshAssembler.h"
 #include "cinematics/XHash.h"
 #include "cinematics/actors/tests/IntRecorder.h"
 #include "core/Singleton.h"
@@ -26,7 +26,7 @@ namespace
 {
 
 // Records the placements it is asked for.
-class RecordingAssembler final : public Avatar::AbstractMeshAssembler
+class RecordingAssembler final : public Avatar::Mesh::IMeshAssembler
 {
 public:
     struct Asked
@@ -40,8 +40,8 @@ public:
     };
     std::vector<Asked> Calls;
 
-    std::shared_ptr<Avatar::IMeshInstance> CreateInstance(const Avatar::AbstractMeshData& data,
-                                                          std::optional<int> layer) override
+    std::shared_ptr<Avatar::Mesh::IMeshInstance> CreateInstance(const Avatar::Mesh::AbstractMeshData& data,
+                                                                std::optional<int> layer) override
     {
         Asked asked;
         asked.Parent = data.Parent;

@@ -22,9 +22,8 @@
 #include "cinematics/actors/LightActor.h"
 #include "cinematics/actors/StageEffectKinds.h"
 #include "cinematics/actors/tests/ActorTestKit.h"
-#include "cinematics/api/AudioActionList.h"
 #include "cinematics/api/CinematicEvents.h"
-#include "cinematics/api/SceneReceiverAudioActionHandler.h"
+#include "cinematics/audio/api/SceneReceiverAudioActionHandler.h"
 #include "cinematics/tests/TestPlaybackContext.h"
 #include "cinematics/ui/OpenPortalUI_Tap.h"
 #include "core/Singleton.h"
@@ -391,12 +390,12 @@ TEST_F(StageEffectsTest, TheSoundActionRunsItsSequenceThroughTheScenesReceiver)
 {
     auto& actor = ActorOn<Testing::PlainActor>("Speaker");
     auto& sound = ActionOn<SoundEventAction>(actor, "Whoosh");
-    AudioActionList list;
-    list.audioActions.emplace_back(AudioEventActionContext::Named("Play_C_SFX_Whoosh"));
-    sound._audioSequence = std::make_shared<AudioActionContextSequence>("Whoosh", list);
+    Audio::AudioActionList list;
+    list.audioActions.emplace_back(Audio::AudioEventActionContext::Named("Play_C_SFX_Whoosh"));
+    sound._audioSequence = std::make_shared<Audio::AudioActionContextSequence>("Whoosh", list);
     PlainActorInstance dest(actor);
     auto instance = Prepared(sound, dest);
-    auto* receiver = Root.GetComponent<SceneReceiverAudioActionHandler>();
+    auto* receiver = Root.GetComponent<Audio::SceneReceiverAudioActionHandler>();
     ASSERT_NE(receiver, nullptr) << "added when the action is prepared";
     EXPECT_TRUE(receiver->Current().audioActions.empty());
     EXPECT_EQ(Tick(*instance, dest, 0), ActionState::Done);
@@ -405,7 +404,7 @@ TEST_F(StageEffectsTest, TheSoundActionRunsItsSequenceThroughTheScenesReceiver)
 
     auto& silent = ActionOn<SoundEventAction>(actor, "Silent");
     auto quiet = Prepared(silent, dest);
-    EXPECT_EQ(Root.GetComponents<SceneReceiverAudioActionHandler>().size(), 1u) << "one receiver for all";
+    EXPECT_EQ(Root.GetComponents<Audio::SceneReceiverAudioActionHandler>().size(), 1u) << "one receiver for all";
     EXPECT_EQ(Tick(*quiet, dest, 0), ActionState::Done);
 }
 
@@ -638,8 +637,8 @@ TEST_F(StageEffectsTest, TheKindsReadTheirFieldsAndRefuseBadOnes)
     ASSERT_TRUE(sound);
     const auto& nodes = static_cast<SoundEventAction*>(*sound)->_audioSequence->actions().audioActions;
     ASSERT_EQ(nodes.size(), 2u);
-    EXPECT_EQ(nodes[0].ActionContext()->Action(), AudioAction::LoadBank);
-    EXPECT_EQ(nodes[1].ActionContext()->Action(), AudioAction::PostEvent);
+    EXPECT_EQ(nodes[0].ActionContext()->Action(), Audio::AudioAction::LoadBank);
+    EXPECT_EQ(nodes[1].ActionContext()->Action(), Audio::AudioAction::PostEvent);
     struct Bad
     {
         const char* Kind;

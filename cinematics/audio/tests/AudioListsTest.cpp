@@ -1,10 +1,10 @@
-#include "cinematics/api/AudioActionList.h"
-#include "cinematics/api/AudioActionListExtension.h"
-#include "cinematics/api/AudioContextDefinitionList.h"
-#include "cinematics/api/AudioID.h"
-#include "cinematics/api/BasicAudioActionHandler.h"
-#include "cinematics/api/SceneReceiverAudioActionHandler.h"
-#include "cinematics/tests/QuietAudioManager.h"
+#include "cinematics/audio/api/AudioActionList.h"
+#include "cinematics/audio/api/AudioActionListExtension.h"
+#include "cinematics/audio/api/AudioContextDefinitionList.h"
+#include "cinematics/audio/api/AudioID.h"
+#include "cinematics/audio/api/BasicAudioActionHandler.h"
+#include "cinematics/audio/api/SceneReceiverAudioActionHandler.h"
+#include "cinematics/audio/testing/QuietAudioManager.h"
 #include "core/Singleton.h"
 #include "core/tests/LogCapture.h"
 #include "engine/AppInfo.h"
@@ -18,7 +18,7 @@
 #include <string>
 #include <vector>
 
-namespace Ruvadi::Cinematics
+namespace Ruvadi::Cinematics::Audio
 {
 namespace
 {
@@ -66,7 +66,7 @@ TEST(AudioID, PrintsItsKindAndValueAndAGroupsFullName)
 {
     EXPECT_EQ(AudioEventID(42).ToString(), "AudioEventID : 42");
     EXPECT_EQ(AudioBusID(3).ToString(), "AudioBusID : 3");
-    EXPECT_EQ(AudioStateID(5, 7).ToString(), "Ruvadi::Cinematics::AudioStateID : 5; Value: 7");
+    EXPECT_EQ(AudioStateID(5, 7).ToString(), "Ruvadi::Cinematics::Audio::AudioStateID : 5; Value: 7");
     EXPECT_EQ(AudioEventActionContext::Named("Play_UI_Tap")->AudioObjectID().Id(),
               Engine::SoundIdFromName("play_ui_tap"));
 }
@@ -405,4 +405,4 @@ TEST_F(AudioListTest, AnimationEventAudioWithoutASceneReceiverHandlerPlaysNothin
 }
 
 } // namespace
-} // namespace Ruvadi::Cinematics
+} // namespace Ruvadi::Cinematics::Audio

@@ -1,7 +1,7 @@
 #include "cinematics/audio/ui/AudioUIControl.h"
 
-#include "cinematics/api/SceneReceiverAudioActionHandler.h"
-#include "cinematics/tests/QuietAudioManager.h"
+#include "cinematics/audio/api/SceneReceiverAudioActionHandler.h"
+#include "cinematics/audio/testing/QuietAudioManager.h"
 #include "core/Singleton.h"
 #include "ui/framework/elements/AudioElement.h"
 #include "ui/framework/tests/ControlTestKit.h"

@@ -1,7 +1,7 @@
-#include "cinematics/api/AudioActionListExtension.h"
-#include "cinematics/api/SceneReceiverAudioActionHandler.h"
 #include "cinematics/audio/AudioContextTagMap.h"
 #include "cinematics/audio/SoundEngineAudioManager.h"
+#include "cinematics/audio/api/AudioActionListExtension.h"
+#include "cinematics/audio/api/SceneReceiverAudioActionHandler.h"
 #include "cinematics/audio/tests/AudioTestKit.h"
 
 #include <gtest/gtest.h>

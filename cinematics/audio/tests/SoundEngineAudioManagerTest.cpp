@@ -1,7 +1,7 @@
 #include "cinematics/audio/SoundEngineAudioManager.h"
 
-#include "cinematics/api/IAudioActionHandler.h"
 #include "cinematics/audio/AudioReceiver.h"
+#include "cinematics/audio/api/IAudioActionHandler.h"
 #include "cinematics/audio/tests/AudioTestKit.h"
 #include "engine/sound/SoundListener.h"
 

@@ -1,6 +1,6 @@
 #include "cinematics/audio/ui/AudioUIControl.h"
 
-#include "cinematics/api/AudioActionListExtension.h"
+#include "cinematics/audio/api/AudioActionListExtension.h"
 #include "core/LogGroup.h"
 #include "engine/GameObject.h"
 

@@ -8,7 +8,7 @@
 //     audio.SetAudioEvents({{"CharacterUnlock", unlockList}});
 //     audio.SetId("CharacterRankUp_Controller.audio_controller");
 
-#include "cinematics/api/AudioActionList.h"
+#include "cinematics/audio/api/AudioActionList.h"
 #include "ui/controls/WorldUIControl.h"
 #include "ui/framework/elements/AudioElement.h"
 

@@ -3,7 +3,7 @@
 #include "animation/events/AnimEventHandler.h"
 #include "animation/events/CharacterAnimEventContext.h"
 #include "animation/events/PropCharacterInteractionContext.h"
-#include "cinematics/api/IAudioManager.h"
+#include "cinematics/audio/api/IAudioManager.h"
 #include "cinematics/audio/ui/RiftRescueAudioContext.h"
 #include "core/Singleton.h"
 #include "engine/GameObject.h"
@@ -16,7 +16,7 @@ namespace Ruvadi::Cinematics::Audio
 namespace
 {
 
-using Focus = Cinematics::AudioContextFocus;
+using Focus = Cinematics::Audio::AudioContextFocus;
 using Animation::Events::AnimEventHandler;
 using Animation::Events::CharacterAnimEventContext;
 using Animation::Events::PropCharacterInteractionContext;
@@ -61,7 +61,7 @@ std::vector<InjectableAudioContext> DynamicAudioContextInjector::GetInjectableAu
 std::vector<InjectableAudioContext>
 DynamicAudioContextInjector::GetInjectedActionsByFocus(Engine::Transform& parent) const
 {
-    const Cinematics::AudioContextDefinitionList& defs = AudioContextDefinitionList();
+    const Cinematics::Audio::AudioContextDefinitionList& defs = AudioContextDefinitionList();
     std::vector<AudioContextFocusTags> pairs;
     Engine::GameObject& object = parent.Owner();
 

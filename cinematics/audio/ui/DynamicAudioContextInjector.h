@@ -7,8 +7,8 @@
 //     auto injector = std::make_shared<DynamicAudioContextInjector>(AudioActionTargetObject::Self, definitions);
 //     list.audioActions.emplace_back(injector);   // expanded when the list is processed for the acting object
 
-#include "cinematics/api/AudioActionList.h"
-#include "cinematics/api/AudioContextDefinitionList.h"
+#include "cinematics/audio/api/AudioActionList.h"
+#include "cinematics/audio/api/AudioContextDefinitionList.h"
 #include "core/TagCat.h"
 
 #include <memory>
@@ -28,27 +28,27 @@ namespace Ruvadi::Cinematics::Audio
 class InjectableAudioContext
 {
 public:
-    InjectableAudioContext(Cinematics::AudioContextFocus focus,
+    InjectableAudioContext(Cinematics::Audio::AudioContextFocus focus,
                            std::vector<std::shared_ptr<const AudioActionContext>> contexts)
         : _audioContextFocus(focus), _audioActionContexts(std::move(contexts))
     {
     }
-    [[nodiscard]] Cinematics::AudioContextFocus AudioContextFocus() const { return _audioContextFocus; }
+    [[nodiscard]] Cinematics::Audio::AudioContextFocus AudioContextFocus() const { return _audioContextFocus; }
     [[nodiscard]] const std::vector<std::shared_ptr<const AudioActionContext>>& AudioActionContexts() const
     {
         return _audioActionContexts;
     }
 
 private:
-    Cinematics::AudioContextFocus _audioContextFocus;
+    Cinematics::Audio::AudioContextFocus _audioContextFocus;
     std::vector<std::shared_ptr<const AudioActionContext>> _audioActionContexts;
 };
 
 class DynamicAudioContextInjector final : public BaseAudioContextInjector
 {
 public:
-    DynamicAudioContextInjector(AudioActionTargetObject target, Cinematics::AudioContextDefinitionList definitions,
-                                std::string name = {})
+    DynamicAudioContextInjector(AudioActionTargetObject target,
+                                Cinematics::Audio::AudioContextDefinitionList definitions, std::string name = {})
         : BaseAudioContextInjector(target, std::move(definitions), std::move(name))
     {
     }
@@ -67,8 +67,8 @@ public:
                                                                 const AudioContextDefinition& definition);
     // One entry per focus with contexts, in the map's order.
     [[nodiscard]] static std::vector<InjectableAudioContext> GetInjectableAudioContextsFromTags(
-        const std::vector<
-            std::pair<Cinematics::AudioContextFocus, std::vector<std::shared_ptr<const AudioActionContext>>>>& map);
+        const std::vector<std::pair<Cinematics::Audio::AudioContextFocus,
+                                    std::vector<std::shared_ptr<const AudioActionContext>>>>& map);
 };
 
 } // namespace Ruvadi::Cinematics::Audio

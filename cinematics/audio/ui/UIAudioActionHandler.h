@@ -6,7 +6,7 @@
 //     auto& sound = panel.AddComponent<UIAudioActionHandler>();
 //     sound.SetUIController(&control, true);   // plays on enabling only once control is registered
 
-#include "cinematics/api/BasicAudioActionHandler.h"
+#include "cinematics/audio/api/BasicAudioActionHandler.h"
 
 #include <memory>
 

@@ -1,6 +1,6 @@
 #include "cinematics/audio/ui/UIAudioSliderActionHandler.h"
 
-#include "cinematics/api/IAudioManager.h"
+#include "cinematics/audio/api/IAudioManager.h"
 #include "core/Singleton.h"
 #include "engine/GameObject.h"
 #include "engine/Runtime.h"

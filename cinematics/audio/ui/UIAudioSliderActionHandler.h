@@ -6,8 +6,8 @@
 //     auto& sound = sliderObject.AddComponent<UIAudioSliderActionHandler>();
 //     sound.SetActions(dragStart, dragEnd, volumeParameter);
 
-#include "cinematics/api/AudioActionList.h"
-#include "cinematics/api/IAudioActionHandler.h"
+#include "cinematics/audio/api/AudioActionList.h"
+#include "cinematics/audio/api/IAudioActionHandler.h"
 #include "engine/Component.h"
 #include "engine/ui/EventHandlers.h"
 

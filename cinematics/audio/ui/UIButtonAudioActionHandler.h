@@ -5,7 +5,7 @@
 //     object.AddComponent<Engine::Button>();
 //     object.AddComponent<UIButtonAudioActionHandler>().SetAudioActions(tapList);
 
-#include "cinematics/api/BasicAudioActionHandler.h"
+#include "cinematics/audio/api/BasicAudioActionHandler.h"
 
 #include <cstdint>
 

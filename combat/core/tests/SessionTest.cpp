@@ -111,6 +111,29 @@ TEST(Session, TheSameRecordSeedAndCallsGiveTheSameTrace)
     EXPECT_NE(FightDriver::Run(f, 7, FightMode::Test, true).Hash, FightDriver::Run(f, 8, FightMode::Test, true).Hash);
 }
 
+// The player's turns of a fight, as the driver counts them from the turn switches it sees, are the turns team A's
+// actors record having begun, in either mode.
+TEST(Session, TheTeamATurnsOfAFightAreTheTurnsItsActorsBegan)
+{
+    for (const char* name : {"first-fight", "first-fight-chances"})
+        for (const FightMode mode : {FightMode::Test, FightMode::Driver})
+        {
+            SCOPED_TRACE(std::string(name) + (mode == FightMode::Test ? " test" : " driver"));
+            FightPlayer player;
+            const FightOutcome outcome = player.Run(LoadCheckedFixture(name), std::nullopt, mode, false);
+            ASSERT_NE(player.LastSession(), nullptr);
+            int begun = 0;
+            player.LastSession()->Runner().Entities().ForEach(
+                [&begun](const Actor& actor)
+                {
+                    if (actor.Team() == Team::CCO_T_TEAMA)
+                        begun += actor.TurnNumber();
+                });
+            EXPECT_GT(outcome.TeamATurns, 0);
+            EXPECT_EQ(outcome.TeamATurns, begun);
+        }
+}
+
 class GoldenTrace : public ::testing::TestWithParam<std::string>
 {
 };
@@ -812,7 +835,7 @@ TEST(Session, ReplayRefusesAFixtureThatIsNoPlainName)
     // A name with NUL bytes reads as the fixture folder itself (its stream threw reading a folder); a path or a
     // parent step would reach files outside the fixtures.
     for (const std::string& name : {std::string("\0\0ght", 5), std::string("../fixtures/first-fight"),
-                                   std::string("/tmp/first-fight"), std::string("..")})
+                                    std::string("/tmp/first-fight"), std::string("..")})
     {
         auto trace = golden;
         trace[1] = "fixture " + name;

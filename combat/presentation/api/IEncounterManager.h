@@ -6,12 +6,14 @@
 //     encounters->HandleEncounter(spawn.RefEncEncounterId, wrapper,
 //                                 [](const EvtEncounterResolved& result) { ... }, false, {});
 //     encounters->ClearActiveEncounter();   // once the result is handled
+//     encounters->StartEncounter(id, wrapper, onComplete, [](const std::string& why) { ... }, false, {});
 
 #include "combat/presentation/api/EvtEncounterResolved.h"
 #include "state/api/EncounterSourceWrapper.h"
 
 #include <functional>
 #include <string>
+#include <utility>
 
 namespace Ruvadi::Combat::Presentation
 {
@@ -20,6 +22,8 @@ class IEncounterManager
 {
 public:
     using EncounterComplete = std::function<void(const EvtEncounterResolved&)>;
+    // Why a start was refused, in the manager's words.
+    using EncounterRefused = std::function<void(const std::string& reason)>;
 
     virtual ~IEncounterManager() = default;
 
@@ -32,6 +36,17 @@ public:
     virtual void HandleEncounter(const std::string& encounterId, const State::EncounterSourceWrapper& source,
                                  EncounterComplete onComplete, bool isPlayerExperienceQueue,
                                  std::function<void()> onFinished) = 0;
+    // HandleEncounter with a refusal path for a starter that must know whether its encounter ran: a start refused
+    // at once (the same encounter running, an empty or unknown id, a queue holding it back) or later (the server
+    // refuses the fight's start or cannot be reached, the fight's record does not pass its check) calls onRefused
+    // once with the reason, in place of onComplete (the others still hear the end of a later refusal). A manager
+    // that refuses nothing starts through HandleEncounter.
+    virtual void StartEncounter(const std::string& encounterId, const State::EncounterSourceWrapper& source,
+                                EncounterComplete onComplete, EncounterRefused /*onRefused*/,
+                                bool isPlayerExperienceQueue, std::function<void()> onFinished)
+    {
+        HandleEncounter(encounterId, source, std::move(onComplete), isPlayerExperienceQueue, std::move(onFinished));
+    }
     // Forgets the active encounter, its id and its source.
     virtual void ClearActiveEncounter() = 0;
     // The active encounter's template; null when none is active (or the manager records none).

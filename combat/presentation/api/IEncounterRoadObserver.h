@@ -65,7 +65,7 @@ public:
         std::int32_t ShieldDamage = 0;
         std::string StatusOrMessage;
         bool Failed = false;
-        std::int32_t RewardBoxes = 0;
+        std::vector<Protos::Rpc::RewardBoxResultsProto> Rewards; // the reply's reward boxes
     };
     virtual void OnResolveCombatReply(const ResolveReport& report) { (void)report; }
     // The encounter manager ended the encounter with that event (before the starter's callback runs).

@@ -8,7 +8,7 @@ namespace Ruvadi::Combat::Presentation
 
 void BasicAttackDamageAction::OnEvent(Engine::Transform* /*src*/, Animation::Events::IAnimEventContextList* /*ctx*/,
                                       const Engine::FiredAnimationEvent* /*e*/,
-                                      Avatar::AttachPoint /*defaultAttach*/) const
+                                      Avatar::Mesh::AttachPoint /*defaultAttach*/) const
 {
     Ruvadi::Core::StaticCh<EvtApplyBasicAttackVisual>::Send(EvtApplyBasicAttackVisual{numberOfHits});
 }

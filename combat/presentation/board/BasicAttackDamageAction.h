@@ -14,7 +14,7 @@ public:
     float numberOfHits = 1.0f;
 
     void OnEvent(Engine::Transform* src, Animation::Events::IAnimEventContextList* ctx,
-                 const Engine::FiredAnimationEvent* e, Avatar::AttachPoint defaultAttach) const override;
+                 const Engine::FiredAnimationEvent* e, Avatar::Mesh::AttachPoint defaultAttach) const override;
 };
 
 } // namespace Ruvadi::Combat::Presentation

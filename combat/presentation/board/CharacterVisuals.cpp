@@ -9,8 +9,8 @@
 #include "animation/playback/PlayAnimationData.h"
 #include "animation/playback/RigTypeHelper.h"
 #include "animation/playback/ScaledRootMotAnimComponent.h"
-#include "avatar/api/IAttachPointProvider.h"
-#include "avatar/api/IMeshInstance.h"
+#include "avatar/mesh/IAttachPointProvider.h"
+#include "avatar/mesh/IMeshInstance.h"
 #include "boot/services/RuntimeTagHelper.h"
 #include "combat/core/ICharacterEntity.h"
 #include "combat/presentation/board/ActorVisuals.h"
@@ -98,7 +98,7 @@ CombatCharacter* CharacterVisuals::Character() const
     return _character.lock().get();
 }
 
-void CharacterVisuals::Initialize(CombatCharacter& character, Avatar::IMeshInstance& meshInstance)
+void CharacterVisuals::Initialize(CombatCharacter& character, Avatar::Mesh::IMeshInstance& meshInstance)
 {
     _character = character.weak_from_this();
     m_meshInstance = &meshInstance;
@@ -118,8 +118,8 @@ void CharacterVisuals::Initialize(CombatCharacter& character, Avatar::IMeshInsta
     SetAttackType(AttackType::Primary);
 
     Engine::GameObject* anchor = &animated;
-    if (auto* provider = model.GetComponentInChildren<Avatar::IAttachPointProvider>(Engine::IncludeInactive::Yes))
-        if (Engine::Transform* spine = provider->QueryTransformComponent(Avatar::AttachPoint::Prop_Spine3))
+    if (auto* provider = model.GetComponentInChildren<Avatar::Mesh::IAttachPointProvider>(Engine::IncludeInactive::Yes))
+        if (Engine::Transform* spine = provider->QueryTransformComponent(Avatar::Mesh::AttachPoint::Prop_Spine3))
             anchor = &spine->Owner();
     auto& tags = anchor->AddComponent<Boot::Services::RuntimeTagHelper>();
     tags.Initialize();

@@ -32,7 +32,7 @@
 #include <utility>
 #include <vector>
 
-namespace Ruvadi::Avatar
+namespace Ruvadi::Avatar::Mesh
 {
 class IMeshInstance;
 }
@@ -103,7 +103,7 @@ public:
 
     // Takes the model's animator, renderers, priority sets and rig, adds the status, the root-motion component and
     // the tag helper, starts preloading the combat animations.
-    void Initialize(CombatCharacter& character, Avatar::IMeshInstance& meshInstance);
+    void Initialize(CombatCharacter& character, Avatar::Mesh::IMeshInstance& meshInstance);
     // Once: the melee weapon's range, style and movement; left foot forward; then the idle.
     void SetupInitialAnimationState();
 
@@ -161,7 +161,7 @@ public:
     [[nodiscard]] bool IsAtInactivePosition() const;
     [[nodiscard]] bool IsAtAttackingPosition(const CombatCharacter* target, bool isPrimaryAttack) const;
 
-    [[nodiscard]] Avatar::IMeshInstance* MeshInstance() const { return m_meshInstance; }
+    [[nodiscard]] Avatar::Mesh::IMeshInstance* MeshInstance() const { return m_meshInstance; }
     [[nodiscard]] Animation::Playback::ScaledRootMotAnimComponent* AnimationComponent() const;
     [[nodiscard]] Animation::Events::AnimationCriteriaStatus* AnimationStatus() const;
     [[nodiscard]] Boot::Services::RuntimeTagHelper* TagHelper() const;
@@ -212,7 +212,7 @@ private:
     [[nodiscard]] Xform LookFrom(Engine::Vector3 from, Engine::Vector3 to) const;
     [[nodiscard]] bool IsAt(Engine::Vector3 position) const;
 
-    Avatar::IMeshInstance* m_meshInstance = nullptr; // the character's, which outlives its model
+    Avatar::Mesh::IMeshInstance* m_meshInstance = nullptr; // the character's, which outlives its model
     Engine::WeakRef<Animation::Playback::ScaledRootMotAnimComponent> m_animationComponent;
     Engine::WeakRef<Animation::Events::AnimationCriteriaStatus> m_status;
     Engine::WeakRef<Boot::Services::RuntimeTagHelper> m_tagHelper;

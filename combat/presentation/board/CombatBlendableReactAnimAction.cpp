@@ -72,7 +72,7 @@ CombatAnimEventContextBase::BlendedSets CombatBlendableReactAnimAction::BlendWei
 
 void CombatBlendableReactAnimAction::OnEvent(Engine::Transform* /*src*/, Animation::Events::IAnimEventContextList* ctx,
                                              const Engine::FiredAnimationEvent* /*e*/,
-                                             Avatar::AttachPoint /*defaultAttach*/) const
+                                             Avatar::Mesh::AttachPoint /*defaultAttach*/) const
 {
     CombatAnimEventContextBase* combat = CombatAnimEventContextBase::Find(ctx);
     if (combat == nullptr || !combat->HasValidTarget() || _animationsToPlay.empty())

@@ -37,7 +37,7 @@ public:
     float _randomness = 0.5f;
 
     void OnEvent(Engine::Transform* src, Animation::Events::IAnimEventContextList* ctx,
-                 const Engine::FiredAnimationEvent* e, Avatar::AttachPoint defaultAttach) const override;
+                 const Engine::FiredAnimationEvent* e, Avatar::Mesh::AttachPoint defaultAttach) const override;
 
     // The sets with their end weights, in list order, adding up to 1; empty without sets.
     [[nodiscard]] CombatAnimEventContextBase::BlendedSets BlendWeights(Engine::RandomSource& random) const;

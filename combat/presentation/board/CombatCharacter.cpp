@@ -9,9 +9,9 @@
 #include "animation/playback/JointPathCollection.h"
 #include "animation/playback/RigTypeHelper.h"
 #include "animation/playback/ScaledRootMotAnimComponent.h"
-#include "avatar/api/AbstractMeshAssembler.h"
 #include "avatar/api/IAvatarInstance.h"
 #include "avatar/api/IAvatarManager.h"
+#include "avatar/mesh/IMeshAssembler.h"
 #include "boot/content/IAssetList.h"
 #include "boot/content/IAssetLoader.h"
 #include "boot/services/IRuntimeTagManager.h"
@@ -127,7 +127,7 @@ ActorVisuals* CombatCharacter::GetActorVisuals() const
     return m_actorVisuals.Get();
 }
 
-std::shared_ptr<Avatar::IMeshInstance> CombatCharacter::SharedMeshInstance() const
+std::shared_ptr<Avatar::Mesh::IMeshInstance> CombatCharacter::SharedMeshInstance() const
 {
     if (_avatarInstance != nullptr)
         return _avatarInstance;
@@ -324,15 +324,15 @@ void CombatCharacter::OnModelTemplateLoaded(ActorVisuals& actorVisuals, Engine::
 {
     const std::string modelKey = std::string(ENTITY_ADDRESSABLE_PREFIX) + Name;
     auto* modelTemplate = Loaded<Engine::GameObject>(_assetListPrimary.get(), modelKey);
-    auto* assembler = modelTemplate != nullptr ? modelTemplate->GetComponent<Avatar::AbstractMeshAssembler>() : nullptr;
+    auto* assembler = modelTemplate != nullptr ? modelTemplate->GetComponent<Avatar::Mesh::IMeshAssembler>() : nullptr;
     if (assembler == nullptr)
     {
         GiveUpVisuals(modelKey + " has no model assembler");
         return;
     }
     Engine::Transform& parent = actorVisuals.Owner().GetTransform();
-    std::shared_ptr<Avatar::IMeshInstance> instance =
-        assembler->CreateInstance(Avatar::AbstractMeshData(spawnPosition, parent.Rotation(), &parent), std::nullopt);
+    std::shared_ptr<Avatar::Mesh::IMeshInstance> instance = assembler->CreateInstance(
+        Avatar::Mesh::AbstractMeshData(spawnPosition, parent.Rotation(), &parent), std::nullopt);
     Engine::GameObject* model = instance != nullptr ? instance->Mesh() : nullptr;
     if (model == nullptr)
     {
@@ -556,7 +556,7 @@ void CombatCharacter::OnAvatarKitsLoaded(Engine::Vector3 spawnPosition)
 
 // ---- Both paths
 
-void CombatCharacter::InitializeCharacter(Avatar::IMeshInstance& instance,
+void CombatCharacter::InitializeCharacter(Avatar::Mesh::IMeshInstance& instance,
                                           std::vector<std::string> charAbility01Cutscene,
                                           std::vector<std::string> charAbility02Cutscene)
 {

@@ -31,8 +31,11 @@ class IAssetList;
 namespace Ruvadi::Avatar
 {
 class IAvatarInstance;
+}
+namespace Ruvadi::Avatar::Mesh
+{
 class IMeshInstance;
-} // namespace Ruvadi::Avatar
+}
 
 namespace Ruvadi::Engine
 {
@@ -127,7 +130,7 @@ public:
     [[nodiscard]] Avatar::IAvatarInstance* AvatarInstance() const { return _avatarInstance.get(); }
     // The model standing for the character (the avatar, or the model template's instance), shared with the cutscenes
     // that cast it; null until the set-up has built it.
-    [[nodiscard]] std::shared_ptr<Avatar::IMeshInstance> SharedMeshInstance() const;
+    [[nodiscard]] std::shared_ptr<Avatar::Mesh::IMeshInstance> SharedMeshInstance() const;
     [[nodiscard]] const std::string& RuntimeTag() const { return _runtimeTag; }
     [[nodiscard]] VisualsState GetVisualsState() const { return m_visualsState; }
     // Ready to be shown and driven: the visuals' animations are ready, or the set-up gave up and the character
@@ -153,7 +156,7 @@ public:
     void InitCharacterVisuals(ActorVisuals& actorVisuals);
     // The visuals' set-up, the ability cutscenes' load, and the side's own steps (emission and the inactive place
     // for the friendly side, the turn towards the target for enemies).
-    void InitializeCharacter(Avatar::IMeshInstance& instance, std::vector<std::string> charAbility01Cutscene,
+    void InitializeCharacter(Avatar::Mesh::IMeshInstance& instance, std::vector<std::string> charAbility01Cutscene,
                              std::vector<std::string> charAbility02Cutscene);
     void ActivateCharacter();
     void DeactivateCharacter(bool moveToInactiveXForm, bool deactivateAnimator);
@@ -185,7 +188,7 @@ private:
     Engine::WeakRef<ActorVisuals> m_actorVisuals;
     Engine::WeakRef<CharacterVisuals> m_visuals;
     std::shared_ptr<Avatar::IAvatarInstance> _avatarInstance;
-    std::shared_ptr<Avatar::IMeshInstance> m_meshInstance; // the model-template path's model
+    std::shared_ptr<Avatar::Mesh::IMeshInstance> m_meshInstance; // the model-template path's model
     std::shared_ptr<Boot::Content::IAssetList> _assetListPrimary;
     std::shared_ptr<Boot::Content::IAssetList> _assetListInit;
     std::string _runtimeTag;

@@ -15,13 +15,13 @@ namespace Ruvadi::Combat::Presentation
 namespace
 {
 
-std::string ModelName(const Avatar::IMeshInstance& instance)
+std::string ModelName(const Avatar::Mesh::IMeshInstance& instance)
 {
     const Engine::GameObject* model = instance.Mesh();
     return model != nullptr ? model->Name() : std::string("(no model)");
 }
 
-std::shared_ptr<CharacterVisuals> VisualsOf(const Avatar::IMeshInstance& instance)
+std::shared_ptr<CharacterVisuals> VisualsOf(const Avatar::Mesh::IMeshInstance& instance)
 {
     const Engine::GameObject* model = instance.Mesh();
     return model != nullptr ? CharacterVisualsOf(*model) : nullptr;

@@ -11,7 +11,7 @@
 //     ...
 //     context->Dispose();
 
-#include "avatar/api/IMeshInstance.h"
+#include "avatar/mesh/IMeshInstance.h"
 #include "cinematics/api/CutsceneInstanceContext.h"
 #include "combat/presentation/board/ActorRole.h"
 
@@ -33,7 +33,7 @@ class CombatCutsceneInstanceContext final : public Cinematics::CutsceneInstanceC
 {
 public:
     // The model standing in a role; the character keeps owning it.
-    using MeshInstancePtr = std::shared_ptr<Avatar::IMeshInstance>;
+    using MeshInstancePtr = std::shared_ptr<Avatar::Mesh::IMeshInstance>;
 
     CombatCutsceneInstanceContext() = default;
     ~CombatCutsceneInstanceContext() override;

@@ -1,9 +1,9 @@
 // CombatProp's placement on a character's model (the record lives with the combat character data).
 
-#include "avatar/api/AbstractMeshAssembler.h"
-#include "avatar/api/IAttachPointProvider.h"
-#include "avatar/api/IAttachable.h"
-#include "avatar/api/IMeshInstance.h"
+#include "avatar/mesh/IAttachPointProvider.h"
+#include "avatar/mesh/IAttachable.h"
+#include "avatar/mesh/IMeshAssembler.h"
+#include "avatar/mesh/IMeshInstance.h"
 #include "avatar/mesh/SimpleAttachable.h"
 #include "combat/presentation/encounters/CombatCharacterData.h"
 #include "core/LogGroup.h"
@@ -28,8 +28,8 @@ const Ruvadi::Core::LogGroup& PropLog()
 
 } // namespace
 
-Avatar::IAttachable* CombatProp::UpdateInstance(Avatar::IMeshInstance& instance,
-                                                const Engine::GameObject* propTemplate) const
+Avatar::Mesh::IAttachable* CombatProp::UpdateInstance(Avatar::Mesh::IMeshInstance& instance,
+                                                      const Engine::GameObject* propTemplate) const
 {
     Engine::GameObject* model = instance.Mesh();
     if (model == nullptr)
@@ -39,10 +39,11 @@ Avatar::IAttachable* CombatProp::UpdateInstance(Avatar::IMeshInstance& instance,
         PropLog().Error("{0} is missing a prop reference", model->Name());
         return nullptr;
     }
-    Avatar::IAttachable* attachable = CreateAttachable(model->GetRuntime(), *propTemplate);
+    Avatar::Mesh::IAttachable* attachable = CreateAttachable(model->GetRuntime(), *propTemplate);
     if (attachable == nullptr)
         return nullptr;
-    if (auto* provider = model->GetComponentInChildren<Avatar::IAttachPointProvider>(Engine::IncludeInactive::Yes))
+    if (auto* provider =
+            model->GetComponentInChildren<Avatar::Mesh::IAttachPointProvider>(Engine::IncludeInactive::Yes))
         provider->Attach(_attachPointToAttachTo, *attachable);
     Engine::Transform& node = attachable->AttachTransform();
     node.LocalPosition = _localPosition;
@@ -51,21 +52,21 @@ Avatar::IAttachable* CombatProp::UpdateInstance(Avatar::IMeshInstance& instance,
     return attachable;
 }
 
-Avatar::IAttachable* CombatProp::CreateAttachable(Engine::Runtime& runtime,
-                                                  const Engine::GameObject& propTemplate) const
+Avatar::Mesh::IAttachable* CombatProp::CreateAttachable(Engine::Runtime& runtime,
+                                                        const Engine::GameObject& propTemplate) const
 {
     Engine::GameObject* made = nullptr;
-    if (auto* assembler = propTemplate.GetComponent<Avatar::AbstractMeshAssembler>())
+    if (auto* assembler = propTemplate.GetComponent<Avatar::Mesh::IMeshAssembler>())
     {
         const auto instance = assembler->CreateInstance(
-            Avatar::AbstractMeshData(Engine::Vector3{}, Engine::Quaternion::Identity(), nullptr), std::nullopt);
+            Avatar::Mesh::AbstractMeshData(Engine::Vector3{}, Engine::Quaternion::Identity(), nullptr), std::nullopt);
         made = instance != nullptr ? instance->Mesh() : nullptr;
     }
     else
         made = &Engine::ObjectCloner::Clone(runtime, propTemplate, nullptr);
     if (made == nullptr)
         return nullptr;
-    if (auto* own = made->GetComponent<Avatar::IAttachable>())
+    if (auto* own = made->GetComponent<Avatar::Mesh::IAttachable>())
         return own;
     auto& simple = made->AddComponent<Avatar::Mesh::SimpleAttachable>();
     simple.attachpoint = _attachPointToAttachTo;

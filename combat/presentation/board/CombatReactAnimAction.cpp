@@ -7,7 +7,7 @@ namespace Ruvadi::Combat::Presentation
 
 void CombatReactAnimAction::OnEvent(Engine::Transform* /*src*/, Animation::Events::IAnimEventContextList* ctx,
                                     const Engine::FiredAnimationEvent* /*e*/,
-                                    Avatar::AttachPoint /*defaultAttach*/) const
+                                    Avatar::Mesh::AttachPoint /*defaultAttach*/) const
 {
     CombatAnimEventContextBase* combat = CombatAnimEventContextBase::Find(ctx);
     if (combat == nullptr || !combat->HasValidTarget())

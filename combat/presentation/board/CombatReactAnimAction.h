@@ -24,7 +24,7 @@ public:
     std::shared_ptr<const Animation::AnimationSet> _animationToPlay;
 
     void OnEvent(Engine::Transform* src, Animation::Events::IAnimEventContextList* ctx,
-                 const Engine::FiredAnimationEvent* e, Avatar::AttachPoint defaultAttach) const override;
+                 const Engine::FiredAnimationEvent* e, Avatar::Mesh::AttachPoint defaultAttach) const override;
 };
 
 } // namespace Ruvadi::Combat::Presentation

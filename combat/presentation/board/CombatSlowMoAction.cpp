@@ -17,7 +17,8 @@ constexpr float kDefaultClipFrameRate = 30.0f;
 } // namespace
 
 void CombatSlowMoAction::OnEvent(Engine::Transform* /*src*/, Animation::Events::IAnimEventContextList* /*ctx*/,
-                                 const Engine::FiredAnimationEvent* e, Avatar::AttachPoint /*defaultAttach*/) const
+                                 const Engine::FiredAnimationEvent* e,
+                                 Avatar::Mesh::AttachPoint /*defaultAttach*/) const
 {
     const float clipFrameRate = e != nullptr && e->Clip != nullptr ? e->Clip->FrameRate : kDefaultClipFrameRate;
     Ruvadi::Core::StaticCh<EvtComboWindowStart>::Send(

@@ -18,7 +18,7 @@ public:
     float _readOnlyTotalRealtimeDuration = 1.0f;
 
     void OnEvent(Engine::Transform* src, Animation::Events::IAnimEventContextList* ctx,
-                 const Engine::FiredAnimationEvent* e, Avatar::AttachPoint defaultAttach) const override;
+                 const Engine::FiredAnimationEvent* e, Avatar::Mesh::AttachPoint defaultAttach) const override;
 
     // Authoring: _readOnlyTotalRealtimeDuration = _slowMoFrames / _clipFrameRate / _slowMoAmount (1.0 s for the
     // defaults). A frame rate or amount of 0 leaves it as it was rather than storing an infinity.

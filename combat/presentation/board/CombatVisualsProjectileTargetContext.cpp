@@ -1,6 +1,6 @@
 #include "combat/presentation/board/CombatVisualsProjectileTargetContext.h"
 
-#include "avatar/api/IMeshInstance.h"
+#include "avatar/mesh/IMeshInstance.h"
 #include "combat/presentation/board/ActorVisuals.h"
 #include "combat/presentation/board/CharacterVisuals.h"
 #include "combat/presentation/board/CombatCharacter.h"
@@ -17,7 +17,7 @@ Engine::GameObject* TargetModel(const CombatCharacter& character)
     const CharacterVisuals* visuals = character.Visuals();
     const CombatCharacter* target = visuals != nullptr ? visuals->Target() : nullptr;
     const CharacterVisuals* targetVisuals = target != nullptr ? target->Visuals() : nullptr;
-    const Avatar::IMeshInstance* instance = targetVisuals != nullptr ? targetVisuals->MeshInstance() : nullptr;
+    const Avatar::Mesh::IMeshInstance* instance = targetVisuals != nullptr ? targetVisuals->MeshInstance() : nullptr;
     return instance != nullptr ? instance->Mesh() : nullptr;
 }
 

@@ -7,7 +7,7 @@ namespace Ruvadi::Combat::Presentation
 
 void DisplayCombatResultsAction::OnEvent(Engine::Transform* /*src*/, Animation::Events::IAnimEventContextList* /*ctx*/,
                                          const Engine::FiredAnimationEvent* /*e*/,
-                                         Avatar::AttachPoint /*defaultAttach*/) const
+                                         Avatar::Mesh::AttachPoint /*defaultAttach*/) const
 {
     Ruvadi::Core::StaticCh<EvtDisplayCombatResult>::Send(EvtDisplayCombatResult{numberOfHits, results_tag});
 }

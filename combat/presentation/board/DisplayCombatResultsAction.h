@@ -16,7 +16,7 @@ public:
     ActionResultsTag results_tag = ActionResultsTag::CCO_RESULT_A;
 
     void OnEvent(Engine::Transform* src, Animation::Events::IAnimEventContextList* ctx,
-                 const Engine::FiredAnimationEvent* e, Avatar::AttachPoint defaultAttach) const override;
+                 const Engine::FiredAnimationEvent* e, Avatar::Mesh::AttachPoint defaultAttach) const override;
 };
 
 } // namespace Ruvadi::Combat::Presentation

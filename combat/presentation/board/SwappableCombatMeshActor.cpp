@@ -1,11 +1,11 @@
 #include "combat/presentation/board/SwappableCombatMeshActor.h"
 
 #include "animation/playback/SimpleAnimationComponent.h"
-#include "avatar/api/AbstractMeshAssembler.h"
-#include "avatar/api/AbstractMeshData.h"
 #include "avatar/api/IAvatarInstance.h"
 #include "avatar/api/IAvatarManager.h"
-#include "avatar/api/IDisposable.h"
+#include "avatar/mesh/AbstractMeshData.h"
+#include "avatar/mesh/IDisposable.h"
+#include "avatar/mesh/IMeshAssembler.h"
 #include "avatar/mesh/SimpleMeshAssembler.h"
 #include "cinematics/actors/PlayerAvatarActor.h"
 #include "cinematics/api/IPlaybackContext.h"
@@ -52,7 +52,7 @@ SwappableCombatMeshActor::DoInstantiate(Cinematics::IPlaybackContext& ctx)
 
 std::string SwappableCombatMeshActor::GetActorName(bool ignoreCharInfo) const
 {
-    const std::string meshName = _mesh != nullptr ? _meshName : std::string(kKindName);
+    const std::string meshName = _mesh != nullptr ? m_meshName : std::string(kKindName);
     return Cinematics::AnimatedActorInstance::ContentActorName(meshName, ignoreCharInfo);
 }
 
@@ -63,7 +63,7 @@ SwappableCombatMeshActor::Instance::Instance(SwappableCombatMeshActor& actor, Ci
         return;
     if (auto combat = LiveCombatContext(&actor, ctx))
     {
-        _liveCombat = true;
+        m_liveCombat = true;
         _mesh = combat->GetRoleReplacement(actor._role);
         actor._meshInstance = _mesh != nullptr ? _mesh->Mesh() : nullptr;
     }
@@ -77,7 +77,7 @@ SwappableCombatMeshActor::Instance::~Instance()
 
 bool SwappableCombatMeshActor::Instance::LiveCombat() const
 {
-    return _liveCombat && !Context().IsSimulation();
+    return m_liveCombat && !Context().IsSimulation();
 }
 
 Engine::GameObject* SwappableCombatMeshActor::Instance::GetRootGameObject() const
@@ -97,7 +97,7 @@ void SwappableCombatMeshActor::Instance::CreateMesh(Engine::Transform& root)
     {
         if (_actor._mesh != nullptr)
             _mesh = _actor._mesh->CreateInstance(
-                Avatar::AbstractMeshData(Engine::Vector3{}, Engine::Quaternion::Identity(), &root), std::nullopt);
+                Avatar::Mesh::AbstractMeshData(Engine::Vector3{}, Engine::Quaternion::Identity(), &root), std::nullopt);
         model = _mesh != nullptr ? _mesh->Mesh() : nullptr;
         if (model == nullptr)
         {
@@ -119,7 +119,7 @@ void SwappableCombatMeshActor::Instance::CreateMesh(Engine::Transform& root)
 void SwappableCombatMeshActor::Instance::TakeOver(Engine::GameObject& model, Engine::Transform& root)
 {
     // A role's model belongs to its character and goes back; what the actor made for itself is its own.
-    if (LiveCombat() && !_ownsModel)
+    if (LiveCombat() && !m_ownsModel)
     {
         auto borrowed = std::make_unique<Borrowed>();
         const Engine::Transform& placement = model.GetTransform();
@@ -130,7 +130,7 @@ void SwappableCombatMeshActor::Instance::TakeOver(Engine::GameObject& model, Eng
         borrowed->LocalScale = placement.LocalScale;
         borrowed->Layer = model.Layer();
         borrowed->Active = model.ActiveSelf();
-        _borrowed = std::move(borrowed);
+        m_borrowed = std::move(borrowed);
     }
     // The cutscene drives the animator, not the model's own animation component.
     for (auto* component :
@@ -138,8 +138,8 @@ void SwappableCombatMeshActor::Instance::TakeOver(Engine::GameObject& model, Eng
         if (component->Enabled())
         {
             component->SetEnabled(false);
-            if (_borrowed != nullptr)
-                _borrowed->DisabledAnimationComponents.emplace_back(&component->Owner());
+            if (m_borrowed != nullptr)
+                m_borrowed->DisabledAnimationComponents.emplace_back(&component->Owner());
         }
     Ruvadi::Core::MiscHelper::SetLayerRecursively(&model, Cinematics::ActorLayers::CharacterLayerIndex(_actor));
     model.GetTransform().SetParent(&root);
@@ -178,18 +178,18 @@ void SwappableCombatMeshActor::Instance::BuildPlayerAvatar(Engine::Transform& ro
     if (avatar == nullptr)
         return;
     _mesh = avatar;
-    _buildingAvatar = true;
+    m_buildingAvatar = true;
     avatars->InitInstanceAsync(avatar, *look, std::nullopt)
         .OnCompleted(
-            [this, life = std::weak_ptr<int>(_life), avatar, rootRef = Engine::ObjectRef(&root.Owner())](const auto&)
+            [this, life = std::weak_ptr<int>(m_life), avatar, rootRef = Engine::ObjectRef(&root.Owner())](const auto&)
             {
                 if (life.expired())
                 {
                     avatar->Dispose(); // built for a playback that went
                     return;
                 }
-                _buildingAvatar = false;
-                _ownsModel = true;
+                m_buildingAvatar = false;
+                m_ownsModel = true;
                 Engine::GameObject* model = avatar->Mesh();
                 Engine::GameObject* rootObject = rootRef.Get();
                 _actor._meshInstance = model;
@@ -200,7 +200,7 @@ void SwappableCombatMeshActor::Instance::BuildPlayerAvatar(Engine::Transform& ro
 
 bool SwappableCombatMeshActor::Instance::IsLoaded() const
 {
-    return !_buildingAvatar && AnimatedActorInstance::IsLoaded();
+    return !m_buildingAvatar && AnimatedActorInstance::IsLoaded();
 }
 
 void SwappableCombatMeshActor::Instance::OnTickStart()
@@ -236,39 +236,39 @@ void SwappableCombatMeshActor::Instance::GiveBack(Engine::GameObject& model)
 {
     for (auto* cancel : model.GetComponentsInChildren<Cinematics::RootMotionCancel>(IncludeInactive::Yes))
         cancel->Remove();
-    if (_borrowed == nullptr)
+    if (m_borrowed == nullptr)
         return;
-    for (const Engine::ObjectRef& owner : _borrowed->DisabledAnimationComponents)
+    for (const Engine::ObjectRef& owner : m_borrowed->DisabledAnimationComponents)
         if (Engine::GameObject* object = owner.Get())
             if (auto* component = object->GetComponent<Animation::Playback::SimpleAnimationComponent>())
                 component->SetEnabled(true);
     // Back where the fight had it: the playback's own scene goes when the cutscene ends, and would take the
     // character's model with it.
-    Engine::Transform* parent = _borrowed->ParentObject.Get() != nullptr ? _borrowed->Parent : nullptr;
+    Engine::Transform* parent = m_borrowed->ParentObject.Get() != nullptr ? m_borrowed->Parent : nullptr;
     Engine::Transform& placement = model.GetTransform();
     placement.SetParent(parent);
-    placement.LocalPosition = _borrowed->LocalPosition;
-    placement.LocalRotation = _borrowed->LocalRotation;
-    placement.LocalScale = _borrowed->LocalScale;
-    Ruvadi::Core::MiscHelper::SetLayerRecursively(&model, _borrowed->Layer);
-    model.SetActive(_borrowed->Active);
-    _borrowed.reset();
+    placement.LocalPosition = m_borrowed->LocalPosition;
+    placement.LocalRotation = m_borrowed->LocalRotation;
+    placement.LocalScale = m_borrowed->LocalScale;
+    Ruvadi::Core::MiscHelper::SetLayerRecursively(&model, m_borrowed->Layer);
+    model.SetActive(m_borrowed->Active);
+    m_borrowed.reset();
 }
 
 void SwappableCombatMeshActor::Instance::Dispose()
 {
     if (Disposed())
         return;
-    _life.reset();
+    m_life.reset();
     if (_mesh != nullptr)
     {
         if (Engine::GameObject* model = _mesh->Mesh())
         {
-            if (LiveCombat() && _borrowed != nullptr)
+            if (LiveCombat() && m_borrowed != nullptr)
                 GiveBack(*model);
             else if (auto* avatar = dynamic_cast<Avatar::IAvatarInstance*>(_mesh.get()))
                 avatar->Dispose();
-            else if (auto* disposable = dynamic_cast<Avatar::IDisposable*>(_mesh.get()))
+            else if (auto* disposable = dynamic_cast<Avatar::Mesh::IDisposable*>(_mesh.get()))
                 disposable->Dispose();
         }
         _mesh.reset();

@@ -10,9 +10,9 @@
 //     auto& actor = actorObject.AddComponent<SwappableCombatMeshActor>();
 //     actor._role = ActorRole::User;
 //     actor._mesh = gruntAssembler;            // what plays outside combat
-//     actor._meshName = "Ent_Grunt";
+//     actor.m_meshName = "Ent_Grunt";
 
-#include "avatar/api/IMeshInstance.h"
+#include "avatar/mesh/IMeshInstance.h"
 #include "cinematics/AbstractActor.h"
 #include "cinematics/AnimatedActorInstance.h"
 #include "combat/presentation/board/ActorRole.h"
@@ -24,9 +24,9 @@
 #include <string>
 #include <vector>
 
-namespace Ruvadi::Avatar
+namespace Ruvadi::Avatar::Mesh
 {
-class AbstractMeshAssembler;
+class IMeshAssembler;
 }
 
 namespace Ruvadi::Engine
@@ -47,9 +47,9 @@ public:
     static constexpr const char* AVATAR_INSTANCE_ID = "_avatar_instance";
 
     ActorRole _role = ActorRole::NONE;
-    // The authored template used when no combat model stands in; _meshName is its object name.
-    std::shared_ptr<Avatar::AbstractMeshAssembler> _mesh;
-    std::string _meshName;
+    // The authored template used when no combat model stands in; m_meshName is its object name.
+    std::shared_ptr<Avatar::Mesh::IMeshAssembler> _mesh;
+    std::string m_meshName;
     // The scene object shown for the actor now (its scene-object property); not kept alive.
     Engine::ObjectRef _meshInstance;
 
@@ -77,7 +77,7 @@ public:
     // Gives a borrowed model back (or disposes a made one), then the base's disposal.
     void Dispose() override;
 
-    [[nodiscard]] const std::shared_ptr<Avatar::IMeshInstance>& Mesh() const { return _mesh; }
+    [[nodiscard]] const std::shared_ptr<Avatar::Mesh::IMeshInstance>& Mesh() const { return _mesh; }
     [[nodiscard]] bool IsPlayingIdle() const { return _isPlayingIdle; }
 
 protected:
@@ -94,12 +94,12 @@ private:
     void BuildPlayerAvatar(Engine::Transform& root);
 
     SwappableCombatMeshActor& _actor;
-    bool _liveCombat = false;
+    bool m_liveCombat = false;
     std::shared_ptr<const Engine::AnimationClip> _idleAnimation;
     bool _isPlayingIdle = false;
     std::weak_ptr<CharacterVisuals> _characterVisuals;
     float _idleAnimTime = 0.0f;
-    std::shared_ptr<Avatar::IMeshInstance> _mesh;
+    std::shared_ptr<Avatar::Mesh::IMeshInstance> _mesh;
 
     // What a borrowed model had before the cutscene took it, so that it goes back as it was.
     struct Borrowed
@@ -113,11 +113,11 @@ private:
         bool Active = true;
         std::vector<Engine::ObjectRef> DisabledAnimationComponents;
     };
-    std::unique_ptr<Borrowed> _borrowed;
-    bool _buildingAvatar = false;
-    bool _ownsModel = false; // the player's avatar built for the actor
+    std::unique_ptr<Borrowed> m_borrowed;
+    bool m_buildingAvatar = false;
+    bool m_ownsModel = false; // the player's avatar built for the actor
     // Lets go of the avatar build's completion once the instance has gone.
-    std::shared_ptr<int> _life = std::make_shared<int>(0);
+    std::shared_ptr<int> m_life = std::make_shared<int>(0);
 };
 
 } // namespace Ruvadi::Combat::Presentation

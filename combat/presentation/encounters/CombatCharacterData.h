@@ -7,7 +7,7 @@
 //     ...
 //     data.ClearPools();
 
-#include "avatar/api/AttachPoint.h"
+#include "avatar/mesh/AttachPoint.h"
 #include "boot/content/AssetReference.h"
 #include "combat/presentation/encounters/CharacterPooledObjects.h"
 #include "core/ComponentReference.h"
@@ -23,11 +23,11 @@ class GameObject;
 class Runtime;
 } // namespace Ruvadi::Engine
 
-namespace Ruvadi::Avatar
+namespace Ruvadi::Avatar::Mesh
 {
 class IAttachable;
 class IMeshInstance;
-} // namespace Ruvadi::Avatar
+} // namespace Ruvadi::Avatar::Mesh
 
 namespace Ruvadi::Animation::Events
 {
@@ -42,7 +42,7 @@ namespace Ruvadi::Combat::Presentation
 struct CombatProp
 {
     Boot::Content::AssetReference _prop; // a model template
-    Avatar::AttachPoint _attachPointToAttachTo{};
+    Avatar::Mesh::AttachPoint _attachPointToAttachTo{};
     Engine::Vector3 _localPosition{};
     Engine::Vector3 _localRotation{}; // Euler angles in degrees
     std::string _id;
@@ -50,11 +50,12 @@ struct CombatProp
     // A new copy of the prop hung on the instance's attach point (when the model has an attach-point provider) at
     // the authored local placement, carrying the id. Without the prop's template: "{0} is missing a prop
     // reference" (the model's name) and nothing. Gives the attachable, or null.
-    Avatar::IAttachable* UpdateInstance(Avatar::IMeshInstance& instance, const Engine::GameObject* propTemplate) const;
+    Avatar::Mesh::IAttachable* UpdateInstance(Avatar::Mesh::IMeshInstance& instance,
+                                              const Engine::GameObject* propTemplate) const;
     // A new instance through the template's own assembler (at the origin, no parent), else a plain copy; its own
     // attachable, or a simple attachable recording the attach point.
-    [[nodiscard]] Avatar::IAttachable* CreateAttachable(Engine::Runtime& runtime,
-                                                        const Engine::GameObject& propTemplate) const;
+    [[nodiscard]] Avatar::Mesh::IAttachable* CreateAttachable(Engine::Runtime& runtime,
+                                                              const Engine::GameObject& propTemplate) const;
 };
 
 class CombatCharacterData final : public Engine::DataAsset

@@ -120,8 +120,8 @@ void CombatVisualsManager::Create()
 
 Ruvadi::Core::RepeatCall CombatVisualsManager::Startup(float /*deltaTime*/)
 {
-    if (!_characterDataCacheSlot.Lent())
-        _characterDataCacheSlot = Ruvadi::Core::Singleton<ICharacterDataCache>::Lend(_characterDataCache);
+    if (!m_characterDataCacheSlot.Lent())
+        m_characterDataCacheSlot = Ruvadi::Core::Singleton<ICharacterDataCache>::Lend(m_characterDataCache);
     LoadSharedAssets();
     return Ruvadi::Core::RepeatCall::Done;
 }
@@ -143,9 +143,9 @@ void CombatVisualsManager::Dispose()
     _ready = false;
     DropRecord();
     DisposeRunner();
-    _retiredRunner.reset();
+    m_retiredRunner.reset();
     _chList.Dispose();
-    _crimeCinematicsMap = nullptr;
+    m_crimeCinematicsMap = nullptr;
     _valueCurveData = {};
     _rpcMetaData.reset();
     _gameMode.reset();
@@ -153,8 +153,8 @@ void CombatVisualsManager::Dispose()
     _encounterSourceWrapper.reset();
     _activeCombatConstantsProto.reset();
     _activeCombatChosenCharacters.clear();
-    _combatAnimKitMap = nullptr;
-    _activeCombatProtoId.clear();
+    m_combatAnimKitMap = nullptr;
+    m_activeCombatProtoId.clear();
     for (auto* list : {&_combatAnimAssetList, &_combatIntroAssetList})
     {
         if (*list && (*list)->IsLoaded())
@@ -162,8 +162,8 @@ void CombatVisualsManager::Dispose()
         list->reset();
     }
     // A restart begins with an empty line-up.
-    _characterDataCacheSlot.Dispose();
-    _characterDataCache = CharacterDataCache{};
+    m_characterDataCacheSlot.Dispose();
+    m_characterDataCache = CharacterDataCache{};
 }
 
 void CombatVisualsManager::LoadSharedAssets()
@@ -209,13 +209,13 @@ void CombatVisualsManager::LoadSharedAssets()
              const auto* asset = list.GetAsset<CombatAnimKitMapAsset>(address);
              if (asset == nullptr)
                  Log().Error("The content {0} holds no animation kit map", address);
-             _combatAnimKitMap = asset != nullptr ? &asset->Map : nullptr;
+             m_combatAnimKitMap = asset != nullptr ? &asset->Map : nullptr;
          });
     load(_combatIntroAssetList, COMBAT_INTRO_MAP,
          [this](Boot::Content::IAssetList& list, const std::string& address)
          {
-             _crimeCinematicsMap = list.GetAsset<CrimeTypeToCinematicsMap>(address);
-             if (_crimeCinematicsMap == nullptr)
+             m_crimeCinematicsMap = list.GetAsset<CrimeTypeToCinematicsMap>(address);
+             if (m_crimeCinematicsMap == nullptr)
                  Log().Error("The content {0} holds no crime cinematics map", address);
          });
 }
@@ -229,12 +229,12 @@ ICombatRunner::ConsumableList CombatVisualsManager::ConsumablesAvailable() const
 
 const Animation::Events::PropCategoryToAnimKitMap* CombatVisualsManager::CombatAnimKitMap() const
 {
-    return _combatAnimKitMap;
+    return m_combatAnimKitMap;
 }
 
 const CrimeTypeToCinematicsMap* CombatVisualsManager::CrimeCinematicsMap() const
 {
-    return _crimeCinematicsMap;
+    return m_crimeCinematicsMap;
 }
 
 void CombatVisualsManager::SetActiveCombatData(const std::string& combatCoreProtoId,
@@ -251,7 +251,7 @@ void CombatVisualsManager::SetActiveCombatData(const std::string& combatCoreProt
     }
     DropRecord();
     _activeCombatConstantsProto.reset();
-    _activeCombatProtoId = combatCoreProtoId;
+    m_activeCombatProtoId = combatCoreProtoId;
 
     const auto* gmt = Ruvadi::Core::Singleton<State::IGmtManager>::Get(); // none: nothing can be prepared
     if (gmt == nullptr)
@@ -276,12 +276,12 @@ void CombatVisualsManager::SetActiveCombatData(const std::string& combatCoreProt
         Log().Error("Cannot prepare combat {0}: {1}", combatCoreProtoId, built.Error().Message);
         return;
     }
-    _preparedRecord = std::make_shared<const G::CombatCoreDataProto>(*record);
-    _activeCombatData = std::move(record);
+    m_preparedRecord = std::make_shared<const G::CombatCoreDataProto>(*record);
+    m_activeCombatData = std::move(record);
     _activeCombatConstantsProto = std::move(ownConstants);
     if (auto* road = EncounterRoad::Observer()) // none outside the app's road
-        road->OnCombatPrepared(_activeCombatProtoId, _encounterSourceWrapper ? _encounterSourceWrapper->CRLevel : 0,
-                               static_cast<std::int32_t>(_activeCombatData->TeamB.size()));
+        road->OnCombatPrepared(m_activeCombatProtoId, _encounterSourceWrapper ? _encounterSourceWrapper->CRLevel : 0,
+                               static_cast<std::int32_t>(m_activeCombatData->TeamB.size()));
 }
 
 Ruvadi::Core::Result<void> CombatVisualsManager::BuildRecord(const State::IGmtManager& gmt,
@@ -352,7 +352,7 @@ void CombatVisualsManager::CustomDebugCombat(const std::vector<std::string>& ene
             ? gmt->TryGet<G::CombatCoreDataProto>(State::IGmtManager::TrimPrefix<G::CombatCoreDataProto>(DEBUG_COMBAT))
             : nullptr;
     const auto* constants = gmt != nullptr ? gmt->TryGet<G::CombatConstantsProto>(DEFAULT_CONSTANTS) : nullptr;
-    _activeCombatProtoId = std::string(DEBUG_COMBAT);
+    m_activeCombatProtoId = std::string(DEBUG_COMBAT);
     DropRecord();
     _activeCombatConstantsProto.reset();
     if (combat == nullptr || constants == nullptr)
@@ -394,8 +394,8 @@ void CombatVisualsManager::CustomDebugCombat(const std::vector<std::string>& ene
         Log().Error("Cannot prepare the debug combat {0}: {1}", DEBUG_COMBAT, built.Error().Message);
         return;
     }
-    _preparedRecord = std::make_shared<const G::CombatCoreDataProto>(*record);
-    _activeCombatData = std::move(record);
+    m_preparedRecord = std::make_shared<const G::CombatCoreDataProto>(*record);
+    m_activeCombatData = std::move(record);
     _activeCombatConstantsProto = std::move(ownConstants);
 #else
     (void)enemies;
@@ -408,9 +408,9 @@ void CombatVisualsManager::SetSelectedCharacters(CharacterList chosenCharacters)
 {
     _activeCombatChosenCharacters = std::move(chosenCharacters);
     const auto* gmt = Ruvadi::Core::Singleton<State::IGmtManager>::Get(); // none: nothing is prepared either
-    if (_activeCombatData == nullptr || _activeCombatConstantsProto == nullptr || gmt == nullptr)
+    if (m_activeCombatData == nullptr || _activeCombatConstantsProto == nullptr || gmt == nullptr)
     {
-        Log().Error("The line-up for combat {0} has no prepared fight", _activeCombatProtoId);
+        Log().Error("The line-up for combat {0} has no prepared fight", m_activeCombatProtoId);
         return;
     }
     State::Rules::PersistentCombatData damage;
@@ -422,7 +422,7 @@ void CombatVisualsManager::SetSelectedCharacters(CharacterList chosenCharacters)
         inputs.push_back(character.get());
     _valueCurveData.ValueCurveManager = ValueCurves();
     // A second line-up for the same fight starts again from the prepared record, not from the first one's side.
-    auto record = std::make_shared<G::CombatCoreDataProto>(_preparedRecord ? *_preparedRecord : *_activeCombatData);
+    auto record = std::make_shared<G::CombatCoreDataProto>(m_preparedRecord ? *m_preparedRecord : *m_activeCombatData);
     // Empty slots past the fight's own places for the player's characters ask for no place: a fight of the avatar
     // alone takes a line-up whose ally slots are empty.
     if (!record->TeamA.empty() && !record->TeamA.front().Rows.empty() &&
@@ -438,7 +438,7 @@ void CombatVisualsManager::SetSelectedCharacters(CharacterList chosenCharacters)
         !filled)
     {
         // A fight whose side could not be filled is not offered: the start finds no record.
-        Log().Error("Cannot fill the line-up of combat {0}: {1}", _activeCombatProtoId, filled.Error().Message);
+        Log().Error("Cannot fill the line-up of combat {0}: {1}", m_activeCombatProtoId, filled.Error().Message);
         DropRecord();
         return;
     }
@@ -448,15 +448,15 @@ void CombatVisualsManager::SetSelectedCharacters(CharacterList chosenCharacters)
     for (std::size_t i = wrappers.size(); i-- > 0;)
         if (i >= inputs.size() || inputs[i] == nullptr)
             wrappers.erase(wrappers.begin() + static_cast<std::ptrdiff_t>(i));
-    _activeCombatData = std::move(record);
+    m_activeCombatData = std::move(record);
     if (_gameMode)
-        _gameMode->OnCharacterSelect(*_activeCombatData);
+        _gameMode->OnCharacterSelect(*m_activeCombatData);
 }
 
 void CombatVisualsManager::DropRecord()
 {
-    _activeCombatData.reset();
-    _preparedRecord.reset();
+    m_activeCombatData.reset();
+    m_preparedRecord.reset();
 }
 
 void CombatVisualsManager::StartCombat(std::optional<std::string> combatProtoId,
@@ -465,21 +465,21 @@ void CombatVisualsManager::StartCombat(std::optional<std::string> combatProtoId,
     Ruvadi::Core::StaticCh<EvtConfirmCombatLoadout>::Send({});
     _rpcMetaData = std::move(rpcMetaData);
     if (combatProtoId)
-        _activeCombatProtoId = std::move(*combatProtoId);
+        m_activeCombatProtoId = std::move(*combatProtoId);
     auto* factory = Ruvadi::Core::Singleton<ICombatRunnerFactory>::Get(); // none: a boot that plays no fights
-    if (_activeCombatData == nullptr || _activeCombatConstantsProto == nullptr || factory == nullptr)
+    if (m_activeCombatData == nullptr || _activeCombatConstantsProto == nullptr || factory == nullptr)
     {
         // Nothing can play: the prepared fight is dropped as a cancel would, so the encounter does not wait for it.
-        Log().Error("Cannot start combat {0}: {1}", _activeCombatProtoId,
+        Log().Error("Cannot start combat {0}: {1}", m_activeCombatProtoId,
                     factory == nullptr ? "no combat runner factory" : "no prepared fight");
         ExitCharacterSelect();
         return;
     }
     DisposeRunner();
-    _runner = factory->MakeRunner(_activeCombatData, *_activeCombatConstantsProto, LogGroup());
+    _runner = factory->MakeRunner(m_activeCombatData, *_activeCombatConstantsProto, LogGroup());
     if (_runner == nullptr)
     {
-        Log().Error("Cannot start combat {0}: the factory made no runner", _activeCombatProtoId);
+        Log().Error("Cannot start combat {0}: the factory made no runner", m_activeCombatProtoId);
         ExitCharacterSelect();
         return;
     }
@@ -529,17 +529,17 @@ void CombatVisualsManager::DisposeRunner()
         return;
     // The runner is disposed now but kept until another one is retired or the manager stops: FinishCombat is called
     // from inside the runner, and what its report sets off may start the next fight before that call returns.
-    _retiredRunner = std::move(_runner);
-    _retiredRunner->Dispose();
+    m_retiredRunner = std::move(_runner);
+    m_retiredRunner->Dispose();
 }
 
 Protos::Rpc::CombatInstanceProto CombatVisualsManager::GetActiveCombatInstance() const
 {
     Protos::Rpc::CombatInstanceProto instance;
-    if (_activeCombatData == nullptr)
+    if (m_activeCombatData == nullptr)
         return instance;
-    instance.CombatData = *_activeCombatData;
-    const auto& teamA = _activeCombatData->TeamA;
+    instance.CombatData = *m_activeCombatData;
+    const auto& teamA = m_activeCombatData->TeamA;
     if (teamA.empty() || teamA.front().Rows.empty() || teamA.front().Rows.front().Actor.empty())
         return instance;
     for (const auto& wrapper : teamA.front().Rows.front().Actor.front().CharacterData)

@@ -86,15 +86,15 @@ public:
     // --- ICombatVisualsManager
     [[nodiscard]] std::shared_ptr<Protos::Gmt::Combat::CombatCoreDataProto> ActiveCombatData() const override
     {
-        return _activeCombatData;
+        return m_activeCombatData;
     }
     void SetActiveCombatDataRecord(std::shared_ptr<Protos::Gmt::Combat::CombatCoreDataProto> data) override
     {
-        _preparedRecord.reset();
-        _activeCombatData = std::move(data);
+        m_preparedRecord.reset();
+        m_activeCombatData = std::move(data);
     }
-    [[nodiscard]] const std::string& ActiveCombatProtoId() const override { return _activeCombatProtoId; }
-    void SetActiveCombatProtoId(std::string id) override { _activeCombatProtoId = std::move(id); }
+    [[nodiscard]] const std::string& ActiveCombatProtoId() const override { return m_activeCombatProtoId; }
+    void SetActiveCombatProtoId(std::string id) override { m_activeCombatProtoId = std::move(id); }
     [[nodiscard]] const Protos::Gmt::Combat::CombatConstantsProto* ActiveCombatConstantsProto() const override
     {
         return _activeCombatConstantsProto.get();
@@ -108,18 +108,18 @@ public:
     [[nodiscard]] std::shared_ptr<IVisualsGameMode> GameMode() const override { return _gameMode; }
     [[nodiscard]] const Animation::Events::PropCategoryToAnimKitMap* CombatAnimKitMap() const override;
     [[nodiscard]] const CrimeTypeToCinematicsMap* CrimeCinematicsMap() const override;
-    [[nodiscard]] FightingStyleType AvatarFightingStyle() const override { return _avatarFightingStyle; }
-    void SetAvatarFightingStyle(FightingStyleType style) override { _avatarFightingStyle = style; }
+    [[nodiscard]] FightingStyleType AvatarFightingStyle() const override { return m_avatarFightingStyle; }
+    void SetAvatarFightingStyle(FightingStyleType style) override { m_avatarFightingStyle = style; }
     [[nodiscard]] FightingStyleType AvatarSecondaryFightingStyle() const override
     {
-        return _avatarSecondaryFightingStyle;
+        return m_avatarSecondaryFightingStyle;
     }
-    void SetAvatarSecondaryFightingStyle(FightingStyleType style) override { _avatarSecondaryFightingStyle = style; }
+    void SetAvatarSecondaryFightingStyle(FightingStyleType style) override { m_avatarSecondaryFightingStyle = style; }
     [[nodiscard]] const Protos::Common::EncounterSource* EncounterSource() const override
     {
         return _encounterSource ? &*_encounterSource : nullptr;
     }
-    [[nodiscard]] bool HasActiveCombat() const override { return _activeCombatData != nullptr; }
+    [[nodiscard]] bool HasActiveCombat() const override { return m_activeCombatData != nullptr; }
 
     void SetActiveCombatData(const std::string& combatCoreProtoId, std::shared_ptr<IVisualsGameMode> gameMode,
                              const Core::BotData* botData,
@@ -170,28 +170,28 @@ private:
     void LoadSharedAssets();
 
     bool _ready = false;
-    std::shared_ptr<Protos::Gmt::Combat::CombatCoreDataProto> _activeCombatData;
+    std::shared_ptr<Protos::Gmt::Combat::CombatCoreDataProto> m_activeCombatData;
     // The record as prepared, before a line-up filled the player's side.
-    std::shared_ptr<const Protos::Gmt::Combat::CombatCoreDataProto> _preparedRecord;
-    std::string _activeCombatProtoId;
+    std::shared_ptr<const Protos::Gmt::Combat::CombatCoreDataProto> m_preparedRecord;
+    std::string m_activeCombatProtoId;
     Core::ValueCurveData _valueCurveData;
     std::shared_ptr<ICombatRPCMetaData> _rpcMetaData;
     float _characterAnimationSpeed = 1.0f;
     std::shared_ptr<Boot::Content::IAssetList> _combatAnimAssetList;
     std::shared_ptr<Boot::Content::IAssetList> _combatIntroAssetList;
-    const CrimeTypeToCinematicsMap* _crimeCinematicsMap = nullptr; // held by _combatIntroAssetList
+    const CrimeTypeToCinematicsMap* m_crimeCinematicsMap = nullptr; // held by _combatIntroAssetList
     std::unique_ptr<ICombatRunner> _runner;
-    std::unique_ptr<ICombatRunner> _retiredRunner; // disposed
+    std::unique_ptr<ICombatRunner> m_retiredRunner; // disposed
     std::shared_ptr<IVisualsGameMode> _gameMode;
     std::optional<Protos::Common::EncounterSource> _encounterSource;
     std::optional<State::EncounterSourceWrapper> _encounterSourceWrapper;
     std::shared_ptr<const Protos::Gmt::Combat::CombatConstantsProto> _activeCombatConstantsProto;
     CharacterList _activeCombatChosenCharacters;
-    const Animation::Events::PropCategoryToAnimKitMap* _combatAnimKitMap = nullptr; // held by _combatAnimAssetList
-    FightingStyleType _avatarFightingStyle{};
-    FightingStyleType _avatarSecondaryFightingStyle{};
-    CharacterDataCache _characterDataCache;
-    Ruvadi::Core::Singleton<ICharacterDataCache>::Lease _characterDataCacheSlot;
+    const Animation::Events::PropCategoryToAnimKitMap* m_combatAnimKitMap = nullptr; // held by _combatAnimAssetList
+    FightingStyleType m_avatarFightingStyle{};
+    FightingStyleType m_avatarSecondaryFightingStyle{};
+    CharacterDataCache m_characterDataCache;
+    Ruvadi::Core::Singleton<ICharacterDataCache>::Lease m_characterDataCacheSlot;
     Ruvadi::Core::ChList _chList;
     // Tells a load that completes late whether the manager still exists.
     std::shared_ptr<const bool> m_alive = std::make_shared<const bool>(true);

@@ -129,6 +129,7 @@ void EncounterManager::Dispose()
     _peqChannels.Dispose();
     _encounterChannel.Dispose();
     _onEncounterComplete = nullptr;
+    _onEncounterRefused = nullptr;
     _onEncounterFinishedCallback = nullptr;
     _isEncounterPlayerExperienceQueue = false;
     _isRunningPlayerExperienceQueue = false;
@@ -138,7 +139,8 @@ void EncounterManager::Dispose()
 
 // --- Starting an encounter
 
-void EncounterManager::Refuse(const std::string& encounterId, bool warning, std::string_view text) const
+void EncounterManager::Refuse(const std::string& encounterId, bool warning, const std::string& text,
+                              const EncounterRefused& onRefused) const
 {
     if (warning)
         Log().Warning("{0}", text);
@@ -146,6 +148,8 @@ void EncounterManager::Refuse(const std::string& encounterId, bool warning, std:
         Log().Error("{0}", text);
     if (auto* road = Road())
         road->OnEncounterRefused(encounterId, text);
+    if (onRefused)
+        onRefused(text);
 }
 
 void EncounterManager::HandleEncounter(const std::string& encounterId,
@@ -153,23 +157,33 @@ void EncounterManager::HandleEncounter(const std::string& encounterId,
                                        EncounterComplete onEncounterComplete, bool isPlayerExperienceQueue,
                                        std::function<void()> onFinished)
 {
+    StartEncounter(encounterId, encounterSource, std::move(onEncounterComplete), {}, isPlayerExperienceQueue,
+                   std::move(onFinished));
+}
+
+void EncounterManager::StartEncounter(const std::string& encounterId,
+                                      const State::EncounterSourceWrapper& encounterSource,
+                                      EncounterComplete onEncounterComplete, EncounterRefused onRefused,
+                                      bool isPlayerExperienceQueue, std::function<void()> onFinished)
+{
     if (!_activeEncounterId.empty() && encounterId == _activeEncounterId)
-        return Refuse(encounterId, true, "Cannot start encounter while the same encounter is ongoing");
+        return Refuse(encounterId, true, "Cannot start encounter while the same encounter is ongoing", onRefused);
     if (encounterId.empty())
-        return Refuse(encounterId, false, "Cannot start encounter. Encounter Id is null");
+        return Refuse(encounterId, false, "Cannot start encounter. Encounter Id is null", onRefused);
     const auto* templates = Ruvadi::Core::Singleton<State::IGmtManager>::Get(); // none: no encounter is known
     const auto* found = templates != nullptr ? templates->TryGet<Protos::Gmt::EncounterProto>(encounterId) : nullptr;
     if (found == nullptr)
-        return Refuse(encounterId, false, "Cannot start encounter. Encounter is null");
+        return Refuse(encounterId, false, "Cannot start encounter. Encounter is null", onRefused);
     // Copied: the template set may change while the encounter runs.
     Protos::Gmt::EncounterProto encounter = *found;
     const Kind kind = encounter.TypeCase();
     if (HeldBackByQueue(kind) && _isRunningPlayerExperienceQueue && !isPlayerExperienceQueue)
-        return Refuse(encounterId, true, "Ignoring encounter while player experience queue is running");
+        return Refuse(encounterId, true, "Ignoring encounter while player experience queue is running", onRefused);
 
     // The encounter this one replaces is never called back.
     _encounterChannel.Dispose();
     _onEncounterComplete = std::move(onEncounterComplete);
+    _onEncounterRefused = std::move(onRefused);
     _isEncounterPlayerExperienceQueue = isPlayerExperienceQueue;
     _onEncounterFinishedCallback = std::move(onFinished);
 
@@ -313,7 +327,7 @@ void EncounterManager::SendStartCombatProto(StartCombatRequestProto request, Kin
     if (visuals == nullptr)
     {
         Log().Error("Failed to start combat encounter. No combat visuals manager");
-        FailStart(isPlayerExperienceQueue);
+        FailStart(isPlayerExperienceQueue, "Failed to start combat encounter. No combat visuals manager");
         return;
     }
     request.CombatInstance = visuals->GetActiveCombatInstance();
@@ -325,7 +339,7 @@ void EncounterManager::SendStartCombatProto(StartCombatRequestProto request, Kin
         Log().Error("Failed to start combat encounter. {0}", checked.Error().Message);
         if (auto* road = Road())
             road->OnStartCombatReply(_activeEncounterId, checked.Error().Message, true);
-        FailStart(isPlayerExperienceQueue);
+        FailStart(isPlayerExperienceQueue, "Failed to start combat encounter. " + checked.Error().Message);
         return;
     }
 
@@ -346,7 +360,7 @@ void EncounterManager::SendStartCombatProto(StartCombatRequestProto request, Kin
         Log().Error("Failed to start combat encounter. {0}", error.what());
         if (auto* road = Road())
             road->OnStartCombatReply(encounterId, error.what(), true);
-        (*alive)->FailStart(isPlayerExperienceQueue);
+        (*alive)->FailStart(isPlayerExperienceQueue, std::string("Failed to start combat encounter. ") + error.what());
     };
     const auto sent =
         rpc != nullptr ? rpc->Send<StartCombatResponseProto>(request, std::move(onReply), std::move(onError))
@@ -356,7 +370,7 @@ void EncounterManager::SendStartCombatProto(StartCombatRequestProto request, Kin
         Log().Error("Failed to start combat encounter. {0}", sent.Error().Message);
         if (auto* road = Road())
             road->OnStartCombatReply(_activeEncounterId, sent.Error().Message, true);
-        FailStart(isPlayerExperienceQueue);
+        FailStart(isPlayerExperienceQueue, "Failed to start combat encounter. " + sent.Error().Message);
     }
 }
 
@@ -374,22 +388,23 @@ void EncounterManager::OnStartCombatReply(std::uint64_t generation, const StartC
         road->OnStartCombatReply(_activeEncounterId, status, false);
     if (reply.ErrorStatus != Protos::StatusCode::SUCCESS)
     {
-        Log().Error("Failed to start combat encounter due to unsuccessful response status: {0}", status);
-        FailStart(isPlayerExperienceQueue);
+        const std::string reason = "Failed to start combat encounter due to unsuccessful response status: " + status;
+        Log().Error("{0}", reason);
+        FailStart(isPlayerExperienceQueue, reason);
         return;
     }
     auto* visuals = Ruvadi::Core::Singleton<ICombatVisualsManager>::Get(); // it prepared this fight; gone at shutdown
     if (visuals == nullptr)
     {
         Log().Error("Failed to start combat encounter. No combat visuals manager");
-        FailStart(isPlayerExperienceQueue);
+        FailStart(isPlayerExperienceQueue, "Failed to start combat encounter. No combat visuals manager");
         return;
     }
     visuals->StartCombat(std::nullopt, std::make_shared<EncounterRPCMetadata>(request, reply, kind),
                          isPlayerExperienceQueue);
 }
 
-void EncounterManager::FailStart(bool isPlayerExperienceQueue)
+void EncounterManager::FailStart(bool isPlayerExperienceQueue, const std::string& reason)
 {
     // The end the starter hears: the encounter's kind and source without a reward, as for a fight whose outcome
     // could not be reported. Taken before the cancel below clears the encounter.
@@ -399,6 +414,7 @@ void EncounterManager::FailStart(bool isPlayerExperienceQueue)
         resolved.EncounterSource = _activeEncounterSource->EncounterSource;
     const std::string encounterId = _activeEncounterId;
     const EncounterComplete onComplete = std::move(_onEncounterComplete);
+    const EncounterRefused onRefused = std::move(_onEncounterRefused);
     const std::function<void()> onFinished =
         _isEncounterPlayerExperienceQueue ? std::move(_onEncounterFinishedCallback) : std::function<void()>();
 
@@ -416,7 +432,10 @@ void EncounterManager::FailStart(bool isPlayerExperienceQueue)
     if (auto* road = Road())
         road->OnEncounterResolved(encounterId, resolved);
     Ruvadi::Core::StaticCh<EvtEncounterResolved>::Send(resolved);
-    if (onComplete)
+    // A starter with a refusal path hears the refusal, not an end as if the encounter had run.
+    if (onRefused)
+        onRefused(reason);
+    else if (onComplete)
         onComplete(resolved);
     if (onFinished)
         onFinished();
@@ -434,6 +453,7 @@ void EncounterManager::OnEncounterComplete(const EvtEncounterResolved& evt)
         _isEncounterPlayerExperienceQueue ? std::move(_onEncounterFinishedCallback) : std::function<void()>();
     const std::uint64_t generation = m_generation;
     _onEncounterComplete = nullptr;
+    _onEncounterRefused = nullptr;
     _onEncounterFinishedCallback = nullptr;
     if (onComplete)
         onComplete(evt);
@@ -456,6 +476,7 @@ void EncounterManager::ForgetEncounter()
     ClearActiveEncounter();
     _encounterChannel.Dispose();
     _onEncounterComplete = nullptr;
+    _onEncounterRefused = nullptr;
     _onEncounterFinishedCallback = nullptr;
     _isEncounterPlayerExperienceQueue = false;
 }

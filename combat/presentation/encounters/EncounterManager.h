@@ -7,8 +7,9 @@
 // rescue, quest giver or heroic choice goes to its activity by event; an incident, away mission or face-off is only
 // recorded. EvtEncounterResolved calls the starter back and forgets the encounter. A start that fails (the server
 // refuses it or cannot be reached, or the fight's record does not pass its check) drops the prepared fight, closes
-// the character select, clears the encounter and ends it for its starter with EvtEncounterResolved without a reward,
-// so the same encounter can be started again. Log group
+// the character select, clears the encounter and ends it with EvtEncounterResolved without a reward, so the same
+// encounter can be started again; a starter that gave a refusal path (StartEncounter) hears the refusal and its
+// reason instead, for a refusal at once as for a later one. Log group
 // "manager.encounter". Main thread only.
 //
 //     EncounterManager::Create();   // the boot row: installs IEncounterManager and registers the system
@@ -82,6 +83,9 @@ public:
     void HandleEncounter(const std::string& encounterId, const State::EncounterSourceWrapper& encounterSource,
                          EncounterComplete onEncounterComplete, bool isPlayerExperienceQueue,
                          std::function<void()> onFinished) override;
+    void StartEncounter(const std::string& encounterId, const State::EncounterSourceWrapper& encounterSource,
+                        EncounterComplete onEncounterComplete, EncounterRefused onRefused, bool isPlayerExperienceQueue,
+                        std::function<void()> onFinished) override;
     void ClearActiveEncounter() override;
     [[nodiscard]] const Protos::Gmt::EncounterProto* ActiveEncounter() const override;
     [[nodiscard]] const Protos::Common::EncounterSource* EncounterSource() const override;
@@ -97,7 +101,9 @@ public:
     [[nodiscard]] static const Ruvadi::Core::LogGroup& Log();
 
 private:
-    void Refuse(const std::string& encounterId, bool warning, std::string_view text) const;
+    // Logs the refusal and tells the road and the starter's refusal path (when it gave one).
+    void Refuse(const std::string& encounterId, bool warning, const std::string& text,
+                const EncounterRefused& onRefused) const;
     void TriggerRiftRescue();
     void GoToCombatEncounterScene(Kind kind, bool isPlayerExperienceQueue);
     void StartCombat(const std::string& combatCoreProtoId, Protos::Rpc::StartCombatRequestProto request, Kind kind,
@@ -106,9 +112,9 @@ private:
     void OnStartCombatReply(std::uint64_t generation, const Protos::Rpc::StartCombatRequestProto& request,
                             const Protos::Rpc::StartCombatResponseProto& reply, Kind kind,
                             bool isPlayerExperienceQueue);
-    // A start that went wrong: the prepared fight is dropped, the character select closed, the encounter forgotten
-    // and ended for its starter without a reward.
-    void FailStart(bool isPlayerExperienceQueue);
+    // A start that went wrong (why: the reason): the prepared fight is dropped, the character select closed, the
+    // encounter forgotten and ended without a reward, for its starter through its refusal path when it gave one.
+    void FailStart(bool isPlayerExperienceQueue, const std::string& reason);
     void OnEncounterComplete(const EvtEncounterResolved& evt);
     void ForgetEncounter();
     // Whether the encounter of that start is still the active one (a reply or a confirmation of a replaced or
@@ -121,6 +127,7 @@ private:
     std::shared_ptr<const State::EncounterSourceWrapper> _activeEncounterSource;
     Ruvadi::Core::ChList _encounterChannel;
     EncounterComplete _onEncounterComplete;
+    EncounterRefused _onEncounterRefused; // empty: the starter gave none (HandleEncounter)
     bool _isEncounterPlayerExperienceQueue = false;
     std::function<void()> _onEncounterFinishedCallback;
     Ruvadi::Core::ChList _peqChannels;

@@ -9,7 +9,7 @@
 #include "protocol/runtime/EnumNames.h"
 #include "ui/framework/api/EvtCacheScaledReward.h"
 #include "ui/framework/api/EvtCacheSimpleReward.h"
-#include "ui/screens/api/IPopupManager.h"
+#include "ui/framework/api/IPopupManager.h"
 
 #include <functional>
 #include <optional>
@@ -74,7 +74,7 @@ void ShowSimpleRewards(const ResolveCombatResponseProto& reply)
 {
     Ruvadi::Core::StaticCh<UI::Framework::EvtCacheSimpleReward>::Send(
         UI::Framework::EvtCacheSimpleReward(reply.SuccessLevel, reply.Rewards, true));
-    Ruvadi::Core::Singleton<UI::Screens::IPopupManager>::Require().StartRewardSequence(
+    Ruvadi::Core::Singleton<UI::Framework::IPopupManager>::Require().StartRewardSequence(
         UI::Framework::RewardDisplayType::SIMPLE);
 }
 
@@ -126,7 +126,7 @@ struct EncounterReplyContext
         {
             auto report = Report;
             report.StatusOrMessage = Protocol::EnumNameOrNumber(reply.ErrorStatus);
-            report.RewardBoxes = static_cast<std::int32_t>(reply.Rewards.size());
+            report.Rewards = reply.Rewards;
             observer->OnResolveCombatReply(report);
         }
         // A refused reply carries no rewards to show: the encounter ends without a wrapper.

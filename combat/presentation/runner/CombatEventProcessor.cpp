@@ -415,7 +415,7 @@ void CombatEventProcessor::ProcessResults(const std::shared_ptr<const Core::Even
     const auto& log = m_runner.LogGroup();
     _eventResult = event;
     _resultsDisplayed.clear();
-    _timesUsed.clear();
+    m_timesUsed.clear();
     for (const auto& result : event->Result)
     {
         if (!result)
@@ -680,7 +680,7 @@ void CombatEventProcessor::ApplyDamage(const Core::Result& result, float numberO
     if (!std::isfinite(numberOfHits) || numberOfHits < 1.0f || numberOfHits > 1.0e6f)
         return;
     const int hits = static_cast<int>(numberOfHits);
-    int& used = _timesUsed[&result];
+    int& used = m_timesUsed[&result];
     const int k = used + 1;
     if (k > hits)
         return; // every hit of this result is shown

@@ -143,7 +143,7 @@ private:
     std::vector<const Core::Result*> _resultsDisplayed;
     std::shared_ptr<Core::Result> _lastBasicAttackResult;
     // Hits of each result of the event in play already applied (the multi-hit split); cleared per result event.
-    std::map<const Core::Result*, int> _timesUsed;
+    std::map<const Core::Result*, int> m_timesUsed;
     std::shared_ptr<const Core::EventCombatEndOfRound> _cachedEndOfRoundEvent;
 };
 

@@ -52,11 +52,12 @@ CombatFriendlyPlayer::CombatFriendlyPlayer(const Core::IEntity& entity, int maxA
     const Core::IEntity* const entities[] = {&entity};
     InitializeBoard(entities, maxCharEnergies, maxObEnergies, startCharEnergies, startObEnergies);
 
-    if (CombatInputManager* input = m_content.InputManager)
-        OnNewCharacterSelect = [input](CombatCharacter* character)
+    // Read at each selection: the input manager goes with the fight's scene, which may go before this side.
+    if (m_content.InputManager.IsAlive())
+        OnNewCharacterSelect = [input = m_content.InputManager](CombatCharacter* character)
         {
-            if (character != nullptr)
-                input->OnNewCharacterSelect(*character);
+            if (CombatInputManager* live = input.Get(); live != nullptr && character != nullptr)
+                live->OnNewCharacterSelect(*character);
         };
     SetSelectedCharacter(CombatCharacters().empty() ? nullptr : CombatCharacters().front().get());
 

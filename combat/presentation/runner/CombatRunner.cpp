@@ -338,7 +338,7 @@ void CombatRunner::PrepareScene(CombatVisualsSettings& settings)
             settings.InputManager->AddComponent<CombatGestureInput>();
         }
         input->CombatSettings = &settings;
-        m_sideContent.InputManager = input;
+        m_sideContent.InputManager = Engine::MakeWeakRef(input);
     }
     m_sideContent.FriendlyActorRoot = settings.FriendlyActorRoot;
     m_sideContent.OpponentActorRoot = settings.OpponentActorRoot;
@@ -693,7 +693,7 @@ void CombatRunner::CheckAndSetInputStatus()
 CombatInputManager* CombatRunner::InputManager() const
 {
     // The input object is the scene's: gone with it.
-    return CombatSettings() != nullptr ? m_sideContent.InputManager : nullptr;
+    return CombatSettings() != nullptr ? m_sideContent.InputManager.Get() : nullptr;
 }
 
 void CombatRunner::EnableGameState(bool clearInputHistory)

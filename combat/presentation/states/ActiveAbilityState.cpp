@@ -1,7 +1,7 @@
 #include "combat/presentation/states/ActiveAbilityState.h"
 
 #include "animation/events/PropCharacterInteractionContext.h"
-#include "avatar/api/IMeshInstance.h"
+#include "avatar/mesh/IMeshInstance.h"
 #include "boot/content/IAssetList.h"
 #include "boot/content/IAssetLoader.h"
 #include "cinematics/api/Cutscene.h"
@@ -85,7 +85,7 @@ struct DefenderReference
 Animation::Events::PropCharacterInteractionContext* InteractionContext(const CombatCharacter& character)
 {
     const CharacterVisuals* visuals = character.Visuals();
-    const Avatar::IMeshInstance* instance = visuals != nullptr ? visuals->MeshInstance() : nullptr;
+    const Avatar::Mesh::IMeshInstance* instance = visuals != nullptr ? visuals->MeshInstance() : nullptr;
     Engine::GameObject* model = instance != nullptr ? instance->Mesh() : nullptr;
     return model != nullptr ? model->GetComponent<Animation::Events::PropCharacterInteractionContext>() : nullptr;
 }

@@ -1,9 +1,9 @@
 #include "combat/presentation/states/CombatCutsceneHelper.h"
 
 #include "animation/playback/ScaledRootMotAnimComponent.h"
-#include "avatar/api/AbstractMeshAssembler.h"
-#include "avatar/api/AbstractMeshData.h"
-#include "avatar/api/IMeshInstance.h"
+#include "avatar/mesh/AbstractMeshData.h"
+#include "avatar/mesh/IMeshAssembler.h"
+#include "avatar/mesh/IMeshInstance.h"
 #include "cinematics/api/CinematicEvents.h"
 #include "combat/presentation/board/ActorVisuals.h"
 #include "combat/presentation/board/CharacterVisuals.h"
@@ -106,11 +106,10 @@ void CombatCutsceneHelper::SetEntitySubstitutions(const Substitutions& entities,
             SetupEntityForCutscene(*character, role, characters, context, logGroup);
 }
 
-void CombatCutsceneHelper::SetupMeshForCutscene(Avatar::AbstractMeshAssembler& mesh, ActorRole role,
-                                                Engine::GameObject*& meshParent,
-                                                std::vector<std::shared_ptr<Avatar::IMeshInstance>>& spawnedMeshes,
-                                                CombatCutsceneInstanceContext& context,
-                                                const Ruvadi::Core::LogGroup& logGroup)
+void CombatCutsceneHelper::SetupMeshForCutscene(
+    Avatar::Mesh::IMeshAssembler& mesh, ActorRole role, Engine::GameObject*& meshParent,
+    std::vector<std::shared_ptr<Avatar::Mesh::IMeshInstance>>& spawnedMeshes, CombatCutsceneInstanceContext& context,
+    const Ruvadi::Core::LogGroup& logGroup)
 {
     if (meshParent == nullptr)
     {
@@ -124,7 +123,7 @@ void CombatCutsceneHelper::SetupMeshForCutscene(Avatar::AbstractMeshAssembler& m
         meshParent->SetActive(false);
     }
     auto instance = mesh.CreateInstance(
-        Avatar::AbstractMeshData(Engine::Vector3{}, Engine::Quaternion::Identity(), &meshParent->GetTransform()),
+        Avatar::Mesh::AbstractMeshData(Engine::Vector3{}, Engine::Quaternion::Identity(), &meshParent->GetTransform()),
         std::nullopt);
     if (instance == nullptr || instance->Mesh() == nullptr)
     {

@@ -23,11 +23,11 @@ namespace Ruvadi::Core
 class LogGroup;
 }
 
-namespace Ruvadi::Avatar
+namespace Ruvadi::Avatar::Mesh
 {
-class AbstractMeshAssembler;
+class IMeshAssembler;
 class IMeshInstance;
-} // namespace Ruvadi::Avatar
+} // namespace Ruvadi::Avatar::Mesh
 
 namespace Ruvadi::Engine
 {
@@ -57,9 +57,9 @@ public:
                                        CombatCutsceneInstanceContext& context, const Ruvadi::Core::LogGroup& logGroup);
     // A spawned prop model in a role: a new inactive instance of the template under meshParent (made, inactive, as
     // "Cutscene meshes" when none is given), appended to spawnedMeshes and handed to the context.
-    static void SetupMeshForCutscene(Avatar::AbstractMeshAssembler& mesh, ActorRole role,
+    static void SetupMeshForCutscene(Avatar::Mesh::IMeshAssembler& mesh, ActorRole role,
                                      Engine::GameObject*& meshParent,
-                                     std::vector<std::shared_ptr<Avatar::IMeshInstance>>& spawnedMeshes,
+                                     std::vector<std::shared_ptr<Avatar::Mesh::IMeshInstance>>& spawnedMeshes,
                                      CombatCutsceneInstanceContext& context, const Ruvadi::Core::LogGroup& logGroup);
 
     // Releases every cast character, empties the cast and announces the end of the combat cutscene.

@@ -60,7 +60,7 @@ void CombatOutroState::StartLoading()
                 return;
             m_loadEnded = true;
             auto* object = _assetList->GetAsset<Engine::GameObject>(m_outro.CinematicAddress);
-            _outroCine = object != nullptr ? object->GetComponent<Cinematics::Cutscene>() : nullptr;
+            m_outroCine = object != nullptr ? object->GetComponent<Cinematics::Cutscene>() : nullptr;
             if (m_waitingForCinematic)
             {
                 m_waitingForCinematic = false;
@@ -111,7 +111,7 @@ void CombatOutroState::DoOutroState()
         OnFinished(false);
         return;
     }
-    if (_outroCine == nullptr)
+    if (m_outroCine == nullptr)
     {
         if (!m_loadEnded)
         {
@@ -134,7 +134,7 @@ void CombatOutroState::DoOutroState()
         OnFinished(false);
         return;
     }
-    PlayOutro(*_outroCine);
+    PlayOutro(*m_outroCine);
 }
 
 void CombatOutroState::PlayOutro(Cinematics::Cutscene& cinematic)
@@ -183,7 +183,7 @@ void CombatOutroState::OnFinished(bool hadCinematic)
     Runner().SetCameraRendering(true);
     if (hadCinematic)
     {
-        const std::string cutsceneId = _outroCine != nullptr ? _outroCine->Name() : std::string();
+        const std::string cutsceneId = m_outroCine != nullptr ? m_outroCine->Name() : std::string();
         CombatCutsceneHelper::UnloadCutscene(cutsceneId, _characters);
     }
     if (auto context = std::exchange(_combatCutsceneInstanceContext, nullptr))
@@ -216,7 +216,7 @@ void CombatOutroState::Cleanup()
 {
     if (auto list = std::exchange(_assetList, nullptr))
         list->Unload();
-    _outroCine = nullptr;
+    m_outroCine = nullptr;
     _chList.Dispose();
 }
 

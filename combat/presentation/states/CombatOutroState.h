@@ -87,7 +87,7 @@ private:
 
     const Outro m_outro;
     std::optional<Protos::Gmt::Combat::CombatTeam> _eventCombatResolution; // the winner; kept, not read
-    Cinematics::Cutscene* _outroCine = nullptr;                            // held by _assetList
+    Cinematics::Cutscene* m_outroCine = nullptr;                           // held by _assetList
     std::shared_ptr<Boot::Content::IAssetList> _assetList;
     bool m_loadEnded = false;
     std::shared_ptr<CombatCutsceneInstanceContext> _combatCutsceneInstanceContext;

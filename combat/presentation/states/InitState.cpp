@@ -9,7 +9,7 @@ namespace Ruvadi::Combat::Presentation
 
 void InitState::DisableInputVisuals(CombatRunner& runner)
 {
-    if (auto* input = runner.SideContent().InputManager)
+    if (auto* input = runner.SideContent().InputManager.Get())
         input->DisableVisuals();
 }
 

@@ -128,7 +128,7 @@ void TurnSwitchState::Update(float deltaTime)
         return;
     }
 
-    CombatInputManager* input = Runner().SideContent().InputManager;
+    CombatInputManager* input = Runner().SideContent().InputManager.Get();
     const auto side = SideOf(current);
     if (side == CombatTeam::CCO_T_TEAMA)
     {

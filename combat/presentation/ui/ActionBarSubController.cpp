@@ -11,8 +11,8 @@ namespace Ruvadi::Combat::Presentation
 ActionBarSubController::ActionBarSubController(std::string id, const std::string& parentID)
     : BaseSubController(std::move(id)),
       _animator(UI::Framework::MakeElement<UI::Framework::AnimatorElement>(ElementId("apMeterAnimator"), parentID)),
-      _setInactiveHash(Engine::Animator::StringToHash(ParamSetInactive)),
-      _setInactiveImmediateHash(Engine::Animator::StringToHash(ParamSetInactiveImmediate))
+      m_setInactiveHash(Engine::Animator::StringToHash(ParamSetInactive)),
+      m_setInactiveImmediateHash(Engine::Animator::StringToHash(ParamSetInactiveImmediate))
 {
 }
 
@@ -22,7 +22,7 @@ void ActionBarSubController::SetActionActiveState(bool active, bool animated)
 {
     if (active)
         return;
-    _animator->SetTrigger(animated ? _setInactiveHash : _setInactiveImmediateHash);
+    _animator->SetTrigger(animated ? m_setInactiveHash : m_setInactiveImmediateHash);
 }
 
 } // namespace Ruvadi::Combat::Presentation

@@ -36,8 +36,8 @@ public:
 
 private:
     std::shared_ptr<UI::Framework::AnimatorElement> _animator;
-    int _setInactiveHash = 0;
-    int _setInactiveImmediateHash = 0;
+    int m_setInactiveHash = 0;
+    int m_setInactiveImmediateHash = 0;
 };
 
 } // namespace Ruvadi::Combat::Presentation

@@ -10,15 +10,15 @@ namespace Ruvadi::Combat::Presentation
 AnimKitListItemSubController::AnimKitListItemSubController(std::string id, const std::string& parentControllerId,
                                                            std::string kitName,
                                                            std::function<void(const std::string&)> onPressed)
-    : BaseSubController(std::move(id)), _kitName(std::move(kitName))
+    : BaseSubController(std::move(id)), m_kitName(std::move(kitName))
 {
-    auto onClick = [name = _kitName, onPressed = std::move(onPressed)]
+    auto onClick = [name = m_kitName, onPressed = std::move(onPressed)]
     {
         if (onPressed)
             onPressed(name);
     };
     _animKitButton = UI::Framework::MakeElement<UI::Framework::ButtonElement>(
-        ElementId("btn_animkit_press"), parentControllerId, _kitName, std::string(), std::move(onClick),
+        ElementId("btn_animkit_press"), parentControllerId, m_kitName, std::string(), std::move(onClick),
         UI::Framework::TextReferenceList{});
 }
 

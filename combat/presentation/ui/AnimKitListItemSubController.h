@@ -27,11 +27,11 @@ public:
 
     void Dispose() override {}
 
-    [[nodiscard]] const std::string& KitName() const { return _kitName; }
+    [[nodiscard]] const std::string& KitName() const { return m_kitName; }
     [[nodiscard]] UI::Framework::ButtonElement& Button() const { return *_animKitButton; }
 
 private:
-    std::string _kitName;
+    std::string m_kitName;
     std::shared_ptr<UI::Framework::ButtonElement> _animKitButton;
 };
 

@@ -68,10 +68,10 @@ CharacterAbilitySubController::~CharacterAbilitySubController() = default;
 void CharacterAbilitySubController::Subscribe()
 {
     InCombatButtonSubController::Subscribe();
-    if (!_focusList.IsEmpty())
+    if (!m_focusList.IsEmpty())
         return;
-    _focusList = Ruvadi::Core::StaticCh<F::EvtApplicationFocus>::Subscribe([this](const F::EvtApplicationFocus& e)
-                                                                           { OnApplicationFocus(e); });
+    m_focusList = Ruvadi::Core::StaticCh<F::EvtApplicationFocus>::Subscribe([this](const F::EvtApplicationFocus& e)
+                                                                            { OnApplicationFocus(e); });
 }
 
 std::int32_t CharacterAbilitySubController::AbilitySlot() const
@@ -96,7 +96,7 @@ void CharacterAbilitySubController::SetNewCharacter(std::string characterName, s
     _ability01Name = std::move(ability01Name);
     _ability02Name = std::move(ability02Name);
     _characterEnergy = charEnergy;
-    _readyAnnounced = false; // the new hero's charge is announced when shown, also over a marker still up
+    m_readyAnnounced = false; // the new hero's charge is announced when shown, also over a marker still up
     _ability01Desc = DescriptionOf(_ability01Name);
     _ability02Desc = DescriptionOf(_ability02Name);
     UpdatePortraitImage();
@@ -157,12 +157,12 @@ void CharacterAbilitySubController::UpdateEnergy(float characterEnergy)
     const bool ready = _abilityIconParent->Visible();
     if (!ready || _characterName.empty())
     {
-        _readyAnnounced = false;
+        m_readyAnnounced = false;
         return;
     }
-    if (_readyAnnounced)
+    if (m_readyAnnounced)
         return;
-    _readyAnnounced = true;
+    m_readyAnnounced = true;
     Ruvadi::Core::StaticCh<EvtHudAbilityReady>::Send(
         EvtHudAbilityReady{.Character = _characterName, .Slot = AbilitySlot(), .Button = Id()});
 }
@@ -212,8 +212,8 @@ void CharacterAbilitySubController::ShowDescription(bool show)
 void CharacterAbilitySubController::Dispose()
 {
     _portrait->SetImagePath(std::string(), {});
-    _readyAnnounced = false;
-    _focusList.Dispose();
+    m_readyAnnounced = false;
+    m_focusList.Dispose();
     InCombatButtonSubController::Dispose();
 }
 

@@ -104,10 +104,10 @@ private:
     CCOTaskType _abilityType;
     float _characterEnergy = 0.0f;
     bool _isPressed = false;
-    bool _readyAnnounced = false; // this hero's current charge was announced
+    bool m_readyAnnounced = false; // this hero's current charge was announced
     std::string pc;
     int showHash = 0;
-    Ruvadi::Core::ChList _focusList;
+    Ruvadi::Core::ChList m_focusList;
 };
 
 } // namespace Ruvadi::Combat::Presentation

@@ -46,24 +46,24 @@ void CombatCharacterEntrySubController::MakeElements(const std::string& parentCo
     _portrait = image("img_portrait");
     _level = text("txt_level", "0");
     _clickArea = button("btn_click_area", [this] { Pressed(); });
-    _infoButton = button("btn_info_click", [this] { InfoPressed(); });
-    _attack = text("txt_attack_value", "");
-    _defense = text("txt_defense_value", "");
-    _cost = text("txt_cost", "0");
+    m_infoButton = button("btn_info_click", [this] { InfoPressed(); });
+    m_attack = text("txt_attack_value", "");
+    m_defense = text("txt_defense_value", "");
+    m_cost = text("txt_cost", "0");
     _name = text("txt_name", "");
     _shieldFill = image("img_shield_bg");
     _healthFill = image("img_health_bg");
-    _costBg = image("img_cost_bg");
-    _levelBg = image("img_level_bg");
-    _attackBg = image("img_attack_bg");
-    _defenseBg = image("img_defense_bg");
-    _skillIcon = image("img_skill_icon");
-    _skillBg = image("img_skill_bg");
+    m_costBg = image("img_cost_bg");
+    m_levelBg = image("img_level_bg");
+    m_attackBg = image("img_attack_bg");
+    m_defenseBg = image("img_defense_bg");
+    m_skillIcon = image("img_skill_icon");
+    m_skillBg = image("img_skill_bg");
     _factionIcon = image("img_faction_icon");
-    _factionBg = image("img_faction_bg");
+    m_factionBg = image("img_faction_bg");
     _health = text("txt_health_value", "");
     _shield = text("txt_shield_value", "");
-    for (auto* hidden : {_skillIcon.get(), _skillBg.get(), _factionIcon.get(), _factionBg.get()})
+    for (auto* hidden : {m_skillIcon.get(), m_skillBg.get(), _factionIcon.get(), m_factionBg.get()})
         hidden->SetActive(false);
 }
 
@@ -91,7 +91,7 @@ CombatCharacterEntrySubController::CombatCharacterEntrySubController(std::string
     const auto* roster = Ruvadi::Core::Singleton<State::IRosterManager>::Get(); // none: cost and level stay "0"
     if (roster != nullptr)
     {
-        _cost->SetText(std::to_string(roster->GetCostForCharacters({characterId})), {});
+        m_cost->SetText(std::to_string(roster->GetCostForCharacters({characterId})), {});
         _level->SetText(
             std::to_string(roster->GetPlayerCharacterLevel(characterId, roster->GetPlayerCharacter(characterId))), {});
     }
@@ -101,7 +101,7 @@ CombatCharacterEntrySubController::CombatCharacterEntrySubController(std::string
 void CombatCharacterEntrySubController::SetCharacterDetailsStatus(bool on)
 {
     for (auto* image :
-         {_attackBg.get(), _defenseBg.get(), _shieldFill.get(), _healthFill.get(), _costBg.get(), _levelBg.get()})
+         {m_attackBg.get(), m_defenseBg.get(), _shieldFill.get(), _healthFill.get(), m_costBg.get(), m_levelBg.get()})
         image->SetActive(on);
     _name->SetActive(on);
 }
@@ -130,7 +130,7 @@ void CombatCharacterEntrySubController::ClearCharacter()
 
 void CombatCharacterEntrySubController::DisableInfo()
 {
-    _infoButton->SetActive(false);
+    m_infoButton->SetActive(false);
 }
 
 void CombatCharacterEntrySubController::SetActive(bool on)
@@ -146,8 +146,8 @@ void CombatCharacterEntrySubController::UpdateFriendlyRosterInfo()
     const auto* record = roster.GetPlayerCharacter(_charId);
     const int health = roster.GetCharacterTotalHealth(_charId, record, 0, std::nullopt);
     const int shield = roster.GetCharacterTotalShield(_charId, record, 0, std::nullopt);
-    _attack->SetText(std::to_string(roster.GetCharacterAttackValue(_charId, record, 0, std::nullopt)), {});
-    _defense->SetText(std::to_string(roster.GetCharacterDefenseValue(_charId, record, 0, std::nullopt)), {});
+    m_attack->SetText(std::to_string(roster.GetCharacterAttackValue(_charId, record, 0, std::nullopt)), {});
+    m_defense->SetText(std::to_string(roster.GetCharacterDefenseValue(_charId, record, 0, std::nullopt)), {});
     _health->SetText(std::to_string(health) + "/" + std::to_string(health), {});
     _shield->SetText(std::to_string(shield) + "/" + std::to_string(shield), {});
     // Before combat the hero is at full strength.
@@ -163,9 +163,9 @@ void CombatCharacterEntrySubController::SetFactionAndSkillIcons()
     const auto* traits = roster.GetCharacterTraitsSet(_charId, nullptr);
     const bool hasTrait = traits != nullptr && !traits->empty();
     if (hasTrait)
-        _skillIcon->SetImagePath(F::UIAssetLoadHelper::GetTraitIconId(Protocol::EnumNameOrNumber(traits->front())),
-                                 nullptr);
-    _skillIcon->SetActive(hasTrait);
+        m_skillIcon->SetImagePath(F::UIAssetLoadHelper::GetTraitIconId(Protocol::EnumNameOrNumber(traits->front())),
+                                  nullptr);
+    m_skillIcon->SetActive(hasTrait);
     const auto* factions = roster.GetCharacterFactionIds(_charId, nullptr);
     const bool hasFaction = factions != nullptr && !factions->empty();
     if (hasFaction)

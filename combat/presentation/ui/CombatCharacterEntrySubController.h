@@ -61,16 +61,16 @@ public:
     [[nodiscard]] UI::Framework::RectElement& Root() const { return *_root; }
     [[nodiscard]] UI::Framework::ImageElement& Portrait() const { return *_portrait; }
     [[nodiscard]] UI::Framework::TextElement& Level() const { return *_level; }
-    [[nodiscard]] UI::Framework::TextElement& Cost() const { return *_cost; }
+    [[nodiscard]] UI::Framework::TextElement& Cost() const { return *m_cost; }
     [[nodiscard]] UI::Framework::TextElement& Name() const { return *_name; }
     [[nodiscard]] UI::Framework::TextElement& Health() const { return *_health; }
     [[nodiscard]] UI::Framework::TextElement& Shield() const { return *_shield; }
-    [[nodiscard]] UI::Framework::TextElement& Attack() const { return *_attack; }
-    [[nodiscard]] UI::Framework::TextElement& Defense() const { return *_defense; }
+    [[nodiscard]] UI::Framework::TextElement& Attack() const { return *m_attack; }
+    [[nodiscard]] UI::Framework::TextElement& Defense() const { return *m_defense; }
     [[nodiscard]] UI::Framework::ImageElement& HealthFill() const { return *_healthFill; }
-    [[nodiscard]] UI::Framework::ImageElement& SkillIcon() const { return *_skillIcon; }
+    [[nodiscard]] UI::Framework::ImageElement& SkillIcon() const { return *m_skillIcon; }
     [[nodiscard]] UI::Framework::ImageElement& FactionIcon() const { return *_factionIcon; }
-    [[nodiscard]] UI::Framework::ButtonElement& InfoButton() const { return *_infoButton; }
+    [[nodiscard]] UI::Framework::ButtonElement& InfoButton() const { return *m_infoButton; }
 
 private:
     void MakeElements(const std::string& parentControllerId);
@@ -84,21 +84,21 @@ private:
     std::shared_ptr<UI::Framework::ImageElement> _portrait;
     std::shared_ptr<UI::Framework::TextElement> _level;
     std::shared_ptr<UI::Framework::ButtonElement> _clickArea;
-    std::shared_ptr<UI::Framework::ButtonElement> _infoButton;
-    std::shared_ptr<UI::Framework::TextElement> _attack;
-    std::shared_ptr<UI::Framework::TextElement> _defense;
-    std::shared_ptr<UI::Framework::TextElement> _cost;
+    std::shared_ptr<UI::Framework::ButtonElement> m_infoButton;
+    std::shared_ptr<UI::Framework::TextElement> m_attack;
+    std::shared_ptr<UI::Framework::TextElement> m_defense;
+    std::shared_ptr<UI::Framework::TextElement> m_cost;
     std::shared_ptr<UI::Framework::TextElement> _name;
     std::shared_ptr<UI::Framework::ImageElement> _shieldFill;
     std::shared_ptr<UI::Framework::ImageElement> _healthFill;
-    std::shared_ptr<UI::Framework::ImageElement> _costBg;
-    std::shared_ptr<UI::Framework::ImageElement> _levelBg;
-    std::shared_ptr<UI::Framework::ImageElement> _attackBg;
-    std::shared_ptr<UI::Framework::ImageElement> _defenseBg;
-    std::shared_ptr<UI::Framework::ImageElement> _skillIcon;
-    std::shared_ptr<UI::Framework::ImageElement> _skillBg;
+    std::shared_ptr<UI::Framework::ImageElement> m_costBg;
+    std::shared_ptr<UI::Framework::ImageElement> m_levelBg;
+    std::shared_ptr<UI::Framework::ImageElement> m_attackBg;
+    std::shared_ptr<UI::Framework::ImageElement> m_defenseBg;
+    std::shared_ptr<UI::Framework::ImageElement> m_skillIcon;
+    std::shared_ptr<UI::Framework::ImageElement> m_skillBg;
     std::shared_ptr<UI::Framework::ImageElement> _factionIcon;
-    std::shared_ptr<UI::Framework::ImageElement> _factionBg;
+    std::shared_ptr<UI::Framework::ImageElement> m_factionBg;
     std::shared_ptr<UI::Framework::TextElement> _health;
     std::shared_ptr<UI::Framework::TextElement> _shield;
 };

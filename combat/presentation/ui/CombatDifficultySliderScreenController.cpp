@@ -25,7 +25,7 @@ using Self = CombatDifficultySliderScreenController;
 Self::CombatDifficultySliderScreenController() : BaseController(kId)
 {
     for (int i = 0; i < kGradeCount; ++i)
-        _gradeRects[i] = F::MakeElement<F::RectElement>(kGradeRects[i], std::string(kId), false);
+        m_gradeRects[i] = F::MakeElement<F::RectElement>(kGradeRects[i], std::string(kId), false);
     _subscriptions.Move(StaticCh<EvtStartCombatCharacterSelect>::Subscribe([this](const EvtStartCombatCharacterSelect&)
                                                                            { (void)UpdateDifficulty(); }));
     _subscriptions.Move(StaticCh<EvtCharacterDataUpdated>::Subscribe([this](const EvtCharacterDataUpdated&)
@@ -38,7 +38,7 @@ Self::~CombatDifficultySliderScreenController() = default;
 
 F::FieldElementList Self::FieldElements() const
 {
-    return {_gradeRects.begin(), _gradeRects.end()};
+    return {m_gradeRects.begin(), m_gradeRects.end()};
 }
 
 std::string_view Self::GradeName(CombatDifficulty grade)
@@ -69,7 +69,7 @@ std::optional<Self::CombatDifficulty> Self::UpdateDifficulty()
     const auto grade = CombatHelper::GetCombatDifficultyFromCcod(*fight);
     const auto index = static_cast<int>(grade);
     for (int i = 0; i < kGradeCount; ++i)
-        _gradeRects[i]->SetActive(i == index, false);
+        m_gradeRects[i]->SetActive(i == index, false);
     if (auto* road = LoadoutRoad::Observer())
         road->OnDifficulty(GradeName(grade));
     return grade;

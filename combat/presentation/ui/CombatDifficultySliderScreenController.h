@@ -47,10 +47,10 @@ public:
     // The grade's name as the road prints it ("VERY_EASY" ... "VERY_HARD"); empty for another value.
     [[nodiscard]] static std::string_view GradeName(CombatDifficulty grade);
 
-    [[nodiscard]] UI::Framework::RectElement& GradeRect(int grade) const { return *_gradeRects.at(grade); }
+    [[nodiscard]] UI::Framework::RectElement& GradeRect(int grade) const { return *m_gradeRects.at(grade); }
 
 private:
-    std::array<std::shared_ptr<UI::Framework::RectElement>, kGradeCount> _gradeRects;
+    std::array<std::shared_ptr<UI::Framework::RectElement>, kGradeCount> m_gradeRects;
     Ruvadi::Core::ChList _subscriptions;
 };
 

@@ -131,38 +131,38 @@ const Ruvadi::Core::LogGroup& CombatSceneController::Log()
 CombatSceneController::CombatSceneController()
     : BaseController(ControllerId),
       _combatController(F::MakeElement<CombatVisualsUIElement>(std::string(Ids::kEnemyController), Controller())),
-      _swapButtonList(List(Ids::kSwapButtonList)), _rectSwapParent(Rect(Ids::kRectSwapParent, true)),
-      _btnPosSwitchLeft(Button(Ids::kBtnPosSwitchLeft, [this] { FriendlySwitchLeft(); })),
-      _btnPosSwitchRight(Button(Ids::kBtnPosSwitchRight, [this] { FriendlySwitchRight(); })),
-      _imgSwitchPortraitLeft(Image(Ids::kImgSwitchPortraitLeft)),
-      _imgSwitchPortraitRight(Image(Ids::kImgSwitchPortraitRight)), _leftShieldFill(Image(Ids::kLeftShieldFill)),
-      _leftHealthFill(Image(Ids::kLeftHealthFill)), _rightShieldFill(Image(Ids::kRightShieldFill)),
-      _rightHealthFill(Image(Ids::kRightHealthFill)), _leftArrow(Rect(Ids::kLeftArrow, false)),
-      _rightArrow(Rect(Ids::kRightArrow, false)), _friendlyHealthRect(Rect(Ids::kFriendlyHealthRect, true)),
-      _friendlyHealthFill(Image(Ids::kFriendlyHealthFill)), _friendlyShieldFill(Image(Ids::kFriendlyShieldFill)),
-      _friendlyHealthRedFill(Image(Ids::kFriendlyHealthRedFill)),
-      _friendlyShieldRedFill(Image(Ids::kFriendlyShieldRedFill)), _txtHealthValue(Text(Ids::kTxtHealthValue)),
-      _txtShieldValue(Text(Ids::kTxtShieldValue)), _meterAp(List(Ids::kMeterAp)), _imgApFill(Image(Ids::kImgApFill)),
-      _textApValue(Text(Ids::kTextApValue)), _comboParentRect(Rect(Ids::kComboParentRect, false)),
-      _comboCountTxt(Text(Ids::kComboCountTxt)), _comboDamagePercent(Text(Ids::kComboDamagePercent)),
-      _tweenComboPopup(Tween(Ids::kTweenComboPopup)), _turnParentRect(Rect(Ids::kTurnParentRect, false)),
-      _turnTxt(Text(Ids::kTurnTxt)), _waveInfoRectParent(Rect(Ids::kWaveInfoRectParent, false)),
-      _waveInfoWaveCount(Text(Ids::kWaveInfoWaveCount)), _pauseMenuWaveCount(Text(Ids::kPauseMenuWaveCount)),
-      _pauseMenuFfScale(Text(Ids::kPauseMenuFfScale)),
-      _combatUiAnimator(F::MakeElement<F::AnimatorElement>(std::string(Ids::kCombatUiAnimator), Controller())),
-      _btnPausePress(Button(Ids::kBtnPausePress, [this] { SetPausePanelVisibility(true); })),
-      _pauseMenuParent(Rect(Ids::kPauseMenuParent, true)),
-      _pauseAnimator(F::MakeElement<F::AnimatorElement>(std::string(Ids::kPauseAnimator), Controller())),
-      _btnPausePanelContinue(Button(Ids::kBtnPausePanelContinue, [this] { SetPausePanelVisibility(false); })),
-      _btnPausePanelQuit(Button(Ids::kBtnPausePanelQuit, [this] { OnQuitPressed(); })),
+      m_swapButtonList(List(Ids::kSwapButtonList)), m_rectSwapParent(Rect(Ids::kRectSwapParent, true)),
+      m_btnPosSwitchLeft(Button(Ids::kBtnPosSwitchLeft, [this] { FriendlySwitchLeft(); })),
+      m_btnPosSwitchRight(Button(Ids::kBtnPosSwitchRight, [this] { FriendlySwitchRight(); })),
+      m_imgSwitchPortraitLeft(Image(Ids::kImgSwitchPortraitLeft)),
+      m_imgSwitchPortraitRight(Image(Ids::kImgSwitchPortraitRight)), m_leftShieldFill(Image(Ids::kLeftShieldFill)),
+      m_leftHealthFill(Image(Ids::kLeftHealthFill)), m_rightShieldFill(Image(Ids::kRightShieldFill)),
+      m_rightHealthFill(Image(Ids::kRightHealthFill)), m_leftArrow(Rect(Ids::kLeftArrow, false)),
+      m_rightArrow(Rect(Ids::kRightArrow, false)), m_friendlyHealthRect(Rect(Ids::kFriendlyHealthRect, true)),
+      m_friendlyHealthFill(Image(Ids::kFriendlyHealthFill)), m_friendlyShieldFill(Image(Ids::kFriendlyShieldFill)),
+      m_friendlyHealthRedFill(Image(Ids::kFriendlyHealthRedFill)),
+      m_friendlyShieldRedFill(Image(Ids::kFriendlyShieldRedFill)), m_txtHealthValue(Text(Ids::kTxtHealthValue)),
+      m_txtShieldValue(Text(Ids::kTxtShieldValue)), m_meterAp(List(Ids::kMeterAp)), m_imgApFill(Image(Ids::kImgApFill)),
+      m_textApValue(Text(Ids::kTextApValue)), m_comboParentRect(Rect(Ids::kComboParentRect, false)),
+      m_comboCountTxt(Text(Ids::kComboCountTxt)), m_comboDamagePercent(Text(Ids::kComboDamagePercent)),
+      m_tweenComboPopup(Tween(Ids::kTweenComboPopup)), m_turnParentRect(Rect(Ids::kTurnParentRect, false)),
+      m_turnTxt(Text(Ids::kTurnTxt)), m_waveInfoRectParent(Rect(Ids::kWaveInfoRectParent, false)),
+      m_waveInfoWaveCount(Text(Ids::kWaveInfoWaveCount)), m_pauseMenuWaveCount(Text(Ids::kPauseMenuWaveCount)),
+      m_pauseMenuFfScale(Text(Ids::kPauseMenuFfScale)),
+      m_combatUiAnimator(F::MakeElement<F::AnimatorElement>(std::string(Ids::kCombatUiAnimator), Controller())),
+      m_btnPausePress(Button(Ids::kBtnPausePress, [this] { SetPausePanelVisibility(true); })),
+      m_pauseMenuParent(Rect(Ids::kPauseMenuParent, true)),
+      m_pauseAnimator(F::MakeElement<F::AnimatorElement>(std::string(Ids::kPauseAnimator), Controller())),
+      m_btnPausePanelContinue(Button(Ids::kBtnPausePanelContinue, [this] { SetPausePanelVisibility(false); })),
+      m_btnPausePanelQuit(Button(Ids::kBtnPausePanelQuit, [this] { OnQuitPressed(); })),
       // Fast forward has no speed of its own yet: the button answers and changes nothing.
-      _btnFastForwardPress(Button(Ids::kBtnFastForwardPress, [] {})), _btnDebugWin(Button(Ids::kBtnDebugWin, [] {})),
-      _procList(List(Ids::kProcList)), _rectProcParent(Rect(Ids::kRectProcParent, false)),
-      _imgProcIcon(Image(Ids::kImgProcIcon)), _rectPlayerParent(Rect(Ids::kRectPlayerParent, true)),
-      _playerDamageOutput1(Text(Ids::kPlayerDamageOutput1)), _playerDamageOutput2(Text(Ids::kPlayerDamageOutput2)),
-      _playerDamageTweenPopup(Tween(Ids::kPlayerDamageTweenPopup)),
-      _leftCharacterHealthBars(Rect(Ids::kLeftCharacterHealthBars, true)),
-      _rightCharacterHealthBars(Rect(Ids::kRightCharacterHealthBars, true)),
+      m_btnFastForwardPress(Button(Ids::kBtnFastForwardPress, [] {})), m_btnDebugWin(Button(Ids::kBtnDebugWin, [] {})),
+      _procList(List(Ids::kProcList)), m_rectProcParent(Rect(Ids::kRectProcParent, false)),
+      m_imgProcIcon(Image(Ids::kImgProcIcon)), m_rectPlayerParent(Rect(Ids::kRectPlayerParent, true)),
+      m_playerDamageOutput1(Text(Ids::kPlayerDamageOutput1)), m_playerDamageOutput2(Text(Ids::kPlayerDamageOutput2)),
+      m_playerDamageTweenPopup(Tween(Ids::kPlayerDamageTweenPopup)),
+      m_leftCharacterHealthBars(Rect(Ids::kLeftCharacterHealthBars, true)),
+      m_rightCharacterHealthBars(Rect(Ids::kRightCharacterHealthBars, true)),
       _meleeButtonSubController(
           std::make_unique<MeleeButtonSubController>(std::string(Ids::kMeleeButton), Controller())),
       _rangedButtonSubcontroller(
@@ -171,9 +171,9 @@ CombatSceneController::CombatSceneController()
       _pauseAnimatorShowHash(Engine::Animator::StringToHash(Ids::kShowParameter)),
       _transitionAnimatorShowHash(Engine::Animator::StringToHash(Ids::kShowParameter))
 {
-    _btnPosSwitchLeft->SetActive(false);
-    _btnPosSwitchRight->SetActive(false);
-    _btnDebugWin->SetActive(false);
+    m_btnPosSwitchLeft->SetActive(false);
+    m_btnPosSwitchRight->SetActive(false);
+    m_btnDebugWin->SetActive(false);
     // Ability-1 slot 0, ability-1 slot 1, ability-2 slot 0, ability-2 slot 1; button index k names the friendly
     // actor's character k (0 is the leading hero, who has no button).
     for (int slot = 0; slot < kAbilitySlots; ++slot)
@@ -185,13 +185,13 @@ CombatSceneController::CombatSceneController()
             Ids::AbilityButtonId(Ids::kAbility02ButtonPrefix, slot), slot + 1, Controller(), std::string(), 0.0f,
             CCOTaskType::CCO_TASK_ABILITY_02));
 
-    _combatUiAnimator->SetBool(Ids::kAnimatorParameter22, false);
-    _combatUiAnimator->SubscribeToNotification(std::string(Ids::kHideCombatUiComplete),
-                                               [this](const F::AnimatorUIControlNotification&)
-                                               { OnHideCombatUiComplete(); });
-    _combatUiAnimator->SubscribeToNotification(std::string(Ids::kShowCombatUiComplete),
-                                               [this](const F::AnimatorUIControlNotification&)
-                                               { OnShowCombatUiComplete(); });
+    m_combatUiAnimator->SetBool(Ids::kAnimatorParameter22, false);
+    m_combatUiAnimator->SubscribeToNotification(std::string(Ids::kHideCombatUiComplete),
+                                                [this](const F::AnimatorUIControlNotification&)
+                                                { OnHideCombatUiComplete(); });
+    m_combatUiAnimator->SubscribeToNotification(std::string(Ids::kShowCombatUiComplete),
+                                                [this](const F::AnimatorUIControlNotification&)
+                                                { OnShowCombatUiComplete(); });
 
     using Ruvadi::Core::StaticCh;
     _chList.Move(StaticCh<SpawnNewEnemyEvent>::Subscribe([this](const SpawnNewEnemyEvent& e) { AddNewEnemyUI(e); }));
@@ -240,62 +240,62 @@ CombatSceneController::~CombatSceneController()
 {
     _chList.Dispose();
     // The routines call back into this controller: none outlives it.
-    if (Engine::RoutineHost* host = _routineHost.Get())
+    if (Engine::RoutineHost* host = m_routineHost.Get())
         host->StopAllRoutines();
 }
 
 F::FieldElementList CombatSceneController::FieldElements() const
 {
     return {_combatController,
-            _swapButtonList,
-            _rectSwapParent,
-            _btnPosSwitchLeft,
-            _btnPosSwitchRight,
-            _imgSwitchPortraitLeft,
-            _imgSwitchPortraitRight,
-            _leftShieldFill,
-            _leftHealthFill,
-            _rightShieldFill,
-            _rightHealthFill,
-            _leftArrow,
-            _rightArrow,
-            _friendlyHealthRect,
-            _friendlyHealthFill,
-            _friendlyShieldFill,
-            _friendlyHealthRedFill,
-            _friendlyShieldRedFill,
-            _txtHealthValue,
-            _txtShieldValue,
-            _meterAp,
-            _imgApFill,
-            _textApValue,
-            _comboParentRect,
-            _comboCountTxt,
-            _comboDamagePercent,
-            _tweenComboPopup,
-            _turnParentRect,
-            _turnTxt,
-            _waveInfoRectParent,
-            _waveInfoWaveCount,
-            _pauseMenuWaveCount,
-            _pauseMenuFfScale,
-            _combatUiAnimator,
-            _btnPausePress,
-            _pauseMenuParent,
-            _pauseAnimator,
-            _btnPausePanelContinue,
-            _btnPausePanelQuit,
-            _btnFastForwardPress,
-            _btnDebugWin,
+            m_swapButtonList,
+            m_rectSwapParent,
+            m_btnPosSwitchLeft,
+            m_btnPosSwitchRight,
+            m_imgSwitchPortraitLeft,
+            m_imgSwitchPortraitRight,
+            m_leftShieldFill,
+            m_leftHealthFill,
+            m_rightShieldFill,
+            m_rightHealthFill,
+            m_leftArrow,
+            m_rightArrow,
+            m_friendlyHealthRect,
+            m_friendlyHealthFill,
+            m_friendlyShieldFill,
+            m_friendlyHealthRedFill,
+            m_friendlyShieldRedFill,
+            m_txtHealthValue,
+            m_txtShieldValue,
+            m_meterAp,
+            m_imgApFill,
+            m_textApValue,
+            m_comboParentRect,
+            m_comboCountTxt,
+            m_comboDamagePercent,
+            m_tweenComboPopup,
+            m_turnParentRect,
+            m_turnTxt,
+            m_waveInfoRectParent,
+            m_waveInfoWaveCount,
+            m_pauseMenuWaveCount,
+            m_pauseMenuFfScale,
+            m_combatUiAnimator,
+            m_btnPausePress,
+            m_pauseMenuParent,
+            m_pauseAnimator,
+            m_btnPausePanelContinue,
+            m_btnPausePanelQuit,
+            m_btnFastForwardPress,
+            m_btnDebugWin,
             _procList,
-            _rectProcParent,
-            _imgProcIcon,
-            _rectPlayerParent,
-            _playerDamageOutput1,
-            _playerDamageOutput2,
-            _playerDamageTweenPopup,
-            _leftCharacterHealthBars,
-            _rightCharacterHealthBars};
+            m_rectProcParent,
+            m_imgProcIcon,
+            m_rectPlayerParent,
+            m_playerDamageOutput1,
+            m_playerDamageOutput2,
+            m_playerDamageTweenPopup,
+            m_leftCharacterHealthBars,
+            m_rightCharacterHealthBars};
 }
 
 CharacterHealthSubController* CombatSceneController::EnemyController(std::int32_t actorId) const
@@ -352,9 +352,9 @@ void CombatSceneController::OnInterruptionsResolved()
 
 void CombatSceneController::TogglePositionSwitchVisibility(bool setTo)
 {
-    _btnPosSwitchLeft->SetActive(setTo && _canSwitchLeft);
-    _btnPosSwitchRight->SetActive(setTo && _canSwitchRight);
-    _rectSwapParent->SetActive(setTo, false);
+    m_btnPosSwitchLeft->SetActive(setTo && _canSwitchLeft);
+    m_btnPosSwitchRight->SetActive(setTo && _canSwitchRight);
+    m_rectSwapParent->SetActive(setTo, false);
 }
 
 void CombatSceneController::ToggleUIVisibility(bool setTo)
@@ -362,8 +362,8 @@ void CombatSceneController::ToggleUIVisibility(bool setTo)
     if (setTo)
         TogglePositionSwitchVisibility(true);
     else
-        _comboParentRect->SetActive(false, false);
-    _combatUiAnimator->SetBool(_transitionAnimatorShowHash, setTo);
+        m_comboParentRect->SetActive(false, false);
+    m_combatUiAnimator->SetBool(_transitionAnimatorShowHash, setTo);
     ToggleEnemyHealthBarVisibility(setTo);
 }
 
@@ -387,7 +387,7 @@ void CombatSceneController::ToggleFriendlyCombatUIVisibility(bool setTo)
 {
     if (_playerController != nullptr)
         _playerController->SetVisibility(setTo, false);
-    _friendlyHealthRect->SetActive(setTo, true);
+    m_friendlyHealthRect->SetActive(setTo, true);
 }
 
 void CombatSceneController::DisplayIdleVisuals(const OnStateSwitch& stateEvt)
@@ -395,7 +395,7 @@ void CombatSceneController::DisplayIdleVisuals(const OnStateSwitch& stateEvt)
     if (stateEvt.CurrentTurnTeam != CombatTeam::CCO_T_TEAMA)
         return;
     TogglePositionSwitchVisibility(true);
-    _combatUiAnimator->SetBool(_transitionAnimatorShowHash, true);
+    m_combatUiAnimator->SetBool(_transitionAnimatorShowHash, true);
     ToggleEnemyHealthBarVisibility(true);
     ToggleFriendlyCombatUIVisibility(true);
 }
@@ -418,7 +418,7 @@ void CombatSceneController::OnCinematicStart()
         return;
     ToggleUIVisibility(false);
     ToggleFriendlyCombatUIVisibility(false);
-    _pauseMenuParent->SetActive(false, false);
+    m_pauseMenuParent->SetActive(false, false);
 }
 
 void CombatSceneController::OnCinematicComplete()
@@ -427,7 +427,7 @@ void CombatSceneController::OnCinematicComplete()
     if (runner == nullptr)
         return;
     if (!IsNueFight())
-        _pauseMenuParent->SetActive(true, false);
+        m_pauseMenuParent->SetActive(true, false);
     if (!runner->IsCombatResolved() && runner->IsPlayerTurn())
     {
         ToggleUIVisibility(true);
@@ -437,13 +437,13 @@ void CombatSceneController::OnCinematicComplete()
 
 void CombatSceneController::OnConfirmCombatLoadout()
 {
-    _pauseMenuParent->SetActive(!IsNueFight(), false);
+    m_pauseMenuParent->SetActive(!IsNueFight(), false);
 }
 
 void CombatSceneController::SetPausePanelVisibility(bool visible)
 {
     _pausePanelVisible = visible;
-    _pauseAnimator->SetBool(_pauseAnimatorShowHash, visible);
+    m_pauseAnimator->SetBool(_pauseAnimatorShowHash, visible);
 }
 
 void CombatSceneController::OnQuitPressed()
@@ -471,7 +471,7 @@ void CombatSceneController::OnTurnStart(const TurnSwitchEvt& evt)
     SetTurnDisplayText(evt.IsFriendlyTurn);
     StopRoutine(_turnPopUpRoutine);
     const Engine::RoutineId id =
-        DisplayPopup(*_turnParentRect, kTurnBannerSeconds, [this] { _turnPopUpRoutine.reset(); });
+        DisplayPopup(*m_turnParentRect, kTurnBannerSeconds, [this] { _turnPopUpRoutine.reset(); });
     if (id != Engine::RoutineHost::kRefused && Routines() != nullptr && Routines()->IsRunning(id))
         _turnPopUpRoutine = id;
     if (ICombatHudObserver* road = CombatHudRoad::Observer())
@@ -480,10 +480,10 @@ void CombatSceneController::OnTurnStart(const TurnSwitchEvt& evt)
 
 void CombatSceneController::SetTurnDisplayText(bool isFriendlyPlayer)
 {
-    _turnTxt->SetText(isFriendlyPlayer ? kPlayerTurnText : kEnemyTurnText, {});
+    m_turnTxt->SetText(isFriendlyPlayer ? kPlayerTurnText : kEnemyTurnText, {});
     const CombatRunner* runner = CurrentRunner();
     if (const CombatVisualsSettings* settings = runner != nullptr ? runner->CombatSettings() : nullptr)
-        _turnTxt->SetColor(isFriendlyPlayer ? settings->PlayerTurnColor : settings->EnemyTurnColor);
+        m_turnTxt->SetColor(isFriendlyPlayer ? settings->PlayerTurnColor : settings->EnemyTurnColor);
 }
 
 void CombatSceneController::OnNewWave(const NewWaveEvt& evt)
@@ -493,24 +493,24 @@ void CombatSceneController::OnNewWave(const NewWaveEvt& evt)
 
 void CombatSceneController::DisplayWave(std::int32_t curAmount, std::int32_t waveCount)
 {
-    _waveInfoWaveCount->SetText(Ruvadi::Core::Format("WAVE {0}/{1}", curAmount, waveCount), {});
-    _pauseMenuWaveCount->SetText(Ratio(curAmount, waveCount), {});
+    m_waveInfoWaveCount->SetText(Ruvadi::Core::Format("WAVE {0}/{1}", curAmount, waveCount), {});
+    m_pauseMenuWaveCount->SetText(Ratio(curAmount, waveCount), {});
     // Not kept: the next wave's banner does not cancel this one, whose end hides the banner.
-    (void)DisplayPopup(*_waveInfoRectParent, kWaveBannerSeconds, {});
+    (void)DisplayPopup(*m_waveInfoRectParent, kWaveBannerSeconds, {});
     if (ICombatHudObserver* road = CombatHudRoad::Observer())
         road->OnWaveBanner(curAmount, waveCount);
 }
 
 void CombatSceneController::DisplayCombo(const FriendlyBasicAttackEvt& evt)
 {
-    _comboParentRect->SetActive(true, false);
-    _comboCountTxt->SetText(std::to_string(evt.ComboCount), {});
-    _comboDamagePercent->SetText(Ruvadi::Core::Format("{0}%", evt.DamagePercent), {});
-    _tweenComboPopup->ResetSequence();
-    _tweenComboPopup->StartSequence({});
+    m_comboParentRect->SetActive(true, false);
+    m_comboCountTxt->SetText(std::to_string(evt.ComboCount), {});
+    m_comboDamagePercent->SetText(Ruvadi::Core::Format("{0}%", evt.DamagePercent), {});
+    m_tweenComboPopup->ResetSequence();
+    m_tweenComboPopup->StartSequence({});
     StopRoutine(_comboPopUpRoutine);
     const Engine::RoutineId id =
-        DisplayPopup(*_comboParentRect, kComboBannerSeconds, [this] { _comboPopUpRoutine.reset(); });
+        DisplayPopup(*m_comboParentRect, kComboBannerSeconds, [this] { _comboPopUpRoutine.reset(); });
     if (id != Engine::RoutineHost::kRefused && Routines() != nullptr && Routines()->IsRunning(id))
         _comboPopUpRoutine = id;
 }
@@ -522,24 +522,24 @@ void CombatSceneController::OnCharacterRetreat(const Presentation::OnCharacterRe
     if (friendly == nullptr || evt.ActorID != friendly->Id())
         return;
     StopRoutine(_comboPopUpRoutine);
-    _comboParentRect->SetActive(false, false);
+    m_comboParentRect->SetActive(false, false);
 }
 
 void CombatSceneController::FriendlyPlayerHealthShieldUpdate(const FriendlyPlayerHealthUpdate& evt)
 {
     _targetHealthFill = CombatRatio(evt.Health, evt.MaxHealth);
     _targetShieldFill = CombatRatio(evt.Shield, evt.MaxShield);
-    _friendlyHealthFill->SetFillAmount(_targetHealthFill);
-    _friendlyShieldFill->SetFillAmount(_targetShieldFill);
+    m_friendlyHealthFill->SetFillAmount(_targetHealthFill);
+    m_friendlyShieldFill->SetFillAmount(_targetShieldFill);
     // Not kept: a later update starts its trails beside these.
-    F::ImageElement& healthTrail = *_friendlyHealthRedFill;
-    F::ImageElement& shieldTrail = *_friendlyShieldRedFill;
+    F::ImageElement& healthTrail = *m_friendlyHealthRedFill;
+    F::ImageElement& shieldTrail = *m_friendlyShieldRedFill;
     (void)SetFillableOverDuration(CombatRatio(evt.OldHealth, evt.MaxHealth), _targetHealthFill, kTrailSeconds,
                                   healthTrail, [&healthTrail](float value) { healthTrail.SetFillAmount(value); });
     (void)SetFillableOverDuration(CombatRatio(evt.OldShield, evt.MaxShield), _targetShieldFill, kTrailSeconds,
                                   shieldTrail, [&shieldTrail](float value) { shieldTrail.SetFillAmount(value); });
-    _txtHealthValue->SetText(Ratio(evt.Health, evt.MaxHealth), {});
-    _txtShieldValue->SetText(Ratio(evt.Shield, evt.MaxShield), {});
+    m_txtHealthValue->SetText(Ratio(evt.Health, evt.MaxHealth), {});
+    m_txtShieldValue->SetText(Ratio(evt.Shield, evt.MaxShield), {});
 }
 
 void CombatSceneController::UpdateActionPoint(const FriendlyPlayerActionPointUpdate& evt)
@@ -555,10 +555,10 @@ void CombatSceneController::UpdateActionPoint(const FriendlyPlayerActionPointUpd
         list->push_back(bar);
         bars.push_back(std::move(bar));
     }
-    _apBars = std::move(bars);
-    _meterAp->SetListData(std::move(list));
-    _textApValue->SetText(std::to_string(evt.CurActionPoints), {});
-    _imgApFill->SetFillAmount(CombatRatio(evt.CurActionPoints, evt.MaxActionPoints));
+    m_apBars = std::move(bars);
+    m_meterAp->SetListData(std::move(list));
+    m_textApValue->SetText(std::to_string(evt.CurActionPoints), {});
+    m_imgApFill->SetFillAmount(CombatRatio(evt.CurActionPoints, evt.MaxActionPoints));
 }
 
 // ---- Buttons and energies --------------------------------------------------------------------------------------
@@ -630,10 +630,10 @@ void CombatSceneController::UpdateAbilityButtons(const FriendlyPlayerAbilityUpda
     _canSwitchLeft = evt.CanSwitchLeft;
     _canSwitchRight = evt.CanSwitchRight;
     const Side sides[] = {
-        {evt.CanSwitchLeft, evt.LeftCharacter, *_btnPosSwitchLeft, *_leftArrow, *_imgSwitchPortraitLeft,
-         *_leftShieldFill, *_leftHealthFill},
-        {evt.CanSwitchRight, evt.RightCharacter, *_btnPosSwitchRight, *_rightArrow, *_imgSwitchPortraitRight,
-         *_rightShieldFill, *_rightHealthFill},
+        {evt.CanSwitchLeft, evt.LeftCharacter, *m_btnPosSwitchLeft, *m_leftArrow, *m_imgSwitchPortraitLeft,
+         *m_leftShieldFill, *m_leftHealthFill},
+        {evt.CanSwitchRight, evt.RightCharacter, *m_btnPosSwitchRight, *m_rightArrow, *m_imgSwitchPortraitRight,
+         *m_rightShieldFill, *m_rightHealthFill},
     };
     for (const Side& side : sides)
     {
@@ -841,21 +841,21 @@ void CombatSceneController::UnloadCombatScene()
 
 Engine::RoutineHost* CombatSceneController::Routines()
 {
-    if (Engine::RoutineHost* host = _routineHost.Get())
+    if (Engine::RoutineHost* host = m_routineHost.Get())
         return host;
     auto* runtime = Ruvadi::Core::Singleton<Engine::Runtime>::Get(); // Get: a test without an engine runs no routine
     if (runtime == nullptr)
         return nullptr;
     Engine::GameObject& object = runtime->CreateObject(kRoutineHostName, &runtime->PersistentScene());
     Engine::RoutineHost& host = object.AddComponent<Engine::RoutineHost>();
-    _routineHost = Engine::MakeWeakRef(&host);
+    m_routineHost = Engine::MakeWeakRef(&host);
     return &host;
 }
 
 void CombatSceneController::StopRoutine(std::optional<Engine::RoutineId>& routine)
 {
     if (routine.has_value())
-        if (Engine::RoutineHost* host = _routineHost.Get())
+        if (Engine::RoutineHost* host = m_routineHost.Get())
             host->StopRoutine(*routine);
     routine.reset();
 }

@@ -91,45 +91,45 @@ public:
     [[nodiscard]] CharacterAbilitySubController& Ability02Button(int slot) const;
     [[nodiscard]] MeleeButtonSubController& MeleeButton() const { return *_meleeButtonSubController; }
     [[nodiscard]] RangedButtonSubcontroller& RangedButton() const { return *_rangedButtonSubcontroller; }
-    [[nodiscard]] const std::vector<std::shared_ptr<ActionBarSubController>>& ActionBars() const { return _apBars; }
+    [[nodiscard]] const std::vector<std::shared_ptr<ActionBarSubController>>& ActionBars() const { return m_apBars; }
     [[nodiscard]] ProcIconSubController::ProcIconHandler& ProcIcons() const { return *_procIconHandler; }
     [[nodiscard]] CombatVisualsUIElement& CombatController() const { return *_combatController; }
 
-    [[nodiscard]] UI::Framework::RectElement& RectSwapParent() const { return *_rectSwapParent; }
-    [[nodiscard]] UI::Framework::ButtonElement& SwitchLeftButton() const { return *_btnPosSwitchLeft; }
-    [[nodiscard]] UI::Framework::ButtonElement& SwitchRightButton() const { return *_btnPosSwitchRight; }
-    [[nodiscard]] UI::Framework::ImageElement& SwitchPortraitLeft() const { return *_imgSwitchPortraitLeft; }
-    [[nodiscard]] UI::Framework::ImageElement& SwitchPortraitRight() const { return *_imgSwitchPortraitRight; }
-    [[nodiscard]] UI::Framework::ImageElement& LeftShieldFill() const { return *_leftShieldFill; }
-    [[nodiscard]] UI::Framework::ImageElement& LeftHealthFill() const { return *_leftHealthFill; }
-    [[nodiscard]] UI::Framework::ImageElement& RightShieldFill() const { return *_rightShieldFill; }
-    [[nodiscard]] UI::Framework::ImageElement& RightHealthFill() const { return *_rightHealthFill; }
-    [[nodiscard]] UI::Framework::RectElement& LeftArrow() const { return *_leftArrow; }
-    [[nodiscard]] UI::Framework::RectElement& RightArrow() const { return *_rightArrow; }
-    [[nodiscard]] UI::Framework::RectElement& FriendlyHealthRect() const { return *_friendlyHealthRect; }
-    [[nodiscard]] UI::Framework::ImageElement& FriendlyHealthFill() const { return *_friendlyHealthFill; }
-    [[nodiscard]] UI::Framework::ImageElement& FriendlyShieldFill() const { return *_friendlyShieldFill; }
-    [[nodiscard]] UI::Framework::ImageElement& FriendlyHealthRedFill() const { return *_friendlyHealthRedFill; }
-    [[nodiscard]] UI::Framework::ImageElement& FriendlyShieldRedFill() const { return *_friendlyShieldRedFill; }
-    [[nodiscard]] UI::Framework::TextElement& HealthValueText() const { return *_txtHealthValue; }
-    [[nodiscard]] UI::Framework::TextElement& ShieldValueText() const { return *_txtShieldValue; }
-    [[nodiscard]] UI::Framework::ListElement& MeterAp() const { return *_meterAp; }
-    [[nodiscard]] UI::Framework::ImageElement& ApFill() const { return *_imgApFill; }
-    [[nodiscard]] UI::Framework::TextElement& ApValueText() const { return *_textApValue; }
-    [[nodiscard]] UI::Framework::RectElement& ComboParentRect() const { return *_comboParentRect; }
-    [[nodiscard]] UI::Framework::TextElement& ComboCountText() const { return *_comboCountTxt; }
-    [[nodiscard]] UI::Framework::TextElement& ComboDamagePercent() const { return *_comboDamagePercent; }
-    [[nodiscard]] UI::Framework::RectElement& TurnParentRect() const { return *_turnParentRect; }
-    [[nodiscard]] UI::Framework::TextElement& TurnText() const { return *_turnTxt; }
-    [[nodiscard]] UI::Framework::RectElement& WaveInfoRect() const { return *_waveInfoRectParent; }
-    [[nodiscard]] UI::Framework::TextElement& WaveInfoText() const { return *_waveInfoWaveCount; }
-    [[nodiscard]] UI::Framework::TextElement& PauseMenuWaveCount() const { return *_pauseMenuWaveCount; }
-    [[nodiscard]] UI::Framework::AnimatorElement& CombatUiAnimator() const { return *_combatUiAnimator; }
-    [[nodiscard]] UI::Framework::AnimatorElement& PauseAnimator() const { return *_pauseAnimator; }
-    [[nodiscard]] UI::Framework::RectElement& PauseMenuParent() const { return *_pauseMenuParent; }
-    [[nodiscard]] UI::Framework::ButtonElement& PauseButton() const { return *_btnPausePress; }
-    [[nodiscard]] UI::Framework::ButtonElement& PauseContinueButton() const { return *_btnPausePanelContinue; }
-    [[nodiscard]] UI::Framework::ButtonElement& PauseQuitButton() const { return *_btnPausePanelQuit; }
+    [[nodiscard]] UI::Framework::RectElement& RectSwapParent() const { return *m_rectSwapParent; }
+    [[nodiscard]] UI::Framework::ButtonElement& SwitchLeftButton() const { return *m_btnPosSwitchLeft; }
+    [[nodiscard]] UI::Framework::ButtonElement& SwitchRightButton() const { return *m_btnPosSwitchRight; }
+    [[nodiscard]] UI::Framework::ImageElement& SwitchPortraitLeft() const { return *m_imgSwitchPortraitLeft; }
+    [[nodiscard]] UI::Framework::ImageElement& SwitchPortraitRight() const { return *m_imgSwitchPortraitRight; }
+    [[nodiscard]] UI::Framework::ImageElement& LeftShieldFill() const { return *m_leftShieldFill; }
+    [[nodiscard]] UI::Framework::ImageElement& LeftHealthFill() const { return *m_leftHealthFill; }
+    [[nodiscard]] UI::Framework::ImageElement& RightShieldFill() const { return *m_rightShieldFill; }
+    [[nodiscard]] UI::Framework::ImageElement& RightHealthFill() const { return *m_rightHealthFill; }
+    [[nodiscard]] UI::Framework::RectElement& LeftArrow() const { return *m_leftArrow; }
+    [[nodiscard]] UI::Framework::RectElement& RightArrow() const { return *m_rightArrow; }
+    [[nodiscard]] UI::Framework::RectElement& FriendlyHealthRect() const { return *m_friendlyHealthRect; }
+    [[nodiscard]] UI::Framework::ImageElement& FriendlyHealthFill() const { return *m_friendlyHealthFill; }
+    [[nodiscard]] UI::Framework::ImageElement& FriendlyShieldFill() const { return *m_friendlyShieldFill; }
+    [[nodiscard]] UI::Framework::ImageElement& FriendlyHealthRedFill() const { return *m_friendlyHealthRedFill; }
+    [[nodiscard]] UI::Framework::ImageElement& FriendlyShieldRedFill() const { return *m_friendlyShieldRedFill; }
+    [[nodiscard]] UI::Framework::TextElement& HealthValueText() const { return *m_txtHealthValue; }
+    [[nodiscard]] UI::Framework::TextElement& ShieldValueText() const { return *m_txtShieldValue; }
+    [[nodiscard]] UI::Framework::ListElement& MeterAp() const { return *m_meterAp; }
+    [[nodiscard]] UI::Framework::ImageElement& ApFill() const { return *m_imgApFill; }
+    [[nodiscard]] UI::Framework::TextElement& ApValueText() const { return *m_textApValue; }
+    [[nodiscard]] UI::Framework::RectElement& ComboParentRect() const { return *m_comboParentRect; }
+    [[nodiscard]] UI::Framework::TextElement& ComboCountText() const { return *m_comboCountTxt; }
+    [[nodiscard]] UI::Framework::TextElement& ComboDamagePercent() const { return *m_comboDamagePercent; }
+    [[nodiscard]] UI::Framework::RectElement& TurnParentRect() const { return *m_turnParentRect; }
+    [[nodiscard]] UI::Framework::TextElement& TurnText() const { return *m_turnTxt; }
+    [[nodiscard]] UI::Framework::RectElement& WaveInfoRect() const { return *m_waveInfoRectParent; }
+    [[nodiscard]] UI::Framework::TextElement& WaveInfoText() const { return *m_waveInfoWaveCount; }
+    [[nodiscard]] UI::Framework::TextElement& PauseMenuWaveCount() const { return *m_pauseMenuWaveCount; }
+    [[nodiscard]] UI::Framework::AnimatorElement& CombatUiAnimator() const { return *m_combatUiAnimator; }
+    [[nodiscard]] UI::Framework::AnimatorElement& PauseAnimator() const { return *m_pauseAnimator; }
+    [[nodiscard]] UI::Framework::RectElement& PauseMenuParent() const { return *m_pauseMenuParent; }
+    [[nodiscard]] UI::Framework::ButtonElement& PauseButton() const { return *m_btnPausePress; }
+    [[nodiscard]] UI::Framework::ButtonElement& PauseContinueButton() const { return *m_btnPausePanelContinue; }
+    [[nodiscard]] UI::Framework::ButtonElement& PauseQuitButton() const { return *m_btnPausePanelQuit; }
     [[nodiscard]] UI::Framework::ListElement& ProcList() const { return *_procList; }
 
     [[nodiscard]] static const Ruvadi::Core::LogGroup& Log();
@@ -204,55 +204,55 @@ private:
     void StopRoutine(std::optional<Engine::RoutineId>& routine);
 
     std::shared_ptr<CombatVisualsUIElement> _combatController;
-    std::shared_ptr<UI::Framework::ListElement> _swapButtonList;
-    std::shared_ptr<UI::Framework::RectElement> _rectSwapParent;
-    std::shared_ptr<UI::Framework::ButtonElement> _btnPosSwitchLeft;
-    std::shared_ptr<UI::Framework::ButtonElement> _btnPosSwitchRight;
-    std::shared_ptr<UI::Framework::ImageElement> _imgSwitchPortraitLeft;
-    std::shared_ptr<UI::Framework::ImageElement> _imgSwitchPortraitRight;
-    std::shared_ptr<UI::Framework::ImageElement> _leftShieldFill;
-    std::shared_ptr<UI::Framework::ImageElement> _leftHealthFill;
-    std::shared_ptr<UI::Framework::ImageElement> _rightShieldFill;
-    std::shared_ptr<UI::Framework::ImageElement> _rightHealthFill;
-    std::shared_ptr<UI::Framework::RectElement> _leftArrow;
-    std::shared_ptr<UI::Framework::RectElement> _rightArrow;
-    std::shared_ptr<UI::Framework::RectElement> _friendlyHealthRect;
-    std::shared_ptr<UI::Framework::ImageElement> _friendlyHealthFill;
-    std::shared_ptr<UI::Framework::ImageElement> _friendlyShieldFill;
-    std::shared_ptr<UI::Framework::ImageElement> _friendlyHealthRedFill;
-    std::shared_ptr<UI::Framework::ImageElement> _friendlyShieldRedFill;
-    std::shared_ptr<UI::Framework::TextElement> _txtHealthValue;
-    std::shared_ptr<UI::Framework::TextElement> _txtShieldValue;
-    std::shared_ptr<UI::Framework::ListElement> _meterAp;
-    std::shared_ptr<UI::Framework::ImageElement> _imgApFill;
-    std::shared_ptr<UI::Framework::TextElement> _textApValue;
-    std::shared_ptr<UI::Framework::RectElement> _comboParentRect;
-    std::shared_ptr<UI::Framework::TextElement> _comboCountTxt;
-    std::shared_ptr<UI::Framework::TextElement> _comboDamagePercent;
-    std::shared_ptr<UI::Framework::TweenElement> _tweenComboPopup;
-    std::shared_ptr<UI::Framework::RectElement> _turnParentRect;
-    std::shared_ptr<UI::Framework::TextElement> _turnTxt;
-    std::shared_ptr<UI::Framework::RectElement> _waveInfoRectParent;
-    std::shared_ptr<UI::Framework::TextElement> _waveInfoWaveCount;
-    std::shared_ptr<UI::Framework::TextElement> _pauseMenuWaveCount;
-    std::shared_ptr<UI::Framework::TextElement> _pauseMenuFfScale;
-    std::shared_ptr<UI::Framework::AnimatorElement> _combatUiAnimator;
-    std::shared_ptr<UI::Framework::ButtonElement> _btnPausePress;
-    std::shared_ptr<UI::Framework::RectElement> _pauseMenuParent;
-    std::shared_ptr<UI::Framework::AnimatorElement> _pauseAnimator;
-    std::shared_ptr<UI::Framework::ButtonElement> _btnPausePanelContinue;
-    std::shared_ptr<UI::Framework::ButtonElement> _btnPausePanelQuit;
-    std::shared_ptr<UI::Framework::ButtonElement> _btnFastForwardPress;
-    std::shared_ptr<UI::Framework::ButtonElement> _btnDebugWin;
+    std::shared_ptr<UI::Framework::ListElement> m_swapButtonList;
+    std::shared_ptr<UI::Framework::RectElement> m_rectSwapParent;
+    std::shared_ptr<UI::Framework::ButtonElement> m_btnPosSwitchLeft;
+    std::shared_ptr<UI::Framework::ButtonElement> m_btnPosSwitchRight;
+    std::shared_ptr<UI::Framework::ImageElement> m_imgSwitchPortraitLeft;
+    std::shared_ptr<UI::Framework::ImageElement> m_imgSwitchPortraitRight;
+    std::shared_ptr<UI::Framework::ImageElement> m_leftShieldFill;
+    std::shared_ptr<UI::Framework::ImageElement> m_leftHealthFill;
+    std::shared_ptr<UI::Framework::ImageElement> m_rightShieldFill;
+    std::shared_ptr<UI::Framework::ImageElement> m_rightHealthFill;
+    std::shared_ptr<UI::Framework::RectElement> m_leftArrow;
+    std::shared_ptr<UI::Framework::RectElement> m_rightArrow;
+    std::shared_ptr<UI::Framework::RectElement> m_friendlyHealthRect;
+    std::shared_ptr<UI::Framework::ImageElement> m_friendlyHealthFill;
+    std::shared_ptr<UI::Framework::ImageElement> m_friendlyShieldFill;
+    std::shared_ptr<UI::Framework::ImageElement> m_friendlyHealthRedFill;
+    std::shared_ptr<UI::Framework::ImageElement> m_friendlyShieldRedFill;
+    std::shared_ptr<UI::Framework::TextElement> m_txtHealthValue;
+    std::shared_ptr<UI::Framework::TextElement> m_txtShieldValue;
+    std::shared_ptr<UI::Framework::ListElement> m_meterAp;
+    std::shared_ptr<UI::Framework::ImageElement> m_imgApFill;
+    std::shared_ptr<UI::Framework::TextElement> m_textApValue;
+    std::shared_ptr<UI::Framework::RectElement> m_comboParentRect;
+    std::shared_ptr<UI::Framework::TextElement> m_comboCountTxt;
+    std::shared_ptr<UI::Framework::TextElement> m_comboDamagePercent;
+    std::shared_ptr<UI::Framework::TweenElement> m_tweenComboPopup;
+    std::shared_ptr<UI::Framework::RectElement> m_turnParentRect;
+    std::shared_ptr<UI::Framework::TextElement> m_turnTxt;
+    std::shared_ptr<UI::Framework::RectElement> m_waveInfoRectParent;
+    std::shared_ptr<UI::Framework::TextElement> m_waveInfoWaveCount;
+    std::shared_ptr<UI::Framework::TextElement> m_pauseMenuWaveCount;
+    std::shared_ptr<UI::Framework::TextElement> m_pauseMenuFfScale;
+    std::shared_ptr<UI::Framework::AnimatorElement> m_combatUiAnimator;
+    std::shared_ptr<UI::Framework::ButtonElement> m_btnPausePress;
+    std::shared_ptr<UI::Framework::RectElement> m_pauseMenuParent;
+    std::shared_ptr<UI::Framework::AnimatorElement> m_pauseAnimator;
+    std::shared_ptr<UI::Framework::ButtonElement> m_btnPausePanelContinue;
+    std::shared_ptr<UI::Framework::ButtonElement> m_btnPausePanelQuit;
+    std::shared_ptr<UI::Framework::ButtonElement> m_btnFastForwardPress;
+    std::shared_ptr<UI::Framework::ButtonElement> m_btnDebugWin;
     std::shared_ptr<UI::Framework::ListElement> _procList;
-    std::shared_ptr<UI::Framework::RectElement> _rectProcParent;
-    std::shared_ptr<UI::Framework::ImageElement> _imgProcIcon;
-    std::shared_ptr<UI::Framework::RectElement> _rectPlayerParent;
-    std::shared_ptr<UI::Framework::TextElement> _playerDamageOutput1;
-    std::shared_ptr<UI::Framework::TextElement> _playerDamageOutput2;
-    std::shared_ptr<UI::Framework::TweenElement> _playerDamageTweenPopup;
-    std::shared_ptr<UI::Framework::RectElement> _leftCharacterHealthBars;
-    std::shared_ptr<UI::Framework::RectElement> _rightCharacterHealthBars;
+    std::shared_ptr<UI::Framework::RectElement> m_rectProcParent;
+    std::shared_ptr<UI::Framework::ImageElement> m_imgProcIcon;
+    std::shared_ptr<UI::Framework::RectElement> m_rectPlayerParent;
+    std::shared_ptr<UI::Framework::TextElement> m_playerDamageOutput1;
+    std::shared_ptr<UI::Framework::TextElement> m_playerDamageOutput2;
+    std::shared_ptr<UI::Framework::TweenElement> m_playerDamageTweenPopup;
+    std::shared_ptr<UI::Framework::RectElement> m_leftCharacterHealthBars;
+    std::shared_ptr<UI::Framework::RectElement> m_rightCharacterHealthBars;
 
     // Shared with the actors' callbacks, which hold them weakly: a disposed sub-controller is never called.
     std::map<std::int32_t, std::shared_ptr<CharacterHealthSubController>> _enemyControllers;
@@ -261,7 +261,7 @@ private:
     std::vector<std::unique_ptr<CharacterAbilitySubController>> _characterAb02Icons;
     std::unique_ptr<MeleeButtonSubController> _meleeButtonSubController;
     std::unique_ptr<RangedButtonSubcontroller> _rangedButtonSubcontroller;
-    std::vector<std::shared_ptr<ActionBarSubController>> _apBars;
+    std::vector<std::shared_ptr<ActionBarSubController>> m_apBars;
     std::unique_ptr<ProcIconSubController::ProcIconHandler> _procIconHandler;
 
     std::optional<OnStateSwitch> _pendingStateToSwitch;
@@ -276,7 +276,7 @@ private:
     int _pauseAnimatorShowHash = 0;
     int _transitionAnimatorShowHash = 0;
     // The persistent object the banners and trails run on, made at the first routine; it outlives every scene.
-    Engine::WeakRef<Engine::RoutineHost> _routineHost;
+    Engine::WeakRef<Engine::RoutineHost> m_routineHost;
     Ruvadi::Core::ChList _chList;
 };
 

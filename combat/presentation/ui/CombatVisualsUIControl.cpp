@@ -76,7 +76,7 @@ Ruvadi::Core::Result<void> CombatVisualsUIControl::Register(bool registerFromLis
     DetachFromElement();
     _element = F::UIManagerExtensions::GetElement<Element>(_id);
     // A second registration (the element's data said "no actor") keeps the kill switch of the first.
-    if (!_registeredWithManager)
+    if (!m_registeredWithManager)
     {
         // Get: absent in a tool scene, as for every control: the control has no kill switch
         if (auto* manager = Ruvadi::Core::Singleton<F::IUIManager>::Get())
@@ -85,7 +85,7 @@ Ruvadi::Core::Result<void> CombatVisualsUIControl::Register(bool registerFromLis
             if (!registered)
                 return registered;
         }
-        _registeredWithManager = true;
+        m_registeredWithManager = true;
     }
     if (_element == nullptr)
         return Ruvadi::Core::Result<void>::Ok();
@@ -105,11 +105,11 @@ void CombatVisualsUIControl::DetachFromElement()
 void CombatVisualsUIControl::Unregister()
 {
     DetachFromElement();
-    if (_registeredWithManager)
+    if (m_registeredWithManager)
         // Get: absent in a tool scene, where the control never registered
         if (auto* manager = Ruvadi::Core::Singleton<F::IUIManager>::Get())
             manager->UnregisterUIControl(*this);
-    _registeredWithManager = false;
+    m_registeredWithManager = false;
     _element = nullptr;
 }
 
@@ -201,12 +201,12 @@ void CombatVisualsUIControl::ProcessNewData()
     }
     ApplyOverrides();
     copy.GetTransform().SetRotation(Engine::Quaternion::Identity());
-    ++_copiesPlaced;
-    if (_onPlaced)
+    ++m_copiesPlaced;
+    if (m_onPlaced)
     {
         const CombatCharacter* character = anchor->Character();
-        _onPlaced(_data._actorId,
-                  character != nullptr ? std::string_view(character->Name) : std::string_view(copy.Name()), copy);
+        m_onPlaced(_data._actorId,
+                   character != nullptr ? std::string_view(character->Name) : std::string_view(copy.Name()), copy);
     }
 }
 

@@ -59,7 +59,7 @@ public:
     void SetOffsets(Engine::Vector3 enemyOffset, Engine::Vector3 playerOffset);
     void SetScale(Engine::Vector3 scale) { _scale = scale; }
     void SetUIType(UI::Framework::UIControlType type) { _uiType = type; }
-    void SetOnPlaced(PlacedCallback onPlaced) { _onPlaced = std::move(onPlaced); }
+    void SetOnPlaced(PlacedCallback onPlaced) { m_onPlaced = std::move(onPlaced); }
 
     void Dispose() override;
     [[nodiscard]] std::string OriginalId() override;
@@ -75,7 +75,7 @@ public:
     void OverrideSetActive(bool shouldOverride, bool active) override;
 
     [[nodiscard]] const CombatVisualUIData& LastData() const { return _data; }
-    [[nodiscard]] int CopiesPlaced() const { return _copiesPlaced; }
+    [[nodiscard]] int CopiesPlaced() const { return m_copiesPlaced; }
 
     [[nodiscard]] static const Ruvadi::Core::LogGroup& Log();
 
@@ -99,10 +99,10 @@ private:
     bool _overrideEnableValue = false;
     bool _shouldOverrideSetActive = false;
     bool _overrideActiveValue = false;
-    bool _registeredWithManager = false;
+    bool m_registeredWithManager = false;
     UI::Framework::UIControlType _uiType{};
-    PlacedCallback _onPlaced;
-    int _copiesPlaced = 0;
+    PlacedCallback m_onPlaced;
+    int m_copiesPlaced = 0;
 };
 
 } // namespace Ruvadi::Combat::Presentation

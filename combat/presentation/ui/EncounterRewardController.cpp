@@ -9,13 +9,13 @@
 #include "ui/framework/api/EvtCacheScaledReward.h"
 #include "ui/framework/api/EvtDisplayRewards.h"
 #include "ui/framework/api/EvtMiniGameStarsUpdate.h"
+#include "ui/framework/api/IPopupManager.h"
 #include "ui/framework/elements/ButtonElement.h"
 #include "ui/framework/elements/ImageElement.h"
 #include "ui/framework/elements/ListElement.h"
 #include "ui/framework/elements/RectElement.h"
 #include "ui/framework/elements/TextElement.h"
 #include "ui/framework/elements/TweenElement.h"
-#include "ui/screens/api/IPopupManager.h"
 #include "ui/screens/api/ISharedScreenParts.h"
 
 #include <algorithm>
@@ -259,18 +259,18 @@ void EncounterRewardController::PlayIncrementalTween(std::int32_t index)
     _rewardTween->ResetSequence();
     // A step's end reported after the screen has gone (at the end of a run) finds nothing of it.
     _rewardTween->StartSequence(
-        [this, alive = std::weak_ptr<const bool>(_alive), index]
+        [this, alive = std::weak_ptr<const bool>(m_alive), index]
         {
             if (alive.expired())
                 return;
-            _pendingStep = index + 1;
-            if (_stepScheduled)
+            m_pendingStep = index + 1;
+            if (m_stepScheduled)
                 return;
-            _stepScheduled = true;
+            m_stepScheduled = true;
             // The last registration (the same callback, already out of the loop) goes first, so that it cannot take
             // out the new one.
-            _nextStepUpdate = Ruvadi::Core::ScopedUpdate();
-            _nextStepUpdate = Ruvadi::Core::ScopedUpdate(
+            m_nextStepUpdate = Ruvadi::Core::ScopedUpdate();
+            m_nextStepUpdate = Ruvadi::Core::ScopedUpdate(
                 Ruvadi::Core::UpdateFunc::Of<&EncounterRewardController::PlayNextStep>(*this));
         });
 }
@@ -278,12 +278,12 @@ void EncounterRewardController::PlayIncrementalTween(std::int32_t index)
 Ruvadi::Core::RepeatCall EncounterRewardController::PlayNextStep(float frameTime)
 {
     (void)frameTime;
-    if (const auto step = std::exchange(_pendingStep, std::nullopt))
+    if (const auto step = std::exchange(m_pendingStep, std::nullopt))
         PlayIncrementalTween(*step);
     // A step that ended within its own start asks again: it is played in the next frame.
-    if (_pendingStep.has_value())
+    if (m_pendingStep.has_value())
         return Ruvadi::Core::RepeatCall::Again;
-    _stepScheduled = false;
+    m_stepScheduled = false;
     return Ruvadi::Core::RepeatCall::Done;
 }
 
@@ -302,8 +302,8 @@ void EncounterRewardController::SetTweenContextualData(std::int32_t index)
 
     for (const auto& row : _rewardSubControllers)
         (void)row->SetTweenContextualData(index);
-    if (_stepObserver)
-        _stepObserver(index, step.StartValue, step.IncrementBy);
+    if (m_stepObserver)
+        m_stepObserver(index, step.StartValue, step.IncrementBy);
 }
 
 void EncounterRewardController::Cleanup()
@@ -330,7 +330,7 @@ void EncounterRewardController::OnResultClose()
 {
     Cleanup();
     // Without the popup manager (a boot without the shared screens) no sequence runs to be ended.
-    if (auto* popups = Ruvadi::Core::Singleton<UI::Screens::IPopupManager>::Get())
+    if (auto* popups = Ruvadi::Core::Singleton<UI::Framework::IPopupManager>::Get())
         popups->FinishRewardSequence();
 }
 

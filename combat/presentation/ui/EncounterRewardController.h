@@ -72,7 +72,7 @@ public:
     // The click area's action: cleans up and ends the reward sequence.
     void OnResultClose();
 
-    void SetStepObserver(StepObserver observer) { _stepObserver = std::move(observer); }
+    void SetStepObserver(StepObserver observer) { m_stepObserver = std::move(observer); }
 
     [[nodiscard]] const std::optional<Protos::Rpc::AwardedItemProto>& MainReward() const { return _mainReward; }
     [[nodiscard]] const std::vector<std::int32_t>& MainRewardIncrementList() const { return _mainRewardIncrementList; }
@@ -142,12 +142,12 @@ private:
     Protos::Rpc::SuccessLevel _successLevel = Protos::Rpc::SuccessLevel::SUCCESSLEVEL_UNSET;
     Protos::Common::EncounterSource _encounterSource;
     std::int32_t _numStarsEarned = 0;
-    StepObserver _stepObserver;
+    StepObserver m_stepObserver;
     // Held only here: the main tween's callbacks hold it weakly and do nothing once the screen has gone.
-    std::shared_ptr<const bool> _alive = std::make_shared<const bool>(true);
-    std::optional<std::int32_t> _pendingStep; // the step to play in the next frame
-    bool _stepScheduled = false;              // PlayNextStep is in the frame loop
-    Ruvadi::Core::ScopedUpdate _nextStepUpdate;
+    std::shared_ptr<const bool> m_alive = std::make_shared<const bool>(true);
+    std::optional<std::int32_t> m_pendingStep; // the step to play in the next frame
+    bool m_stepScheduled = false;              // PlayNextStep is in the frame loop
+    Ruvadi::Core::ScopedUpdate m_nextStepUpdate;
 };
 
 inline constexpr UI::Framework::ControllerRegistrar kEncounterRewardControllerRow =

@@ -146,11 +146,11 @@ void Self::OnEnemyPressed(std::int32_t waveId, std::int32_t index)
     // An enemy of another kind has no hero id; its place in the fight tells it apart, so that it opens when
     // nothing is previewed and a second press on it closes it, as for a hero.
     std::string key = heroId ? *heroId : "#" + std::to_string(waveId) + "." + std::to_string(index);
-    const bool opening = !_previewKey || *_previewKey != key;
+    const bool opening = !m_previewKey || *m_previewKey != key;
     StaticCh<F::EvtCurrentCharacter>::Set(
         F::EvtCurrentCharacter(opening ? heroId.value_or(std::string()) : std::string(PLAYER_AVATAR_ID)));
     _currCharPreview = opening ? heroId : std::nullopt;
-    _previewKey = opening ? std::optional<std::string>(std::move(key)) : std::nullopt;
+    m_previewKey = opening ? std::optional<std::string>(std::move(key)) : std::nullopt;
 
     std::optional<std::vector<Protos::Gmt::Combat::CombatTraits>> bonuses;
     if (heroId)

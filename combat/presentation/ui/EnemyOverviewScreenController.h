@@ -93,7 +93,7 @@ private:
     std::shared_ptr<UI::Framework::RectElement> _factionPreviewParent;
     AllyAbilitySlotHelper _abilitySlotHelper;
     std::optional<std::string> _currCharPreview;
-    std::optional<std::string> _previewKey; // the previewed enemy: its hero id, or "#wave.index" for another kind
+    std::optional<std::string> m_previewKey; // the previewed enemy: its hero id, or "#wave.index" for another kind
     std::vector<std::shared_ptr<EnemyWaveSubController>> _waveSubControllers;
     std::vector<std::shared_ptr<WavePipSubController>> _wavePipCountersSubControllers;
     std::shared_ptr<Protos::Gmt::Combat::CombatCoreDataProto> _currentCombat;

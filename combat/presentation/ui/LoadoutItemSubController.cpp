@@ -22,7 +22,7 @@ constexpr const char* kBlankText = " ";
 } // namespace
 
 LoadoutItemSubController::LoadoutItemSubController(std::string id, std::string parentControllerId, bool useExpanded)
-    : BaseSubController(id), _itemId(std::move(id)), _parentControllerId(std::move(parentControllerId)),
+    : BaseSubController(id), m_itemId(std::move(id)), _parentControllerId(std::move(parentControllerId)),
       _useExpanded(useExpanded)
 {
     const auto& parent = _parentControllerId;
@@ -63,7 +63,7 @@ LoadoutItemSubController::~LoadoutItemSubController() = default;
 
 void LoadoutItemSubController::SetDisplay(const LoadoutSlotData& data)
 {
-    _itemId = data.Id;
+    m_itemId = data.Id;
     _unassignedSlotRect->SetActive(false, false);
 
     _itemDescText->SetText(data.Description, nullptr);
@@ -115,7 +115,7 @@ Ruvadi::Core::Result<void> LoadoutItemSubController::SetUnassigned(std::function
     if (!text)
         return Ruvadi::Core::Result<void>::Fail(Ruvadi::Core::ErrorCode::InvalidInput,
                                                 "slot kind " + std::to_string(static_cast<int>(itemType)) + " of " +
-                                                    _itemId + " is none of the four");
+                                                    m_itemId + " is none of the four");
     _itemNameText->SetActive(false);
     _itemIcon->SetActive(false);
     _unassignedSlotRect->SetActive(true, false);

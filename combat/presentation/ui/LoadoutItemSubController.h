@@ -49,7 +49,7 @@ public:
     ~LoadoutItemSubController() override;
 
     // The id of the data shown; the construction id until data is shown.
-    [[nodiscard]] const std::string& Id() const override { return _itemId; }
+    [[nodiscard]] const std::string& Id() const override { return m_itemId; }
     [[nodiscard]] std::int32_t Order() const { return _order; }
     void SetOrder(std::int32_t order) { _order = order; }
     [[nodiscard]] const std::string& Slot() const { return _slot; }
@@ -89,7 +89,7 @@ public:
     [[nodiscard]] FactionBonusSubController& FactionDisplay(int index) const { return *_factionDisplay.at(index); }
 
 private:
-    std::string _itemId;
+    std::string m_itemId;
     std::int32_t _order = 0;
     std::string _slot;
     std::string _parentControllerId;

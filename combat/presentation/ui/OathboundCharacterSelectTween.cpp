@@ -49,7 +49,7 @@ void OathboundCharacterSelectTween::AddFlyIn(Engine::Transform* panel, Engine::V
     if (first)
         _seq.Append(flyIn);
     else
-        _seq.Insert(_flyInsAt, flyIn);
+        _seq.Insert(m_flyInsAt, flyIn);
 }
 
 T::SequenceResult OathboundCharacterSelectTween::Setup()
@@ -66,7 +66,7 @@ T::SequenceResult OathboundCharacterSelectTween::Setup()
     if (panel3 != nullptr)
         panel3->Owner().SetActive(_numPanels > 1);
     _seq.AppendInterval(T::Seconds(waitBeforeMove)).AppendInterval(0.0);
-    _flyInsAt = T::Seconds(waitBeforeMove);
+    m_flyInsAt = T::Seconds(waitBeforeMove);
     switch (_numPanels)
     {
     case 3:

@@ -76,7 +76,7 @@ private:
     UI::Controls::Tweens::SequenceFinished _onSequenceFinished;
     std::int32_t _numPanels = 0;
     bool _offsetsAdded = false;
-    double _flyInsAt = 0.0; // where the joined fly-ins start
+    double m_flyInsAt = 0.0; // where the joined fly-ins start
 };
 
 } // namespace Ruvadi::Combat::Presentation

@@ -93,7 +93,7 @@ StartCombatScreenController::StartCombatScreenController()
       _goButton(Button("start_combat", "", [this] { OnStartCombatClicked(); })),
       _goButtonRect(Rect("start_combat_rect", true)), _goButtonDisabledRect(Rect("start_combat_disabled_rect", false)),
       _goButtonPlate(Image("img_go_plate")), _backButton(Button("back_button", "", [this] { OnBackButton(); })),
-      _flyIn(F::MakeElement<F::TweenElement>(kFlyInElement, _controllerId, std::function<void()>{}, nullptr))
+      m_flyIn(F::MakeElement<F::TweenElement>(kFlyInElement, _controllerId, std::function<void()>{}, nullptr))
 {
     if (const auto* ui = Singleton<F::IUIManager>::Get()) // none: a test without a UI manager
         _colorConfig = ui->ColorConfig();
@@ -124,7 +124,7 @@ StartCombatScreenController::~StartCombatScreenController()
 F::FieldElementList StartCombatScreenController::FieldElements() const
 {
     return {_costOverrideText, _costTitleText,        _costPlate,     _goRect,     _goButton,
-            _goButtonRect,     _goButtonDisabledRect, _goButtonPlate, _backButton, _flyIn};
+            _goButtonRect,     _goButtonDisabledRect, _goButtonPlate, _backButton, m_flyIn};
 }
 
 void StartCombatScreenController::CheckAllStartCombatPrerequisites(const EvtStartCombatCharacterSelect& evt)
@@ -144,7 +144,7 @@ void StartCombatScreenController::CheckAllStartCombatPrerequisites(const EvtStar
     for (std::int32_t slot = 0; slot < CharacterDataHelper::ALLY_COUNT; ++slot)
         if (_characterSlotHelper.GetCurrentSlotData(slot, kPlayerAvatar) != nullptr)
             ++panels;
-    _flyIn->SetContextualData(std::make_shared<const F::TweenElementData::ContextualData>(
+    m_flyIn->SetContextualData(std::make_shared<const F::TweenElementData::ContextualData>(
         F::TweenElementData::ContextualData{{"num_panels", F::TweenContextualValue{panels}}}));
     ReportChecks();
 }
@@ -179,7 +179,7 @@ bool StartCombatScreenController::CheckCharacterUseLimit(const std::string& char
 
 bool StartCombatScreenController::CheckCombatCost()
 {
-    _costItems.clear();
+    m_costItems.clear();
     const auto* source = Singleton<IEncounterManager>::Require().EncounterSource();
     if (source == nullptr || source->SourceTypeCase() == Protos::Common::EncounterSource::SourceTypeOneofCase::Campaign)
     {
@@ -199,7 +199,7 @@ bool StartCombatScreenController::CheckCombatCost()
         if (_costSubController != nullptr)
             _costSubController->SetCost(*box);
         for (const auto& item : box->Items)
-            _costItems.push_back(std::to_string(item.Count) + " " + item.RefViItem);
+            m_costItems.push_back(std::to_string(item.Count) + " " + item.RefViItem);
         const auto* vault = Singleton<State::IVaultManager>::Get(); // none: nothing can be paid
         affordable = vault != nullptr && vault->CanPlayerAffordCost(box);
     }
@@ -310,7 +310,7 @@ void StartCombatScreenController::MakeCombatFree()
 void StartCombatScreenController::ReportChecks() const
 {
     if (auto* road = LoadoutRoad::Observer()) // none outside the app's road
-        road->OnStartCombatChecks({.CostItems = _costItems,
+        road->OnStartCombatChecks({.CostItems = m_costItems,
                                    .AlliesOk = _allyUseLimits,
                                    .HealthOk = _playerHasEnoughHealth,
                                    .GoEnabled = GoEnabled()});

@@ -92,7 +92,7 @@ public:
     [[nodiscard]] UI::Framework::ButtonElement& GoButton() const { return *_goButton; }
     [[nodiscard]] UI::Framework::RectElement& GoButtonDisabledRect() const { return *_goButtonDisabledRect; }
     [[nodiscard]] UI::Framework::ButtonElement& BackButton() const { return *_backButton; }
-    [[nodiscard]] UI::Framework::TweenElement& FlyIn() const { return *_flyIn; }
+    [[nodiscard]] UI::Framework::TweenElement& FlyIn() const { return *m_flyIn; }
 
 private:
     void ReportChecks() const;
@@ -108,10 +108,10 @@ private:
     std::shared_ptr<UI::Framework::RectElement> _goButtonDisabledRect;
     std::shared_ptr<UI::Framework::ImageElement> _goButtonPlate;
     std::shared_ptr<UI::Framework::ButtonElement> _backButton;
-    std::shared_ptr<UI::Framework::TweenElement> _flyIn;
+    std::shared_ptr<UI::Framework::TweenElement> m_flyIn;
     CharacterSlotHelper _characterSlotHelper;
     std::function<void()> _onCharactersSelected;
-    std::vector<std::string> _costItems; // the shown box's items for the road, empty when free
+    std::vector<std::string> m_costItems; // the shown box's items for the road, empty when free
     bool _affordCost = true;
     bool _playerHasEnoughHealth = true;
     bool _allyUseLimits = true;

@@ -7,7 +7,7 @@
 #include "engine/Runtime.h"
 #include "login/tests/FactsAuthService.h"
 #include "platform/tests/RecordingStream.h"
-#include "telemetry/tests/FixedUaIdService.h"
+#include "telemetry/testing/FixedUaIdService.h"
 
 #include <gtest/gtest.h>
 

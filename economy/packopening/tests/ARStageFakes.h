@@ -56,7 +56,7 @@ public:
     [[nodiscard]] GameMeshController* GetGameMeshController() const override { return Controller; }
     void SetPackOpeningSequenceRunner(SequenceRunner& /*runner*/) override {}
     void UnloadPackOpeningSequenceRunner() override {}
-    bool LoadSequence(Avatar::AbstractMeshAssembler* /*hero*/, Avatar::AbstractMeshAssembler* /*stage*/,
+    bool LoadSequence(Avatar::Mesh::IMeshAssembler* /*hero*/, Avatar::Mesh::IMeshAssembler* /*stage*/,
                       Cinematics::Cutscene* /*cutscene*/) override
     {
         return false;

@@ -4,7 +4,7 @@
 #include "plugin/fakegame/FakeStoreSlotHandlers.h"
 
 #include "plugin/fakegame/FakeGameServer.h"
-#include "plugin/fakegame/FakeVault.h"
+#include "plugin/fakegame/FakeWorld.h"
 #include "protocol/gamerpc/StoreRpc.msg.h"
 #include "protocol/inventory/RuvadiInventory.msg.h"
 
@@ -34,7 +34,7 @@ protected:
     {
         auto data = FakeGameData::Load(FakeGameData::DefaultFolder());
         ASSERT_TRUE(data) << data.Error().Message;
-        Vault = std::make_shared<SharedVault>(data->InventoryItems);
+        Vault = std::make_shared<FakeWorld>(data->InventoryItems);
         Handlers = FakeStoreSlotHandlers::Make(*data, Vault, [this] { return Now; });
     }
     MutatingAnswer Refresh() { return Handlers->Handle(FakeStoreSlotHandlers::kUpdateStoreSlots, ""); }
@@ -59,7 +59,7 @@ protected:
     }
 
     std::int64_t Now = kNowMs;
-    std::shared_ptr<SharedVault> Vault;
+    std::shared_ptr<FakeWorld> Vault;
     std::shared_ptr<FakeStoreSlotHandlers> Handlers;
 };
 

@@ -12,7 +12,7 @@
 #include "platform/network/tests/GameRpcFixture.h"
 #include "plugin/fakegame/FakeGameServer.h"
 #include "plugin/fakegame/FakeStoreServer.h"
-#include "plugin/fakegame/FakeVault.h"
+#include "plugin/fakegame/FakeWorld.h"
 #include "protocol/platform/InAppPurchases.msg.h"
 
 #include <gtest/gtest.h>
@@ -175,7 +175,7 @@ TEST_F(StoreService, AFailedRpcFailsTheCatalogueFuture)
 TEST_F(StoreService, APurchaseIsCheckedAndBookedOnThePlayersRecords)
 {
     EXPECT_EQ(Buy("sku_small", "offer_small_1"), PurchaseResult::Success);
-    EXPECT_EQ(Game->Vault()->Held("Gems"), 70);
+    EXPECT_EQ(Game->World()->Held("Gems"), 70);
     EXPECT_EQ(Store->TakeCallLines(), std::vector<std::string>{"fake store: PURCHASE_SKU sku_small -> SUCCESS"});
     const auto info = Fetch();
     EXPECT_EQ(info.Balances, std::vector<IapBalance>{IapBalance("Gems", 70)});
@@ -199,9 +199,9 @@ TEST_P(RefusedPurchase, ChangesNothingAndNamesTheStatus)
     EXPECT_EQ(Buy("sku_small", "offer_small_1"), PurchaseResult::Success);
     EXPECT_EQ(Buy("sku_starter", "offer_starter_1"), PurchaseResult::Success);
     (void)Store->TakeCallLines(); // the two purchases before
-    const auto gems = Game->Vault()->Held("Gems");
+    const auto gems = Game->World()->Held("Gems");
     EXPECT_EQ(Buy(GetParam().Sku, GetParam().Offer), GetParam().Expected);
-    EXPECT_EQ(Game->Vault()->Held("Gems"), gems);
+    EXPECT_EQ(Game->World()->Held("Gems"), gems);
     EXPECT_EQ(Store->TakeCallLines(), std::vector<std::string>{std::string("fake store: PURCHASE_SKU ") +
                                                                GetParam().Sku + " -> " + GetParam().Status});
 }

@@ -5,7 +5,7 @@
 #include "plugin/fakegame/FakeVaultHandlers.h"
 
 #include "plugin/fakegame/FakeGameServer.h"
-#include "plugin/fakegame/FakeVault.h"
+#include "plugin/fakegame/FakeWorld.h"
 #include "protocol/gamerpc/VaultRpc.msg.h"
 #include "protocol/gmt/GameMasterTemplate.msg.h"
 #include "protocol/inventory/RuvadiInventory.msg.h"
@@ -88,7 +88,7 @@ FakeGameData Data()
 class FakeVaultHandlersTest : public testing::Test
 {
 protected:
-    std::shared_ptr<SharedVault> Vault = std::make_shared<SharedVault>(Data().InventoryItems);
+    std::shared_ptr<FakeWorld> Vault = std::make_shared<FakeWorld>(Data().InventoryItems);
     std::shared_ptr<FakeVaultHandlers> Handlers = FakeVaultHandlers::Make(Data(), Vault);
 
     MutatingAnswer Discard(const std::string& id, int quantity)
@@ -171,7 +171,7 @@ TEST_F(FakeVaultHandlersTest, AnExpansionPaysItsCostAndAddsItsSlotsOnce)
 
 TEST_F(FakeVaultHandlersTest, AnExpansionWhoseCostIsNotHeldIsRefused)
 {
-    Vault->Add("Credits", -100);
+    Vault->AddToVault("Credits", -100);
     const auto answer = Expand("Currency");
     EXPECT_EQ(answer.Status, StatusCode::ERR_INSUFFICIENT_ITEMS_FOR_COST_BOX);
     EXPECT_EQ(Vault->Held("Credits"), 20);

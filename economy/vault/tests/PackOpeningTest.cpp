@@ -14,7 +14,7 @@
 #include "economy/packopening/PackOpeningSwappableMeshActor.h"
 #include "engine/tween/Animator.h"
 #include "ui/framework/api/EvtRewardsCollected.h"
-#include "ui/screens/api/tests/QuietPopupManager.h"
+#include "ui/framework/testing/QuietPopupManager.h"
 
 #include <gtest/gtest.h>
 
@@ -240,7 +240,7 @@ TEST_F(SwappableActor, AStageSlotWithoutAModelShowsNothingAndKeepsItsValues)
 
 // ---- the reward action
 
-class CountingRewardPopups final : public UI::Screens::Testing::QuietPopupManager
+class CountingRewardPopups final : public UI::Framework::Testing::QuietPopupManager
 {
 public:
     int RewardSequences = 0;
@@ -262,8 +262,8 @@ protected:
     }
 
     CountingRewardPopups Popups;
-    Core::Singleton<UI::Screens::IPopupManager>::Restore PopupsSwap =
-        Core::Singleton<UI::Screens::IPopupManager>::Temp(Popups);
+    Core::Singleton<UI::Framework::IPopupManager>::Restore PopupsSwap =
+        Core::Singleton<UI::Framework::IPopupManager>::Temp(Popups);
     Engine::GameObject& ActorObject = [this]() -> Engine::GameObject&
     {
         Engine::GameObject& object = Runtime.CreateObject("Hero");

@@ -1,12 +1,12 @@
 #include "login/game/SharedLoginTokenProviderManager.h"
 
-#include "boot/login/tests/LoginFakes.h"
 #include "boot/tests/BootTestServices.h"
+#include "boot/tests/FakeLoginSystem.h"
 #include "core/EvtPlayerLogout.h"
 #include "core/LocalSettings.h"
 #include "core/Singleton.h"
 #include "core/StaticCh.h"
-#include "login/sharedlogin/tests/ScriptedAuthService.h"
+#include "login/tests/ScriptedAuthService.h"
 #include "platform/promises/PromiseUtil.h"
 
 #include <gtest/gtest.h>
@@ -51,8 +51,8 @@ protected:
     }
 
     Boot::Testing::BootTestServices m_services;
-    Corvane::Platform::SharedLogin::Testing::ScriptedAuthService m_service;
-    Boot::Login::Testing::FakeLoginSystem m_login;
+    Corvane::Platform::Auth::Testing::ScriptedAuthService m_service;
+    Boot::Testing::FakeLoginSystem m_login;
     Core::Singleton<Boot::IAuthManager>::Restore m_loginSwap = Core::Singleton<Boot::IAuthManager>::Temp(m_login);
     std::shared_ptr<RecordingProducer> m_producer = std::make_shared<RecordingProducer>();
 };

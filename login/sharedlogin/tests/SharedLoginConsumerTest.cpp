@@ -2,8 +2,8 @@
 #include "login/sharedlogin/SharedLoginConsumerManager.h"
 #include "login/sharedlogin/SharedLoginManagerTemplates.h"
 #include "login/sharedlogin/SharedLoginSettingsTypes.h"
-#include "login/sharedlogin/tests/ScriptedAuthService.h"
 #include "login/sharedlogin/tests/SharedLoginTestParts.h"
+#include "login/tests/ScriptedAuthService.h"
 #include "platform/tests/RecordingStream.h"
 
 #include <gtest/gtest.h>
@@ -19,6 +19,7 @@ namespace
 {
 
 using namespace Testing;
+using Auth::Testing::ScriptedAuthService;
 using Mirrin::AuthEvent;
 using Ruvadi::Boot::SharedLoginResult;
 

@@ -100,6 +100,17 @@ TEST_F(SharedLoginStoreFileTest, SavesOwnerOnlyThroughTheStoreAndRemovesTheOldWi
     EXPECT_TRUE(Warnings().empty());
 }
 
+TEST_F(SharedLoginStoreFileTest, AWideStoreOfAnEarlierVersionIsMadeOwnerOnlyAtTheStart)
+{
+    std::ofstream(m_file) << kGoodStore;
+    fs::permissions(m_file,
+                    fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read | fs::perms::others_read);
+    const FakeSharedLoginManagedApi api(m_file);
+    EXPECT_EQ(ModeOf(m_file), 0600u) << "before any save";
+    EXPECT_EQ(ReadAll(m_file), kGoodStore);
+    EXPECT_TRUE(Warnings().empty());
+}
+
 TEST_F(SharedLoginStoreFileTest, LeavesALinkAtTheOldTemporaryNameAlone)
 {
     std::ofstream(m_folder / "elsewhere") << "not ours";

@@ -7,9 +7,9 @@
 #include "animation/api/CharacterTransformVisibility.h"
 #include "animation/api/IAnimationComponents.h"
 #include "animation/api/ICharacterTransformVisibilityFactory.h"
-#include "avatar/api/AbstractMeshAssembler.h"
 #include "avatar/api/AvatarHelper.h"
 #include "avatar/api/IAvatarManager.h"
+#include "avatar/mesh/IMeshAssembler.h"
 #include "cinematics/api/Cutscene.h"
 #include "core/Singleton.h"
 #include "core/StaticCh.h"
@@ -216,11 +216,11 @@ public:
 };
 
 // A hero template's assembler: a model object under the given parent.
-class HeroAssembler final : public Engine::Component, public Ruvadi::Avatar::AbstractMeshAssembler
+class HeroAssembler final : public Engine::Component, public Ruvadi::Avatar::Mesh::IMeshAssembler
 {
 public:
-    std::shared_ptr<Ruvadi::Avatar::IMeshInstance> CreateInstance(const Ruvadi::Avatar::AbstractMeshData& data,
-                                                                  std::optional<int>) override
+    std::shared_ptr<Ruvadi::Avatar::Mesh::IMeshInstance>
+    CreateInstance(const Ruvadi::Avatar::Mesh::AbstractMeshData& data, std::optional<int>) override
     {
         Engine::GameObject& hero = GetRuntime().CreateObject("hero");
         hero.GetTransform().SetParent(data.Parent);

@@ -169,7 +169,7 @@ TEST_F(MapZoomCameraPictureTest, TheCloseUpShowsTheSpawnInTheMiddle)
     zoom._startPointTag = "ZoomStart";
     zoom._endPointTag = "ZoomEnd";
     zoom._mapCamera = &mapCamera;
-    zoom._cameraPrefab = &prefab;
+    zoom.m_cameraPrefab = &prefab;
     zoom.CameraHelper = std::make_shared<MapCameraStateTags>(
         std::vector{MapCameraState::TouchControlCamera, MapCameraState::SelectedEntityCamera},
         std::vector<std::string>{"TouchControlCamera", "SelectedEntityCamera"}, blends);

@@ -184,11 +184,11 @@ protected:
         m_zoom->_endPointTag = "ZoomEnd";
         m_zoom->_portalLocationTag = "PortalSpot";
         m_zoom->_mapAvatarTag = "MapAvatar";
-        m_zoom->_portalPrefab = m_portal;
+        m_zoom->m_portalPrefab = m_portal;
         m_zoom->_avatarOffset = m_offset;
         m_zoom->_mapCamera = m_mapCamera;
         m_zoom->_tileCamera = m_tileCamera;
-        m_zoom->_cameraPrefab = m_prefab;
+        m_zoom->m_cameraPrefab = m_prefab;
         m_zoom->CameraHelper = m_tags;
         m_runtime.Tick();
         m_zoomObject->SetActive(true);

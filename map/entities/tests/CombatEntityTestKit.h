@@ -3,7 +3,7 @@
 // difficulty meter, and a factory of actors whose models the test hands out when it likes. Test-only.
 
 #include "animation/api/IBasicAnimatedActor.h"
-#include "avatar/api/IMeshInstance.h"
+#include "avatar/mesh/IMeshInstance.h"
 #include "boot/content/CatalogFreeAssetLoader.h"
 #include "boot/content/IAssetList.h"
 #include "boot/content/IAssetLoader.h"
@@ -101,7 +101,7 @@ public:
         m_state = state;
         m_end = endBehavior;
     }
-    [[nodiscard]] Avatar::IMeshInstance* GetMeshInstance() const override
+    [[nodiscard]] Avatar::Mesh::IMeshInstance* GetMeshInstance() const override
     {
         return m_mesh.Model.Get() != nullptr ? &m_mesh : nullptr;
     }
@@ -126,7 +126,7 @@ public:
     ReadyCallback OnReady;
 
 private:
-    class Instance final : public Avatar::IMeshInstance
+    class Instance final : public Avatar::Mesh::IMeshInstance
     {
     public:
         [[nodiscard]] Engine::GameObject* Mesh() const override { return Model.Get(); }

@@ -305,12 +305,12 @@ private:
     public:
         RecordingAction(VisibilityAudio& test, std::string id) : m_test(test), m_id(std::move(id)) {}
         void OnEvent(Engine::Transform* src, Animation::Events::IAnimEventContextList* ctx,
-                     const Engine::FiredAnimationEvent* e, Avatar::AttachPoint defaultAttach) const override
+                     const Engine::FiredAnimationEvent* e, Avatar::Mesh::AttachPoint defaultAttach) const override
         {
             EXPECT_EQ(src, &m_test.Entity->GetTransform());
             EXPECT_EQ(ctx, nullptr);
             EXPECT_EQ(e, nullptr);
-            EXPECT_EQ(defaultAttach, Avatar::AttachPoint::None);
+            EXPECT_EQ(defaultAttach, Avatar::Mesh::AttachPoint::None);
             m_test.Played.push_back(m_id);
         }
 

@@ -6,6 +6,7 @@
 
 #include "avatar/mesh/AttachPointProvider.h"
 #include "core/StaticCh.h"
+#include "core/tests/LogCapture.h"
 #include "engine/Component.h"
 #include "engine/Material.h"
 #include "engine/ObjectTemplate.h"
@@ -76,9 +77,9 @@ public:
 class HeadOnly final : public Avatar::Mesh::AttachPointProvider
 {
 public:
-    [[nodiscard]] Engine::Transform* QueryTransformComponent(Avatar::AttachPoint attachPoint) override
+    [[nodiscard]] Engine::Transform* QueryTransformComponent(Avatar::Mesh::AttachPoint attachPoint) override
     {
-        return attachPoint == Avatar::AttachPoint::VFX_Head ? Head : nullptr;
+        return attachPoint == Avatar::Mesh::AttachPoint::VFX_Head ? Head : nullptr;
     }
     Engine::Transform* Head = nullptr;
 };
@@ -294,6 +295,63 @@ TEST_F(QuestGivers, AReloadMovesTheMarkItMadeInsteadOfMakingASecond)
         marks += child->Owner().Name() == "ExclamationPoint" ? 1 : 0;
     EXPECT_EQ(marks, 1);
 }
+
+// --- The turn toward the player
+
+enum class AfterTheTurn
+{
+    PlayerMovesAgain,
+    GiverGoes,
+};
+
+struct TurnCase
+{
+    const char* Name;
+    bool TurnEnds; // the giver faces the player before what comes next
+    AfterTheTurn Then;
+};
+
+class QuestGiverTurn : public QuestGivers, public testing::WithParamInterface<TurnCase>
+{
+};
+
+TEST_P(QuestGiverTurn, StopsATurnStillPlayingAndForgetsAnEndedOneWithoutAWarning)
+{
+    auto* giver = Visible(Giver());
+    ASSERT_NE(giver, nullptr);
+    Frames(1);
+    ModelsStand(1.8f);
+    Frames(3);
+    ASSERT_EQ(giver->CurVisualLoadState(), VisualLoadState::Loaded);
+    Core::Testing::LogCapture log;
+    // The giver stands 30 m east of the origin facing north: a quarter turn, half of the one-second half turn.
+    giver->OnPlayerPositionUpdated({50.0f, 0.0f, 0.0f});
+    const Engine::TweenHandle turn = giver->FacingTween();
+    ASSERT_TRUE(turn.IsActive());
+    if (GetParam().TurnEnds)
+        Frames(60);
+    ASSERT_EQ(turn.IsActive(), !GetParam().TurnEnds);
+    if (GetParam().Then == AfterTheTurn::PlayerMovesAgain)
+    {
+        giver->OnPlayerPositionUpdated({-50.0f, 0.0f, 0.0f});
+        EXPECT_TRUE(giver->FacingTween().IsActive());
+        EXPECT_NE(giver->FacingTween(), turn);
+    }
+    else
+    {
+        World.Runtime().Destroy(giver->Owner());
+        Frames(1);
+    }
+    EXPECT_FALSE(turn.IsActive());
+    EXPECT_TRUE(log.Containing("stale handle").empty()) << log.Containing("stale handle").front();
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, QuestGiverTurn,
+                         testing::Values(TurnCase{"EndedThenThePlayerMoves", true, AfterTheTurn::PlayerMovesAgain},
+                                         TurnCase{"PlayingThenThePlayerMoves", false, AfterTheTurn::PlayerMovesAgain},
+                                         TurnCase{"EndedThenTheGiverGoes", true, AfterTheTurn::GiverGoes},
+                                         TurnCase{"PlayingThenTheGiverGoes", false, AfterTheTurn::GiverGoes}),
+                         [](const auto& info) { return std::string(info.param.Name); });
 
 TEST_F(QuestGivers, AModelThatNeverComesShowsTheEntityWithoutIt)
 {

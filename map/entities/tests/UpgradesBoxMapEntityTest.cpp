@@ -3,7 +3,7 @@
 
 #include "map/entities/UpgradesBoxMapEntity.h"
 
-#include "avatar/api/AbstractMeshAssembler.h"
+#include "avatar/mesh/IMeshAssembler.h"
 #include "engine/DataAsset.h"
 #include "engine/ObjectTemplate.h"
 #include "map/entities/EntityVisualThresholdAssetMap.h"
@@ -21,7 +21,7 @@ namespace
 
 using namespace Testing;
 
-class PlacedMesh final : public Avatar::IMeshInstance
+class PlacedMesh final : public Avatar::Mesh::IMeshInstance
 {
 public:
     explicit PlacedMesh(Engine::GameObject& mesh) : m_mesh(&mesh) {}
@@ -32,12 +32,12 @@ private:
 };
 
 // An assembler that puts its instances 5 m east of what it is asked for; the local-space form places them anew.
-class BoxAssembler final : public Engine::DataAsset, public Avatar::AbstractMeshAssembler
+class BoxAssembler final : public Engine::DataAsset, public Avatar::Mesh::IMeshAssembler
 {
 public:
     explicit BoxAssembler(Engine::Runtime& runtime) : Engine::DataAsset("box_assembler"), m_runtime(runtime) {}
-    [[nodiscard]] std::shared_ptr<Avatar::IMeshInstance> CreateInstance(const Avatar::AbstractMeshData& data,
-                                                                        std::optional<int>) override
+    [[nodiscard]] std::shared_ptr<Avatar::Mesh::IMeshInstance>
+    CreateInstance(const Avatar::Mesh::AbstractMeshData& data, std::optional<int>) override
     {
         auto& made = m_runtime.CreateObject("assembled box");
         made.GetTransform().SetParent(data.Parent);

@@ -144,14 +144,14 @@ const Core::LogGroup& RunEncounter::Log()
 
 std::unique_ptr<Cinematics::AbstractActionInstance> RunEncounter::InstantiateAction() const
 {
-    return std::make_unique<RunInstance>(*this, TransitionOf(*this), GetRuntime(), _loadTimeoutSeconds);
+    return std::make_unique<RunInstance>(*this, TransitionOf(*this), GetRuntime(), m_loadTimeoutSeconds);
 }
 
 std::shared_ptr<Engine::Component> RunEncounter::Clone() const
 {
     auto copy = std::make_shared<RunEncounter>();
     copy->CopyAuthoredFrom(*this);
-    copy->_loadTimeoutSeconds = _loadTimeoutSeconds;
+    copy->m_loadTimeoutSeconds = m_loadTimeoutSeconds;
     return copy;
 }
 

@@ -53,15 +53,15 @@ public:
     [[nodiscard]] static const Core::LogGroup& Log();
 
     // Seconds of real time from the action's first running frame until it gives the encounter up.
-    void SetLoadTimeoutSeconds(double seconds) { _loadTimeoutSeconds = seconds; }
-    [[nodiscard]] double LoadTimeoutSeconds() const { return _loadTimeoutSeconds; }
+    void SetLoadTimeoutSeconds(double seconds) { m_loadTimeoutSeconds = seconds; }
+    [[nodiscard]] double LoadTimeoutSeconds() const { return m_loadTimeoutSeconds; }
 
     [[nodiscard]] std::unique_ptr<Cinematics::AbstractActionInstance> InstantiateAction() const override;
     [[nodiscard]] std::string ActionName() const override { return "RunEncounter"; }
     [[nodiscard]] std::shared_ptr<Engine::Component> Clone() const override;
 
 private:
-    double _loadTimeoutSeconds = kDefaultLoadTimeoutSeconds;
+    double m_loadTimeoutSeconds = kDefaultLoadTimeoutSeconds;
     static inline IRunEncounterRoadObserver* s_roadObserver = nullptr;
 };
 

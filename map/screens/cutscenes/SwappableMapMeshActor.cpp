@@ -115,13 +115,13 @@ void SwappableMapMeshActor::Instance::Set(Cinematics::Attribute attribute, float
         _time = value;
         break;
     case Attribute::PreviousAnimationTime:
-        _previousTime = value;
+        m_previousTime = value;
         break;
     case Attribute::AnimationWeight:
         _weight = value;
         break;
     case Attribute::RootMotion:
-        _rootMotion = value > 0.5f;
+        m_rootMotion = value > 0.5f;
         break;
     default:
         break;
@@ -151,7 +151,7 @@ void SwappableMapMeshActor::Instance::Set(Cinematics::Attribute attribute, const
     if (attribute == Cinematics::Attribute::Animation)
         _clip = value;
     else if (attribute == Cinematics::Attribute::PreviousAnimation)
-        _previousClip = value;
+        m_previousClip = value;
 }
 
 float SwappableMapMeshActor::Instance::GetFloat(Cinematics::Attribute attribute) const
@@ -166,11 +166,11 @@ float SwappableMapMeshActor::Instance::GetFloat(Cinematics::Attribute attribute)
     case Attribute::AnimationTime:
         return _time;
     case Attribute::PreviousAnimationTime:
-        return _previousTime;
+        return m_previousTime;
     case Attribute::AnimationWeight:
         return _weight;
     case Attribute::RootMotion:
-        return _rootMotion ? 1.0f : 0.0f;
+        return m_rootMotion ? 1.0f : 0.0f;
     default:
         return 0.0f;
     }
@@ -191,15 +191,15 @@ std::any SwappableMapMeshActor::Instance::GetObject(Cinematics::Attribute attrib
     if (attribute == Cinematics::Attribute::Animation)
         return _clip;
     if (attribute == Cinematics::Attribute::PreviousAnimation)
-        return _previousClip;
+        return m_previousClip;
     return {};
 }
 
 void SwappableMapMeshActor::Instance::Dispose()
 {
-    if (_disposed)
+    if (m_disposed)
         return;
-    _disposed = true;
+    m_disposed = true;
     // A simulation's copy is its own; a real playback leaves the copy under its root, which the playback clears.
     if (_ctx.IsSimulation())
         if (Engine::GameObject* mesh = _mesh.Get())

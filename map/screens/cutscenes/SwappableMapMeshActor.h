@@ -72,12 +72,12 @@ private:
     float _scale = 1.0f;
     float _visibility = 1.0f;
     float _time = 0.0f;
-    float _previousTime = 0.0f;
+    float m_previousTime = 0.0f;
     float _weight = 1.0f;
-    bool _rootMotion = false;
+    bool m_rootMotion = false;
     std::any _clip;
-    std::any _previousClip;
-    bool _disposed = false;
+    std::any m_previousClip;
+    bool m_disposed = false;
 };
 
 } // namespace Ruvadi::Map::Screens::Cutscenes

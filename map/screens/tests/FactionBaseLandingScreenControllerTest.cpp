@@ -11,6 +11,7 @@
 #include "core/EvtPlayerLogout.h"
 #include "core/StaticCh.h"
 #include "core/tests/LogCapture.h"
+#include "core/tests/RecordingSystems.h"
 #include "engine/tween/Animator.h"
 #include "map/api/EvtCurrentPoiId.h"
 #include "map/api/EvtCurrentPoiObject.h"
@@ -42,8 +43,8 @@
 #include "ui/framework/elements/ImageElement.h"
 #include "ui/framework/elements/RectElement.h"
 #include "ui/framework/elements/TextElement.h"
+#include "ui/framework/testing/QuietPopupManager.h"
 #include "ui/framework/text/TextManager.h"
-#include "ui/screens/api/tests/QuietPopupManager.h"
 
 #include <gmock/gmock.h>
 
@@ -153,7 +154,7 @@ public:
     std::map<std::string, Protos::Inventory::PoiInteractionStatusProto> Records;
 };
 
-class CountingPopups final : public UI::Screens::Testing::QuietPopupManager
+class CountingPopups final : public UI::Framework::Testing::QuietPopupManager
 {
 public:
     void StartRewardSequence(UI::Framework::RewardDisplayType type) override { Started.push_back(type); }
@@ -459,8 +460,8 @@ protected:
     Core::Singleton<Platform::Network::IGameRpc>::Restore RpcSwap =
         Core::Singleton<Platform::Network::IGameRpc>::Temp(Rpc);
     CountingPopups Popups;
-    Core::Singleton<UI::Screens::IPopupManager>::Restore PopupsSwap =
-        Core::Singleton<UI::Screens::IPopupManager>::Temp(Popups);
+    Core::Singleton<UI::Framework::IPopupManager>::Restore PopupsSwap =
+        Core::Singleton<UI::Framework::IPopupManager>::Temp(Popups);
     FightRecorder Encounters;
     Core::Singleton<Combat::Presentation::IEncounterManager>::Restore EncountersSwap =
         Core::Singleton<Combat::Presentation::IEncounterManager>::Temp(Encounters);
@@ -729,6 +730,59 @@ TEST_F(FactionLanding, AMissingLevelTemplateShowsAFullBarAndIsLoggedOnce)
     EXPECT_FLOAT_EQ(Controller->HealthFill().GetData()._fillValue, 1.0F);
     EXPECT_FALSE(Controller->HealthCounterLabel().Visible());
     EXPECT_EQ(log.Containing("max health of the faction, but it is 0").size(), 1U);
+}
+
+struct HealthUpdateCase
+{
+    const char* Name;
+    std::int32_t Health;              // the pushed update's
+    std::uint64_t HealthUpdateTimeMs; // 0: the update carries no health
+    std::int64_t Shown;               // the health shown after it
+};
+
+class HealthUpdate : public FactionLanding, public testing::WithParamInterface<HealthUpdateCase>
+{
+};
+
+TEST_P(HealthUpdate, AnUpdateWithoutHealthKeepsTheLastKnownOne)
+{
+    const auto& c = GetParam();
+    OpenWith(Base("Wardens", "Umbra", 800, kNowMs));
+    Protos::Rpc::SubscribedPoiObjectSASUpdateMessageProto pushed;
+    pushed.Id = "base-50";
+    pushed.PoiObject = Base("Wardens", "Umbra", c.Health, c.HealthUpdateTimeMs);
+    Core::StaticCh<Protos::Rpc::SubscribedPoiObjectSASUpdateMessageProto>::Send(pushed);
+    Frames(2);
+    EXPECT_EQ(Controller->Health(), c.Shown);
+    EXPECT_EQ(Controller->MaxHealth(), 1000);
+    EXPECT_EQ(Road.States.back(), "base-50 " + std::to_string(c.Shown) + "/1000 ready");
+    // The object the screen hands on holds the health it shows.
+    EXPECT_EQ(
+        Core::StaticCh<EvtCurrentPoiObject>::Get().PoiObject->PoiDataPerReality.Find("Prime")->FactionBase().Health,
+        c.Shown);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, HealthUpdate,
+                         testing::Values(HealthUpdateCase{"WithHealth", 600, kNowMs, 600},
+                                         HealthUpdateCase{"WithoutHealth", 0, 0, 800},
+                                         HealthUpdateCase{"WithZeroHealthStamped", 0, kNowMs, 0}),
+                         [](const auto& info) { return std::string(info.param.Name); });
+
+TEST_F(FactionLanding, AStoppingGameLeavesTheLastHealthShown)
+{
+    OpenWith(Base("Wardens", "Umbra", 800, kNowMs));
+    Core::Testing::RecordingSystems systems;
+    const auto systemsSwap = Core::Singleton<Core::ISystemManager>::Temp(systems);
+    systems.Stopping = true;
+    State::Rules::GmtStore emptied; // the templates go with the stopping game
+    const auto emptiedSwap = Core::Singleton<State::IGmtManager>::Temp(emptied);
+    Core::Testing::LogCapture log;
+    Clock.NowMs += 35'000;
+    Frames(3);
+    EXPECT_EQ(Controller->Health(), 800);
+    EXPECT_FALSE(Controller->HealthTickRunning());
+    EXPECT_THAT(Road.States, ElementsAre("base-50 800/1000 ready"));
+    EXPECT_THAT(log.Containing("max health"), IsEmpty());
 }
 
 // --- Supply drop

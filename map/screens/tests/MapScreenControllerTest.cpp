@@ -74,8 +74,8 @@ using Entities::InputState;
 using Entities::MapInputState;
 using MapInteractionStatus = GameConstants::MapInteractionStatus;
 using ThresholdSettings = Protos::Gmt::MapEntityThresholdSettings;
+using UI::Framework::PopupState;
 using UI::Screens::ICommunicationManager;
-using UI::Screens::PopupState;
 
 Engine::AppInfo NoFirstScene()
 {
@@ -87,9 +87,9 @@ Engine::AppInfo NoFirstScene()
 // A frame time the timers add up without rounding (the frame loop allows at most 0.1 s).
 constexpr float kFrame = 0.0625f;
 
-UI::Screens::ToastsConfig Timings(float popupsS, float toastsS)
+UI::Controls::Tweens::ToastsConfig Timings(float popupsS, float toastsS)
 {
-    UI::Screens::ToastsConfig config;
+    UI::Controls::Tweens::ToastsConfig config;
     config.TimeBetweenCheckingPopupsS = popupsS;
     config.TimeBetweenToastsS = toastsS;
     return config;
@@ -234,8 +234,8 @@ protected:
     Core::Singleton<ICommunicationManager>::Restore CommunicationSwap =
         Core::Singleton<ICommunicationManager>::Temp(Communication);
     Testing::RecordingPopups Popups;
-    Core::Singleton<UI::Screens::IPopupManager>::Restore PopupsSwap =
-        Core::Singleton<UI::Screens::IPopupManager>::Temp(Popups);
+    Core::Singleton<UI::Framework::IPopupManager>::Restore PopupsSwap =
+        Core::Singleton<UI::Framework::IPopupManager>::Temp(Popups);
     Testing::QueuedNewsfeed Newsfeed;
     Core::Singleton<Device::INewsfeedManager>::Restore NewsfeedSwap =
         Core::Singleton<Device::INewsfeedManager>::Temp(Newsfeed);

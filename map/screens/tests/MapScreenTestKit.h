@@ -11,9 +11,9 @@
 #include "map/api/IMapManager.h"
 #include "map/screens/IMapScreenRoadObserver.h"
 #include "ui/framework/api/UIScreenData.h"
+#include "ui/framework/testing/QuietPopupManager.h"
 #include "ui/framework/tests/QuietUIManager.h"
 #include "ui/screens/api/ICommunicationManager.h"
-#include "ui/screens/api/tests/QuietPopupManager.h"
 
 #include <deque>
 #include <map>
@@ -125,7 +125,7 @@ public:
     }
 };
 
-class RecordingPopups final : public UI::Screens::Testing::QuietPopupManager
+class RecordingPopups final : public UI::Framework::Testing::QuietPopupManager
 {
 public:
     std::vector<std::shared_ptr<const Plexo::Newsfeed::NewsArticle>> News;

@@ -6,7 +6,7 @@
 #include "plugin/fakegame/FakeAllowanceHandlers.h"
 #include "plugin/fakegame/FakeEconomyHandlers.h"
 #include "plugin/fakegame/FakeGameServer.h"
-#include "plugin/fakegame/FakeVault.h"
+#include "plugin/fakegame/FakeWorld.h"
 #include "plugin/fakegame/tests/FakeGameFixture.h"
 #include "protocol/gamerpc/BeaconRpc.msg.h"
 #include "protocol/gamerpc/BriefcaseRpc.msg.h"
@@ -47,7 +47,7 @@ protected:
         request.BeaconItemId = std::move(id);
         return request;
     }
-    [[nodiscard]] int Held(const std::string& id) const { return Game->Vault()->Held(id); }
+    [[nodiscard]] int Held(const std::string& id) const { return Game->World()->Held(id); }
 };
 
 TEST_F(FakeEconomyTest, OpeningABriefcaseSpendsItAndItsKeysAndGrantsItsBox)
@@ -131,22 +131,6 @@ TEST_F(FakeEconomyTest, AScriptedStatusIsARefusalAndAScriptedFailureNoReply)
     const auto next = Send<Rpc::OpenBriefcaseResponseProto>(Open("Briefcase_Tier_2", 1));
     ASSERT_TRUE(next.has_value());
     EXPECT_EQ(next->Result, StatusCode::SUCCESS) << "a script holds for one call";
-}
-
-TEST(SharedVault, StartsFromTheVaultRecordsAndNeverGoesBelowZero)
-{
-    RuvadiInventoryItemProto credits;
-    credits.MutablePlayerVaultItem().RefViId = "Credits";
-    credits.MutablePlayerVaultItem().Quantity = 5;
-    RuvadiInventoryItemProto profile;
-    profile.MutablePlayerProfile();
-    SharedVault vault({credits.ToByteArray(), profile.ToByteArray(), std::string("\xff\xff", 2)});
-    EXPECT_EQ(vault.Held("Credits"), 5);
-    EXPECT_EQ(vault.Held("Gems"), 0);
-    const auto record = RuvadiInventoryItemProto::ParseFrom(vault.Add("Credits", -9));
-    ASSERT_TRUE(record);
-    EXPECT_EQ(record->PlayerVaultItem().Quantity, 0);
-    EXPECT_EQ(vault.Held("Credits"), 0);
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 
 #include "plugin/fakegame/FakeExperienceQueueHandlers.h"
 #include "plugin/fakegame/FakeGameServer.h"
+#include "plugin/fakegame/FakeWorld.h"
 #include "plugin/fakegame/tests/FakeGameFixture.h"
 #include "protocol/gamerpc/PlayerExperienceQueueRpc.msg.h"
 #include "protocol/inventory/RuvadiInventory.msg.h"
@@ -70,12 +71,12 @@ protected:
 
 TEST_F(FakeExperienceQueueTest, AResolveRecordsTheQueuesEntitlementForThisLoginAndTheNext)
 {
-    EXPECT_TRUE(Entitlements(Game->Data().InventoryItems).empty());
+    EXPECT_TRUE(Entitlements(Game->World()->Records()).empty());
     const auto reply = Resolve("Onboarding");
     ASSERT_TRUE(reply.has_value());
     EXPECT_EQ(reply->ErrorStatus, StatusCode::SUCCESS);
     EXPECT_EQ(Entitlements(LastDeltaRecords()), std::vector<std::string>{"Onboarding=1"});
-    EXPECT_EQ(Entitlements(Game->Data().InventoryItems), std::vector<std::string>{"Onboarding=1"});
+    EXPECT_EQ(Entitlements(Game->World()->Records()), std::vector<std::string>{"Onboarding=1"});
     EXPECT_TRUE(Game->ExperienceQueues().Finished("Onboarding"));
     EXPECT_EQ(Game->TakeCallLines(),
               std::vector<std::string>{"fake game: RESOLVE_PLAYER_EXPERIENCE_QUEUE Onboarding -> SUCCESS"});

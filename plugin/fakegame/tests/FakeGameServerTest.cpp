@@ -162,7 +162,7 @@ TEST_F(FakeGameServerTest, DownloadsEveryFixtureTemplateInPages)
     {
         const auto page = Call<Platform::DownloadGmTemplatesResponseProto>(request);
         ++pages;
-        ASSERT_LE(page.Template.size(), static_cast<std::size_t>(FakeGameServer::kTemplatesPerPage));
+        ASSERT_LE(page.Template.size(), static_cast<std::size_t>(Game->PageSize().MaxTemplates));
         for (const auto& entry : page.Template)
         {
             const auto decoded = Ruvadi::Protos::Gmt::RuvadiGMTProto::ParseFrom(entry.Data);
@@ -181,15 +181,102 @@ TEST_F(FakeGameServerTest, DownloadsEveryFixtureTemplateInPages)
         request.PageOffset = page.PageOffset;
         request.ApplyExperiments = true;
     }
-    // Every fixture template once, in the fixture's order, two to a page.
+    // Every fixture template once, in the fixture's order, in the pages of the default size: more than one, as
+    // the fixture is larger than one page.
     std::vector<std::string> expected;
     for (const auto& fixture : data->Templates)
         expected.push_back(fixture.TemplateId);
     EXPECT_EQ(ids, expected);
-    EXPECT_EQ(pages, static_cast<int>((expected.size() + 1) / 2));
+    EXPECT_EQ(pages, static_cast<int>(FakeGameServer::TemplatePageCount(data->Templates, TemplatePageSize{})));
+    EXPECT_GT(pages, 1);
     EXPECT_EQ(std::vector<std::string>(ids.begin(), ids.begin() + 6),
               (std::vector<std::string>{"EN_starter_pack", "EN_daily_bonus", "SCI_landing", "SCI_map", "SCI_roster",
                                         "CSET_ClientSettings"}));
+}
+
+// Templates whose ids and data together are of these byte sizes (an id of one letter, the rest data).
+std::vector<FakeGameData::Template> TemplatesOfSizes(const std::vector<std::size_t>& sizes)
+{
+    std::vector<FakeGameData::Template> list;
+    for (const auto size : sizes)
+        list.push_back({std::string(1, static_cast<char>('a' + list.size() % 26)), std::string(size - 1, 'x')});
+    return list;
+}
+
+TEST(TemplatePageSize, EndsAPageAtItsCountOrItsBytesWhicheverComesFirst)
+{
+    struct Case
+    {
+        const char* Name;
+        std::vector<std::size_t> Sizes; // bytes of each template
+        std::size_t Offset;
+        TemplatePageSize Size;
+        std::size_t ExpectedEnd;
+    };
+    const Case cases[] = {
+        {"ByCount", {10, 10, 10, 10, 10}, 0, {2, 1000}, 2},
+        {"ByCountFromAnOffset", {10, 10, 10, 10, 10}, 2, {2, 1000}, 4},
+        {"ByBytes", {10, 10, 10, 10, 10}, 0, {100, 25}, 2},
+        {"BytesExactlyFull", {10, 10, 10, 10, 10}, 0, {100, 30}, 3},
+        {"ByBytesFromAnOffset", {10, 10, 30, 10, 10}, 1, {100, 35}, 2},
+        {"CountBeforeBytes", {10, 10, 10, 10, 10}, 0, {3, 25}, 2},
+        {"AllThatIsLeft", {10, 10, 10}, 1, {100, 1000}, 3},
+        {"TooLargeGoesAlone", {10, 500, 10}, 1, {100, 100}, 2},
+        {"TooLargeFirstOfAll", {500, 10, 10}, 0, {100, 100}, 1},
+        {"TooLargeEndsTheOneBefore", {10, 500, 10}, 0, {100, 100}, 1},
+        {"ACountBelowOneIsOne", {10, 10, 10}, 0, {0, 1000}, 1},
+        {"AtTheEnd", {10, 10}, 2, {100, 1000}, 2},
+        {"Empty", {}, 0, {100, 1000}, 0},
+    };
+    for (const auto& row : cases)
+    {
+        SCOPED_TRACE(row.Name);
+        const auto list = TemplatesOfSizes(row.Sizes);
+        EXPECT_EQ(FakeGameServer::TemplatePageEnd(list, row.Offset, row.Size), row.ExpectedEnd);
+    }
+}
+
+TEST(TemplatePageSize, CountsThePagesOfAWholeDownload)
+{
+    struct Case
+    {
+        const char* Name;
+        std::vector<std::size_t> Sizes;
+        TemplatePageSize Size;
+        std::size_t ExpectedPages;
+    };
+    const Case cases[] = {
+        {"OnePage", {10, 10, 10}, {100, 1000}, 1},       {"ByCount", {10, 10, 10, 10, 10}, {2, 1000}, 3},
+        {"ByBytes", {10, 10, 10, 10, 10}, {100, 20}, 3}, {"EachTooLargeAlone", {500, 500, 500}, {100, 100}, 3},
+        {"EmptyIsOneCompletePage", {}, {100, 1000}, 1},
+    };
+    for (const auto& row : cases)
+    {
+        SCOPED_TRACE(row.Name);
+        EXPECT_EQ(FakeGameServer::TemplatePageCount(TemplatesOfSizes(row.Sizes), row.Size), row.ExpectedPages);
+    }
+}
+
+TEST_F(FakeGameServerTest, PagesTheDownloadByThePageSizeItIsGiven)
+{
+    using Result = Platform::DownloadGmTemplatesResponseProto::Types::Result;
+    const auto data = FakeGameData::Load(FakeGameData::DefaultFolder());
+    ASSERT_TRUE(data);
+    ASSERT_GT(data->Templates.size(), 7u);
+    Game->SetTemplatePageSize({7, 1024 * 1024});
+    Platform::DownloadGmTemplatesRequestProto request;
+    const auto first = Call<Platform::DownloadGmTemplatesResponseProto>(request);
+    EXPECT_EQ(first.Result, Result::MORE_RESULTS);
+    EXPECT_EQ(first.Template.size(), 7u);
+    EXPECT_EQ(first.PageOffset, 7);
+
+    // The rest in one page of a size that holds them all.
+    Game->SetTemplatePageSize({100000, 64 * 1024 * 1024});
+    request.BatchId = static_cast<std::int64_t>(first.BatchId);
+    request.PageOffset = first.PageOffset;
+    const auto rest = Call<Platform::DownloadGmTemplatesResponseProto>(request);
+    EXPECT_EQ(rest.Result, Result::COMPLETE);
+    EXPECT_EQ(rest.Template.size(), data->Templates.size() - 7);
 }
 
 TEST_F(FakeGameServerTest, RefusesATemplatePageOfAnotherBatch)

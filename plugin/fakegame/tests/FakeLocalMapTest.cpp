@@ -4,6 +4,7 @@
 #include "plugin/fakegame/FakeGameServer.h"
 #include "plugin/fakegame/FakeLocalMapHandlers.h"
 #include "plugin/fakegame/FakeMapWorld.h"
+#include "plugin/fakegame/FakeWorld.h"
 #include "plugin/fakegame/tests/FakeGameFixture.h"
 #include "protocol/gamerpc/MapRpc.msg.h"
 #include "protocol/gmt/GameMasterTemplate.msg.h"
@@ -93,6 +94,21 @@ TEST_F(FakeLocalMapTest, PollAnswersTheThreeRecordsInItsDelta)
     EXPECT_EQ(upgrades.UpgradesSpawnMetadata().Expiry, static_cast<std::uint64_t>(kStartMillis + 60'000));
     EXPECT_EQ(upgrades.UpgradesSpawnMetadata().ClaimedAt, 0u);
     EXPECT_EQ(Game->LocalMap().Answered(), 1);
+}
+
+TEST_F(FakeLocalMapTest, ThePollsRecordsGoOutButStayOutOfThePlayersWorld)
+{
+    // A client that holds nothing yet gets the whole inventory: the player's records, then the poll's.
+    InventoryTime = 0;
+    ASSERT_TRUE(Poll().has_value());
+    EXPECT_EQ(LastRecords().size(), 3u);
+    const auto& world = *Game->World();
+    EXPECT_EQ(Deltas.back().InventoryItem.size(), world.Records().size() + 3);
+    // A later session's whole inventory shows no entity of where the device was.
+    EXPECT_TRUE(world.All(FakeWorld::Kind::LocalMapEntity).empty());
+    InventoryTime = 1000;
+    ASSERT_TRUE(Poll().has_value());
+    EXPECT_EQ(Deltas.back().InventoryItem.size(), 3u) << "against a time, the delta is the poll's records alone";
 }
 
 TEST_F(FakeLocalMapTest, ScriptedStatusAnswersOnceWithoutRecords)

@@ -353,5 +353,117 @@ TEST(FakeMapWorld, AWalkWithAnIntervalStepsOnlyThatOftenWhileTheFixIsPushedEvery
     EXPECT_TRUE(world.WalkDone());
 }
 
+// Metres from the starting fix to where the world's fix is now.
+double Walked(const FakeMapWorld& world)
+{
+    return FakeMapWorld::DistanceM(FakeMapWorld::kStartLatitudeDeg, FakeMapWorld::kStartLongitudeDeg,
+                                   world.LatitudeDeg(), world.LongitudeDeg());
+}
+
+TEST(FakeMapWorld, AWalkToAPointGoesAtItsSpeedAndEndsOnThePoint)
+{
+    struct Case
+    {
+        const char* Name;
+        double DistanceM;
+        double BearingDeg;
+        double FrameSeconds;
+    };
+    for (const Case& row : {Case{"EastEachFrame", 100, 90, 1.0 / 30}, Case{"SouthWestLongFrames", 300, 225, 0.25},
+                            Case{"NorthOneFrame", 1, 0, 1.0}})
+    {
+        SCOPED_TRACE(row.Name);
+        FakeMapWorld world(Mirrin::Native::KestroFakeControl{});
+        const auto target = FakeMapWorld::Offset(FakeMapWorld::kStartLatitudeDeg, FakeMapWorld::kStartLongitudeDeg,
+                                                 row.DistanceM, row.BearingDeg);
+        ASSERT_TRUE(world.StartWalkTo(target.LatitudeDeg, target.LongitudeDeg, 1.4));
+        EXPECT_FALSE(world.WalkDone());
+        double now = 100;
+        world.Step(now);
+        EXPECT_DOUBLE_EQ(Walked(world), 0.0) << "the walk's clock starts with its first frame";
+        // Each frame after it goes 1.4 m a second of the fix's time, straight towards the point.
+        int frames = 0;
+        while (!world.WalkDone() && frames < 100000)
+        {
+            const double before = Walked(world);
+            world.Step(now += row.FrameSeconds);
+            ++frames;
+            if (!world.WalkDone())
+            {
+                EXPECT_NEAR(Walked(world) - before, 1.4 * row.FrameSeconds, 1e-6) << "frame " << frames;
+                EXPECT_NEAR(FakeMapWorld::BearingDeg(FakeMapWorld::kStartLatitudeDeg, FakeMapWorld::kStartLongitudeDeg,
+                                                     world.LatitudeDeg(), world.LongitudeDeg()),
+                            row.BearingDeg, 0.01);
+            }
+        }
+        EXPECT_TRUE(world.WalkDone());
+        EXPECT_EQ(frames, static_cast<int>(std::ceil(row.DistanceM / (1.4 * row.FrameSeconds) - 1e-9)));
+        EXPECT_DOUBLE_EQ(world.LatitudeDeg(), target.LatitudeDeg);
+        EXPECT_DOUBLE_EQ(world.LongitudeDeg(), target.LongitudeDeg);
+        world.Step(now += row.FrameSeconds);
+        EXPECT_DOUBLE_EQ(world.LatitudeDeg(), target.LatitudeDeg) << "an ended walk stays where it ended";
+    }
+}
+
+TEST(FakeMapWorld, AWalkToAPointWithAnIntervalStepsOnlyThatOftenAtItsSpeed)
+{
+    FakeMapWorld world(Mirrin::Native::KestroFakeControl{});
+    const auto target = FakeMapWorld::Offset(FakeMapWorld::kStartLatitudeDeg, FakeMapWorld::kStartLongitudeDeg, 5, 90);
+    ASSERT_TRUE(world.StartWalkTo(target.LatitudeDeg, target.LongitudeDeg, 1.4, 1.0));
+    world.Step(10.0);
+    world.Step(10.5);
+    world.Step(10.9);
+    EXPECT_DOUBLE_EQ(Walked(world), 0.0) << "no step before the interval has passed";
+    world.Step(11.0);
+    EXPECT_NEAR(Walked(world), 1.4, 1e-6);
+    world.Step(12.5);
+    EXPECT_NEAR(Walked(world), 1.4 + 1.4 * 1.5, 1e-6) << "a late report walks the time since the last";
+    world.Step(13.5);
+    EXPECT_FALSE(world.WalkDone());
+    world.Step(14.5);
+    EXPECT_TRUE(world.WalkDone());
+    EXPECT_DOUBLE_EQ(world.LongitudeDeg(), target.LongitudeDeg);
+}
+
+TEST(FakeMapWorld, AWalkToAPointRefusesAPointOffTheGlobeOrASpeedThatIsNotAbove0)
+{
+    constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
+    constexpr double kInfinity = std::numeric_limits<double>::infinity();
+    struct Case
+    {
+        const char* Name;
+        double LatitudeDeg;
+        double LongitudeDeg;
+        double MetresPerSecond;
+    };
+    for (const Case& row :
+         {Case{"LatitudeBeyondThePole", 90.5, 0, 1.4}, Case{"LongitudeBeyond180", 51.5, -180.5, 1.4},
+          Case{"LatitudeNaN", kNaN, 0, 1.4}, Case{"LongitudeNaN", 51.5, kNaN, 1.4}, Case{"NoSpeed", 51.5, 0, 0},
+          Case{"Backwards", 51.5, 0, -1.4}, Case{"SpeedNaN", 51.5, 0, kNaN}, Case{"EndlessSpeed", 51.5, 0, kInfinity}})
+    {
+        SCOPED_TRACE(row.Name);
+        FakeMapWorld world(Mirrin::Native::KestroFakeControl{});
+        world.StartWalk(100, 10); // a walk under way is replaced by nothing
+        EXPECT_FALSE(world.StartWalkTo(row.LatitudeDeg, row.LongitudeDeg, row.MetresPerSecond));
+        EXPECT_TRUE(world.WalkDone());
+        world.Step(1);
+        world.Step(2);
+        EXPECT_DOUBLE_EQ(Walked(world), 0.0);
+    }
+}
+
+TEST(FakeMapWorld, AWalkNorthReplacesAWalkToAPoint)
+{
+    FakeMapWorld world(Mirrin::Native::KestroFakeControl{});
+    const auto east = FakeMapWorld::Offset(FakeMapWorld::kStartLatitudeDeg, FakeMapWorld::kStartLongitudeDeg, 50, 90);
+    ASSERT_TRUE(world.StartWalkTo(east.LatitudeDeg, east.LongitudeDeg, 1.4));
+    world.StartWalk(20, 10);
+    world.Step(1);
+    world.Step(2);
+    EXPECT_TRUE(world.WalkDone());
+    EXPECT_DOUBLE_EQ(world.LongitudeDeg(), FakeMapWorld::kStartLongitudeDeg) << "north only";
+    EXPECT_NEAR(Walked(world), 20.0, 1e-6);
+}
+
 } // namespace
 } // namespace Ruvadi::Plugin::FakeGame

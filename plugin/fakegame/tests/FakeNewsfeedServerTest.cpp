@@ -3,6 +3,7 @@
 
 #include "plugin/fakegame/FakeNewsfeedServer.h"
 
+#include "core/tests/LogCapture.h"
 #include "engine/FileStore.h"
 #include "engine/ManualClock.h"
 #include "engine/tests/ScratchFolder.h"
@@ -209,6 +210,23 @@ TEST_F(FakeNewsfeedTest, DamagedLinesOfTheKeptFileAreDroppedAndTheRestKept)
     EXPECT_EQ(server.ReadMarks("acct-a"), std::set<std::string>{"news-0001-welcome"});
     EXPECT_TRUE(server.ReadMarks("acct-b").empty());
     EXPECT_TRUE(server.ReadMarks("").empty());
+}
+
+TEST_F(FakeNewsfeedTest, ALastLineCutShortIsDroppedAndSaid)
+{
+    Engine::Testing::ScratchFolder scratch("fake-newsfeed-");
+    const auto file = scratch.Path() / FakeNewsfeedServer::kReadMarksFileName;
+    Core::Testing::LogCapture log;
+    for (const std::string& cut :
+         {std::string("acct-a\tnews-0001-welcome\nacct-a\tnews-00"), std::string("acct-a\tne")})
+    {
+        ASSERT_TRUE(Engine::FileStore::Write(file, cut).Ok());
+        FakeNewsfeedServer server({}, Fixture, nullptr);
+        server.KeepReadMarks(file);
+        EXPECT_FALSE(server.ReadMarks("acct-a").contains("news-00")) << cut;
+        EXPECT_FALSE(server.ReadMarks("acct-a").contains("ne")) << cut;
+    }
+    EXPECT_EQ(log.Containing("1 damaged lines of").size(), 2U);
 }
 
 TEST_F(FakeNewsfeedTest, AScriptedAuthenticationErrorFailsOneFetchWithoutReply)

@@ -5,7 +5,7 @@
 // failure; each call's line.
 
 #include "plugin/fakegame/FakeRiftRescueHandlers.h"
-#include "plugin/fakegame/FakeVault.h"
+#include "plugin/fakegame/FakeWorld.h"
 #include "plugin/fakegame/tests/FakeGameFixture.h"
 #include "protocol/gamerpc/RiftRescueRpc.msg.h"
 
@@ -49,9 +49,9 @@ protected:
 TEST_F(FakeRiftRescueTest, TheSpreadShotCostsOneChargeAndTheBuiltInShotNothing)
 {
     EXPECT_EQ(Shoot("Spread")->ErrorStatus, StatusCode::SUCCESS);
-    EXPECT_EQ(Game->Vault()->Held("Charge"), 1);
+    EXPECT_EQ(Game->World()->Held("Charge"), 1);
     EXPECT_EQ(Shoot("RRSC_Spread")->ErrorStatus, StatusCode::SUCCESS) << "the template id names the same shot";
-    EXPECT_EQ(Game->Vault()->Held("Charge"), 0);
+    EXPECT_EQ(Game->World()->Held("Charge"), 0);
     EXPECT_EQ(Shoot("Spread")->ErrorStatus, StatusCode::ERR_COULD_NOT_CONSUME_ITEMS_IN_COST_BOX);
     EXPECT_EQ(Shoot("RRSC_default_shot")->ErrorStatus, StatusCode::SUCCESS);
     EXPECT_EQ(Shoot("Unknown")->ErrorStatus, StatusCode::ERR);
@@ -76,13 +76,13 @@ class FakeRiftRescueResolves : public FakeRiftRescueTest, public testing::WithPa
 
 TEST_P(FakeRiftRescueResolves, AnswersTheLevelOfTheStars)
 {
-    const auto credits = Game->Vault()->Held("Credits");
+    const auto credits = Game->World()->Held("Credits");
     const auto resolved = Resolve(GetParam().Stars);
     ASSERT_TRUE(resolved);
     EXPECT_EQ(resolved->ErrorStatus, StatusCode::SUCCESS);
     EXPECT_EQ(resolved->SuccessLevel, GetParam().Level);
     ASSERT_EQ(resolved->Rewards.size(), GetParam().RewardBoxes);
-    EXPECT_EQ(Game->Vault()->Held("Credits"), credits + (GetParam().RewardBoxes > 0 ? 15 : 0));
+    EXPECT_EQ(Game->World()->Held("Credits"), credits + (GetParam().RewardBoxes > 0 ? 15 : 0));
     EXPECT_THAT(Game->TakeCallLines(), ElementsAre("fake game: RESOLVE_RIFTRESCUE RescueWardens -> SUCCESS"));
 }
 

@@ -138,6 +138,22 @@ TEST_F(FakeStrideLinkServerTest, ADamagedSettingsFileIsSetAsideAndTheSettingsSta
     EXPECT_TRUE(std::filesystem::exists(file));
 }
 
+// Damage that still reads as lines of the form: an account whose bytes were flipped, and a file emptied (the
+// server never writes one without an account).
+TEST_F(FakeStrideLinkServerTest, AFileThatLostOrChangedBytesIsDamageNotAnotherAccount)
+{
+    for (const std::string& damaged : {std::string("fake-\x9e\x9c\x9c\x90unt-1\t1100\n"), std::string()})
+    {
+        const ScratchFolder folder("fake-stridelink-");
+        const auto file = folder.Path() / FakeStrideLinkServer::kSettingsFileName;
+        WriteFile(file, damaged);
+        FakeStrideLinkServer server({}, nullptr);
+        server.KeepSettings(file);
+        EXPECT_FALSE(std::filesystem::exists(file)) << "set aside: " << damaged;
+        EXPECT_EQ(folder.Names().size(), 1U);
+    }
+}
+
 TEST_F(FakeStrideLinkServerTest, ScriptedAnswersComeFirstThenTheNormalOnes)
 {
     using Scripted = FakeStrideLinkServer::Scripted;

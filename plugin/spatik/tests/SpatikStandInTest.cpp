@@ -4,7 +4,7 @@
 // the withdrawal that wakes a waiting claim, and null arguments reported as failures.
 
 #include "Upload_generated.h"
-#include "arupload/api/ChaffwindNative.h"
+#include "platform/native/ChaffwindNative.h"
 #include "plugin/fakegame/web/FakeObjectStore.h"
 #include "plugin/fakegame/web/tests/FakeWebFixture.h"
 #include "plugin/spatik/SpatikControl.h"

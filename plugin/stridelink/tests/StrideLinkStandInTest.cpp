@@ -9,13 +9,16 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <atomic>
 #include <cstdint>
 #include <dlfcn.h>
 #include <filesystem>
 #include <mutex>
 #include <string>
+#include <sys/stat.h>
 #include <thread>
+#include <unistd.h>
 #include <vector>
 
 namespace Corvane::Platform::StrideLink::Native
@@ -23,6 +26,7 @@ namespace Corvane::Platform::StrideLink::Native
 namespace
 {
 
+using Ruvadi::Engine::Testing::ReadAll;
 using Ruvadi::Engine::Testing::ScratchFolder;
 using Ruvadi::Engine::Testing::WriteFile;
 
@@ -182,6 +186,101 @@ TEST_F(StrideLinkStandIn, AConfigurationFileThatIsALinkIsNotFollowed)
     std::filesystem::create_symlink(folder.Path() / "elsewhere", folder.Path() / kStrideLinkConfigurationFile);
     ASSERT_EQ(m_fake.SetDataFolder(folder.Path().c_str()), kApiSuccess);
     EXPECT_EQ(Entry<BGConfiguredServicesFn>("BGConfiguredServices")(), 0U);
+}
+
+// One way the configuration file can be found damaged.
+struct ConfigurationDamage
+{
+    const char* Name;
+    void (*Plant)(const std::filesystem::path& file, const std::filesystem::path& elsewhere);
+    bool NeedsNonRoot; // root reads a file whatever its mode
+};
+
+class StrideLinkStandInDamage : public StrideLinkStandIn, public testing::WithParamInterface<ConfigurationDamage>
+{
+protected:
+    std::string Note() const
+    {
+        std::string note(static_cast<std::size_t>(m_fake.DataFolderNote(nullptr, 0)), '\0');
+        (void)m_fake.DataFolderNote(note.data(), static_cast<std::int32_t>(note.size()) + 1);
+        return note;
+    }
+};
+
+TEST_P(StrideLinkStandInDamage, SetsTheFileAsideSaysSoAndConfiguresAfresh)
+{
+    if (GetParam().NeedsNonRoot && ::geteuid() == 0)
+        GTEST_SKIP() << "root reads a file whatever its mode";
+    const ScratchFolder folder("stridelink-");
+    const auto file = folder.Path() / kStrideLinkConfigurationFile;
+    const auto elsewhere = folder.Path() / "elsewhere";
+    WriteFile(elsewhere, "services=7\n");
+    GetParam().Plant(file, elsewhere);
+    const auto configure = Entry<BGConfigureFn>("BGConfigure");
+    const auto configured = Entry<BGConfiguredServicesFn>("BGConfiguredServices");
+
+    ASSERT_EQ(m_fake.SetDataFolder(folder.Path().c_str()), kApiSuccess);
+    EXPECT_EQ(configured(), 0U);
+    const std::string note = Note();
+    EXPECT_NE(note.find(kStrideLinkConfigurationFile), std::string::npos) << note;
+    EXPECT_NE(note.find("set aside as stridelink-services.conf.damaged-"), std::string::npos) << note;
+    EXPECT_EQ(note.find("services=7"), std::string::npos) << note;
+    const auto names = folder.Names();
+    EXPECT_EQ(std::count_if(names.begin(), names.end(),
+                            [](const std::string& name)
+                            { return name.starts_with("stridelink-services.conf.damaged-"); }),
+              1);
+    EXPECT_FALSE(std::filesystem::exists(std::filesystem::symlink_status(file)));
+
+    // The file is the tracker's own again: the next configuration is kept and read back.
+    EXPECT_EQ(configure(3), kApiSuccess);
+    EXPECT_EQ(ReadAll(file), "services=3\n");
+    EXPECT_EQ(ReadAll(elsewhere), "services=7\n");
+    m_fake.Reset();
+    ASSERT_EQ(m_fake.SetDataFolder(folder.Path().c_str()), kApiSuccess);
+    EXPECT_EQ(configured(), 3U);
+    EXPECT_EQ(Note(), "");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, StrideLinkStandInDamage,
+    testing::Values(
+        ConfigurationDamage{"Cut", [](const auto& file, const auto&) { WriteFile(file, "servi"); }, false},
+        ConfigurationDamage{"Flipped", [](const auto& file, const auto&) { WriteFile(file, "serv\x9a\x96\xc2=3\n"); },
+                            false},
+        ConfigurationDamage{"Empty", [](const auto& file, const auto&) { WriteFile(file, ""); }, false},
+        ConfigurationDamage{"TooLong", [](const auto& file, const auto&) { WriteFile(file, std::string(4096, '7')); },
+                            false},
+        ConfigurationDamage{"Folder", [](const auto& file, const auto&) { std::filesystem::create_directory(file); },
+                            false},
+        ConfigurationDamage{"Fifo", [](const auto& file, const auto&) { ASSERT_EQ(::mkfifo(file.c_str(), 0600), 0); },
+                            false},
+        ConfigurationDamage{
+            "Link", [](const auto& file, const auto& elsewhere) { std::filesystem::create_symlink(elsewhere, file); },
+            false},
+        ConfigurationDamage{"Unreadable",
+                            [](const auto& file, const auto&)
+                            {
+                                WriteFile(file, "services=7\n");
+                                std::filesystem::permissions(file, std::filesystem::perms::none);
+                            },
+                            true}),
+    [](const auto& info) { return std::string(info.param.Name); });
+
+TEST_F(StrideLinkStandIn, AConfigurationThatCannotBeKeptIsNotTaken)
+{
+    const ScratchFolder folder("stridelink-");
+    const auto configure = Entry<BGConfigureFn>("BGConfigure");
+    const auto configured = Entry<BGConfiguredServicesFn>("BGConfiguredServices");
+    ASSERT_EQ(m_fake.SetDataFolder(folder.Path().c_str()), kApiSuccess);
+    ASSERT_EQ(configure(1), kApiSuccess);
+    // A folder put where the file goes makes every write fail: the configuration stays what was kept.
+    std::filesystem::remove(folder.Path() / kStrideLinkConfigurationFile);
+    std::filesystem::create_directory(folder.Path() / kStrideLinkConfigurationFile);
+    EXPECT_EQ(configure(3), kApiInternalError);
+    EXPECT_EQ(configured(), 1U);
+    const auto log = Log();
+    EXPECT_NE(std::find(log.begin(), log.end(), "BGConfigure 3 -> 4"), log.end());
 }
 
 TEST_F(StrideLinkStandIn, AvailabilityAndRequiredPermissionsFollowTheTables)

@@ -16,6 +16,7 @@
 #include "state/rules/TriggerManager.h"
 #include "ui/framework/api/EvtCacheSimpleReward.h"
 #include "ui/framework/api/EvtRewardsCollected.h"
+#include "ui/framework/tests/SceneLoadingUI.h"
 
 #include <gtest/gtest.h>
 
@@ -86,6 +87,13 @@ public:
     {
         Lines.push_back(std::string(kind) + " " + std::string(method) + " -> " + std::string(statusOrMessage) +
                         (failed ? " (failed)" : ""));
+    }
+    void OnMissionRewards(const CampaignReference&, const std::vector<Rpc::RewardBoxResultsProto>& rewards) override
+    {
+        std::string boxes;
+        for (const auto& box : rewards)
+            boxes += " " + box.RefRbRewardBox;
+        Lines.push_back("rewards [" + boxes + " ]");
     }
 };
 
@@ -171,7 +179,7 @@ protected:
     RecordingTriggers m_fired;
     Progression::Testing::DeferredRpc m_rpc;
     Ruvadi::Core::Singleton<Platform::Network::IGameRpc>::Restore m_rpcSwap;
-    Progression::Testing::RecordingUI m_ui;
+    UI::Framework::Testing::SceneLoadingUI m_ui;
     Ruvadi::Core::Singleton<UI::Framework::IUIManager>::Restore m_uiSwap =
         Ruvadi::Core::Singleton<UI::Framework::IUIManager>::Temp(m_ui);
     Progression::Testing::RecordingEncounters m_encounters;
@@ -209,7 +217,8 @@ TEST_F(CampaignMissionFlowTest, ACinematicNodeReportsItselfAfterPlaybackAndTheCu
     EXPECT_TRUE(m_ui.Pushed[0]->IsPlayerExperienceQueue());
     EXPECT_EQ(m_ui.Pushed[0]->ContextualData().count("questtracker"), 1u);
     EXPECT_EQ(Active().CampaignId, "Story");
-    EXPECT_EQ(m_road.Lines, (std::vector<std::string>{"Cinematic RESOLVE_CAMPAIGN_MISSION -> SUCCESS"}));
+    EXPECT_EQ(m_road.Lines,
+              (std::vector<std::string>{"Cinematic RESOLVE_CAMPAIGN_MISSION -> SUCCESS", "rewards [ StoryIntro ]"}));
 
     // The rewards collected on the map end the node's life with its reward-collected trigger.
     Ruvadi::Core::StaticCh<UI::Framework::EvtRewardsCollected>::Send({});
@@ -227,6 +236,7 @@ TEST_F(CampaignMissionFlowTest, ACinematicNodeWithoutRewardsReturnsAndCompletesB
     EXPECT_EQ(m_ui.Pushed.size(), 1u);
     EXPECT_EQ(m_fired.Fired.back(), "cinematic end cine_Intro");
     EXPECT_TRUE(m_cachedRewards.empty());
+    EXPECT_EQ(m_road.Lines, (std::vector<std::string>{"Cinematic RESOLVE_CAMPAIGN_MISSION -> SUCCESS", "rewards [ ]"}));
     Ruvadi::Core::StaticCh<UI::Framework::EvtRewardsCollected>::Send({});
     EXPECT_EQ(m_fired.Fired.back(), "cinematic end cine_Intro");
 }
@@ -255,6 +265,8 @@ TEST_P(FailedCinematicReply, TellsTheCallerReturnsToTheMapAndChangesNoClientStat
     EXPECT_EQ(Active().CampaignId, "");
     EXPECT_EQ(m_capture.Containing(GetParam().Line).size(), 1u);
     EXPECT_EQ(m_fired.Fired.back(), "cinematic end cine_Intro");
+    for (const auto& line : m_road.Lines)
+        EXPECT_NE(line.substr(0, 7), "rewards") << "a refused or lost answer grants nothing";
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -19,10 +19,12 @@
 #include "standin/TableCampaignManager.h"
 #include "state/api/EvtGmtReceived.h"
 #include "state/api/EvtInventoryReceived.h"
+#include "state/api/tests/NamedConditions.h"
 #include "state/rules/GmtStore.h"
 #include "ui/framework/api/EvtPlayerExperienceQueueFinished.h"
 #include "ui/framework/api/EvtPlayerExperienceQueueStarted.h"
 #include "ui/framework/api/EvtPopupsComplete.h"
+#include "ui/framework/tests/SceneLoadingUI.h"
 
 #include <gtest/gtest.h>
 
@@ -171,13 +173,13 @@ protected:
     Testing::EntitlementInventory m_inventory;
     Core::Singleton<State::IInventoryManager>::Restore m_inventorySwap =
         Core::Singleton<State::IInventoryManager>::Temp(m_inventory);
-    Testing::NamedConditions m_conditions;
+    State::Testing::NamedConditions m_conditions;
     Core::Singleton<State::IConditionalManager>::Restore m_conditionsSwap =
         Core::Singleton<State::IConditionalManager>::Temp(m_conditions);
     Testing::DeferredRpc m_rpc;
     Core::Singleton<Platform::Network::IGameRpc>::Restore m_rpcSwap =
         Core::Singleton<Platform::Network::IGameRpc>::Temp(m_rpc);
-    Testing::RecordingUI m_ui;
+    UI::Framework::Testing::SceneLoadingUI m_ui;
     Core::Singleton<UI::Framework::IUIManager>::Restore m_uiSwap =
         Core::Singleton<UI::Framework::IUIManager>::Temp(m_ui);
     Testing::RecordingTutorials m_tutorials;

@@ -12,9 +12,9 @@
 #include "protocol/inventory/RuvadiInventory.msg.h"
 #include "state/api/IClockManager.h"
 #include "state/tests/RulesWorld.h"
+#include "ui/framework/testing/QuietPopupManager.h"
 #include "ui/framework/tests/ControlTestKit.h"
 #include "ui/framework/tests/ReadableFrameLoop.h"
-#include "ui/screens/api/tests/QuietPopupManager.h"
 
 #include <cstdint>
 #include <list>
@@ -94,7 +94,7 @@ public:
     }
 };
 
-class CountingPopups final : public UI::Screens::Testing::QuietPopupManager
+class CountingPopups final : public UI::Framework::Testing::QuietPopupManager
 {
 public:
     int RewardSequences = 0;
@@ -280,7 +280,7 @@ private:
         Core::Singleton<Core::IUpdateManager>::Restore Loop;
         Core::Singleton<State::IClockManager>::Restore Clock;
         Core::Singleton<Core::ITimerTriggerManager>::Restore Triggers;
-        Core::Singleton<UI::Screens::IPopupManager>::Restore Popups;
+        Core::Singleton<UI::Framework::IPopupManager>::Restore Popups;
         Core::Singleton<UI::Framework::IUIManager>::Restore Ui;
         Core::Singleton<UI::Framework::IElementRegistry>::Restore Registry;
     };
@@ -288,7 +288,7 @@ private:
                   .Loop = Core::Singleton<Core::IUpdateManager>::Temp(Loop),
                   .Clock = Core::Singleton<State::IClockManager>::Temp(Clock),
                   .Triggers = Core::Singleton<Core::ITimerTriggerManager>::Temp(Triggers),
-                  .Popups = Core::Singleton<UI::Screens::IPopupManager>::Temp(Popups),
+                  .Popups = Core::Singleton<UI::Framework::IPopupManager>::Temp(Popups),
                   .Ui = Core::Singleton<UI::Framework::IUIManager>::Temp(Ui),
                   .Registry = Core::Singleton<UI::Framework::IElementRegistry>::Temp(Ui)};
 };

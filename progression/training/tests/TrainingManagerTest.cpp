@@ -5,6 +5,7 @@
 #include "core/Singleton.h"
 #include "progression/tests/ProgressionTestKit.h"
 #include "protocol/gamerpc/TrainingRpc.msg.h"
+#include "state/api/tests/NamedConditions.h"
 #include "state/tests/ManagerTestKit.h"
 
 #include <gtest/gtest.h>
@@ -46,7 +47,7 @@ class TrainingManagerTest : public testing::TestWithParam<Lookup>
 {
 protected:
     State::Testing::ManagerStage Stage;
-    std::shared_ptr<Testing::NamedConditions> Conditions = std::make_shared<Testing::NamedConditions>();
+    std::shared_ptr<State::Testing::NamedConditions> Conditions = std::make_shared<State::Testing::NamedConditions>();
     Core::Singleton<State::IConditionalManager>::Restore ConditionsSwap =
         Core::Singleton<State::IConditionalManager>::Temp(Conditions);
     TrainingManager Training{GetParam()};

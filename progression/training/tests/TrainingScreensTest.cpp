@@ -14,6 +14,7 @@
 #include "progression/training/TrainingNodeSubController.h"
 #include "progression/training/TrainingNodeTierSubController.h"
 #include "state/VaultManager.h"
+#include "state/api/tests/NamedConditions.h"
 #include "state/tests/ManagerTestKit.h"
 #include "ui/framework/elements/ButtonElement.h"
 #include "ui/framework/elements/ImageElement.h"
@@ -140,7 +141,7 @@ protected:
 
     UI::Screens::Testing::ScreenStage Screens;
     State::Testing::ManagerStage Stage;
-    std::shared_ptr<Testing::NamedConditions> Conditions = std::make_shared<Testing::NamedConditions>();
+    std::shared_ptr<State::Testing::NamedConditions> Conditions = std::make_shared<State::Testing::NamedConditions>();
     Core::Singleton<State::IConditionalManager>::Restore ConditionsSwap =
         Core::Singleton<State::IConditionalManager>::Temp(Conditions);
     std::shared_ptr<F::Testing::GenericRoster> Roster = std::make_shared<F::Testing::GenericRoster>();

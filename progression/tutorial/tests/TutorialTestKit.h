@@ -16,6 +16,7 @@
 #include "protocol/gmt/GameMasterTemplate.msg.h"
 #include "state/api/IConditionalManager.h"
 #include "state/api/IGmtManager.h"
+#include "state/api/tests/NamedConditions.h"
 #include "state/rules/GmtStore.h"
 #include "state/rules/IInterruptManager.h"
 #include "state/rules/ITriggerManager.h"
@@ -138,8 +139,7 @@ protected:
     std::shared_ptr<Progression::Testing::DeferredRpc> Rpc = std::make_shared<Progression::Testing::DeferredRpc>();
     Core::Singleton<Platform::Network::IGameRpc>::Restore m_rpcSwap =
         Core::Singleton<Platform::Network::IGameRpc>::Temp(Rpc);
-    std::shared_ptr<Progression::Testing::NamedConditions> Conditions =
-        std::make_shared<Progression::Testing::NamedConditions>();
+    std::shared_ptr<State::Testing::NamedConditions> Conditions = std::make_shared<State::Testing::NamedConditions>();
     Core::Singleton<State::IConditionalManager>::Restore m_conditionsSwap =
         Core::Singleton<State::IConditionalManager>::Temp(Conditions);
     std::shared_ptr<State::Rules::InterruptManager> Interruptions = std::make_shared<State::Rules::InterruptManager>();

@@ -1,7 +1,7 @@
 #include "social/friends/FriendsManager.h"
 
 #include "boot/EnvironmentManager.h"
-#include "boot/login/tests/LoginFakes.h"
+#include "boot/tests/FakeLoginSystem.h"
 #include "core/ISystemManager.h"
 #include "core/Singleton.h"
 #include "core/StaticCh.h"
@@ -236,7 +236,7 @@ protected:
     NamedEnvironment m_environment;
     Core::Singleton<Core::IEnvironment>::Restore m_environmentSwap =
         Core::Singleton<Core::IEnvironment>::Temp(m_environment);
-    Boot::Login::Testing::FakeLoginSystem m_auth;
+    Boot::Testing::FakeLoginSystem m_auth;
     Core::Singleton<Boot::IAuthManager>::Restore m_authSwap = Core::Singleton<Boot::IAuthManager>::Temp(m_auth);
     State::Rules::GmtStore m_gmt;
     Core::Singleton<State::IGmtManager>::Restore m_gmtSwap = Core::Singleton<State::IGmtManager>::Temp(m_gmt);
@@ -391,10 +391,26 @@ TEST_F(GuestLogin, EveryOperationIsRefusedAndSendsNothing)
     {
         const Core::Testing::LogCapture log;
         operation(*m_manager);
-        EXPECT_EQ(log.Containing(FriendsManager::kGuestRefusal).size(), 1u) << name;
+        // The start-up has said it: each later refusal is a Debug line, below the group's level.
+        EXPECT_TRUE(log.Containing(FriendsManager::kGuestRefusal).empty()) << name;
         EXPECT_TRUE(m_calls->empty()) << name;
         EXPECT_TRUE(m_rpc.Requests.empty()) << name;
         EXPECT_TRUE(m_events.Lines.empty()) << name;
+    }
+}
+
+// A guest is refused by design: the refusal is news for the player once a start, never an error.
+TEST_F(GuestLogin, TheFirstRefusalOfEachStartIsOneInfoLine)
+{
+    const std::string line = std::string("I [systems.friends_manager] ") + FriendsManager::kGuestRefusal;
+    for (int start = 1; start <= 2; ++start)
+    {
+        const Core::Testing::LogCapture log;
+        m_manager->CreateInviteCode(); // the add-friend screen asks before the system has started
+        (void)m_manager->Startup(0.0f);
+        m_manager->RefreshFriendsList();
+        EXPECT_EQ(log.Texts(), std::vector<std::string>{line}) << "start " << start;
+        m_manager->Dispose();
     }
 }
 

@@ -58,7 +58,7 @@ public:
     [[nodiscard]] std::optional<std::vector<NewsArticle>> NewsFeed() const override { return Articles; }
 };
 
-class NewsPopups final : public UI::Screens::Testing::QuietPopupManager
+class NewsPopups final : public UI::Framework::Testing::QuietPopupManager
 {
 public:
     std::vector<std::string> Shown;
@@ -131,8 +131,8 @@ protected:
     std::shared_ptr<FixedNewsfeed> News = std::make_shared<FixedNewsfeed>();
     Core::Singleton<Device::INewsfeedManager>::Restore NewsSwap = Core::Singleton<Device::INewsfeedManager>::Temp(News);
     std::shared_ptr<NewsPopups> Popups = std::make_shared<NewsPopups>();
-    Core::Singleton<UI::Screens::IPopupManager>::Restore PopupsSwap =
-        Core::Singleton<UI::Screens::IPopupManager>::Temp(Popups);
+    Core::Singleton<UI::Framework::IPopupManager>::Restore PopupsSwap =
+        Core::Singleton<UI::Framework::IPopupManager>::Temp(Popups);
     std::unique_ptr<InboxController> Inbox;
 
     void TearDown() override { Inbox.reset(); }
@@ -253,7 +253,7 @@ TEST_F(InboxTest, CollectWithRewardsRefreshesAndClosesThePanel)
     ASSERT_TRUE(Click(Inbox->CollectButton()));
     EXPECT_FALSE(Inbox->CollectButton().Data()._isInteractable);
     Protos::Rpc::ConsumeMessageResponseProto reply;
-    reply.Rewards.emplace_back();
+    reply.Rewards.emplace_back().Item.Mutable().MutablePlayerVaultItem().RefViId = "Tonic";
     reply.Rewards.emplace_back();
     Messages->AnswerNext(reply); // the message leaves the queue before the answer
     EXPECT_TRUE(Inbox->CollectButton().Data()._isInteractable);
@@ -261,7 +261,9 @@ TEST_F(InboxTest, CollectWithRewardsRefreshesAndClosesThePanel)
     EXPECT_TRUE(Ids(InboxTabs::OVERFLOW).empty());
     ASSERT_EQ(answers.size(), 1U);
     EXPECT_EQ(answers[0].MessageId, "m");
-    EXPECT_EQ(answers[0].Rewards, std::optional<std::size_t>(2));
+    ASSERT_TRUE(answers[0].Rewards.has_value());
+    ASSERT_EQ(answers[0].Rewards->size(), 2U);
+    EXPECT_EQ((*answers[0].Rewards)[0].Item.Get().PlayerVaultItem().RefViId, "Tonic");
 }
 
 // The road's observer takes itself off as it runs; what it captured stays alive until it returns (a capture larger

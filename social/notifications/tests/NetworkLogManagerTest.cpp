@@ -1,6 +1,7 @@
 // The log forwarding: one non-fatal report per published line while the push client is ready and the reporter
-// collects; nothing for lines that are not published, before the push client is ready or with collection off; no
-// report of what the reporter logs while reporting; and reports from several threads at once.
+// collects, the errors among them counted apart; nothing for lines that are not published, before the push client
+// is ready or with collection off; no report of what the reporter logs while reporting; and reports from several
+// threads at once.
 
 #include "social/notifications/NetworkLogManager.h"
 
@@ -15,6 +16,7 @@
 #include <algorithm>
 #include <atomic>
 #include <memory>
+#include <stdexcept>
 #include <string>
 #include <thread>
 #include <vector>
@@ -58,6 +60,43 @@ TEST_F(NetworkLogManagerTest, ReportsEachPublishedLineOnceWithItsText)
     Errors.Error("lost the map tile {0}", 12);
     Verbose.Info("an info line");
     EXPECT_EQ(Reporter->Reports(), (std::vector<std::string>{"lost the map tile 12", "an info line"}));
+}
+
+struct ErrorCountCase
+{
+    const char* Name;
+    Core::LogLevel Level;
+    std::size_t ErrorReports;
+};
+
+class ForwardedLevels : public NetworkLogManagerTest, public testing::WithParamInterface<ErrorCountCase>
+{
+};
+
+// Every published line is a report; only those of Error and above count as the errors the reporter is for.
+TEST_P(ForwardedLevels, EveryLineIsReportedAndOnlyErrorsCountAsErrors)
+{
+    Verbose.Log(GetParam().Level, "a line");
+    EXPECT_EQ(Reporter->Reports(), std::vector<std::string>{"a line"});
+    EXPECT_EQ(Reporter->ErrorReportCount(), GetParam().ErrorReports);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, ForwardedLevels,
+                         testing::Values(ErrorCountCase{"Info", Core::LogLevel::Info, 0},
+                                         ErrorCountCase{"Warning", Core::LogLevel::Warning, 0},
+                                         ErrorCountCase{"Error", Core::LogLevel::Error, 1},
+                                         ErrorCountCase{"Assert", Core::LogLevel::Assert, 1},
+                                         ErrorCountCase{"Exception", Core::LogLevel::Exception, 1},
+                                         ErrorCountCase{"Fatal", Core::LogLevel::Fatal, 1}),
+                         [](const auto& info) { return std::string(info.param.Name); });
+
+TEST(FakeCrashReporter, CountsAnExceptionThatIsNoForwardedLineAsAnError)
+{
+    FakeCrashReporter reporter;
+    reporter.LogException(std::runtime_error("thrown"));
+    reporter.LogException(NetworkLogManager::ClientException("a line", Core::LogLevel::Info));
+    EXPECT_EQ(reporter.ReportCount(), 2U);
+    EXPECT_EQ(reporter.ErrorReportCount(), 1U);
 }
 
 TEST_F(NetworkLogManagerTest, LinesThatAreNotPublishedAreNotReported)

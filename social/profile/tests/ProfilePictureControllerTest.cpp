@@ -2,6 +2,7 @@
 
 #include "avatar/api/AvatarEvents.h"
 #include "core/StaticCh.h"
+#include "core/tests/LogCapture.h"
 #include "engine/FileStore.h"
 #include "engine/ManualClock.h"
 #include "engine/Runtime.h"
@@ -13,9 +14,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <sys/stat.h>
 #include <vector>
 
 namespace Ruvadi::Social::Profile
@@ -81,17 +84,23 @@ TEST_F(ProfilePicture, ShowsTheSavedPortraitFromTheDataFolder)
 struct BadFile
 {
     const char* Name;
-    std::optional<std::string> Bytes; // none: no file
+    std::optional<std::string> Bytes;                           // none: no file, unless planted
+    void (*Plant)(const std::filesystem::path& file) = nullptr; // what stands there instead of a file
 };
 
 class ProfilePictureWithoutAFile : public ProfilePicture, public testing::WithParamInterface<BadFile>
 {
 };
 
+// A damaged copy is set aside with one warning: left in place, every start would read it, refuse it and download.
 TEST_P(ProfilePictureWithoutAFile, DownloadsThePortraitOfThePlayer)
 {
     if (GetParam().Bytes.has_value())
         Write(*GetParam().Bytes);
+    if (GetParam().Plant != nullptr)
+        GetParam().Plant(Scratch.Path() / "portrait.png");
+    const bool damaged = GetParam().Bytes.has_value() || GetParam().Plant != nullptr;
+    Core::Testing::LogCapture log;
 
     ProfilePictureController picture;
 
@@ -100,11 +109,30 @@ TEST_P(ProfilePictureWithoutAFile, DownloadsThePortraitOfThePlayer)
     EXPECT_EQ(shown._url, kPortraitUrl);
     EXPECT_FALSE(shown._forceDownload);
     EXPECT_EQ(Road.Lines, (std::vector<std::string>{std::string("download ") + kPortraitUrl}));
+    const auto names = Scratch.Names();
+    EXPECT_EQ(std::count_if(names.begin(), names.end(),
+                            [](const std::string& name) { return name.starts_with("portrait.png.damaged-"); }),
+              damaged ? 1 : 0);
+    EXPECT_EQ(std::find(names.begin(), names.end(), "portrait.png"), names.end());
+    const auto said = log.Containing("the saved portrait cannot be shown");
+    ASSERT_EQ(said.size(), damaged ? 1U : 0U) << testing::PrintToString(log.Texts());
+    if (damaged)
+        EXPECT_NE(said[0].find("portrait.png"), std::string::npos) << said[0];
 }
 
 INSTANTIATE_TEST_SUITE_P(Files, ProfilePictureWithoutAFile,
                          testing::Values(BadFile{"Missing", std::nullopt}, BadFile{"Empty", std::string()},
-                                         BadFile{"Corrupt", std::string("\x89PNG\r\n\x1a\nnot a picture")}),
+                                         BadFile{"Corrupt", std::string("\x89PNG\r\n\x1a\nnot a picture")},
+                                         BadFile{"Fifo", std::nullopt,
+                                                 [](const std::filesystem::path& file)
+                                                 {
+                                                     ASSERT_EQ(::mkfifo(file.c_str(), 0600), 0);
+                                                 }},
+                                         BadFile{"Folder", std::nullopt,
+                                                 [](const std::filesystem::path& file)
+                                                 {
+                                                     std::filesystem::create_directory(file);
+                                                 }}),
                          [](const auto& info) { return std::string(info.param.Name); });
 
 TEST_F(ProfilePicture, ASecondDownloadForcesANewDownloadOfTheSameAddress)

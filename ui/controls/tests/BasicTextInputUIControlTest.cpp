@@ -14,9 +14,9 @@
 #include "engine/ui/Text.h"
 #include "state/rules/ITriggerManager.h"
 #include "ui/framework/elements/TextInputElement.h"
+#include "ui/framework/testing/QuietPopupManager.h"
 #include "ui/framework/tests/ControlTestKit.h"
 #include "ui/framework/tests/ElementTestKit.h"
-#include "ui/screens/api/tests/QuietPopupManager.h"
 
 #include <gtest/gtest.h>
 
@@ -36,7 +36,7 @@ namespace
 using Strings = std::vector<std::string>;
 
 // The popup manager's stand-in: notes each generic message.
-class NotedPopups final : public Screens::Testing::QuietPopupManager
+class NotedPopups final : public Framework::Testing::QuietPopupManager
 {
 public:
     void ShowGenericMessagePopup(const std::string& message, const std::string& iconPath) override
@@ -89,8 +89,8 @@ protected:
     Core::Singleton<State::Rules::ITriggerManager>::Restore m_triggersSwap =
         Core::Singleton<State::Rules::ITriggerManager>::Temp(m_triggers);
     std::shared_ptr<NotedPopups> m_popups = std::make_shared<NotedPopups>();
-    Core::Singleton<Screens::IPopupManager>::Restore m_popupsSwap =
-        Core::Singleton<Screens::IPopupManager>::Temp(m_popups);
+    Core::Singleton<Framework::IPopupManager>::Restore m_popupsSwap =
+        Core::Singleton<Framework::IPopupManager>::Temp(m_popups);
     std::shared_ptr<Framework::TextInputElement> m_element =
         m_scene.Make<Framework::TextInputElement>("Profile_Controller", "input_name", std::string("Your name"));
     Framework::Testing::GroupLog m_log{BasicTextInputUIControl::kLogGroup};
@@ -238,8 +238,8 @@ TEST_F(TextInputControl, AMessageWithoutAPopupManagerIsDroppedWithAWarning)
 {
     auto& control = Control();
     control.OverrideSetEnabled(true, false, false, "Not yet");
-    const Core::Singleton<Screens::IPopupManager>::Restore none =
-        Core::Singleton<Screens::IPopupManager>::Temp(nullptr);
+    const Core::Singleton<Framework::IPopupManager>::Restore none =
+        Core::Singleton<Framework::IPopupManager>::Temp(nullptr);
     Tap();
     EXPECT_EQ(m_log.Lines, Strings{"No popup manager to show the disabled message of Profile_Controller.input_name"});
     EXPECT_TRUE(m_popups->Shown.empty());

@@ -17,12 +17,12 @@
 #include "engine/ui/UIEffect.h"
 #include "ui/controls/BasicButtonUIControl.h"
 #include "ui/controls/PressAndHoldButtonUIControl.h"
+#include "ui/framework/api/IPopupManager.h"
 #include "ui/framework/elements/ButtonElement.h"
 #include "ui/framework/tests/ControlTestKit.h"
 #include "ui/framework/tests/ElementTestKit.h"
 #include "ui/framework/tests/UIManagerTestKit.h"
 #include "ui/framework/text/TextRider.h"
-#include "ui/screens/api/IPopupManager.h"
 
 #include <map>
 #include <memory>
@@ -123,8 +123,8 @@ private:
     Core::Singleton<Boot::ISceneManager>::Restore m_scenesSwap = Core::Singleton<Boot::ISceneManager>::Temp(Scenes);
     Core::Singleton<State::Rules::ITriggerManager>::Restore m_triggersSwap =
         Core::Singleton<State::Rules::ITriggerManager>::Temp(Triggers);
-    Core::Singleton<Screens::IPopupManager>::Restore m_popupsSwap =
-        Core::Singleton<Screens::IPopupManager>::Temp(Popups);
+    Core::Singleton<Framework::IPopupManager>::Restore m_popupsSwap =
+        Core::Singleton<Framework::IPopupManager>::Temp(Popups);
     Core::ChList m_logSubscription{Core::StaticCh<Core::LogGroup::EvtLog>::Subscribe(
         [this](const Core::LogGroup::EvtLog& line)
         {

@@ -3,9 +3,9 @@
 // into the last slot; the final modes at 1.25 D. Also an empty list, a play before any build, a ring built from the
 // container's children, an item without a marker for its new slot, and a step that wraps the selected item.
 
+#include "ui/controls/TopCharacterContainer.h"
 #include "ui/controls/tests/TweenSequenceTestKit.h"
 #include "ui/controls/tweens/LoopingTweenSequence.h"
-#include "ui/screens/api/TopCharacterContainer.h"
 
 #include <gtest/gtest.h>
 
@@ -17,9 +17,9 @@ namespace Ruvadi::UI::Controls::Tweens
 namespace
 {
 
-using Mode = Screens::TopCharacterContainer::ModeEnum;
+using Mode = Controls::TopCharacterContainer::ModeEnum;
 
-class RecordingContainer final : public Screens::TopCharacterContainer
+class RecordingContainer final : public Controls::TopCharacterContainer
 {
 public:
     void SetMode(ModeEnum mode) override

@@ -10,8 +10,8 @@
 #include "engine/Runtime.h"
 #include "engine/Transform.h"
 #include "engine/ui/RectTransform.h"
+#include "ui/controls/TopCharacterManager.h"
 #include "ui/framework/tests/ControlTestKit.h"
-#include "ui/screens/api/TopCharacterManager.h"
 
 #include <gtest/gtest.h>
 
@@ -26,7 +26,7 @@ namespace
 
 using Strings = std::vector<std::string>;
 
-class RowManager final : public Screens::TopCharacterManager
+class RowManager final : public Controls::TopCharacterManager
 {
 };
 

@@ -5,8 +5,8 @@
 
 #include "engine/Color.h"
 #include "engine/GameObject.h"
+#include "ui/controls/FullScreenItemContainer.h"
 #include "ui/controls/tests/ListTestKit.h"
-#include "ui/screens/api/FullScreenItemContainer.h"
 
 #include <gtest/gtest.h>
 
@@ -27,7 +27,7 @@ constexpr Engine::Color kBlue{0, 0, 1, 1};
 constexpr Engine::Color kGreen{0, 1, 0, 1};
 
 // A row container that keeps what it was set up with.
-class RowProbe final : public Screens::FullScreenItemContainer
+class RowProbe final : public Controls::FullScreenItemContainer
 {
 public:
     FullScreenListUIControl::RowSetup Given;

@@ -8,10 +8,10 @@
 #include "engine/Runtime.h"
 #include "engine/ui/Canvas.h"
 #include "state/rules/ITriggerManager.h"
+#include "ui/framework/api/IPopupManager.h"
 #include "ui/framework/tests/ControlTestKit.h"
 #include "ui/framework/tests/ElementTestKit.h"
 #include "ui/framework/tests/UIManagerTestKit.h"
-#include "ui/screens/api/IPopupManager.h"
 
 #include <memory>
 #include <string>
@@ -46,8 +46,8 @@ private:
     Core::Singleton<Engine::Runtime>::Restore m_runtimeSwap = Core::Singleton<Engine::Runtime>::Temp(Scene.Runtime());
     Core::Singleton<State::Rules::ITriggerManager>::Restore m_triggersSwap =
         Core::Singleton<State::Rules::ITriggerManager>::Temp(Triggers);
-    Core::Singleton<Screens::IPopupManager>::Restore m_popupsSwap =
-        Core::Singleton<Screens::IPopupManager>::Temp(Popups);
+    Core::Singleton<Framework::IPopupManager>::Restore m_popupsSwap =
+        Core::Singleton<Framework::IPopupManager>::Temp(Popups);
 };
 
 } // namespace Ruvadi::UI::Controls::Testing

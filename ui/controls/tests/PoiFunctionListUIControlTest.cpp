@@ -5,8 +5,8 @@
 #include "engine/GameObject.h"
 #include "engine/Runtime.h"
 #include "engine/ui/RectTransform.h"
+#include "ui/controls/PoiFunctionListItemContainer.h"
 #include "ui/controls/tests/ListTestKit.h"
-#include "ui/screens/api/PoiFunctionListItemContainer.h"
 
 #include <gtest/gtest.h>
 
@@ -20,7 +20,7 @@ namespace
 using Testing::ListRecord;
 using Testing::ListScene;
 
-class LabelProbe final : public Screens::PoiFunctionListItemContainer
+class LabelProbe final : public Controls::PoiFunctionListItemContainer
 {
 public:
     std::vector<bool> Sides;

@@ -2,9 +2,9 @@
 // from a template and two grids of sub-reward items; the simple and heroic reveals; the two panel sequences. Times
 // are sampled on 0.05 s frames; an item's show animation is taken to end in the frame its "Visibility" goes true.
 
-#include "cinematics/api/IAudioManager.h"
-#include "cinematics/api/PlayerAudioActionHandler.h"
-#include "cinematics/tests/QuietAudioManager.h"
+#include "cinematics/audio/api/IAudioManager.h"
+#include "cinematics/audio/api/PlayerAudioActionHandler.h"
+#include "cinematics/audio/testing/QuietAudioManager.h"
 #include "core/Singleton.h"
 #include "engine/ObjectTemplate.h"
 #include "engine/tween/Animator.h"
@@ -37,10 +37,11 @@ namespace
 
 constexpr double kFrame = 0.05;
 
-class RecordingAudio final : public Cinematics::Testing::QuietAudioManager
+class RecordingAudio final : public Cinematics::Audio::Testing::QuietAudioManager
 {
 public:
-    void ExecuteActions(const Cinematics::AudioActionList& list, const Cinematics::IAudioActionHandler*) override
+    void ExecuteActions(const Cinematics::Audio::AudioActionList& list,
+                        const Cinematics::Audio::IAudioActionHandler*) override
     {
         for (const auto& node : list.audioActions)
             if (node.ActionContext() != nullptr)
@@ -50,10 +51,10 @@ public:
     std::vector<std::string> Played;
 };
 
-Cinematics::AudioActionList Sound(const std::string& name)
+Cinematics::Audio::AudioActionList Sound(const std::string& name)
 {
-    Cinematics::AudioActionList list;
-    list.audioActions.emplace_back(Cinematics::AudioEventActionContext::Named(name));
+    Cinematics::Audio::AudioActionList list;
+    list.audioActions.emplace_back(Cinematics::Audio::AudioEventActionContext::Named(name));
     return list;
 }
 
@@ -126,14 +127,14 @@ protected:
 
     Testing::SequenceScene m_scene;
     RecordingAudio m_audio;
-    Core::Singleton<Cinematics::IAudioManager>::Restore m_audioSwap =
-        Core::Singleton<Cinematics::IAudioManager>::Temp(m_audio);
+    Core::Singleton<Cinematics::Audio::IAudioManager>::Restore m_audioSwap =
+        Core::Singleton<Cinematics::Audio::IAudioManager>::Temp(m_audio);
     Engine::GameObject& m_panel = m_scene.Object("Panel");
     Engine::GameObject& m_gridContent = m_scene.Object("GridContent", &m_panel);
     Engine::GameObject& m_moveGroup = m_scene.Object("MoveGroup", &m_panel);
     Engine::GameObject& m_button = m_scene.Object("SpeedUp", &m_panel);
-    Cinematics::PlayerAudioActionHandler& m_audioPlayer =
-        m_scene.Object("Audio", &m_panel).AddComponent<Cinematics::PlayerAudioActionHandler>();
+    Cinematics::Audio::PlayerAudioActionHandler& m_audioPlayer =
+        m_scene.Object("Audio", &m_panel).AddComponent<Cinematics::Audio::PlayerAudioActionHandler>();
     std::vector<RewardItemSequence*> m_items;
     std::vector<std::optional<double>> m_shownAt;
     std::optional<double> m_finishedAt;

@@ -3,8 +3,8 @@
 
 #include "engine/GameObject.h"
 #include "engine/ui/RectTransform.h"
+#include "ui/controls/TopCharacterManager.h"
 #include "ui/framework/tests/ControlTestKit.h"
-#include "ui/screens/api/TopCharacterManager.h"
 
 #include <gtest/gtest.h>
 
@@ -29,7 +29,7 @@ TEST(TopCharacterManagerWidth, APointIsWithinWhileCloserThanHalfTheWidth)
          {Case{300, true}, Case{399, true}, Case{201, true}, Case{400, false}, Case{200, false}, Case{-300, false}})
     {
         SCOPED_TRACE(c.X);
-        EXPECT_EQ(Screens::TopCharacterManager::InWidth(item.GetTransform(), c.X, 999, 999), c.Within);
+        EXPECT_EQ(Controls::TopCharacterManager::InWidth(item.GetTransform(), c.X, 999, 999), c.Within);
     }
 }
 
@@ -37,7 +37,7 @@ TEST(TopCharacterManagerWidth, AnItemWithoutARectHasNoWidth)
 {
     Framework::Testing::ControlScene scene;
     auto& item = scene.Object("bare");
-    EXPECT_FALSE(Screens::TopCharacterManager::InWidth(item.GetTransform(), 0, 0, 0));
+    EXPECT_FALSE(Controls::TopCharacterManager::InWidth(item.GetTransform(), 0, 0, 0));
 }
 
 } // namespace

@@ -6,8 +6,8 @@
 #include "core/LogGroup.h"
 #include "engine/tween/Ease.h"
 #include "ui/controls/tests/TweenerTestRuntime.h"
+#include "ui/controls/tweens/ToastsConfig.h"
 #include "ui/framework/tests/ControlTestKit.h"
-#include "ui/screens/api/ToastsConfig.h"
 
 #include <gtest/gtest.h>
 
@@ -31,11 +31,11 @@ protected:
     {
         m_tweener.SetContentGroup(&m_content, &m_contentHidden, &m_contentShown);
         m_tweener.SetButtonGroup(&m_buttons, &m_buttonsHidden, &m_buttonsShown);
-        m_tweener.SetConfig(Screens::ToastsConfig{.ToastDisplayLengthS = 2.0f,
-                                                  .ToastSlideTimeS = 0.3f,
-                                                  .ToastElementDelayTimeS = 0.1f,
-                                                  .ToastAnimationEntranceEase = Engine::Ease::Linear,
-                                                  .ToastAnimationExitEase = Engine::Ease::Linear});
+        m_tweener.SetConfig(Controls::Tweens::ToastsConfig{.ToastDisplayLengthS = 2.0f,
+                                                           .ToastSlideTimeS = 0.3f,
+                                                           .ToastElementDelayTimeS = 0.1f,
+                                                           .ToastAnimationEntranceEase = Engine::Ease::Linear,
+                                                           .ToastAnimationExitEase = Engine::Ease::Linear});
     }
 
     [[nodiscard]] float ContentX() const { return m_content.GetTransform().LocalPosition.x; }

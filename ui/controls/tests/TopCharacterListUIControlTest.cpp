@@ -6,9 +6,9 @@
 #include "core/StaticCh.h"
 #include "engine/GameObject.h"
 #include "engine/Vector3.h"
+#include "ui/controls/TopCharacterContainer.h"
 #include "ui/controls/tests/ListTestKit.h"
 #include "ui/framework/api/EvtSelectIndex.h"
-#include "ui/screens/api/TopCharacterContainer.h"
 
 #include <gtest/gtest.h>
 
@@ -26,7 +26,7 @@ using Testing::ListRecord;
 using Testing::ListScene;
 
 // A carousel item that keeps how it was registered.
-class CarouselItem final : public Screens::TopCharacterContainer
+class CarouselItem final : public Controls::TopCharacterContainer
 {
 public:
     int Index = -1;
@@ -96,7 +96,7 @@ TEST_F(Carousel, ThreeRowsSelectTheThird)
     EXPECT_FALSE(items[0]->Selected);
     EXPECT_FALSE(items[1]->Selected);
     EXPECT_TRUE(items[2]->Selected);
-    EXPECT_EQ(items[2]->Mode, Screens::TopCharacterContainer::ModeEnum::SELECTED);
+    EXPECT_EQ(items[2]->Mode, Controls::TopCharacterContainer::ModeEnum::SELECTED);
 }
 
 TEST_F(Carousel, ItemsAreRegisteredBeforeTheirControlsAreNamedInTheCarouselsForm)

@@ -56,29 +56,29 @@ void DynamicTweenUIControl::Setup()
     if (sequence == nullptr)
         return;
     sequence->SetSelectedIndex(_data.SelectedIndex);
-    _calls.Run(Log(), Id(), SequenceOperation::Setup, [&] { return sequence->Setup(); });
+    m_calls.Run(Log(), Id(), SequenceOperation::Setup, [&] { return sequence->Setup(); });
 }
 
 void DynamicTweenUIControl::StartSequence()
 {
     if (IDynamicTweenSequence* sequence = _tweenSequence.Get())
-        _calls.Run(Log(), Id(), SequenceOperation::Play, [&] { return sequence->Play(_relay.Callback()); });
+        m_calls.Run(Log(), Id(), SequenceOperation::Play, [&] { return sequence->Play(m_relay.Callback()); });
 }
 
 void DynamicTweenUIControl::StopSequence()
 {
     // The stopped play's finish, now or later, is not a second end.
-    _relay.Invalidate();
+    m_relay.Invalidate();
     if (IDynamicTweenSequence* sequence = _tweenSequence.Get())
-        _calls.Run(Log(), Id(), SequenceOperation::Stop, [&] { return sequence->Stop(); });
+        m_calls.Run(Log(), Id(), SequenceOperation::Stop, [&] { return sequence->Stop(); });
     OnSequenceFinished();
 }
 
 void DynamicTweenUIControl::ResetSequence()
 {
-    _relay.Invalidate();
+    m_relay.Invalidate();
     if (IDynamicTweenSequence* sequence = _tweenSequence.Get())
-        _calls.Run(Log(), Id(), SequenceOperation::Reset, [&] { return sequence->Reset(); });
+        m_calls.Run(Log(), Id(), SequenceOperation::Reset, [&] { return sequence->Reset(); });
 }
 
 void DynamicTweenUIControl::OnSequenceFinished()

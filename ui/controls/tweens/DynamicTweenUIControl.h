@@ -64,8 +64,8 @@ private:
 
     SequenceRef<IDynamicTweenSequence> _tweenSequence;
     Framework::DynamicTweenElementData _data;
-    SequenceCalls _calls;
-    TweenFinishRelay _relay{TweenFinishRelay::For<&DynamicTweenUIControl::OnSequenceFinished>(*this)};
+    SequenceCalls m_calls;
+    TweenFinishRelay m_relay{TweenFinishRelay::For<&DynamicTweenUIControl::OnSequenceFinished>(*this)};
 };
 
 } // namespace Ruvadi::UI::Controls::Tweens

@@ -16,25 +16,16 @@ namespace Ruvadi::UI::Controls::Tweens
 class ImageGradientTween final : public AbstractTweenSequence
 {
 public:
-    SequenceResult Setup() override
-    {
-        return SequenceResult::Ok();
-    }
+    SequenceResult Setup() override { return SequenceResult::Ok(); }
     SequenceResult SetContextualData(const ContextualData& contextualData) override;
     SequenceResult Play(SequenceFinished onSequenceFinished) override;
-    SequenceResult Stop() override
-    {
-        return SequenceResult::Ok();
-    }
-    SequenceResult Reset() override
-    {
-        return SequenceResult::Ok();
-    }
+    SequenceResult Stop() override { return SequenceResult::Ok(); }
+    SequenceResult Reset() override { return SequenceResult::Ok(); }
 
     Engine::UIGradient* _uiGradient = nullptr;
     Engine::Color _color1 = Engine::Color::White();
-    Engine::Color _color2 = Engine::Color::White();
-    Engine::Color _color3 = Engine::Color::White();
+    Engine::Color m_color2 = Engine::Color::White();
+    Engine::Color m_color3 = Engine::Color::White();
     Engine::Color _color4 = Engine::Color::White();
 
 private:

@@ -5,8 +5,8 @@
 #include "engine/Transform.h"
 #include "engine/tween/TweenLibrary.h"
 #include "engine/tween/TweenShortcuts.h"
+#include "ui/controls/TopCharacterContainer.h"
 #include "ui/controls/tweens/SequenceTweens.h"
-#include "ui/screens/api/TopCharacterContainer.h"
 
 #include <algorithm>
 #include <memory>
@@ -18,11 +18,11 @@ namespace
 {
 const Core::LogGroup& s_log = Core::LogGroup::Create(LoopingTweenSequence::kLogGroup, Core::LogLevel::Warning);
 
-using Mode = Screens::TopCharacterContainer::ModeEnum;
+using Mode = Controls::TopCharacterContainer::ModeEnum;
 
-Screens::TopCharacterContainer* ContainerOf(const Engine::Transform* item)
+Controls::TopCharacterContainer* ContainerOf(const Engine::Transform* item)
 {
-    return item != nullptr ? item->Owner().GetComponent<Screens::TopCharacterContainer>() : nullptr;
+    return item != nullptr ? item->Owner().GetComponent<Controls::TopCharacterContainer>() : nullptr;
 }
 
 // A callback on one item that does nothing once the item's object is gone.
@@ -57,7 +57,7 @@ void LoopingTweenSequence::CollectTargets()
         targets.assign(children.size(), nullptr);
         for (Engine::Transform* child : children)
         {
-            const Screens::TopCharacterContainer* container = ContainerOf(child);
+            const Controls::TopCharacterContainer* container = ContainerOf(child);
             const int at = container != nullptr ? container->StartingIndex() : -1;
             if (at < 0 || at >= static_cast<int>(targets.size()))
             {
@@ -92,7 +92,7 @@ Core::Result<Engine::SequenceHandle> LoopingTweenSequence::BuildSequence()
         return _sequence;
     }
 
-    const Screens::TopCharacterContainer* selected =
+    const Controls::TopCharacterContainer* selected =
         _selectedIndex >= 0 && _selectedIndex < static_cast<int>(_targetList.size())
             ? ContainerOf(_targetList[static_cast<std::size_t>(_selectedIndex)])
             : nullptr;
@@ -130,7 +130,7 @@ Core::Result<Engine::SequenceHandle> LoopingTweenSequence::BuildSequence()
     for (std::size_t i = 0; i < _targetList.size(); ++i)
     {
         Engine::Transform* item = _targetList[i];
-        Screens::TopCharacterContainer* container = ContainerOf(item);
+        Controls::TopCharacterContainer* container = ContainerOf(item);
         if (container == nullptr)
             continue;
         container->SetMode(Mode::TRANSITION);
@@ -204,7 +204,7 @@ void LoopingTweenSequence::SetFinalSlotModes()
 {
     for (std::size_t i = 0; i < _targetList.size(); ++i)
     {
-        Screens::TopCharacterContainer* container = ContainerOf(_targetList[i]);
+        Controls::TopCharacterContainer* container = ContainerOf(_targetList[i]);
         if (container == nullptr)
             continue;
         container->SetMode(static_cast<int>(i) == _selectedIndex ? Mode::SELECTED : Mode::STANDBY);

@@ -23,8 +23,8 @@ void RewardItemSequence::Play(SequenceFinished onSequenceFinished)
         return;
     }
     _onSequenceFinished = std::move(onSequenceFinished);
-    KillSequence(_routine);
-    _routine = SequenceTweens(*this).DelayedCall(Seconds(interval), [this] { SetVisibility(true); });
+    KillSequence(m_routine);
+    m_routine = SequenceTweens(*this).DelayedCall(Seconds(interval), [this] { SetVisibility(true); });
 }
 
 void RewardItemSequence::OnShowComplete()
@@ -39,7 +39,7 @@ void RewardItemSequence::OnShowComplete()
 
 void RewardItemSequence::ResetSequence()
 {
-    KillSequence(_routine);
+    KillSequence(m_routine);
     _onSequenceFinished = nullptr;
     SetVisibility(false);
 }

@@ -37,7 +37,7 @@ public:
 
     RewardItemSequence();
 
-    [[nodiscard]] bool IsWaiting() const { return _routine.IsActive(); }
+    [[nodiscard]] bool IsWaiting() const { return m_routine.IsActive(); }
 
 protected:
     void OnDestroy() override { ResetSequence(); }
@@ -46,7 +46,7 @@ private:
     void SetVisibility(bool visible);
 
     SequenceFinished _onSequenceFinished;
-    Engine::SequenceHandle _routine;
+    Engine::SequenceHandle m_routine;
 };
 
 } // namespace Ruvadi::UI::Controls::Tweens

@@ -1,6 +1,6 @@
 #include "ui/controls/tweens/RewardRevealSequence.h"
 
-#include "cinematics/api/PlayerAudioActionHandler.h"
+#include "cinematics/audio/api/PlayerAudioActionHandler.h"
 #include "engine/GameObject.h"
 #include "engine/Transform.h"
 #include "engine/tween/TweenShortcuts.h"
@@ -58,9 +58,9 @@ void RewardRevealSequence::EnableSpeedUpButton(bool enable)
 void RewardRevealSequence::OnSequenceFinish()
 {
     EnableSpeedUpButton(false);
-    if (_finishReported)
+    if (m_finishReported)
         return;
-    _finishReported = true;
+    m_finishReported = true;
     if (_onSequenceFinished)
         _onSequenceFinished();
 }
@@ -68,7 +68,7 @@ void RewardRevealSequence::OnSequenceFinish()
 SequenceResult RewardRevealSequence::PlayReveal(SequenceFinished onSequenceFinished)
 {
     _onSequenceFinished = std::move(onSequenceFinished);
-    _finishReported = false;
+    m_finishReported = false;
     BindSpeedUpButton();
     EnableSpeedUpButton(true);
     if (_seq.IsActive())
@@ -147,7 +147,7 @@ std::vector<RewardItemSequence*> RewardRevealSequence::SubRewards() const
     return items;
 }
 
-void RewardRevealSequence::Execute(const Cinematics::AudioActionList& list)
+void RewardRevealSequence::Execute(const Cinematics::Audio::AudioActionList& list)
 {
     if (_audioPlayer != nullptr && !_audioPlayer->IsDestroyed())
         _audioPlayer->Execute(list);
@@ -155,20 +155,20 @@ void RewardRevealSequence::Execute(const Cinematics::AudioActionList& list)
 
 void RewardRevealSequence::BindSpeedUpButton()
 {
-    if (_boundButton == _speedUpButton)
+    if (m_boundButton == _speedUpButton)
         return;
     UnbindSpeedUpButton();
     if (_speedUpButton == nullptr)
         return;
-    _boundButton = _speedUpButton;
-    _clickListener = _boundButton->OnClick().AddListener([this] { SpeedUpTween(); });
+    m_boundButton = _speedUpButton;
+    m_clickListener = m_boundButton->OnClick().AddListener([this] { SpeedUpTween(); });
 }
 
 void RewardRevealSequence::UnbindSpeedUpButton()
 {
-    if (_boundButton != nullptr && !_boundButton->IsDestroyed())
-        _boundButton->OnClick().RemoveListener(_clickListener);
-    _boundButton = nullptr;
+    if (m_boundButton != nullptr && !m_boundButton->IsDestroyed())
+        m_boundButton->OnClick().RemoveListener(m_clickListener);
+    m_boundButton = nullptr;
 }
 
 void RewardRevealSequence::OnDestroy()

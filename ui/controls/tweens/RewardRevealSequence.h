@@ -4,7 +4,7 @@
 // grids under _rewardGridViewContent with their growing delays, and the finish: reported at most once per play,
 // when the last item still there has shown (at once when none is left: a destroyed item counts as shown).
 
-#include "cinematics/api/AudioActionList.h"
+#include "cinematics/audio/api/AudioActionList.h"
 #include "engine/tween/Ease.h"
 #include "engine/tween/SequenceHandle.h"
 #include "ui/controls/tweens/AbstractTweenSequence.h"
@@ -13,7 +13,7 @@
 #include <memory>
 #include <vector>
 
-namespace Ruvadi::Cinematics
+namespace Ruvadi::Cinematics::Audio
 {
 class PlayerAudioActionHandler;
 }
@@ -48,10 +48,10 @@ public:
     Engine::Transform* _rewardGridViewContent = nullptr;
     float _subRewardBaseDuration = 0.0f;
     float _subRewardDurationOffset = 0.0f;
-    Cinematics::PlayerAudioActionHandler* _audioPlayer = nullptr;
-    Cinematics::AudioActionList _onResultsAudio;
-    Cinematics::AudioActionList _onRewardsAudio;
-    Cinematics::AudioActionList _onProgressBarAudio;
+    Cinematics::Audio::PlayerAudioActionHandler* _audioPlayer = nullptr;
+    Cinematics::Audio::AudioActionList _onResultsAudio;
+    Cinematics::Audio::AudioActionList _onRewardsAudio;
+    Cinematics::Audio::AudioActionList _onProgressBarAudio;
 
     [[nodiscard]] const Engine::SequenceHandle& Timeline() const { return _seq; }
     [[nodiscard]] std::vector<RewardItemSequence*> SubRewards() const;
@@ -71,7 +71,7 @@ protected:
     // The ending of the reveals without stars: fill the bar with its sound, wait, play the rewards' sound, then lift
     // the group and show the sub-rewards, or report the finish at once without any.
     void AppendBarAndSubRewards(ImageFillTween* bar, float timeBetweenTweens);
-    void Execute(const Cinematics::AudioActionList& list);
+    void Execute(const Cinematics::Audio::AudioActionList& list);
     // The tweens a speed-up reaches besides the main sequence.
     virtual void ApplyTimeScale(float /*timeScale*/) {}
     void OnDestroy() override;
@@ -85,9 +85,9 @@ private:
     void BindSpeedUpButton();
     void UnbindSpeedUpButton();
 
-    bool _finishReported = false;
-    Engine::Button* _boundButton = nullptr;
-    std::uint64_t _clickListener = 0;
+    bool m_finishReported = false;
+    Engine::Button* m_boundButton = nullptr;
+    std::uint64_t m_clickListener = 0;
 };
 
 } // namespace Ruvadi::UI::Controls::Tweens

@@ -154,7 +154,7 @@ void ScaledRewardSequence::ResetMainReward()
 
 void ScaledRewardSequence::DestroyStars()
 {
-    for (auto* list : {&_starsTweenList, &_resetStars})
+    for (auto* list : {&_starsTweenList, &m_resetStars})
     {
         for (const auto& weak : *list)
             if (auto star = weak.lock(); star != nullptr && !star->IsDestroyed())
@@ -312,7 +312,7 @@ SequenceResult ScaledRewardSequence::Reset()
         if (auto star = weak.lock(); star != nullptr && !star->IsDestroyed())
             star->Reset();
     // Forgotten here, the star objects stay switched off until the next setup replaces them.
-    _resetStars.insert(_resetStars.end(), _starsTweenList.begin(), _starsTweenList.end());
+    m_resetStars.insert(m_resetStars.end(), _starsTweenList.begin(), _starsTweenList.end());
     _starsTweenList.clear();
     ResetSubRewards();
     return SequenceResult::Ok();

@@ -92,7 +92,7 @@ public:
     ImageFillTween* _mainRewardProgressBarTween = nullptr;
     TextIntIncrementTween* _mainRewardProgressTextTween = nullptr;
     TextIntIncrementTween* _mainRewardQuantityIncrementTween = nullptr;
-    std::vector<Cinematics::AudioActionList> _onShowStarAudio;
+    std::vector<Cinematics::Audio::AudioActionList> _onShowStarAudio;
 
     ScaledRewardSequence() { _moveGroupDuration = 0.0f; }
 
@@ -113,7 +113,7 @@ private:
 
     std::vector<std::weak_ptr<RewardStarSequence>> _starsTweenList;
     // Stars forgotten by a reset, still under _starContent until the next setup or the end.
-    std::vector<std::weak_ptr<RewardStarSequence>> _resetStars;
+    std::vector<std::weak_ptr<RewardStarSequence>> m_resetStars;
     IntList _mainRewardQuantityIncrementList;
     FloatPairList _progressBarIncrementsList;
     int _numStarsEarned = 0;

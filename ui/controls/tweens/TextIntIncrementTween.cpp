@@ -54,13 +54,13 @@ SequenceResult TextIntIncrementTween::Setup()
     _startValue = _currentQuantity;
     const std::int64_t sum = static_cast<std::int64_t>(_startValue) + _incrementBy;
     const int end = SaturatingTruncate(static_cast<double>(sum));
-    _countValue = static_cast<float>(_startValue);
+    m_countValue = static_cast<float>(_startValue);
     _seq = SequenceTweens(*this).CreateSequence();
     _tweener = SequenceTweens(*this)
-                   .To<float>([this] { return _countValue; },
+                   .To<float>([this] { return m_countValue; },
                               [this](float value)
                               {
-                                  _countValue = value;
+                                  m_countValue = value;
                                   _currentQuantity = SaturatingTruncate(value);
                               },
                               static_cast<float>(end), Seconds(incrementDuration))

@@ -65,7 +65,7 @@ private:
     int _currentQuantity = 0;
     int _startValue = 0;
     int _incrementBy = 0;
-    float _countValue = 0.0f;
+    float m_countValue = 0.0f;
     Engine::GameObject* _instantiatedFloatingObject = nullptr;
     Engine::Text* _floatingIntText = nullptr;
     Engine::SequenceHandle _seq;

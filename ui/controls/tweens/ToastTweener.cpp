@@ -73,7 +73,7 @@ SequenceResult ToastTweener::Setup()
     Kill();
     if (!_config)
         return Refuse("has no toasts config");
-    const Screens::ToastsConfig& config = *_config;
+    const Controls::Tweens::ToastsConfig& config = *_config;
     auto contentEntrance = Slide(_contentGroup, _contentGroupTargetPosition, config.ToastAnimationEntranceEase);
     auto buttonEntrance = Slide(_buttonGroup, _buttonGroupTargetPosition, config.ToastAnimationEntranceEase);
     auto contentExit = Slide(_contentGroup, _contentGroupSourcePosition, config.ToastAnimationExitEase);

@@ -14,7 +14,7 @@
 #include "engine/ObjectRef.h"
 #include "engine/tween/SequenceHandle.h"
 #include "ui/controls/tweens/AbstractTweenSequence.h"
-#include "ui/screens/api/ToastsConfig.h"
+#include "ui/controls/tweens/ToastsConfig.h"
 
 #include <optional>
 #include <string>
@@ -42,7 +42,7 @@ public:
                          Engine::GameObject* targetPosition);
     void SetButtonGroup(Engine::GameObject* group, Engine::GameObject* sourcePosition,
                         Engine::GameObject* targetPosition);
-    void SetConfig(const Screens::ToastsConfig& config) { _config = config; }
+    void SetConfig(const Controls::Tweens::ToastsConfig& config) { _config = config; }
 
     // Builds the timeline for the next play: the content panel in at 0, the button panel in at D, the content out
     // at D + L, the button out at 2D + L, the finish at its end (2D + L + S). Kills any earlier timeline first.
@@ -81,7 +81,7 @@ private:
     Engine::ObjectRef _buttonGroup;
     Engine::ObjectRef _buttonGroupSourcePosition;
     Engine::ObjectRef _buttonGroupTargetPosition;
-    std::optional<Screens::ToastsConfig> _config;
+    std::optional<Controls::Tweens::ToastsConfig> _config;
     SequenceFinished _onSequenceFinished;
 
     Engine::SequenceHandle _masterSequence;

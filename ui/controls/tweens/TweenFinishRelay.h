@@ -6,10 +6,10 @@
 // on. A callback is small enough to sit inside the std::function without a heap block, and slots are reused, so
 // steady plays allocate nothing. Main thread only.
 //
-//     TweenFinishRelay _relay{TweenFinishRelay::For<&SeriesTweensUIControl::StartSequence>(*this)};
-//     (void)child.Play(_relay.Callback());
+//     TweenFinishRelay m_relay{TweenFinishRelay::For<&SeriesTweensUIControl::StartSequence>(*this)};
+//     (void)child.Play(m_relay.Callback());
 //     ...
-//     _relay.Invalidate(); // on STOP: finishes of the plays so far reach nothing
+//     m_relay.Invalidate(); // on STOP: finishes of the plays so far reach nothing
 
 #include "ui/controls/tweens/ITweenSequence.h"
 

@@ -22,7 +22,7 @@ void TweenGroupControl::OnElementData()
         return;
     }
     if (_data._contextualData != nullptr)
-        _tweenSequences.ForEach(_calls, Log(), Id(), SequenceOperation::SetContextualData,
+        _tweenSequences.ForEach(m_calls, Log(), Id(), SequenceOperation::SetContextualData,
                                 [&](AbstractTweenSequence& child)
                                 { return child.SetContextualData(*_data._contextualData); });
     ActOn(_data._sequenceState);
@@ -30,28 +30,28 @@ void TweenGroupControl::OnElementData()
 
 void TweenGroupControl::Setup()
 {
-    _tweenSequences.ForEach(_calls, Log(), Id(), SequenceOperation::Setup,
+    _tweenSequences.ForEach(m_calls, Log(), Id(), SequenceOperation::Setup,
                             [](AbstractTweenSequence& child) { return child.Setup(); });
 }
 
 void TweenGroupControl::StopSequence()
 {
-    _relay.Invalidate();
-    _tweenSequences.ForEach(_calls, Log(), Id(), SequenceOperation::Stop,
+    m_relay.Invalidate();
+    _tweenSequences.ForEach(m_calls, Log(), Id(), SequenceOperation::Stop,
                             [](AbstractTweenSequence& child) { return child.Stop(); });
     ReportEnd();
 }
 
 void TweenGroupControl::ResetSequence()
 {
-    _relay.Invalidate();
-    _tweenSequences.ForEach(_calls, Log(), Id(), SequenceOperation::Reset,
+    m_relay.Invalidate();
+    _tweenSequences.ForEach(m_calls, Log(), Id(), SequenceOperation::Reset,
                             [](AbstractTweenSequence& child) { return child.Reset(); });
 }
 
 void TweenGroupControl::PlayChild(AbstractTweenSequence& child)
 {
-    _calls.Run(Log(), Id(), SequenceOperation::Play, [&] { return child.Play(_relay.Callback()); });
+    m_calls.Run(Log(), Id(), SequenceOperation::Play, [&] { return child.Play(m_relay.Callback()); });
 }
 
 void TweenGroupControl::PlayEveryChild()

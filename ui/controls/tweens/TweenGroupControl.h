@@ -50,8 +50,8 @@ protected:
     Framework::TweenElementData _data;
 
 private:
-    SequenceCalls _calls;
-    TweenFinishRelay _relay{TweenFinishRelay::For<&TweenGroupControl::OnChildFinished>(*this)};
+    SequenceCalls m_calls;
+    TweenFinishRelay m_relay{TweenFinishRelay::For<&TweenGroupControl::OnChildFinished>(*this)};
 };
 
 } // namespace Ruvadi::UI::Controls::Tweens

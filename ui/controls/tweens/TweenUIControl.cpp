@@ -35,8 +35,8 @@ void TweenUIControl::OnElementData()
         return;
     }
     if (_data._contextualData != nullptr)
-        _calls.Run(Log(), Id(), SequenceOperation::SetContextualData,
-                   [&] { return sequence->SetContextualData(*_data._contextualData); });
+        m_calls.Run(Log(), Id(), SequenceOperation::SetContextualData,
+                    [&] { return sequence->SetContextualData(*_data._contextualData); });
     ActOn(_data._sequenceState);
     ReapplyOverrides();
 }
@@ -44,30 +44,30 @@ void TweenUIControl::OnElementData()
 void TweenUIControl::Setup()
 {
     if (ITweenSequence* sequence = _tweenSequence.Get())
-        _calls.Run(Log(), Id(), SequenceOperation::Setup, [&] { return sequence->Setup(); });
+        m_calls.Run(Log(), Id(), SequenceOperation::Setup, [&] { return sequence->Setup(); });
 }
 
 void TweenUIControl::StartSequence()
 {
     if (ITweenSequence* sequence = _tweenSequence.Get())
-        _calls.Run(Log(), Id(), SequenceOperation::Play, [&] { return sequence->Play(_relay.Callback()); });
+        m_calls.Run(Log(), Id(), SequenceOperation::Play, [&] { return sequence->Play(m_relay.Callback()); });
 }
 
 void TweenUIControl::StopSequence()
 {
     // The stopped play's finish, now or later, is not a second end.
-    _relay.Invalidate();
+    m_relay.Invalidate();
     if (ITweenSequence* sequence = _tweenSequence.Get())
-        _calls.Run(Log(), Id(), SequenceOperation::Stop, [&] { return sequence->Stop(); });
+        m_calls.Run(Log(), Id(), SequenceOperation::Stop, [&] { return sequence->Stop(); });
     OnSequenceFinished();
 }
 
 void TweenUIControl::ResetSequence()
 {
     // A rewound play's finish is not an end either.
-    _relay.Invalidate();
+    m_relay.Invalidate();
     if (ITweenSequence* sequence = _tweenSequence.Get())
-        _calls.Run(Log(), Id(), SequenceOperation::Reset, [&] { return sequence->Reset(); });
+        m_calls.Run(Log(), Id(), SequenceOperation::Reset, [&] { return sequence->Reset(); });
 }
 
 void TweenUIControl::OnSequenceFinished()

@@ -56,8 +56,8 @@ protected:
 private:
     SequenceRef<ITweenSequence> _tweenSequence;
     Framework::TweenElementData _data;
-    SequenceCalls _calls;
-    TweenFinishRelay _relay{TweenFinishRelay::For<&TweenUIControl::OnSequenceFinished>(*this)};
+    SequenceCalls m_calls;
+    TweenFinishRelay m_relay{TweenFinishRelay::For<&TweenUIControl::OnSequenceFinished>(*this)};
 };
 
 } // namespace Ruvadi::UI::Controls::Tweens

@@ -20,11 +20,11 @@
 #include "telemetry/api/IRuvadiTelemetry.h"
 #include "ui/framework/api/EvtPlayerExperienceQueueFinished.h"
 #include "ui/framework/api/EvtPlayerExperienceQueueStarted.h"
+#include "ui/framework/api/IPopupManager.h"
 #include "ui/framework/api/IUIControl.h"
 #include "ui/framework/controls/UIElementProtoIndex.h"
 #include "ui/framework/elements/IElementRegistry.h"
 #include "ui/framework/events/ApplicationFocus.h"
-#include "ui/screens/api/IPopupManager.h"
 #include "ui/screens/api/PopupCameraHelper.h"
 
 #include <algorithm>
@@ -202,7 +202,7 @@ void UIManager::LoadPopup(std::string_view id)
                                 registered.Error().Message);
             _popupPrefabs.push_back(instance->InstanceId());
             if (auto* helper = instance->GetComponent<Screens::PopupCameraHelper>())
-                Core::Singleton<Screens::IPopupManager>::Require().AddCameraHelperReference(*helper);
+                Core::Singleton<Framework::IPopupManager>::Require().AddCameraHelperReference(*helper);
         });
     m_popupLoads.push_back(std::move(load));
 }

@@ -148,8 +148,8 @@ protected:
     Core::Singleton<Telemetry::IRuvadiTelemetry>::Restore m_telemetrySwap =
         Core::Singleton<Telemetry::IRuvadiTelemetry>::Temp(m_telemetry);
     std::shared_ptr<Testing::RecordingPopups> m_popups = std::make_shared<Testing::RecordingPopups>();
-    Core::Singleton<Screens::IPopupManager>::Restore m_popupsSwap =
-        Core::Singleton<Screens::IPopupManager>::Temp(m_popups);
+    Core::Singleton<Framework::IPopupManager>::Restore m_popupsSwap =
+        Core::Singleton<Framework::IPopupManager>::Temp(m_popups);
 
     Core::Testing::LogCapture m_log;
     Strings Events;

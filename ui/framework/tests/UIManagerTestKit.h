@@ -10,7 +10,7 @@
 #include "protocol/gmt/GameMasterTemplate.msg.h"
 #include "state/rules/IInterruptManager.h"
 #include "telemetry/api/IRuvadiTelemetry.h"
-#include "ui/screens/api/tests/QuietPopupManager.h"
+#include "ui/framework/testing/QuietPopupManager.h"
 
 #include <algorithm>
 #include <deque>
@@ -159,7 +159,7 @@ public:
     std::vector<Screen> Screens;
 };
 
-class RecordingPopups final : public Screens::Testing::QuietPopupManager
+class RecordingPopups final : public Framework::Testing::QuietPopupManager
 {
 public:
     void AddCameraHelperReference(Screens::PopupCameraHelper& helper) override { Helpers.push_back(&helper); }

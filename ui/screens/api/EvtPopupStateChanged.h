@@ -3,14 +3,14 @@
 // popup cameras have been switched for the new state, so a listener sees the cameras as they run in it. Not sent
 // when the manager is disposed. Main thread only.
 
-#include "ui/screens/api/PopupState.h"
+#include "ui/framework/api/PopupState.h"
 
 namespace Ruvadi::UI::Screens
 {
 
 struct EvtPopupStateChanged
 {
-    PopupState State = PopupState::IDLE;
+    Framework::PopupState State = Framework::PopupState::IDLE;
 };
 
 } // namespace Ruvadi::UI::Screens

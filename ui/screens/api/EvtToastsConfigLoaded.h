@@ -3,14 +3,14 @@
 // banner's tween plays and the pauses a pacing screen keeps between its checks and after a toast. A later listener
 // gets the value at once; none is set while the asset is missing or damaged.
 
-#include "ui/screens/api/ToastsConfig.h"
+#include "ui/controls/tweens/ToastsConfig.h"
 
 namespace Ruvadi::UI::Screens
 {
 
 struct EvtToastsConfigLoaded
 {
-    ToastsConfig Config;
+    Controls::Tweens::ToastsConfig Config;
 };
 
 } // namespace Ruvadi::UI::Screens

@@ -5,7 +5,7 @@
 #include "engine/Camera.h"
 #include "engine/Component.h"
 #include "engine/WeakRef.h"
-#include "ui/screens/api/PopupState.h"
+#include "ui/framework/api/PopupState.h"
 
 #include <memory>
 #include <vector>
@@ -17,11 +17,11 @@ class PopupCameraHelper final : public Engine::Component
 {
 public:
     // The state in which this helper's cameras run, set in the template.
-    PopupState popupState = PopupState::IDLE;
+    Framework::PopupState popupState = Framework::PopupState::IDLE;
     // The popup's cameras, set where the popup's objects are built; a destroyed camera reads as null.
     std::vector<Engine::WeakRef<Engine::Camera>> cameraList;
 
-    [[nodiscard]] PopupState State() const { return popupState; }
+    [[nodiscard]] Framework::PopupState State() const { return popupState; }
 
     // A camera destroyed since the template was built is skipped.
     void EnableCameras(bool enable)

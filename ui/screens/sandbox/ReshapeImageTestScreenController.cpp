@@ -24,7 +24,7 @@ ReshapeImageTestScreenController::ReshapeImageTestScreenController()
     {
         auto row = std::make_shared<ReshapeImageSubController>(
             std::string("image_list_vert.list_vert_sub_") + std::to_string(i), _controllerId, i);
-        _rows.push_back(row);
+        m_rows.push_back(row);
         data->push_back(std::move(row));
     }
     _vertList->SetListData(std::move(data));
@@ -42,9 +42,9 @@ Framework::FieldElementList ReshapeImageTestScreenController::FieldElements() co
 
 void ReshapeImageTestScreenController::Dispose()
 {
-    for (const auto& row : _rows)
+    for (const auto& row : m_rows)
         row->Dispose();
-    _rows.clear();
+    m_rows.clear();
 }
 
 } // namespace Ruvadi::UI::Screens::Sandbox

@@ -48,11 +48,11 @@ public:
     void Dispose();
 
     [[nodiscard]] Framework::ListElement& VertList() const { return *_vertList; }
-    [[nodiscard]] const std::vector<std::shared_ptr<ReshapeImageSubController>>& Rows() const { return _rows; }
+    [[nodiscard]] const std::vector<std::shared_ptr<ReshapeImageSubController>>& Rows() const { return m_rows; }
 
 private:
     std::shared_ptr<Framework::ListElement> _vertList;
-    std::vector<std::shared_ptr<ReshapeImageSubController>> _rows;
+    std::vector<std::shared_ptr<ReshapeImageSubController>> m_rows;
 };
 
 inline constexpr Framework::ControllerRegistrar kReshapeImageTestScreenControllerRow =

@@ -30,7 +30,7 @@ SequenceResult TestTweenSequence::Setup()
     Controls::Tweens::KillSequence(seq);
     if (!_origPosition1)
         _origPosition1 = objectToTween1->LocalPosition;
-    _scaleStart2 = objectToTween2->LocalScale;
+    m_scaleStart2 = objectToTween2->LocalScale;
     const double duration = Controls::Tweens::Seconds(tweenDuration);
     tween1 = Engine::LocalMoveAxis(tweens, *objectToTween1, Engine::Axis::Y,
                                    objectToTween1->LocalPosition.y - kMoveDown, duration);
@@ -46,7 +46,7 @@ SequenceResult TestTweenSequence::Setup()
                     _onSequenceFinished();
             });
     seq.Pause();
-    _built = true;
+    m_built = true;
     return SequenceResult::Ok();
 }
 
@@ -58,7 +58,7 @@ SequenceResult TestTweenSequence::SetContextualData(const Controls::Tweens::Cont
 SequenceResult TestTweenSequence::Play(Controls::Tweens::SequenceFinished onSequenceFinished)
 {
     _onSequenceFinished = std::move(onSequenceFinished);
-    if (!_built)
+    if (!m_built)
         return SequenceResult::Fail(Core::ErrorCode::InvalidInput, "TestTweenSequence was played before its setup");
     // A sequence that already ran (or was stopped) plays again from its start.
     if (seq.IsComplete())
@@ -70,17 +70,17 @@ SequenceResult TestTweenSequence::Play(Controls::Tweens::SequenceFinished onSequ
 
 SequenceResult TestTweenSequence::Stop()
 {
-    if (_built)
+    if (m_built)
         seq.Complete(true);
     return SequenceResult::Ok();
 }
 
 SequenceResult TestTweenSequence::Reset()
 {
-    if (!_built)
+    if (!m_built)
         return SequenceResult::Ok();
     objectToTween1->LocalPosition = *_origPosition1;
-    objectToTween2->LocalScale = _scaleStart2;
+    objectToTween2->LocalScale = m_scaleStart2;
     return SequenceResult::Ok();
 }
 
@@ -88,7 +88,7 @@ void TestTweenSequence::OnDestroy()
 {
     _onSequenceFinished = nullptr;
     Controls::Tweens::KillSequence(seq);
-    _built = false;
+    m_built = false;
 }
 
 } // namespace Ruvadi::UI::Screens::Sandbox

@@ -49,8 +49,8 @@ private:
     Engine::TweenHandle tween1;
     Engine::TweenHandle tween2;
     std::optional<Engine::Vector3> _origPosition1;
-    Engine::Vector3 _scaleStart2;
-    bool _built = false;
+    Engine::Vector3 m_scaleStart2;
+    bool m_built = false;
 };
 
 } // namespace Ruvadi::UI::Screens::Sandbox

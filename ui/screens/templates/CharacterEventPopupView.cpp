@@ -1,6 +1,6 @@
 #include "ui/screens/templates/CharacterEventPopupView.h"
 
-#include "cinematics/api/AudioActionList.h"
+#include "cinematics/audio/api/AudioActionList.h"
 #include "cinematics/audio/ui/AudioUIControl.h"
 #include "engine/Camera.h"
 #include "engine/GameObject.h"
@@ -165,8 +165,9 @@ std::vector<Cinematics::Audio::AudioUIControl::AudioEvent> AudioEvents()
     std::vector<Cinematics::Audio::AudioUIControl::AudioEvent> events;
     for (const char* kind : {"PlayerLevelUp", "CharacterLevelUp", "CharacterUnlock", "CharacterRankUp"})
     {
-        auto list = std::make_shared<Cinematics::AudioActionList>();
-        list->audioActions.emplace_back(Cinematics::AudioEventActionContext::Named(std::string("Play_Popup_") + kind));
+        auto list = std::make_shared<Cinematics::Audio::AudioActionList>();
+        list->audioActions.emplace_back(
+            Cinematics::Audio::AudioEventActionContext::Named(std::string("Play_Popup_") + kind));
         events.emplace_back(kind, std::move(list));
     }
     return events;

@@ -44,7 +44,7 @@ namespace
 {
 
 namespace Inv = Protos::Inventory;
-using PopupType = IPopupManager::PopupType;
+using PopupType = Framework::IPopupManager::PopupType;
 using Event = CharacterEventData::Event;
 using Character = CharacterEventData::Character;
 
@@ -76,7 +76,7 @@ private:
     }
 };
 
-class SequencePopups final : public Testing::QuietPopupManager
+class SequencePopups final : public Framework::Testing::QuietPopupManager
 {
 public:
     std::optional<std::string> Current;
@@ -96,13 +96,13 @@ public:
     void StartRewardSequence(Framework::RewardDisplayType type) override
     {
         RewardStarts.push_back(type);
-        State = PopupState::REWARD;
+        State = Framework::PopupState::REWARD;
         if (FinishAtOnce)
             FinishRewardSequence();
     }
     void FinishRewardSequence() override
     {
-        State = PopupState::IDLE;
+        State = Framework::PopupState::IDLE;
         Core::StaticCh<Framework::EvtRewardsCollected>::Send({});
     }
 };
@@ -263,7 +263,8 @@ protected:
     Testing::ScreenStage Stage;
     State::Testing::ManagerStage Managers;
     SequencePopups Popups;
-    Core::Singleton<IPopupManager>::Restore PopupsSwap = Core::Singleton<IPopupManager>::Temp(Popups);
+    Core::Singleton<Framework::IPopupManager>::Restore PopupsSwap =
+        Core::Singleton<Framework::IPopupManager>::Temp(Popups);
     RecordingBadges Badges;
     Core::Singleton<IBadgeDisplayManager>::Restore BadgesSwap = Core::Singleton<IBadgeDisplayManager>::Temp(Badges);
     State::Testing::FakeMessageManager Messages;

@@ -4,8 +4,8 @@
 #include "ui/screens/CommunicationManager.h"
 
 #include "core/Singleton.h"
+#include "ui/framework/testing/QuietPopupManager.h"
 #include "ui/screens/api/IToastManager.h"
-#include "ui/screens/api/tests/QuietPopupManager.h"
 
 #include <gtest/gtest.h>
 
@@ -16,7 +16,7 @@ namespace Ruvadi::UI::Screens
 namespace
 {
 
-class ScriptedPopups final : public Testing::QuietPopupManager
+class ScriptedPopups final : public Framework::Testing::QuietPopupManager
 {
 public:
     bool Content = false;
@@ -70,7 +70,7 @@ TEST(CommunicationManagerTest, TheInstalledManagerReadsTheLocatorsManagersAtEach
     auto popups = std::make_shared<ScriptedPopups>();
     auto toasts = std::make_shared<ScriptedToasts>();
     CommunicationManager communication;
-    auto popupsSwap = Core::Singleton<IPopupManager>::Temp(popups);
+    auto popupsSwap = Core::Singleton<Framework::IPopupManager>::Temp(popups);
     auto toastsSwap = Core::Singleton<IToastManager>::Temp(toasts);
     EXPECT_EQ(communication.DisplayContent(), ICommunicationManager::kNothing);
     toasts->Due = true;

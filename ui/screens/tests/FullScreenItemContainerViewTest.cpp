@@ -46,7 +46,7 @@ protected:
         Container->_portraitTransform = Portrait;
         Container->_nameText = Name;
         Container->_bandContainer = Bands;
-        Container->_bandTemplate = std::make_shared<Engine::ObjectTemplate>(
+        Container->m_bandTemplate = std::make_shared<Engine::ObjectTemplate>(
             "band", [](Engine::Runtime& runtime) -> Engine::GameObject& { return runtime.CreateObject("band"); });
     }
 

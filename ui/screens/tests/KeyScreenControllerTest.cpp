@@ -17,6 +17,7 @@
 #include "ui/framework/elements/RectElement.h"
 #include "ui/framework/elements/TextElement.h"
 #include "ui/framework/tests/ElementTestKit.h"
+#include "ui/framework/tests/ScreenRecordingUI.h"
 #include "ui/screens/tests/ScreensTestKit.h"
 
 #include <gtest/gtest.h>
@@ -98,7 +99,7 @@ protected:
     State::Testing::ManagerStage Stage;
     Core::Testing::FakeFrameLoop Loop;
     ScriptedKeys Keys;
-    Testing::RecordingUi Ui;
+    Framework::Testing::ScreenRecordingUI Ui;
     std::unique_ptr<KeyScreenController> Controller;
 
 private:

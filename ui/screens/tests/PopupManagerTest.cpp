@@ -45,7 +45,7 @@ namespace
 {
 
 namespace Messages = Protos::Inventory::Messages;
-using Type = IPopupManager::PopupType;
+using Type = Framework::IPopupManager::PopupType;
 using Kind = State::IMessageManager::Kind;
 using Lines = std::vector<std::string>;
 using Framework::RewardDisplayType;
@@ -171,7 +171,7 @@ struct SequenceCase
     std::vector<std::pair<Type, std::string>> Waiting; // in display order per kind
     std::vector<Step> Steps;
     Lines Expected;
-    PopupState End;
+    Framework::PopupState End;
 };
 
 class PopupSequences : public PopupManagerTest, public testing::WithParamInterface<SequenceCase>
@@ -221,13 +221,13 @@ TEST_P(PopupSequences, ShowTheMessagesInTheOrderOfTheirKindsAndEndIdle)
 INSTANTIATE_TEST_SUITE_P(
     Cases, PopupSequences,
     testing::Values(
-        SequenceCase{"NoMessages", {}, {{Op::Scan}}, {"complete @CHECKING"}, PopupState::IDLE},
+        SequenceCase{"NoMessages", {}, {{Op::Scan}}, {"complete @CHECKING"}, Framework::PopupState::IDLE},
         SequenceCase{"UnlockBeforeTheLevelUpsWhichFollowInMessageOrder",
                      {{Type::CharacterLevelUp, "l1"}, {Type::CharacterLevelUp, "l2"}, {Type::CharacterUnlock, "u1"}},
                      {{Op::Scan}, {Op::Close}, {Op::Close}, {Op::Close}},
                      {"start CharacterUnlock u1 @CHECKING", "start CharacterLevelUp l1 @CHECKING",
                       "start CharacterLevelUp l2 @CHECKING", "complete @CHECKING"},
-                     PopupState::IDLE},
+                     Framework::PopupState::IDLE},
         SequenceCase{"AnUnlockArrivingDuringARankUpWaitsForTheWrap",
                      {{Type::CharacterRankUp, "r1"},
                       {Type::CharacterRankUp, "r2"},
@@ -243,43 +243,57 @@ INSTANTIATE_TEST_SUITE_P(
                      {"start CharacterRankUp r1 @CHECKING", "start CharacterRankUp r2 @CHECKING",
                       "start PlayerLevelUp p1 @CHECKING", "start VaultOverflowPopup v1 @CHECKING",
                       "start CharacterUnlock u1 @CHECKING", "complete @CHECKING"},
-                     PopupState::IDLE},
+                     Framework::PopupState::IDLE},
         SequenceCase{"AScanWhileAPopupRunsDoesNothing",
                      {{Type::CharacterUnlock, "u1"}, {Type::PlayerLevelUp, "p1"}},
                      {{Op::Scan}, {Op::Scan}},
                      {"start CharacterUnlock u1 @CHECKING"},
-                     PopupState::POPUP},
+                     Framework::PopupState::POPUP},
         SequenceCase{"AScanDuringARewardSequenceRuns",
                      {{Type::PlayerLevelUp, "p1"}},
                      {{Op::Reward, Type::None, "", 0}, {Op::Scan}},
                      {"rewards 0 @REWARD", "start PlayerLevelUp p1 @CHECKING"},
-                     PopupState::POPUP},
+                     Framework::PopupState::POPUP},
         SequenceCase{"EveryValidDisplayTypeEntersReward",
                      {},
                      {{Op::Reward, Type::None, "", 2}},
                      {"rewards 2 @REWARD"},
-                     PopupState::REWARD},
+                     Framework::PopupState::REWARD},
         SequenceCase{"AnUnknownDisplayTypeSendsNothingAndLeavesIdle",
                      {},
                      {{Op::Reward, Type::None, "", 1}, {Op::Reward, Type::None, "", 3}},
                      {"rewards 1 @REWARD"},
-                     PopupState::IDLE},
+                     Framework::PopupState::IDLE},
         SequenceCase{"FinishingCollectsTheRewardsInIdle",
                      {},
                      {{Op::Reward, Type::None, "", 1}, {Op::Finish}},
                      {"rewards 1 @REWARD", "collected @IDLE"},
-                     PopupState::IDLE},
-        SequenceCase{"TheBackKeyInIdleIsLeftToTheScreens", {}, {{Op::Back}}, {}, PopupState::IDLE},
+                     Framework::PopupState::IDLE},
+        // A popup showing when the rewards come closes under the reward screen and goes on with the sequence: the
+        // rewards' end still collects them, once, and leaves whatever popup runs then running.
+        SequenceCase{
+            "TheLastPopupClosedUnderTheRewardsLeavesThemToBeCollectedOnce",
+            {{Type::CharacterUnlock, "u1"}},
+            {{Op::Scan}, {Op::Reward, Type::None, "", 0}, {Op::Close}, {Op::Finish}, {Op::Finish}},
+            {"start CharacterUnlock u1 @CHECKING", "rewards 0 @REWARD", "complete @CHECKING", "collected @IDLE"},
+            Framework::PopupState::IDLE},
+        SequenceCase{"APopupStillRunningWhenTheRewardsEndRunsOn",
+                     {{Type::CharacterUnlock, "u1"}, {Type::CharacterLevelUp, "l1"}},
+                     {{Op::Scan}, {Op::Reward, Type::None, "", 0}, {Op::Close}, {Op::Finish}},
+                     {"start CharacterUnlock u1 @CHECKING", "rewards 0 @REWARD", "start CharacterLevelUp l1 @CHECKING",
+                      "collected @POPUP"},
+                     Framework::PopupState::POPUP},
+        SequenceCase{"TheBackKeyInIdleIsLeftToTheScreens", {}, {{Op::Back}}, {}, Framework::PopupState::IDLE},
         SequenceCase{"TheBackKeyInRewardCollects",
                      {},
                      {{Op::Reward, Type::None, "", 0}, {Op::Back}},
                      {"rewards 0 @REWARD", "collected @IDLE"},
-                     PopupState::IDLE},
+                     Framework::PopupState::IDLE},
         SequenceCase{"TheBackKeyDuringAPopupReturnsToIdleWithoutCollectingRewards",
                      {{Type::CharacterUnlock, "u1"}},
                      {{Op::Scan}, {Op::Back}},
                      {"start CharacterUnlock u1 @CHECKING"},
-                     PopupState::IDLE},
+                     Framework::PopupState::IDLE},
         SequenceCase{"AnOrderWithoutTheCurrentKindScansFromItsFirstEntry",
                      {{Type::CharacterRankUp, "r1"}, {Type::PlayerLevelUp, "p1"}, {Type::CharacterUnlock, "u1"}},
                      {{Op::Reorder, Type::None, "", 0, {Type::PlayerLevelUp, Type::CharacterRankUp}},
@@ -287,18 +301,18 @@ INSTANTIATE_TEST_SUITE_P(
                       {Op::Close},
                       {Op::Close}},
                      {"start PlayerLevelUp p1 @CHECKING", "start CharacterRankUp r1 @CHECKING", "complete @CHECKING"},
-                     PopupState::IDLE},
+                     Framework::PopupState::IDLE},
         SequenceCase{
             "AScanAfterDisposalStartsFromTheFirstKind",
             {{Type::CharacterLevelUp, "l1"}, {Type::VaultOverflowPopup, "v1"}},
             {{Op::Dispose}, {Op::Scan}, {Op::Close}, {Op::Close}},
             {"start CharacterLevelUp l1 @CHECKING", "start VaultOverflowPopup v1 @CHECKING", "complete @CHECKING"},
-            PopupState::IDLE},
+            Framework::PopupState::IDLE},
         SequenceCase{"AnEmptyOrderCompletesAtOnce",
                      {{Type::CharacterUnlock, "u1"}},
                      {{Op::Reorder, Type::None, "", 0, {}}, {Op::Scan}},
                      {"complete @CHECKING"},
-                     PopupState::IDLE}),
+                     Framework::PopupState::IDLE}),
     [](const auto& info) { return std::string(info.param.Name); });
 
 TEST_F(PopupManagerTest, CompletingLeavesTheFirstKindCurrentAndTheOverlayShownAgain)
@@ -366,7 +380,7 @@ TEST_F(PopupManagerTest, AnUnknownRewardTypeIsLoggedWithItsValue)
                   .size(),
               1u);
     EXPECT_TRUE(Log.empty());
-    EXPECT_EQ(Popups->GetPopupState(), PopupState::IDLE);
+    EXPECT_EQ(Popups->GetPopupState(), Framework::PopupState::IDLE);
 }
 
 TEST_F(PopupManagerTest, TheBackKeyWhileCheckingReturnsToIdleWithoutCollectingRewards)
@@ -376,7 +390,7 @@ TEST_F(PopupManagerTest, TheBackKeyWhileCheckingReturnsToIdleWithoutCollectingRe
         [](const Framework::EvtPopupsComplete&) { Core::StaticCh<Boot::Services::EvtSystemBackPressed>::Send({}); });
     Popups->StartPopupSequence();
     EXPECT_EQ(std::count(Log.begin(), Log.end(), "collected @IDLE"), 0);
-    EXPECT_EQ(Popups->GetPopupState(), PopupState::IDLE);
+    EXPECT_EQ(Popups->GetPopupState(), Framework::PopupState::IDLE);
     EXPECT_EQ(States, (Lines{"CHECKING", "IDLE"})); // the completion leaves the back key's IDLE alone
 }
 
@@ -393,17 +407,34 @@ TEST_F(PopupManagerTest, AScaledRewardClosedOnBothItsScreensIsCollectedOnce)
     // The collected rewards may start the popups at once: the late second close leaves them running.
     Messages.Add(KindOf(Type::PlayerLevelUp), "p1");
     Popups->StartPopupSequence();
-    ASSERT_EQ(Popups->GetPopupState(), PopupState::POPUP);
+    ASSERT_EQ(Popups->GetPopupState(), Framework::PopupState::POPUP);
     Popups->FinishRewardSequence();
-    EXPECT_EQ(Popups->GetPopupState(), PopupState::POPUP);
+    EXPECT_EQ(Popups->GetPopupState(), Framework::PopupState::POPUP);
     EXPECT_EQ(std::count(Log.begin(), Log.end(), "collected @IDLE"), 2);
+}
+
+TEST_F(PopupManagerTest, ARewardSequenceIsOpenFromItsStartToItsEndWhateverTheStateDoesBetween)
+{
+    EXPECT_FALSE(Popups->RewardSequenceOpen());
+    Popups->StartRewardSequence(static_cast<RewardDisplayType>(3));
+    EXPECT_FALSE(Popups->RewardSequenceOpen()) << "an unknown display type opens none";
+    Messages.Add(KindOf(Type::CharacterUnlock), "u1");
+    Popups->StartRewardSequence(RewardDisplayType::SIMPLE);
+    Popups->StartPopupSequence(); // a scan under the reward screen leaves REWARD
+    ASSERT_EQ(Popups->GetPopupState(), Framework::PopupState::POPUP);
+    EXPECT_TRUE(Popups->RewardSequenceOpen());
+    Popups->FinishRewardSequence();
+    EXPECT_FALSE(Popups->RewardSequenceOpen());
+    Popups->StartRewardSequence(RewardDisplayType::SIMPLE);
+    Popups->Dispose();
+    EXPECT_FALSE(Popups->RewardSequenceOpen()) << "a disposal forgets the open sequence";
 }
 
 TEST_F(PopupManagerTest, AfterShutdownTheBackKeyIsNotHeard)
 {
     Popups->StartRewardSequence(RewardDisplayType::SIMPLE);
     ASSERT_EQ(Popups->Shutdown(0), Core::RepeatCall::Done);
-    EXPECT_EQ(Popups->GetPopupState(), PopupState::IDLE);
+    EXPECT_EQ(Popups->GetPopupState(), Framework::PopupState::IDLE);
     Core::StaticCh<Boot::Services::EvtSystemBackPressed>::Send({});
     EXPECT_EQ(Log, (Lines{"rewards 0 @REWARD"}));
 }
@@ -431,7 +462,7 @@ TEST_F(PopupManagerTest, APopupScreenThatClosesWithinItsStartLetsTheSequenceGoOn
     Messages.Add(KindOf(Type::PlayerLevelUp), "p1");
     Popups->StartPopupSequence();
     EXPECT_EQ(Messages.Consumed, (Lines{"u1", "p1"}));
-    EXPECT_EQ(Popups->GetPopupState(), PopupState::IDLE);
+    EXPECT_EQ(Popups->GetPopupState(), Framework::PopupState::IDLE);
     EXPECT_EQ(std::count(Log.begin(), Log.end(), "complete @CHECKING"), 1);
     EXPECT_EQ(Popups->CurrentPopupType(), Type::CharacterUnlock);
     EXPECT_EQ(Popups->CurrMessageId(), std::nullopt);
@@ -451,12 +482,12 @@ TEST_F(PopupManagerTest, TheOneOffPopupsShowOnlyFromIdleAndARecallEndsThem)
         });
     Core::Testing::LogCapture capture;
     Popups->ShowGenericMessagePopup("Finish the tutorial first", "icon_lock");
-    EXPECT_EQ(Popups->GetPopupState(), PopupState::POPUP);
+    EXPECT_EQ(Popups->GetPopupState(), Framework::PopupState::POPUP);
     Popups->ShowSelectedItemPopup("VI_GOLD");
     Popups->ShowNewsPopup(nullptr, {}, true);
     Popups->ShowGenericMessagePopup("Not now", "");
     Popups->RecallPopups();
-    EXPECT_EQ(Popups->GetPopupState(), PopupState::IDLE);
+    EXPECT_EQ(Popups->GetPopupState(), Framework::PopupState::IDLE);
     Popups->ShowNewsPopup(
         nullptr, [](const Plexo::Newsfeed::NewsArticle&) {}, false);
     Popups->RecallPopups();
@@ -476,14 +507,14 @@ TEST_F(PopupManagerTest, APanelIsEnabledOnlyWhileAMessagePopupRunsAndTheStateSta
     Popups->StartPopupSequence();
     Popups->EnablePanelOfType(Type::CharacterLevelUp);
     EXPECT_EQ(Log, (Lines{"start CharacterLevelUp l1 @CHECKING", "panel CharacterLevelUp l1 @POPUP"}));
-    EXPECT_EQ(Popups->GetPopupState(), PopupState::POPUP);
+    EXPECT_EQ(Popups->GetPopupState(), Framework::PopupState::POPUP);
 }
 
 TEST_F(PopupManagerTest, EachHelpersCamerasRunExactlyInItsStateAndAListenerSeesThemSwitched)
 {
     auto clock = std::make_shared<Engine::ManualClock>();
     Engine::Runtime runtime(clock, Engine::AppInfo{}, Engine::DeviceInfo{});
-    auto helperOf = [&](const char* name, PopupState state) -> PopupCameraHelper&
+    auto helperOf = [&](const char* name, Framework::PopupState state) -> PopupCameraHelper&
     {
         Engine::GameObject& root = runtime.CreateObject(name, &runtime.PersistentScene());
         auto& helper = root.AddComponent<PopupCameraHelper>();
@@ -492,8 +523,8 @@ TEST_F(PopupManagerTest, EachHelpersCamerasRunExactlyInItsStateAndAListenerSeesT
         helper.cameraList.push_back(Engine::MakeWeakRef(&eye.AddComponent<Engine::Camera>()));
         return helper;
     };
-    PopupCameraHelper& reward = helperOf("reward", PopupState::REWARD);
-    PopupCameraHelper& popup = helperOf("popup", PopupState::POPUP);
+    PopupCameraHelper& reward = helperOf("reward", Framework::PopupState::REWARD);
+    PopupCameraHelper& popup = helperOf("popup", Framework::PopupState::POPUP);
     Popups->AddCameraHelperReference(reward);
     Popups->AddCameraHelperReference(popup);
     auto enabled = [](const PopupCameraHelper& helper)
@@ -521,7 +552,7 @@ TEST_F(PopupManagerTest, AHelperDestroyedSinceItWasHandedInIsSkipped)
     Popups->AddCameraHelperReference(root.AddComponent<PopupCameraHelper>());
     runtime.Destroy(root); // at once outside a frame
     Popups->StartRewardSequence(RewardDisplayType::SIMPLE);
-    EXPECT_EQ(Popups->GetPopupState(), PopupState::REWARD);
+    EXPECT_EQ(Popups->GetPopupState(), Framework::PopupState::REWARD);
 }
 
 } // namespace

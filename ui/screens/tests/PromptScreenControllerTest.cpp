@@ -10,6 +10,7 @@
 #include "ui/framework/elements/RectElement.h"
 #include "ui/framework/elements/TextElement.h"
 #include "ui/framework/elements/TextInputElement.h"
+#include "ui/framework/tests/ScreenRecordingUI.h"
 #include "ui/screens/Prompts.h"
 #include "ui/screens/tests/ScreensTestKit.h"
 
@@ -84,7 +85,7 @@ TEST(PromptScreenColours, ComeFromTheTableTheUIManagerHoldsWhenThePromptOpens)
     Testing::ScreenStage stage;
     stage.Ui.Colors.ButtonActivePrimary = Engine::Color(1.0f, 0.0f, 0.0f, 1.0f);
     PromptScreenController controller;
-    Testing::RecordingUi reloaded;
+    Framework::Testing::ScreenRecordingUI reloaded;
     reloaded.Colors.ButtonActivePrimary = Engine::Color(0.0f, 1.0f, 0.0f, 1.0f);
     const auto swap = Core::Singleton<Framework::IUIManager>::Temp(reloaded);
 

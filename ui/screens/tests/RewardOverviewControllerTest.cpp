@@ -19,7 +19,9 @@
 #include "protocol/gmt/GameMasterTemplate.msg.h"
 #include "protocol/heroes/VaultItem.msg.h"
 #include "protocol/heroes/VaultItemClass.msg.h"
+#include "protocol/inventory/CharacterUnlock.msg.h"
 #include "state/rules/GmtStore.h"
+#include "state/tests/FakeMessageManager.h"
 #include "ui/framework/UILocsHelpers.h"
 #include "ui/framework/api/EvtCacheScaledReward.h"
 #include "ui/framework/api/EvtCacheSimpleReward.h"
@@ -128,7 +130,7 @@ Protos::Gmt::RuvadiGMTProto Item(std::string id, std::string itemClass, bool bea
 }
 
 // What the popup manager is asked by the overview, with the state it reports.
-class RecordingPopups final : public Testing::QuietPopupManager
+class RecordingPopups final : public Framework::Testing::QuietPopupManager
 {
 public:
     int Finishes = 0;
@@ -136,7 +138,7 @@ public:
     void FinishRewardSequence() override
     {
         ++Finishes;
-        State = PopupState::IDLE;
+        State = Framework::PopupState::IDLE;
     }
     void ShowSelectedItemPopup(const std::string& itemId) override { SelectedItems.push_back(itemId); }
 };
@@ -221,7 +223,7 @@ protected:
         Templates->SetTemplates({ItemClass("VIC_top", 1), ItemClass("VIC_low", 9), Item("VI_Gem", "top"),
                                  Item("VI_Credits", "low"), Item("VI_Medkit", "top"),
                                  Item("VI_Beacon_Gold", "low", true)});
-        Popups.State = PopupState::REWARD;
+        Popups.State = Framework::PopupState::REWARD;
     }
 
     static void Cache(std::vector<RewardBoxResultsProto> boxes,
@@ -261,7 +263,8 @@ protected:
     RunServices Services;
     Testing::ScreenStage Stage;
     RecordingPopups Popups;
-    Core::Singleton<IPopupManager>::Restore PopupsSwap = Core::Singleton<IPopupManager>::Temp(Popups);
+    Core::Singleton<Framework::IPopupManager>::Restore PopupsSwap =
+        Core::Singleton<Framework::IPopupManager>::Temp(Popups);
     std::shared_ptr<State::Rules::GmtStore> Templates = std::make_shared<State::Rules::GmtStore>();
     Core::Singleton<State::IGmtManager>::Restore TemplatesSwap = Core::Singleton<State::IGmtManager>::Temp(Templates);
     std::shared_ptr<RankingRewardHelper> Ranking = std::make_shared<RankingRewardHelper>(*Templates);
@@ -312,7 +315,7 @@ TEST_F(RewardOverviewTest, EachDisplayTypeRevealsItsOwnWay)
         SCOPED_TRACE(static_cast<int>(c.Type));
         Overview.reset();
         Overview = std::make_unique<RewardOverviewController>();
-        Popups.State = PopupState::REWARD;
+        Popups.State = Framework::PopupState::REWARD;
         Cache({Box({VaultItem("Credits", 50)})});
         Display(c.Type);
         EXPECT_TRUE(Overview->RewardsActive());
@@ -415,7 +418,7 @@ TEST_F(RewardOverviewTest, TheBackKeyClosesDuringTheRevealAndDoesNothingWhileIdl
 TEST_F(RewardOverviewTest, ASequenceTheManagerHasEndedAlreadyIsNotEndedTwice)
 {
     ShowTwo();
-    Popups.State = PopupState::IDLE; // the popup manager's own back key ended it
+    Popups.State = Framework::PopupState::IDLE; // the popup manager's own back key ended it
     Core::StaticCh<Boot::Services::EvtSystemBackPressed>::Send({});
     Hidden();
     EXPECT_EQ(Popups.Finishes, 0);
@@ -510,13 +513,13 @@ TEST_F(RewardOverviewTest, DisplaysWithNothingToShowEndTheSequenceAtOnce)
         Overview.reset();
         Overview = std::make_unique<RewardOverviewController>();
         Popups.Finishes = 0;
-        Popups.State = PopupState::REWARD;
+        Popups.State = Framework::PopupState::REWARD;
         if (c.Boxes)
             Cache(*c.Boxes, c.Success);
         Core::Testing::LogCapture log;
         Display();
         EXPECT_EQ(Popups.Finishes, 1);
-        EXPECT_EQ(Popups.State, PopupState::IDLE);
+        EXPECT_EQ(Popups.State, Framework::PopupState::IDLE);
         EXPECT_FALSE(Overview->RewardsActive());
         EXPECT_FALSE(Overview->InputBlocker().Visible());
         EXPECT_FALSE(Overview->ParentRect().Visible());
@@ -636,7 +639,7 @@ protected:
                                                                             { Heard.push_back("collected"); });
         m_subscriptions.Move(Core::StaticCh<EvtPopupStateChanged>::Subscribe(
             [this](const EvtPopupStateChanged& changed)
-            { Heard.push_back(changed.State == PopupState::IDLE ? "IDLE" : "REWARD"); }));
+            { Heard.push_back(changed.State == Framework::PopupState::IDLE ? "IDLE" : "REWARD"); }));
         EXPECT_EQ(Popups->Startup(0), Core::RepeatCall::Done);
     }
     void ShowTwo()
@@ -658,7 +661,8 @@ protected:
     RunServices Services;
     Testing::ScreenStage Stage;
     std::shared_ptr<PopupManager> Popups = std::make_shared<PopupManager>();
-    Core::Singleton<IPopupManager>::Restore PopupsSwap = Core::Singleton<IPopupManager>::Temp(*Popups);
+    Core::Singleton<Framework::IPopupManager>::Restore PopupsSwap =
+        Core::Singleton<Framework::IPopupManager>::Temp(*Popups);
     std::unique_ptr<RewardOverviewController> Overview = std::make_unique<RewardOverviewController>();
     std::vector<std::string> Heard;
     Core::ChList m_subscriptions;
@@ -667,7 +671,7 @@ protected:
 TEST_F(RewardSequenceTest, TheRewardsAreCollectedOnceTheOverviewHasHidden)
 {
     ShowTwo();
-    EXPECT_EQ(Popups->GetPopupState(), PopupState::REWARD);
+    EXPECT_EQ(Popups->GetPopupState(), Framework::PopupState::REWARD);
     EXPECT_EQ(Overview->ShownRowCount(), 2U);
     EXPECT_EQ(Overview->ShownDisplayType(), F::RewardDisplayType::SIMPLE);
     Overview->Tweens().Simple().OnInteraction();
@@ -675,7 +679,7 @@ TEST_F(RewardSequenceTest, TheRewardsAreCollectedOnceTheOverviewHasHidden)
     EXPECT_EQ(Heard, std::vector<std::string>{"REWARD"});
     Hidden();
     EXPECT_EQ(Heard, (std::vector<std::string>{"REWARD", "IDLE", "collected"}));
-    EXPECT_EQ(Popups->GetPopupState(), PopupState::IDLE);
+    EXPECT_EQ(Popups->GetPopupState(), Framework::PopupState::IDLE);
 }
 
 TEST_F(RewardSequenceTest, TheBackKeyEndsTheSequenceOnceThoughBothHearIt)
@@ -688,11 +692,53 @@ TEST_F(RewardSequenceTest, TheBackKeyEndsTheSequenceOnceThoughBothHearIt)
     EXPECT_FALSE(Overview->ParentRect().Visible());
 }
 
+struct PopupUnderTheRewardsCase
+{
+    const char* Name;
+    std::vector<std::string> Waiting;      // the character unlocks waiting when the rewards come; the first shows
+    Framework::PopupState AfterTheRewards; // the state once the overview has hidden
+};
+
+class PopupUnderTheRewards : public RewardSequenceTest, public testing::WithParamInterface<PopupUnderTheRewardsCase>
+{
+protected:
+    State::Testing::FakeMessageManager Messages;
+    Core::Singleton<State::IMessageManager>::Restore MessagesSwap =
+        Core::Singleton<State::IMessageManager>::Temp(Messages);
+};
+
+// A popup shows when the rewards come (a hero's unlock as a beacon's reveal ends) and closes while the overview
+// shows them: the popup sequence goes on from there, and the overview's close still ends the rewards for those who
+// wait for them.
+TEST_P(PopupUnderTheRewards, TheOverviewsCloseCollectsTheRewardsOnce)
+{
+    for (const auto& id : GetParam().Waiting)
+        Messages.Add(Protos::Inventory::Messages::CharacterUnlock::kMessageInfo, id);
+    Popups->StartPopupSequence();
+    ASSERT_EQ(Popups->GetPopupState(), Framework::PopupState::POPUP);
+    ShowTwo();
+    Messages.Remove(GetParam().Waiting.front());
+    Popups->RecallPopups(); // the unlock's screen closes under the overview
+    Overview->Tweens().Simple().OnInteraction();
+    ASSERT_TRUE(Testing::Click(Overview->CloseButton()));
+    Hidden();
+    EXPECT_EQ(std::count(Heard.begin(), Heard.end(), "collected"), 1);
+    EXPECT_EQ(Popups->GetPopupState(), GetParam().AfterTheRewards);
+    EXPECT_FALSE(Popups->RewardSequenceOpen());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, PopupUnderTheRewards,
+    testing::Values(PopupUnderTheRewardsCase{"TheLastPopupClosesUnderTheRewards", {"u1"}, Framework::PopupState::IDLE},
+                    PopupUnderTheRewardsCase{
+                        "AnotherPopupRunsWhenTheRewardsEnd", {"u1", "u2"}, Framework::PopupState::POPUP}),
+    [](const auto& info) { return std::string(info.param.Name); });
+
 TEST_F(RewardSequenceTest, NothingToShowEndsTheSequenceAtOnce)
 {
     Popups->StartRewardSequence(F::RewardDisplayType::SIMPLE);
     EXPECT_EQ(Heard, (std::vector<std::string>{"REWARD", "IDLE", "collected"}));
-    EXPECT_EQ(Popups->GetPopupState(), PopupState::IDLE);
+    EXPECT_EQ(Popups->GetPopupState(), Framework::PopupState::IDLE);
     EXPECT_FALSE(Overview->RewardsActive());
 }
 

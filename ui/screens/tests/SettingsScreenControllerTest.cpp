@@ -4,10 +4,10 @@
 
 #include "ui/screens/SettingsScreenController.h"
 
-#include "boot/login/tests/LoginFakes.h"
 #include "boot/services/EvtSystemBackPressed.h"
-#include "cinematics/api/IAudioManager.h"
-#include "cinematics/tests/QuietAudioManager.h"
+#include "boot/tests/FakeLoginSystem.h"
+#include "cinematics/audio/api/IAudioManager.h"
+#include "cinematics/audio/testing/QuietAudioManager.h"
 #include "core/BuildConstants.h"
 #include "core/EvtAssetDownloading.h"
 #include "core/Format.h"
@@ -126,7 +126,7 @@ private:
     Engine::UiEvent<const Corvane::Platform::DeleteAccount::DeleteAccountResult&> m_results;
 };
 
-class RecordingAudio final : public Cinematics::Testing::QuietAudioManager
+class RecordingAudio final : public Cinematics::Audio::Testing::QuietAudioManager
 {
 public:
     float Music = 0.25F;
@@ -264,14 +264,14 @@ protected:
     Testing::RecordingDesk Desk;
     Core::Singleton<Boot::Login::IHelpshiftManager>::Restore DeskSwap =
         Core::Singleton<Boot::Login::IHelpshiftManager>::Temp(Desk);
-    Boot::Login::Testing::FakeLoginSystem Auth;
+    Boot::Testing::FakeLoginSystem Auth;
     Core::Singleton<Boot::IAuthManager>::Restore AuthSwap = Core::Singleton<Boot::IAuthManager>::Temp(Auth);
     RecordingDeletion Deletion;
     Core::Singleton<Login::IAccountDeletionManager>::Restore DeletionSwap =
         Core::Singleton<Login::IAccountDeletionManager>::Temp(Deletion);
     RecordingAudio Audio;
-    Core::Singleton<Cinematics::IAudioManager>::Restore AudioSwap =
-        Core::Singleton<Cinematics::IAudioManager>::Temp(Audio);
+    Core::Singleton<Cinematics::Audio::IAudioManager>::Restore AudioSwap =
+        Core::Singleton<Cinematics::Audio::IAudioManager>::Temp(Audio);
     F::Testing::ScriptedScenes Scenes;
     Core::Singleton<Boot::ISceneManager>::Restore ScenesSwap = Core::Singleton<Boot::ISceneManager>::Temp(Scenes);
     DownloadScript Download;

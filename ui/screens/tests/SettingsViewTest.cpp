@@ -3,7 +3,7 @@
 
 #include "ui/screens/templates/SettingsView.h"
 
-#include "cinematics/tests/QuietAudioManager.h"
+#include "cinematics/audio/testing/QuietAudioManager.h"
 #include "core/Singleton.h"
 #include "engine/GameObject.h"
 #include "engine/render/tests/LayoutScreenTest.h"
@@ -115,8 +115,8 @@ TEST_P(SettingsDocument, TheViewBindsEveryElementOfTheController)
     const auto rosterSwap = Core::Singleton<State::IRosterManager>::Temp(roster);
     Testing::FixedPlayer player;
     const auto playerSwap = Core::Singleton<State::IPlayerManager>::Temp(player);
-    Cinematics::Testing::QuietAudioManager audio;
-    const auto audioSwap = Core::Singleton<Cinematics::IAudioManager>::Temp(audio);
+    Cinematics::Audio::Testing::QuietAudioManager audio;
+    const auto audioSwap = Core::Singleton<Cinematics::Audio::IAudioManager>::Temp(audio);
     const SettingsScreenController controller;
     std::vector<std::string> expected;
     for (const auto& field : controller.FieldElements())

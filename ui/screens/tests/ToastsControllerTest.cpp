@@ -57,7 +57,8 @@ protected:
     void SetUp() override { Start(kConfig); }
     void Start(const char* config)
     {
-        Content().Register(ToastsConfig::kAssetKey, std::make_shared<Engine::TextAsset>("toasts_config", config));
+        Content().Register(Controls::Tweens::ToastsConfig::kAssetKey,
+                           std::make_shared<Engine::TextAsset>("toasts_config", config));
         ASSERT_EQ(Messages->Startup(0), Core::RepeatCall::Done);
         Controller = std::make_unique<ToastsController>();
     }

@@ -33,7 +33,7 @@ namespace Ruvadi::UI::Screens
 namespace
 {
 
-using Mode = TopCharacterContainer::ModeEnum;
+using Mode = Controls::TopCharacterContainer::ModeEnum;
 using Framework::Testing::GroupLog;
 
 constexpr float kCardWidth = 200.0F;

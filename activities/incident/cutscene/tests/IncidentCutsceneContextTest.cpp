@@ -3,7 +3,7 @@
 
 #include "activities/incident/cutscene/IncidentCutsceneInstanceContext.h"
 #include "activities/incident/minigame/tests/RingMatchTestKit.h"
-#include "avatar/api/AbstractMeshAssembler.h"
+#include "avatar/mesh/IMeshAssembler.h"
 
 #include <gtest/gtest.h>
 
@@ -41,10 +41,11 @@ Protos::Gmt::GenericGameplayProto RingMatch(const std::string& id)
     return game;
 }
 
-class NoModel final : public Avatar::AbstractMeshAssembler
+class NoModel final : public Avatar::Mesh::IMeshAssembler
 {
 public:
-    std::shared_ptr<Avatar::IMeshInstance> CreateInstance(const Avatar::AbstractMeshData&, std::optional<int>) override
+    std::shared_ptr<Avatar::Mesh::IMeshInstance> CreateInstance(const Avatar::Mesh::AbstractMeshData&,
+                                                                std::optional<int>) override
     {
         return nullptr;
     }

@@ -147,7 +147,7 @@ TEST_F(MiniGameActions, TheActionWaitsForADisplayThatComesLate)
 
 TEST_F(MiniGameActions, ADisplayThatDoesNotComeWithinTheWaitIsGivenUpAndReleased)
 {
-    AddAction("Game")._maxDisplayWaitSeconds = 2.0f;
+    AddAction("Game").m_maxDisplayWaitSeconds = 2.0f;
     Instantiate(Incident({RingMatchGame("T")}));
     for (int i = 0; i < 60; ++i)
         ASSERT_TRUE(TickOnly()) << "frame " << i << " is within the 2 s wait";

@@ -5,7 +5,7 @@
 #include "activities/incident/cutscene/PlaySwappableAnimationAction.h"
 #include "activities/incident/cutscene/SwappableMeshActor.h"
 #include "activities/incident/cutscene/tests/IncidentCutsceneTestKit.h"
-#include "avatar/api/AbstractMeshAssembler.h"
+#include "avatar/mesh/IMeshAssembler.h"
 #include "avatar/mesh/SimpleMeshAssembler.h"
 #include "engine/AnimationClip.h"
 
@@ -25,12 +25,12 @@ using Cinematics::ActionState;
 using Cinematics::Attribute;
 
 // Makes a model named after it whose root carries the rig it is built on.
-class RiggedModel final : public Avatar::AbstractMeshAssembler
+class RiggedModel final : public Avatar::Mesh::IMeshAssembler
 {
 public:
     RiggedModel(std::string name, AnimationRigType rig) : m_name(std::move(name)), m_rig(rig) {}
-    std::shared_ptr<Avatar::IMeshInstance> CreateInstance(const Avatar::AbstractMeshData& data,
-                                                          std::optional<int>) override
+    std::shared_ptr<Avatar::Mesh::IMeshInstance> CreateInstance(const Avatar::Mesh::AbstractMeshData& data,
+                                                                std::optional<int>) override
     {
         Engine::Runtime& runtime = *Core::Singleton<Engine::Runtime>::Get();
         auto& model = runtime.CreateObject(m_name);
@@ -49,7 +49,7 @@ class SwappableActors : public IncidentCutscene
 {
 protected:
     SwappableMeshActor& AddRoleActor(const std::string& name, ActorRole role,
-                                     std::shared_ptr<Avatar::AbstractMeshAssembler> mesh = nullptr)
+                                     std::shared_ptr<Avatar::Mesh::IMeshAssembler> mesh = nullptr)
     {
         auto& object = Runtime->CreateObject(name);
         object.GetTransform().SetParent(&Cutscene->Owner().GetTransform());

@@ -12,7 +12,7 @@
 #include "engine/GameObject.h"
 #include "engine/tests/TestRuntime.h"
 #include "map/screens/tests/EntityScreenTestKit.h"
-#include "progression/tests/ProgressionTestKit.h"
+#include "platform/network/tests/DeferredGameRpc.h"
 #include "protocol/gamerpc/RiftRescueRpc.msg.h"
 
 #include <gtest/gtest.h>
@@ -150,7 +150,7 @@ protected:
     RiftRescueObject* Shield = nullptr;
     RiftRescueObject* Pendulum = nullptr;
     FakeHealth* MonsterHealth = nullptr;
-    Progression::Testing::DeferredRpc Rpc;
+    Platform::Network::Testing::DeferredGameRpc Rpc;
     Core::Singleton<Platform::Network::IGameRpc>::Restore m_rpcSlot =
         Core::Singleton<Platform::Network::IGameRpc>::Temp(Rpc);
     std::unique_ptr<RiftRescueGameplayLogic> Logic;

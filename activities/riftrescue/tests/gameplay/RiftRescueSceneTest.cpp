@@ -15,7 +15,7 @@
 #include "core/StaticCh.h"
 #include "engine/ObjectTemplate.h"
 #include "engine/ui/PointerEventData.h"
-#include "progression/tests/ProgressionTestKit.h"
+#include "platform/network/tests/DeferredGameRpc.h"
 #include "protocol/gamerpc/RiftRescueRpc.msg.h"
 
 #include <gtest/gtest.h>
@@ -267,7 +267,7 @@ protected:
         Rpc.Reply(index, reply);
     }
 
-    Progression::Testing::DeferredRpc Rpc;
+    Platform::Network::Testing::DeferredGameRpc Rpc;
     std::vector<std::string> Volleys;
 
 private:

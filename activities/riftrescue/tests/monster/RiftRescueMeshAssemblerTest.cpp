@@ -4,7 +4,7 @@
 #include "activities/riftrescue/RiftRescueMeshAssembler.h"
 
 #include "activities/riftrescue/tests/monster/MonsterTestKit.h"
-#include "avatar/api/AbstractMeshData.h"
+#include "avatar/mesh/AbstractMeshData.h"
 #include "engine/GameObject.h"
 #include "engine/Transform.h"
 #include "engine/tests/TestRuntime.h"
@@ -30,9 +30,9 @@ protected:
         Placeholder->GetTransform().LocalPosition = {0.0F, 2.0F, 5.0F};
         Assembler = &Placeholder->AddComponent<RiftRescueMeshAssembler>();
     }
-    std::shared_ptr<Avatar::IMeshInstance> Place()
+    std::shared_ptr<Avatar::Mesh::IMeshInstance> Place()
     {
-        Avatar::AbstractMeshData data({}, {}, &Placeholder->GetTransform());
+        Avatar::Mesh::AbstractMeshData data({}, {}, &Placeholder->GetTransform());
         return Assembler->CreateInstanceLocalSpace(data, std::nullopt);
     }
 
@@ -72,7 +72,7 @@ TEST_F(EnvironmentPiece, DisposingOfTheInstanceDestroysTheCopy)
     Assembler->_id = "rocks";
     const auto instance = Place();
     ASSERT_NE(instance, nullptr);
-    auto* disposable = dynamic_cast<Avatar::IDisposable*>(instance.get());
+    auto* disposable = dynamic_cast<Avatar::Mesh::IDisposable*>(instance.get());
     ASSERT_NE(disposable, nullptr);
     disposable->Dispose();
     Frame();

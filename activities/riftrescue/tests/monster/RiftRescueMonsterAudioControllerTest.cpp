@@ -4,7 +4,7 @@
 #include "activities/riftrescue/RiftRescueMonsterAudioController.h"
 
 #include "activities/api/RiftRescueEvents.h"
-#include "cinematics/tests/QuietAudioManager.h"
+#include "cinematics/audio/testing/QuietAudioManager.h"
 #include "core/Singleton.h"
 #include "core/StaticCh.h"
 #include "core/tests/GroupLog.h"
@@ -24,10 +24,11 @@ namespace
 
 using testing::ElementsAre;
 
-class CountingAudio final : public Cinematics::Testing::QuietAudioManager
+class CountingAudio final : public Cinematics::Audio::Testing::QuietAudioManager
 {
 public:
-    void ExecuteActions(const Cinematics::AudioActionList&, const Cinematics::IAudioActionHandler*) override
+    void ExecuteActions(const Cinematics::Audio::AudioActionList&,
+                        const Cinematics::Audio::IAudioActionHandler*) override
     {
         ++Executed;
     }
@@ -58,8 +59,8 @@ protected:
 
     Core::Testing::GroupLog Log{"riftrescue.monster.audio", Core::LogLevel::Info};
     CountingAudio Sound;
-    Core::Singleton<Cinematics::IAudioManager>::Restore SoundSwap =
-        Core::Singleton<Cinematics::IAudioManager>::Temp(Sound);
+    Core::Singleton<Cinematics::Audio::IAudioManager>::Restore SoundSwap =
+        Core::Singleton<Cinematics::Audio::IAudioManager>::Temp(Sound);
     RiftRescueMonsterAudioController* Audio = nullptr;
     double Started = 0;
 };

@@ -11,7 +11,7 @@
 #include "activities/riftrescue/RiftRescueObject.h"
 #include "activities/riftrescue/RiftRescueSceneObjects.h"
 #include "activities/riftrescue/tests/monster/MonsterTestKit.h"
-#include "avatar/api/IMeshInstance.h"
+#include "avatar/mesh/IMeshInstance.h"
 #include "boot/content/IAssetList.h"
 #include "core/tests/GroupLog.h"
 #include "engine/AnimationClip.h"

@@ -6,9 +6,9 @@
 #include "activities/riftrescue/RiftRescueSceneObjects.h"
 #include "activities/riftrescue/tests/projectiles/ProjectileTestScene.h"
 #include "animation/playback/SimpleAnimationComponent.h"
-#include "avatar/api/AbstractMeshData.h"
-#include "avatar/api/IMeshInstance.h"
 #include "avatar/mesh/AbstractMeshAssembler.h"
+#include "avatar/mesh/AbstractMeshData.h"
+#include "avatar/mesh/IMeshInstance.h"
 #include "engine/AnimationClip.h"
 
 #include <gtest/gtest.h>
@@ -23,7 +23,7 @@ namespace
 using Animation::Playback::SimpleAnimationComponent;
 using Animation::Playback::SimpleAnimationComponentLayer;
 
-class ModelInstance final : public Avatar::IMeshInstance
+class ModelInstance final : public Avatar::Mesh::IMeshInstance
 {
 public:
     explicit ModelInstance(Engine::GameObject& model) : m_model(model) {}
@@ -106,8 +106,8 @@ TEST_F(RiftRescueMonsterAnimationTest, ACreepEntityWithoutADestroyClipGoesAtOnce
 class PlacingAssembler final : public Avatar::Mesh::AbstractMeshAssembler
 {
 protected:
-    std::shared_ptr<Avatar::IMeshInstance> DoCreateInstance(const Avatar::AbstractMeshData& data,
-                                                            std::optional<int> /*layerOverride*/) override
+    std::shared_ptr<Avatar::Mesh::IMeshInstance> DoCreateInstance(const Avatar::Mesh::AbstractMeshData& data,
+                                                                  std::optional<int> /*layerOverride*/) override
     {
         auto& model = GetRuntime().CreateObject("EnvModel");
         model.GetTransform().SetParent(data.Parent);

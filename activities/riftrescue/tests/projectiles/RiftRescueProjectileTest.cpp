@@ -298,7 +298,7 @@ TEST_F(RiftRescueProjectileTest, EveryTouchThatReachesTheAudioDispatcherPlacesAP
     player.SetActive(false);
     Pools.Ready["rr_audio"] = &playerEntry;
     auto& scene = Runtime->CreateObject("Scene");
-    scene.AddComponent<RiftRescueAudioManager>(Cinematics::AudioActionList{}, &audioTemplate);
+    scene.AddComponent<RiftRescueAudioManager>(Cinematics::Audio::AudioActionList{}, &audioTemplate);
     auto& rock = Hittable("Rock", {0, 0, 2}, 0.5f, ProjectileReactionType::Destroys, ObjectType::Obstacle);
     rock.AddComponent<RiftRescueCollisionAudioEventDispatcher>();
     Step(1); // the audio manager starts and makes its pool

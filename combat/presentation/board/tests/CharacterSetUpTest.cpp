@@ -1,5 +1,5 @@
-#include "avatar/api/IAttachable.h"
 #include "avatar/mesh/ChildTransformAttachPoints.h"
+#include "avatar/mesh/IAttachable.h"
 #include "boot/services/RuntimeTagHelper.h"
 #include "cinematics/api/Cutscene.h"
 #include "combat/presentation/board/ActorVisuals.h"
@@ -191,11 +191,11 @@ TEST_F(CharacterSetUp, APropHangsOnItsPointAtItsLocalPlacementWithItsId)
     Testing::ModelAssembler::Instance instance;
     instance.Made = &model;
     const CombatProp prop{._prop = {},
-                          ._attachPointToAttachTo = Avatar::AttachPoint::Prop_R_Hand,
+                          ._attachPointToAttachTo = Avatar::Mesh::AttachPoint::Prop_R_Hand,
                           ._localPosition = {0.0f, 0.5f, 0.0f},
                           ._localRotation = {0.0f, 90.0f, 0.0f},
                           ._id = "GruntSword"};
-    Avatar::IAttachable* held = prop.UpdateInstance(instance, &sword);
+    Avatar::Mesh::IAttachable* held = prop.UpdateInstance(instance, &sword);
     ASSERT_NE(held, nullptr);
     EXPECT_EQ(held->Id(), "GruntSword");
     EXPECT_EQ(held->AttachTransform().Parent(), &hand.GetTransform());

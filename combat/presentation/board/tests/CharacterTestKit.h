@@ -8,8 +8,8 @@
 #include "animation/api/AnimationSet.h"
 #include "animation/events/AnimEventLoader.h"
 #include "animation/events/AnimationPrioritySetList.h"
-#include "avatar/api/AbstractMeshAssembler.h"
 #include "avatar/api/IAvatarManager.h"
+#include "avatar/mesh/IMeshAssembler.h"
 #include "boot/content/CatalogFreeAssetLoader.h"
 #include "boot/content/IAssetList.h"
 #include "cinematics/api/Cutscene.h"
@@ -175,16 +175,16 @@ inline std::shared_ptr<Animation::AnimationSet> ClipSet(const std::string& clipA
 
 // Makes the character models: an animator, a skinned renderer below, the model's priority sets by combat state
 // with their clips in the clip map.
-class ModelAssembler final : public Engine::Component, public Avatar::AbstractMeshAssembler
+class ModelAssembler final : public Engine::Component, public Avatar::Mesh::IMeshAssembler
 {
 public:
-    struct Instance final : Avatar::IMeshInstance
+    struct Instance final : Avatar::Mesh::IMeshInstance
     {
         Engine::ObjectRef Made;
         [[nodiscard]] Engine::GameObject* Mesh() const override { return Made.Get(); }
     };
-    std::shared_ptr<Avatar::IMeshInstance> CreateInstance(const Avatar::AbstractMeshData& data,
-                                                          std::optional<int>) override
+    std::shared_ptr<Avatar::Mesh::IMeshInstance> CreateInstance(const Avatar::Mesh::AbstractMeshData& data,
+                                                                std::optional<int>) override
     {
         auto& model = GetRuntime().CreateObject("model");
         model.GetTransform().SetParent(data.Parent);

@@ -2,7 +2,7 @@
 // characters with no part hidden and shown again), the role values, the swappable actor's name, and the
 // priority-set action's timing on the cutscene's frames.
 
-#include "avatar/api/AbstractMeshAssembler.h"
+#include "avatar/mesh/IMeshAssembler.h"
 #include "cinematics/AnimationHelper.h"
 #include "cinematics/tests/TestPlaybackContext.h"
 #include "combat/presentation/board/ActorRole.h"
@@ -34,7 +34,7 @@ using Cinematics::ActionState;
 using Cinematics::Attribute;
 
 // A model instance over an object of the test's runtime.
-struct ObjectInstance final : Avatar::IMeshInstance
+struct ObjectInstance final : Avatar::Mesh::IMeshInstance
 {
     explicit ObjectInstance(Engine::GameObject* object) : Object(object) {}
     Engine::GameObject* Object;
@@ -56,7 +56,7 @@ protected:
         return std::make_shared<ObjectInstance>(&model);
     }
 
-    static std::vector<bool> Shown(const Avatar::IMeshInstance& instance)
+    static std::vector<bool> Shown(const Avatar::Mesh::IMeshInstance& instance)
     {
         std::vector<bool> shown;
         for (auto* renderer :
@@ -144,10 +144,11 @@ TEST_F(CombatCutsceneRoles, ARoleWithoutAModelIsSkippedAndTheOthersAreStillHidde
 }
 
 // A template that makes nothing: only its name matters here.
-class NoModel final : public Avatar::AbstractMeshAssembler
+class NoModel final : public Avatar::Mesh::IMeshAssembler
 {
 public:
-    std::shared_ptr<Avatar::IMeshInstance> CreateInstance(const Avatar::AbstractMeshData&, std::optional<int>) override
+    std::shared_ptr<Avatar::Mesh::IMeshInstance> CreateInstance(const Avatar::Mesh::AbstractMeshData&,
+                                                                std::optional<int>) override
     {
         return nullptr;
     }
@@ -157,7 +158,7 @@ TEST_F(CombatCutsceneRoles, SwappableActorsNameIsItsTemplatesWithEveryEntPrefixR
 {
     auto& object = Runtime->CreateObject("Actor");
     auto& actor = object.AddComponent<SwappableCombatMeshActor>();
-    actor._meshName = "Ent_GruntEnt_Boss";
+    actor.m_meshName = "Ent_GruntEnt_Boss";
     EXPECT_EQ(actor.GetActorName(true), SwappableCombatMeshActor::kKindName); // no template: the kind's name
     actor._mesh = std::make_shared<NoModel>();
     EXPECT_EQ(actor.GetActorName(true), "GruntBoss");

@@ -87,9 +87,9 @@ protected:
     {
         team = std::make_unique<FakeEntity>(0, "PlayerTeam", Core::Position{}, std::move(heroes),
                                             G::CombatTeam::CCO_T_TEAMA);
-        friendly = std::make_unique<CombatFriendlyPlayer>(*team, 4, std::span<const int>{}, std::span<const int>{},
-                                                          std::span<const int>{}, std::span<const int>{}, TestLog(),
-                                                          *stage, CombatSideContent{.InputManager = input});
+        friendly = std::make_unique<CombatFriendlyPlayer>(
+            *team, 4, std::span<const int>{}, std::span<const int>{}, std::span<const int>{}, std::span<const int>{},
+            TestLog(), *stage, CombatSideContent{.InputManager = Engine::MakeWeakRef(input)});
         stage->Friendly = friendly.get();
         return *friendly;
     }
@@ -250,6 +250,17 @@ TEST_F(CombatInputManagerTest, IgnoresPressesWhileABoardMoveIsPlayedButStillQueu
     visuals.TheRunner.Moving = false;
     StaticCh<TapTriggeredEvt>::Send({});
     EXPECT_EQ(Buffered(), (std::vector<std::string>{"SwapCharacter", "Tap"}));
+}
+
+TEST_F(CombatInputManagerTest, ASelectionAfterTheInputManagerWentWithItsSceneStillSelects)
+{
+    CombatFriendlyPlayer& side = SelectHeroes({"PlayerAvatar", "Mirel"});
+    // A screen that replaces the fight's scenes takes the input manager's object with them; the side plays on.
+    Runtime->Destroy(input->Owner());
+    Frame();
+    input = nullptr;
+    side.SetActiveCharacter(1);
+    EXPECT_EQ(side.SelectedCharacter(), side.CombatCharacters()[1].get());
 }
 
 TEST_F(CombatInputManagerTest, AnUnknownSwitchRequestQueuesNothing)

@@ -31,7 +31,7 @@ namespace Ruvadi::Combat::Presentation
 namespace
 {
 
-struct ObjectInstance final : Avatar::IMeshInstance
+struct ObjectInstance final : Avatar::Mesh::IMeshInstance
 {
     explicit ObjectInstance(Engine::GameObject* object) : Object(object) {}
     Engine::GameObject* Object;

@@ -8,6 +8,7 @@
 #include "core/Singleton.h"
 #include "protocol/combat/Combatcore.msg.h"
 #include "state/api/IGmtManager.h"
+#include "state/api/tests/NamedConditions.h"
 #include "state/rules/GmtStore.h"
 #include "state/tests/RulesFixture.h"
 
@@ -46,7 +47,7 @@ protected:
     Ruvadi::Core::Singleton<State::IInventoryManager>::Restore InventorySlot =
         Ruvadi::Core::Singleton<State::IInventoryManager>::Temp(std::make_shared<Testing::EntitlementInventory>());
     Ruvadi::Core::Singleton<State::IConditionalManager>::Restore ConditionsSlot =
-        Ruvadi::Core::Singleton<State::IConditionalManager>::Temp(std::make_shared<Testing::NamedConditions>());
+        Ruvadi::Core::Singleton<State::IConditionalManager>::Temp(std::make_shared<State::Testing::NamedConditions>());
     CombatDifficultyMeter Meter;
 };
 
@@ -74,7 +75,7 @@ TEST(CombatDifficultyMeterBoot, InstallsItselfSoTheMapGradesFightsByIt)
     const auto inventorySlot =
         Ruvadi::Core::Singleton<State::IInventoryManager>::Temp(std::make_shared<Testing::EntitlementInventory>());
     const auto conditionsSlot =
-        Ruvadi::Core::Singleton<State::IConditionalManager>::Temp(std::make_shared<Testing::NamedConditions>());
+        Ruvadi::Core::Singleton<State::IConditionalManager>::Temp(std::make_shared<State::Testing::NamedConditions>());
     const auto swap = Ruvadi::Core::Singleton<IDifficultyMeter>::Temp(nullptr);
     CombatDifficultyMeter::Create();
     ASSERT_NE(dynamic_cast<CombatDifficultyMeter*>(Ruvadi::Core::Singleton<IDifficultyMeter>::Get()), nullptr);

@@ -9,6 +9,7 @@
 #include "protocol/gmt/GameMasterTemplate.msg.h"
 #include "state/api/IConditionalManager.h"
 #include "state/api/IGmtManager.h"
+#include "state/api/tests/NamedConditions.h"
 #include "state/rules/GmtStore.h"
 
 #include <gtest/gtest.h>
@@ -65,7 +66,7 @@ TEST(FightDifficultyWithoutAMeter, CountsAsVeryHard)
 
 TEST(EnemySpawns, FollowTheirConditionalsCase)
 {
-    auto conditions = std::make_shared<Testing::NamedConditions>();
+    auto conditions = std::make_shared<State::Testing::NamedConditions>();
     const auto swap = Ruvadi::Core::Singleton<State::IConditionalManager>::Temp(conditions);
     struct Case
     {

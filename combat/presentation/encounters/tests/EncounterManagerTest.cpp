@@ -225,6 +225,23 @@ INSTANTIATE_TEST_SUITE_P(
                                 {"incident started RefIncIncident", "fight started RefEncoCombat"}}),
     [](const auto& info) { return std::string(info.param.Name); });
 
+// A starter with a refusal path hears each refusal the road hears, with the same text, and nothing else.
+TEST_P(EncounterManagerRefusals, TellsEachRefusalToTheStartersRefusalPath)
+{
+    std::vector<std::string> refused;
+    for (const char* id : GetParam().Ids)
+        Manager.StartEncounter(
+            id, {}, [&refused](const EvtEncounterResolved&) { refused.push_back("complete"); },
+            [&refused, id](const std::string& why) { refused.push_back(std::string(id) + " refused: " + why); }, false,
+            {});
+    std::vector<std::string> expected;
+    for (const auto& line : GetParam().ExpectedRoad)
+        if (line.find(" refused: ") != std::string::npos)
+            expected.push_back(line);
+    EXPECT_EQ(refused, expected);
+    EXPECT_EQ(Manager.ActiveEncounterId(), GetParam().ExpectedActive);
+}
+
 TEST_F(EncounterManagerTest, RefusalsAreLoggedWithThePartsTexts)
 {
     Start("fight");
@@ -573,38 +590,71 @@ TEST_P(EncounterManagerFailedStart, DropsTheFightClosesTheSelectAndEndsTheEncoun
     EXPECT_EQ(Manager.ActiveEncounterId(), c.EncounterId);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, EncounterManagerFailedStart,
-    testing::Values(FailedStartCase{"RefusedStatus", "fight", [](auto&, auto&, auto&) {},
-                                    [](HeldRpc& rpc) { rpc.Reply(StartReply(Protos::StatusCode::ERR)); },
-                                    "Failed to start combat encounter due to unsuccessful response status: ERR",
-                                    "start fight -> ERR", 1, Kind::RefEncoCombat},
-                    FailedStartCase{"TransportFailure", "fight", [](auto&, auto&, auto&) {},
-                                    [](HeldRpc& rpc) { rpc.Fail("socket closed"); },
-                                    "Failed to start combat encounter. socket closed",
-                                    "start fight failed: socket closed", 1, Kind::RefEncoCombat},
-                    FailedStartCase{"NotSent",
-                                    "fight",
-                                    [](auto&, HeldRpc& rpc, auto&) { rpc.RefuseToSend = true; },
-                                    {},
-                                    "Failed to start combat encounter. no plug-in",
-                                    "start fight failed: no plug-in",
-                                    1,
-                                    Kind::RefEncoCombat},
-                    FailedStartCase{"RefusedRecord",
-                                    "fight",
-                                    [](auto&, auto&, RecordingVisuals& visuals)
-                                    { visuals.Record = Protos::Gmt::Combat::CombatCoreDataProto{}; },
-                                    {},
-                                    "Failed to start combat encounter. fight record refused: team A has no wave",
-                                    "start fight failed: fight record refused: team A has no wave",
-                                    1,
-                                    Kind::RefEncoCombat},
-                    FailedStartCase{"InstantCombatRefused", "instant", [](auto&, auto&, auto&) {},
-                                    [](HeldRpc& rpc) { rpc.Reply(StartReply(Protos::StatusCode::ERR)); },
-                                    "Failed to start combat encounter due to unsuccessful response status: ERR",
-                                    "start instant -> ERR", 0, Kind::RefCcodInstantCombat}),
-    [](const auto& info) { return std::string(info.param.Name); });
+std::vector<FailedStartCase> FailedStarts()
+{
+    return {FailedStartCase{"RefusedStatus", "fight", [](auto&, auto&, auto&) {},
+                            [](HeldRpc& rpc) { rpc.Reply(StartReply(Protos::StatusCode::ERR)); },
+                            "Failed to start combat encounter due to unsuccessful response status: ERR",
+                            "start fight -> ERR", 1, Kind::RefEncoCombat},
+            FailedStartCase{"TransportFailure", "fight", [](auto&, auto&, auto&) {},
+                            [](HeldRpc& rpc) { rpc.Fail("socket closed"); },
+                            "Failed to start combat encounter. socket closed", "start fight failed: socket closed", 1,
+                            Kind::RefEncoCombat},
+            FailedStartCase{"NotSent",
+                            "fight",
+                            [](auto&, HeldRpc& rpc, auto&) { rpc.RefuseToSend = true; },
+                            {},
+                            "Failed to start combat encounter. no plug-in",
+                            "start fight failed: no plug-in",
+                            1,
+                            Kind::RefEncoCombat},
+            FailedStartCase{"RefusedRecord",
+                            "fight",
+                            [](auto&, auto&, RecordingVisuals& visuals)
+                            { visuals.Record = Protos::Gmt::Combat::CombatCoreDataProto{}; },
+                            {},
+                            "Failed to start combat encounter. fight record refused: team A has no wave",
+                            "start fight failed: fight record refused: team A has no wave",
+                            1,
+                            Kind::RefEncoCombat},
+            FailedStartCase{"InstantCombatRefused", "instant", [](auto&, auto&, auto&) {},
+                            [](HeldRpc& rpc) { rpc.Reply(StartReply(Protos::StatusCode::ERR)); },
+                            "Failed to start combat encounter due to unsuccessful response status: ERR",
+                            "start instant -> ERR", 0, Kind::RefCcodInstantCombat}};
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, EncounterManagerFailedStart, testing::ValuesIn(FailedStarts()),
+                         [](const auto& info) { return std::string(info.param.Name); });
+
+class EncounterManagerRefusedStart : public EncounterManagerTest, public testing::WithParamInterface<FailedStartCase>
+{
+};
+
+// The same failed starts, for a starter that gave a refusal path: it hears why, once, in place of an end as if the
+// encounter had run; the map still hears the end on the channel, and the encounter is forgotten.
+TEST_P(EncounterManagerRefusedStart, TellsTheStarterWhyInPlaceOfAnEnd)
+{
+    const auto& c = GetParam();
+    std::vector<EvtEncounterResolved> ends;
+    auto listening = Ruvadi::Core::StaticCh<EvtEncounterResolved>::Subscribe([&](const EvtEncounterResolved& evt)
+                                                                             { ends.push_back(evt); });
+    c.Before(*this, Rpc, *Visuals);
+    Manager.StartEncounter(
+        c.EncounterId, State::EncounterSourceWrapper(SpawnSource(), 0),
+        [this](const EvtEncounterResolved&) { Calls.push_back("complete"); },
+        [this](const std::string& why) { Calls.push_back("refused: " + why); }, false, {});
+    if (!Selects.empty())
+        Confirm();
+    if (c.Answer)
+        c.Answer(Rpc);
+
+    EXPECT_EQ(Calls, std::vector<std::string>{std::string("refused: ") + c.LogLine});
+    EXPECT_EQ(ends.size(), 1U);
+    EXPECT_EQ(Manager.ActiveEncounterId(), "");
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, EncounterManagerRefusedStart, testing::ValuesIn(FailedStarts()),
+                         [](const auto& info) { return std::string(info.param.Name); });
 
 TEST_F(EncounterManagerTest, AFailedStartOfTheQueueLetsTheQueueGoOn)
 {

@@ -13,7 +13,7 @@
 #include "platform/network/IGameRpc.h"
 #include "state/rules/GeneralCombatCharacterData.h"
 #include "ui/framework/api/EvtCacheSimpleReward.h"
-#include "ui/screens/api/tests/QuietPopupManager.h"
+#include "ui/framework/testing/QuietPopupManager.h"
 
 #include <gtest/gtest.h>
 
@@ -95,7 +95,7 @@ public:
     }
 };
 
-class RecordingPopups final : public UI::Screens::Testing::QuietPopupManager
+class RecordingPopups final : public UI::Framework::Testing::QuietPopupManager
 {
 public:
     std::vector<UI::Framework::RewardDisplayType> Sequences;
@@ -200,8 +200,8 @@ protected:
     Ruvadi::Core::Singleton<Platform::Network::IGameRpc>::Restore RpcSwap =
         Ruvadi::Core::Singleton<Platform::Network::IGameRpc>::Temp(Rpc);
     RecordingPopups Popups;
-    Ruvadi::Core::Singleton<UI::Screens::IPopupManager>::Restore PopupSwap =
-        Ruvadi::Core::Singleton<UI::Screens::IPopupManager>::Temp(Popups);
+    Ruvadi::Core::Singleton<UI::Framework::IPopupManager>::Restore PopupSwap =
+        Ruvadi::Core::Singleton<UI::Framework::IPopupManager>::Temp(Popups);
     RecordingRoad Road;
     std::vector<EvtEncounterResolved> Resolved;
     std::vector<UI::Framework::EvtCacheSimpleReward> Cached;
@@ -370,7 +370,7 @@ TEST_F(EncounterRPCMetadataTest, EveryReplyEndsTheEncounterAndOnlyASuccessfulOne
         EXPECT_EQ(report.ShieldDamage, 35);
         EXPECT_EQ(report.Failed, c.End == Ending::TransportFailure || c.End == Ending::NotSent);
         EXPECT_NE(report.StatusOrMessage.find(c.Status), std::string::npos) << report.StatusOrMessage;
-        EXPECT_EQ(report.RewardBoxes, c.Boxes);
+        EXPECT_EQ(report.Rewards.size(), static_cast<std::size_t>(c.Boxes));
     }
 }
 

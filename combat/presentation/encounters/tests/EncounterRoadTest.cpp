@@ -12,7 +12,7 @@
 #include "state/rules/GeneralCombatCharacterData.h"
 #include "state/tests/ManagerTestKit.h"
 #include "state/tests/StateTestFakes.h"
-#include "ui/screens/api/tests/QuietPopupManager.h"
+#include "ui/framework/testing/QuietPopupManager.h"
 
 #include <gtest/gtest.h>
 
@@ -123,8 +123,8 @@ protected:
     Singleton<Platform::Network::IGameRpc>::Restore RpcSwap = Singleton<Platform::Network::IGameRpc>::Temp(Rpc);
     CombatVisualsManager Visuals;
     Singleton<ICombatVisualsManager>::Restore VisualsSwap = Singleton<ICombatVisualsManager>::Temp(Visuals);
-    UI::Screens::Testing::QuietPopupManager Popups; // the rewards' sequence
-    Singleton<UI::Screens::IPopupManager>::Restore PopupsSwap = Singleton<UI::Screens::IPopupManager>::Temp(Popups);
+    UI::Framework::Testing::QuietPopupManager Popups; // the rewards' sequence
+    Singleton<UI::Framework::IPopupManager>::Restore PopupsSwap = Singleton<UI::Framework::IPopupManager>::Temp(Popups);
     std::vector<EvtStartCombatCharacterSelect> Selects;
     Ruvadi::Core::ChList Listening{StaticCh<EvtStartCombatCharacterSelect>::Subscribe(
         [this](const EvtStartCombatCharacterSelect& evt) { Selects.push_back(evt); })};

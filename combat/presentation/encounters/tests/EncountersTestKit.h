@@ -1,10 +1,8 @@
 #pragma once
-// What the encounters' tests share: an inventory that holds only the player's entitlements and conditions known
-// by name. Test-only.
+// What the encounters' tests share: an inventory that holds only the player's entitlements. Test-only.
 
 #include "protocol/inventory/InventoryRecordKeys.h"
 #include "protocol/inventory/PlayerEntitlement.msg.h"
-#include "state/api/IConditionalManager.h"
 #include "state/api/IInventoryManager.h"
 
 #include <memory>
@@ -46,30 +44,6 @@ public:
         entitlement.Id = "PlayerLevel";
         entitlement.RefEnEntitlementId = entitlement.Id;
         entitlement.Value = value;
-    }
-};
-
-// Holds for the condition "Yes", fails "No", cannot evaluate anything else.
-class NamedConditions final : public State::IConditionalManager
-{
-public:
-    [[nodiscard]] Ruvadi::Core::Result<bool> Evaluate(const Protos::Gmt::ConditionalProto&,
-                                                      const State::IExpressionVariableProvider*) const override
-    {
-        return Ruvadi::Core::Result<bool>::Fail(Ruvadi::Core::ErrorCode::InvalidInput, "inline");
-    }
-    [[nodiscard]] Ruvadi::Core::Result<bool> Evaluate(std::string_view id,
-                                                      const State::IExpressionVariableProvider*) const override
-    {
-        if (id == "Yes" || id == "No")
-            return id == "Yes";
-        return Ruvadi::Core::Result<bool>::Fail(Ruvadi::Core::ErrorCode::NotFound, "no such condition");
-    }
-    [[nodiscard]] std::vector<std::string>
-    FilterCharacterSetByCondition(const std::vector<std::string>& set,
-                                  const Protos::Gmt::ConditionalProto&) const override
-    {
-        return set;
     }
 };
 

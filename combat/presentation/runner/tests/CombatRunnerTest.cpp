@@ -48,7 +48,7 @@ protected:
         return side;
     }
     [[nodiscard]] CombatCharacter& Hero() const { return *m_runner->FriendlyActorPlayer()->SelectedCharacter(); }
-    [[nodiscard]] CombatInputManager& Input() const { return *m_runner->SideContent().InputManager; }
+    [[nodiscard]] CombatInputManager& Input() const { return *m_runner->SideContent().InputManager.Get(); }
     void Swipe(int combo)
     {
         auto right = std::make_shared<Command>("SwitchRight", Task::CCO_TASK_SWITCH_TARGET_RIGHT, false, 0);
@@ -75,7 +75,7 @@ TEST_F(CombatRunnerTest, TheSceneSettingsBuildTheBoardAndTheMachineAndStartTheSi
         EXPECT_NE(m_runner->GetStateObject(id), nullptr) << static_cast<int>(id);
     EXPECT_NE(m_runner->GetStateObject(Id::FriendlyState), m_runner->GetStateObject(Id::AttackState))
         << "the friendly state is a second attack-state object";
-    EXPECT_NE(m_runner->SideContent().InputManager, nullptr);
+    EXPECT_NE(m_runner->SideContent().InputManager.Get(), nullptr);
     EXPECT_NE(m_runner->CameraHelper(), nullptr);
 }
 

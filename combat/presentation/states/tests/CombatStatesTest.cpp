@@ -179,7 +179,7 @@ TEST_F(CombatStates, ATurnPassingToTheEnemiesPausesThenSwitchesTheInputOffAndDef
     ASSERT_EQ(m_turns.size(), 1u);
     EXPECT_FALSE(m_turns[0].IsFriendlyTurn);
     EXPECT_FALSE(m_runner->ListenToInput());
-    EXPECT_FALSE(m_runner->SideContent().InputManager->InputEnabled());
+    EXPECT_FALSE(m_runner->SideContent().InputManager.Get()->InputEnabled());
     EXPECT_EQ(m_finishes, 1);
     EXPECT_EQ(m_runner->CurrentTurn(), &m_enemy);
     EXPECT_NE(std::find(m_entered.begin(), m_entered.end(), Id::DefenseState), m_entered.end());

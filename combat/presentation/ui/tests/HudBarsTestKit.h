@@ -8,10 +8,10 @@
 #include "combat/presentation/api/tests/QuietCombatVisualsManager.h"
 #include "core/Singleton.h"
 #include "ui/framework/elements/TweenElement.h"
+#include "ui/framework/testing/QuietPopupManager.h"
 #include "ui/framework/tests/ControlTestKit.h"
 #include "ui/framework/tests/ElementTestKit.h"
 #include "ui/framework/tests/SettableClock.h"
-#include "ui/screens/api/tests/QuietPopupManager.h"
 
 #include <cstdint>
 #include <initializer_list>
@@ -21,7 +21,7 @@
 namespace Ruvadi::Combat::Presentation::Testing
 {
 
-class CountingRewardPopups final : public UI::Screens::Testing::QuietPopupManager
+class CountingRewardPopups final : public UI::Framework::Testing::QuietPopupManager
 {
 public:
     int Finished = 0;
@@ -39,8 +39,8 @@ struct HudStage
     Ruvadi::Core::Singleton<State::Rules::ITriggerManager>::Restore TriggersSwap =
         Ruvadi::Core::Singleton<State::Rules::ITriggerManager>::Temp(Triggers);
     CountingRewardPopups Popups;
-    Ruvadi::Core::Singleton<UI::Screens::IPopupManager>::Restore PopupsSwap =
-        Ruvadi::Core::Singleton<UI::Screens::IPopupManager>::Temp(Popups);
+    Ruvadi::Core::Singleton<UI::Framework::IPopupManager>::Restore PopupsSwap =
+        Ruvadi::Core::Singleton<UI::Framework::IPopupManager>::Temp(Popups);
     QuietCombatVisualsManager Visuals;
     Ruvadi::Core::Singleton<ICombatVisualsManager>::Restore VisualsSwap =
         Ruvadi::Core::Singleton<ICombatVisualsManager>::Temp(Visuals);
