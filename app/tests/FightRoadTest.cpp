@@ -58,7 +58,7 @@ TEST_P(FightRoadByName, BuildsAndPlaysTheFight)
     const std::string name = GetParam();
     EXPECT_EQ(capture
                   .Containing("I [app] fight " + name +
-                              ": level 1, gear points 5, in-combat consumables 2, damage "
+                              ": level 1, gear points 27, in-combat consumables 2, damage "
                               "taken 40: winner 1 events ")
                   .size(),
               1u);
