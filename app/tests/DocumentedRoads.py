@@ -527,15 +527,19 @@ TABLE = [
                *landed_road(exact("login developer -> Authorized"))], last=MAP_READY)]),
     Case("scenario-ccs-upgrade", [Run(
         ["--scenario", "ccs-upgrade"], status=1,
-        lines=[app(r"CCSMessage: .* \(UPGRADE_CLIENT\)"), r"E \[app\] the landing ran 0 times of 1 after \d+ frames"],
+        lines=[app(r"CCSMessage: .* \(UPGRADE_CLIENT\)"),
+               r"E \[app\] the landing ran 0 times of 1 after \d+ frames: the configuration service stopped the boot: "
+               r"it asks for a client upgrade"],
         absent=[app(r"login .* -> "), MAP_READY], last=NO_LANDING)]),
     Case("scenario-ccs-garbage", [Run(
         ["--scenario", "ccs-garbage"], status=1,
-        lines=[app(r"CCSMessage: .* \(NOT_SET\)"), r"E \[app\] the landing ran 0 times of 1 after \d+ frames"],
+        lines=[app(r"CCSMessage: .* \(NOT_SET\)"),
+               r"E \[app\] the landing ran 0 times of 1 after \d+ frames: the configuration service stopped the boot: "
+               r"its answer is not a JSON object of text members \(\d+ bytes\)"],
         absent=[app(r"login .* -> "), MAP_READY], last=NO_LANDING)]),
     Case("scenario-no-prompt", [Run(
         ["--scenario", "no-prompt"], status=1,
-        lines=[r"E \[app\] the landing ran 0 times of 1 after \d+ frames"],
+        lines=[r"E \[app\] the landing ran 0 times of 1 after \d+ frames: the location prompt was never accepted"],
         absent=[exact("location prompt accepted"), app(r"login .* -> "), MAP_READY], last=NO_LANDING)]),
     # The steps played once landed.
     Case("fight", [Run(["--fight", "Fixture"], lines=[LANDING, app(
@@ -608,6 +612,8 @@ TABLE = [
         app(r"fight difficulty [01](\.\d+)?"), MAP_READY], last=MAP_READY)]),
     Case("pool-draws", [Run(["--pool-draws", "7", "3"], lines=[r"-?\d+ -?\d+ -?\d+"],
                             absent=[app(r"frame \d+: ")])]),
+    bad_command_line("pool-draws-past-the-bound", ["--pool-draws", "1", "99999999999"],
+                     r"--pool-draws prints at most 1000000 draws, not 99999999999"),
     Case("download-all", [Run(["--download-all"], lines=[
         app(r"download-all: \d+ bundles, \d+ bytes to download"),
         app(r"download-all done: (\d+) of \1 bytes, 0 bundles failed"), MAP_READY], last=MAP_READY)]),
