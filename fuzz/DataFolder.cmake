@@ -5,6 +5,17 @@ find_package(OpenSSL REQUIRED)
 ruvadi_add_fuzzer(data_folder_fuzz
                   SOURCES ${CMAKE_CURRENT_LIST_DIR}/DataFolderFuzz.cpp ${PROJECT_SOURCE_DIR}/app/DeviceIdentifier.cpp
                   LIBS ruvadi_engine ruvadi_login_sharedlogin ruvadi_telemetry ruvadi_plugin_fakegame OpenSSL::Crypto
-                       ${CMAKE_DL_LIBS})
+                       ${CMAKE_DL_LIBS}
+                  DECODERS engine/FileSecureStore.cpp
+                           login/sharedlogin/FakeSharedLoginManagedApi.cpp
+                           app/DeviceIdentifier.cpp
+                           telemetry/TelemetryRecorderUtilities.cpp
+                           plugin/fakegame/FakeWorldFile.cpp
+                           plugin/fakegame/FakeWorld.cpp
+                           plugin/fakegame/FakeStrideLinkServer.cpp
+                           plugin/fakegame/FakeNewsfeedServer.cpp
+                           plugin/fakegame/FakeTelemetryServer.cpp
+                           plugin/stridelink/StrideLinkFake.cpp
+                           engine/DevicePermissionTable.cpp)
 add_dependencies(data_folder_fuzz stridelink)
 target_compile_definitions(data_folder_fuzz PRIVATE RUVADI_STRIDELINK_LIBRARY="$<TARGET_FILE:stridelink>")
