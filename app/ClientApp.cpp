@@ -2,6 +2,7 @@
 
 #include "app/DataFolderLock.h"
 #include "app/DeviceIdentifier.h"
+#include "app/LandingCause.h"
 #include "app/LoginServices.h"
 #include "app/PluginSession.h"
 #include "app/RoadTable.h"
@@ -11,6 +12,7 @@
 #include "app/common/CameraImageFile.h"
 #include "app/common/InputScriptFile.h"
 #include "boot/ClientConfigManager.h"
+#include "boot/login/LoginScenes.h"
 #include "core/ChList.h"
 #include "core/EvtSystemStartupTelemetryData.h"
 #include "core/Format.h"
@@ -30,6 +32,7 @@
 #include "roads/base/RoadLines.h"
 #include "roads/base/RoadSteps.h"
 #include "roads/base/SessionSystems.h"
+#include "roads/base/ShownButtons.h"
 #include "roads/combat/CombatCastRoadLines.h"
 #include "roads/combat/RosterDump.h"
 #include "roads/device/SoundRoad.h"
@@ -426,8 +429,11 @@ bool ClientApp::Judge(Services& services, Road& road, RunReport& report) const
     if (done)
         return true;
     if (road.LoginAsked)
-        AppLog().Error("the landing ran {0} times of {1} after {2} frames", road.Steps.Landings(), road.LandingsWanted,
-                       runtime.FrameCount());
+        AppLog().Error(
+            "the landing ran {0} times of {1} after {2} frames: {3}", road.Steps.Landings(), road.LandingsWanted,
+            runtime.FrameCount(),
+            LandingCause(GatherLandingFacts(
+                road.Player.GaveUp(), Shown(runtime, Boot::Login::LoginScenes::kLocationPromptButton) != nullptr)));
     else
         AppLog().Error("the login choice did not show after {0} frames", runtime.FrameCount());
     for (const auto& info : Core::Singleton<Core::ISystemManager>::Require().AllSystemStatusesInfo())

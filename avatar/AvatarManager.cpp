@@ -574,14 +574,15 @@ void AvatarManager::SetAliasName(const std::string& desiredAlias, Callback onFai
         {
             if (life.expired())
                 return;
+            // Every answer is announced, a plain ERR too: the panels and prompts that wait for the answer would
+            // otherwise wait for ever.
+            Core::StaticCh<EvtAliasNameSubmitted>::Send(EvtAliasNameSubmitted{desiredAlias, reply.Status});
             if (reply.Status == StatusCode::ERR)
             {
                 Log().Error("Failed to set the avatar alias name.");
                 if (onFailure)
                     onFailure();
-                return;
             }
-            Core::StaticCh<EvtAliasNameSubmitted>::Send(EvtAliasNameSubmitted{desiredAlias, reply.Status});
         },
         [life, onFailure](const std::string& error)
         {
@@ -735,6 +736,33 @@ Engine::AsyncOperation AvatarManager::UpdateAvatarInstance(const std::string& pl
     run->Data = data;
     RunUpdate(run);
     return run->Done;
+}
+
+Engine::AsyncOperation AvatarManager::UpdateInstance(const std::shared_ptr<IAvatarInstance>& instance,
+                                                     const PlayerAvatar& data)
+{
+    Engine::AsyncOperation done;
+    AvatarInstance* avatar = Resolve(instance);
+    if (avatar == nullptr)
+    {
+        done.Complete(nullptr, "the avatar model is gone");
+        return done;
+    }
+    const std::weak_ptr<int> life = m_life;
+    const std::weak_ptr<const void> alive = avatar->Life();
+    avatar->UpdateAvatar(data).OnCompleted(
+        [this, life, alive, avatar, done](const Engine::AsyncOperation& updated)
+        {
+            if (life.expired())
+            {
+                done.Complete(nullptr, "the avatar system is gone");
+                return;
+            }
+            if (!alive.expired())
+                UpdateOptimizationStatus(*avatar);
+            done.Complete(nullptr, updated.Error());
+        });
+    return done;
 }
 
 void AvatarManager::RunUpdate(const std::shared_ptr<UpdateRun>& run)

@@ -136,6 +136,8 @@ public:
                           const GameObjectList& meleeWeapon, const GameObjectList& rangedWeapon,
                           std::optional<int> layerOverride) override;
     Engine::AsyncOperation UpdateAvatarInstance(const std::string& playerId, const PlayerAvatar& data) override;
+    Engine::AsyncOperation UpdateInstance(const std::shared_ptr<IAvatarInstance>& instance,
+                                          const PlayerAvatar& data) override;
     [[nodiscard]] const OwnershipTable* GetCollectableOwnershipData() const override;
     [[nodiscard]] const Protos::Gmt::AvatarConfigValuesProto* ConfigValues() const override;
     [[nodiscard]] const Protos::Gmt::AvatarUIConfigProto* UIConfig() const override;

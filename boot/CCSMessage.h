@@ -13,6 +13,9 @@ struct CCSMessage
 {
     std::string Message;
     IClientConfigService::ServerStatus ServerStatus = IClientConfigService::ServerStatus::NOT_SET;
+    // Why the query stopped for good and the client must be restarted ("its answer is not JSON ..."), for the
+    // logs and never for the player; empty while the query goes on.
+    std::string StopCause;
 };
 
 } // namespace Ruvadi::Boot

@@ -4,6 +4,7 @@
 #include "boot/ClientConfigWebRequest.h"
 #include "boot/IClientConfigEndpoint.h"
 #include "core/BuildConstants.h"
+#include "core/Format.h"
 #include "core/LogGroup.h"
 #include "core/Singleton.h"
 #include "core/StaticCh.h"
@@ -228,7 +229,8 @@ Core::RepeatCall ClientConfigManager::ReadAnswer()
     case IClientConfigRequest::Result::Success:
         return ReadSuccess(m_request->Text());
     case IClientConfigRequest::Result::DataProcessingError:
-        WaitForClientRestart(CCSMessage{kUnknownErrorMessage, ServerStatus::NOT_SET}, "Unknown Server Error.");
+        WaitForClientRestart(CCSMessage{kUnknownErrorMessage, ServerStatus::NOT_SET, "its answer could not be read"},
+                             "Unknown Server Error.");
         return Core::RepeatCall::Again;
     case IClientConfigRequest::Result::ConnectionError:
     case IClientConfigRequest::Result::ProtocolError:
@@ -242,7 +244,9 @@ Core::RepeatCall ClientConfigManager::ReadAnswer()
         Log().Info("Could not connect to CCS.");
     }
     else
-        WaitForClientRestart(CCSMessage{kConnectionErrorMessage, ServerStatus::NOT_SET}, "Server Connection Error.");
+        WaitForClientRestart(CCSMessage{kConnectionErrorMessage, ServerStatus::NOT_SET,
+                                        Core::Format("it could not be reached in {0} attempts", ErrorRetries + 1)},
+                             "Server Connection Error.");
     return Core::RepeatCall::Again;
 }
 
@@ -253,7 +257,10 @@ Core::RepeatCall ClientConfigManager::ReadSuccess(const std::string& body)
     {
         // Taken as a server fault: going on would leave every server address without a host.
         Log().Warning("CCS answer is not a JSON object of text members ({0} bytes)", body.size());
-        WaitForClientRestart(CCSMessage{kUnknownErrorMessage, ServerStatus::NOT_SET}, "Unknown Server Error.");
+        WaitForClientRestart(
+            CCSMessage{kUnknownErrorMessage, ServerStatus::NOT_SET,
+                       Core::Format("its answer is not a JSON object of text members ({0} bytes)", body.size())},
+            "Unknown Server Error.");
         return Core::RepeatCall::Again;
     }
     Log().Info("CCS Response: {0}", body);
@@ -269,12 +276,13 @@ Core::RepeatCall ClientConfigManager::ReadSuccess(const std::string& body)
         // Asked again every interval without limit: the service answered, so the error count stays.
         m_serverStatus = status;
         StartRetry();
-        Core::StaticCh<CCSMessage>::Set(CCSMessage{answer->Message, status});
+        Core::StaticCh<CCSMessage>::Set(CCSMessage{answer->Message, status, {}});
         Log().Info(status == ServerStatus::OFFLINE ? "Server is Offline." : "Server status is Unknown.");
         return Core::RepeatCall::Again;
     case ServerStatus::UPGRADE_CLIENT:
         m_serverStatus = status;
-        WaitForClientRestart(CCSMessage{answer->Message, ServerStatus::UPGRADE_CLIENT}, "Waiting for Client Upgrade.");
+        WaitForClientRestart(CCSMessage{answer->Message, ServerStatus::UPGRADE_CLIENT, "it asks for a client upgrade"},
+                             "Waiting for Client Upgrade.");
         return Core::RepeatCall::Again;
     case ServerStatus::ACTIVE:
         break;
@@ -282,7 +290,8 @@ Core::RepeatCall ClientConfigManager::ReadSuccess(const std::string& body)
     if (!validHost)
     {
         Log().Warning("CCS answer names no server host ({0} characters)", answer->ServerUrl.size());
-        WaitForClientRestart(CCSMessage{kUnknownErrorMessage, ServerStatus::NOT_SET}, "Unknown Server Error.");
+        WaitForClientRestart(CCSMessage{kUnknownErrorMessage, ServerStatus::NOT_SET, "its answer names no server host"},
+                             "Unknown Server Error.");
         return Core::RepeatCall::Again;
     }
     m_serverStatus = status;

@@ -156,10 +156,14 @@ function(ruvadi_add_bench name)
     set_property(GLOBAL APPEND PROPERTY RUVADI_BENCH_TARGETS ${name})
 endfunction()
 
-# ruvadi_add_fuzzer(<name> SOURCES <files...> LIBS <targets...>)
-# libFuzzer targets land in <build>/fuzzers/, where scripts/test finds and runs each one briefly.
+# ruvadi_add_fuzzer(<name> SOURCES <files...> LIBS <targets...> [DECODERS <files...>])
+# libFuzzer targets land in <build>/fuzzers/, where scripts/test finds and runs each one briefly. DECODERS are the
+# source files (from the source root) of the decoders the target is there for, a .proto file standing for the readers
+# of the message code generated from it: scripts/fuzz-coverage counts the edges its corpus covers in them, read from
+# <build>/fuzz-decoders/<name>.txt, one file a line. A file that is not there fails the configure step, so a renamed
+# decoder cannot leave its target's row counting nothing.
 function(ruvadi_add_fuzzer name)
-    cmake_parse_arguments(ARG "" "SHARD_SIZE" "SOURCES;LIBS" ${ARGN})
+    cmake_parse_arguments(ARG "" "SHARD_SIZE" "SOURCES;LIBS;DECODERS" ${ARGN})
     if(NOT ARG_SHARD_SIZE)
         set(ARG_SHARD_SIZE ${RUVADI_TEST_SHARD_SIZE})
     endif()
@@ -168,6 +172,13 @@ function(ruvadi_add_fuzzer name)
     target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR})
     target_link_options(${name} PRIVATE -fsanitize=fuzzer)
     set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR}/fuzzers)
+    foreach(file IN LISTS ARG_DECODERS)
+        if(IS_ABSOLUTE "${file}" OR NOT EXISTS "${PROJECT_SOURCE_DIR}/${file}")
+            message(FATAL_ERROR "${name}: DECODERS names ${file}, which is no file under the source root")
+        endif()
+    endforeach()
+    list(JOIN ARG_DECODERS "\n" decoders)
+    file(GENERATE OUTPUT ${PROJECT_BINARY_DIR}/fuzz-decoders/${name}.txt CONTENT "${decoders}\n")
 endfunction()
 
 # ruvadi_add_api_library(<name> [HEADERS <files...>] DEPS <targets...>)

@@ -27,12 +27,16 @@ public:
     ScopedUpdate(const ScopedUpdate&) = delete;
     ScopedUpdate& operator=(const ScopedUpdate&) = delete;
     ScopedUpdate(ScopedUpdate&& other) noexcept : m_func(std::exchange(other.m_func, UpdateFunc())) {}
+    // Taking a registration of the same callback (`m_pump = ScopedUpdate(f)` again) keeps it: the loop holds one
+    // entry per callback, which both handles name, so removing the old would remove the new.
     ScopedUpdate& operator=(ScopedUpdate&& other) noexcept
     {
         if (this != &other)
         {
-            Reset();
-            m_func = std::exchange(other.m_func, UpdateFunc());
+            const UpdateFunc taken = std::exchange(other.m_func, UpdateFunc());
+            if (!(taken == m_func))
+                Reset();
+            m_func = taken;
         }
         return *this;
     }

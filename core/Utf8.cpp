@@ -11,6 +11,15 @@ namespace
 {
 using Engine::Utf8Sequence;
 using Engine::Utf8SequenceAt;
+
+// A character a line may not show as it is: a control (below U+0020 but the tab, U+007F, and U+0080 to U+009F,
+// which terminals read as commands) or a bidirectional embedding, override or isolate (U+202A to U+202E, U+2066 to
+// U+2069), which reorders what follows it on the line, so that "gnp.exe" after U+202E reads "exe.png".
+bool MustEscape(char32_t cp)
+{
+    return (cp < 0x20 && cp != '\t') || (cp >= 0x7f && cp <= 0x9f) || (cp >= 0x202a && cp <= 0x202e) ||
+           (cp >= 0x2066 && cp <= 0x2069);
+}
 } // namespace
 
 std::string SanitizeUtf8(std::string_view text)
@@ -73,20 +82,19 @@ std::string OneLineText(std::string_view text, std::size_t maxBytes)
         }
         const std::string_view bytes = text.substr(pos, sequence.Length);
         pos += sequence.Length;
-        const char32_t cp = sequence.CodePoint;
-        if (sequence.Malformed || cp < 0x20 || (cp >= 0x7f && cp <= 0x9f))
-        {
-            if (cp == '\t')
-                out += '\t';
-            else
-                escape(out, bytes);
-        }
+        if (sequence.Malformed || MustEscape(sequence.CodePoint))
+            escape(out, bytes);
         else
             out += bytes;
     }
     if (pos < text.size())
         out += std::string("... (") + std::to_string(text.size()) + " bytes)";
     return out;
+}
+
+std::string Echo(std::string_view value)
+{
+    return OneLineText(value, kMaxEchoedBytes);
 }
 
 std::vector<std::uint16_t> ToUtf16(std::string_view text)

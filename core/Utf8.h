@@ -20,11 +20,20 @@ namespace Ruvadi::Core
 [[nodiscard]] std::vector<std::uint16_t> ToUtf16(std::string_view text);
 
 // The text as one printable line: each control character (below U+0020 but the tab, U+007F, and U+0080 to U+009F,
-// which terminals read as commands) and each byte of a malformed sequence is written escaped ("\n", "\r",
-// "\x1b", "\xc2\x9b", "\xff"), so the text can neither end the line, forge another, nor command the terminal.
+// which terminals read as commands), each bidirectional embedding, override or isolate (U+202A to U+202E, U+2066 to
+// U+2069) and each byte of a malformed sequence is written escaped ("\n", "\r", "\x1b", "\xc2\x9b",
+// "\xe2\x80\xae", "\xff"), so the text can neither end the line, forge another, command the terminal, nor show
+// the rest of the line reordered.
 // A text longer than maxBytes keeps its whole characters (a malformed subpart counts as one) within the first
 // maxBytes bytes and ends with "... (N bytes)", N its full length. Every log record is written this way (whole); an
 // echoed value is also cut.
 [[nodiscard]] std::string OneLineText(std::string_view text, std::size_t maxBytes = std::string_view::npos);
+
+// The longest part of a value a message quotes: enough for a path or a key, and a pasted file is not printed.
+constexpr std::size_t kMaxEchoedBytes = 256;
+// A value from outside (the user's text, a key a request or a command line named) as a message quotes it: one line,
+// its first kMaxEchoedBytes bytes and its length (OneLineText). The one quoting function: the option rows, the
+// roads' lines and the errors that name a key the caller gave all quote through it.
+[[nodiscard]] std::string Echo(std::string_view value);
 
 } // namespace Ruvadi::Core

@@ -4,12 +4,23 @@
 #include "engine/ContentCatalog.h"
 #include "engine/GameObject.h"
 #include "engine/Runtime.h"
+#include "engine/Sprite.h"
+#include "engine/TextureAsset.h"
 #include "engine/WebRequestQueue.h"
 
 #include <algorithm>
 
 namespace Ruvadi::Engine
 {
+
+std::shared_ptr<Sprite> AssetTable::SpriteOverPicture(Object& loaded, const std::string& key)
+{
+    auto* picture = dynamic_cast<TextureAsset*>(&loaded);
+    if (picture == nullptr)
+        return nullptr;
+    // The texture stays the picture's, which the load holds for as long as the sprite lives.
+    return Sprite::FromTexture(key, std::shared_ptr<Texture2D>(std::shared_ptr<void>(), &picture->Texture()));
+}
 
 AssetTable::AssetTable(Runtime& runtime) : m_runtime(runtime) {}
 

@@ -29,6 +29,7 @@
 #include <set>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <vector>
 
 namespace Ruvadi::Engine
@@ -36,6 +37,7 @@ namespace Ruvadi::Engine
 
 class AssetBundle;
 class AssetBundleCache;
+class Sprite;
 class CertificateHandler;
 class GameObject;
 class IAssetBundleResource;
@@ -147,7 +149,9 @@ public:
 
     // One asset of the key; the result is any content object.
     [[nodiscard]] AsyncOperationHandle<Object> LoadObjectAsync(std::string_view key);
-    // One asset of type T (GameObject or a data asset); an asset of another type fails the load.
+    // One asset of type T (GameObject or a data asset); an asset of another type fails the load. A sprite asked of a
+    // picture (a texture asset: a PNG of the content folder) is a sprite over the whole picture, which the load
+    // holds until it is released: an image given a picture's key shows it.
     template <typename T> [[nodiscard]] AsyncOperationHandle<T> LoadAsync(std::string_view key)
     {
         const auto inner = LoadObjectAsync(key);
@@ -171,12 +175,21 @@ public:
                     return;
                 }
                 T* typed = dynamic_cast<T*>(done.Result());
+                if constexpr (std::is_same_v<T, Sprite>)
+                    if (typed == nullptr)
+                        if (auto sprite = SpriteOverPicture(*done.Result(), key))
+                        {
+                            outer.Complete(sprite.get(), {}, sprite);
+                            return;
+                        }
                 if (typed == nullptr)
                     done.Release(); // an asset of the wrong type is not kept for a load that failed
                 outer.Complete(typed, typed != nullptr ? std::string() : "Asset of key " + key + " has another type");
             });
         return outer;
     }
+    // A sprite over the whole picture of a texture asset, borrowing its texture; null for any other object.
+    [[nodiscard]] static std::shared_ptr<Sprite> SpriteOverPicture(Object& loaded, const std::string& key);
     // The template's shared object; fails (null, error text) for an unknown key.
     [[nodiscard]] AsyncOperationHandle<GameObject> LoadAssetAsync(std::string_view key);
     // Every asset that any of the keys locates, once each, in key order; fails when any of them fails.

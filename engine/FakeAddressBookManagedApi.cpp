@@ -31,6 +31,14 @@ const char* PermissionText(FakeAddressBookManagedApi::Permission permission)
     return "not-asked";
 }
 
+// A text member of a request; one that is absent or of another type, or a request that is no JSON object, reads as
+// empty, as the composer opens without it.
+std::string TextMember(const nlohmann::json& request, const char* name)
+{
+    const auto found = request.find(name);
+    return found != request.end() && found->is_string() ? found->get<std::string>() : std::string();
+}
+
 } // namespace
 
 FakeAddressBookManagedApi::FakeAddressBookManagedApi(std::filesystem::path dataFolder)
@@ -177,11 +185,8 @@ bool FakeAddressBookManagedApi::OnCall(std::string_view method, const AndroidArg
         {
             const auto request = nlohmann::json::parse(*json, nullptr, false);
             SentSms sms;
-            if (request.is_object())
-            {
-                sms.Address = request.value("SmsAddress", std::string());
-                sms.Body = request.value("SmsBody", std::string());
-            }
+            sms.Address = TextMember(request, "SmsAddress");
+            sms.Body = TextMember(request, "SmsBody");
             for (std::size_t start = 0; start <= sms.Address.size();)
             {
                 const std::size_t end = std::min(sms.Address.find(';', start), sms.Address.size());

@@ -398,6 +398,12 @@ std::vector<std::string> FakeStrideLinkJava::Calls() const
     return m_shared->Calls;
 }
 
+void FakeStrideLinkJava::ClearCalls()
+{
+    std::lock_guard lock(m_shared->Mutex);
+    m_shared->Calls.clear();
+}
+
 std::vector<std::string> FakeStrideLinkJava::LoadedLibraries() const
 {
     std::lock_guard lock(m_shared->Mutex);

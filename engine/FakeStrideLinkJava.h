@@ -79,6 +79,8 @@ public:
 
     // Every call and field read so far, in order, with what it was given ("activity" for a Java object or proxy).
     [[nodiscard]] std::vector<std::string> Calls() const;
+    // Forgets the calls recorded so far: a long run's record (a fuzzer's) would otherwise grow without end.
+    void ClearCalls();
     // The library names loadLibrary opened, in order.
     [[nodiscard]] std::vector<std::string> LoadedLibraries() const;
     // The table the permission calls, the API level and the target SDK answer from.

@@ -47,8 +47,12 @@ FixedStepPass::Registration& FixedStepPass::Registration::operator=(Registration
 
 void FixedStepPass::Registration::Reset()
 {
-    if (m_slot)
-        *m_slot = nullptr;
+    if (!m_slot)
+        return;
+    m_slot->Removed = true;
+    // A receiver undone from inside its own call keeps its function (and what it holds) until the call returns.
+    if (!m_slot->Calling)
+        m_slot->Call = nullptr;
     m_slot.reset();
 }
 
@@ -61,7 +65,8 @@ FixedStepPass& FixedStepPass::Of(Runtime& runtime)
 
 FixedStepPass::Registration FixedStepPass::Add(Receiver receiver)
 {
-    auto slot = std::make_shared<Receiver>(std::move(receiver));
+    auto slot = std::make_shared<Registration::Slot>();
+    slot->Call = std::move(receiver);
     m_receivers.push_back(slot);
     return Registration(std::move(slot));
 }
@@ -98,9 +103,15 @@ void FixedStepPass::Run(double gameSeconds)
 {
     if (m_running || !std::isfinite(gameSeconds) || gameSeconds <= 0.0)
         return;
-    m_pendingSeconds += gameSeconds;
     // A little slack, so that frames of exactly one step are not one step short by rounding.
     constexpr double kSlack = 1e-9;
+    m_pendingSeconds += gameSeconds;
+    const double most = std::max(kMaxCatchUpSeconds, m_stepSeconds) + kSlack;
+    if (m_pendingSeconds > most)
+    {
+        m_droppedSeconds += m_pendingSeconds - most;
+        m_pendingSeconds = most;
+    }
     m_running = true;
     while (m_pendingSeconds + kSlack >= m_stepSeconds)
     {
@@ -109,7 +120,7 @@ void FixedStepPass::Run(double gameSeconds)
         Step(m_receivers.size(), m_behaviours.size());
     }
     m_running = false;
-    std::erase_if(m_receivers, [](const auto& receiver) { return !*receiver; });
+    std::erase_if(m_receivers, [](const auto& receiver) { return receiver->Removed; });
     std::erase(m_behaviours, nullptr);
 }
 
@@ -121,10 +132,15 @@ void FixedStepPass::Step(std::size_t receivers, std::size_t behaviours)
     const auto step = static_cast<float>(m_stepSeconds);
     for (std::size_t i = 0; i < receivers; ++i)
     {
-        // Held for the call: the receiver may add others, which moves the list.
-        const std::shared_ptr<Receiver> receiver = m_receivers[i];
-        if (*receiver)
-            Guarded([&] { (*receiver)(step); });
+        // Held for the call: the receiver may add others, which moves the list, or undo its own registration.
+        const std::shared_ptr<Registration::Slot> receiver = m_receivers[i];
+        if (receiver->Removed || !receiver->Call)
+            continue;
+        receiver->Calling = true;
+        Guarded([&] { receiver->Call(step); });
+        receiver->Calling = false;
+        if (receiver->Removed)
+            receiver->Call = nullptr;
     }
     for (std::size_t i = 0; i < behaviours; ++i)
     {

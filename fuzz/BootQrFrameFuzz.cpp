@@ -1,6 +1,8 @@
 // Feeds arbitrary frames to the QR reader: the first 8 bytes are the width and the height as the camera would give
 // them (any sign, any size), the rest the RGBA pixels. A frame whose size claims more pixels than it has answers
-// none without reading past them; a frame that reads gives a text no longer than the frame.
+// none without reading past them; a frame that reads gives a text no longer than the frame. The scan itself runs in
+// the system's zbar, built without the fuzzer's coverage: the fuzzer is steered, and scripts/fuzz-coverage counts,
+// by the client's side of the reader only.
 
 #include "boot/services/QRCodeManager.h"
 #include "boot/tests/BootTestServices.h"

@@ -1,8 +1,9 @@
 // Feeds arbitrary bytes as a cutscene description: a template or a clear error, never a crash. A template that is
 // read is also built, so every part the text could name (segments, layers, actors and actions of the kinds below,
 // previous actions across actors, the dialogue and decision actions' fields) is made and taken down again. The
-// transform and spline actions it names are stepped for three seconds of frames on actors that keep what is written
-// to them: authored values never crash or stall a step.
+// actions it names are stepped for three seconds of frames on actors that keep what is written to them: authored
+// values never crash or stall a step. A standalone text manager stands in for the one boot installs before any
+// cutscene plays, which the dialogue actions read the speakers' names from.
 
 #include "cinematics/CutsceneDescription.h"
 #include "cinematics/CutsceneKinds.h"
@@ -12,11 +13,14 @@
 #include "cinematics/actors/StageEffectKinds.h"
 #include "cinematics/api/Cutscene.h"
 #include "cinematics/tests/TestPlaybackContext.h"
+#include "core/Singleton.h"
 #include "engine/AppInfo.h"
 #include "engine/GameObject.h"
 #include "engine/ManualClock.h"
 #include "engine/ObjectTemplate.h"
 #include "engine/Runtime.h"
+#include "ui/framework/api/ITextManager.h"
+#include "ui/framework/text/TextManager.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -83,6 +87,8 @@ void StepActions(const Cinematics::Cutscene& cutscene)
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
     static const Cinematics::CutsceneKinds kinds = MakeKinds();
+    static UI::Framework::Text::TextManager texts;
+    const auto textsSwap = Core::Singleton<UI::Framework::ITextManager>::Temp(texts);
     Engine::AppInfo app;
     app.FirstScene.clear();
     Engine::Runtime runtime(std::make_shared<Engine::ManualClock>(), app, Engine::DeviceInfo{});

@@ -5,10 +5,10 @@
 //   first byte even: a whole record (two bytes give the record's length, little end first, then the record, then
 //                    the constants);
 //   first byte odd:  one of the encoded fixtures (the next byte chooses it), then edits driven by the remaining
-//                    bytes: any field of the record or the constants set to a chosen value (stats, level tables,
-//                    seeds, enums, oneof members), names swapped for other names of the record (references),
-//                    sub-messages removed or added, list entries duplicated, emptied or removed (waves, rows,
-//                    actors, characters, procs).
+//                    bytes (fuzz/MessageEdits.h): any field of the record or the constants set to a chosen value
+//                    (stats, level tables, seeds, enums, oneof members), names swapped for other names of the record
+//                    (references), sub-messages removed or added, list entries duplicated, emptied or removed (waves,
+//                    rows, actors, characters, procs).
 
 #include "combat/core/FightDriver.h"
 

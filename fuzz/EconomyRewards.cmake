@@ -1,2 +1,3 @@
 ruvadi_add_fuzzer(economy_rewards_fuzz SOURCES ${CMAKE_CURRENT_LIST_DIR}/EconomyRewardsFuzz.cpp
-                  LIBS ruvadi_economy ruvadi_state_rules)
+                  LIBS ruvadi_economy ruvadi_state_rules
+                  DECODERS economy/rewards/RewardHelper.cpp)

@@ -1,7 +1,9 @@
 // Loads arbitrary bytes as a font, then shapes a short text of mixed scripts (with invalid UTF-8 and the input's
 // last bytes) and draws it into a small image: a picture or a clear error, never a crash. An input that starts with
 // 'P' is a patch instead: its bytes after the first four overwrite the default font file at the offset those three
-// give, so the fuzzer reaches deep into real tables without finding a whole font first.
+// give, so the fuzzer reaches deep into real tables without finding a whole font first. The font's tables are read
+// by the system's FreeType and HarfBuzz, built without the fuzzer's coverage: the fuzzer is steered, and
+// scripts/fuzz-coverage counts, by the client's side of the reader only (hence the patches).
 
 #include "engine/render/DefaultFonts.h"
 #include "engine/render/FreeTypeFace.h"

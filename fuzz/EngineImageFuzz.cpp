@@ -1,5 +1,7 @@
 // Feeds arbitrary bytes to the texture decoder (PNG and JPEG from files in the data folder): a bad image is refused,
-// never a crash, and a refused image leaves the texture as it was.
+// never a crash, and a refused image leaves the texture as it was. The pixels are decoded by the system's libpng and
+// libjpeg, built without the fuzzer's coverage: the fuzzer is steered, and scripts/fuzz-coverage counts, by the
+// client's side of the decoder only.
 
 #include "engine/Texture2D.h"
 

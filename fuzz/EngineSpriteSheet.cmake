@@ -1,2 +1,3 @@
 ruvadi_add_fuzzer(engine_sprite_sheet_fuzz SOURCES ${CMAKE_CURRENT_LIST_DIR}/EngineSpriteSheetFuzz.cpp
-                  LIBS ruvadi_engine)
+                  LIBS ruvadi_engine
+                  DECODERS engine/SpriteSheet.cpp)

@@ -2,9 +2,9 @@
 // provider, a guest secret rotation request, and the saved account store. Never a crash or a read out of bounds; a
 // store file that loads saves to one that loads to the same accounts.
 
-#include "engine/EngineLog.h"
 #include "engine/ManualClock.h"
-#include "fuzz/FuzzSupport.h"
+#include "fuzz/QuietEngineLog.h"
+#include "fuzz/ScratchDataFolder.h"
 #include "plugin/fakegame/FakeAccountStore.h"
 #include "plugin/fakegame/FakeLoginServer.h"
 
@@ -12,31 +12,17 @@
 #include <cstdint>
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <string>
-#include <unistd.h>
 
 namespace
 {
 using Ruvadi::Plugin::FakeGame::FakeAccountStore;
-
-std::filesystem::path Folder()
-{
-    return Ruvadi::Fuzz::ScratchFolder("ruvadi_fake_accounts_fuzz");
-}
-
-void RemoveFolder()
-{
-    Ruvadi::Fuzz::RemoveScratchFolder(Folder());
-}
-
 } // namespace
 
-// The run's scratch folder goes when the fuzzer exits; the errors about damaged inputs are not printed.
+// The errors about damaged inputs are not printed.
 extern "C" int LLVMFuzzerInitialize(int*, char***)
 {
-    std::atexit(RemoveFolder);
-    (void)Ruvadi::Engine::EngineLog::SetConsoleWriter([](Ruvadi::Engine::LogType, std::string_view) {});
+    Ruvadi::Fuzz::QuietEngineLog();
     return 0;
 }
 
@@ -70,14 +56,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     default:
     {
-        const std::filesystem::path folder = Folder();
-        std::filesystem::create_directories(folder);
-        const std::filesystem::path file = folder / FakeAccountStore::kFileName;
-        std::filesystem::remove(file);
-        {
-            std::ofstream out(file, std::ios::binary | std::ios::trunc);
-            out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-        }
+        // The run's scratch folder goes when the fuzzer exits.
+        static const Ruvadi::Fuzz::ScratchDataFolder folder("ruvadi_fake_accounts_fuzz");
+        const std::filesystem::path file = folder.Fresh() / FakeAccountStore::kFileName;
+        Ruvadi::Fuzz::ScratchDataFolder::Write(file, bytes);
         auto loaded = FakeAccountStore::Open(file, clock, "key", secrets);
         if (!loaded->LoadError().empty())
             break;

@@ -14,6 +14,7 @@
 #include "core/Format.h"
 #include "core/LogGroup.h"
 #include "core/Singleton.h"
+#include "core/Utf8.h"
 #include "economy/packopening/AutoPositioningState.h"
 #include "economy/packopening/BeaconCallback.h"
 #include "economy/packopening/CapabilityCheckState.h"
@@ -480,7 +481,7 @@ int ARRevealSample::Run(const AppOptions& given, const SampleServers& servers)
                                                              [&done, &hero]
                                                              {
                                                                  ++done;
-                                                                 Log().Info("ar reveal done: {0}", hero);
+                                                                 Log().Info("ar reveal done: {0}", Core::Echo(hero));
                                                              });
     const auto room = Room(options.ARRoom);
     const auto step = [&]

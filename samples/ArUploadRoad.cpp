@@ -3,6 +3,7 @@
 #include "arupload/BackendTopology.h"
 #include "arupload/ChaffwindUploadData.h"
 #include "arupload/GcsSignedUrlUploadService.h"
+#include "arupload/SignedUploadDescription.h"
 #include "arupload/UnlimitedRate.h"
 #include "core/LogGroup.h"
 #include "engine/AppInfo.h"
@@ -27,8 +28,6 @@ namespace Ruvadi::App
 {
 namespace
 {
-
-using Spatik::Chaffwind::Authentication;
 
 const Core::LogGroup& Log()
 {
@@ -57,27 +56,6 @@ Engine::WebResponse Fetch(Engine::Runtime& runtime, Engine::ManualClock& clock, 
     clock.Advance(kFrameSeconds);
     runtime.Tick();
     return answer.value_or(Engine::WebResponse{});
-}
-
-Authentication AuthenticationOf(const nlohmann::json& grant)
-{
-    return Authentication(grant.value("authorization", ""), grant.value("date", ""));
-}
-
-// The signing server's description as the service takes it; none for an answer that is not one.
-std::shared_ptr<const Spatik::Chaffwind::ChaffwindUploadData> DescriptionOf(const std::string& body, int chunks)
-{
-    const auto json = nlohmann::json::parse(body, nullptr, false);
-    if (!json.is_object() || !json.contains("chunks") || !json["chunks"].is_array() || !json.contains("compose"))
-        return nullptr;
-    std::vector<Spatik::Chaffwind::ChunkData> entries;
-    for (const auto& chunk : json["chunks"])
-        entries.emplace_back(chunk.value("path", ""), AuthenticationOf(chunk.value("upload", nlohmann::json::object())),
-                             AuthenticationOf(chunk.value("delete", nlohmann::json::object())));
-    const auto& compose = json["compose"];
-    return std::make_shared<const Spatik::Chaffwind::ChaffwindUploadData>(
-        json.value("bucket", ""), chunks,
-        Spatik::Chaffwind::ComposeData(compose.value("path", ""), AuthenticationOf(compose)), std::move(entries));
 }
 
 // What the library's callbacks tell, kept for the main thread to print.
@@ -119,12 +97,17 @@ int Upload(const AppOptions& options, Engine::Runtime& runtime, Engine::ManualCl
         Fetch(runtime, clock, standIns, "POST", "/storage/sign",
               nlohmann::json{{"bucket", ArUploadRoad::kBucket}, {"target", target}, {"chunks", chunks}}.dump());
     PrintHeard(*std::make_unique<Heard>(), standIns);
-    const auto data = signedAnswer.StatusCode == 200 ? DescriptionOf(signedAnswer.Body, chunks) : nullptr;
-    if (data == nullptr)
+    auto description = Spatik::Chaffwind::ReadSignedUploadDescription(signedAnswer.Body, chunks);
+    if (signedAnswer.StatusCode != 200 || !description)
     {
-        Log().Error("ar upload: the store signed no description (HTTP {0})", signedAnswer.StatusCode);
+        // A description with a member of another type is named; any other answer is said as a missing one.
+        if (signedAnswer.StatusCode == 200 && description.Error().Code == Core::ErrorCode::InvalidInput)
+            Log().Error("ar upload: the store signed a malformed description: {0}", description.Error().Message);
+        else
+            Log().Error("ar upload: the store signed no description (HTTP {0})", signedAnswer.StatusCode);
         return 1;
     }
+    const auto data = std::move(*description);
 
     std::mt19937_64 stages(kSeed);
     Engine::RandomSource random(kSeed);

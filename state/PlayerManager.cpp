@@ -445,8 +445,9 @@ std::optional<Protos::Gmt::HeroAttributesProto> PlayerManager::GetPlayerAttribut
     for (auto step = walk.MoveNext(); step && *step; step = walk.MoveNext())
     {
         const auto& collectable = walk.Current();
-        // Afresh for each collectable, as the game does: the record keeps the points of the last one walked.
-        m_playerAttributes = Protos::Gmt::HeroAttributesProto{};
+        // The points of every collectable the player holds add up; one without gear stats adds nothing.
+        if (!m_playerAttributes)
+            m_playerAttributes = Protos::Gmt::HeroAttributesProto{};
         const auto* gear = gmt.TryGet<Protos::Gmt::AvatarCollectableProto>(collectable.RefAvcoId);
         if (gear == nullptr || gear->GearAttributes.empty())
         {

@@ -233,7 +233,9 @@ BasicAnimatedActor::~BasicAnimatedActor() = default;
 void BasicAnimatedActor::BuildStateMachine()
 {
     ActorInstanceData& data = *_actorInstanceData;
-    data.animStateMachine = std::make_unique<Core::StateMachine<AnimState>>(&Log);
+    // Only SetState switches the actor's states and nothing pops back to an exited one: each state is kept on the
+    // stack once, or an actor idling and fidgeting for an hour would keep thousands of exited entries.
+    data.animStateMachine = std::make_unique<Core::StateMachine<AnimState>>(&Log, Core::StackPolicy::EachStateOnce);
     bool idleAdded = false;
     bool fidgetAdded = false;
     for (std::int32_t value = 0; value <= static_cast<std::int32_t>(AnimState::CrimeAbduction_Civilian_Fidget); ++value)
@@ -681,6 +683,13 @@ BasicAnimatedActor::AnimState BasicAnimatedActor::CurrentStateId() const
     if (_actorInstanceData == nullptr || _actorInstanceData->animStateMachine == nullptr)
         return AnimState::None;
     return _actorInstanceData->animStateMachine->CurrentStateId();
+}
+
+std::size_t BasicAnimatedActor::StateStackDepth() const
+{
+    if (_actorInstanceData == nullptr || _actorInstanceData->animStateMachine == nullptr)
+        return 0;
+    return _actorInstanceData->animStateMachine->StackDepth();
 }
 
 OnAnimationEndBehavior BasicAnimatedActor::CurrentEndBehavior() const

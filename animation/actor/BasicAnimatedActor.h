@@ -102,6 +102,8 @@ public:
     // The current state's id (None before the animations are loaded), the end behaviour in force, and the clip
     // instance the current state started (null when it played nothing).
     [[nodiscard]] AnimState CurrentStateId() const;
+    // The entries of the state machine's stack: each state at most once, however long the actor switches.
+    [[nodiscard]] std::size_t StateStackDepth() const;
     [[nodiscard]] OnAnimationEndBehavior CurrentEndBehavior() const;
     [[nodiscard]] Playback::AnimationClipData* CurrentAnimation() const;
     // The animation state the criteria status holds (None when it holds none).

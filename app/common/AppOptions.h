@@ -210,12 +210,15 @@ struct AppOptions
     std::string FightInput = "taps";
     static constexpr std::array<std::string_view, 3> kFightInputs = {"taps", "abilities", "none"};
 
-    // --pool-draws SEED N: print the first N draws of the pooled fights' generator and exit.
+    // --pool-draws SEED N: print the first N draws (0 to kMaxPoolDraws) of the pooled fights' generator and exit.
     struct PoolDraws
     {
         std::int32_t Seed = 0;
         std::int64_t Count = 0;
     };
+    // The draws are one line: a million of them is a line of about 11 MB, far beyond any use of the list, and a
+    // count past it is a typo rather than a wish to print until killed.
+    static constexpr std::int64_t kMaxPoolDraws = 1'000'000;
     std::optional<PoolDraws> PoolDrawsAsked;
     std::optional<std::int32_t> PoolFightSeed; // --pool-fight SEED: fill the faction-base fight once landed
     std::string Quest;          // --quest: the quest giver to add from a spawn, play and claim; empty: none

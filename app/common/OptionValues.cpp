@@ -1,7 +1,6 @@
 #include "app/common/OptionValues.h"
 
 #include "core/Format.h"
-#include "core/Utf8.h"
 
 #include <algorithm>
 #include <cctype>
@@ -16,9 +15,6 @@ namespace
 
 using Core::ErrorCode;
 using Core::Result;
-
-// The longest part of a value an error echoes: enough for a path, and a whole pasted file is not printed.
-constexpr std::size_t kMaxEchoedBytes = 256;
 
 // A file or folder: the longest text the kernel takes as a path.
 constexpr std::size_t kMaxPathBytes = PATH_MAX - 1;
@@ -38,11 +34,6 @@ bool IsPlainDecimal(std::string_view text)
 }
 
 } // namespace
-
-std::string Echo(std::string_view value)
-{
-    return Core::OneLineText(value, kMaxEchoedBytes);
-}
 
 Result<void> Bad(std::string message)
 {

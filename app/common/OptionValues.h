@@ -6,6 +6,7 @@
 //     [](AppOptions& o, Values v) { return SetWord(o.RingTaps, v[0], kRingTaps, "--ring-taps", "exact or none"); }
 
 #include "core/Result.h"
+#include "core/Utf8.h"
 
 #include <charconv>
 #include <cstddef>
@@ -21,9 +22,9 @@ namespace Ruvadi::App::OptionValues
 // The values that follow an option on the command line, as its row's Apply receives them.
 using Values = std::span<const std::string_view>;
 
-// A value as an error quotes it: one line, its first 256 bytes and its length, so that a path is shown whole and a
-// pasted file is not.
-[[nodiscard]] std::string Echo(std::string_view value);
+// A value as an error quotes it (core/Utf8.h): one line, its first 256 bytes and its length, so that a path is shown
+// whole and a pasted file is not; the bidirectional controls escaped, so that it shows in its own order.
+using Core::Echo;
 
 // The refusal of a value, with its reason.
 [[nodiscard]] Core::Result<void> Bad(std::string message);

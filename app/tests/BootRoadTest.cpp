@@ -69,14 +69,17 @@ INSTANTIATE_TEST_SUITE_P(
                      0,
                      {"I [app] CCSMessage: A new version of the game is available. Please update to keep playing. "
                       "(UPGRADE_CLIENT)",
-                      "E [app] the landing ran 0 times of 1 after 1800 frames", "I [app] system ccs_manager Startup",
-                      "I [app] system boot_sequence_manager Down"},
+                      "E [app] the landing ran 0 times of 1 after 1800 frames: the configuration service stopped the "
+                      "boot: it asks for a client upgrade",
+                      "I [app] system ccs_manager Startup", "I [app] system boot_sequence_manager Down"},
                      {"server base:", "scene Login activated"}},
         ScenarioCase{"Garbage",
                      "ccs-garbage",
                      1,
                      0,
                      {"I [app] CCSMessage: Unknown Server Error. Restart Client. (NOT_SET)",
+                      "E [app] the landing ran 0 times of 1 after 1800 frames: the configuration service stopped the "
+                      "boot: its answer is not a JSON object of text members (",
                       "I [app] system ccs_manager Startup"},
                      {"server base:", "/plfe"}},
         ScenarioCase{"OfflineOnce",

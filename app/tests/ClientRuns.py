@@ -47,15 +47,15 @@ def parse_shard(text):
     return share, shares
 
 
-def chosen_cases(cases, arguments):
+def chosen_cases(cases, arguments, name_of=lambda case: case.name):
     """The cases that --only and --shard leave, in the table's order; a case's shard is fixed by its place."""
     share, shares = arguments.shard
     return [case for index, case in enumerate(cases)
-            if index % shares == share - 1 and arguments.only in case.name]
+            if index % shares == share - 1 and arguments.only in name_of(case)]
 
 
-def parse_arguments(description):
-    """The scripts' command line; the work folder is made empty."""
+def parse_arguments(description, add_options=()):
+    """The scripts' command line, with the options each of add_options adds; the work folder is made empty."""
     parser = argparse.ArgumentParser(description=description)
     parser.add_argument("--client", required=True)
     parser.add_argument("--work", required=True)
@@ -64,9 +64,17 @@ def parse_arguments(description):
     parser.add_argument("--only", default="", help="run only the cases whose name holds this text")
     parser.add_argument("--shard", default="1/1", type=parse_shard,
                         help="K/N: run only the K-th of N even shares of the cases, so that N runs share the table")
+    parser.add_argument("--road-folders", default=None,
+                        help="where each documented road that passed keeps the data folder it left, one folder a "
+                             "road: DocumentedRoads writes them, DataFolderDamage damages their files")
+    for add_option in add_options:
+        add_option(parser)
     arguments = parser.parse_args()
     arguments.work = os.path.abspath(arguments.work)
     arguments.client = os.path.abspath(arguments.client)
+    if arguments.road_folders:
+        arguments.road_folders = os.path.abspath(arguments.road_folders)
+        os.makedirs(arguments.road_folders, exist_ok=True)
     shutil.rmtree(arguments.work, ignore_errors=True)
     os.makedirs(arguments.work)
     return arguments

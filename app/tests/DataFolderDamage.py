@@ -19,10 +19,15 @@ The first run, and each road whose folder gave a file, also checks that the clie
 0600 and every folder 0700, and a second clean run on the same folder that each telemetry record reached the fake
 server once. The list of files, each with the road it came from, is printed first.
 As root, the unreadable case runs the client as the unprivileged user 65534, since root reads any file.
+
+The roads' folders are those the road table's own runs keep (DocumentedRoads.py --road-folders): only a road that
+kept none newer than the client runs here. A --prepare run makes and checks the folders and writes the cases to
+--cases; runs with --shard K/N then each damage their share of them, side by side.
 """
 
 import concurrent.futures
 import dataclasses
+import json
 import os
 import re
 import shutil
@@ -261,10 +266,36 @@ class Baseline:
     lands: bool = True  # whether that run reaches the map on the sound folder
 
 
-def run_road(road, client, work, timeout):
-    """Every run of a documented road on a fresh data folder of its own, as DocumentedRoads runs it. A damaged copy
-    of its folder runs the road's last run that exits 0 (the one that reads what the road keeps), or the clean
-    run's options when none does."""
+def kept_road(road, client, road_folders):
+    """The baseline of the folder a documented road left when DocumentedRoads ran it and kept it in road_folders,
+    or None when it kept none newer than the client and the road table (the road failed, or did not run)."""
+    if not road_folders:
+        return None
+    kept = os.path.join(road_folders, road.name)
+    try:
+        with open(os.path.join(kept, "runs.json")) as file:
+            outcomes = json.load(file)
+        written = os.path.getmtime(os.path.join(kept, "runs.json"))
+    except (OSError, ValueError):
+        return None
+    if written < max(os.path.getmtime(client), os.path.getmtime(DocumentedRoads.__file__)) or \
+            len(outcomes) != len(road.runs):
+        return None
+    baseline = Baseline(os.path.join(kept, ROAD_DATA), f"road {road.name}", list(CLEAN_OPTIONS), road.files)
+    for run, outcome in zip(road.runs, outcomes):
+        if run.status == 0:
+            baseline.options = list(run.options)
+            baseline.lands = outcome["status"] == 0 and outcome["map_ready"]
+    return baseline
+
+
+def run_road(road, client, work, timeout, road_folders):
+    """Every run of a documented road on a fresh data folder of its own, as DocumentedRoads runs it, unless that
+    kept the folder it left. A damaged copy of its folder runs the road's last run that exits 0 (the one that reads
+    what the road keeps), or the clean run's options when none does."""
+    kept = kept_road(road, client, road_folders)
+    if kept:
+        return kept
     case_root = os.path.join(work, "roads", road.name)
     shutil.rmtree(case_root, ignore_errors=True)
     os.makedirs(case_root)
@@ -301,8 +332,9 @@ def chown_tree(root, uid):
             os.lchown(os.path.join(folder_path, name), uid, uid)
 
 
-def main():
-    arguments = ClientRuns.parse_arguments(__doc__.splitlines()[0])
+def prepare(arguments):
+    """The runs whose folders give the files, and their checks: returns the failures and the damage cases, each a
+    dict (the folder's baseline, the file, the damage), or None for the cases when a run that all rest on failed."""
     work = arguments.work
     failures = []
 
@@ -310,8 +342,7 @@ def main():
     clean = os.path.join(work, "clean", "data")
     status, lines = run_client(arguments.client, clean, arguments.timeout, clean_options)
     if not landed(status, lines):
-        print("the first run on a fresh folder did not land:\n" + "\n".join(lines[-20:]))
-        return 1
+        return ["the first run on a fresh folder did not land:\n" + "\n".join(lines[-20:])], None
     failures += [f"after a clean run: {problem}" for problem in modes_problems(clean)]
     failures += [f"after a clean run: {problem}" for problem in missing_problems(clean)]
     # A second clean run on the same folder: the fake telemetry server has then seen every record once.
@@ -331,14 +362,18 @@ def main():
         if any(kill_at in line for line in lines):
             break
     else:
-        print(f"the run to be killed never printed {kill_at} in three runs:\n" + "\n".join(lines[-20:]))
-        return 1
+        return failures + [f"the run to be killed never printed {kill_at} in three runs:\n" +
+                           "\n".join(lines[-20:])], None
 
     # Every documented road on a folder of its own: the files only some roads keep (the tracker's configuration,
-    # the contacts permission, a saved portrait, the newsfeed's marks, ...).
+    # the contacts permission, a saved portrait, the newsfeed's marks, ...). The road table's own runs keep the
+    # folders they leave in --road-folders: only a road that kept none runs here.
     with concurrent.futures.ThreadPoolExecutor(max_workers=arguments.jobs) as pool:
-        roads = list(pool.map(lambda road: run_road(road, arguments.client, work, arguments.timeout),
-                              DocumentedRoads.TABLE))
+        roads = list(pool.map(
+            lambda road: run_road(road, arguments.client, work, arguments.timeout, arguments.road_folders),
+            DocumentedRoads.TABLE))
+    reran = sum(1 for road in roads if road.data_dir.startswith(work + os.sep))
+    print(f"{len(roads) - reran} roads' folders kept by the road table, {reran} roads run here")
 
     # Each file once, from the folder that has it: the clean run's, the killed run's own files where the clean one
     # has none, then each road's own files, the first road's in the table's order.
@@ -356,28 +391,40 @@ def main():
             origins[relative] = baseline.origin
             used.add(baseline.data_dir)
             size = os.path.getsize(os.path.join(baseline.data_dir, relative))
-            for damage_name, damage, on_empty in DAMAGES:
+            for damage_name, _, on_empty in DAMAGES:
                 if size == 0 and not on_empty:
                     continue
-                if arguments.only in relative.replace(os.sep, "_") + "." + damage_name:
-                    cases.append((baseline, relative, damage_name, damage))
+                case = {"baseline": dataclasses.asdict(baseline), "relative": relative, "damage": damage_name}
+                if arguments.only in case_name(case):
+                    cases.append(case)
     for road in roads:
         if road.data_dir in used:
             failures += [f"after {road.origin}: {problem}" for problem in modes_problems(road.data_dir)]
-        else:
+        elif road.data_dir.startswith(work + os.sep):
             shutil.rmtree(os.path.dirname(road.data_dir), ignore_errors=True)
     print(f"{len(seen)} files: " + ", ".join(f"{relative} ({origins[relative]})" for relative in sorted(seen.values())))
     if not cases:
         failures.append(f"no file of the runs' folders matches {arguments.only!r}: nothing was damaged")
+    return failures, cases
 
+
+def case_name(case):
+    return case["relative"].replace(os.sep, "_") + "." + case["damage"]
+
+
+def run_cases(arguments, cases):
+    """Each case's damaged copy run once: the failures."""
+    work = arguments.work
+    damages = {name: damage for name, damage, _ in DAMAGES}
     as_root = os.geteuid() == 0
     if as_root and not shutil.which("setpriv"):
         print("setpriv is missing: the unreadable cases run as root, where every file is readable")
 
     def run_case(case):
-        baseline, relative, damage_name, damage = case
-        case_name = relative.replace(os.sep, "_") + "." + damage_name
-        case_root, case_data = make_case(baseline.data_dir, relative, damage, work, case_name, baseline.files)
+        baseline = Baseline(**case["baseline"])
+        relative, damage_name = case["relative"], case["damage"]
+        case_root, case_data = make_case(baseline.data_dir, relative, damages[damage_name], work, case_name(case),
+                                         baseline.files)
         options = [option.replace("{case}", case_root) for option in baseline.options]
         as_nobody = damage_name == "unreadable" and as_root and shutil.which("setpriv") is not None
         if as_nobody:
@@ -393,18 +440,52 @@ def main():
         problems = judge(status, lines, relative, case_data, damage_name, original, baseline.lands)
         if not problems:
             shutil.rmtree(case_root, ignore_errors=True)
-        return case_name, problems
+        return case_name(case), problems
 
+    failures = []
     with concurrent.futures.ThreadPoolExecutor(max_workers=arguments.jobs) as pool:
-        for case_name, problems in pool.map(run_case, cases):
+        for name, problems in pool.map(run_case, cases):
             if problems:
-                failures.append(f"{case_name}: " + "\n    ".join(problems))
+                failures.append(f"{name}: " + "\n    ".join(problems))
             else:
-                print(f"ok   {case_name}")
+                print(f"ok   {name}")
+    print(f"{len(cases)} damaged runs")
+    return failures
+
+
+def add_options(parser):
+    parser.add_argument("--cases", default=None,
+                        help="with --prepare, the file the damage cases are written to; without it, the file whose "
+                             "--shard of cases runs (a run with neither prepares and runs every case itself)")
+    parser.add_argument("--prepare", action="store_true",
+                        help="make the folders and check them, write the cases to --cases, and damage none")
+
+
+def main():
+    arguments = ClientRuns.parse_arguments(__doc__.splitlines()[0], [add_options])
+    if arguments.prepare and not arguments.cases:
+        print("--prepare needs --cases, the file the cases are written to")
+        return 2
+    failures = []
+    if arguments.prepare or not arguments.cases:
+        failures, cases = prepare(arguments)
+        if cases is not None and arguments.prepare:
+            with open(arguments.cases, "w") as file:
+                json.dump(cases, file)
+            print(f"{len(cases)} damage cases written to {arguments.cases}")
+    else:
+        try:
+            with open(arguments.cases) as file:
+                cases = json.load(file)
+        except (OSError, ValueError) as error:
+            print(f"the damage cases cannot be read from {arguments.cases} (the --prepare run failed?): {error}")
+            return 1
+    if cases is not None and not arguments.prepare:
+        failures += run_cases(arguments, ClientRuns.chosen_cases(cases, arguments, case_name))
 
     for failure in failures:
         print(f"FAIL {failure}")
-    print(f"{len(cases)} damaged runs, {len(failures)} failures")
+    print(f"{len(failures)} failures")
     return 1 if failures else 0
 
 

@@ -19,6 +19,7 @@ The table is data: a road an option adds later is one more row. "{case}" in an o
 
 import concurrent.futures
 import dataclasses
+import json
 import os
 import re
 import shutil
@@ -526,15 +527,19 @@ TABLE = [
                *landed_road(exact("login developer -> Authorized"))], last=MAP_READY)]),
     Case("scenario-ccs-upgrade", [Run(
         ["--scenario", "ccs-upgrade"], status=1,
-        lines=[app(r"CCSMessage: .* \(UPGRADE_CLIENT\)"), r"E \[app\] the landing ran 0 times of 1 after \d+ frames"],
+        lines=[app(r"CCSMessage: .* \(UPGRADE_CLIENT\)"),
+               r"E \[app\] the landing ran 0 times of 1 after \d+ frames: the configuration service stopped the boot: "
+               r"it asks for a client upgrade"],
         absent=[app(r"login .* -> "), MAP_READY], last=NO_LANDING)]),
     Case("scenario-ccs-garbage", [Run(
         ["--scenario", "ccs-garbage"], status=1,
-        lines=[app(r"CCSMessage: .* \(NOT_SET\)"), r"E \[app\] the landing ran 0 times of 1 after \d+ frames"],
+        lines=[app(r"CCSMessage: .* \(NOT_SET\)"),
+               r"E \[app\] the landing ran 0 times of 1 after \d+ frames: the configuration service stopped the boot: "
+               r"its answer is not a JSON object of text members \(\d+ bytes\)"],
         absent=[app(r"login .* -> "), MAP_READY], last=NO_LANDING)]),
     Case("scenario-no-prompt", [Run(
         ["--scenario", "no-prompt"], status=1,
-        lines=[r"E \[app\] the landing ran 0 times of 1 after \d+ frames"],
+        lines=[r"E \[app\] the landing ran 0 times of 1 after \d+ frames: the location prompt was never accepted"],
         absent=[exact("location prompt accepted"), app(r"login .* -> "), MAP_READY], last=NO_LANDING)]),
     # The steps played once landed.
     Case("fight", [Run(["--fight", "Fixture"], lines=[LANDING, app(
@@ -607,6 +612,8 @@ TABLE = [
         app(r"fight difficulty [01](\.\d+)?"), MAP_READY], last=MAP_READY)]),
     Case("pool-draws", [Run(["--pool-draws", "7", "3"], lines=[r"-?\d+ -?\d+ -?\d+"],
                             absent=[app(r"frame \d+: ")])]),
+    bad_command_line("pool-draws-past-the-bound", ["--pool-draws", "1", "99999999999"],
+                     r"--pool-draws prints at most 1000000 draws, not 99999999999"),
     Case("download-all", [Run(["--download-all"], lines=[
         app(r"download-all: \d+ bundles, \d+ bytes to download"),
         app(r"download-all done: (\d+) of \1 bytes, 0 bundles failed"), MAP_READY], last=MAP_READY)]),
@@ -2458,7 +2465,22 @@ def judge(run, status, lines, case_root):
     return problems
 
 
-def run_case(case, client, work, timeout):
+def keep_road_folder(kept, data_dir, outcomes, passed):
+    """Keeps the data folder a road that passed left (an empty one where it left none) in kept/data, and how each of
+    its runs ended in kept/runs.json, for the damage table (DataFolderDamage.py); a road that failed keeps none."""
+    shutil.rmtree(kept, ignore_errors=True)
+    if not passed:
+        return
+    os.makedirs(kept)
+    if os.path.isdir(data_dir):
+        os.rename(data_dir, os.path.join(kept, "data"))
+    else:
+        os.makedirs(os.path.join(kept, "data"))
+    with open(os.path.join(kept, "runs.json"), "w") as file:
+        json.dump(outcomes, file)
+
+
+def run_case(case, client, work, timeout, road_folders=None):
     case_root = os.path.join(work, case.name)
     shutil.rmtree(case_root, ignore_errors=True)
     os.makedirs(case_root)
@@ -2467,16 +2489,20 @@ def run_case(case, client, work, timeout):
             file.write(text)
     data_dir = os.path.join(case_root, "data")
     failures = []
+    outcomes = []
     for number, run in enumerate(case.runs, 1):
         options = [option.replace("{case}", case_root) for option in run.options]
         status, lines = ClientRuns.run_client(client, data_dir, timeout, options, cwd=case_root)
         with open(os.path.join(case_root, f"run-{number}.txt"), "w") as file:
             file.write("\n".join(lines) + "\n")
+        outcomes.append({"status": status, "map_ready": any("map ready" in line for line in lines)})
         problems = judge(run, status, lines, case_root)
         if problems:
             tail = "\n      ".join(lines[-12:])
             failures.append(f"run {number} ({' '.join(run.options)[:80]}): " + "\n    ".join(problems) +
                             f"\n    last lines (all in {case_root}/run-{number}.txt):\n      {tail}")
+    if road_folders:
+        keep_road_folder(os.path.join(road_folders, case.name), data_dir, outcomes, not failures)
     if not failures:
         shutil.rmtree(case_root, ignore_errors=True)
     return case.name, failures
@@ -2493,7 +2519,8 @@ def main():
     started = time.monotonic()
     failed = {}
     with concurrent.futures.ThreadPoolExecutor(max_workers=arguments.jobs) as pool:
-        jobs = [pool.submit(run_case, case, client, work, arguments.timeout) for case in cases]
+        jobs = [pool.submit(run_case, case, client, work, arguments.timeout, arguments.road_folders)
+                for case in cases]
         for job in jobs:
             name, problems = job.result()
             if problems:
@@ -2508,7 +2535,7 @@ def main():
         if case.name not in failed:
             continue
         first = failed[case.name]
-        name, problems = run_case(case, client, work, arguments.timeout)
+        name, problems = run_case(case, client, work, arguments.timeout, arguments.road_folders)
         if problems:
             failures.append(f"{name}: " + "\n  ".join(problems))
         else:

@@ -4,6 +4,7 @@
 
 #include "roads/map/DriveRoad.h"
 
+#include "app/tests/RoadStepsStage.h"
 #include "core/IUpdateManager.h"
 #include "core/Singleton.h"
 #include "core/StaticCh.h"
@@ -35,22 +36,9 @@ namespace Ruvadi::App
 namespace
 {
 
-constexpr double kFrameSeconds = 0.125;
-
-class DriveRoadTest : public testing::Test
+class DriveRoadTest : public Testing::RoadStepsStage
 {
 protected:
-    void Frame()
-    {
-        m_clock->Advance(kFrameSeconds);
-        m_runtime.Tick();
-    }
-    void Play(double seconds)
-    {
-        for (int frame = 0; frame < static_cast<int>(seconds / kFrameSeconds + 0.5); ++frame)
-            Frame();
-    }
-    [[nodiscard]] RoadSteps& Steps() { return m_runtime.Extension<RoadSteps>(); }
     void Attach()
     {
         AppOptions options;
@@ -70,9 +58,6 @@ protected:
                            }});
     }
 
-    Core::Testing::LogCapture m_capture;
-    std::shared_ptr<Engine::ManualClock> m_clock = std::make_shared<Engine::ManualClock>();
-    Engine::Runtime m_runtime{m_clock, Engine::AppInfo{}, Engine::DeviceInfo{}};
     std::vector<std::array<double, 3>> m_drives;
     std::vector<double> m_headings;
     bool m_driveDone = true;

@@ -32,12 +32,12 @@ TEST_F(FightRoad, BuildsTheFightFromTheDownloadedTemplatesAndPrintsItsSummary)
 {
     Core::Testing::LogCapture capture;
     EXPECT_EQ(ClientApp(Options("Fixture")).Run(), 0);
-    // The player's attribute record holds the points of the last collectable the inventory walks, in key order:
-    // of the fake's vest, circlet and two blueprints that is the sash blueprint's 5 charisma points. Two in-combat
-    // consumables (the fight fixture's and the vault's medkit). The new player's profile carries 40 points of
-    // health damage from an earlier fight.
+    // The player's attribute record sums the points of every collectable the inventory holds: the fake's vest (14),
+    // circlet (4) and two blueprints (the sash's 5 and the mask's 4). Two in-combat consumables (the fight
+    // fixture's and the vault's medkit). The new player's profile carries 40 points of health damage from an
+    // earlier fight.
     const auto lines =
-        capture.Containing("I [app] fight Fixture: level 1, gear points 5, in-combat consumables 2, damage taken 40: "
+        capture.Containing("I [app] fight Fixture: level 1, gear points 27, in-combat consumables 2, damage taken 40: "
                            "winner 1 events ");
     ASSERT_EQ(lines.size(), 1u);
     EXPECT_NE(lines[0].find(" hash "), std::string::npos) << lines[0];
@@ -58,7 +58,7 @@ TEST_P(FightRoadByName, BuildsAndPlaysTheFight)
     const std::string name = GetParam();
     EXPECT_EQ(capture
                   .Containing("I [app] fight " + name +
-                              ": level 1, gear points 5, in-combat consumables 2, damage "
+                              ": level 1, gear points 27, in-combat consumables 2, damage "
                               "taken 40: winner 1 events ")
                   .size(),
               1u);
@@ -79,6 +79,25 @@ TEST_F(FightRoad, AFightTheTemplatesDoNotHoldIsNamedAndFailsTheRun)
     EXPECT_EQ(capture.Texts().back(), "E [app] step fight failed: fight Nowhere: not built: No CombatCoreDataProto "
                                       "entry named 'Nowhere' found; known fights: Debug_CC_SPECIAL, FactionBase, "
                                       "Fixture, LargeWaveTest and Street");
+}
+
+TEST_F(FightRoad, ANameFromTheCommandLineIsEchoedCutAndEscapedInEveryLine)
+{
+    Core::Testing::LogCapture capture;
+    const std::string name = std::string(5000, 'F') + "\xE2\x80\xAE";
+    EXPECT_EQ(ClientApp(Options(name.c_str())).Run(), 1);
+    // The name twice (the road's own and the template lookup's), each its first 256 bytes and its length.
+    const std::string echo = std::string(256, 'F') + "... (5003 bytes)";
+    EXPECT_EQ(capture
+                  .Containing("I [app] fight " + echo + ": not built: No CombatCoreDataProto entry named '" + echo +
+                              "' found")
+                  .size(),
+              1u);
+    const auto echoing = capture.Containing(std::string(64, 'F'));
+    EXPECT_FALSE(echoing.empty());
+    for (const auto& line : echoing)
+        EXPECT_LT(line.size(), 1024u) << line.substr(0, 80);
+    EXPECT_TRUE(capture.Containing("\xE2\x80\xAE").empty()) << "the override never reaches a line";
 }
 
 } // namespace

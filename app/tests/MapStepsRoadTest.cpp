@@ -5,6 +5,7 @@
 
 #include "app/ClientApp.h"
 #include "app/tests/FakeMapManager.h"
+#include "app/tests/RoadStepsStage.h"
 #include "core/Singleton.h"
 #include "core/StaticCh.h"
 #include "core/tests/LogCapture.h"
@@ -35,24 +36,10 @@ namespace
 {
 
 // A frame time a double holds exactly, so that game seconds add up without rounding.
-constexpr double kFrameSeconds = 0.125;
 
-class MapSteps : public testing::Test
+class MapSteps : public Testing::RoadStepsStage
 {
 protected:
-    // Ticks one frame of kFrameSeconds.
-    void Frame()
-    {
-        m_clock->Advance(kFrameSeconds);
-        m_runtime.Tick();
-    }
-    // Ticks frames until the game time has moved on by that many seconds.
-    void Play(double seconds)
-    {
-        for (int frame = 0; frame < static_cast<int>(seconds / kFrameSeconds + 0.5); ++frame)
-            Frame();
-    }
-    [[nodiscard]] RoadSteps& Steps() { return m_runtime.Extension<RoadSteps>(); }
     // The walk the road is given: what it was asked to do, and whether it has ended.
     RecentreRoad::Walk RecordingWalk()
     {
@@ -69,17 +56,7 @@ protected:
         options.Scenario = std::string(RecentreRoad::kScenario);
         RecentreRoad::Attach(m_runtime, options, std::move(walk));
     }
-    [[nodiscard]] std::vector<std::string> FailureReasons()
-    {
-        std::vector<std::string> reasons;
-        for (const auto& failure : m_runtime.Extension<RoadSteps>().Failures())
-            reasons.push_back(failure.Name + ": " + failure.Reason);
-        return reasons;
-    }
 
-    Core::Testing::LogCapture m_capture;
-    std::shared_ptr<Engine::ManualClock> m_clock = std::make_shared<Engine::ManualClock>();
-    Engine::Runtime m_runtime{m_clock, Engine::AppInfo{}, Engine::DeviceInfo{}};
     Testing::FakeMapManager m_map;
     std::vector<std::pair<double, double>> m_walks;
     bool m_walkDone = true; // the fake's answer before any walk
@@ -210,7 +187,7 @@ TEST(MapStepFrames, TheRunsBudgetGrowsByTheStepsFrames)
     {
         SCOPED_TRACE(c.Name);
         AppOptions options;
-        options.FrameSeconds = kFrameSeconds;
+        options.FrameSeconds = Testing::RoadStepsStage::kFrameSeconds;
         options.Scenario = c.Scenario;
         options.PlaySeconds = c.PlaySeconds;
         options.Frames = c.Frames;

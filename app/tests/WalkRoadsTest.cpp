@@ -6,6 +6,7 @@
 
 #include "app/ClientApp.h"
 #include "app/tests/FreshDataDir.h"
+#include "app/tests/RoadStepsStage.h"
 #include "core/tests/LogCapture.h"
 #include "engine/ManualClock.h"
 #include "engine/Runtime.h"
@@ -73,23 +74,11 @@ TEST(WalkToRoad, ReadsAPointInPlainDegreesAndNothingElse)
 }
 
 // A frame time a double holds exactly, so that game seconds add up without rounding.
-constexpr double kFrameSeconds = 0.125;
 constexpr const char* kNorth = "51.5084,-0.1278"; // 111 m north of the start
 
-class WalkToSteps : public testing::Test
+class WalkToSteps : public Testing::RoadStepsStage
 {
 protected:
-    void Frame()
-    {
-        m_clock->Advance(kFrameSeconds);
-        m_runtime.Tick();
-    }
-    void Play(double seconds)
-    {
-        for (int frame = 0; frame < static_cast<int>(seconds / kFrameSeconds + 0.5); ++frame)
-            Frame();
-    }
-    [[nodiscard]] RoadSteps& Steps() { return m_runtime.Extension<RoadSteps>(); }
     // The device the road is given: where it is, the walks it was asked for and whether the last has ended.
     WalkToRoad::Device RecordingDevice()
     {
@@ -112,13 +101,6 @@ protected:
         options.WalkTo = place;
         WalkToRoad::Attach(m_runtime, options, std::move(device));
     }
-    [[nodiscard]] std::vector<std::string> FailureReasons()
-    {
-        std::vector<std::string> reasons;
-        for (const auto& failure : Steps().Failures())
-            reasons.push_back(failure.Name + ": " + failure.Reason);
-        return reasons;
-    }
 
     struct Walk
     {
@@ -127,9 +109,6 @@ protected:
         double MetresPerSecond;
         double StepEverySeconds;
     };
-    Core::Testing::LogCapture m_capture;
-    std::shared_ptr<Engine::ManualClock> m_clock = std::make_shared<Engine::ManualClock>();
-    Engine::Runtime m_runtime{m_clock, Engine::AppInfo{}, Engine::DeviceInfo{}};
     std::optional<WalkToRoad::Point> m_here =
         WalkToRoad::Point{FakeMapWorld::kStartLatitudeDeg, FakeMapWorld::kStartLongitudeDeg};
     std::vector<Walk> m_walks;

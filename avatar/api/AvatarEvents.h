@@ -26,7 +26,7 @@ struct EvtCollectableCountUpdated
     std::int32_t NewCount = 0;
 };
 
-// The server answered an alias request (a plain ERR is only logged, never announced).
+// The server answered an alias request, whatever its status (a call that failed in transport has no answer).
 struct EvtAliasNameSubmitted
 {
     std::string Alias;

@@ -107,14 +107,23 @@ public:
     // Applies the look to every tracked model of the player, one after the other; a player without models
     // completes at once.
     virtual Engine::AsyncOperation UpdateAvatarInstance(const std::string& playerId, const PlayerAvatar& data) = 0;
+    // Applies the look to that one model (an editor's preview of a look not saved yet): the player's other models,
+    // the map's avatar among them, keep theirs. Fails for a model that is gone, and where no such update exists.
+    virtual Engine::AsyncOperation UpdateInstance(const std::shared_ptr<IAvatarInstance>& /*instance*/,
+                                                  const PlayerAvatar& /*data*/)
+    {
+        Engine::AsyncOperation done;
+        done.Complete(nullptr, "this avatar system updates no single model");
+        return done;
+    }
     // The live ownership table, keyed by collectable id without the kind's prefix; null before the first inventory.
     // Read only.
     [[nodiscard]] virtual const OwnershipTable* GetCollectableOwnershipData() const { return nullptr; }
     // The two configuration templates ("AvatarConfigValues", "AvatarUiConfig"); null while they are not there.
     [[nodiscard]] virtual const Protos::Gmt::AvatarConfigValuesProto* ConfigValues() const { return nullptr; }
     [[nodiscard]] virtual const Protos::Gmt::AvatarUIConfigProto* UIConfig() const { return nullptr; }
-    // Asks for a new alias; every answer but a plain ERR arrives as EvtAliasNameSubmitted. onFailure (may be
-    // empty) is called for ERR and for a call that fails in transport.
+    // Asks for a new alias; every answer arrives as EvtAliasNameSubmitted. onFailure (may be empty) is called for
+    // a plain ERR (after its announcement) and for a call that fails in transport (which announces nothing).
     virtual void SetAliasName(const std::string& /*desiredAlias*/, Callback onFailure = {})
     {
         if (onFailure)

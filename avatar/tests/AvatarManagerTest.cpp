@@ -403,7 +403,7 @@ TEST_P(AvatarCallTest, SavingTheLookEndsInOneCallback)
               std::vector<std::string>{GetParam().How == Outcome::Success ? "AVCO_Cap" : "AVCO_Vest"});
 }
 
-TEST_P(AvatarCallTest, TheAliasIsAnnouncedForEveryAnswerButAPlainError)
+TEST_P(AvatarCallTest, TheAliasIsAnnouncedForEveryAnswerAndAPlainErrorFailsToo)
 {
     for (StatusCode refusal : {StatusCode::ERR, StatusCode::ERR_PLAYER_NOT_FOUND})
     {
@@ -413,11 +413,11 @@ TEST_P(AvatarCallTest, TheAliasIsAnnouncedForEveryAnswerButAPlainError)
         int failed = 0;
         Manager.SetAliasName("Red Fox", [&] { ++failed; });
         const bool plainError = GetParam().How == Outcome::Refusal && refusal == StatusCode::ERR;
-        const bool announced = GetParam().How != Outcome::Transport && !plainError;
-        EXPECT_EQ(Aliases.size(), announced ? 1U : 0U);
+        const bool announced = GetParam().How != Outcome::Transport;
+        EXPECT_EQ(Aliases.size(), announced ? 1U : 0U) << static_cast<int>(refusal);
         if (announced)
             EXPECT_EQ(Aliases[0], GetParam().How == Outcome::Success ? StatusCode::SUCCESS : refusal);
-        EXPECT_EQ(failed, announced ? 0 : 1);
+        EXPECT_EQ(failed, !announced || plainError ? 1 : 0) << static_cast<int>(refusal);
     }
 }
 

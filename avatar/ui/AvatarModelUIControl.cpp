@@ -162,8 +162,9 @@ void AvatarModelUIControl::UpdateAvatar(std::shared_ptr<const Protos::Gmt::Playe
 {
     if (_avatar == nullptr || look == nullptr)
         return;
+    // This control's model only: the look may be an edit not saved yet, which the map's avatar must not wear.
     Core::Singleton<IAvatarManager>::Require()
-        .UpdateAvatarInstance(_avatar->PlayerId(), *look)
+        .UpdateInstance(_avatar, *look)
         .OnCompleted(
             [this, life = std::weak_ptr<int>(m_life)](const auto& done)
             {

@@ -122,6 +122,22 @@ INSTANTIATE_TEST_SUITE_P(
                     "\xC2\x9B"
                     "31m",
                     kWhole, "\\xc2\\x9b31m"},
+        // The right-to-left override would show "gnp.exe" as "exe.png"; each embedding, override and isolate
+        // is escaped, and the marks and letters beside them are not.
+        OneLineCase{"RightToLeftOverride", "ar upload: photo\xE2\x80\xAEgnp.exe", kWhole,
+                    "ar upload: photo\\xe2\\x80\\xaegnp.exe"},
+        OneLineCase{"EmbeddingsOverridesAndPop", "\xE2\x80\xAA\xE2\x80\xAB\xE2\x80\xAC\xE2\x80\xAD", kWhole,
+                    "\\xe2\\x80\\xaa\\xe2\\x80\\xab\\xe2\\x80\\xac\\xe2\\x80\\xad"},
+        OneLineCase{"Isolates",
+                    "a\xE2\x81\xA6"
+                    "b\xE2\x81\xA7"
+                    "c\xE2\x81\xA8"
+                    "d\xE2\x81\xA9",
+                    kWhole, "a\\xe2\\x81\\xa6b\\xe2\\x81\\xa7c\\xe2\\x81\\xa8d\\xe2\\x81\\xa9"},
+        OneLineCase{"NeighboursOfTheControlsKept",
+                    "\xE2\x80\xA9\xE2\x80\xAF\xE2\x81\xA5\xE2\x81\xAA\xE2\x80\x8F \xD7\x90", kWhole,
+                    "\xE2\x80\xA9\xE2\x80\xAF\xE2\x81\xA5\xE2\x81\xAA\xE2\x80\x8F \xD7\x90"},
+        OneLineCase{"CutCountsABidiControlAsOneCharacter", "ab\xE2\x80\xAE", 4, "ab... (5 bytes)"},
         OneLineCase{"ValidNonAscii", "\xE5\x8F\x8B \xF0\x9F\x99\x82", kWhole, "\xE5\x8F\x8B \xF0\x9F\x99\x82"},
         OneLineCase{"ReplacementCharacterKept", "\xEF\xBF\xBD", kWhole, "\xEF\xBF\xBD"},
         OneLineCase{"BadLeadByte", "a\xff", kWhole, "a\\xff"},

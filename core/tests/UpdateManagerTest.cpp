@@ -363,6 +363,29 @@ TEST(ScopedUpdate, RegistersForItsLifetime)
     EXPECT_EQ(loop.Count(), 0u);
 }
 
+TEST(ScopedUpdate, AssignedAgainTheSameCallbackStaysRegisteredAndAnotherReplacesIt)
+{
+    Testing::FakeFrameLoop loop;
+    Counter first("first");
+    Counter second("second");
+    ScopedUpdate registration(UpdateFunc::Of<&Counter::Step>(first));
+    registration = ScopedUpdate(UpdateFunc::Of<&Counter::Step>(first));
+    loop.Frame(0.01f);
+    EXPECT_EQ(first.Times.size(), 1u) << "the same callback, registered once and kept";
+    EXPECT_EQ(loop.Count(), 1u);
+
+    registration = ScopedUpdate(UpdateFunc::Of<&Counter::Step>(second));
+    loop.Frame(0.01f);
+    EXPECT_EQ(first.Times.size(), 1u) << "the old callback went";
+    EXPECT_EQ(second.Times.size(), 1u);
+    EXPECT_EQ(loop.Count(), 1u);
+
+    registration = ScopedUpdate();
+    loop.Frame(0.01f);
+    EXPECT_EQ(second.Times.size(), 1u);
+    EXPECT_EQ(loop.Count(), 0u);
+}
+
 TEST(UpdateManagerComponent, RunsOnThePersistentObjectWithTheClampedEngineFrameTime)
 {
     auto clock = std::make_shared<Engine::ManualClock>();

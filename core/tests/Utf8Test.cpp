@@ -46,5 +46,14 @@ INSTANTIATE_TEST_SUITE_P(
         SanitizeCase{"BadLeadThenValid", "\xFF\xC3\xA9", "\xEF\xBF\xBD\xC3\xA9", {0xFFFD, 0xE9}}),
     [](const auto& info) { return std::string(info.param.Name); });
 
+TEST(Echo, QuotesAValueOnOneLineCutAtItsBoundWithItsLength)
+{
+    EXPECT_EQ(Echo("Fixture"), "Fixture");
+    EXPECT_EQ(Echo(std::string(kMaxEchoedBytes, 'k')), std::string(kMaxEchoedBytes, 'k')) << "the bound itself whole";
+    EXPECT_EQ(Echo(std::string(131'000, 'k')), std::string(kMaxEchoedBytes, 'k') + "... (131000 bytes)");
+    // A right-to-left override would show the rest of the line reversed; a line break would forge a line.
+    EXPECT_EQ(Echo("photo\xE2\x80\xAEgnp.exe\nE [app] forged"), "photo\\xe2\\x80\\xaegnp.exe\\nE [app] forged");
+}
+
 } // namespace
 } // namespace Ruvadi::Core

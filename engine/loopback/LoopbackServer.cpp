@@ -1,11 +1,17 @@
 #include "engine/loopback/LoopbackServer.h"
 
+#include "engine/loopback/BoundedConnection.h"
+
 #include <algorithm>
 #include <condition_variable>
+#include <csignal>
 #include <cstdint>
+#include <pthread.h>
 #include <string_view>
 #include <sys/socket.h>
 #include <system_error>
+#include <type_traits>
+#include <utility>
 
 namespace Ruvadi::Engine::Loopback
 {
@@ -64,6 +70,19 @@ private:
 };
 
 thread_local BodyBudget::Share BodyBudget::s_share;
+
+// A TLS write to a peer that has gone raises SIGPIPE (the TLS library writes the socket without MSG_NOSIGNAL), which
+// would end the process: a thread that serves connections keeps it blocked, so the write fails with EPIPE instead.
+namespace
+{
+void BlockBrokenPipe()
+{
+    sigset_t pipe;
+    sigemptyset(&pipe);
+    sigaddset(&pipe, SIGPIPE);
+    (void)pthread_sigmask(SIG_BLOCK, &pipe, nullptr);
+}
+} // namespace
 
 // The server's connection threads: one per open connection, started when a connection finds none idle and kept
 // until the server stops, so at most the limit run at once. At the limit, admission waits (the accept loop stops)
@@ -153,6 +172,7 @@ private:
         auto connection = std::move(m_connections.front());
         m_connections.pop_front();
         lock.unlock();
+        BlockBrokenPipe();
         connection(); // cpp-httplib serves the connection and closes it; it catches what a handler throws
         BodyBudget::Release();
         lock.lock();
@@ -196,11 +216,33 @@ public:
     [[nodiscard]] virtual socket_t ListeningSocket() const = 0;
 };
 
+// Each accepted connection is served by a BoundedConnection over cpp-httplib's request processing, in place of the
+// library's own reading of the socket, which takes a line whole however long it grows.
 template <typename Base> class ListeningServer final : public Base, public IListeningSocket
 {
 public:
-    using Base::Base;
+    template <typename... Args>
+    explicit ListeningServer(const LoopbackOptions& options, Args&&... args)
+        : Base(std::forward<Args>(args)...), m_options(options)
+    {
+    }
     [[nodiscard]] socket_t ListeningSocket() const override { return this->svr_sock_; }
+
+private:
+    bool process_and_close_socket(socket_t socket) override
+    {
+        SSL_CTX* tls = nullptr;
+        if constexpr (std::is_same_v<Base, httplib::SSLServer>)
+            tls = this->ssl_context();
+        BoundedConnection::Serve(
+            socket, tls, m_options, this->svr_sock_,
+            [this](httplib::Stream& stream, bool closeConnection, bool& connectionClosed,
+                   const std::function<void(httplib::Request&)>& setupRequest)
+            { return this->process_request(stream, closeConnection, connectionClosed, setupRequest); });
+        return true;
+    }
+
+    const LoopbackOptions m_options;
 };
 
 // Methods that cpp-httplib routes to a handler once it has read the body.
@@ -215,13 +257,13 @@ bool IsRoutedMethod(std::string_view method)
 } // namespace
 
 LoopbackServer::LoopbackServer(Respond respond, Options options)
-    : LoopbackServer(std::make_unique<ListeningServer<httplib::Server>>(), std::move(respond), options)
+    : LoopbackServer(std::make_unique<ListeningServer<httplib::Server>>(options), std::move(respond), options)
 {
 }
 
 LoopbackServer::LoopbackServer(const std::string& certFile, const std::string& keyFile, Respond respond,
                                Options options)
-    : LoopbackServer(std::make_unique<ListeningServer<httplib::SSLServer>>(certFile.c_str(), keyFile.c_str()),
+    : LoopbackServer(std::make_unique<ListeningServer<httplib::SSLServer>>(options, certFile.c_str(), keyFile.c_str()),
                      std::move(respond), options)
 {
 }
@@ -277,16 +319,9 @@ LoopbackServer::LoopbackServer(std::unique_ptr<httplib::Server> server, Respond 
             response.set_header("Connection", "close");
             return httplib::Server::HandlerResponse::Handled;
         });
-    // Bodies from clients are read whole: a bound keeps a runaway one from growing without end.
+    // Bodies from clients are read whole: a bound keeps a runaway one from growing without end. The time-outs and
+    // the kept-alive requests are the connections' own (BoundedConnection).
     m_server->set_payload_max_length(options.MaxRequestBytes);
-    const auto split = [](std::chrono::microseconds timeout, auto set)
-    {
-        set(static_cast<time_t>(timeout.count() / 1'000'000), static_cast<time_t>(timeout.count() % 1'000'000));
-    };
-    split(options.ReadTimeout, [this](time_t sec, time_t usec) { m_server->set_read_timeout(sec, usec); });
-    split(options.WriteTimeout, [this](time_t sec, time_t usec) { m_server->set_write_timeout(sec, usec); });
-    m_server->set_keep_alive_timeout(static_cast<time_t>(options.KeepAliveTimeout.count()));
-    m_server->set_keep_alive_max_count(Options::kKeepAliveMaxRequests);
     // cpp-httplib owns the queue it is given and deletes it when the accept loop ends.
     m_server->new_task_queue = [pool = m_pool]() -> httplib::TaskQueue*
     {

@@ -2,7 +2,9 @@
 // A cpp-httplib server on 127.0.0.1 and a free port, plain or TLS, run on its own thread. Every method and path goes
 // to the one respond function, which runs on the server's connection threads. Serves the fake web side of the fake
 // servers and the tests of the web clients. Any local process can reach the port, so the server bounds what one can
-// hold: the body it reads, the time an idle or slow connection keeps a thread, and the connections served at once.
+// hold: the lines and the body it reads, the time an idle or slow connection keeps a thread, and the connections
+// served at once. Its connections read their sockets themselves (BoundedConnection), so the line bounds hold before
+// cpp-httplib reads a whole line.
 // It keeps no request unless asked (Options::RecordedRequests), and then only the method, path and body size.
 //
 //     LoopbackServer server(certificate.CertFile(), certificate.KeyFile(),
@@ -60,6 +62,19 @@ struct LoopbackOptions
     // requests of a kept-alive connection. cpp-httplib counts it in whole seconds.
     static constexpr std::chrono::seconds kKeepAliveTimeout{2};
     static constexpr std::size_t kKeepAliveMaxRequests = 5;
+    // The longest request line (method, target, version and its line end) and header line: a longer one is
+    // answered 414 (the request line) or 431, and the connection closed, as soon as the byte past the bound
+    // arrives, so a line that never ends holds no more than this. The request line's is cpp-httplib's own 414
+    // bound, so no line within it is answered otherwise than before.
+    static constexpr std::size_t kMaxRequestLineBytes = 8192;
+    static constexpr std::size_t kMaxHeaderLineBytes = 8192;
+    // A request's whole head (its request line and header lines), so that many short headers are bounded too: 431.
+    static constexpr std::size_t kMaxHeadBytes = 64 * 1024;
+    // How long one request may take to arrive, head and body, from its first byte (and a TLS handshake, from the
+    // connection's start): a slow sender that keeps within each read's time-out is answered 408 and closed at
+    // this deadline, so a crowd of them cannot hold every connection's place for long. The largest body a real
+    // caller sends arrives over the loopback in milliseconds.
+    static constexpr std::chrono::milliseconds kRequestDeadline{10000};
 
     std::size_t MaxRequestBytes = kMaxRequestBytes;
     std::size_t MaxConnections = kMaxConnections;
@@ -67,6 +82,10 @@ struct LoopbackOptions
     std::chrono::milliseconds ReadTimeout = kReadTimeout;
     std::chrono::milliseconds WriteTimeout = kWriteTimeout;
     std::chrono::seconds KeepAliveTimeout = kKeepAliveTimeout;
+    std::size_t MaxRequestLineBytes = kMaxRequestLineBytes;
+    std::size_t MaxHeaderLineBytes = kMaxHeaderLineBytes;
+    std::size_t MaxHeadBytes = kMaxHeadBytes;
+    std::chrono::milliseconds RequestDeadline = kRequestDeadline;
     // When above 0, the method, path and body size of the last this many requests that reached respond are kept
     // (Requests()). Tests ask for it; a test that needs a body or a header reads it in its own respond function.
     std::size_t RecordedRequests = 0;

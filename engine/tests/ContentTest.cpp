@@ -3,6 +3,7 @@
 #include "engine/ManualClock.h"
 #include "engine/Runtime.h"
 #include "engine/Sprite.h"
+#include "engine/TextureAsset.h"
 #include "engine/tests/ScratchFolder.h"
 
 #include <gtest/gtest.h>
@@ -121,6 +122,28 @@ TEST_F(ContentTest, FailsForUnknownKeysAndWrongTypes)
     EXPECT_EQ(wrongType.Status(), AsyncOperationStatus::Failed);
     EXPECT_EQ(wrongType.Result(), nullptr);
     EXPECT_EQ(scene.Status(), AsyncOperationStatus::Failed);
+}
+
+TEST_F(ContentTest, ASpriteAskedOfAPictureIsASpriteOverTheWholePictureHeldByTheLoad)
+{
+    auto& content = m_runtime->Content();
+    auto picture = std::make_shared<TextureAsset>("UI_Icon_Mirror_Reality.png", Texture2D(12, 8));
+    const Texture2D* pixels = &picture->Texture();
+    content.Register("UI_Icon_Mirror_Reality.png", picture);
+    auto sprite = content.LoadAsync<Sprite>("UI_Icon_Mirror_Reality.png");
+    auto texture = content.LoadAsync<TextureAsset>("UI_Icon_Mirror_Reality.png");
+    m_runtime->Tick();
+    ASSERT_EQ(sprite.Status(), AsyncOperationStatus::Succeeded) << sprite.Error();
+    ASSERT_NE(sprite.Result(), nullptr);
+    EXPECT_EQ(sprite.Result()->Texture(), pixels) << "the picture's own pixels, not a copy";
+    EXPECT_FLOAT_EQ(sprite.Result()->TextureRect().width, 12.0f);
+    EXPECT_FLOAT_EQ(sprite.Result()->TextureRect().height, 8.0f);
+    EXPECT_EQ(texture.Result(), picture.get()) << "the same key still loads as the picture";
+    EXPECT_EQ(content.LoadCount("UI_Icon_Mirror_Reality.png"), 2);
+    sprite.Release();
+    EXPECT_EQ(sprite.Result(), nullptr);
+    EXPECT_EQ(content.LoadCount("UI_Icon_Mirror_Reality.png"), 1) << "the sprite's load gave the picture up";
+    texture.Release();
 }
 
 // The catalog lives in the data folder: a FIFO there must not block the start, nor an 8 GiB sparse file be read.

@@ -80,6 +80,19 @@ TEST_F(FakeStrideLinkJavaTest, TheClientClassAnswersItsStatics)
                                         "ClientKt.initializeBackgroundService(activity)"}));
 }
 
+TEST_F(FakeStrideLinkJavaTest, ClearingTheCallsForgetsOnlyTheCallsBeforeIt)
+{
+    const auto client = m_bridge.FindClass(FakeStrideLinkJava::kClientClass);
+    ASSERT_NE(client, nullptr);
+    const AndroidArgs withActivity{m_bridge.CurrentActivity()};
+    (void)client->CallStatic("initializeClient", withActivity);
+    m_java.SetInitializeClientResult(4);
+    m_java.ClearCalls();
+    EXPECT_TRUE(m_java.Calls().empty());
+    EXPECT_EQ(client->CallStatic("initializeClient", withActivity), AndroidValue(std::int32_t{4}));
+    EXPECT_EQ(m_java.Calls(), (std::vector<std::string>{"ClientKt.initializeClient(activity)"}));
+}
+
 std::optional<AndroidValue> TargetSdk(const std::shared_ptr<IAndroidJavaObject>& activity)
 {
     const auto context = activity->CallForResult("getApplicationContext", {});

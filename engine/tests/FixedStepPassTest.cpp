@@ -70,7 +70,10 @@ INSTANTIATE_TEST_SUITE_P(
                     StepCase{"NoneInAShortFrameAndTheRestCarried", {0.01, 0.01, 0.015}, 1.0f, {0, 1, 1}},
                     StepCase{"SeveralAfterALongFrame", {0.1}, 1.0f, {5}},
                     StepCase{"GameTimeNotRealTime", {0.1, 0.1}, 0.5f, {2, 5}},
-                    StepCase{"NoneWhileTimeStands", {0.5, 0.5}, 0.0f, {0, 0}}),
+                    StepCase{"NoneWhileTimeStands", {0.5, 0.5}, 0.0f, {0, 0}},
+                    // A third of a second at most: 16 steps, the rest of the pause dropped, 0.013 s carried.
+                    StepCase{"ALongPauseCatchesUpAThirdOfASecondAtMost", {10.0, 0.02}, 1.0f, {16, 17}},
+                    StepCase{"AQuarterSecondFrameStepsAllOfIt", {0.25, 0.25}, 1.0f, {12, 25}}),
     [](const auto& info) { return std::string(info.param.Name); });
 
 // Records the order of the frame's calls.
@@ -125,6 +128,37 @@ TEST_F(FixedStepPassTest, StartsAReceiverAddedDuringAStepInTheNextFrame)
     Frame(0.0);
     Frame(0.04);
     EXPECT_EQ(late, 1) << "added during the first step, called in the second";
+}
+
+TEST_F(FixedStepPassTest, ALongPauseDropsTheTimeBeyondTheBoundAndAStepLongerThanItStillRuns)
+{
+    int steps = 0;
+    const auto registration = m_pass.Add([&](float) { ++steps; });
+    Frame(0.0);
+    Frame(100.0);
+    EXPECT_EQ(steps, 16);
+    EXPECT_NEAR(m_pass.DroppedSeconds(), 100.0 - FixedStepPass::kMaxCatchUpSeconds, 1e-6);
+    ASSERT_TRUE(m_pass.SetStepSeconds(0.5));
+    Frame(100.0);
+    EXPECT_EQ(steps, 17) << "one step of half a second, longer than the bound";
+}
+
+TEST_F(FixedStepPassTest, AReceiverThatUndoesItsOwnRegistrationFinishesItsCallAndRunsNoMore)
+{
+    FixedStepPass::Registration registration;
+    std::vector<std::string> seen;
+    auto held = std::make_shared<std::string>("held by the receiver");
+    registration = m_pass.Add(
+        [&registration, &seen, held](float)
+        {
+            registration.Reset(); // its owner going from inside the call, as a destroyed component's would
+            seen.push_back(*held);
+        });
+    held.reset();
+    Frame(0.0);
+    Frame(0.04);
+    EXPECT_EQ(seen, std::vector<std::string>{"held by the receiver"}) << "called in the first step only";
+    EXPECT_FALSE(registration.IsActive());
 }
 
 TEST_F(FixedStepPassTest, GoesOnPastAReceiverThatThrows)

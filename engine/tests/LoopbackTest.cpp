@@ -13,6 +13,7 @@
 #include <netinet/in.h>
 #include <poll.h>
 #include <string>
+#include <string_view>
 #include <sys/socket.h>
 #include <thread>
 #include <unistd.h>
@@ -54,6 +55,21 @@ public:
     {
         ::close(m_socket);
         m_socket = -1;
+    }
+    // What the server sends until it closes its side, or until nothing came for the limit.
+    [[nodiscard]] std::string Answer(std::chrono::milliseconds limit) const
+    {
+        std::string answer;
+        char bytes[4096];
+        pollfd wait{m_socket, POLLIN, 0};
+        while (::poll(&wait, 1, static_cast<int>(limit.count())) > 0)
+        {
+            const ssize_t got = ::recv(m_socket, bytes, sizeof bytes, 0);
+            if (got <= 0)
+                break;
+            answer.append(bytes, static_cast<std::size_t>(got));
+        }
+        return answer;
     }
     // Whether the server closed its side within the limit (a read sees the end, or a reset).
     [[nodiscard]] bool ClosedByServerWithin(std::chrono::milliseconds limit) const
@@ -232,7 +248,9 @@ TEST(LoopbackServerBody, LargeBodiesReadAtOnceStayWithinTheBudget)
 {
     const std::size_t large = LoopbackOptions::kSmallBodyBytes + 1;
     // Room for one large body; the held one is not dropped by a time-out while the test runs.
-    LoopbackServer server({}, {.MaxBufferedBodyBytes = large + large / 2, .ReadTimeout = std::chrono::seconds(60)});
+    LoopbackServer server({}, {.MaxBufferedBodyBytes = large + large / 2,
+                               .ReadTimeout = std::chrono::seconds(60),
+                               .RequestDeadline = std::chrono::seconds(60)});
     RawConnection held(server.Port());
     ASSERT_TRUE(held.Connected());
     ASSERT_TRUE(held.Send("POST /held HTTP/1.1\r\nHost: x\r\nContent-Length: " + std::to_string(large) + "\r\n\r\n" +
@@ -259,6 +277,65 @@ TEST(LoopbackServerBody, AChunkedBodyIsRefusedUnread)
     EXPECT_EQ(client.Status("POST", "/chunked", "5\r\nhello\r\n0\r\n\r\n", {{"Transfer-Encoding", "chunked"}}), 411);
     EXPECT_EQ(responded, 0);
 }
+
+// What a sender holds open on a plain connection, and the answer's status line: every line and head is bounded as
+// it arrives, and a request still arriving at its deadline is cut.
+struct HeadCase
+{
+    const char* Name;
+    std::string Sent;
+    const char* StatusLine;
+};
+
+std::string ManyShortHeaders()
+{
+    std::string head = "GET / HTTP/1.1\r\n";
+    for (int i = 0; i < 2000; ++i)
+        head += "X-Filler: " + std::string(30, 'v') + "\r\n";
+    return head;
+}
+
+class LoopbackServerHeads : public testing::TestWithParam<HeadCase>
+{
+};
+
+TEST_P(LoopbackServerHeads, AreAnsweredAsTheyArriveAndNeverHeldWhole)
+{
+    std::atomic<int> responded{0};
+    // Read time-outs far beyond the test: only the bounds and the deadline can end these requests.
+    LoopbackServer server([&](const httplib::Request&, httplib::Response&) { ++responded; },
+                          {.ReadTimeout = std::chrono::seconds(60),
+                           .KeepAliveTimeout = std::chrono::seconds(60),
+                           .RequestDeadline = std::chrono::milliseconds(500)});
+    RawConnection sender(server.Port());
+    ASSERT_TRUE(sender.Connected());
+    ASSERT_TRUE(sender.Send(GetParam().Sent)); // and nothing more: the line, head or body never ends
+    const std::string answer = sender.Answer(std::chrono::seconds(20));
+    EXPECT_EQ(answer.substr(0, answer.find("\r\n")), GetParam().StatusLine);
+    const bool refused = std::string_view(GetParam().StatusLine) != "HTTP/1.1 200 OK";
+    EXPECT_NE(answer.find("Connection: close"), std::string::npos) << answer;
+    EXPECT_EQ(responded, refused ? 0 : 1) << "a cut request never reaches respond";
+    EXPECT_TRUE(WaitFor([&] { return server.OpenConnections() == 0; })) << "closed after its answer";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, LoopbackServerHeads,
+    testing::Values(
+        HeadCase{"ARequestLineThatNeverEnds", "GET /" + std::string(9000, 'a'), "HTTP/1.1 414 URI Too Long"},
+        HeadCase{"AHeaderLineThatNeverEnds", "GET / HTTP/1.1\r\nX-Long: " + std::string(9000, 'b'),
+                 "HTTP/1.1 431 Request Header Fields Too Large"},
+        HeadCase{"AHeadOfManyShortHeaders", ManyShortHeaders(), "HTTP/1.1 431 Request Header Fields Too Large"},
+        // Lines that end in a bare line feed do not end the head: they are header lines, and count as such.
+        HeadCase{"AFloodOfBareLineFeeds", "GET / HTTP/1.1\r\n" + std::string(70'000, '\n'),
+                 "HTTP/1.1 431 Request Header Fields Too Large"},
+        HeadCase{"AHeadThatStopsArriving", "GET / HTTP/1.1\r\nHost: x\r\n", "HTTP/1.1 408 Request Timeout"},
+        HeadCase{"ABodyThatStopsArriving", "POST / HTTP/1.1\r\nHost: x\r\nContent-Length: 100\r\n\r\nabc",
+                 "HTTP/1.1 408 Request Timeout"},
+        HeadCase{"LinesWithinTheBoundsAreServed",
+                 "GET /" + std::string(8000, 'a') + " HTTP/1.1\r\nX-Long: " + std::string(8000, 'b') +
+                     "\r\nConnection: close\r\n\r\n",
+                 "HTTP/1.1 200 OK"}),
+    [](const auto& info) { return std::string(info.param.Name); });
 
 TEST(LoopbackServerMethods, OptionsAndTraceReachRespond)
 {
@@ -307,7 +384,9 @@ protected:
 TEST_P(LoopbackServerConnections, ARequestIsAnsweredWhileManyIdleConnectionsAreOpen)
 {
     // Time-outs far beyond the test: the answer cannot come from an idle connection being dropped.
-    auto server = Start({.ReadTimeout = std::chrono::seconds(60), .KeepAliveTimeout = std::chrono::seconds(60)});
+    auto server = Start({.ReadTimeout = std::chrono::seconds(60),
+                         .KeepAliveTimeout = std::chrono::seconds(60),
+                         .RequestDeadline = std::chrono::seconds(60)});
     ASSERT_TRUE(server && server->IsValid());
     constexpr std::size_t kIdle = 80;
     std::vector<std::unique_ptr<RawConnection>> idle;
@@ -354,6 +433,59 @@ TEST_P(LoopbackServerConnections, BeyondTheBoundAConnectionWaitsForAPlaceAndIsTh
     EXPECT_EQ(client.Status("GET", "/after"), 200) << "served once the idle ones are dropped";
     for (const auto& connection : idle)
         EXPECT_TRUE(connection->ClosedByServerWithin(std::chrono::seconds(20)));
+}
+
+TEST_P(LoopbackServerConnections, ARequestIsAnsweredOnceTheDeadlineCutsACrowdOfSlowSenders)
+{
+    // Read and kept-alive time-outs far beyond the test: only the deadline frees the places the senders hold.
+    auto server = Start({.MaxConnections = 4,
+                         .ReadTimeout = std::chrono::seconds(60),
+                         .KeepAliveTimeout = std::chrono::seconds(60),
+                         .RequestDeadline = std::chrono::milliseconds(300)});
+    ASSERT_TRUE(server && server->IsValid());
+    // A plain sender stops within its head; a TLS one within its handshake (it sends nothing).
+    const std::string begun = GetParam().Tls ? "" : "GET /slow HTTP/1.1\r\nHost: x\r\n";
+    std::vector<std::unique_ptr<RawConnection>> slow;
+    for (int i = 0; i < 4; ++i)
+    {
+        slow.push_back(std::make_unique<RawConnection>(server->Port()));
+        ASSERT_TRUE(slow.back()->Connected());
+        ASSERT_TRUE(begun.empty() || slow.back()->Send(begun));
+    }
+    ASSERT_TRUE(WaitFor([&] { return server->OpenConnections() == 4; }));
+
+    TestClient client(*server, CaFile());
+    EXPECT_EQ(client.Status("GET", "/after"), 200) << "served once the slow senders are cut";
+    for (const auto& sender : slow)
+    {
+        const std::string answer = sender->Answer(std::chrono::seconds(20));
+        EXPECT_EQ(answer.rfind("HTTP/1.1 408 Request Timeout", 0) == 0, !GetParam().Tls) << answer;
+    }
+}
+
+TEST_P(LoopbackServerConnections, LongHeadersAreRefusedAndTheConnectionsAfterThemServed)
+{
+    auto server = Start({});
+    ASSERT_TRUE(server && server->IsValid());
+    httplib::Headers many;
+    for (int i = 0; i < 2000; ++i)
+        many.emplace("X-Filler-" + std::to_string(i), std::string(30, 'v'));
+    struct Case
+    {
+        const char* Name;
+        std::string Path;
+        httplib::Headers Headers;
+        int Status;
+    };
+    for (const auto& c : std::vector<Case>{
+             {"a request line past the bound", "/" + std::string(9000, 'a'), {}, 414},
+             {"a header line past the bound", "/", {{"X-Long", std::string(9000, 'b')}}, 431},
+             {"a head of many short headers", "/", many, 431},
+             {"lines within the bounds", "/" + std::string(8000, 'a'), {{"X-Long", std::string(8000, 'b')}}, 200}})
+    {
+        TestClient client(*server, CaFile());
+        EXPECT_EQ(client.Status("GET", c.Path, {}, c.Headers), c.Status) << c.Name;
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Kinds, LoopbackServerConnections,

@@ -56,19 +56,13 @@ Promises::Future<AgeGateResponse> GetAgeGateInfo(const WebServiceHosts& hosts, i
                     promise.CompleteFailed(Failure("Request failed."));
                     return;
                 }
-                auto parsed = NativeUtil::JsonPayload::Read<AgeGateResponse>(response->Body);
-                if (!parsed || !*parsed)
+                auto answer = AgeGate::ReadAnswer(response->Body);
+                if (!answer)
                 {
-                    promise.CompleteFailed(Failure("Invalid response"));
+                    promise.CompleteFailed(Failure(answer.Error().Message));
                     return;
                 }
-                const AgeGateResponse& answer = **parsed;
-                if (answer.code || answer.codeMeaning || answer.errorMessage)
-                {
-                    promise.CompleteFailed(Failure(answer.errorMessage.value_or("")));
-                    return;
-                }
-                promise.CompleteSucceeded(answer);
+                promise.CompleteSucceeded(std::move(*answer));
             })
         .Dispose();
     return future;
@@ -158,6 +152,19 @@ int AgeGate::MinimumAge() const
 bool AgeGate::AgeGatePassed(std::chrono::year_month_day birthdate) const
 {
     return AgeOn(birthdate, Today()) >= MinimumAge();
+}
+
+Ruvadi::Core::Result<AgeGateResponse> AgeGate::ReadAnswer(std::string_view body)
+{
+    using R = Ruvadi::Core::Result<AgeGateResponse>;
+    auto parsed = NativeUtil::JsonPayload::Read<AgeGateResponse>(body);
+    if (!parsed || !*parsed)
+        return R::Fail(Ruvadi::Core::ErrorCode::InvalidInput, "Invalid response");
+    AgeGateResponse& answer = **parsed;
+    // The service answers a refused query with its error members instead of the country's age.
+    if (answer.code || answer.codeMeaning || answer.errorMessage)
+        return R::Fail(Ruvadi::Core::ErrorCode::InvalidInput, answer.errorMessage.value_or(""));
+    return R::Ok(std::move(answer));
 }
 
 int AgeGate::AgeOn(std::chrono::year_month_day birthdate, std::chrono::year_month_day today)

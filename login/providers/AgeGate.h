@@ -7,6 +7,7 @@
 //     gate.InitializeAgeGate();
 //     if (gate.MinimumAge() > 0 && !gate.AgeGatePassed(birthdate)) { ... }
 
+#include "core/Result.h"
 #include "login/auth/IAgeGate.h"
 #include "login/providers/WebServiceHosts.h"
 #include "platform/native/JsonPayload.h"
@@ -18,6 +19,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <tuple>
 
 namespace Corvane::Platform::Mirrin
@@ -71,6 +73,10 @@ public:
     [[nodiscard]] std::string CountryCode() const override;
     [[nodiscard]] int MinimumAge() const override;
     [[nodiscard]] bool AgeGatePassed(std::chrono::year_month_day birthdate) const override;
+
+    // The service's answer body: its record, or the reason it is none ("Invalid response" for a body that is not
+    // the record's JSON; the answer's errorMessage, or "", when it carries any of the error members).
+    [[nodiscard]] static Ruvadi::Core::Result<AgeGateResponse> ReadAnswer(std::string_view body);
 
     // The whole years from the birth date to the date; never below 0.
     [[nodiscard]] static int AgeOn(std::chrono::year_month_day birthdate, std::chrono::year_month_day today);

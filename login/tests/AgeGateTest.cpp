@@ -162,5 +162,46 @@ TEST_F(AgeGateTest, PassesFromTheMinimumAgeOn)
     EXPECT_TRUE(gate.AgeGatePassed(2030y / January / 1));
 }
 
+struct AnswerCase
+{
+    const char* Name;
+    const char* Body;
+    bool Accepted;
+    const char* CountryOrError; // the record's country, or the refusal's message
+    int ConsentAge;
+};
+
+class AgeGateAnswer : public testing::TestWithParam<AnswerCase>
+{
+};
+
+TEST_P(AgeGateAnswer, ReadsTheRecordOrRefusesAnErrorAnswer)
+{
+    const AnswerCase& row = GetParam();
+    const auto answer = AgeGate::ReadAnswer(row.Body);
+    ASSERT_EQ(static_cast<bool>(answer), row.Accepted);
+    if (!row.Accepted)
+    {
+        EXPECT_EQ(answer.Error().Message, row.CountryOrError);
+        return;
+    }
+    EXPECT_EQ(answer->country, row.CountryOrError);
+    EXPECT_EQ(answer->consentAgeForCountry, row.ConsentAge);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Bodies, AgeGateAnswer,
+    testing::Values(
+        AnswerCase{"Complete", R"({"country":"NL","consentAgeForCountry":16,"age":1,"isMinor":true})", true, "NL", 16},
+        AnswerCase{"OnlyTheCountry", R"({"country":"KR"})", true, "KR", 0},
+        AnswerCase{"NullErrorMembersAreAbsent",
+                   R"({"country":"NL","consentAgeForCountry":16,"code":null,"errorMessage":null})", true, "NL", 16},
+        AnswerCase{"ErrorMessage", R"({"country":"NL","errorMessage":"no dob"})", false, "no dob", 0},
+        AnswerCase{"CodeAlone", R"({"code":"5"})", false, "", 0},
+        AnswerCase{"CodeOfAnotherType", R"({"code":5})", false, "Invalid response", 0},
+        AnswerCase{"AgeOutOfRange", R"({"age":4294967296})", false, "Invalid response", 0},
+        AnswerCase{"Empty", "", false, "Invalid response", 0}),
+    [](const auto& info) { return std::string(info.param.Name); });
+
 } // namespace
 } // namespace Corvane::Platform::Auth

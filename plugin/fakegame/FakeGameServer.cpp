@@ -1,6 +1,7 @@
 #include "plugin/fakegame/FakeGameServer.h"
 
 #include "core/Format.h"
+#include "core/Utf8.h"
 #include "engine/FileStore.h"
 #include "platform/mirrin/RpcStatus.h"
 #include "plugin/fakegame/FakeAllowanceHandlers.h"
@@ -294,8 +295,9 @@ void FakeGameServer::Install()
 
 void FakeGameServer::AddCallLine(std::string_view method, std::string_view id, std::string_view status)
 {
+    // The id is the request's, which may be anything the client was asked to send.
     std::string line("fake game: ");
-    line.append(method).append(" ").append(id).append(" -> ").append(status);
+    line.append(method).append(" ").append(Core::Echo(id)).append(" -> ").append(status);
     std::lock_guard lock(m_callLinesLock);
     m_callLines.push_back(std::move(line));
 }

@@ -49,7 +49,7 @@ public:
 
     struct Read
     {
-        Status Status = Status::Damaged;
+        FakeWorldFile::Status Status = FakeWorldFile::Status::Damaged;
         std::string Why; // what is wrong, naming no content; empty when Ok
         std::int32_t Format = 0;
         FakeWorldImage Image; // when Ok

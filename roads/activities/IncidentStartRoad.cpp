@@ -10,6 +10,7 @@
 #include "boot/ISceneManager.h"
 #include "core/Format.h"
 #include "core/Singleton.h"
+#include "core/Utf8.h"
 #include "engine/GameObject.h"
 #include "engine/Runtime.h"
 #include "roads/base/IScenarioServer.h"
@@ -95,7 +96,7 @@ void IncidentStartRoad::TryStart()
         std::vector<std::string> ids;
         for (const auto& held : spawns)
             ids.push_back(held.Id);
-        Finish(Core::Format("the server holds no incident {0}; {1}", m_incident, KnownNames("incidents", ids)));
+        Finish(Core::Format("the server holds no incident {0}; {1}", Core::Echo(m_incident), KnownNames("incidents", ids)));
         return;
     }
     if (!incidents->StartIncident(*spawn))

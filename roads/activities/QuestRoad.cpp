@@ -2,6 +2,7 @@
 
 #include "app/common/AppLog.h"
 #include "core/Singleton.h"
+#include "core/Utf8.h"
 #include "engine/GameObject.h"
 #include "engine/Runtime.h"
 #include "protocol/gamerpc/QuestGiverRpc.msg.h"
@@ -80,7 +81,8 @@ void QuestRoad::Begin()
     int held = 0;
     for (const auto& quest : quests->GetAllQuestGiverItemProtos())
         held += !quest.IgnoreOnSlotCount && quest.Source.Get().SourceTypeCase() == SourceKind::Spawn ? 1 : 0;
-    AppLog().Info("quest {0}: limit {1} of {2}", m_quest, held, quests->GetMaxQuestsOfSource(SourceKind::Spawn));
+    AppLog().Info("quest {0}: limit {1} of {2}", Core::Echo(m_quest), held,
+                  quests->GetMaxQuestsOfSource(SourceKind::Spawn));
     // The manager refuses nothing itself: the road asks first, as the quest screens do.
     if (quests->HasReachedMaxQuests(source))
     {
@@ -97,7 +99,7 @@ void QuestRoad::Begin()
         {
             if (alive.expired())
                 return;
-            AppLog().Info("quest {0}: added", m_quest);
+            AppLog().Info("quest {0}: added", Core::Echo(m_quest));
             m_step = Step::WaitForProgress;
             if (m_scenario != nullptr && !m_scenario->CompleteQuestTask(m_quest))
             {
@@ -122,7 +124,7 @@ void QuestRoad::End(Outcome outcome, std::string_view why, std::string_view choi
 {
     m_outcome = outcome;
     // Every end but the claim leaves the quest asked for unplayed.
-    FinishWithLine(std::string("quest ") + m_quest + ": " + std::string(why), choices);
+    FinishWithLine(std::string("quest ") + Core::Echo(m_quest) + ": " + std::string(why), choices);
 }
 
 void QuestRoad::OnQuestRecord(std::string_view id, int progress)
@@ -130,11 +132,11 @@ void QuestRoad::OnQuestRecord(std::string_view id, int progress)
     if (Finished() || m_step != Step::WaitForProgress || id != m_quest)
         return;
     const auto threshold = Threshold(m_quest);
-    AppLog().Info("quest {0}: progress {1} of {2}", m_quest, progress,
+    AppLog().Info("quest {0}: progress {1} of {2}", Core::Echo(m_quest), progress,
                   threshold ? std::to_string(*threshold) : std::string("?"));
     if (!Core::Singleton<State::IQuestGiverManager>::Require().IsQuestComplete(m_quest))
         return;
-    AppLog().Info("quest {0}: complete", m_quest);
+    AppLog().Info("quest {0}: complete", Core::Echo(m_quest));
     Claim();
 }
 

@@ -8,6 +8,7 @@
 #include "app/common/AppLog.h"
 #include "app/common/AppOptions.h"
 #include "core/StaticCh.h"
+#include "core/Utf8.h"
 #include "engine/AssetTable.h"
 #include "engine/GameObject.h"
 #include "engine/Runtime.h"
@@ -64,7 +65,7 @@ void RingMatchRoad::Begin()
             if (!tester.Configure())
             {
                 ui->DestroySelf();
-                Finish("ring match " + m_id + " makes no game");
+                Finish("ring match " + Core::Echo(m_id) + " makes no game");
                 return;
             }
             m_phase = Phase::Playing;

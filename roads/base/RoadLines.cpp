@@ -9,6 +9,7 @@
 #include "core/LogGroup.h"
 #include "core/Singleton.h"
 #include "core/StaticCh.h"
+#include "core/Utf8.h"
 #include "engine/Runtime.h"
 #include "protocol/core/ClientEntity.msg.h"
 #include "protocol/inventory/InventoryRecordKeys.h"
@@ -78,7 +79,8 @@ std::string RoadLines::Line(const State::EvtPlayerReport& report)
 
 std::string RoadLines::Line(const State::EvtCodenameTried& report)
 {
-    return Core::Format("codename try {0}: {1}", report.Codename, Protocol::EnumNameOrNumber(report.Status));
+    return Core::Format("codename try {0}: {1}", Core::Echo(report.Codename),
+                        Protocol::EnumNameOrNumber(report.Status));
 }
 
 std::string RoadLines::Line(const State::EvtTimeWarp& report)

@@ -26,7 +26,8 @@ const AppOptions::Option kOptions[] = {
      [](AppOptions& o, Values v)
      {
          if (!Core::Constants::FightingStyleTypeFromName(v[0]))
-             return Bad(Core::Format("--anim-kit needs a fighting style's name (None ... Boomerang), not {0}", v[0]));
+             return Bad(
+                 Core::Format("--anim-kit needs a fighting style's name (None ... Boomerang), not {0}", Echo(v[0])));
          o.AnimKit = std::string(v[0]);
          return Result<void>::Ok();
      },
@@ -40,7 +41,7 @@ const AppOptions::Option kOptions[] = {
          const std::string_view first = v[0].substr(0, comma);
          const std::string_view second = comma == std::string_view::npos ? std::string_view{} : v[0].substr(comma + 1);
          if (first.empty() || second.empty() || second.find(',') != std::string_view::npos || first == second)
-             return Bad(Core::Format("--loadout needs two different hero ids A,B, not {0}", v[0]));
+             return Bad(Core::Format("--loadout needs two different hero ids A,B, not {0}", Echo(v[0])));
          o.Loadout = {std::string(first), std::string(second)};
          return Result<void>::Ok();
      },

@@ -26,6 +26,7 @@
 #include "core/Format.h"
 #include "core/LogGroup.h"
 #include "core/StaticCh.h"
+#include "core/Utf8.h"
 #include "engine/AnimationClip.h"
 #include "engine/AssetTable.h"
 #include "engine/Camera.h"
@@ -122,7 +123,7 @@ void CombatStageRoad::Fail(const std::string& why)
 {
     if (Finished())
         return;
-    const std::string line = Ruvadi::Core::Format("combat stage {0}: {1}", m_fight, why);
+    const std::string line = Ruvadi::Core::Format("combat stage {0}: {1}", Ruvadi::Core::Echo(m_fight), why);
     AppLog().Error("{0}", line);
     Finish(line);
 }

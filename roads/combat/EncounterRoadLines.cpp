@@ -2,6 +2,7 @@
 
 #include "app/common/AppLog.h"
 #include "core/Format.h"
+#include "core/Utf8.h"
 #include "engine/GameObject.h"
 #include "engine/Runtime.h"
 #include "protocol/runtime/EnumNames.h"
@@ -54,12 +55,12 @@ void EncounterRoadLines::OnEncounterStarted(std::string_view encounterId,
                                             Protos::Gmt::EncounterProto::TypeOneofCase kind)
 {
     m_fightWon.reset();
-    Print(Core::Format("encounter {0}: {1} started", encounterId, Protocol::EnumNameOrNumber(kind)));
+    Print(Core::Format("encounter {0}: {1} started", Core::Echo(encounterId), Protocol::EnumNameOrNumber(kind)));
 }
 
 void EncounterRoadLines::OnEncounterRefused(std::string_view encounterId, std::string_view text)
 {
-    Print(Core::Format("encounter {0}: refused: {1}", encounterId, text));
+    Print(Core::Format("encounter {0}: refused: {1}", Core::Echo(encounterId), text));
 }
 
 void EncounterRoadLines::OnCombatPrepared(std::string_view combatCoreProtoId, std::int32_t crLevel,

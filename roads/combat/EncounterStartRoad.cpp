@@ -4,6 +4,7 @@
 #include "combat/presentation/api/IEncounterManager.h"
 #include "core/Format.h"
 #include "core/Singleton.h"
+#include "core/Utf8.h"
 #include "engine/GameObject.h"
 #include "engine/Runtime.h"
 #include "protocol/world/Encounter.msg.h"
@@ -58,9 +59,9 @@ void EncounterStartRoad::LateUpdate()
     // A refused start leaves nothing active; one that started stays active until it resolves.
     const auto* encounters = Core::Singleton<Combat::Presentation::IEncounterManager>::Get(); // gone: shutdown
     if (encounters == nullptr || encounters->ActiveEncounter() == nullptr)
-        return Finish(Core::Format("encounter {0} did not start", m_encounterId));
+        return Finish(Core::Format("encounter {0} did not start", Core::Echo(m_encounterId)));
     if (runtime.FrameCount() - m_startedAtFrame >= kGiveUpAfterFrames)
-        Finish(Core::Format("encounter {0} did not resolve {1} frames after its start", m_encounterId,
+        Finish(Core::Format("encounter {0} did not resolve {1} frames after its start", Core::Echo(m_encounterId),
                             kGiveUpAfterFrames));
 }
 

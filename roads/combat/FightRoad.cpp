@@ -5,6 +5,7 @@
 #include "combat/core/FightDriver.h"
 #include "core/Format.h"
 #include "core/Singleton.h"
+#include "core/Utf8.h"
 #include "engine/GameObject.h"
 #include "engine/Runtime.h"
 #include "protocol/combat/Combatcore.msg.h"
@@ -44,13 +45,13 @@ void FightRoad::LateUpdate()
     const auto name = templates != nullptr ? TemplateName(*templates, m_fight) : std::optional<std::string>(m_fight);
     if (!name)
         return FinishWithLine(
-            Core::Format("fight {0}: not built: No CombatCoreDataProto entry named '{0}' found", m_fight),
+            Core::Format("fight {0}: not built: No CombatCoreDataProto entry named '{0}' found", Core::Echo(m_fight)),
             KnownNames("fights", templates->NamesOf<Protos::Gmt::Combat::CombatCoreDataProto>()));
     const auto played = PlayFight(*name);
     if (!played)
-        return FinishWithLine(Core::Format("fight {0}: {1}", m_fight, played.Error().Message));
-    AppLog().Info("fight {0}: {1}", m_fight, played->Summary);
-    AppLog().Info("fight {0}: {1}", m_fight, played->Outcome);
+        return FinishWithLine(Core::Format("fight {0}: {1}", Core::Echo(m_fight), played.Error().Message));
+    AppLog().Info("fight {0}: {1}", Core::Echo(m_fight), played->Summary);
+    AppLog().Info("fight {0}: {1}", Core::Echo(m_fight), played->Outcome);
     Finish();
 }
 

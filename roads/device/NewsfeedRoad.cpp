@@ -2,6 +2,7 @@
 
 #include "app/common/AppLog.h"
 #include "core/Singleton.h"
+#include "core/Utf8.h"
 #include "device/marketing/IPlexoRunState.h"
 #include "device/marketing/NewsfeedManager.h"
 #include "device/marketing/NewsfeedService.h"
@@ -86,7 +87,7 @@ void NewsfeedRoad::AfterFetch()
     const auto article = PlexoWrapper::FindArticleById(*m_markRead);
     if (!article)
     {
-        AppLog().Info("newsfeed: mark read [{0}] -> not in the newsfeed", *m_markRead);
+        AppLog().Info("newsfeed: mark read [{0}] -> not in the newsfeed", Core::Echo(*m_markRead));
         return Finish("the article to mark read is not in the newsfeed");
     }
     m_phase = Phase::WaitingForMark;
@@ -102,7 +103,7 @@ void NewsfeedRoad::AfterFetch()
     if (article->IsRead)
     {
         // Nothing goes out for an article already read: the facade sends only unread ones.
-        AppLog().Info("newsfeed: mark read [{0}] -> already read", *m_markRead);
+        AppLog().Info("newsfeed: mark read [{0}] -> already read", Core::Echo(*m_markRead));
         return Finish();
     }
     PlexoWrapper::MarkArticleRead(*article);

@@ -153,7 +153,8 @@ const AppOptions::Option kOptions[] = {
          return Result<void>::Ok();
      }},
     {"--pool-draws", "", 2, "SEED N", "--pool-draws needs a seed and a count",
-     "print the first N draws of the pooled fights' generator for SEED and exit",
+     "print the first N draws (0 to 1000000) of the pooled fights' generator for SEED and\n"
+     "exit",
      [](AppOptions& o, Values v)
      {
          const auto seed = ParseInteger<std::int32_t>(v[0]);
@@ -161,6 +162,9 @@ const AppOptions::Option kOptions[] = {
          if (!seed || !count || *count < 0)
              return Bad(Core::Format("--pool-draws needs a seed and a count of 0 or more, not '{0} {1}'", Echo(v[0]),
                                      Echo(v[1])));
+         if (*count > AppOptions::kMaxPoolDraws)
+             return Bad(
+                 Core::Format("--pool-draws prints at most {0} draws, not {1}", AppOptions::kMaxPoolDraws, *count));
          o.PoolDrawsAsked = AppOptions::PoolDraws{*seed, *count};
          return Result<void>::Ok();
      }},

@@ -5,6 +5,7 @@
 #include "core/Format.h"
 #include "core/Singleton.h"
 #include "core/StaticCh.h"
+#include "core/Utf8.h"
 #include "engine/Camera.h"
 #include "engine/Collider.h"
 #include "engine/GameObject.h"
@@ -370,7 +371,7 @@ void MapTapRoad::TryTap()
         std::vector<std::string> ids;
         for (const Map::IMapEntity* entity : entities)
             ids.push_back(entity->EntityId()); // none is null: each has its visuals loaded
-        return Finish(Core::Format("no map entity {0} among the {1} on the map; {2}", m_wanted, entities.size(),
+        return Finish(Core::Format("no map entity {0} among the {1} on the map; {2}", Core::Echo(m_wanted), entities.size(),
                                    KnownNames("map entities", ids)));
     }
     if (PromptInTheWay())

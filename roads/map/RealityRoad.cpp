@@ -4,6 +4,7 @@
 #include "app/common/AppLog.h"
 #include "core/Singleton.h"
 #include "core/StaticCh.h"
+#include "core/Utf8.h"
 #include "engine/GameObject.h"
 #include "engine/Runtime.h"
 #include "map/api/Reality.h"
@@ -56,7 +57,7 @@ void RealityRoad::Begin()
 {
     if (Core::Singleton<State::IAltRealitiesManager>::Get() == nullptr) // none in a boot without the game's managers
     {
-        FinishWithLine(std::string("reality switch to ") + m_target + ": no alternate realities manager");
+        FinishWithLine(std::string("reality switch to ") + Core::Echo(m_target) + ": no alternate realities manager");
         return;
     }
     PrintCurrent();
@@ -69,7 +70,7 @@ void RealityRoad::Begin()
         {
             if (alive.expired())
                 return;
-            AppLog().Info("reality switch to {0} succeeded", m_target);
+            AppLog().Info("reality switch to {0} succeeded", Core::Echo(m_target));
             m_step = Step::WaitForEvent;
         },
         [this, alive]
@@ -81,7 +82,7 @@ void RealityRoad::Begin()
             if (const auto* realities = Core::Singleton<State::IAltRealitiesManager>::Get()) // gone at shutdown
                 for (const auto& [id, reality] : realities->AvailableRealityData())
                     ids.push_back(id);
-            FinishWithLine(std::string("reality switch to ") + m_target + " failed",
+            FinishWithLine(std::string("reality switch to ") + Core::Echo(m_target) + " failed",
                            std::find(ids.begin(), ids.end(), m_target) == ids.end() ? KnownNames("realities", ids)
                                                                                     : std::string());
         });

@@ -6,6 +6,7 @@
 #include "app/common/AppLog.h"
 #include "core/Singleton.h"
 #include "core/StaticCh.h"
+#include "core/Utf8.h"
 #include "core/constants/UIScreenConst.h"
 #include "engine/GameObject.h"
 #include "engine/Runtime.h"
@@ -143,7 +144,7 @@ void RealitySelectRoad::Select()
         std::vector<std::string> ids;
         for (const auto& entry : entries)
             ids.emplace_back(entry->RealityId());
-        FinishWithLine(std::string("reality select: ") + m_target + " is not listed", KnownNames("realities", ids));
+        FinishWithLine(std::string("reality select: ") + Core::Echo(m_target) + " is not listed", KnownNames("realities", ids));
         return;
     }
     // The list's control reports the entry it snapped to.

@@ -3,6 +3,7 @@
 #include "app/common/AppLog.h"
 #include "core/Singleton.h"
 #include "core/StaticCh.h"
+#include "core/Utf8.h"
 #include "engine/GameObject.h"
 #include "engine/LocalNotificationService.h"
 #include "engine/Runtime.h"
@@ -92,7 +93,7 @@ void NotificationsRoad::LateUpdate()
                       record.OsId);
     AppLog().Info("notifications: {0} scheduled, {1} reported", start.Scheduled.size(), start.Reported);
     if (start.Opened)
-        AppLog().Info("notifications: opened {0} reported", start.Opened->GmtId);
+        AppLog().Info("notifications: opened {0} reported", Core::Echo(start.Opened->GmtId));
 }
 
 } // namespace Ruvadi::App

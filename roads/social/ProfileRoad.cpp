@@ -3,6 +3,7 @@
 #include "app/common/AppLog.h"
 #include "avatar/api/AvatarHelper.h"
 #include "avatar/api/IAvatarManager.h"
+#include "core/Utf8.h"
 #include "core/constants/UIScreenConst.h"
 #include "engine/GameObject.h"
 #include "engine/Runtime.h"
@@ -359,7 +360,7 @@ void ProfileRoad::OnHeroProfile(const HeroFigures& figures)
 
 void ProfileRoad::OnCodenameAnswer(std::string_view codename, std::string_view message)
 {
-    AppLog().Info("codename: {0} -> {1}", codename, message);
+    AppLog().Info("codename: {0} -> {1}", Core::Echo(codename), message);
     m_codenameAnswered = true;
     FinishWhenPartsDone();
 }

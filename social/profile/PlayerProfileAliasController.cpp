@@ -95,6 +95,7 @@ void PlayerProfileAliasController::OnAliasNameSubmitted(const Avatar::EvtAliasNa
         _aliasFailedNameTextMessage->SetActive(false);
         return;
     case Protos::StatusCode::FAILED_NO_ERR:
+    case Protos::StatusCode::ERR: // the server's own failure: the alias did not change either
         _aliasFailedNameTextMessage->SetActive(true);
         return;
     default:

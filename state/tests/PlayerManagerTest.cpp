@@ -226,7 +226,7 @@ TEST_F(PlayerManagerTest, LevelIsThePlayerLevelEntitlementPlusOne)
     (void)inventory.Shutdown(0);
 }
 
-TEST_F(PlayerManagerTest, GearAttributesHoldThePointsOfTheLastCollectableEnumerated)
+TEST_F(PlayerManagerTest, GearAttributesSumThePointsOfEveryCollectable)
 {
     InventoryManager inventory;
     GmtManager gmt("");
@@ -237,21 +237,25 @@ TEST_F(PlayerManagerTest, GearAttributesHoldThePointsOfTheLastCollectableEnumera
 
     using Wrapper = Protos::Gmt::AvatarCollectableProto_GearAttributeWrapper;
     using Type = Protos::Gmt::GearAttributeTypes;
-    Protos::Gmt::RuvadiGMTProto gear;
-    gear.TemplateId = "AVCO_boots";
-    for (const auto& [type, points] : std::vector<std::pair<Type, std::int32_t>>{
-             {Type::Might, 2}, {Type::Might, 3}, {Type::Charisma, 4}, {Type::None, 9}})
+    const auto gearOf = [](const char* id, std::vector<std::pair<Type, std::int32_t>> attributes)
     {
-        Wrapper wrapper;
-        wrapper.AttributeType = type;
-        wrapper.PointsForAttribute = points;
-        gear.MutableAvatarCollectable().GearAttributes.push_back(wrapper);
-    }
-    gmt.SetTemplates({gear});
+        Protos::Gmt::RuvadiGMTProto gear;
+        gear.TemplateId = std::string("AVCO_") + id;
+        for (const auto& [type, points] : attributes)
+        {
+            Wrapper wrapper;
+            wrapper.AttributeType = type;
+            wrapper.PointsForAttribute = points;
+            gear.MutableAvatarCollectable().GearAttributes.push_back(wrapper);
+        }
+        return gear;
+    };
+    gmt.SetTemplates({gearOf("boots", {{Type::Might, 2}, {Type::Might, 3}, {Type::Charisma, 4}, {Type::None, 9}}),
+                      gearOf("hat", {{Type::Might, 1}, {Type::Agility, 6}})});
     Platform::InventoryDeltaProto delta;
     delta.NewTimestamp = 1;
-    // Enumerated in key order: "aa_plain" (no template) first, then "boots".
-    for (const auto* id : {"boots", "aa_plain"})
+    // Enumerated in key order: "aa_plain" (no template), "boots", then "hat".
+    for (const auto* id : {"boots", "hat", "aa_plain"})
     {
         Protos::Inventory::RuvadiInventoryItemProto item;
         item.MutablePlayerAvatarCollectable().RefAvcoId = id;
@@ -262,9 +266,10 @@ TEST_F(PlayerManagerTest, GearAttributesHoldThePointsOfTheLastCollectableEnumera
     ASSERT_TRUE(inventory.ProcessDelta(delta));
     const auto points = Player->GetPlayerAttributes();
     ASSERT_TRUE(points.has_value());
-    EXPECT_EQ(points->MightAttributeSkillpoints, 5);
+    EXPECT_EQ(points->MightAttributeSkillpoints, 6) << "2 and 3 of the boots, 1 of the hat";
     EXPECT_EQ(points->CharismaSkillpoints, 4);
-    EXPECT_EQ(points->AgilitySkillpoints, 0);
+    EXPECT_EQ(points->AgilitySkillpoints, 6) << "the hat's, enumerated after the boots";
+    EXPECT_EQ(points->GeniusSkillpoints, 0);
     (void)inventory.Shutdown(0);
 }
 

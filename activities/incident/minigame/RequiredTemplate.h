@@ -9,6 +9,7 @@
 
 #include "core/Format.h"
 #include "core/Result.h"
+#include "core/Utf8.h"
 #include "state/api/IGmtManager.h"
 #include "state/api/MessageName.h"
 
@@ -26,7 +27,7 @@ template <class T>
     if (*found == nullptr)
         return Core::Result<const T*>::Fail(
             Core::ErrorCode::NotFound,
-            Core::Format("No {0} entry named '{1}' found", State::SimpleName(T::kMessageInfo), id));
+            Core::Format("No {0} entry named '{1}' found", State::SimpleName(T::kMessageInfo), Core::Echo(id)));
     return *found;
 }
 

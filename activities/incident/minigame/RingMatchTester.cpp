@@ -7,6 +7,7 @@
 #include "core/LogGroup.h"
 #include "core/Singleton.h"
 #include "core/StaticCh.h"
+#include "core/Utf8.h"
 #include "engine/Runtime.h"
 #include "state/api/EvtGmtReceived.h"
 #include "state/api/IGmtManager.h"
@@ -58,7 +59,7 @@ bool RingMatchTester::Configure()
     }();
     if (!made)
     {
-        RingMatchUI::Log().Error("ring match tester {0}: {1}", _ringMatchDataProtoID, made.Error().Message);
+        RingMatchUI::Log().Error("ring match tester {0}: {1}", Core::Echo(_ringMatchDataProtoID), made.Error().Message);
         return false;
     }
     _gameplay = std::move(*made);

@@ -298,6 +298,22 @@ TEST_F(ActorTest, FidgetChanceOneAlwaysFidgetsAfterAnIdleAndZeroNeverDoes)
     }
 }
 
+TEST_F(ActorTest, ALongRunOfIdlesAndFidgetsKeepsEachStateOnceOnTheStack)
+{
+    Config->_chanceOfFidgetAfterIdle = 1.0f; // every idle clip's end switches to a fidget, every fidget's back
+    auto* actor = Spawn();
+    ASSERT_NE(actor, nullptr);
+    UntilReady(*actor);
+    std::size_t switches = 0;
+    actor->SetStateEnteredCallback([&switches](AnimState, AnimState) { ++switches; });
+    actor->SetAnimState(AnimState::Idle1, End::None);
+    Run(60.0);
+    ASSERT_GE(switches, 20u) << "the idle and fidget clips took turns";
+    // None (entered once ready), Idle and Fidget: three entries, not one per switch.
+    EXPECT_EQ(actor->StateStackDepth(), 3u);
+    EXPECT_TRUE(actor->CurrentStateId() == AnimState::Idle || actor->CurrentStateId() == AnimState::Fidget);
+}
+
 TEST_F(ActorTest, AClipOfAnExitedStateNeverSwitchesTheStateThatFollowedIt)
 {
     Config->_chanceOfFidgetAfterIdle = 1.0f; // the idle clip's end would switch to a fidget

@@ -75,8 +75,10 @@ class StubAvatars final : public IAvatarManager
 public:
     explicit StubAvatars(Engine::Runtime& runtime) : m_runtime(runtime) {}
     PlayerAvatar Own;
-    std::vector<std::string> InitLooks; // the first collectable of each look initialised
-    std::vector<std::string> UpdateLooks;
+    std::vector<std::string> InitLooks;       // the first collectable of each look initialised
+    std::vector<std::string> UpdateLooks;     // the looks given to one model
+    std::vector<std::string> PlayerWideLooks; // the looks given to every model of the player
+    std::vector<std::shared_ptr<IAvatarInstance>> UpdatedInstances;
     std::vector<std::shared_ptr<StubInstance>> Made;
     Engine::AsyncOperationHandle<int> PendingInit;
 
@@ -94,18 +96,30 @@ public:
         PendingInit = {};
         return PendingInit;
     }
+    // Every model of the player, the map's avatar among them.
     Engine::AsyncOperation UpdateAvatarInstance(const std::string&, const PlayerAvatar& look) override
     {
+        PlayerWideLooks.push_back(look.BodyPart.empty() ? "" : look.BodyPart.front());
+        return Done();
+    }
+    Engine::AsyncOperation UpdateInstance(const std::shared_ptr<IAvatarInstance>& instance,
+                                          const PlayerAvatar& look) override
+    {
         UpdateLooks.push_back(look.BodyPart.empty() ? "" : look.BodyPart.front());
-        Engine::AsyncOperationHandle<int> done;
-        static int s_done = 0;
-        done.Complete(&s_done);
-        return done;
+        UpdatedInstances.push_back(instance);
+        return Done();
     }
     [[nodiscard]] std::vector<std::shared_ptr<IAvatarInstance>> GetAvatarInstances(const std::string&,
                                                                                    State::FeatureState) const override
     {
         return {};
+    }
+    static Engine::AsyncOperation Done()
+    {
+        Engine::AsyncOperationHandle<int> done;
+        static int s_done = 0;
+        done.Complete(&s_done);
+        return done;
     }
     void FinishInit(bool succeeded)
     {
@@ -188,6 +202,21 @@ TEST_F(AvatarModel, AnUpdateAfterTheBuildRedressesAndClearsTheFlag)
     EXPECT_EQ(Avatars.Made.size(), 1U); // the same instance
     EXPECT_EQ(Avatars.UpdateLooks.back(), "Hood");
     EXPECT_EQ(resets, 2);
+}
+
+TEST_F(AvatarModel, AnEditRedressesTheControlsOwnModelAndNoOtherModelOfThePlayer)
+{
+    auto& control = Control();
+    auto data = AvatarData(Look("Cap"));
+    control.ProcessNewData(data);
+    Avatars.FinishInit(true);
+    data._customData = Look("Hood"); // an edit in the editor, not saved
+    data._updateAvatar = true;
+    control.ProcessNewData(data);
+    EXPECT_EQ(Avatars.UpdateLooks, std::vector<std::string>{"Hood"});
+    ASSERT_EQ(Avatars.UpdatedInstances.size(), 1U);
+    EXPECT_EQ(Avatars.UpdatedInstances[0], control.Instance());
+    EXPECT_TRUE(Avatars.PlayerWideLooks.empty()) << "the map's avatar keeps the saved look";
 }
 
 TEST_F(AvatarModel, AFailedBuildIsNotReportedAndTheInstanceStaysUntilAnUnload)

@@ -214,7 +214,7 @@ TEST_F(AssetLoadingExtensionsTest, AwaitAssetListFinishesOnceWhenEveryTaskHasCom
     EXPECT_EQ(finished, 1); // at once for an empty list
 
     std::vector<Engine::AsyncOperation> tasks{Content().LoadAsync<Engine::Sprite>("icon"),
-                                              Content().LoadAsync<Engine::Sprite>("photo" /* wrong type */)};
+                                              Content().LoadAsync<Engine::Sprite>("atlas" /* an atlas, not a sprite */)};
     Engine::AsyncOperation late;
     std::vector<Engine::AsyncOperation> good{Content().LoadAsync<Engine::Sprite>("icon"), late};
     Ext::AwaitAssetList(tasks, [&finished] { finished += 10; });

@@ -211,7 +211,7 @@ TEST_F(BootScripts, TheOverlayWaitsItsDelayThenFadesOutAndTurnsTheSpinner)
 
 TEST_F(BootScripts, TheConfigurationPopUpShowsAMessageSetBeforeItExisted)
 {
-    Core::StaticCh<CCSMessage>::Set(CCSMessage{"Servers are down for maintenance", {}});
+    Core::StaticCh<CCSMessage>::Set(CCSMessage{"Servers are down for maintenance", {}, {}});
     auto& popUp = Runtime().CreateObject("popup");
     auto& text = Runtime().CreateObject("text").AddComponent<Engine::Text>();
     (void)text.Owner().GetTransform().SetParent(&popUp.GetTransform());
@@ -226,7 +226,7 @@ TEST_F(BootScripts, TheConfigurationPopUpStaysHiddenWithoutAMessage)
     Runtime().CreateObject("text").AddComponent<Engine::Text>().Owner().GetTransform().SetParent(&popUp.GetTransform());
     popUp.AddComponent<CCSMessagePopUp>();
     EXPECT_FALSE(popUp.ActiveSelf());
-    Core::StaticCh<CCSMessage>::Set(CCSMessage{"Update available", {}});
+    Core::StaticCh<CCSMessage>::Set(CCSMessage{"Update available", {}, {}});
     EXPECT_TRUE(popUp.ActiveSelf());
 }
 

@@ -148,7 +148,7 @@ TEST_P(AliasAnswers, ThePanelFollowsTheServersAnswer)
 INSTANTIATE_TEST_SUITE_P(Statuses, AliasAnswers,
                          testing::Values(AliasAnswer{"Success", Protos::StatusCode::SUCCESS, "Nova", false},
                                          AliasAnswer{"FailedNoErr", Protos::StatusCode::FAILED_NO_ERR, "Kit", true},
-                                         AliasAnswer{"Err", Protos::StatusCode::ERR, "Kit", false},
+                                         AliasAnswer{"Err", Protos::StatusCode::ERR, "Kit", true},
                                          AliasAnswer{"Other", Protos::StatusCode::ERR_FEATURE_DISABLED, "Kit", false}),
                          [](const auto& info) { return std::string(info.param.Name); });
 

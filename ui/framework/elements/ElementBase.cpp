@@ -161,8 +161,18 @@ void ElementBase::TriggerInteraction(bool beforeInteractionProcessed)
 void ElementBase::RunInteraction(const std::function<void()>& action)
 {
     TriggerInteraction(true);
-    if (action)
-        action();
+    try
+    {
+        if (action)
+            action();
+    }
+    catch (...)
+    {
+        // The listeners that heard "before" (a tutorial step waiting for the interaction's end) hear "after" too;
+        // the failure itself is the caller's, whose boundary logs it.
+        TriggerInteraction(false);
+        throw;
+    }
     TriggerInteraction(false);
 }
 

@@ -78,7 +78,7 @@ protected:
     // after it. Synchronous: every listener of UI interaction triggers has run when it returns.
     void TriggerInteraction(bool beforeInteractionProcessed);
     // The "before" trigger, the action when it is set, then the "after" trigger: how an element runs the feature
-    // code's callback of an interaction. A failure of the action passes to the caller, and no "after" is sent.
+    // code's callback of an interaction. A failure of the action passes to the caller once "after" is sent.
     void RunInteraction(const std::function<void()>& action);
     // The tutorial gate of an interaction on targetId (listIndex -1: no list row): the continuation runs at once when
     // the interaction finishes no tutorial step (also when no tutorial manager is installed); when it finishes the

@@ -14,6 +14,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -179,6 +180,16 @@ TEST_F(ElementRegistration, AnInteractionRunsItsActionBetweenItsTwoTriggersAndSt
 
     element->Act({}); // no callback set: the triggers still fire
     EXPECT_EQ(m_triggers->Activated.size(), 4U);
+}
+
+TEST_F(ElementRegistration, AnActionThatThrowsStillSendsTheAfterTriggerAndItsFailurePassesOn)
+{
+    auto element = MakeElement<CounterElement>("btn_ok", kController);
+    EXPECT_THROW(element->Act([] { throw std::runtime_error("listener failed"); }), std::runtime_error);
+    ASSERT_EQ(m_triggers->Activated.size(), 2U);
+    EXPECT_TRUE(m_triggers->Activated[0].UiInteractionTrigger().BeforeInteractionAction);
+    EXPECT_FALSE(m_triggers->Activated[1].UiInteractionTrigger().BeforeInteractionAction);
+    EXPECT_EQ(m_triggers->Activated[1].UiInteractionTrigger().ElementId, element->FullId());
 }
 
 TEST_F(ElementRegistration, TheTutorialGateRunsKeepsOrDropsTheContinuation)
