@@ -7,7 +7,6 @@ Each case writes a few pages, CMake files and sources, runs DocReferenceCheck.py
 and the lines it prints. Exits 1 naming every case that went otherwise.
 """
 
-import argparse
 import os
 import sys
 
@@ -168,11 +167,9 @@ def RunPendingCases(work):
 
 
 def main():
-    parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
-    parser.add_argument("--work", required=True, help="a scratch folder; each case rewrites a folder inside it")
-    args = parser.parse_args()
-    failures = RunCases(args.work) + RunPendingCases(args.work)
-    return TreeCheck.Finish(failures, "doc reference check test: every scratch tree and the pending list behave")
+    return TreeCheck.TestMain(__doc__.splitlines()[0],
+                              lambda args: RunCases(args.work) + RunPendingCases(args.work),
+                              "doc reference check test: every scratch tree and the pending list behave")
 
 
 if __name__ == "__main__":

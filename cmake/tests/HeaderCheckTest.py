@@ -8,7 +8,6 @@ Each case writes a few files, runs HeaderCheck.py on them (once or more) and exp
 prints. Exits 1 naming every case that went otherwise.
 """
 
-import argparse
 import json
 import os
 import sys
@@ -132,12 +131,9 @@ def RunCases(work, compiler):
 
 
 def main():
-    parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
-    parser.add_argument("--work", required=True, help="a scratch folder; each case rewrites a folder inside it")
-    parser.add_argument("--compiler", required=True, help="the C++ compiler the check runs")
-    args = parser.parse_args()
-    failures = RunCases(os.path.abspath(args.work), args.compiler)
-    return TreeCheck.Finish(failures, "header check test: every scratch tree behaves")
+    return TreeCheck.TestMain(__doc__.splitlines()[0], lambda args: RunCases(os.path.abspath(args.work), args.compiler),
+                              "header check test: every scratch tree behaves",
+                              [("--compiler", {"required": True, "help": "the C++ compiler the check runs"})])
 
 
 if __name__ == "__main__":

@@ -7,7 +7,6 @@ Each case writes a folder table and a few source files, runs NamespaceCheck.py o
 and the lines it prints. Exits 1 naming every case that went otherwise.
 """
 
-import argparse
 import os
 import sys
 
@@ -188,11 +187,9 @@ def RunPendingCases(work):
 
 
 def main():
-    parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
-    parser.add_argument("--work", required=True, help="a scratch folder; each case rewrites a folder inside it")
-    args = parser.parse_args()
-    failures = RunCases(args.work) + RunPendingCases(args.work)
-    return TreeCheck.Finish(failures, "namespace check test: every scratch tree and the pending lists behave")
+    return TreeCheck.TestMain(__doc__.splitlines()[0],
+                              lambda args: RunCases(args.work) + RunPendingCases(args.work),
+                              "namespace check test: every scratch tree and the pending lists behave")
 
 
 if __name__ == "__main__":

@@ -7,7 +7,6 @@ Each case writes a few source files, runs OptionEchoCheck.py on them and expects
 prints. Exits 1 naming every case that went otherwise.
 """
 
-import argparse
 import os
 import sys
 
@@ -87,11 +86,8 @@ def RunCases(work):
 
 
 def main():
-    parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
-    parser.add_argument("--work", required=True, help="a scratch folder; each case rewrites a folder inside it")
-    args = parser.parse_args()
-    failures = RunCases(args.work)
-    return TreeCheck.Finish(failures, "option echo check test: every scratch tree behaves")
+    return TreeCheck.TestMain(__doc__.splitlines()[0], lambda args: RunCases(args.work),
+                              "option echo check test: every scratch tree behaves")
 
 
 if __name__ == "__main__":

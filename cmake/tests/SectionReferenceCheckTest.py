@@ -7,7 +7,6 @@ Each case writes a few files, adds those it tracks to a fresh repository, runs S
 expects its exit code and the lines it prints. Exits 1 naming every case that went otherwise.
 """
 
-import argparse
 import os
 import subprocess
 import sys
@@ -132,14 +131,15 @@ def RunPendingCases(work, git):
     return failures
 
 
+def RunAll(args):
+    return (RunCases(args.work, args.git) + RunOutsideTheTopOfARepository(args.work, args.git) +
+            RunPendingCases(args.work, args.git))
+
+
 def main():
-    parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
-    parser.add_argument("--work", required=True, help="a scratch folder; each case rewrites a folder inside it")
-    parser.add_argument("--git", default="git", help="the git program (default: git on the PATH)")
-    args = parser.parse_args()
-    failures = (RunCases(args.work, args.git) + RunOutsideTheTopOfARepository(args.work, args.git) +
-                RunPendingCases(args.work, args.git))
-    return TreeCheck.Finish(failures, "section reference check test: every scratch tree and the pending list behave")
+    return TreeCheck.TestMain(__doc__.splitlines()[0], RunAll,
+                              "section reference check test: every scratch tree and the pending list behave",
+                              [("--git", {"default": "git", "help": "the git program (default: git on the PATH)"})])
 
 
 if __name__ == "__main__":

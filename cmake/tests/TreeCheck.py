@@ -1,6 +1,7 @@
 """What the source tree checks share: walking the sources, blanking their comments and literals, and running a
 check on planted scratch trees."""
 
+import argparse
 import os
 import re
 import shutil
@@ -59,6 +60,16 @@ def Finish(failures, passed):
         return 1
     print(passed)
     return 0
+
+
+def TestMain(description, run, passed, options=()):
+    """A check test's program: its command line (--work, a scratch folder each case rewrites a folder inside, and
+    each (flag, settings) of options), then run(arguments)'s failures finished as Finish does."""
+    parser = argparse.ArgumentParser(description=description)
+    parser.add_argument("--work", required=True, help="a scratch folder; each case rewrites a folder inside it")
+    for flag, settings in options:
+        parser.add_argument(flag, **settings)
+    return Finish(run(parser.parse_args()), passed)
 
 
 def WriteTree(root, files):
