@@ -2,6 +2,11 @@
 // whether the current screen refuses links and whether the condition holds, the rest is the link. Every input gives
 // a navigation request or a refusal, never both and never a crash; a request carries only pairs of the link, and
 // only when every check passed.
+//
+// Edges (scripts/fuzz-coverage --functions, 60 s corpus): the link's readers Handle 13/38 and Guarded 9/26 are the
+// decoder; the rest of the file is the manager's start-up, subscription and shutdown, which no link reaches (30/196
+// in all). A function whose every line runs shows well under all its edges: UBSan's checks each add a branch to a
+// handler.
 
 #include "boot/DeepLinkManager.h"
 #include "boot/EvtDeepLinkDropped.h"

@@ -3,6 +3,11 @@
 // none without reading past them; a frame that reads gives a text no longer than the frame. The scan itself runs in
 // the system's zbar, built without the fuzzer's coverage: the fuzzer is steered, and scripts/fuzz-coverage counts,
 // by the client's side of the reader only.
+//
+// Edges (scripts/fuzz-coverage --functions, 60 s corpus): the reader ProcessQRCodeImage 24/54 and Reader::Decode
+// 5/14; the rest of the file is the QR writer (GenerateQRCode, Writer::Render) and the manager's life cycle (32/163
+// in all). A function whose every line runs shows well under all its edges: UBSan's checks each add a branch to a
+// handler.
 
 #include "boot/services/QRCodeManager.h"
 #include "boot/tests/BootTestServices.h"

@@ -2,6 +2,11 @@
 // values and energies are read and changed, and results between the actors are predicted and applied. Bad template
 // data (missing versions, short or long stat lists, NaN or huge boosts, extreme stat values) must never crash or
 // reach undefined behaviour.
+//
+// Edges (scripts/fuzz-coverage --functions, 60 s corpus): Actor::Build 47/116 and Character::ReadTemplate 27/130
+// read the record, ApplyTo 35/133 applies results; the rest of the files is targeting (FillTargetData, TargetWalks),
+// Reuse, procs and Result::ToString, which only a running fight reaches (288/1729 in all). A function whose every
+// line runs shows well under all its edges: UBSan's checks each add a branch to a handler.
 
 #include "combat/core/Actor.h"
 #include "combat/core/CoreEvents.h"

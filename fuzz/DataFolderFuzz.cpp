@@ -9,6 +9,11 @@
 // over; one it reads whole is read back the same after the reader has written it again (the reader's own change
 // then lands in a file that holds everything it read); a world that decodes encodes to bytes that decode to the
 // same world, and a world opened on damaged bytes is the seed.
+//
+// Edges (scripts/fuzz-coverage --functions, 60 s corpus): each reader is entered (FileSecureStore::Load 50/170,
+// FakeSharedLoginManagedApi::Load 42/113, LoadOrCreate 25/67, FakeWorldFile::Decode 26/72, the fakes' Keep* 20-50 of
+// 52-104); the rest of those files is the servers' answers, writers and threads (798/4249 in all). A function whose
+// every line runs shows well under all its edges: UBSan's checks each add a branch to a handler.
 
 #include "app/DeviceIdentifier.h"
 #include "engine/DevicePermissionTable.h"

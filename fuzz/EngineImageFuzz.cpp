@@ -2,6 +2,11 @@
 // never a crash, and a refused image leaves the texture as it was. The pixels are decoded by the system's libpng and
 // libjpeg, built without the fuzzer's coverage: the fuzzer is steered, and scripts/fuzz-coverage counts, by the
 // client's side of the decoder only.
+//
+// Edges (scripts/fuzz-coverage --functions, 60 s corpus): LoadImage 9/13, LoadPng 7/12, LoadJpeg 5/13, DecodeJpeg
+// 7/21; the rest of the file is the texture's pixels, its PNG writer and sizes no decoded image reaches (46/238 in
+// all). A function whose every line runs shows well under all its edges: UBSan's checks each add a branch to a
+// handler.
 
 #include "engine/Texture2D.h"
 

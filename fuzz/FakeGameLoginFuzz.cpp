@@ -1,6 +1,11 @@
 // Feeds arbitrary bytes to what the fake servers read from outside: a session credential of the guest or developer
 // provider, a guest secret rotation request, and the saved account store. Never a crash or a read out of bounds; a
 // store file that loads saves to one that loads to the same accounts.
+//
+// Edges (scripts/fuzz-coverage --functions, 60 s corpus): the store's Load 55/181, DeveloperToken 50/82, LoginGuest
+// 18/46, LoginDeveloper 13/35, AnswerRotation 6/17; the rest of the files is the store's writer and the server's RPC
+// set-up (238/1535 in all). A function whose every line runs shows well under all its edges: UBSan's checks each add
+// a branch to a handler.
 
 #include "engine/ManualClock.h"
 #include "fuzz/QuietEngineLog.h"

@@ -1,6 +1,11 @@
 // Bytes the desktop Google path and the guest login read from outside: the local credentials file, the token
 // endpoint's answer and the front end's answer to a guest-secret request. Each gives a value or a failure, never a
 // crash; a value is never empty and holds no more bytes than its input.
+//
+// Edges (scripts/fuzz-coverage --functions, 60 s corpus): the readers ParseCorvaneRc 8/19, ReadIdTokenAnswer 4/8 and
+// DecodeAnswer 14/34; the rest of the files is the desktop login flow and the guest server's requests (32/287 in
+// all). A function whose every line runs shows well under all its edges: UBSan's checks each add a branch to a
+// handler.
 
 #include "fuzz/FuzzSupport.h"
 #include "login/providers/CorvaneRcUtil.h"

@@ -3,6 +3,11 @@
 // Nothing crashes; a record that reads is written back and read again unchanged and its credential is made or
 // refused; every lookup of the settings finds an entry of the file or nothing; and the records chosen for each app's
 // consumer settings are one of those read, valid under those settings.
+//
+// Edges (scripts/fuzz-coverage --functions, 60 s corpus): the readers ParseSettings 7/17, TryParseLoginToken 6/14,
+// SelectLoginToken 7/13, TokenIsValid 6/12, Credential 9/19; the rest of the files is the providers' sessions and
+// writers (56/298 in all). A function whose every line runs shows well under all its edges: UBSan's checks each add a
+// branch to a handler.
 
 #include "login/sharedlogin/LoginTokenProvider.h"
 #include "login/sharedlogin/LoginTokenUtil.h"

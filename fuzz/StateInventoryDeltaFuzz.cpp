@@ -1,5 +1,9 @@
 // Applies arbitrary bytes as an inventory delta to a populated inventory: never a crash, and a delta that is
 // refused changes nothing (records and time stamp).
+//
+// Edges (scripts/fuzz-coverage --functions, 60 s corpus): ProcessDelta 60/118, Cursor::MoveNext 14/47 and Apply 12/31
+// are the delta's reader; the rest of the file is the manager's queries and game hooks (117/591 in all). A function
+// whose every line runs shows well under all its edges: UBSan's checks each add a branch to a handler.
 
 #include "core/Singleton.h"
 #include "core/tests/RecordingSystems.h"

@@ -12,6 +12,11 @@
 // native side the reply's token as serialized (an empty or missing token clears it); any other answer hands over
 // nothing. A call the plug-in gave no id is not sent: a settings call completes false and changes nothing. A reply
 // that reads writes the bytes it reads back as.
+//
+// Edges (scripts/fuzz-coverage --functions, 60 s corpus): the reply readers (RpcHelper::CreateActionRequest's answer
+// for the three replies 16-18/31, SettingsCallSucceeded 8/11, UpdateBackgroundToken 15/32); the rest of the files is
+// the bridge's other calls and its Java glue (144/1081 in all). A function whose every line runs shows well under all
+// its edges: UBSan's checks each add a branch to a handler.
 
 #include "device/stridelink/BackgroundApiServiceImpl.h"
 #include "device/stridelink/NativeLibrary.h"

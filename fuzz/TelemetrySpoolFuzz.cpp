@@ -1,6 +1,11 @@
 // Feeds arbitrary bytes as spool files (the input split at each 0xFF byte, one file a piece, with one valid envelope
 // among them): never a crash; every file that parses into records is popped once, every other one (no parse, or no
 // records) is set aside, and the valid envelope always comes back.
+//
+// Edges (scripts/fuzz-coverage --functions, 60 s corpus): PopTelemetryFromDisk 25/76 and SetAsideLocked 13/39; of the
+// records, only the common filter's reader is reached (57/219): ClientEnvironmentProto and the pre-login records'
+// readers are not, which seeds of such batches would open (236/1969 in all). A function whose every line runs shows
+// well under all its edges: UBSan's checks each add a branch to a handler.
 
 #include "engine/ManualClock.h"
 #include "fuzz/FuzzSupport.h"

@@ -8,6 +8,11 @@
 //   text, so nothing else ever reaches the address.
 // - The icon stem holds no "_", and is empty for an id without one.
 // - The list-row id is the default form, or, for a Character control whose row is in the list, the character form.
+//
+// Edges (scripts/fuzz-coverage --functions, 60 s corpus): the id builders GetAvatarPortraitURL 24/48, GetIconGmtId
+// 13/23, GetUIControlIdInList 22/38; the rest of the files is asset loading and control look-ups on live views
+// (72/594 in all). A function whose every line runs shows well under all its edges: UBSan's checks each add a branch
+// to a handler.
 
 #include "core/LogGroup.h"
 #include "core/Singleton.h"

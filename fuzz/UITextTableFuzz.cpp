@@ -3,6 +3,11 @@
 // the table stays absent from the manager, the other table stays as it was, the filled table keeps its entries. A
 // text that is a table is stored, and its JSON form reads back into an equal table (same times, same entries in the
 // same order) that writes the same JSON again; a lookup finds the first entry of its key. No input crashes.
+//
+// Edges (scripts/fuzz-coverage --functions, 60 s corpus): TextAsset::Load 24/41, ApplyEntry 34/52 and the JSON writer
+// (TextAsset.cpp 105/250); TextManager.cpp is the token processor and the text look-ups, of which only AddTable 11/21
+// reads a table (127/1132 in all). A function whose every line runs shows well under all its edges: UBSan's checks
+// each add a branch to a handler.
 
 #include "core/LogGroup.h"
 #include "fuzz/FuzzSupport.h"

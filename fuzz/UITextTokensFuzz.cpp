@@ -20,6 +20,11 @@
 // text with each further token of the same parameter: a few hundred bytes grow past a hundred megabytes, and the
 // replacements, each moving the rest of the text, take minutes. Inputs whose answer could grow past a megabyte that
 // way are left out, so the run looks for other faults.
+//
+// Edges (scripts/fuzz-coverage --functions, 60 s corpus): TryProcessTokens 84/157, ParseHead 12/21, ReplaceAll 10/16;
+// the rest of the file is the manager's loading, language switch and look-ups the tokens do not reach (144/882 in
+// all). A function whose every line runs shows well under all its edges: UBSan's checks each add a branch to a
+// handler.
 
 #include "core/LogGroup.h"
 #include "fuzz/FuzzSupport.h"

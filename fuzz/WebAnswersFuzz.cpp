@@ -3,6 +3,10 @@
 // store's signing answer (the AR upload's description). The first byte picks the answer (for the signing answer it
 // also gives the chunk count); each is a record or a refusal with its reason, never a crash or an exception. (The
 // age gate's file holds the gate besides its reader, which is all of it that the answer's bytes reach.)
+//
+// Edges (scripts/fuzz-coverage --functions, 60 s corpus): ReadAnswer 10/24 and ReadSignedUploadDescription 37/121
+// with its Reader 14/46; the rest of AgeGate.cpp is the gate's request and age rules (61/406 in all). A function
+// whose every line runs shows well under all its edges: UBSan's checks each add a branch to a handler.
 
 #include "arupload/SignedUploadDescription.h"
 #include "fuzz/FuzzSupport.h"
