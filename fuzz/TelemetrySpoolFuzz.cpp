@@ -3,9 +3,11 @@
 // records) is set aside, and the valid envelope always comes back.
 //
 // Edges (scripts/fuzz-coverage --functions, 60 s corpus): PopTelemetryFromDisk 25/76 and SetAsideLocked 13/39; of the
-// records, only the common filter's reader is reached (57/219): ClientEnvironmentProto and the pre-login records'
-// readers are not, which seeds of such batches would open (236/1969 in all). A function whose every line runs shows
-// well under all its edges: UBSan's checks each add a branch to a handler.
+// message readers, those of the batch, its records and their common filters (57/219) (236/1969 in all). A spool file
+// is a batch whose records hold their events as bytes, which the spool never decodes: the file's other readers
+// (ClientEnvironmentProto, the pre-age-gate and pre-login events and their metadata) are of messages the client only
+// writes, and nothing in it decodes them; the rest of TelemetryFileManager.cpp is the writing side. A function whose every line runs shows well under all its
+// edges: UBSan's checks each add a branch to a handler.
 
 #include "engine/ManualClock.h"
 #include "fuzz/FuzzSupport.h"
