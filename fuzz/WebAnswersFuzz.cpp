@@ -4,8 +4,9 @@
 // also gives the chunk count); each is a record or a refusal with its reason, never a crash or an exception. (The
 // age gate's file holds the gate besides its reader, which is all of it that the answer's bytes reach.)
 //
-// Edges (scripts/fuzz-coverage --functions, 60 s corpus): ReadAnswer 10/24 and ReadSignedUploadDescription 37/121
-// with its Reader 14/46; the rest of AgeGate.cpp is the gate's request and age rules (61/406 in all). A function
+// Edges (scripts/fuzz-coverage --functions, seeds with members of other types and a 15 s corpus): ReadAnswer 10/24
+// and ReadSignedUploadDescription 42/121 with its Reader's Text 9/19, Object 9/16 and Grant 5/11; the rest of
+// AgeGate.cpp is the gate's request and age rules (78/406 in all). A function
 // whose every line runs shows well under all its edges: UBSan's checks each add a branch to a handler.
 
 #include "arupload/SignedUploadDescription.h"
