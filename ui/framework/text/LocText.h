@@ -10,6 +10,7 @@
 #include "engine/WeakRef.h"
 #include "engine/ui/Text.h"
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -31,6 +32,8 @@ public:
 
 protected:
     void Awake() override;
+    // A copy with the template's key, which it shows when it wakes.
+    [[nodiscard]] std::shared_ptr<Engine::Component> Clone() const override { return std::make_shared<LocText>(_key); }
 
 private:
     // Shared with the text riders.
