@@ -30,9 +30,16 @@
 #include "engine/ui/RectMask2D.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
+#include "engine/ui/Scrollbar.h"
+#include "engine/ui/Selectable.h"
+#include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
 #include "engine/ui/ToggleGroup.h"
+#include "engine/ui/UIEffect.h"
+#include "engine/ui/UIGradient.h"
+#include "engine/ui/UIShadow.h"
+#include "engine/ui/UIShine.h"
 
 #include <nlohmann/json.hpp>
 
@@ -60,6 +67,7 @@ enum class ValueKind
     Float,
     Positive, // a finite number above zero
     Vec2,
+    Range, // [min, max], the minimum not above the maximum
     Vec4,
     Colour,
     Text,
@@ -79,6 +87,7 @@ enum class LinkKind
     Text,
     Image,
     ToggleGroup,
+    Scrollbar,
 };
 
 struct Value
@@ -220,23 +229,61 @@ void LoadForGraphic(Building& building, G& graphic, const std::string& key, cons
         });
 }
 
-bool UseSprite(Image& image, Object& loaded, LayoutContentLoads& loads, const std::string& key)
+// The sprite a loaded key holds: the sprite itself, or one over a texture, shown whole; null for anything else.
+Sprite* SpriteOf(Object& loaded, LayoutContentLoads& loads, const std::string& key)
 {
     if (auto* sprite = dynamic_cast<Sprite*>(&loaded))
-    {
-        image.SetSprite(sprite);
-        return true;
-    }
+        return sprite;
     if (auto* texture = dynamic_cast<TextureAsset*>(&loaded))
     {
         // The load keeps the texture; the sprite over it borrows it and goes before the load is released.
         auto sprite =
             Sprite::FromTexture(key, std::shared_ptr<Texture2D>(std::shared_ptr<void>(), &texture->Texture()));
-        image.SetSprite(sprite.get());
+        Sprite* made = sprite.get();
         loads.Keep(std::move(sprite));
-        return true;
+        return made;
     }
-    return false;
+    return nullptr;
+}
+
+bool UseSprite(Image& image, Object& loaded, LayoutContentLoads& loads, const std::string& key)
+{
+    Sprite* sprite = SpriteOf(loaded, loads, key);
+    if (sprite == nullptr)
+        return false;
+    image.SetSprite(sprite);
+    return true;
+}
+
+// A selectable's sprite for one of its states (a sprite swap shows it): loaded like an image's sprite; until it is
+// there, and for good when the key does not load, that state shows the target's own sprite, with one warning.
+void LoadSpriteState(Building& building, Selectable& selectable, const std::string& key, const char* what,
+                     Sprite* SpriteState::*slot)
+{
+    auto& loads = building.ContentLoads();
+    auto load = building.Owner.Content().LoadObjectAsync(key);
+    loads.Hold(load);
+    load.OnCompleted(
+        [target = MakeWeakRef(&selectable), holder = MakeWeakRef(&loads), where = building.Where(), key, what,
+         slot](const AsyncOperationHandle<Object>& done)
+        {
+            Selectable* live = target.Get();
+            LayoutContentLoads* held = holder.Get();
+            if (live == nullptr || held == nullptr)
+                return;
+            Sprite* sprite = done.Status() == AsyncOperationStatus::Succeeded && done.Result() != nullptr
+                                 ? SpriteOf(*done.Result(), *held, key)
+                                 : nullptr;
+            if (sprite == nullptr)
+            {
+                Warn(where + ": " + what + " '" + key + "' is no sprite or texture that loads (" + done.Error() +
+                     "); that state shows the target's own sprite");
+                return;
+            }
+            SpriteState states = live->SpriteStates();
+            states.*slot = sprite;
+            live->SetSpriteState(states);
+        });
 }
 
 bool UseTexture(RawImage& image, Object& loaded, LayoutContentLoads& /*loads*/, const std::string& /*key*/)
@@ -266,6 +313,28 @@ template <typename C> C* LinkedOf(const Building& building, const Value& value)
     return building.Objects[static_cast<std::size_t>(value.Node)]->GetComponent<C>();
 }
 
+// One colour of a selectable's colour block.
+template <Color ColorBlock::*Slot> void SetBlockColour(Component& c, const Value& v, Building&)
+{
+    ColorBlock colors = As<Selectable>(c).Colors();
+    colors.*Slot = v.Colour;
+    As<Selectable>(c).SetColors(colors);
+}
+template <float ColorBlock::*Slot> void SetBlockNumber(Component& c, const Value& v, Building&)
+{
+    ColorBlock colors = As<Selectable>(c).Colors();
+    colors.*Slot = v.Float;
+    As<Selectable>(c).SetColors(colors);
+}
+template <Sprite* SpriteState::*Slot> void SetStateSprite(Component& c, const Value& v, Building& b)
+{
+    static constexpr const char* kWhat = Slot == &SpriteState::HighlightedSprite ? "highlightedSprite"
+                                         : Slot == &SpriteState::PressedSprite   ? "pressedSprite"
+                                         : Slot == &SpriteState::SelectedSprite  ? "selectedSprite"
+                                                                                 : "disabledSprite";
+    LoadSpriteState(b, As<Selectable>(c), v.Text, kWhat, Slot);
+}
+
 constexpr const char* kRenderModes[] = {"ScreenSpaceOverlay", "ScreenSpaceCamera", "WorldSpace"};
 constexpr const char* kScaleModes[] = {"ConstantPixelSize", "ScaleWithScreenSize", "ConstantPhysicalSize"};
 constexpr const char* kMatchModes[] = {"MatchWidthOrHeight", "Expand", "Shrink"};
@@ -287,6 +356,8 @@ constexpr const char* kContentTypes[] = {"Standard", "IntegerNumber", "DecimalNu
                                          "Name",     "EmailAddress",  "Password"};
 constexpr const char* kLineTypes[] = {"SingleLine", "MultiLineSubmit", "MultiLineNewline"};
 constexpr const char* kMovements[] = {"Unrestricted", "Elastic", "Clamped"};
+constexpr const char* kDirections[] = {"LeftToRight", "RightToLeft", "BottomToTop", "TopToBottom"};
+constexpr const char* kEffectModes[] = {"None", "Grayscale"};
 // Bit n of FontStyles is the n-th name.
 // Rect values in the order they are applied: anchors and pivot first, so the size and position (or the offsets)
 // are measured against them.
@@ -726,12 +797,149 @@ constexpr Field kSelectableFields[] = {
      [](Component& c, const Value& v, Building&)
      { As<Selectable>(c).SetTransition(static_cast<Selectable::Transition>(v.Int)); },
      kTransitions},
+    // The colour block a colour tint shows the states with.
+    {"normalColor", ValueKind::Colour, SetBlockColour<&ColorBlock::NormalColor>},
+    {"highlightedColor", ValueKind::Colour, SetBlockColour<&ColorBlock::HighlightedColor>},
+    {"pressedColor", ValueKind::Colour, SetBlockColour<&ColorBlock::PressedColor>},
+    {"selectedColor", ValueKind::Colour, SetBlockColour<&ColorBlock::SelectedColor>},
+    {"disabledColor", ValueKind::Colour, SetBlockColour<&ColorBlock::DisabledColor>},
+    {"colorMultiplier", ValueKind::Positive, SetBlockNumber<&ColorBlock::ColorMultiplier>},
+    {"fadeDuration", ValueKind::Float, SetBlockNumber<&ColorBlock::FadeDuration>},
+    // The sprites a sprite swap shows the states with (content keys); the normal state is the target's own.
+    {"highlightedSprite", ValueKind::Key, SetStateSprite<&SpriteState::HighlightedSprite>},
+    {"pressedSprite", ValueKind::Key, SetStateSprite<&SpriteState::PressedSprite>},
+    {"selectedSprite", ValueKind::Key, SetStateSprite<&SpriteState::SelectedSprite>},
+    {"disabledSprite", ValueKind::Key, SetStateSprite<&SpriteState::DisabledSprite>},
+    // Late: the target's own sprite, the normal state's, is read when it is linked.
     {"targetGraphic",
      ValueKind::Link,
      [](Component& c, const Value& v, Building& b) { As<Selectable>(c).SetTargetGraphic(LinkedOf<Graphic>(b, v)); },
      {},
      LinkKind::Graphic,
      true},
+};
+
+constexpr Field kSliderFields[] = {
+    {"direction", ValueKind::Enum,
+     [](Component& c, const Value& v, Building&) { As<Slider>(c).SetDirection(static_cast<SlideDirection>(v.Int)); },
+     kDirections},
+    {"range", ValueKind::Range,
+     [](Component& c, const Value& v, Building&)
+     {
+         As<Slider>(c).SetRange(v.Vec2.x, v.Vec2.y);
+     }},
+    {"wholeNumbers", ValueKind::Bool,
+     [](Component& c, const Value& v, Building&)
+     {
+         As<Slider>(c).SetWholeNumbers(v.Bool);
+     }},
+    {"fillRect",
+     ValueKind::Link,
+     [](Component& c, const Value& v, Building& b) { As<Slider>(c).SetFillRect(LinkedOf<RectTransform>(b, v)); },
+     {},
+     LinkKind::Rect,
+     true},
+    {"handleRect",
+     ValueKind::Link,
+     [](Component& c, const Value& v, Building& b) { As<Slider>(c).SetHandleRect(LinkedOf<RectTransform>(b, v)); },
+     {},
+     LinkKind::Rect,
+     true},
+    // After the range and the rects, so that both show it; not announced (nothing listens yet).
+    {"value",
+     ValueKind::Float,
+     [](Component& c, const Value& v, Building&) { As<Slider>(c).SetValueWithoutNotify(v.Float); },
+     {},
+     LinkKind::None,
+     true},
+};
+
+constexpr Field kScrollbarFields[] = {
+    {"direction", ValueKind::Enum,
+     [](Component& c, const Value& v, Building&) { As<Scrollbar>(c).SetDirection(static_cast<SlideDirection>(v.Int)); },
+     kDirections},
+    {"size", ValueKind::Float,
+     [](Component& c, const Value& v, Building&)
+     {
+         As<Scrollbar>(c).SetSize(v.Float);
+     }},
+    {"numberOfSteps", ValueKind::Int,
+     [](Component& c, const Value& v, Building&)
+     {
+         As<Scrollbar>(c).SetNumberOfSteps(v.Int);
+     }},
+    {"handleRect",
+     ValueKind::Link,
+     [](Component& c, const Value& v, Building& b) { As<Scrollbar>(c).SetHandleRect(LinkedOf<RectTransform>(b, v)); },
+     {},
+     LinkKind::Rect,
+     true},
+    {"value",
+     ValueKind::Float,
+     [](Component& c, const Value& v, Building&) { As<Scrollbar>(c).SetValueWithoutNotify(v.Float); },
+     {},
+     LinkKind::None,
+     true},
+};
+
+constexpr Field kEffectFields[] = {
+    {"effectMode", ValueKind::Enum,
+     [](Component& c, const Value& v, Building&) { As<UIEffect>(c).SetEffectMode(static_cast<EffectMode>(v.Int)); },
+     kEffectModes},
+    {"effectFactor", ValueKind::Float,
+     [](Component& c, const Value& v, Building&)
+     {
+         As<UIEffect>(c).SetEffectFactor(v.Float);
+     }},
+};
+
+constexpr Field kShadowFields[] = {
+    {"effectColor", ValueKind::Colour,
+     [](Component& c, const Value& v, Building&)
+     {
+         As<UIShadow>(c).SetEffectColor(v.Colour);
+     }},
+    {"effectDistance", ValueKind::Vec2,
+     [](Component& c, const Value& v, Building&)
+     {
+         As<UIShadow>(c).SetEffectDistance(v.Vec2);
+     }},
+    {"useGraphicAlpha", ValueKind::Bool,
+     [](Component& c, const Value& v, Building&)
+     {
+         As<UIShadow>(c).SetUseGraphicAlpha(v.Bool);
+     }},
+};
+
+constexpr Field kGradientFields[] = {
+    {"color1", ValueKind::Colour,
+     [](Component& c, const Value& v, Building&)
+     {
+         As<UIGradient>(c).SetColor1(v.Colour);
+     }},
+    {"color2", ValueKind::Colour,
+     [](Component& c, const Value& v, Building&)
+     {
+         As<UIGradient>(c).SetColor2(v.Colour);
+     }},
+    {"color3", ValueKind::Colour,
+     [](Component& c, const Value& v, Building&)
+     {
+         As<UIGradient>(c).SetColor3(v.Colour);
+     }},
+    {"color4", ValueKind::Colour,
+     [](Component& c, const Value& v, Building&)
+     {
+         As<UIGradient>(c).SetColor4(v.Colour);
+     }},
+};
+
+constexpr Field kShineFields[] = {
+    {"duration", ValueKind::Positive,
+     [](Component& c, const Value& v, Building&)
+     {
+         As<UIShine>(c).SetDurationSeconds(v.Float);
+     }},
 };
 
 constexpr Field kToggleFields[] = {
@@ -871,6 +1079,20 @@ constexpr Field kScrollFields[] = {
      {},
      LinkKind::Rect,
      true},
+    {"horizontalScrollbar",
+     ValueKind::Link,
+     [](Component& c, const Value& v, Building& b)
+     { As<ScrollRect>(c).SetHorizontalScrollbar(LinkedOf<Scrollbar>(b, v)); },
+     {},
+     LinkKind::Scrollbar,
+     true},
+    {"verticalScrollbar",
+     ValueKind::Link,
+     [](Component& c, const Value& v, Building& b)
+     { As<ScrollRect>(c).SetVerticalScrollbar(LinkedOf<Scrollbar>(b, v)); },
+     {},
+     LinkKind::Scrollbar,
+     true},
 };
 
 constexpr Field kMaskFields[] = {
@@ -901,9 +1123,15 @@ const ComponentRule kRules[] = {
     {"ToggleGroup", AddOf<ToggleGroup>, false, kToggleGroupFields},
     {"InputField", AddOf<InputField>, false, kInputFields, kSelectableFields},
     {"Dropdown", AddOf<Dropdown>, false, kDropdownFields, kSelectableFields},
+    {"Slider", AddOf<Slider>, false, kSliderFields, kSelectableFields},
+    {"Scrollbar", AddOf<Scrollbar>, false, kScrollbarFields, kSelectableFields},
     {"ScrollRect", AddOf<ScrollRect>, false, kScrollFields},
     {"Mask", AddOf<Mask>, false, kMaskFields},
     {"RectMask2D", AddOf<RectMask2D>, false, {}},
+    {"UIEffect", AddOf<UIEffect>, false, kEffectFields},
+    {"UIShadow", AddOf<UIShadow>, false, kShadowFields},
+    {"UIGradient", AddOf<UIGradient>, false, kGradientFields},
+    {"UIShine", AddOf<UIShine>, false, kShineFields},
 };
 
 // The types added by the libraries above, never removed (read documents point into them); a deque keeps them
@@ -1003,7 +1231,8 @@ std::optional<std::string> UnknownThemeName(const Field& field, const Json& valu
 {
     const bool colour = field.Kind == ValueKind::Colour;
     const bool numeric = field.Kind == ValueKind::Float || field.Kind == ValueKind::Vec2 ||
-                         field.Kind == ValueKind::Vec4 || field.Kind == ValueKind::Padding;
+                         field.Kind == ValueKind::Range || field.Kind == ValueKind::Vec4 ||
+                         field.Kind == ValueKind::Padding;
     if (!colour && !numeric)
         return std::nullopt;
     const auto check = [&](const Json& each) -> std::optional<std::string>
@@ -1056,6 +1285,11 @@ std::optional<std::string> ReadValue(const Field& field, const Json& json, const
     case ValueKind::Vec2:
         if (!ReadNumbers(json, theme, 2, numbers))
             return "expected [x, y]";
+        out.Vec2 = {numbers[0], numbers[1]};
+        return std::nullopt;
+    case ValueKind::Range:
+        if (!ReadNumbers(json, theme, 2, numbers) || numbers[0] > numbers[1])
+            return "expected [min, max] with the minimum not above the maximum";
         out.Vec2 = {numbers[0], numbers[1]};
         return std::nullopt;
     case ValueKind::Vec4:
@@ -1237,6 +1471,8 @@ private:
             return "Image";
         case LinkKind::ToggleGroup:
             return "ToggleGroup";
+        case LinkKind::Scrollbar:
+            return "Scrollbar";
         default:
             return "rect";
         }
@@ -1250,7 +1486,8 @@ private:
             if ((kind == LinkKind::Graphic && part.Rule->IsGraphic) ||
                 (kind == LinkKind::Text && std::string_view(part.Rule->Type) == "Text") ||
                 (kind == LinkKind::Image && std::string_view(part.Rule->Type) == "Image") ||
-                (kind == LinkKind::ToggleGroup && std::string_view(part.Rule->Type) == "ToggleGroup"))
+                (kind == LinkKind::ToggleGroup && std::string_view(part.Rule->Type) == "ToggleGroup") ||
+                (kind == LinkKind::Scrollbar && std::string_view(part.Rule->Type) == "Scrollbar"))
                 return true;
         return false;
     }
