@@ -4,6 +4,7 @@
 #include "ui/controls/EnableRandomChildOnEnable.h"
 #include "ui/controls/ObjectFloat.h"
 #include "ui/controls/ShearTextEffect.h"
+#include "ui/framework/controls/UIMainCameraSpaceCanvas.h"
 
 #include <memory>
 #include <utility>
@@ -44,6 +45,10 @@ bool AddAll()
                 "ObjectFloat", {FloatField<ObjectFloat>("floatAmount", &ObjectFloat::floatAmount),
                                 FloatField<ObjectFloat>("minDuration", &ObjectFloat::minDuration),
                                 FloatField<ObjectFloat>("maxDuration", &ObjectFloat::maxDuration)})) &&
+            added;
+    // Beside a camera-space canvas: keeps it on whichever camera is main.
+    added = Engine::LayoutDocument::AddComponentType(
+                Plain<Framework::UIMainCameraSpaceCanvas>("UIMainCameraSpaceCanvas", {})) &&
             added;
     return added;
 }
