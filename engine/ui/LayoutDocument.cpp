@@ -1,6 +1,7 @@
 #include "engine/ui/LayoutDocument.h"
 
 #include "engine/AssetTable.h"
+#include "engine/CloneMap.h"
 #include "engine/EngineLog.h"
 #include "engine/GameObject.h"
 #include "engine/JsonFields.h"
@@ -151,27 +152,71 @@ struct LayoutDocument::Node
 namespace
 {
 
-// Holds the content loads of one built tree (sprites, textures) and what was made from them, and gives them up with
-// the tree's root.
+// What one built tree loaded (sprites, textures) and what was made from them, with the graphics that wait for each
+// picture. The tree's root holds it; a copy of the root (ObjectCloner) shares it, since its images show the same
+// pictures, and a graphic copied while its picture is still loading gets the picture too.
+struct LayoutLoads
+{
+    struct Picture
+    {
+        std::vector<WeakRef<Component>> Waiting; // the graphic and its copies
+        bool Done = false;
+    };
+    std::vector<AsyncOperationHandle<Object>> Loads;
+    std::vector<std::shared_ptr<Sprite>> Sprites;
+    std::vector<std::shared_ptr<Picture>> Pictures;
+
+    void GiveUp()
+    {
+        Pictures.clear();
+        Sprites.clear();
+        for (const auto& load : Loads)
+            if (load.IsValid())
+                load.Release();
+        Loads.clear();
+    }
+};
+
+// The component of a built tree's root that holds its loads; they are given up once the last of the roots that share
+// them is destroyed.
 class LayoutContentLoads final : public Component
 {
 public:
-    void Hold(AsyncOperationHandle<Object> load) { m_loads.push_back(std::move(load)); }
-    void Keep(std::shared_ptr<Sprite> sprite) { m_sprites.push_back(std::move(sprite)); }
+    [[nodiscard]] LayoutLoads& Held() const { return *m_held; }
+    [[nodiscard]] std::weak_ptr<LayoutLoads> Weak() const { return m_held; }
 
 protected:
     void OnDestroy() override
     {
-        m_sprites.clear();
-        for (const auto& load : m_loads)
-            if (load.IsValid())
-                load.Release();
-        m_loads.clear();
+        if (m_held.use_count() == 1)
+            m_held->GiveUp();
+        m_held = std::make_shared<LayoutLoads>();
+    }
+    [[nodiscard]] std::shared_ptr<Component> Clone() const override
+    {
+        auto copy = std::make_shared<LayoutContentLoads>();
+        copy->m_held = m_held;
+        return copy;
+    }
+    // The copies of the graphics that still wait for their pictures wait with them.
+    void OnCloned(const CloneMap& copies) override
+    {
+        for (const auto& picture : m_held->Pictures)
+        {
+            if (picture->Done)
+                continue;
+            const std::vector<WeakRef<Component>> waiting = picture->Waiting;
+            for (const auto& graphic : waiting)
+            {
+                const WeakRef<Component> copy = copies.Remap(graphic);
+                if (copy.Get() != nullptr && copy.Get() != graphic.Get())
+                    picture->Waiting.push_back(copy);
+            }
+        }
     }
 
 private:
-    std::vector<AsyncOperationHandle<Object>> m_loads;
-    std::vector<std::shared_ptr<Sprite>> m_sprites;
+    std::shared_ptr<LayoutLoads> m_held = std::make_shared<LayoutLoads>();
 };
 
 struct Building
@@ -196,57 +241,74 @@ void Warn(const std::string& text)
     EngineLog::Write(LogType::Warning, text);
 }
 
-// Loads a content key and hands what it holds to `use` on the frame it completes; a key that does not load leaves
-// the graphic disabled (drawing nothing) with one warning naming the key.
+// Loads a content key and hands what it holds to `use` on the frame it completes, for the graphic and every copy of
+// it made meanwhile; a key that does not load leaves the graphic disabled (drawing nothing) with one warning naming
+// the key.
 template <typename G>
 void LoadForGraphic(Building& building, G& graphic, const std::string& key, const char* what,
-                    bool (*use)(G&, Object&, LayoutContentLoads&, const std::string&))
+                    bool (*use)(G&, Object&, LayoutLoads&, const std::string&))
 {
     graphic.SetEnabled(false); // nothing is drawn until its picture is there
-    auto& loads = building.ContentLoads();
+    LayoutLoads& loads = building.ContentLoads().Held();
+    auto picture = std::make_shared<LayoutLoads::Picture>();
+    picture->Waiting.push_back(MakeWeakRef(static_cast<Component*>(&graphic)));
+    loads.Pictures.push_back(picture);
     auto load = building.Owner.Content().LoadObjectAsync(key);
-    loads.Hold(load);
+    loads.Loads.push_back(load);
     load.OnCompleted(
-        [target = MakeWeakRef(&graphic), holder = MakeWeakRef(&loads), where = building.Where(), key, what,
-         use](const AsyncOperationHandle<Object>& done)
+        [waiting = std::weak_ptr<LayoutLoads::Picture>(picture), holder = building.ContentLoads().Weak(),
+         where = building.Where(), key, what, use](const AsyncOperationHandle<Object>& done)
         {
-            G* live = target.Get();
-            LayoutContentLoads* held = holder.Get();
-            if (live == nullptr || held == nullptr)
+            const auto pending = waiting.lock();
+            const auto held = holder.lock();
+            if (pending == nullptr || held == nullptr)
                 return;
+            pending->Done = true;
             if (done.Status() != AsyncOperationStatus::Succeeded || done.Result() == nullptr)
             {
                 Warn(where + ": " + what + " '" + key + "' does not load (" + done.Error() +
                      "); the graphic draws nothing");
                 return;
             }
-            if (!use(*live, *done.Result(), *held, key))
+            for (const auto& each : std::vector<WeakRef<Component>>(pending->Waiting))
             {
-                Warn(where + ": " + what + " '" + key + "' is not a sprite or a texture; the graphic draws nothing");
-                return;
+                auto* live = dynamic_cast<G*>(each.Get());
+                if (live == nullptr)
+                    continue;
+                if (!use(*live, *done.Result(), *held, key))
+                {
+                    Warn(where + ": " + what + " '" + key +
+                         "' is not a sprite or a texture; the graphic draws nothing");
+                    return;
+                }
+                live->SetEnabled(true);
             }
-            live->SetEnabled(true);
+            pending->Waiting.clear();
         });
 }
 
-// The sprite a loaded key holds: the sprite itself, or one over a texture, shown whole; null for anything else.
-Sprite* SpriteOf(Object& loaded, LayoutContentLoads& loads, const std::string& key)
+// The sprite a loaded key holds: the sprite itself, or one over a texture, shown whole; null for anything else. The
+// sprite made over a texture is made once per tree.
+Sprite* SpriteOf(Object& loaded, LayoutLoads& loads, const std::string& key)
 {
     if (auto* sprite = dynamic_cast<Sprite*>(&loaded))
         return sprite;
     if (auto* texture = dynamic_cast<TextureAsset*>(&loaded))
     {
+        for (const auto& made : loads.Sprites)
+            if (made->Name() == key && made->Texture() == &texture->Texture())
+                return made.get();
         // The load keeps the texture; the sprite over it borrows it and goes before the load is released.
         auto sprite =
             Sprite::FromTexture(key, std::shared_ptr<Texture2D>(std::shared_ptr<void>(), &texture->Texture()));
         Sprite* made = sprite.get();
-        loads.Keep(std::move(sprite));
+        loads.Sprites.push_back(std::move(sprite));
         return made;
     }
     return nullptr;
 }
 
-bool UseSprite(Image& image, Object& loaded, LayoutContentLoads& loads, const std::string& key)
+bool UseSprite(Image& image, Object& loaded, LayoutLoads& loads, const std::string& key)
 {
     Sprite* sprite = SpriteOf(loaded, loads, key);
     if (sprite == nullptr)
@@ -260,15 +322,14 @@ bool UseSprite(Image& image, Object& loaded, LayoutContentLoads& loads, const st
 void LoadSpriteState(Building& building, Selectable& selectable, const std::string& key, const char* what,
                      Sprite* SpriteState::*slot)
 {
-    auto& loads = building.ContentLoads();
     auto load = building.Owner.Content().LoadObjectAsync(key);
-    loads.Hold(load);
+    building.ContentLoads().Held().Loads.push_back(load);
     load.OnCompleted(
-        [target = MakeWeakRef(&selectable), holder = MakeWeakRef(&loads), where = building.Where(), key, what,
-         slot](const AsyncOperationHandle<Object>& done)
+        [target = MakeWeakRef(&selectable), holder = building.ContentLoads().Weak(), where = building.Where(), key,
+         what, slot](const AsyncOperationHandle<Object>& done)
         {
             Selectable* live = target.Get();
-            LayoutContentLoads* held = holder.Get();
+            const auto held = holder.lock();
             if (live == nullptr || held == nullptr)
                 return;
             Sprite* sprite = done.Status() == AsyncOperationStatus::Succeeded && done.Result() != nullptr
@@ -286,7 +347,7 @@ void LoadSpriteState(Building& building, Selectable& selectable, const std::stri
         });
 }
 
-bool UseTexture(RawImage& image, Object& loaded, LayoutContentLoads& /*loads*/, const std::string& /*key*/)
+bool UseTexture(RawImage& image, Object& loaded, LayoutLoads& /*loads*/, const std::string& /*key*/)
 {
     if (auto* texture = dynamic_cast<TextureAsset*>(&loaded))
     {

@@ -2,6 +2,7 @@
 
 #include "engine/AppInfo.h"
 #include "engine/ManualClock.h"
+#include "engine/ObjectCloner.h"
 #include "engine/ObjectTemplate.h"
 #include "engine/Runtime.h"
 #include "engine/Sprite.h"
@@ -608,6 +609,36 @@ TEST_F(LayoutBuild, ShowsASpriteThatLoadsAndWarnsOnceOfAKeyThatDoesNot)
     Runtime->Destroy(root);
     Frame();
     EXPECT_EQ(Runtime->Content().CountsOf("ui/button").Released, 1) << "the tree gives its loads up with its root";
+}
+
+TEST_F(LayoutBuild, ACopyOfABuiltTreeShowsItsPicturesAndKeepsTheirLoadsUntilTheLastCopyGoes)
+{
+    auto texture = std::make_shared<Texture2D>(8, 8);
+    Runtime->Content().Register("ui/button", std::make_shared<Sprite>("button", texture, Rect(0, 0, 8, 8)));
+    GameObject& root = Built(R"({"name": "Row", "children": [
+        {"name": "Icon", "components": [{"type": "Image", "sprite": "ui/button"}]}]})");
+    // Copied before the sprite has loaded: the copy's image gets it with the original's.
+    GameObject& early = ObjectCloner::Clone(*Runtime, root, nullptr);
+    Frame();
+    Frame();
+    for (GameObject* tree : {&root, &early})
+    {
+        auto* icon = LayoutPaths::Find<Image>(*tree, "Icon");
+        ASSERT_NE(icon, nullptr);
+        EXPECT_TRUE(icon->Enabled());
+        ASSERT_NE(icon->GetSprite(), nullptr);
+        EXPECT_EQ(icon->GetSprite()->Name(), "button");
+    }
+    GameObject& late = ObjectCloner::Clone(*Runtime, root, nullptr);
+    EXPECT_TRUE(LayoutPaths::Find<Image>(late, "Icon")->Enabled()) << "a copy of a shown picture shows it at once";
+
+    Runtime->Destroy(root);
+    Runtime->Destroy(early);
+    Frame();
+    EXPECT_EQ(Runtime->Content().CountsOf("ui/button").Released, 0) << "a copy still shows the picture";
+    Runtime->Destroy(late);
+    Frame();
+    EXPECT_EQ(Runtime->Content().CountsOf("ui/button").Released, 1);
 }
 
 TEST_F(LayoutBuild, AContentFolderServesLayoutsAsTemplatesAtTheirShortKeys)
