@@ -5,6 +5,7 @@
 #include "ui/controls/ObjectFloat.h"
 #include "ui/controls/ShearTextEffect.h"
 #include "ui/framework/controls/UIMainCameraSpaceCanvas.h"
+#include "ui/framework/text/LocText.h"
 
 #include <memory>
 #include <utility>
@@ -49,6 +50,14 @@ bool AddAll()
     // Beside a camera-space canvas: keeps it on whichever camera is main.
     added = Engine::LayoutDocument::AddComponentType(
                 Plain<Framework::UIMainCameraSpaceCanvas>("UIMainCameraSpaceCanvas", {})) &&
+            added;
+    // Beside a text: shows its key as it stands.
+    added = Engine::LayoutDocument::AddComponentType(Plain<Framework::Text::LocText>(
+                "LocText", {{"key", Kind::Text,
+                             [](Engine::Component& c, const Value& v)
+                             {
+                                 static_cast<Framework::Text::LocText&>(c).SetTemplateKey(v.Text);
+                             }}})) &&
             added;
     return added;
 }

@@ -15,6 +15,7 @@
 #include "ui/controls/ShearTextEffect.h"
 #include "ui/controls/tests/TweenSequenceTestKit.h"
 #include "ui/framework/controls/UIMainCameraSpaceCanvas.h"
+#include "ui/framework/text/LocText.h"
 
 #include <gtest/gtest.h>
 
@@ -92,6 +93,19 @@ TEST(ViewComponentTypes, ACameraSpaceCanvasFollowsTheMainCamera)
     scene.Frame(0.1);
     ASSERT_NE(hud.GetComponent<Framework::UIMainCameraSpaceCanvas>(), nullptr);
     EXPECT_EQ(hud.GetComponent<Engine::Canvas>()->WorldCamera(), camera.GetComponent<Engine::Camera>());
+}
+
+TEST(ViewComponentTypes, ALocTextShowsItsKeyOnItsText)
+{
+    ASSERT_TRUE(AddViewComponentTypes());
+    const auto read = Engine::LayoutDocument::Parse(
+        R"({"name": "Label", "components": [{"type": "Text", "text": "template"}, {"type": "LocText", "key": "UI.Title"}]})",
+        "Label.layout.json");
+    ASSERT_NE(read.Document, nullptr) << read.Error;
+    Tweens::Testing::SequenceScene scene;
+    Engine::GameObject& label = read.Document->Build(scene.Runtime());
+    ASSERT_NE(label.GetComponent<Framework::Text::LocText>(), nullptr);
+    EXPECT_EQ(label.GetComponent<Engine::Text>()->GetText(), "UI.Title");
 }
 
 TEST(ViewComponentTypes, TheirFieldsAreChecked)

@@ -12,6 +12,7 @@
 
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace Ruvadi::UI::Framework::Text
@@ -23,6 +24,8 @@ public:
     // The template's key; a blank one shows nothing at creation.
     explicit LocText(std::string key = {}) : _key(std::move(key)) {}
 
+    // The template's key before the component wakes (a layout document sets it), shown then.
+    void SetTemplateKey(std::string key) { _key = std::move(key); }
     // Stores the key and shows it.
     void SetText(const std::string& key);
     // The same; the arguments are not used.
