@@ -19,6 +19,7 @@
 #include "samples/ControlsSampleController.h"
 #include "samples/ControlsSampleHost.h"
 #include "samples/ControlsSampleScene.h"
+#include "samples/ControlsSequencesSample.h"
 #include "samples/ControlsStagingsSample.h"
 #include "samples/ControlsTweensSample.h"
 #include "samples/SampleTouchPoints.h"
@@ -171,6 +172,8 @@ int ControlsSample::Run(const AppOptions& options, const SampleServers& servers)
         return ControlsPagesSample::Run(options);
     if (options.ControlsSample == "tweens")
         return ControlsTweensSample::Run(options);
+    if (options.ControlsSample == "sequences")
+        return ControlsSequencesSample::Run(options);
     if (options.ControlsSample == "stagings")
         return ControlsStagingsSample::Run(options);
     if (options.ControlsSample == "campaign")
