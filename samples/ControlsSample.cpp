@@ -13,6 +13,7 @@
 #include "engine/ui/LayoutPaths.h"
 #include "protocol/core/Trigger.msg.h"
 #include "samples/CampaignPiecesSample.h"
+#include "samples/ControlsGesturesSample.h"
 #include "samples/ControlsListsSample.h"
 #include "samples/ControlsPagesSample.h"
 #include "samples/ControlsPicturesSample.h"
@@ -172,6 +173,8 @@ int ControlsSample::Run(const AppOptions& options, const SampleServers& servers)
         return ControlsPagesSample::Run(options);
     if (options.ControlsSample == "tweens")
         return ControlsTweensSample::Run(options);
+    if (options.ControlsSample == "gestures")
+        return ControlsGesturesSample::Run(options);
     if (options.ControlsSample == "sequences")
         return ControlsSequencesSample::Run(options);
     if (options.ControlsSample == "stagings")
