@@ -18,6 +18,7 @@
 #include "engine/ui/UIGradient.h"
 #include "samples/ControlsSampleScene.h"
 #include "samples/ControlsSequencesController.h"
+#include "samples/ControlsSequencesSample.h"
 #include "ui/controls/tweens/AlphaFadeSequence.h"
 #include "ui/controls/tweens/AlphaTween.h"
 #include "ui/controls/tweens/CrimeTransitionSequence.h"
@@ -125,7 +126,7 @@ private:
 
 // The home groups' holder: kept at the world's origin with a world scale of 1 after every frame's steps, so that the
 // local positions the home fly-in gives its groups are world positions, as on the game's home screen (whose groups
-// sit under an object at the origin). Until the first play its groups wait on a marker of the cell.
+// sit under an object at the origin). Until the sample's start its groups wait on a marker of the cell.
 class WorldOriginHolder final : public Engine::Component
 {
 public:
@@ -140,15 +141,11 @@ protected:
         if (above.x != 0.0f && above.y != 0.0f && above.z != 0.0f)
             transform.LocalScale = Engine::Vector3{1.0f / above.x, 1.0f / above.y, 1.0f / above.z};
         transform.SetPositionAndRotation(Engine::Vector3{}, transform.Rotation());
-        if (WaitOn == nullptr || GetRuntime().FrameCount() >= kFirstPlayFrame)
+        if (WaitOn == nullptr || GetRuntime().FrameCount() >= ControlsSequencesSample::kStartFrame)
             return;
         for (Engine::Transform* group : transform.Children())
             group->SetPositionAndRotation(WaitOn->Position(), group->Rotation());
     }
-
-private:
-    // The sample's start: the groups leave the marker then.
-    static constexpr std::int64_t kFirstPlayFrame = 10;
 };
 
 // ---- the basic tweens

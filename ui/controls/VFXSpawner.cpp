@@ -72,8 +72,8 @@ void VFXSpawner::OnEnable()
     for (const auto& pool : _poolList)
         if (PoolObject* poolTemplate = pool.PoolObject.Get())
         {
-            m_heldPools.push_back(PoolTypeIdOf(*poolTemplate));
             pools->CreatePoolType(*poolTemplate, pool.Amount);
+            m_heldPools.push_back(PoolTypeIdOf(*poolTemplate));
         }
 }
 
@@ -128,9 +128,9 @@ void VFXSpawner::OnPrefabLoaded(const Engine::AsyncOperationHandle<Engine::GameO
         {
             _poolList.push_back(VFXPool{.PoolObject = Engine::MakeWeakRef(poolTemplate), .Amount = evt.count});
             m_templateLoads.push_back(done);
-            auto& pools = Core::Singleton<IPoolingManager>::Require();
+            // Held once made: a pool that failed to come is not let go later.
+            Core::Singleton<IPoolingManager>::Require().CreatePoolType(*poolTemplate, evt.count);
             m_heldPools.push_back(PoolTypeIdOf(*poolTemplate));
-            pools.CreatePoolType(*poolTemplate, evt.count);
         },
         [&] { return LoadFailure(_id, evt.prefab); });
     // A load that backs no pool is given up at once.
