@@ -60,8 +60,8 @@ struct AppOptions
     bool VfxDemo = false;        // the engine alone, playing the effects demo (samples/VfxDemo.h)
     // --controls-sample: empty, or one of kControlsSamples (the engine alone with the controls sample's screen)
     std::string ControlsSample;
-    static constexpr std::array<std::string_view, 7> kControlsSamples = {"buttons", "pictures", "lists",   "pages",
-                                                                         "tweens",  "stagings", "campaign"};
+    static constexpr std::array<std::string_view, 9> kControlsSamples = {
+        "buttons", "pictures", "lists", "pages", "gestures", "tweens", "stagings", "sequences", "campaign"};
     // --popup-sample: empty, or one of kPopupSamples (once landed, that popup opened on its own for a picture); each
     // word has its row in PopupSampleRows() (roads/dev/PopupSampleRoad.h)
     std::string PopupSample;

@@ -1622,6 +1622,8 @@ INSTANTIATE_TEST_SUITE_P(
         ControlsSampleCase{
             "ListsWithTheirFrameTime", {"--controls-sample", "lists", "--dt", "0.05"}, true, "lists", true},
         ControlsSampleCase{"Pages", {"--controls-sample", "pages"}, true, "pages", false},
+        ControlsSampleCase{"Sequences", {"--controls-sample", "sequences"}, true, "sequences", false},
+        ControlsSampleCase{"Gestures", {"--controls-sample", "gestures"}, true, "gestures", false},
         ControlsSampleCase{"Tweens", {"--controls-sample", "tweens"}, true, "tweens", false},
         ControlsSampleCase{
             "TweensWithTheirFrameTime", {"--controls-sample", "tweens", "--dt", "0.05"}, true, "tweens", true},

@@ -2049,8 +2049,37 @@ TABLE = [
                 (controls_sample_like(r"frame \d+ Sample_Controller\.Reveal stars 0 .*"), 1)],
         pictures=[("stagings.png", 1080, 2340)], absent=[app(r"frame \d+: system ")],
         last=controls_sample("stagings done, time-outs 0"))]),
+    # The gestures sample: the rows laid out, the pad's two directions, the model's turn, the cards scrolled by the
+    # list and the outer view by the drag the list handed over.
+    Case("controls-sample-gestures", [Run(
+        ["--controls-sample", "gestures", "--screenshot", "{case}/gestures.png", "--screenshot-frame", "100"],
+        lines=[controls_sample("Sample_Controller.Roster rows 4 height 200.0 scale 0.600 sides left right left right"),
+               controls_sample("Sample_Controller.Functions rows 3 sides left right left"),
+               controls_sample("frame 27 pad Right"), controls_sample("frame 47 pad Up"),
+               controls_sample("turntable model at 150 degrees"),
+               r"screenshot .*/gestures\.png 1080x2340 frame 100",
+               controls_sample("Sample_Controller.Cards at 1.000, outer view at 1.000"),
+               controls_sample("Sample_Controller.Cards at 1.000, outer view at 0.659"),
+               controls_sample("gestures done")],
+        pictures=[("gestures.png", 1080, 2340)],
+        absent=[app(r"frame \d+: system ")], last=controls_sample("gestures done"))]),
+    # The sequences sample: every cell's sequence finishes once (the pulse when it is stopped on frame 150) and no
+    # element waits for its time-out; on frame 60 the home groups have flown to their places (the campaign group's
+    # blue in the cell's upper left quarter, the shop's purple in its lower right one).
+    Case("controls-sample-sequences", [Run(
+        ["--controls-sample", "sequences", "--screenshot", "{case}/sequences.png", "--screenshot-frame", "60"],
+        lines=[controls_sample_like(r"frame \d+ Sample_Controller\.%s finished t=\d\.\d{3}" % name)
+               for name in ["Gradient", "Fader", "Highlight", "HomeFlyIn"]]
+        + [r"screenshot .*/sequences\.png 1080x2340 frame 60"]
+        + [controls_sample_like(r"frame \d+ Sample_Controller\.%s finished t=\d\.\d{3}" % name)
+           for name in ["ToRoster", "Pulse"]] + [controls_sample("sequences done, time-outs 0")],
+        counts=[(controls_sample_like(r"frame \d+ Sample_Controller\.\w+ finished .*"), 27)],
+        pictures=[("sequences.png", 1080, 2340)],
+        pixels=[("sequences.png", 98, 1452, Near((79, 195, 247))), ("sequences.png", 202, 1364, Near((186, 104, 200)))],
+        absent=[app(r"frame \d+: system ")], last=controls_sample("sequences done, time-outs 0"))]),
     Case("controls-sample-unknown", [Run(["--controls-sample", "sliders"], status=2, lines=[
-        r"ruvadi: --controls-sample is buttons, pictures, lists, pages, tweens, stagings or campaign, not 'sliders'",
+        r"ruvadi: --controls-sample is buttons, pictures, lists, pages, gestures, tweens, stagings, sequences or "
+        r"campaign, not 'sliders'",
         HELP_HINT], absent=[controls_sample("buttons done"), USAGE])]),
     # One model's animation events without a login: the sound repeat filter keeps the events at 1.00 and 1.16 and
     # drops the one at 1.10, the sword goes onto the right hand, and the two-candidate choice alternates.
