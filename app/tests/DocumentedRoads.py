@@ -1270,6 +1270,20 @@ TABLE = [
                app(r"drive: ended at frame \d+"), MAP_READY],
         counts=[(exact("speed warning shown"), 1)], last=MAP_READY)],
          files={"tap.txt": "# the warning's one button, \"I am a passenger\"\n2000 tap 540 802\n"}),
+    # The device loses its signal once the map's popups are through: after 10 s without a fix the error screen opens
+    # the bad-signal prompt (its picture, the description's white box at the screen's centre), once; the first fix
+    # after the 12 s silence closes it. An editor run's error screen watches no fix, and the step says so.
+    Case("scenario-gps-lost", [Run(["--login", "guest", "--scenario", "gps-lost", "--screenshot", "{case}/gps.png",
+                                    "--screenshot-on", "gps-lost: bad-signal prompt opened", "--screenshot-after", "10"],
+        lines=[LANDING, exact("EvtPopupsComplete"), app(r"gps-lost: no location fix for 12 s from frame \d+"),
+               app(r"gps-lost: bad-signal prompt opened at frame \d+"),
+               app(r"gps-lost: bad-signal prompt closed at frame \d+"), MAP_READY],
+        counts=[(app(r"gps-lost: bad-signal prompt opened .*"), 1)],
+        pictures=[("gps.png", 1080, 2340)], pixels=[("gps.png", 540, 1100, (255, 255, 255))], last=MAP_READY)]),
+    Case("scenario-gps-lost-editor", [Run(["--scenario", "gps-lost"], status=1, lines=[LANDING, MAP_READY],
+        absent=[app(r"gps-lost: no location fix.*")],
+        last=step_failed("gps-lost", re.escape("an editor run's error screen watches no location fix "
+                                               "(run with --login guest)")))]),
     # A scripted tap on the nearest entity once every entity's visuals are loaded: the bands as the entities arrive,
     # the nearest spawn's visuals first, one interaction; the zoom camera blends to the tapped spawn and renders it.
     # The map screen opens the spawn's overview; go, pressed near, starts the spawn's encounter: the street fight is

@@ -123,6 +123,7 @@ TEST(RoadTable, TheRoadsOfEveryAreaAttachInTheOrderOfTheirPlaces)
         "MapLocationView",
         "SpeedRoadLines",
         "DriveRoad",
+        "GpsLostRoad",
         "MapViewRoad",
         "WalkToRoad",
         "MapTapRoad",
