@@ -252,7 +252,7 @@ def controls_sample_like(pattern):
 CONTROLS_SAMPLE_PORTRAIT = r"https://127\.0\.0\.1:\d+/portraits/ab/cd/ef/abcdef\.png"
 CONTROLS_SAMPLE_REFUSED = r"http://127\.0\.0\.1:\d+/portraits/x\.png"
 # Where the incident overview draws the middle of its skill icon on each phone (origin bottom left).
-INCIDENT_SKILL_ICON_MIDDLE = {"1080x2340": (136, 1627), "1440x2560": (149, 1780)}
+INCIDENT_SKILL_ICON_MIDDLE = {"1080x2340": (136, 1687), "1440x2560": (149, 1846)}
 CONTROLS_SAMPLE_PICTURES_DONE = (r"I \[app\.controls_sample\] controls-sample: pictures done, scan threads 0, "
                                  r"camera playing false, live textures \d+")
 CONTROLS_SAMPLE_PICTURES = [
