@@ -294,8 +294,9 @@ struct AppOptions
     // and remove ("run"), or stop on the list after the accept ("list") or once the add-friend screen shows ("add").
     std::string Friends;
     static constexpr std::array<std::string_view, 3> kFriendsSteps = {"run", "list", "add"};
-    bool DownloadAll = false; // --download-all: download every content bundle not yet cached, printing progress
-    std::string ContentFault; // --content-fault: empty, stall, error or damaged (the content store, one bundle)
+    bool DownloadAll = false;    // --download-all: download every content bundle not yet cached, printing progress
+    bool DownloadAssets = false; // --download-assets: the settings screen's "Download All Assets", pressed through
+    std::string ContentFault;    // --content-fault: empty, stall, error or damaged (the content store, one bundle)
     // --contact-screen NAME: one of the contact import's screens alone for its picture (samples/ContactScreenSample.h);
     // empty: none.
     std::string ContactScreen;

@@ -1105,6 +1105,7 @@ const std::map<std::string_view, std::vector<std::string_view>>& SampleValues()
         {"--music-volume", {"0.4"}},
         {"--open-keys", {}},
         {"--download-all", {}},
+        {"--download-assets", {}},
         {"--content-fault", {"stall"}},
         {"--dev-panels", {}},
         {"--delete-account", {}},

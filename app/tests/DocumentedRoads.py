@@ -665,6 +665,33 @@ TABLE = [
         LANDING, exact("screen opened settings [map > settings]"), exact("settings: e-mail subscription tapped"),
         exact("settings: email off")], absent=[exact("settings: email on")],
         errors=[r"E \[ui\.settings\] Failed to unsubscribe to Email"])]),
+    # The settings screen's "Download All Assets": the size question (the fixture's bundles make less than a
+    # megabyte), the download behind the loading screen and its closing prompt, each prompt's yes pressed as a
+    # player would (the question's picture); a second start on the same folder holds every bundle and is told there
+    # is nothing to download. A bundle the store refuses ends in the failure prompt, and the step fails.
+    Case("settings-download", [
+        Run(["--login", "guest", "--screens", "settings", "--download-assets", "--screenshot", "{case}/question.png",
+             "--screenshot-on", "settings: prompt \"Download All Assets\": Do you", "--screenshot-after", "5"], lines=[
+            LANDING, exact("screen opened settings [map > settings]"), exact("settings: download all assets tapped"),
+            exact("settings: prompt \"Download All Assets\": Do you want to download all content? It is recommended "
+                  "to be connected to wifi. Download size: 0MB"),
+            exact("settings: downloading behind the loading screen"),
+            exact("settings: prompt \"Download All Assets\": All assets downloaded. Press OK to return to Settings."),
+            exact("settings: download all assets done")],
+            pictures=[("question.png", 1080, 2340)], pixels=[("question.png", 540, 1200, (250, 250, 250))]),
+        Run(["--login", "guest", "--screens", "settings", "--download-assets"], lines=[
+            exact("settings: download all assets tapped"),
+            exact("settings: prompt \"Download All Assets\": There are no assets to download. Press OK to return to "
+                  "Settings."),
+            exact("settings: download all assets done")],
+            absent=[exact("settings: downloading behind the loading screen")])]),
+    Case("settings-download-fault", [Run(["--login", "guest", "--screens", "settings", "--download-assets",
+                                          "--content-fault", "error"], status=1, lines=[
+        exact("settings: downloading behind the loading screen"),
+        app(r"settings: prompt \"Download All Assets\": The download did not finish: \d+ of \d+ bytes downloaded\. "
+            r"Press OK to return to Settings\.")],
+        absent=[exact("settings: download all assets done")],
+        last=step_failed("download-assets", r"the download of all assets ended with \"The download did not finish: .*"))]),
     # Sound on the road: the audio system comes up, the map screen's music starts at full volume, the settings
     # slider brings it to 0.40, and a second start on the same folder starts the music at the stored volume.
     Case("sound", [

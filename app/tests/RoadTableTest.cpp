@@ -106,6 +106,7 @@ TEST(RoadTable, TheRoadsOfEveryAreaAttachInTheOrderOfTheirPlaces)
         "PreloginRoad",
         "TelemetryFakeRoad",
         "DownloadAllRoad",
+        "SettingsDownloadRoad",
         "DevPanelsRoad",
         "TestSceneRoad",
         "AnimEventsDemoRoad",
