@@ -340,6 +340,7 @@ struct AppOptions
     bool OpenKeys = false;      // --open-keys: once landed, the key panel opened and left open
     bool UiBindingDemo = false; // --ui-binding-demo: once landed, the UI sample's bound controls pushed and tapped
     bool ToggleEmail = false;   // --toggle-email: the settings screen's e-mail button tapped once when it shows
+    bool TapToast = false;      // --tap-toast: the toast scenario's toast tapped once it has shown a while
     bool SoundLog = false;      // --sound-log: every sound journal entry printed, and the sound summary at the end
     // --music-volume V: once landed, the settings screen opened and its music slider dragged to V of its maximum
     // (0 to 1) and released.

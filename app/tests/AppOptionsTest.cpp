@@ -1101,6 +1101,7 @@ const std::map<std::string_view, std::vector<std::string_view>>& SampleValues()
         {"--reward-sample", {"3"}},
         {"--collect-keys", {}},
         {"--toggle-email", {}},
+        {"--tap-toast", {}},
         {"--sound-log", {}},
         {"--music-volume", {"0.4"}},
         {"--open-keys", {}},

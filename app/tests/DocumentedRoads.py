@@ -1228,6 +1228,13 @@ TABLE = [
                        absent=[app("consume msg_toast_quest -> failed")], last=MAP_READY,
                        pictures=[("toast.png", 1080, 2340)],
                        pixels=[("toast.png", 540, 2330, (40, 40, 72)), ("toast.png", 20, 2000, (40, 40, 72))])]),
+    # The same toast tapped 20 frames after it shows: the banner goes at once and the tap follows the completed
+    # quest's link to the map, with the task's id.
+    Case("toast-tap", [Run(["--login", "guest", "--scenario", "toast", "--tap-toast"],
+                           lines=[LANDING, app(r"toast TOAST_QUEST_COMPLETED shown frame \d+"),
+                                  exact("toast scenario: toast_btn_nav pressed"), exact("EvtToastDismissed"),
+                                  exact("toast navigation: action=OPEN_MAP id=T1"), MAP_READY],
+                           counts=[(exact("toast navigation: action=OPEN_MAP id=T1"), 1)], last=MAP_READY)]),
     # The level-up scenario: the fixture's character popups one after another; the hero level-up's consumption
     # awards two rewards, which the overview (panel (28, 36, 64)) shows from its line on until the scripted player
     # closes it 30 frames later (the picture is taken 17 frames after the line); the sequence goes on only once the
