@@ -458,6 +458,8 @@ struct AppOptions
     static constexpr std::size_t kMaxRosterSearchBytes = 40; // the search bar's character limit
     // --roster-tab gear: once the roster screen is shown, its gear tab is pressed. Empty: none.
     std::string RosterTab;
+    // --roster-craft: on the gear tab, the first craftable tile tapped and crafted.
+    bool RosterCraft = false;
     // --char-info HERO: after the landing, the character info screen opens on that hero as the roster opens it.
     std::optional<std::string> CharInfo;
     // --campaign ID[:N]: the campaign whose summary the road prints, and the number of its next missions it plays.

@@ -1102,6 +1102,7 @@ const std::map<std::string_view, std::vector<std::string_view>>& SampleValues()
         {"--collect-keys", {}},
         {"--toggle-email", {}},
         {"--tap-toast", {}},
+        {"--roster-craft", {}},
         {"--sound-log", {}},
         {"--music-volume", {"0.4"}},
         {"--open-keys", {}},

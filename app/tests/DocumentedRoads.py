@@ -835,6 +835,17 @@ TABLE = [
         pictures=[("gear.png", 1080, 2340)],
         pixels=[("gear.png", 640, 1110, Near((42, 53, 80))), ("gear.png", 900, 1110, Near((16, 22, 35)))],
         last=MAP_READY)]),
+    # The gear tab's first craftable tile tapped and crafted: the fake server crafts it, the lists are rebuilt (one
+    # more crafted) and the tab's gear stats popup shows over the veil (the picture, once the map's prompt that
+    # came up over the roster was closed).
+    Case("roster-gear-craft", [Run(["--login", "guest", "--screens", "roster", "--roster-tab", "gear", "--roster-craft",
+                                    "--screenshot", "{case}/stats.png", "--screenshot-on",
+                                    "roster gear: gear stats shown", "--screenshot-after", "100"], lines=[
+        LANDING, exact("roster gear: 4 craftable, 3 missing materials, 2 crafted"),
+        exact("roster gear: craft VexaWraps -> SUCCESS"), exact("roster gear: gear stats shown for VexaWraps"),
+        MAP_READY],
+        pictures=[("stats.png", 1080, 2340)], pixels=[("stats.png", 540, 670, Near((42, 96, 212), 12))],
+        last=MAP_READY)]),
     Case("element-demo", [Run(["--login", "guest", "--element-demo"], lines=[
         LANDING, exact("element-demo: list_rows jump 5 during notification, -1 after"),
         exact("trigger ui-interaction ElementDemo_Controller.btn_go before"), exact("element-demo: btn_go clicked"),
