@@ -67,10 +67,10 @@ struct AppOptions
     std::string PopupSample;
     // --tutorial-sample: empty, or a tutorial step's name (once landed, that step started on its own for a picture)
     std::string TutorialSample;
-    static constexpr std::array<std::string_view, 14> kPopupSamples = {
-        "message",      "prompt",        "prompt-input",    "prompt-warning", "news-launch",
-        "news-full",    "selected-item", "missionstatus",   "storyarchive",   "notice-closer",
-        "notice-quest", "rewards",       "character-event", "vault-expansion"};
+    static constexpr std::array<std::string_view, 15> kPopupSamples = {
+        "message",      "prompt",        "prompt-input",    "prompt-warning",  "news-launch",
+        "news-full",    "selected-item", "missionstatus",   "storyarchive",    "notice-closer",
+        "notice-quest", "rewards",       "character-event", "vault-expansion", "tooltip"};
     // The screens --contact-screen and --crossgame-screen show alone (ContactScreenSample, CrossGameScreenSample).
     static constexpr std::array<std::string_view, 34> kContactScreens = {"intro",
                                                                          "intro-thai",

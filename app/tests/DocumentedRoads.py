@@ -871,7 +871,9 @@ TABLE = [
            (42, 53, 80)),
           ("missionstatus", [], 540, 2000, (74, 47, 107)),
           ("storyarchive", [], 540, 2000, (92, 58, 30)),
-          ("vault-expansion", [], 85, 1100, (30, 39, 56))]],
+          ("vault-expansion", [], 85, 1100, (30, 39, 56)),
+          # The tooltip bubble over the middle of the map, its middle arrow under it.
+          ("tooltip", [], 540, 1250, (42, 53, 80))]],
     # The encounter reward screen with three stars: a spawn's scaled credits (160 split by the star scalars into
     # 80, +20, +60) and story shards, its count-up steps in order, then the close that ends the reward sequence; the
     # picture (while the screen holds) shows the earned stars and the continue button.
@@ -891,7 +893,7 @@ TABLE = [
     bad_command_line("popup-sample-unknown", ["--popup-sample", "banner"],
                      r"--popup-sample is message, prompt, prompt-input, prompt-warning, news-launch, news-full, "
                      r"selected-item, missionstatus, storyarchive, notice-closer, notice-quest, rewards, "
-                     r"character-event or vault-expansion, not 'banner'"),
+                     r"character-event, vault-expansion or tooltip, not 'banner'"),
     # The map's notices fade out by themselves (3.3 s from the sample's opening): the picture is taken 60 frames after
     # it, while the banner shows, once the scripted player has closed the two prompts the map opens on landing (each
     # read for 30 frames).
