@@ -603,25 +603,10 @@ TEST_F(ScrollingList, ARecycledListShowsItsWindowAndMovesItDownTheRows)
     EXPECT_TRUE(m_log.Lines.empty());
 }
 
-// The pool copies its row template with ObjectCloner, so a pooled row shows what the template's components carry
-// only once they copy themselves. Until the engine's image, text and layout components do, a screen dresses its
-// pooled rows as they wake (the lists sample's PooledRowLook) and this test waits for them.
+// The pool copies its row template with ObjectCloner: a pooled row shows what the template's image, text and
+// layout carry without a screen dressing it as it wakes.
 TEST_F(ScrollingList, PooledRowsCarryTheTemplatesImageTextAndLayout)
 {
-    {
-        auto& probe = m_scene.Object("probe");
-        probe.AddComponent<Engine::Image>();
-        probe.AddComponent<Engine::Text>();
-        probe.AddComponent<Engine::LayoutElement>();
-        Engine::GameObject& copy = Engine::ObjectCloner::Clone(m_scene.Runtime(), probe, nullptr);
-        const bool copied = copy.GetComponent<Engine::Image>() != nullptr &&
-                            copy.GetComponent<Engine::Text>() != nullptr &&
-                            copy.GetComponent<Engine::LayoutElement>() != nullptr;
-        m_scene.Runtime().Destroy(copy);
-        m_scene.Runtime().Destroy(probe);
-        if (!copied)
-            GTEST_SKIP() << "the engine's image, text and layout components do not copy themselves yet";
-    }
     const Engine::Color colour{0.2f, 0.4f, 0.8f, 1.0f};
     Engine::GameObject& row = PoolRow().Owner();
     (void)row.AddComponent<Engine::Image>().SetColor(colour);
