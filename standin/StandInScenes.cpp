@@ -33,6 +33,10 @@
 #include "ui/screens/templates/RewardOverviewView.h"
 #include "ui/screens/templates/SettingsView.h"
 
+#if RUVADI_DEVELOPMENT_BUILD
+#include "ui/screens/sandbox/SandboxView.h"
+#endif
+
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -78,6 +82,22 @@ void RegisterSprite(Engine::Runtime& runtime, std::string_view key)
         });
 }
 
+void RegisterScene(Engine::Runtime& runtime, const StandInScenes::SceneRow& row)
+{
+    runtime.RegisterSceneBuilder(std::string(row.Name), [row](Engine::Runtime& engine, Engine::Scene& scene)
+                                 { BuildScene(engine, scene, row); });
+    runtime.Content().RegisterScene(std::string(Boot::SceneManager::SCENE_PREFIX) + std::string(row.Name),
+                                    std::string(row.Name));
+}
+
+#if RUVADI_DEVELOPMENT_BUILD
+// The developer sandbox's scene and the pictures it names, in development builds only.
+constexpr StandInScenes::SceneRow kDeveloperScenes[] = {
+    {UI::Screens::Sandbox::SandboxView::kScene, UI::Screens::Sandbox::SandboxView::kDocument,
+     &UI::Screens::Sandbox::SandboxView::Build},
+};
+#endif
+
 } // namespace
 
 Engine::GameObject* StandInScenes::BuildMapScreens(Engine::Runtime& runtime, Engine::GameObject& document)
@@ -116,12 +136,14 @@ void StandInScenes::RegisterOnBoot()
 void StandInScenes::Register(Engine::Runtime& runtime)
 {
     for (const SceneRow& row : kScenes)
-    {
-        runtime.RegisterSceneBuilder(std::string(row.Name), [row](Engine::Runtime& engine, Engine::Scene& scene)
-                                     { BuildScene(engine, scene, row); });
-        runtime.Content().RegisterScene(std::string(Boot::SceneManager::SCENE_PREFIX) + std::string(row.Name),
-                                        std::string(row.Name));
-    }
+        RegisterScene(runtime, row);
+#if RUVADI_DEVELOPMENT_BUILD
+    for (const SceneRow& row : kDeveloperScenes)
+        RegisterScene(runtime, row);
+    if (!runtime.App().ContentPath.empty())
+        for (const std::string_view key : UI::Screens::Sandbox::SandboxView::kPictures)
+            RegisterSprite(runtime, key);
+#endif
     UiSampleScene::Register(runtime);
     RegisterCharacterInfoCamera(runtime);
     RealityLooks::AddToMapScene(runtime);

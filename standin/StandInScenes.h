@@ -6,18 +6,19 @@
 // screens until they are drawn, "CombatCharacterSelect" and "CombatVisuals", and the rift rescue's heads-up display
 // "RiftRescueHud" (Activities::RiftRescue::UI::RiftRescueView, the screen "heroics"), the inbox's "Inbox"
 // (Social::Inbox::InboxScreenView), the friends screens' "FriendsList" and "AddFriend"
-// (Social::Friends::FriendsScreensView): each a root object with a default scene root (authored inactive, as the
-// built-in scenes are) holding its layout document ("ui/scenes/NAME.layout": the screen's own colour and name; the
-// roster's is its whole screen, UI::Screens::RosterScreenView), and addressable as "scene_NAME" for the scene manager's
-// loads. The map also shows its screens (Map::Screens::MapScreensView: the top bar and its panels and the hub over the
-// map, the key panel (KeyPanelView) over them, the villain spawn overview and the loading spinner on top), whose view
-// controls its UI scene root registers. What the game's libraries add to one of these scenes through
-// Boot::BuiltInScenes::AddContent is built under its root first (the map adds its scene objects to "Map" so). A run
-// without a content folder builds the roots and that content alone; a document that is missing or damaged leaves its
-// scene without it, with one error naming the file. The shared screens' popup templates are registered here too: the
-// reward overview's "prefab_reward" (UI::Screens::RewardOverviewView) and "prefab_popup", "prefab_prompt"
-// (UI::Screens::PopupTemplates), and the settings screen's scene "Settings" (UI::Screens::SettingsView). Registered by
-// a boot method before the engine loads its first scene. Main thread only.
+// (Social::Friends::FriendsScreensView), and in development builds the developer sandbox's "Sandbox"
+// (UI::Screens::Sandbox::SandboxView, with the pictures it names): each a root object with a default scene root
+// (authored inactive, as the built-in scenes are) holding its layout document ("ui/scenes/NAME.layout": the screen's
+// own colour and name; the roster's is its whole screen, UI::Screens::RosterScreenView), and addressable as
+// "scene_NAME" for the scene manager's loads. The map also shows its screens (Map::Screens::MapScreensView: the top bar
+// and its panels and the hub over the map, the key panel (KeyPanelView) over them, the villain spawn overview and the
+// loading spinner on top), whose view controls its UI scene root registers. What the game's libraries add to one of
+// these scenes through Boot::BuiltInScenes::AddContent is built under its root first (the map adds its scene objects to
+// "Map" so). A run without a content folder builds the roots and that content alone; a document that is missing or
+// damaged leaves its scene without it, with one error naming the file. The shared screens' popup templates are
+// registered here too: the reward overview's "prefab_reward" (UI::Screens::RewardOverviewView) and "prefab_popup",
+// "prefab_prompt" (UI::Screens::PopupTemplates), and the settings screen's scene "Settings"
+// (UI::Screens::SettingsView). Registered by a boot method before the engine loads its first scene. Main thread only.
 
 #include "activities/riftrescue/ui/RiftRescueView.h"
 #include "avatar/ui/CharacterInfoView.h"
