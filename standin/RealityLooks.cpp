@@ -12,6 +12,7 @@
 #include "map/ar/RealityList.h"
 #include "map/ar/RealityVisualsController.h"
 #include "standin/MapTileBuilderTemplate.h"
+#include "standin/PlayerRenderersContent.h"
 
 #include <memory>
 #include <string>
@@ -75,6 +76,14 @@ std::shared_ptr<Map::Reality> MakeLook(Engine::Runtime& runtime, const std::stri
         runtime.Content().Register(key, material);
         (*look).*field = Map::RealityReference<Engine::Material>(key);
     }
+    // The renderers around the player: the rings and the playable area are the same in every look, the background
+    // takes the look's ground.
+    look->mapEntityInteractiveThresholdRenderer =
+        Map::RealityReference<Engine::ObjectTemplate>(std::string(PlayerRenderersContent::kInteractionRings));
+    look->playableArea =
+        Map::RealityReference<Engine::ObjectTemplate>(std::string(PlayerRenderersContent::kPlayableArea));
+    look->dynamicBackground = Map::RealityReference<Engine::ObjectTemplate>(
+        PlayerRenderersContent::RegisterBackground(runtime, name, palette.Ground.Red));
     runtime.Content().Register(name, look);
     return look;
 }
@@ -119,6 +128,7 @@ void BuildEnvironment(Engine::Runtime& runtime, Engine::Scene& scene, Engine::Ga
 
 void RealityLooks::RegisterContent(Engine::Runtime& runtime)
 {
+    PlayerRenderersContent::Register(runtime);
     RegisterList(runtime, kPrimeList, MakeLook(runtime, "PrimeDay", Map::DayTime::None, MapDayPalette()));
     RegisterList(runtime, kMirrorList, MakeLook(runtime, "MirrorNight", Map::DayTime::Night, MirrorNightPalette()));
 }

@@ -2,11 +2,14 @@
 // visual work a frame, nearest first, and an entity whose visuals keep failing giving the queue up to the others.
 
 #include "boot/services/RuntimeTagManager.h"
+#include "core/StaticCh.h"
 #include "core/tests/LogCapture.h"
 #include "core/tests/RecordingSystems.h"
+#include "engine/Camera.h"
 #include "map/entities/GenericMapEntity.h"
 #include "map/entities/tests/MapEntityQueueTestKit.h"
 #include "protocol/world/Encounter.msg.h"
+#include "ui/framework/manager/EvtUIControlInfoRequest.h"
 
 #include <gtest/gtest.h>
 
@@ -57,6 +60,55 @@ TEST_F(EntityBuilder, ServesTheNearestFirstOneAFrame)
     World.Step();
     EXPECT_EQ(World.Road.Loaded, (std::vector<std::string>{"s20", "s120", "s300"}));
     EXPECT_TRUE(MapEntityBuilder::IsQueueIdle());
+}
+
+// A tutorial step pointing at a spawn asks for the control named by its id: the entity of that id answers with its
+// object and the main camera; other ids, and a scene without a main camera, get nothing from it.
+TEST_F(EntityBuilder, AnEntityAnswersAControlInfoRequestForItsId)
+{
+    CountingEntity* entity = Show(EntityWorld::Spawn("spawn-7", 40.0));
+    ASSERT_NE(entity, nullptr);
+    ASSERT_NE(Show(EntityWorld::Spawn("spawn-8", 60.0)), nullptr);
+    struct Answer
+    {
+        std::string Id;
+        Engine::GameObject* Object = nullptr;
+        Engine::Camera* Camera = nullptr;
+        bool Control = false;
+    };
+    std::vector<Answer> answers;
+    const auto ask = [&answers](const std::string& id)
+    {
+        UI::Framework::EvtUIControlInfoRequest request(id, false, 0);
+        request.UIInfoUpdateCallback = [&answers](const std::string& controlId, UI::Framework::IUIControl* control,
+                                                  Engine::GameObject& object, Engine::Camera* camera,
+                                                  Engine::Component*)
+        {
+            answers.push_back({controlId, &object, camera, control != nullptr});
+        };
+        Core::StaticCh<UI::Framework::EvtUIControlInfoRequest>::Send(request);
+    };
+
+    Core::Testing::LogCapture log;
+    ask("spawn-7");
+    EXPECT_TRUE(answers.empty());
+    EXPECT_EQ(log.Containing("World Camera could not be found.").size(), 1u);
+
+    auto& cameraObject = World.Runtime().CreateObject(Engine::Camera::kMainCameraName);
+    auto& camera = cameraObject.AddComponent<Engine::Camera>();
+    ask("spawn-7");
+    ask("Map_Controller.btn_store");
+    ASSERT_EQ(answers.size(), 1u);
+    EXPECT_EQ(answers[0].Id, "spawn-7");
+    EXPECT_EQ(answers[0].Object, entity->SceneObject());
+    EXPECT_EQ(answers[0].Camera, &camera);
+    EXPECT_FALSE(answers[0].Control);
+
+    // Once gone, it answers no more.
+    Builder().OnEntityDeleted(MapEntityRecord::Of(EntityWorld::Spawn("spawn-7", 40.0)));
+    World.Step();
+    ask("spawn-7");
+    EXPECT_EQ(answers.size(), 1u);
 }
 
 TEST_F(EntityBuilder, ASecondVisibleOfAnIdMakesNothing)
