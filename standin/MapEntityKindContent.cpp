@@ -7,7 +7,11 @@
 #include "engine/ObjectTemplate.h"
 #include "engine/Primitive.h"
 #include "engine/Runtime.h"
+#include "engine/tween/ParticleSystem.h"
+#include "map/entities/AnimateMapEntity.h"
+#include "map/entities/RarityVFXInstance.h"
 #include "map/entities/SpawnRarityMesh.h"
+#include "map/entities/SpawnRarityVFX.h"
 
 #include <array>
 #include <memory>
@@ -47,6 +51,35 @@ constexpr std::array kVisuals{
     KindVisual{"Fac_Dunmere", Engine::PrimitiveType::Cube, {0.45f, 0.55f, 0.45f, 1.0f}},
 };
 
+// A particle effect that waits on its object (headless, particles draw nothing; their colours are recorded).
+Engine::GameObject& Particles(Engine::Runtime& runtime, std::string name)
+{
+    auto& effect = runtime.CreateObject(std::move(name));
+    effect.AddComponent<Engine::ParticleSystem>();
+    return effect;
+}
+
+// The glow a rarity marker shows above itself in the rarity's colour.
+std::shared_ptr<const Engine::ObjectTemplate> RarityGlowTemplate()
+{
+    return std::make_shared<Engine::ObjectTemplate>("rarity_glow",
+                                                    [](Engine::Runtime& runtime) -> Engine::GameObject&
+                                                    {
+                                                        auto& glow = Particles(runtime, "rarity_glow");
+                                                        glow.AddComponent<Map::Entities::RarityVFXInstance>();
+                                                        return glow;
+                                                    });
+}
+
+Engine::GameObject& Shape(Engine::Runtime& runtime, const KindVisual& visual, std::string name)
+{
+    auto& made = Engine::Primitive::Create(runtime, visual.Shape, std::move(name));
+    if (auto* renderer = made.GetComponent<Engine::MeshRenderer>())
+        if (auto* material = renderer->GetMaterial())
+            material->SetColor(Engine::Material::kMainColor, visual.Colour);
+    return made;
+}
+
 std::shared_ptr<Engine::ObjectTemplate> VisualTemplate(const KindVisual& visual)
 {
     std::string id(visual.Id);
@@ -54,13 +87,29 @@ std::shared_ptr<Engine::ObjectTemplate> VisualTemplate(const KindVisual& visual)
         id,
         [id, visual](Engine::Runtime& runtime) -> Engine::GameObject&
         {
-            auto& made = Engine::Primitive::Create(runtime, visual.Shape, id);
-            if (auto* renderer = made.GetComponent<Engine::MeshRenderer>())
-                if (auto* material = renderer->GetMaterial())
-                    material->SetColor(Engine::Material::kMainColor, visual.Colour);
-            // The rarity marker takes the rarity's colour through the shared property block of that colour.
+            // The figures of the quest giver and the heroic choice arrive with a puff: the puff first, the figure
+            // a moment later.
+            if (id == "quest_giver" || id == "heroic_choice")
+            {
+                auto& root = runtime.CreateObject(id);
+                auto& figure = Shape(runtime, visual, "Model");
+                figure.GetTransform().SetParent(&root.GetTransform());
+                auto& puff = Particles(runtime, "ArrivalPuff");
+                puff.GetTransform().SetParent(&root.GetTransform());
+                auto& arrival = root.AddComponent<Map::Entities::AnimateMapEntity>();
+                arrival.SetOnStartVfx(&puff);
+                arrival.SetAnimatedObject(&figure);
+                arrival.SetTimeBetweenVfxAndAnim(kMapFigureArrivalDelayS);
+                return root;
+            }
+            auto& made = Shape(runtime, visual, id);
+            // The rarity marker takes the rarity's colour through the shared property block of that colour, and a
+            // glow of that colour above it.
             if (id == "rarity_marker")
+            {
                 made.AddComponent<Map::Entities::SpawnRarityMesh>();
+                made.AddComponent<Map::Entities::SpawnRarityVFX>().SetEffectTemplate(RarityGlowTemplate());
+            }
             return made;
         });
 }

@@ -18,6 +18,7 @@
 #include "engine/Transform.h"
 #include "engine/tween/RuntimeTweens.h"
 #include "map/entities/EntityFacing.h"
+#include "map/entities/MapBillboard.h"
 #include "map/entities/MapBillboardSortingLayers.h"
 #include "map/entities/MapHelper.h"
 #include "map/entities/VisibilityThresholdStateMachine.h"
@@ -647,6 +648,14 @@ std::shared_ptr<Engine::ObjectTemplate> MakeCombatEncounterTemplate()
             layers.SetLevelText(&level);
             layers.SetNearSortingLayer("MapLabelsNear");
             layers.SetNearSortingOrder(10);
+            // The labels face the map camera, and are shown in every band but FAR, where the spawn is a marker only.
+            labels.AddComponent<MapBillboard>();
+            auto& bands = root.AddComponent<VisibilityThresholdStateMachine>();
+            for (const auto band :
+                 {MapEntityInteractionState::NEAR, MapEntityInteractionState::MID_1, MapEntityInteractionState::MID_2,
+                  MapEntityInteractionState::MID_3, MapEntityInteractionState::FAR})
+                bands._gameobjectVisibilityMap.push_back(
+                    {band, {{band != MapEntityInteractionState::FAR, Engine::ObjectRef(&labels)}}});
 
             entity.SetVisualsParent(&visuals.GetTransform());
             entity.SetClickCollider(&tap.AddComponent<Engine::SphereCollider>());

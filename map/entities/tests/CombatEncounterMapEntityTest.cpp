@@ -10,6 +10,7 @@
 #include "engine/SkinnedMeshRenderer.h"
 #include "engine/SpriteRenderer.h"
 #include "engine/TextMesh.h"
+#include "map/api/MapCameraLocation.h"
 #include "map/api/Reality.h"
 #include "map/entities/GenericMapEntity.h"
 #include "map/entities/VisibilityThresholdStateMachine.h"
@@ -445,7 +446,8 @@ TEST_F(CombatEntities, TheCachedRenderSearchFindsWhatTheSearchFinds)
     machineObject.AddComponent<VisibilityThresholdStateMachine>();
     World.Step();
     const auto before = entity->RenderTargets();
-    EXPECT_EQ(before.StateMachines.size(), 1u);
+    // The template's own band switch (its labels) and the one added here.
+    EXPECT_EQ(before.StateMachines.size(), 2u);
     EXPECT_TRUE(before.SkinnedRenderers.empty());
 
     // The model arrives with a skinned renderer: the next render finds it.
@@ -512,6 +514,35 @@ TEST_F(CombatEntities, TheRenderStepTellsActiveStateMachinesTheBand)
     ASSERT_EQ(entity->CurVisualLoadState(), VisualLoadState::Loaded);
     EXPECT_EQ(onMachine.CurrentState(), MapEntityInteractionState::NEAR);
     EXPECT_EQ(offMachine.CurrentState(), MapEntityInteractionState::FAR);
+}
+
+// The labels over a spawn turn to face the map camera, and show in every band but FAR.
+TEST_F(CombatEntities, TheLabelsFaceTheMapCameraAndHideInTheFarBand)
+{
+    auto* entity = Combat(Spawn("spawn-1", 30));
+    ASSERT_NE(entity, nullptr);
+    Engine::GameObject& labels = Child(*entity, "Labels");
+    Services.Models.Immediate = true;
+    World.Step(2);
+    ASSERT_EQ(entity->CurVisualLoadState(), VisualLoadState::Loaded);
+    EXPECT_TRUE(labels.ActiveSelf());
+
+    World.Player = Engine::Vector3{-400.0f, 0.0f, 0.0f}; // 430 m away: beyond every range
+    for (auto* builder : Builders)
+        builder->OnPlayerPosChanged();
+    EXPECT_FALSE(labels.ActiveSelf());
+    World.Player = Engine::Vector3{};
+    for (auto* builder : Builders)
+        builder->OnPlayerPosChanged();
+    EXPECT_TRUE(labels.ActiveSelf());
+
+    // A camera due south of the labels and level with them: they look south.
+    const Engine::Vector3 at = labels.GetTransform().Position();
+    Core::StaticCh<MapCameraLocation>::Set(MapCameraLocation(at.x, at.y, at.z - 50.0f, 0, 0, 0, 1));
+    const Engine::Vector3 forward = labels.GetTransform().Rotation() * Engine::Vector3::Forward();
+    EXPECT_NEAR(forward.z, -1.0f, 1e-4f);
+    EXPECT_NEAR(forward.x, 0.0f, 1e-4f);
+    Core::StaticCh<MapCameraLocation>::Clear();
 }
 
 } // namespace

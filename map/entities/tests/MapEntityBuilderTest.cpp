@@ -6,6 +6,7 @@
 #include "core/tests/LogCapture.h"
 #include "core/tests/RecordingSystems.h"
 #include "engine/Camera.h"
+#include "map/api/WorldOrigin.h"
 #include "map/entities/GenericMapEntity.h"
 #include "map/entities/tests/MapEntityQueueTestKit.h"
 #include "protocol/world/Encounter.msg.h"
@@ -444,6 +445,56 @@ TEST_F(EntityBuilder, TheRoadHearsEveryChangeAndEachBandOnce)
     EXPECT_EQ(World.Road.Changes, (std::vector<std::string>{line(GameEventType::Visible), line(GameEventType::Updated),
                                                             line(GameEventType::Deleted)}));
     EXPECT_EQ(World.Road.Bands, (std::vector<std::string>{"s1 1", "s1 0"}));
+}
+
+// Without a band and without a visual, a position update shows the FAR entry, while being made visible shows the
+// MID_1 entry (the stand-in on that path).
+TEST_F(EntityBuilder, AnEntityWithoutBandOrVisualShowsFarOnAMoveButMidOneWhenMadeVisible)
+{
+    auto log = std::make_shared<AssetLog>();
+    const auto nearVisual = EntityWorld::Visual("near visual");
+    const auto farVisual = EntityWorld::Visual("far visual");
+    const auto midVisual = EntityWorld::Visual("mid visual");
+    CountingEntity::s_load = [&](const std::string&)
+    {
+        return AssetMapLoad::Completed(
+            std::make_shared<FakeAssetMap>(log, nearVisual.get(), farVisual.get(), nullptr, midVisual.get()));
+    };
+    auto* entity = Show(EntityWorld::Spawn("s1", 200)); // beyond every range: no band
+    World.Step();
+    ASSERT_NE(entity->VisualInstance(), nullptr);
+    const auto dropVisual = [&]
+    {
+        World.Runtime().Destroy(*entity->VisualInstance());
+        World.Runtime().Tick();
+        ASSERT_EQ(entity->VisualInstance(), nullptr);
+    };
+
+    dropVisual();
+    Builder().OnPlayerPosChanged();
+    ASSERT_NE(entity->VisualInstance(), nullptr);
+    EXPECT_EQ(entity->VisualInstance()->Name(), "far visual");
+
+    dropVisual();
+    Builder().SetEntitiesVisible(true);
+    ASSERT_NE(entity->VisualInstance(), nullptr);
+    EXPECT_EQ(entity->VisualInstance()->Name(), "mid visual");
+}
+
+// A new world origin places every entity again from its location, its offset kept.
+TEST_F(EntityBuilder, ANewWorldOriginPlacesEveryEntityAgainKeepingItsOffset)
+{
+    auto* entity = Show(EntityWorld::Spawn("s1", 50));
+    ASSERT_NE(entity, nullptr);
+    entity->SetPositionOffset({0.0f, 0.0f, 10.0f});
+    // The map now puts the spawn elsewhere: 30 m further east.
+    World.Map.EastShiftM = 30.0f;
+    Core::StaticCh<WorldOrigin>::Set(WorldOrigin{});
+    const Engine::Vector3 at = entity->SceneObject()->GetTransform().LocalPosition;
+    EXPECT_FLOAT_EQ(at.x, 80.0f);
+    EXPECT_FLOAT_EQ(at.z, 10.0f);
+    EXPECT_FLOAT_EQ(entity->Position().x, 80.0f);
+    Core::StaticCh<WorldOrigin>::Clear();
 }
 
 TEST_F(EntityBuilder, TheVisualFollowsTheBandsEntry)
