@@ -1,5 +1,7 @@
 #include "standin/MapEntityKindContent.h"
 
+#include "animation/events/AudioAnimEventAction.h"
+#include "cinematics/audio/api/AudioActionList.h"
 #include "engine/AssetTable.h"
 #include "engine/GameObject.h"
 #include "engine/Material.h"
@@ -114,6 +116,16 @@ std::shared_ptr<Engine::ObjectTemplate> VisualTemplate(const KindVisual& visual)
         });
 }
 
+// The sound of a band change: the map's bank, then its event on the spawn.
+std::shared_ptr<const Animation::AnimEventActionBase> BandSound(std::string_view eventName)
+{
+    Cinematics::Audio::AudioActionList list;
+    list.audioActions.emplace_back(Cinematics::Audio::AudioBankActionContext::Named(
+        Cinematics::Audio::AudioAction::LoadBank, std::string(kMapSoundBank)));
+    list.audioActions.emplace_back(Cinematics::Audio::AudioEventActionContext::Named(std::string(eventName)));
+    return std::make_shared<Animation::Events::AudioAnimEventAction>(std::move(list));
+}
+
 // One visual for every band.
 std::shared_ptr<EntityVisualThresholdAssetMap> EveryBand(const std::string& name, std::string_view visual)
 {
@@ -155,6 +167,9 @@ Map::Entities::MapEntityKindAssets RegisterMapEntityKindContent(Engine::AssetTab
                            {MapEntityInteractionState::FAR, EntityVisualReference("rift_rescue")}});
     assets.HeroicChoice = EveryBand("heroic_choice", "heroic_choice");
     assets.QuestGiver = EveryBand("quest_giver", "quest_giver");
+    // A combat spawn in view chimes as the player comes within reach of it and sighs as the player leaves.
+    assets.SpawnBandSounds.OnEnterAudioAction = BandSound(kSpawnNearSound);
+    assets.SpawnBandSounds.OnExitAudioAction = BandSound(kSpawnLeaveSound);
     return assets;
 }
 

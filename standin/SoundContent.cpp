@@ -42,6 +42,9 @@ constexpr Bank kBanks[] = {
         {"name": "Play_Popup_CharacterRankUp", "bus": "UI", "lengthMs": 1200, "gainDb": 0}]})"},
     {"Music", R"({"bank": "Music", "events": [
         {"name": "Play_Music_Map", "bus": "Music", "loop": true, "gainDb": 0}]})"},
+    {"Map", R"({"bank": "Map", "events": [
+        {"name": "Play_Map_SpawnNear", "bus": "UI", "lengthMs": 600, "gainDb": -6},
+        {"name": "Play_Map_SpawnLeave", "bus": "UI", "lengthMs": 400, "gainDb": -9}]})"},
     {"Combat", R"({"bank": "Combat", "events": [
         {"name": "Play_C_SFX_Hit", "bus": "Combat", "lengthMs": 300, "gainDb": 0},
         {"name": "Play_C_SFX_Whoosh", "bus": "Combat", "lengthMs": 500, "gainDb": -6}]})"},

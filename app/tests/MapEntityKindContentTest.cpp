@@ -1,9 +1,11 @@
 // The map entity kinds' stand-in visuals as the app registers them: the rarity marker takes the rarity's colour and
 // raises a glow of that colour above itself; the quest giver's and heroic choice's figures arrive a quarter second
-// after their puff.
+// after their puff; the combat spawns' band sounds come from the map's bank.
 
 #include "standin/MapEntityKindContent.h"
 
+#include "animation/events/AudioAnimEventAction.h"
+#include "cinematics/audio/api/AudioActionList.h"
 #include "engine/AppInfo.h"
 #include "engine/AssetTable.h"
 #include "engine/GameObject.h"
@@ -37,7 +39,7 @@ Engine::AppInfo NoFirstScene()
 class MapEntityKindContentTest : public testing::Test
 {
 protected:
-    void SetUp() override { (void)RegisterMapEntityKindContent(m_runtime.Content()); }
+    void SetUp() override { m_assets = RegisterMapEntityKindContent(m_runtime.Content()); }
 
     void Frame(double seconds = 1.0 / 30)
     {
@@ -62,7 +64,30 @@ protected:
     std::shared_ptr<Engine::ManualClock> m_clock = std::make_shared<Engine::ManualClock>();
     Engine::Runtime m_runtime{m_clock, NoFirstScene(), Engine::DeviceInfo{}};
     std::vector<Engine::AsyncOperationHandle<Engine::ObjectTemplate>> m_loads;
+    Map::Entities::MapEntityKindAssets m_assets;
 };
+
+// Both band sounds load the map's bank, then post their event.
+TEST_F(MapEntityKindContentTest, TheCombatSpawnsBandSoundsLoadTheMapBankThenPostTheirEvent)
+{
+    const std::pair<const Map::Entities::EntityVisibilityAudioHandler::AudioAction*, std::string_view> sounds[] = {
+        {&m_assets.SpawnBandSounds.OnEnterAudioAction, kSpawnNearSound},
+        {&m_assets.SpawnBandSounds.OnExitAudioAction, kSpawnLeaveSound}};
+    for (const auto& [action, eventName] : sounds)
+    {
+        const auto* audio = dynamic_cast<const Animation::Events::AudioAnimEventAction*>(action->get());
+        ASSERT_NE(audio, nullptr) << eventName;
+        const auto& list = audio->Actions().audioActions;
+        ASSERT_EQ(list.size(), 2u) << eventName;
+        ASSERT_NE(list[0].ActionContext(), nullptr);
+        ASSERT_NE(list[1].ActionContext(), nullptr);
+        EXPECT_EQ(list[0].ActionContext()->Action(), Cinematics::Audio::AudioAction::LoadBank);
+        EXPECT_EQ(list[0].ActionContext()->Name(), kMapSoundBank);
+        EXPECT_EQ(list[1].ActionContext()->Action(), Cinematics::Audio::AudioAction::PostEvent);
+        EXPECT_EQ(list[1].ActionContext()->Name(), eventName);
+    }
+    EXPECT_TRUE(m_assets.SpawnBandSounds.EnterState == Map::Entities::EntityVisibilityAudioHandler::State::Near);
+}
 
 TEST_F(MapEntityKindContentTest, TheRarityMarkerRaisesAGlowOfTheRaritysColourAboveItself)
 {

@@ -610,7 +610,8 @@ void CombatEncounterMapEntity::OnPlayerPositionUpdated(const Engine::Vector3& pl
 namespace Ruvadi::Map::Entities
 {
 
-std::shared_ptr<Engine::ObjectTemplate> MakeCombatEncounterTemplate()
+std::shared_ptr<Engine::ObjectTemplate>
+MakeCombatEncounterTemplate(const EntityVisibilityAudioHandler::Settings& bandSounds)
 {
     // The map's default idles: the roster idle over and over, no fidgets.
     auto idles = std::make_shared<Animation::BAA_IdleFidgetConfig>("DefaultMapIdleFidgetConfig");
@@ -618,7 +619,7 @@ std::shared_ptr<Engine::ObjectTemplate> MakeCombatEncounterTemplate()
     idles->_chanceOfFidgetAfterIdle = 0.0f;
     return std::make_shared<Engine::ObjectTemplate>(
         "CombatEncounterMapEntity",
-        [idles](Engine::Runtime& runtime) -> Engine::GameObject&
+        [idles, bandSounds](Engine::Runtime& runtime) -> Engine::GameObject&
         {
             auto& root = runtime.CreateObject("CombatEncounterMapEntity");
             auto* scene = root.GetScene();
@@ -665,6 +666,8 @@ std::shared_ptr<Engine::ObjectTemplate> MakeCombatEncounterTemplate()
             entity.SetCrimeTypeIcon(&icon);
             entity.SetCrimeIconBgFrame(&frame);
             entity.SetLevelText(&level);
+            if (bandSounds.OnEnterAudioAction != nullptr || bandSounds.OnExitAudioAction != nullptr)
+                entity.SetAudioVisibilityHandler(&root.AddComponent<EntityVisibilityAudioHandler>(bandSounds));
             return root;
         });
 }

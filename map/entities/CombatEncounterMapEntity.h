@@ -20,6 +20,7 @@
 #include "engine/tween/Ease.h"
 #include "engine/tween/TweenHandle.h"
 #include "map/entities/CharacterMaterialUpdate.h"
+#include "map/entities/EntityVisibilityAudioHandler.h"
 #include "map/entities/MapEntityBase.h"
 #include "map/entities/ModelRenderSearch.h"
 #include "protocol/inventory/MapObjectEntity.msg.h"
@@ -185,6 +186,8 @@ private:
 // The combat entity's template: the entity at the root, "Visuals" (the visuals parent, with the tap collider "Tap"),
 // "HeroParent" where the models stand, and "Labels" above them (the badge frame, the crime badge and the level
 // text, sorted by radius), with a default idle configuration.
-[[nodiscard]] std::shared_ptr<Engine::ObjectTemplate> MakeCombatEncounterTemplate();
+// The band sounds, when either action is set, play from an audio handler on the spawn's root.
+[[nodiscard]] std::shared_ptr<Engine::ObjectTemplate>
+MakeCombatEncounterTemplate(const EntityVisibilityAudioHandler::Settings& bandSounds = {});
 
 } // namespace Ruvadi::Map::Entities

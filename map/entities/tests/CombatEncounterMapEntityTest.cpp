@@ -4,6 +4,7 @@
 
 #include "map/entities/CombatEncounterMapEntity.h"
 
+#include "animation/api/AnimEventActionBase.h"
 #include "core/StaticCh.h"
 #include "core/tests/LogCapture.h"
 #include "engine/Material.h"
@@ -543,6 +544,42 @@ TEST_F(CombatEntities, TheLabelsFaceTheMapCameraAndHideInTheFarBand)
     EXPECT_NEAR(forward.z, -1.0f, 1e-4f);
     EXPECT_NEAR(forward.x, 0.0f, 1e-4f);
     Core::StaticCh<MapCameraLocation>::Clear();
+}
+
+// An audio action that plays nothing.
+class SilentAction final : public Animation::AnimEventActionBase
+{
+public:
+    void OnEvent(Engine::Transform* /*src*/, Animation::Events::IAnimEventContextList* /*ctx*/,
+                 const Engine::FiredAnimationEvent* /*e*/, Avatar::Mesh::AttachPoint /*defaultAttach*/) const override
+    {
+    }
+};
+
+// A template given band sounds carries their audio handler, which the spawn drives as it renders: loaded with its
+// first band; one without sounds carries none.
+TEST_F(CombatEntities, BandSoundsPlayFromAnAudioHandlerTheSpawnDrives)
+{
+    {
+        auto& plain = MakeCombatEncounterTemplate()->Instantiate(World.Runtime());
+        EXPECT_EQ(plain.GetComponent<EntityVisibilityAudioHandler>(), nullptr);
+    }
+    EntityVisibilityAudioHandler::Settings sounds;
+    sounds.OnEnterAudioAction = std::make_shared<SilentAction>();
+    auto& made = MakeCombatEncounterTemplate(sounds)->Instantiate(World.Runtime());
+    auto* audio = made.GetComponent<EntityVisibilityAudioHandler>();
+    ASSERT_NE(audio, nullptr);
+    auto* entity = made.GetComponent<CombatEncounterMapEntity>();
+    ASSERT_NE(entity, nullptr);
+    entity->Created(MapEntityKind::EncounterSpawn, MapEntityRecord::Of(Spawn("spawn-1", 30)));
+    entity->SetVisible(true);
+    entity->OnPlayerPositionUpdated(World.Player);
+    EXPECT_FALSE(audio->IsLoaded());
+    Services.Models.Immediate = true;
+    for (int step = 0; step < 3 && entity->CurVisualLoadState() != VisualLoadState::Loaded; ++step)
+        entity->UpdateEntityVisuals();
+    ASSERT_EQ(entity->CurVisualLoadState(), VisualLoadState::Loaded);
+    EXPECT_TRUE(audio->IsLoaded());
 }
 
 } // namespace
