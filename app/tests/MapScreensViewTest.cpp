@@ -229,13 +229,19 @@ protected:
             return "FactionSelect";
         return std::string(state);
     }
-    // The ids of every view control under the canvas.
+    // The ids of every view control under the canvas and on the overview's faceoff stage.
     std::multiset<std::string> BoundIds() const
     {
         std::multiset<std::string> ids;
-        for (const UI::Framework::IUIControl* control :
-             Canvas->GetComponentsInChildren<UI::Framework::IUIControl>(Engine::IncludeInactive::Yes))
-            ids.insert(control->Id());
+        for (const Engine::GameObject* root : {Canvas, Named(std::string(MapScreensView::kFaceoffStage))})
+        {
+            EXPECT_NE(root, nullptr);
+            if (root == nullptr)
+                continue;
+            for (const UI::Framework::IUIControl* control :
+                 root->GetComponentsInChildren<UI::Framework::IUIControl>(Engine::IncludeInactive::Yes))
+                ids.insert(control->Id());
+        }
         return ids;
     }
 };
@@ -317,6 +323,8 @@ TEST_P(MapScreensLayout, EachElementShownIsBoundOnceByItsControllerAndElementId)
           "btn_reward_preview",
           "model_avatar",
           "model_enemy",
+          "camera_avatar",
+          "camera_enemy",
           "transition_animator",
           "list_reward_preview"}},
         {MapScreensView::kSpinnerController, {"rect_loading"}},
