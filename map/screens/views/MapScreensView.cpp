@@ -154,7 +154,8 @@ void BindHub(const Document& hub)
     hub.Add<Controls::RectUIControl>(parent);
     hub.Add<Controls::RectUIControl>(profile);
     hub.Add<Controls::BasicTextUIControl>(profile + "/LevelBadge/hub_playerlevel_txt");
-    hub.Add<Controls::BasicImageUIControl>(profile + "/Progress/Bar/hub_levelfill_img");
+    // The bar the document draws, filled by the element: a control of its own would cover it with a whole picture.
+    hub.Image(profile + "/Progress/Bar/hub_levelfill_img");
     // The shortcuts' labels and pictures stay as the document draws them: the hub never changes them.
     for (const char* button :
          {"hub_playerprofile_btn", "hub_bag_btn", "hub_store_btn", "hub_allies_btn", "hub_missions_btn"})
