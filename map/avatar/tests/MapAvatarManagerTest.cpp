@@ -5,6 +5,7 @@
 #include "core/StaticCh.h"
 #include "core/tests/LogCapture.h"
 #include "engine/GameObject.h"
+#include "engine/Quaternion.h"
 #include "engine/Transform.h"
 #include "map/api/EncounterTransitionEvents.h"
 #include "map/api/EntityInteraction.h"
@@ -276,10 +277,18 @@ TEST_F(MapAvatarManagerTest, TransitionPlaysTheCinematicWithTheAvatarAndTheHero)
     m_world.AddTransitionCinematic();
     m_world.AddHero("ent_hero1");
     AvatarMapEntity& entity = Spawned();
+    // The root of the playback is the entity's world pose, its scale included.
+    entity.Owner().GetTransform().SetPositionAndRotation(Engine::Vector3(3, 0, 4),
+                                                         Engine::Quaternion::Euler(Engine::Vector3(0, 90, 0)));
+    entity.Owner().GetTransform().LocalScale = Engine::Vector3(2, 2, 2);
     StartTransition("hero1");
     m_world.Run(0.3);
     ASSERT_EQ(m_world.Playback->Plays.size(), 1u);
     const auto& play = m_world.Playback->Plays[0];
+    EXPECT_FLOAT_EQ(play.Root.Position.x, 3.0f);
+    EXPECT_FLOAT_EQ(play.Root.Position.z, 4.0f);
+    EXPECT_NEAR(play.Root.Rotation.EulerAngles().y, 90.0f, 1e-3f);
+    EXPECT_FLOAT_EQ(play.Root.Scale, 2.0f);
     auto context = std::dynamic_pointer_cast<Cameras::MapCutsceneInstanceContext>(play.Cutscene->InstanceContext);
     ASSERT_NE(context, nullptr);
     EXPECT_EQ(context->GetRoleReplacement(Cameras::ActorRole::Avatar), entity.Mesh());
