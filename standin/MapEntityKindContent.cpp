@@ -42,6 +42,7 @@ constexpr std::array kVisuals{
     KindVisual{"rarity_marker", Engine::PrimitiveType::Sphere, {1.00f, 1.00f, 1.00f, 1.0f}},
     KindVisual{"heroic_choice", Engine::PrimitiveType::Sphere, {0.10f, 0.70f, 0.65f, 1.0f}},
     KindVisual{"quest_giver", Engine::PrimitiveType::Sphere, {1.00f, 0.80f, 0.10f, 1.0f}},
+    KindVisual{"incident", Engine::PrimitiveType::Sphere, {0.95f, 0.45f, 0.10f, 1.0f}},
     KindVisual{"Fac_Wardens", Engine::PrimitiveType::Cube, {0.20f, 0.60f, 1.00f, 1.0f}},
     KindVisual{"Fac_Umbra", Engine::PrimitiveType::Cube, {0.60f, 0.20f, 0.40f, 1.0f}},
     KindVisual{"Fac_Dunmere", Engine::PrimitiveType::Cube, {0.45f, 0.55f, 0.45f, 1.0f}},
@@ -106,6 +107,7 @@ Map::Entities::MapEntityKindAssets RegisterMapEntityKindContent(Engine::AssetTab
                            {MapEntityInteractionState::FAR, EntityVisualReference("rift_rescue")}});
     assets.HeroicChoice = EveryBand("heroic_choice", "heroic_choice");
     assets.QuestGiver = EveryBand("quest_giver", "quest_giver");
+    assets.Incident = EveryBand("incident", "incident");
     return assets;
 }
 

@@ -165,7 +165,7 @@ std::shared_ptr<Engine::ObjectTemplate> KindTemplate(MapEntityKind kind, const M
     case MapEntityKind::UpgradesBox:
         return MakeUpgradesBoxEntityTemplate();
     case MapEntityKind::IncidentSpawn:
-        return MakeIncidentTemplate();
+        return MakeIncidentTemplate(assets.Incident);
     case MapEntityKind::RiftRescueSpawn:
     case MapEntityKind::EncounterSpawn:
     case MapEntityKind::FaceOffSpawn:

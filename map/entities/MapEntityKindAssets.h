@@ -22,6 +22,8 @@ struct MapEntityKindAssets
     std::shared_ptr<const EntityVisualThresholdAssetMap> RiftRescue;
     std::shared_ptr<const EntityVisualThresholdAssetMap> HeroicChoice;
     std::shared_ptr<const EntityVisualThresholdAssetMap> QuestGiver;
+    // An incident has no bands of its own: its FAR entry is the one it shows.
+    std::shared_ptr<const EntityVisualThresholdAssetMap> Incident;
 };
 
 } // namespace Ruvadi::Map::Entities
