@@ -18,6 +18,7 @@
 #include "engine/Transform.h"
 #include "engine/tween/RuntimeTweens.h"
 #include "map/entities/EntityFacing.h"
+#include "map/entities/EntityVisibilityAssetMapHandler.h"
 #include "map/entities/MapBillboardSortingLayers.h"
 #include "map/entities/MapHelper.h"
 #include "map/entities/VisibilityThresholdStateMachine.h"
@@ -609,15 +610,19 @@ void CombatEncounterMapEntity::OnPlayerPositionUpdated(const Engine::Vector3& pl
 namespace Ruvadi::Map::Entities
 {
 
-std::shared_ptr<Engine::ObjectTemplate> MakeCombatEncounterTemplate()
+std::shared_ptr<Engine::ObjectTemplate>
+MakeCombatEncounterTemplate(std::shared_ptr<const EntityVisualThresholdAssetMap> assetMap)
 {
+    // One loaded map for every combat spawn: each entity makes its own handler over it.
+    std::shared_ptr<const IEntityVisualAssetMap> loaded =
+        assetMap != nullptr ? std::make_shared<LoadedEntityVisualAssetMap>(std::move(assetMap)) : nullptr;
     // The map's default idles: the roster idle over and over, no fidgets.
     auto idles = std::make_shared<Animation::BAA_IdleFidgetConfig>("DefaultMapIdleFidgetConfig");
     idles->_idleWeightings = {{Animation::BAA_IdleFidgetConfig::AnimState::Roster_Idle, 1}};
     idles->_chanceOfFidgetAfterIdle = 0.0f;
     return std::make_shared<Engine::ObjectTemplate>(
         "CombatEncounterMapEntity",
-        [idles](Engine::Runtime& runtime) -> Engine::GameObject&
+        [idles, loaded](Engine::Runtime& runtime) -> Engine::GameObject&
         {
             auto& root = runtime.CreateObject("CombatEncounterMapEntity");
             auto* scene = root.GetScene();
@@ -653,6 +658,7 @@ std::shared_ptr<Engine::ObjectTemplate> MakeCombatEncounterTemplate()
             entity.SetHeroParent(&heroParent.GetTransform());
             entity.SetDoRotateFactionTowardsPlayer(true);
             entity.SetIdleFidgetConfig(idles);
+            entity.SetAssetMap(loaded);
             entity.SetCrimeTypeIcon(&icon);
             entity.SetCrimeIconBgFrame(&frame);
             entity.SetLevelText(&level);

@@ -47,6 +47,7 @@ class TextMesh;
 namespace Ruvadi::Map::Entities
 {
 
+class EntityVisualThresholdAssetMap;
 class MapBillboardSortingLayers;
 
 class CombatEncounterMapEntity final : public MapEntityBase<Protos::EncounterSpawnProto>
@@ -111,7 +112,11 @@ protected:
     [[nodiscard]] bool HasFinishedLoading() const override;
     void UnloadVisuals() override;
     void InitEntity() override;
-    using MapEntityBase::IsEntityDataValid;
+    // An encounter spawn (kind EncounterSpawn) whose encounter is a combat or an instant combat.
+    [[nodiscard]] bool IsEntityDataValid(MapEntityKind entityType, const MapEntityRecord& data) const override
+    {
+        return entityType == MapEntityKind::EncounterSpawn && MapEntityBase::IsEntityDataValid(entityType, data);
+    }
     [[nodiscard]] bool IsEntityDataValid(const Protos::EncounterSpawnProto& record) const override;
     void TryConfigureRarityVisuals() override {}
     [[nodiscard]] std::string_view KindClassName() const override { return "CombatEncounterMapEntity"; }
@@ -184,7 +189,9 @@ private:
 
 // The combat entity's template: the entity at the root, "Visuals" (the visuals parent, with the tap collider "Tap"),
 // "HeroParent" where the models stand, and "Labels" above them (the badge frame, the crime badge and the level
-// text, sorted by radius), with a default idle configuration.
-[[nodiscard]] std::shared_ptr<Engine::ObjectTemplate> MakeCombatEncounterTemplate();
+// text, sorted by radius), with a default idle configuration and the combat spawns' asset map (none: the entity
+// shows its models without a band visual).
+[[nodiscard]] std::shared_ptr<Engine::ObjectTemplate>
+MakeCombatEncounterTemplate(std::shared_ptr<const EntityVisualThresholdAssetMap> assetMap);
 
 } // namespace Ruvadi::Map::Entities

@@ -198,7 +198,7 @@ std::shared_ptr<Engine::ObjectTemplate> MakeMapEntityBuilderTemplate(const MapEn
                     // The encounter kinds with an entity of their own come first; the generic builder after them
                     // takes the spawns of every other encounter kind.
                     using Case = EncounterMapEntityBuilder::EncounterCase;
-                    const auto combat = MakeCombatEncounterTemplate();
+                    const auto combat = MakeCombatEncounterTemplate(assets.CombatEncounter);
                     child(name + " combat builder")
                         .AddComponent<EncounterMapEntityBuilder>(Case::RefEncoCombat, combat);
                     child(name + " instant combat builder")

@@ -7,11 +7,14 @@
 #include "core/StaticCh.h"
 #include "core/tests/LogCapture.h"
 #include "engine/Material.h"
+#include "engine/ObjectTemplate.h"
 #include "engine/SkinnedMeshRenderer.h"
 #include "engine/SpriteRenderer.h"
 #include "engine/TextMesh.h"
 #include "map/api/Reality.h"
+#include "map/entities/EntityVisualThresholdAssetMap.h"
 #include "map/entities/GenericMapEntity.h"
+#include "map/entities/MapEntityKindAssets.h"
 #include "map/entities/VisibilityThresholdStateMachine.h"
 #include "map/entities/tests/CombatEntityTestKit.h"
 #include "map/entities/tests/MapEntityQueueTestKit.h"
@@ -149,6 +152,44 @@ TEST_F(CombatEntities, TheEnemyModelStandsUnderTheHeroParentAndIdles)
     EXPECT_EQ(AsFake(actor)->CurrentEndBehaviour(), Animation::OnAnimationEndBehavior::Loop);
     EXPECT_EQ(entity->Owner().Name(), "Spawn : spawn-1");
     EXPECT_THAT(World.Road.Kinds, ElementsAre("spawn-1 CombatEncounterMapEntity difficulty NONE level 0"));
+}
+
+TEST_F(CombatEntities, TheBuildersCombatTemplateShowsItsBandVisualAtTheEnemysFeet)
+{
+    World.Runtime().Content().Register("combat_near", std::make_shared<Engine::ObjectTemplate>(
+                                                          "combat_near", [](Engine::Runtime & runtime) -> auto& {
+                                                              return runtime.CreateObject("combat_near");
+                                                          }));
+    MapEntityKindAssets assets;
+    assets.CombatEncounter = std::make_shared<EntityVisualThresholdAssetMap>(
+        "combat",
+        std::vector<EntityVisibilityAssetMapEntry>{{Band::NEAR, EntityVisualReference(std::string("combat_near"))}});
+    auto& made = MakeMapEntityBuilderTemplate(assets)->Instantiate(World.Runtime());
+    const auto spawn = Spawn("spawn-1", 30);
+    CombatEncounterMapEntity* entity = nullptr;
+    for (auto* builder : made.GetComponentsInChildren<MapEntityBuilder>(Engine::IncludeInactive::Yes))
+        if (entity == nullptr && builder->DoesEntityTypeMatch(std::type_index(typeid(Protos::EncounterSpawnProto)),
+                                                              MapEntityRecord::Of(spawn)))
+        {
+            builder->SetGetPlayerPosition([this] { return World.Player; });
+            entity = dynamic_cast<CombatEncounterMapEntity*>(
+                builder->OnEntityVisible(MapEntityRecord::Of(spawn), World.Root->GetTransform()));
+        }
+    ASSERT_NE(entity, nullptr);
+    for (int i = 0; i < 6; ++i)
+    {
+        World.Step();
+        Services.Models.CompleteAll();
+        World.Runtime().Tick();
+    }
+
+    ASSERT_EQ(entity->CurVisualLoadState(), VisualLoadState::Loaded);
+    ASSERT_NE(entity->Actor(), nullptr);
+    Engine::GameObject* visual = entity->VisualInstance();
+    ASSERT_NE(visual, nullptr) << "the NEAR band's visual of the combat spawns' asset map";
+    EXPECT_EQ(visual->Name(), "combat_near");
+    EXPECT_EQ(visual->GetTransform().Parent(), entity->VisualsParent());
+    EXPECT_TRUE(visual->ActiveInHierarchy());
 }
 
 TEST_F(CombatEntities, AnAbductionWaitsForTheCivilianToo)
