@@ -22,6 +22,7 @@
 #include "map/entities/CharacterMaterialUpdate.h"
 #include "map/entities/MapEntityBase.h"
 #include "map/entities/ModelRenderSearch.h"
+#include "map/entities/SpawnBasicVisual.h"
 #include "protocol/inventory/MapObjectEntity.msg.h"
 #include "protocol/world/Spawns.msg.h"
 
@@ -168,7 +169,7 @@ private:
     std::shared_ptr<const Animation::AnimationPrioritySet> _supportingActorAnimationPrioritySet;
 
     std::map<std::string, VisualEntry> _visualInstances;
-    std::shared_ptr<Boot::Content::IAssetList> _loadedObjectList;
+    SpawnBasicVisual m_basic; // the basic template object's list (_loadedObjectList) and its instance
     Engine::TweenHandle _heroRotTweener;
     Engine::WeakRef<Animation::IBasicAnimatedActor> _actor;
     bool _finishedLoading = false;

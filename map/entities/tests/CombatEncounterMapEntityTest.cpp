@@ -332,6 +332,55 @@ TEST_F(CombatEntities, TheCrimeTypesIdleConfigurationIsTakenWhenTheContentHasIt)
     EXPECT_TRUE(defaults->GetAllFidgetStates().empty()) << "the map's own idles never fidget";
 }
 
+// --- The basic template object
+
+TEST_F(CombatEntities, ASpawnWhoseOnlyVisualIsABasicObjectFinishesWhenItsListHasLoaded)
+{
+    auto& content = Content;
+    const auto contentSlot = Core::Singleton<Boot::Content::IAssetLoader>::Temp(content);
+    content.Assets["Spawn_Crate"] = std::make_shared<Engine::ObjectTemplate>(
+        "Spawn_Crate", [](Engine::Runtime & runtime) -> auto& { return runtime.CreateObject("Spawn_Crate"); });
+    auto spawn = Spawn("spawn-1", 30, "enc_combat", "");
+    spawn.VisualReferences.emplace_back().MutableVisualObjectBasicPrefab().U3DRefPrefab = "Spawn_Crate";
+    spawn.VisualReferences.emplace_back().MutableVisualObjectBasicPrefab().U3DRefPrefab = "Spawn_Second";
+    auto* entity = Combat(spawn);
+    ASSERT_NE(entity, nullptr);
+    World.Step(3);
+    EXPECT_EQ(entity->CurVisualLoadState(), VisualLoadState::Loading) << "waits for the object's list";
+
+    content.CompleteAll();
+    World.Step();
+
+    ASSERT_EQ(entity->CurVisualLoadState(), VisualLoadState::Loaded);
+    EXPECT_EQ(entity->VisualInstanceCount(), 1u) << "one basic object per load cycle";
+    Engine::Transform* placed = entity->VisualsParent()->Find("Spawn_Crate");
+    ASSERT_NE(placed, nullptr);
+    EXPECT_EQ(placed->LocalPosition.x, 0.0f);
+
+    // Leaving the map releases the object and its list; the next cycle loads it afresh.
+    World.Scenes.Active = false;
+    for (auto* builder : Builders)
+        builder->OnEntityUpdated(MapEntityRecord::Of(spawn));
+    World.Step();
+    ASSERT_EQ(entity->CurVisualLoadState(), VisualLoadState::Not_Loaded);
+    World.Runtime().Tick();
+    EXPECT_EQ(entity->VisualsParent()->Find("Spawn_Crate"), nullptr);
+    EXPECT_EQ(content.Unloads, 1);
+}
+
+TEST_F(CombatEntities, ABasicObjectTheContentCannotLoadIsShownWithoutRatherThanWaitedFor)
+{
+    auto& content = Content;
+    const auto contentSlot = Core::Singleton<Boot::Content::IAssetLoader>::Temp(content);
+    Core::Testing::LogCapture log;
+    auto spawn = Spawn("spawn-1", 30, "enc_combat", "");
+    spawn.VisualReferences.emplace_back().MutableVisualObjectBasicPrefab().U3DRefPrefab = "Spawn_Missing";
+    auto* entity = Combat(spawn);
+    World.Step(3);
+    EXPECT_EQ(entity->CurVisualLoadState(), VisualLoadState::Loaded);
+    EXPECT_EQ(log.Containing("Could not load prefab Spawn_Missing for entity spawn-1").size(), 1u);
+}
+
 TEST_F(CombatEntities, LeavingTheMapDuringTheConfigurationsLoadStartsTheNextCycleFromNothing)
 {
     auto& content = Content;
