@@ -15,7 +15,6 @@ namespace
 {
 
 using Cinematics::AbstractAction;
-using Cinematics::AbstractActor;
 using Cinematics::KindFields;
 using Cinematics::KindReadScope;
 
@@ -48,19 +47,6 @@ Core::Result<AbstractAction*> MakeTransformVisibility(Engine::GameObject& object
     return read.Finish<AbstractAction>(action);
 }
 
-Core::Result<AbstractActor*> MakeSwappableMeshActor(Engine::GameObject& object, const nlohmann::json& fields,
-                                                    const KindReadScope& /*scope*/)
-{
-    KindFields read(fields, SwappableMapMeshActor::kKindName);
-    read.OnlyKnown({"role"});
-    auto& actor = object.AddComponent<SwappableMapMeshActor>();
-    int role = static_cast<int>(actor._role);
-    read.Int("role", role, static_cast<int>(Cameras::ActorRole::NONE),
-             static_cast<int>(Cameras::ActorRole::ChosenCharacter));
-    actor._role = static_cast<Cameras::ActorRole>(role);
-    return read.Finish<AbstractActor>(actor);
-}
-
 } // namespace
 
 Core::Result<void> AddMapCutsceneKinds(Cinematics::ICutsceneKinds& kinds)
@@ -78,7 +64,7 @@ Core::Result<void> AddMapCutsceneKinds(Cinematics::ICutsceneKinds& kinds)
     if (auto added = kinds.AddActionKind(CharacterTransformVisibilityAction::kKindName, &MakeTransformVisibility);
         !added)
         return added;
-    return kinds.AddActorKind(SwappableMapMeshActor::kKindName, &MakeSwappableMeshActor);
+    return kinds.AddActorKind(SwappableMapMeshActor::kKindName, SwappableMapMeshActor::Factory());
 }
 
 } // namespace Ruvadi::Map::Screens::Cutscenes

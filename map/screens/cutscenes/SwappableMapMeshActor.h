@@ -11,6 +11,7 @@
 
 #include "cinematics/AbstractActor.h"
 #include "cinematics/AnimatedActorInstance.h"
+#include "cinematics/CutsceneKinds.h"
 #include "engine/ObjectRef.h"
 #include "map/cameras/ActorRole.h"
 
@@ -29,6 +30,10 @@ class SwappableMapMeshActor final : public Cinematics::AbstractActor
 {
 public:
     static constexpr const char* kKindName = "SwappableMapMeshActor";
+
+    // The kind as cutscene descriptions name it: the field "role" is "NONE", "Avatar" or "ChosenCharacter" (the
+    // default is "NONE"); any other field, or another role, refuses the description.
+    [[nodiscard]] static Cinematics::CutsceneKinds::ActorFactory Factory();
 
     Cameras::ActorRole _role = Cameras::ActorRole::NONE;
     // The authored model object, used only for the actor's name.

@@ -303,9 +303,7 @@ TEST_P(MapCutsceneKindsTest, ReadTheirFieldsAndRefuseBadOnes)
 
 INSTANTIATE_TEST_SUITE_P(
     Kinds, MapCutsceneKindsTest,
-    testing::Values(KindCase{"Swappable", "SwappableMapMeshActor", true, R"({"role": 2})", ""},
-                    KindCase{"SwappableRoleOutOfRange", "SwappableMapMeshActor", true, R"({"role": 3})", "role"},
-                    KindCase{"SwappableUnknownField", "SwappableMapMeshActor", true, R"({"mesh": "x"})", "mesh"},
+    testing::Values(KindCase{"Swappable", "SwappableMapMeshActor", true, R"({"role": "ChosenCharacter"})", ""},
                     KindCase{"Dissolve", "CharacterTransformVisibilityAction", false,
                              R"({"transition": 0, "length": 0.5, "scrollSpeed": 1})", ""},
                     KindCase{"DissolveTransitionOutOfRange", "CharacterTransformVisibilityAction", false,
@@ -330,9 +328,32 @@ TEST_F(MapCutsceneTest, TheDissolveKindReadsItsSettings)
     EXPECT_EQ(settings.visibilityTransition, Transition::BecomeVisible);
     EXPECT_EQ(settings.transitionLength, 0.5f);
     EXPECT_EQ(settings.materialScrollSpeed, 2.0f);
-    auto actor = kinds.MakeActor("SwappableMapMeshActor", object, nlohmann::json::parse(R"({"role": 1})"), {});
-    ASSERT_TRUE(actor);
-    EXPECT_EQ(static_cast<SwappableMapMeshActor*>(*actor)->_role, ActorRole::Avatar);
+}
+
+TEST_F(MapCutsceneTest, TheSwappableActorsKindReadsItsRoleByNameAndRefusesAnyOther)
+{
+    struct Case
+    {
+        const char* Fields;
+        std::optional<ActorRole> Role; // none: refused
+    };
+    const auto factory = SwappableMapMeshActor::Factory();
+    for (const Case& row : {
+             Case{R"({})", ActorRole::NONE},
+             Case{R"({"role": "Avatar"})", ActorRole::Avatar},
+             Case{R"({"role": "ChosenCharacter"})", ActorRole::ChosenCharacter},
+             Case{R"({"role": "FeaturedCharacter"})", std::nullopt},
+             Case{R"({"role": 2})", std::nullopt},
+             Case{R"({"role": "Avatar", "mesh": "ent_Vexa"})", std::nullopt},
+         })
+    {
+        SCOPED_TRACE(row.Fields);
+        auto& object = m_runtime.CreateObject("described actor");
+        const auto made = factory(object, nlohmann::json::parse(row.Fields), Cinematics::KindReadScope{});
+        ASSERT_EQ(made.HasValue(), row.Role.has_value()) << (made ? std::string() : made.Error().Message);
+        if (row.Role)
+            EXPECT_EQ(static_cast<SwappableMapMeshActor*>(*made)->_role, *row.Role);
+    }
 }
 
 TEST_F(MapCutsceneTest, TheSwappableActorShowsACopyOfItsRolesModelAtTheContextsScale)
