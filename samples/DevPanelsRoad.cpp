@@ -1,5 +1,6 @@
 #include "samples/DevPanelsRoad.h"
 
+#include "activities/incident/IncidentManagerDbgWindow.h"
 #include "app/common/AppLog.h"
 #include "boot/services/SceneLUTCommandBufferManager.h"
 #include "combat/presentation/ui/CombatSettingsDbgPanel.h"
@@ -172,6 +173,7 @@ void DevPanelsRoad::PlayParts()
             host.AddPanel(
                 std::make_unique<Combat::Presentation::CombatSettingsDbgPanel>(runtime.Gui(), runtime.Prefs()));
             host.AddPanel(std::make_unique<Progression::ExperienceQueue::PlayerExperienceQueueDbgPanel>(runtime.Gui()));
+            host.AddPanel(std::make_unique<Activities::Incident::IncidentManagerDbgWindow>());
         }
         for (const auto& line : PanelLines(runtime))
             AppLog().Info("{0}", line);

@@ -8,6 +8,7 @@
 #include "activities/api/IncidentTransitionData.h"
 #include "activities/events/IncidentEvents.h"
 #include "activities/incident/IncidentManager.h"
+#include "activities/incident/IncidentManagerDbgWindow.h"
 #include "activities/incident/IncidentRoad.h"
 #include "boot/content/AssetLoader.h"
 #include "combat/presentation/api/EvtEncounterEventLoaded.h"
@@ -22,9 +23,12 @@
 #include "map/api/EncounterTransitionEvents.h"
 #include "platform/network/tests/DeferredGameRpc.h"
 #include "protocol/gamerpc/IncidentSystemRpc.msg.h"
+#include "state/api/EvtUnlockedCharacterSetLoaded.h"
 #include "state/rules/GmtStore.h"
 #include "ui/framework/api/EvtMiniGameStarsUpdate.h"
 #include "ui/framework/api/EvtRewardsCollected.h"
+#include "ui/framework/testing/QuietPopupManager.h"
+#include "ui/framework/tests/RequirementTestKit.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -314,6 +318,62 @@ TEST_F(IncidentRunnerTest, TheOverviewsCancelEndsTheIncident)
     EXPECT_THAT(m_road.States, ElementsAre("IncidentOverview", "Cancelled", "Idle"));
     StartPlaying("Torrin");
     EXPECT_EQ(Runner().CurrentStateId(), StateId::Idle) << "the start subscription went with the cancel";
+}
+
+// The popup manager of the debug window's CLAIM: it counts the reward sequences ended.
+class ClaimedRewards final : public UI::Framework::Testing::QuietPopupManager
+{
+public:
+    void FinishRewardSequence() override { ++Finished; }
+    int Finished = 0;
+};
+
+TEST_F(IncidentRunnerTest, TheDebugWindowShowsTheRunnersStateAndReadsTheHeroesAgainWhenOneIsUnlocked)
+{
+    auto roster = std::make_shared<UI::Framework::Testing::GenericRoster>();
+    const auto rosterSlot = Core::Singleton<State::IRosterManager>::Temp(roster);
+    const auto managerSlot = Core::Singleton<Activities::IIncidentManager>::Temp(*m_manager);
+    ClaimedRewards popups;
+    const auto popupSlot = Core::Singleton<UI::Framework::IPopupManager>::Temp(popups);
+    const auto hero = [&](const char* id, int power)
+    {
+        roster->WithSkill.push_back(id);
+        roster->Records[id].RefCiCharacterInfo = id;
+        roster
+            ->SkillPowers[{id, Protos::Common::SkillSetType::INCIDENT, Protos::Common::CharacterSkillType::CST_MIGHT}] =
+            power;
+    };
+    hero("Torrin", 12);
+    IncidentManagerDbgWindow window;
+    const auto pass = [&]
+    {
+        m_runtime.Gui().BeginPass();
+        window.Draw();
+        std::vector<std::string> texts;
+        for (const auto& element : m_runtime.Gui().Elements())
+            texts.push_back(element.Text);
+        return texts;
+    };
+    EXPECT_TRUE(pass().empty()) << "no incident, nothing drawn";
+
+    ASSERT_TRUE(m_manager->StartIncident(Spawn()));
+    EXPECT_THAT(pass(), ElementsAre("Incident Overview", "Torrin: 12"));
+    hero("Gavrin", 30);
+    EXPECT_THAT(pass(), ElementsAre("Incident Overview", "Torrin: 12")) << "read at the overview's start";
+    Core::StaticCh<State::EvtUnlockedCharacterSetLoaded>::Send({});
+    EXPECT_THAT(pass(), ElementsAre("Incident Overview", "Torrin: 12", "Gavrin: 30"));
+
+    StartPlaying("Gavrin");
+    EXPECT_THAT(pass(), ElementsAre("Getting Incident Results"));
+    FinishTransition();
+    EXPECT_THAT(pass(), ElementsAre("Animating Incident"));
+    Frames(20);
+    ReplySuccess();
+    EXPECT_THAT(pass(), ElementsAre("Incident Complete!\nResult: SUCCESSLEVEL_BONUS_2", "", "Rewards received: ",
+                                    "SUCCESSLEVEL_UNSET - Incident_Test_3", "No items in box", "", "CLAIM"));
+    m_runtime.Gui().PressNext("CLAIM");
+    pass();
+    EXPECT_EQ(popups.Finished, 1) << "CLAIM ends the reward sequence";
 }
 
 struct FailureCase
