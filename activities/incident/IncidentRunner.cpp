@@ -270,16 +270,16 @@ public:
         const auto* encounters = Core::Singleton<Combat::Presentation::IEncounterHelper>::Get(); // Get: see below
         for (const auto type : data->TypesToPlay)
         {
-            // Without the encounter helper, or for a type without gameplay, the incident has that many fewer games.
+            // One entry per type to play, so that the cutscene's mini-game actions keep their places: a type
+            // without gameplay (or without the encounter helper) is an entry of no game, whose action ends at once.
             const auto* gameplay =
                 encounters != nullptr
                     ? encounters->GetGenericGameplay(spawn->CrDifficulty ? &*spawn->CrDifficulty : nullptr, type)
                     : nullptr;
-            if (gameplay != nullptr)
-                miniGames.push_back(*gameplay);
-            else
+            if (gameplay == nullptr)
                 IncidentRunner::Log().Warning("No gameplay of type {0} for the incident {1}",
                                               Protocol::EnumNameOrNumber(type), spawn->Id);
+            miniGames.push_back(gameplay != nullptr ? *gameplay : Protos::Gmt::GenericGameplayProto{});
         }
         // Made and handed over in every case: the cutscene's mini-games and stars need it, role models or not.
         _instanceContext = std::make_shared<IncidentCutsceneInstanceContext>(
@@ -310,7 +310,7 @@ public:
         load.OnCompleted(
             [this, alive = _incidentRunner.AliveToken(), generation](const IncidentRunner::ObjectLoad& done)
             {
-                if (!Current(alive, generation))
+                if (alive.expired() || !Current(generation))
                     return;
                 _loadVisualsComplete = true;
                 if (done.IsValid() && done.Status() == Engine::AsyncOperationStatus::Succeeded &&
@@ -345,10 +345,11 @@ public:
     }
 
 private:
-    // The load belongs to this visit: the runner lives and still runs the incident that asked for it.
-    bool Current(const std::weak_ptr<bool>& alive, std::uint64_t generation) const
+    // The load belongs to this visit: the runner still runs the incident that asked for it. Asked only while the
+    // runner (and so this state) lives: a completion that comes after it checks its alive token first.
+    bool Current(std::uint64_t generation) const
     {
-        return !alive.expired() && _incidentRunner.Generation() == generation &&
+        return _incidentRunner.Generation() == generation &&
                _incidentRunner.CurrentStateId() == StateId::PrepareIncident;
     }
 
@@ -368,7 +369,7 @@ private:
         list->Load().OnCompleted(
             [this, alive = _incidentRunner.AliveToken(), generation](const Engine::AsyncOperation&)
             {
-                if (!Current(alive, generation))
+                if (alive.expired() || !Current(generation))
                     return;
                 _loadAssetListComplete = true;
                 ResolveStateIfComplete();
@@ -389,7 +390,7 @@ private:
         load.OnCompleted(
             [this, role, alive = _incidentRunner.AliveToken(), generation](const IncidentRunner::ObjectLoad& done)
             {
-                if (!Current(alive, generation))
+                if (alive.expired() || !Current(generation))
                     return;
                 ++_entityLoadsFinished;
                 if (done.IsValid() && done.Status() == Engine::AsyncOperationStatus::Succeeded &&

@@ -10,9 +10,11 @@
 #include "activities/incident/IncidentManager.h"
 #include "activities/incident/IncidentManagerDbgWindow.h"
 #include "activities/incident/IncidentRoad.h"
+#include "activities/incident/cutscene/IncidentCutsceneInstanceContext.h"
 #include "boot/content/AssetLoader.h"
 #include "combat/presentation/api/EvtEncounterEventLoaded.h"
 #include "combat/presentation/api/EvtEncounterResolved.h"
+#include "combat/presentation/api/IEncounterHelper.h"
 #include "core/Singleton.h"
 #include "core/StaticCh.h"
 #include "core/tests/FakeFrameLoop.h"
@@ -494,6 +496,67 @@ INSTANTIATE_TEST_SUITE_P(Cases, IncidentLoads,
                                          LoadCase{"RewardLast", 2, 3, 6, false},
                                          LoadCase{"AFailedModelCountsAsFinished", 4, 2, 0, true}),
                          [](const auto& info) { return std::string(info.param.Name); });
+
+// The mini-games of an incident whose ring match is served and whose rift rescue is not: one entry per type to play,
+// in order, so the cutscene's second mini-game action still gets the second type's game. The test ends while the
+// loads are out: their completions, after the runner has gone, touch nothing.
+class RingMatchesOnly final : public Combat::Presentation::IEncounterHelper
+{
+public:
+    RingMatchesOnly() { m_ringMatch.MutableRingmatch().RefMgrmGameplay = "RM_Test"; }
+    [[nodiscard]] std::optional<Protos::Gmt::EncounterProto> GetEncounterProtoById(std::string_view) const override
+    {
+        return std::nullopt;
+    }
+    [[nodiscard]] std::optional<std::string> GetAssociatedMission(const Protos::EncounterSpawnProto&) const override
+    {
+        return std::nullopt;
+    }
+    [[nodiscard]] std::optional<Protos::Gmt::Combat::CombatCoreDataProto>
+    GetCcodProtoFromEncId(std::string_view) const override
+    {
+        return std::nullopt;
+    }
+    [[nodiscard]] std::int32_t GetEncoMainEnemyLevelFromEncId(std::string_view) const override { return 0; }
+    [[nodiscard]] std::int32_t GetCRFromEncounter(const Protos::Gmt::CRDifficulty&) const override { return 0; }
+    [[nodiscard]] std::optional<std::string>
+    GetLocationCategoryIdFromEnum(Protos::Common::RuvadiLocationCategory) const override
+    {
+        return std::nullopt;
+    }
+    void PopulateLocationInfo(const Protos::LocationCategoryWrapperProto*, UI::Framework::IImageElement&,
+                              UI::Framework::ITextElement&, UI::Framework::IImageElement&) const override
+    {
+    }
+    [[nodiscard]] const Protos::Gmt::GenericGameplayProto*
+    GetGenericGameplay(const Protos::Gmt::CRDifficulty*, Protos::Gmt::MiniGameType gameType) const override
+    {
+        return gameType == Protos::Gmt::MiniGameType::RingMatch ? &m_ringMatch : nullptr;
+    }
+
+private:
+    Protos::Gmt::GenericGameplayProto m_ringMatch;
+};
+
+TEST_F(IncidentRunnerTest, ATypeWithoutGameplayKeepsItsPlaceAmongTheMiniGames)
+{
+    std::vector<Protos::Gmt::RuvadiGMTProto> templates;
+    auto& envelope = templates.emplace_back();
+    envelope.TemplateId = "INC_Games";
+    envelope.MutableIncident().TypesToPlay = {Protos::Gmt::MiniGameType::RiftRescue,
+                                              Protos::Gmt::MiniGameType::RingMatch};
+    m_store.SetTemplates(std::move(templates));
+    RingMatchesOnly encounters;
+    const auto encountersSlot = Core::Singleton<Combat::Presentation::IEncounterHelper>::Temp(encounters);
+    ASSERT_TRUE(m_manager->StartIncident(Spawn("Games", kCutscene)));
+    StartPlaying("Torrin");
+    const auto& context = Runner().IncidentInstanceContext();
+    ASSERT_NE(context, nullptr);
+    using Case = Protos::Gmt::GenericGameplayProto::MiniGameTypeOneofCase;
+    ASSERT_EQ(context->MiniGameData().size(), 2U);
+    EXPECT_EQ(context->MiniGameData()[0].MiniGameTypeCase(), Case::None) << "the rift rescue has no gameplay";
+    EXPECT_EQ(context->MiniGameData()[1].MiniGameTypeCase(), Case::Ringmatch);
+}
 
 TEST_F(IncidentRunnerTest, ACancelAfterLoadingReleasesWhatWasLoaded)
 {
