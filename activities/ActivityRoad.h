@@ -63,8 +63,6 @@ public:
         (void)status;
         (void)rewards;
     }
-    // The rift rescue's heads-up display shows this stability percentage (at the game's start and after each change).
-    virtual void OnRiftRescueHudStability(int percent) { (void)percent; }
 };
 
 class ActivityRoad

@@ -1506,6 +1506,23 @@ TABLE = [
               "rift rescue volley 2: miss, stability 0.667"], [("hud.png", 1080, 2340)]),
             (["--screen", "1440x2560", "--screenshot", "{case}/hud-large.png", "--screenshot-on",
               "rift rescue volley 2: miss, stability 0.667"], [("hud-large.png", 1440, 2560)]))]),
+    # The rift rescue 150 m away tapped first: the move-closer notice, and the run that tap started is declined and
+    # cancelled instead of waiting in Loading; the rift rescue 35 m away tapped next starts its own run, which loads
+    # its scenes and runs.
+    Case("rift-rescue-far-then-near", [Run(["--login", "guest", "--map-view", "top", "--tap-map-entity",
+                                            "rift-150,rift-35", "--play-seconds", "15"], lines=[
+        LANDING, app(r"map tap rift-150 at \(\d+, \d+\) at frame \d+"), exact("map notice: MOVE_CLOSER"),
+        exact("encounter rift-150: RefRrRiftRescue started"),
+        app(r"rift rescue rift-150: RescueWardens, rarity Rare, CR \d+, shots \[RRSC_default_shot, Spread\]"),
+        exact("rift rescue state Initialize"), exact("rift rescue state Loading"), exact("rift rescue state Cancelled"),
+        exact("rift rescue state Idle"), app(r"map tap rift-35 at \(\d+, \d+\) at frame \d+"),
+        exact("encounter rift-35: RefRrRiftRescue started"),
+        app(r"rift rescue rift-35: RescueWardens, rarity Common, CR \d+, shots \[RRSC_default_shot, Spread\]"),
+        exact("rift rescue state Initialize"), exact("rift rescue state Loading"), exact("rift rescue state LoadScenes"),
+        exact("rift rescue state Running"), exact("rift rescue hud: stability 100%"), MAP_READY],
+        counts=[(app(r"rift rescue state Cancelled"), 1), (app(r"rift rescue state Running"), 1)],
+        absent=[app(r"W \[ui\.map_screen_controller\] Another interaction is active.*")],
+        last=MAP_READY, errors=LOOK_FIXTURE_ERRORS)]),
     # The heroic choice's resolve refused by script, then failing in transport: the screen leaves the encounter with
     # no reward, and the fake server's line says what it answered.
     Case("tap-map-entity-heroic-choice-refused", [
@@ -2165,6 +2182,9 @@ TABLE = [
     bad_command_line("char-info-not-a-key", ["--char-info", "Ve xa"], r"--char-info needs a hero key .*'Ve xa'"),
     bad_command_line("unknown-login", ["--login", "nobody"], r"--login is .*, not 'nobody'"),
     bad_command_line("unknown-scenario", ["--scenario", "nope"], r".*'nope'.*"),
+    bad_command_line("tap-map-entity-empty-entry", ["--tap-map-entity", "rift-150,,rift-35"],
+                     r".*--tap-map-entity needs nearest or entity ids separated by single commas, not "
+                     r"rift-150,,rift-35.*"),
     bad_command_line("rift-shots-unknown-entry", ["--rift-shots", "hit,aim"],
                      r".*--rift-shots needs hit or miss entries \(each optionally :SHOT\), not 'hit,aim'.*"),
     bad_command_line("rift-shots-empty-shot", ["--rift-shots", "hit:"], r".*--rift-shots needs hit or miss.*"),

@@ -330,6 +330,58 @@ TEST_F(RiftRescueRun, AFailedAssetLoadCancelsTheRunAndLeavesNothingBehind)
     ExpectNothingLeft();
 }
 
+struct DeclineCase
+{
+    const char* Name;
+    const char* SpawnId; // the spawn the map declined
+    bool PressedFirst;   // the player's start came before the decline
+    bool Cancels;
+};
+
+class RiftRescueDecline : public RiftRescueRun, public testing::WithParamInterface<DeclineCase>
+{
+};
+
+TEST_P(RiftRescueDecline, AStartDeclinedOnTheMapCancelsItsRunOnTheNextUpdate)
+{
+    Start(Spawn());
+    if (GetParam().PressedFirst)
+        Core::StaticCh<Activities::EvtRiftRescueStart>::Send({});
+    Core::StaticCh<Activities::EvtRiftRescueStartDeclined>::Send({GetParam().SpawnId});
+    EXPECT_EQ(Runner().CurrentState(), RunnerState::Loading); // not within the map's own delivery
+
+    Loop.Frame();
+    if (!GetParam().Cancels)
+    {
+        EXPECT_EQ(Runner().CurrentState(), RunnerState::Loading);
+        EXPECT_EQ(Events, (std::vector<std::string>{"started"}));
+        return;
+    }
+    EXPECT_EQ(States, (std::vector<std::string>{"Initialize", "Loading", "Cancelled", "Idle"}));
+    EXPECT_EQ(Events, (std::vector<std::string>{"started", "cancelled"}));
+    Content.Last().Finish(true); // the abandoned load ends after the run
+    ExpectNothingLeft();
+
+    // The runner is free for the next rift rescue.
+    StartRunning();
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, RiftRescueDecline,
+                         testing::Values(DeclineCase{"ThisRunsSpawn", "rift-35", false, true},
+                                         DeclineCase{"AnotherSpawn", "rift-150", false, false},
+                                         DeclineCase{"AfterThePlayersStart", "rift-35", true, false},
+                                         DeclineCase{"NoSpawn", "", false, false}),
+                         [](const auto& info) { return std::string(info.param.Name); });
+
+TEST_F(RiftRescueRun, ADeclineIsOnlyHeardByASpawnRunInLoading)
+{
+    Content.End = LoadEnd::Succeed;
+    Start(Campaign()); // told to go on by its start: LoadScenes at once
+    Core::StaticCh<Activities::EvtRiftRescueStartDeclined>::Send({"rift-35"});
+    Loop.Frame();
+    EXPECT_EQ(Runner().CurrentState(), RunnerState::LoadScenes);
+}
+
 TEST_F(RiftRescueRun, ARarityWithoutEnvironmentEndsTheRunInsteadOfWaitingInLoadScenes)
 {
     Content.End = LoadEnd::Succeed;
