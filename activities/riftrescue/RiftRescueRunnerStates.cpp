@@ -167,7 +167,8 @@ void LoadingScenesState::Enter()
     // Without an environment for the run's rarity there is nothing to play: the run ends here instead of waiting
     // in LoadScenes for good, and the map takes the player back.
     _runner.Log().Warning("Rift rescue {0} has no environment configuration for its rarity; cancelling",
-                          _runner.RiftRescueInit() != nullptr ? _runner.RiftRescueInit()->RiftRescueId : "");
+                          _runner.RiftRescueInit() != nullptr ? _runner.RiftRescueInit()->RefRrRiftRescueDataProto
+                                                              : "");
     _runner.Cancel();
 }
 

@@ -119,12 +119,12 @@ void RiftRescueRoad::OnRiftRescueStarted(const Activities::RiftRescueInitValues&
     using Case = Protos::Common::EncounterSource::SourceTypeOneofCase;
     const std::string entity = values.EncounterSource.SourceTypeCase() == Case::Spawn
                                    ? values.EncounterSource.Spawn().SpawnId
-                                   : values.RiftRescueId;
+                                   : values.RefRrRiftRescueDataProto;
     std::string shots;
     for (const auto& shot : Core::Singleton<Activities::RiftRescue::IRiftRescueManager>::Require().ShotList())
         shots.append(shots.empty() ? "" : ", ").append(shot.ShotItem.RefRrscShotConfig);
-    AppLog().Info("rift rescue {0}: {1}, rarity {2}, CR {3}, shots [{4}]", entity, values.RiftRescueId,
-                  Protocol::EnumNameOrNumber(values.Rarity), values.CrLevel, shots);
+    AppLog().Info("rift rescue {0}: {1}, rarity {2}, CR {3}, shots [{4}]", entity, values.RefRrRiftRescueDataProto,
+                  Protocol::EnumNameOrNumber(values.Rarity), values.CRLevel, shots);
     m_next = 0;
     m_pressed = false;
     m_loaded = false;
