@@ -51,8 +51,6 @@ public:
         (void)index;
         (void)state;
     }
-    // The choice's cinematic waits at its choice: the road may press an option.
-    virtual void OnHeroicChoiceAwaitingChoice(std::string_view entity) { (void)entity; }
     // The resolve of the chosen option answered: the status ("SUCCESS", or "FAILED" for a refusal, a transport
     // failure or the kill switch) and the reward boxes granted (none unless SUCCESS).
     virtual void OnHeroicChoiceResolved(std::string_view entity, int index, std::string_view status,

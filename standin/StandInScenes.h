@@ -89,7 +89,7 @@ public:
     // fights' enemies, the profile's pencil icon of its edit buttons, the plain white picture that filled bars are cut
     // from, and the icon of each hero skill the incident overview shows), each a sprite of the PNG file of its name in
     // the content folder.
-    static constexpr std::array<std::string_view, 24> kSprites = {"ui_alert_icon_header",
+    static constexpr std::array<std::string_view, 26> kSprites = {"ui_alert_icon_header",
                                                                   "vs_ui_backbutton",
                                                                   "ui_icon_locked",
                                                                   "ui_placeholder_backdrop",
@@ -112,7 +112,9 @@ public:
                                                                   "vs_ui_icon_CST_PSIONICS",
                                                                   "vs_ui_icon_CST_STEALTH",
                                                                   "vs_ui_icon_CST_TECH",
-                                                                  "ui_prfl_pencil_icon"};
+                                                                  "ui_prfl_pencil_icon",
+                                                                  "UI_Icon_VaultItem_Credits",
+                                                                  "UI_Icon_VaultItem_Gems"};
 
     // The boot method: registers into the locator's runtime (none in a boot without an engine).
     static void RegisterOnBoot();
