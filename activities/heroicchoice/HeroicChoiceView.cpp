@@ -45,6 +45,8 @@ void HeroicChoiceView::BindChoiceScreen(Engine::GameObject& root)
 {
     const ActivityDocument screen(root, kChoiceDocument, HeroicChoiceController::kId);
     screen.KeyText("Header/hc_txt_cine_overlay_header");
+    // The overview's back, shown with the choice too: it cancels the choice and brings the overview back.
+    screen.Button("Back/hc_btn_back");
     for (int i = 0; i < HeroicChoiceController::kMaxOptions; ++i)
     {
         const std::string option = Core::Format(HeroicChoiceController::OPTION_SUB_CONTROLLER_FORMAT, i);

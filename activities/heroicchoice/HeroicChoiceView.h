@@ -24,8 +24,9 @@ class HeroicChoiceView
 public:
     static constexpr std::string_view kDocument = "ui/map/HeroicChoice.layout";
     // The choice cinematic's screen: the header over the option rows, each option's button with its shine, its
-    // disabled veil and its four cost boxes (icon and quantity), each node a view control of its element
-    // ("HeroicChoice_Controller.hc_cine_overlay_choice_<i>.btn_choice", "….cost_<j>.img_cost_bg", …).
+    // disabled veil and its four cost boxes (icon and quantity), and a second view of the overview's back button
+    // (which, while the choice is up, cancels it), each node a view control of its element
+    // ("HeroicChoice_Controller.hc_cine_overlay_choice_<i>.btn_choice", "….cost_<j>.img_cost_bg", "….hc_btn_back").
     static constexpr std::string_view kChoiceDocument = "ui/cinematics/HeroicChoiceOptions.layout";
     // The template name the cinematic's HeroicChoiceAction names as its screen.
     static constexpr std::string_view kChoiceScreen = "HeroicChoiceOptions_UI";

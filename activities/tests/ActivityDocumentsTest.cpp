@@ -111,9 +111,10 @@ TEST_P(ActivityDocuments, TheChoiceScreensBinderPutsAControlOnEveryOptionAndCost
     std::vector<std::string> ids;
     for (auto* control : root->GetComponentsInChildren<UI::Framework::IUIControl>(Engine::IncludeInactive::Yes))
         ids.push_back(control->Id());
-    // The header, and per option its button, shine and veil, and per cost box its background, icon and quantity.
-    EXPECT_EQ(ids.size(), 1U + 4U * (3U + 4U * 3U));
-    for (const char* id : {"HeroicChoice_Controller.hc_txt_cine_overlay_header",
+    // The header and the back, and per option its button, shine and veil, and per cost box its background, icon and
+    // quantity.
+    EXPECT_EQ(ids.size(), 2U + 4U * (3U + 4U * 3U));
+    for (const char* id : {"HeroicChoice_Controller.hc_txt_cine_overlay_header", "HeroicChoice_Controller.hc_btn_back",
                            "HeroicChoice_Controller.hc_cine_overlay_choice_0.btn_choice",
                            "HeroicChoice_Controller.hc_cine_overlay_choice_2.img_disabled_bg",
                            "HeroicChoice_Controller.hc_cine_overlay_choice_3.cost_3.txt_cost_quantity",
