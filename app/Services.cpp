@@ -217,6 +217,13 @@ struct Services::Backend final : IScenarioServer
         return Fake && Fake->Map().StartWalkTo(latitudeDeg, longitudeDeg, metresPerSecond, stepEverySeconds);
     }
     [[nodiscard]] bool LocationWalkDone() const override { return !Fake || Fake->Map().WalkDone(); }
+    bool HoldLocationFixes(double seconds) override
+    {
+        if (!Fake)
+            return false;
+        Fake->Map().HoldFixes(seconds);
+        return true;
+    }
     void SetCompassHeading(double headingDeg, double timestampS) override
     {
         if (!Fake || Fake->Control().SetCurrentHeading == nullptr)

@@ -11,6 +11,7 @@
 namespace Ruvadi::Engine
 {
 
+class CloneMap;
 class GameObject;
 class Runtime;
 
@@ -55,6 +56,9 @@ protected:
     // A new component with this one's authored values, for a copy of its object (ObjectCloner); null (the default)
     // leaves the component out of copies. Runtime state (what a running component gathered) is not copied.
     [[nodiscard]] virtual std::shared_ptr<Component> Clone() const { return nullptr; }
+    // Called on each component of a copy once the whole tree is copied, before anything of it wakes, to turn its
+    // references into the original's tree into references into the copy (CloneMap::Remap).
+    virtual void OnCloned(const CloneMap& /*copies*/) {}
 
 private:
     friend class GameObject;

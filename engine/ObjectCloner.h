@@ -1,9 +1,11 @@
 #pragma once
 // Copies of a live object tree (a template object that a feature holds): every object of the tree with its name,
 // active flag, layer and local pose, and every component that can copy itself (Component::Clone), under a parent.
-// The copy's components get Awake (and OnEnable when active) as they are attached, children before the next
-// sibling. Skinned mesh renderers of the copy are bound to the copied skeleton: a bone or root bone inside the
-// original tree becomes its copy, one outside it stays as it is. Main thread only.
+// A copied component keeps the original's enabled flag; once the whole tree is copied, each is told what became of
+// the original's objects and components (Component::OnCloned), so a reference into the original tree (a skinned
+// mesh's bones, a rider's text display) becomes the same reference into the copy, and one outside it stays as it
+// is. Then the copy's components get Awake (and OnEnable when active), children before their parents. Main thread
+// only.
 //
 //     GameObject& copy = ObjectCloner::Clone(runtime, templateObject, &pooler.GetTransform());
 //     GameObject& placed = ObjectCloner::Clone(runtime, templateObject, {3, 0, 0}, Quaternion(), &parent);
@@ -14,6 +16,7 @@
 namespace Ruvadi::Engine
 {
 
+class CloneMap;
 class GameObject;
 class Runtime;
 class Transform;
@@ -33,9 +36,9 @@ public:
 
 private:
     // One object without its children, created inactive so its components wake only once the copy is whole.
-    static GameObject& CopyOne(Runtime& runtime, const GameObject& original, Transform* parent);
+    static GameObject& CopyOne(Runtime& runtime, const GameObject& original, Transform* parent, CloneMap& copies);
     // The rest of the tree below a copied root, then every object switched on as its original is.
-    static GameObject& CopyBelow(Runtime& runtime, const GameObject& original, GameObject& root);
+    static GameObject& CopyBelow(Runtime& runtime, const GameObject& original, GameObject& root, CloneMap& copies);
 };
 
 } // namespace Ruvadi::Engine

@@ -1,5 +1,6 @@
 #include "engine/SkinnedMeshRenderer.h"
 
+#include "engine/CloneMap.h"
 #include "engine/EngineLog.h"
 #include "engine/GameObject.h"
 #include "engine/Mesh.h"
@@ -165,6 +166,13 @@ std::shared_ptr<Component> SkinnedMeshRenderer::Clone() const
     copy->UpdateWhenOffscreen = UpdateWhenOffscreen;
     copy->SetEnabled(Enabled());
     return copy;
+}
+
+void SkinnedMeshRenderer::OnCloned(const CloneMap& copies)
+{
+    for (Transform*& bone : Bones)
+        bone = copies.Find(bone);
+    RootBone = copies.Find(RootBone);
 }
 
 } // namespace Ruvadi::Engine

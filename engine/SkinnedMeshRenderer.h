@@ -65,9 +65,10 @@ public:
     // Keep posing while no camera sees the renderer (a device skips that otherwise; here it is a recorded flag).
     bool UpdateWhenOffscreen = false;
 
-    // A copy for a copied object: the same mesh, materials, weights, flags and bones (the cloner points the bones
-    // and the root bone at the copied skeleton where they lie inside the copied tree).
+    // A copy for a copied object: the same mesh, materials, weights, flags and bones; once the tree is copied the
+    // bones and the root bone that lie inside it are the copied skeleton's, those outside it stay shared.
     [[nodiscard]] std::shared_ptr<Component> Clone() const override;
+    void OnCloned(const CloneMap& copies) override;
 
 private:
     std::vector<float> m_weights; // by shape index; shorter than the shapes until set

@@ -18,6 +18,7 @@
 #include "samples/ControlsListsScene.h"
 #include "samples/ControlsSampleHost.h"
 #include "samples/ControlsSampleScene.h"
+#include "samples/SampleTouchPoints.h"
 #include "ui/controls/RiftRescueStabilityUIControl.h"
 #include "ui/framework/manager/UIManager.h"
 
@@ -25,6 +26,7 @@
 #include <cstdio>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -188,25 +190,29 @@ void ReportScreen(Engine::Runtime& runtime)
 
 } // namespace
 
-Engine::InputScript ControlsListsSample::BuiltInScript()
+std::optional<Engine::InputScript> ControlsListsSample::BuiltInScript(const SampleTouchPoints& points)
 {
+    const auto rows = points.At("Rows", {0.89285714f, 0.04f}); // near the right end, just above the bottom
+    const auto cards = points.At("Cards", {0.86f, 0.45454545f});
+    const auto news = points.At("News", {0.5f, 0.82857143f});
+    if (!rows || !cards || !news)
+        return std::nullopt;
     Engine::InputScript script;
-    // The rows: a finger down at frame 20, pushed up 50 pixels a frame until frame 40, lifted at 41.
-    constexpr Engine::Vector2 kRowsTouch{540, 1200};
-    script.Down(20, 0, kRowsTouch);
+    // The rows: a finger down at frame 20, pushed up 50 canvas units a frame until frame 40, lifted at 41.
+    script.Down(20, 0, *rows);
     for (int k = 1; k <= 20; ++k)
-        script.Move(20 + k, 0, {kRowsTouch.x, kRowsTouch.y + 50.0f * static_cast<float>(k)});
+        script.Move(20 + k, 0, *rows + points.Pixels({0.0f, 50.0f * static_cast<float>(k)}));
     script.Up(41, 0);
-    // The cards: dragged 400 pixels to the left over frames 60 to 70.
-    script.Drag(60, 0, {900, 400}, {500, 400}, 10);
-    // The news: pulled down 400 pixels over frames 100 to 110, released at 111.
-    script.Drag(100, 0, {840, 2040}, {840, 1640}, 10);
+    // The cards: dragged 400 canvas units to the left over frames 60 to 70.
+    script.Drag(60, 0, *cards, *cards + points.Pixels({-400.0f, 0.0f}), 10);
+    // The news: pulled down 400 canvas units over frames 100 to 110, released at 111.
+    script.Drag(100, 0, *news, *news + points.Pixels({0.0f, -400.0f}), 10);
     return script;
 }
 
 int ControlsListsSample::Run(const AppOptions& options)
 {
-    auto loaded = LoadInputScriptOrLog(options.InputFile, BuiltInScript(), Log());
+    auto loaded = LoadInputScriptOrLog(options.InputFile, Engine::InputScript(), Log());
     if (!loaded)
         return 2;
     Engine::InputScript script = std::move(*loaded);
@@ -226,7 +232,18 @@ int ControlsListsSample::Run(const AppOptions& options)
     steps.Controller = controller.get();
     steps.Host = &host;
     host.Push();
-    runtime.Extension<Engine::InputState>().Play(std::move(script));
+    if (options.InputFile.empty())
+        PlayBuiltInScriptAt(
+            runtime, kBuiltInScriptFrame,
+            [&runtime]() -> std::optional<Engine::InputScript>
+            {
+                const Engine::GameObject* canvas =
+                    ControlsSampleScene::FindNode(runtime, ControlsListsScene::kScene, ControlsListsScene::kCanvas, "");
+                return canvas != nullptr ? BuiltInScript(SampleTouchPoints(*canvas)) : std::nullopt;
+            },
+            Log());
+    else
+        runtime.Extension<Engine::InputState>().Play(std::move(script));
 
     host.RunFrames(options.Frames.value_or(kDefaultFrames), frameSeconds);
     ReportScreen(runtime);

@@ -19,8 +19,10 @@
 
 #include "app/common/AppOptions.h"
 #include "engine/ui/InputScript.h"
+#include "samples/SampleTouchPoints.h"
 
 #include <cstdint>
+#include <optional>
 
 namespace Ruvadi::App
 {
@@ -37,9 +39,9 @@ public:
     // The process exit code: 0 after the frames ran; 1 when the screen did not come up or the picture was not
     // written; 2 when the input file cannot be used.
     [[nodiscard]] static int Run(const AppOptions& options);
-    // The sample's own script, in screen pixels of a 1080 x 2340 screen: the rows pushed up 50 pixels a frame, the
-    // cards dragged to the left, the news pulled down.
-    [[nodiscard]] static Engine::InputScript BuiltInScript();
+    // The sample's own script, wherever the screen puts its lists: the rows pushed up 50 canvas units a frame, the
+    // cards dragged to the left, the news pulled down; none when one of them is missing.
+    [[nodiscard]] static std::optional<Engine::InputScript> BuiltInScript(const SampleTouchPoints& points);
 };
 
 } // namespace Ruvadi::App

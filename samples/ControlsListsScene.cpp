@@ -88,14 +88,6 @@ void DressRow(Engine::GameObject& row, Color color, Vector2 size)
     labelRect.Owner().AddComponent<Controls::BasicTextUIControl>().SetId(ControlsListsController::kRowLabel);
 }
 
-Engine::GameObject& MakeRow(Engine::Runtime& runtime, const char* name, Color color, Vector2 size)
-{
-    Engine::RectTransform& rect = UiObject(runtime, name, nullptr);
-    (void)rect.SetSizeDelta(size);
-    DressRow(rect.Owner(), color, size);
-    return rect.Owner();
-}
-
 // The pooled row's look: the pool copies a template object with the components that copy themselves, so the row
 // dresses each copy as it wakes (when the pool makes it), before the list registers its controls.
 class PooledRowLook final : public Engine::Component
@@ -129,9 +121,10 @@ Boot::Services::PoolObject& MakeRowPoolTemplate(Engine::Runtime& runtime, Engine
 
 std::shared_ptr<Engine::ObjectTemplate> RowTemplate(const char* name, Color color, Vector2 size)
 {
-    return std::make_shared<Engine::ObjectTemplate>(name,
-                                                    [name, color, size](Engine::Runtime& runtime) -> Engine::GameObject&
-                                                    { return MakeRow(runtime, name, color, size); });
+    return std::make_shared<Engine::ObjectTemplate>(
+        name,
+        [name, color, size](Engine::Runtime& runtime) -> Engine::GameObject&
+        { return ControlsListsScene::MakeRow(runtime, name, color, size); });
 }
 
 // The list control on the node, over its viewport and content.
@@ -328,6 +321,14 @@ void ControlsListsScene::AddControls(Engine::GameObject& document)
         spinner.SetSpeed(kSpinnerSpeed);
         spinner.SetClockwise(true);
     }
+}
+
+Engine::GameObject& ControlsListsScene::MakeRow(Engine::Runtime& runtime, const char* name, Color color, Vector2 size)
+{
+    Engine::RectTransform& rect = UiObject(runtime, name, nullptr);
+    (void)rect.SetSizeDelta(size);
+    DressRow(rect.Owner(), color, size);
+    return rect.Owner();
 }
 
 void ControlsListsScene::Register(Engine::Runtime& runtime)

@@ -6,6 +6,9 @@
 // with their row templates (the rows' pool object "SampleRow"), the grid's layout and its seven cells, the
 // requirements control with its row template, the gauge with its divider template and the spinner. Main thread only.
 
+#include "engine/Color.h"
+#include "engine/Vector2.h"
+
 #include <string_view>
 
 namespace Ruvadi::Engine
@@ -46,6 +49,12 @@ public:
         explicit RowCopies(Engine::Runtime& /*runtime*/) {}
         int Made = 0;
     };
+
+    // A row object of the samples' lists (a root of the active scene): its rect of `size` (a height alone when x is
+    // 0), its image the row's graphic (the control "Image") and its label the text "Label" over it, each control
+    // bound to the row's sub-controller once the list registers it.
+    static Engine::GameObject& MakeRow(Engine::Runtime& runtime, const char* name, Engine::Color color,
+                                       Engine::Vector2 size);
 
     // Registers the scene's builder and its addressable name ("scene_ControlsLists").
     static void Register(Engine::Runtime& runtime);

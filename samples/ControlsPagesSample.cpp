@@ -21,10 +21,12 @@
 #include "samples/ControlsPagesScene.h"
 #include "samples/ControlsSampleHost.h"
 #include "samples/ControlsSampleScene.h"
+#include "samples/SampleTouchPoints.h"
 #include "ui/controls/EvtOnDragAnywhere.h"
 #include "ui/framework/manager/UIManager.h"
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <utility>
 
@@ -152,21 +154,26 @@ private:
 
 } // namespace
 
-Engine::InputScript ControlsPagesSample::BuiltInScript()
+std::optional<Engine::InputScript> ControlsPagesSample::BuiltInScript(const SampleTouchPoints& points)
 {
+    const auto tabs = points.At("Tabs", {0.825f, 0.45454545f});
+    const auto plus = points.At("Plus");
+    const auto below = points.At("Background", {0.27777778f, 0.06837607f}); // below the controls
+    if (!tabs || !plus || !below)
+        return std::nullopt;
     Engine::InputScript script;
-    // A swipe to the left across the tab view (canvas scale 2): down on frame 20, moved until 25, up on 26.
-    script.Drag(20, 0, {800, 1400}, {300, 1400}, 5);
+    // A swipe of 250 canvas units to the left across the tab view: down on frame 20, moved until 25, up on 26.
+    script.Drag(20, 0, *tabs, *tabs + points.Pixels({-250.0f, 0.0f}), 5);
     // Two taps on the slider's plus button.
-    script.Tap(40, {870, 1010}).Tap(45, {870, 1010});
+    script.Tap(40, *plus).Tap(45, *plus);
     // A touch below the controls that moves from frame 151 to 160.
-    script.Drag(150, 0, {300, 160}, {800, 160}, 10);
+    script.Drag(150, 0, *below, *below + points.Pixels({250.0f, 0.0f}), 10);
     return script;
 }
 
 int ControlsPagesSample::Run(const AppOptions& options)
 {
-    auto loaded = LoadInputScriptOrLog(options.InputFile, BuiltInScript(), Log());
+    auto loaded = LoadInputScriptOrLog(options.InputFile, Engine::InputScript(), Log());
     if (!loaded)
         return 2;
     Engine::InputScript script = std::move(*loaded);
@@ -203,7 +210,17 @@ int ControlsPagesSample::Run(const AppOptions& options)
     animations.AttachTo(runtime);
     steps.Animations = &animations;
     host.Push();
-    runtime.Extension<Engine::InputState>().Play(std::move(script));
+    if (options.InputFile.empty())
+        PlayBuiltInScriptAt(
+            runtime, kBuiltInScriptFrame,
+            [&runtime]() -> std::optional<Engine::InputScript>
+            {
+                const Engine::GameObject* canvas = FindNode(runtime, "");
+                return canvas != nullptr ? BuiltInScript(SampleTouchPoints(*canvas)) : std::nullopt;
+            },
+            Log());
+    else
+        runtime.Extension<Engine::InputState>().Play(std::move(script));
 
     TimerLines timer(runtime);
     host.RunFrames(options.Frames.value_or(kDefaultFrames), frameSeconds, [&timer] { timer.Read(); });

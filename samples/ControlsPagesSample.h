@@ -21,8 +21,10 @@
 
 #include "app/common/AppOptions.h"
 #include "engine/ui/InputScript.h"
+#include "samples/SampleTouchPoints.h"
 
 #include <cstdint>
+#include <optional>
 
 namespace Ruvadi::App
 {
@@ -48,8 +50,9 @@ public:
     // The process exit code: 0 after the frames ran; 1 when the screen did not come up or the picture was not
     // written; 2 when the input file cannot be used.
     [[nodiscard]] static int Run(const AppOptions& options);
-    // The sample's own script, in screen pixels of a 1080 x 2340 screen.
-    [[nodiscard]] static Engine::InputScript BuiltInScript();
+    // The sample's own script, wherever the screen puts its controls: the swipe across the tabs, the two taps on
+    // the slider's plus button and the touch below the controls; none when one of them is missing.
+    [[nodiscard]] static std::optional<Engine::InputScript> BuiltInScript(const SampleTouchPoints& points);
 };
 
 } // namespace Ruvadi::App

@@ -13,14 +13,17 @@
 #include "engine/ui/LayoutPaths.h"
 #include "protocol/core/Trigger.msg.h"
 #include "samples/CampaignPiecesSample.h"
+#include "samples/ControlsGesturesSample.h"
 #include "samples/ControlsListsSample.h"
 #include "samples/ControlsPagesSample.h"
 #include "samples/ControlsPicturesSample.h"
 #include "samples/ControlsSampleController.h"
 #include "samples/ControlsSampleHost.h"
 #include "samples/ControlsSampleScene.h"
+#include "samples/ControlsSequencesSample.h"
 #include "samples/ControlsStagingsSample.h"
 #include "samples/ControlsTweensSample.h"
+#include "samples/SampleTouchPoints.h"
 #include "state/rules/ITriggerListener.h"
 #include "state/rules/TriggerManager.h"
 #include "ui/framework/api/EvtShowGenericPlayerMessage.h"
@@ -140,15 +143,22 @@ private:
 
 } // namespace
 
-Engine::InputScript ControlsSample::BuiltInScript()
+std::optional<Engine::InputScript> ControlsSample::BuiltInScript(const SampleTouchPoints& points)
 {
+    const auto ok = points.At("OkButton");
+    const auto okLeft = points.At("OkButton", {0.45f, 0.5f});
+    const auto okRight = points.At("OkButton", {0.55f, 0.5f});
+    const auto hold = points.At("HoldButton");
+    const auto name = points.At("NameBox/NameInput");
+    if (!ok || !okLeft || !okRight || !hold || !name)
+        return std::nullopt;
     Engine::InputScript script;
     // Two fingers on the button in one frame: one click.
-    script.Down(10, 0, {500, 1600}).Down(10, 1, {580, 1600}).Up(11, 0).Up(11, 1);
-    script.Tap(30, {540, 1600}); // disabled: the message
-    script.Tap(50, {540, 1600}); // enabled again: a click
-    script.Hold(60, 0, {540, 1200}, 50);
-    script.Tap(120, {540, 800});
+    script.Down(10, 0, *okLeft).Down(10, 1, *okRight).Up(11, 0).Up(11, 1);
+    script.Tap(30, *ok); // disabled: the message
+    script.Tap(50, *ok); // enabled again: a click
+    script.Hold(60, 0, *hold, 50);
+    script.Tap(120, *name);
     script.Type(125, "A").Type(126, "d").Type(127, "a");
     return script;
 }
@@ -163,11 +173,15 @@ int ControlsSample::Run(const AppOptions& options, const SampleServers& servers)
         return ControlsPagesSample::Run(options);
     if (options.ControlsSample == "tweens")
         return ControlsTweensSample::Run(options);
+    if (options.ControlsSample == "gestures")
+        return ControlsGesturesSample::Run(options);
+    if (options.ControlsSample == "sequences")
+        return ControlsSequencesSample::Run(options);
     if (options.ControlsSample == "stagings")
         return ControlsStagingsSample::Run(options);
     if (options.ControlsSample == "campaign")
         return CampaignPiecesSample::Run(options);
-    auto loaded = LoadInputScriptOrLog(options.InputFile, BuiltInScript(), Log());
+    auto loaded = LoadInputScriptOrLog(options.InputFile, Engine::InputScript(), Log());
     if (!loaded)
         return 2;
     Engine::InputScript script = std::move(*loaded);
@@ -196,7 +210,18 @@ int ControlsSample::Run(const AppOptions& options, const SampleServers& servers)
     animations.AttachTo(runtime);
     steps.Animations = &animations;
     host.Push();
-    runtime.Extension<Engine::InputState>().Play(std::move(script));
+    if (options.InputFile.empty())
+        PlayBuiltInScriptAt(
+            runtime, kBuiltInScriptFrame,
+            [&runtime]() -> std::optional<Engine::InputScript>
+            {
+                const Engine::GameObject* canvas = ControlsSampleScene::FindNode(runtime, ControlsSampleScene::kScene,
+                                                                                 ControlsSampleScene::kCanvas, "");
+                return canvas != nullptr ? BuiltInScript(SampleTouchPoints(*canvas)) : std::nullopt;
+            },
+            Log());
+    else
+        runtime.Extension<Engine::InputState>().Play(std::move(script));
 
     host.RunFrames(options.Frames.value_or(kDefaultFrames), frameSeconds);
     const bool finished = host.Finish();

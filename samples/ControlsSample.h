@@ -19,8 +19,10 @@
 
 #include "app/common/AppOptions.h"
 #include "engine/ui/InputScript.h"
+#include "samples/SampleTouchPoints.h"
 
 #include <cstdint>
+#include <optional>
 
 namespace Ruvadi::App
 {
@@ -44,8 +46,9 @@ public:
     // The process exit code: 0 after the frames ran; 1 when the screen did not come up or the picture was not
     // written; 2 when the input file cannot be used.
     [[nodiscard]] static int Run(const AppOptions& options, const SampleServers& servers);
-    // The sample's own script: the touches and the typing, in screen pixels of a 1080 x 2340 screen.
-    [[nodiscard]] static Engine::InputScript BuiltInScript();
+    // The sample's own script: the touches on the buttons and the name input, wherever the screen puts them, and
+    // the typing; none when one of them is missing.
+    [[nodiscard]] static std::optional<Engine::InputScript> BuiltInScript(const SampleTouchPoints& points);
 };
 
 } // namespace Ruvadi::App

@@ -74,14 +74,14 @@ const AppOptions::Option kOptions[] = {
      }},
     {"--controls-sample", "", 1, "NAME", "",
      "run the engine alone with the controls sample NAME (buttons, pictures, lists, pages,\n"
-     "tweens, stagings or campaign): its script drives the screen's controls (buttons: 200\n"
-     "frames, pictures: 120 frames, lists: 160 frames, pages: 240 frames, tweens: 200\n"
-     "frames, stagings: 600 frames, campaign: 30 frames, of 0.025 s unless --frames or --dt\n"
-     "is given)",
+     "gestures, tweens, stagings, sequences or campaign): its script drives the screen's\n"
+     "controls (buttons: 200 frames, pictures: 120 frames, lists: 160 frames, pages: 240\n"
+     "frames, gestures: 160 frames, tweens: 200 frames, stagings: 600 frames, sequences: 200\n"
+     "frames, campaign: 30 frames, of 0.025 s unless --frames or --dt is given)",
      [](AppOptions& o, Values v)
      {
          return SetWord(o.ControlsSample, v[0], AppOptions::kControlsSamples, "--controls-sample",
-                        "buttons, pictures, lists, pages, tweens, stagings or campaign");
+                        "buttons, pictures, lists, pages, gestures, tweens, stagings, sequences or campaign");
      }},
     {"--contact-screen", "", 1, "NAME", "",
      "show one contact-import screen alone for its picture: intro, intro-earlier, permission,\n"

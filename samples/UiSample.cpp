@@ -117,21 +117,27 @@ ScrollRect& BuildScreen(Runtime& runtime)
 
 } // namespace
 
-InputScript UiSample::BuiltInScript()
+std::optional<InputScript> UiSample::BuiltInScript(const SampleTouchPoints& points)
 {
+    const auto row = points.At("Scroll View/Content/Row 7");
+    const auto list = points.At("Scroll View", {0.5f, 0.41237113f});
+    if (!row || !list)
+        return std::nullopt;
     InputScript script;
-    script.Tap(10, {540, 780});
-    script.Down(30, 0, {540, 1000});
+    script.Tap(10, *row);
+    // The list pushed up 25 canvas units a frame.
+    script.Down(30, 0, *list);
     for (int frame = 31; frame <= 42; ++frame)
-        script.Move(frame, 0, {540, 1000 + 50.0f * static_cast<float>(frame - 30)});
+        script.Move(frame, 0, *list + points.Pixels({0.0f, 25.0f * static_cast<float>(frame - 30)}));
     script.Up(43, 0);
-    script.Tap(100, {540, 780});
+    // Where Row 7 was, once the list has moved.
+    script.Tap(100, *row);
     return script;
 }
 
 int UiSample::Run(const AppOptions& options)
 {
-    auto loaded = LoadInputScriptOrLog(options.InputFile, BuiltInScript(), Log());
+    auto loaded = LoadInputScriptOrLog(options.InputFile, InputScript(), Log());
     if (!loaded)
         return 2;
     InputScript script = std::move(*loaded);
@@ -149,7 +155,17 @@ int UiSample::Run(const AppOptions& options)
             return 2;
         }
     ScrollRect& list = BuildScreen(runtime);
-    runtime.Extension<InputState>().Play(std::move(script));
+    if (options.InputFile.empty())
+        PlayBuiltInScriptAt(
+            runtime, kBuiltInScriptFrame,
+            [&runtime]() -> std::optional<InputScript>
+            {
+                const GameObject* canvas = runtime.Find("Canvas");
+                return canvas != nullptr ? BuiltInScript(SampleTouchPoints(*canvas)) : std::nullopt;
+            },
+            Log());
+    else
+        runtime.Extension<InputState>().Play(std::move(script));
 
     const std::int64_t frames = options.Frames.value_or(kDefaultFrames);
     for (std::int64_t frame = 0; frame < frames && !runtime.HasQuit(); ++frame)

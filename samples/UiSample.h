@@ -5,8 +5,10 @@
 
 #include "app/common/AppOptions.h"
 #include "engine/ui/InputScript.h"
+#include "samples/SampleTouchPoints.h"
 
 #include <cstdint>
+#include <optional>
 
 namespace Ruvadi::App
 {
@@ -18,8 +20,9 @@ public:
 
     // The process exit code: 0 after the frames ran; 2 when the input file cannot be used.
     [[nodiscard]] static int Run(const AppOptions& options);
-    // The sample's own script.
-    [[nodiscard]] static Engine::InputScript BuiltInScript();
+    // The sample's own script, wherever the screen puts its list: a tap on Row 7, the list pushed up, a tap where
+    // Row 7 was; none when the list is missing.
+    [[nodiscard]] static std::optional<Engine::InputScript> BuiltInScript(const SampleTouchPoints& points);
 };
 
 } // namespace Ruvadi::App

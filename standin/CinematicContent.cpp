@@ -28,6 +28,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "map/screens/cutscenes/EncounterTransitionActions.h"
+#include "map/screens/cutscenes/SwappableMapMeshActor.h"
 #include "standin/AvatarAppContent.h"
 #include "standin/CombatBoardContent.h"
 #include "standin/DialogueContent.h"
@@ -199,6 +200,11 @@ Core::Result<void> AddAppCutsceneKinds(Cinematics::ICutsceneKinds& kinds)
     if (auto added = kinds.AddActionKind(
             "RunEncounter",
             Cinematics::CutsceneKinds::PlainAction<Map::Screens::Cutscenes::RunEncounter>("RunEncounter"));
+        !added)
+        return added;
+    // The map's transition shows the chosen hero beside the avatar through it.
+    if (auto added = kinds.AddActorKind(Map::Screens::Cutscenes::SwappableMapMeshActor::kKindName,
+                                        Map::Screens::Cutscenes::SwappableMapMeshActor::Factory());
         !added)
         return added;
     return AddFlowCutsceneKinds(kinds);

@@ -60,17 +60,17 @@ struct AppOptions
     bool VfxDemo = false;        // the engine alone, playing the effects demo (samples/VfxDemo.h)
     // --controls-sample: empty, or one of kControlsSamples (the engine alone with the controls sample's screen)
     std::string ControlsSample;
-    static constexpr std::array<std::string_view, 7> kControlsSamples = {"buttons", "pictures", "lists",   "pages",
-                                                                         "tweens",  "stagings", "campaign"};
+    static constexpr std::array<std::string_view, 9> kControlsSamples = {
+        "buttons", "pictures", "lists", "pages", "gestures", "tweens", "stagings", "sequences", "campaign"};
     // --popup-sample: empty, or one of kPopupSamples (once landed, that popup opened on its own for a picture); each
     // word has its row in PopupSampleRows() (roads/dev/PopupSampleRoad.h)
     std::string PopupSample;
     // --tutorial-sample: empty, or a tutorial step's name (once landed, that step started on its own for a picture)
     std::string TutorialSample;
-    static constexpr std::array<std::string_view, 14> kPopupSamples = {
-        "message",      "prompt",        "prompt-input",    "prompt-warning", "news-launch",
-        "news-full",    "selected-item", "missionstatus",   "storyarchive",   "notice-closer",
-        "notice-quest", "rewards",       "character-event", "vault-expansion"};
+    static constexpr std::array<std::string_view, 15> kPopupSamples = {
+        "message",      "prompt",        "prompt-input",    "prompt-warning",  "news-launch",
+        "news-full",    "selected-item", "missionstatus",   "storyarchive",    "notice-closer",
+        "notice-quest", "rewards",       "character-event", "vault-expansion", "tooltip"};
     // The screens --contact-screen and --crossgame-screen show alone (ContactScreenSample, CrossGameScreenSample).
     static constexpr std::array<std::string_view, 34> kContactScreens = {"intro",
                                                                          "intro-thai",
@@ -109,7 +109,7 @@ struct AppOptions
     static constexpr std::array<std::string_view, 6> kCrossGameScreens = {"toast",        "toast-thai", "message",
                                                                           "message-thai", "confirm",    "confirm-thai"};
     std::string Scenario; // --scenario: empty or one of kScenarios (the fakes' scripts; see Usage)
-    static constexpr std::array<std::string_view, 21> kScenarios = {"outage",
+    static constexpr std::array<std::string_view, 22> kScenarios = {"outage",
                                                                     "logout",
                                                                     "ccs-offline",
                                                                     "ccs-upgrade",
@@ -129,6 +129,7 @@ struct AppOptions
                                                                     "social-banned",
                                                                     "ua-opt-out",
                                                                     "ar-reject",
+                                                                    "gps-lost",
                                                                     "stridelink-declined"};
     // --play-seconds: once landed, the run goes on for this many game seconds (above 0, at most kMaxPlaySeconds)
     // before its 150 frames; unset: none.
@@ -293,8 +294,9 @@ struct AppOptions
     // and remove ("run"), or stop on the list after the accept ("list") or once the add-friend screen shows ("add").
     std::string Friends;
     static constexpr std::array<std::string_view, 3> kFriendsSteps = {"run", "list", "add"};
-    bool DownloadAll = false; // --download-all: download every content bundle not yet cached, printing progress
-    std::string ContentFault; // --content-fault: empty, stall, error or damaged (the content store, one bundle)
+    bool DownloadAll = false;    // --download-all: download every content bundle not yet cached, printing progress
+    bool DownloadAssets = false; // --download-assets: the settings screen's "Download All Assets", pressed through
+    std::string ContentFault;    // --content-fault: empty, stall, error or damaged (the content store, one bundle)
     // --contact-screen NAME: one of the contact import's screens alone for its picture (samples/ContactScreenSample.h);
     // empty: none.
     std::string ContactScreen;
@@ -338,6 +340,7 @@ struct AppOptions
     bool OpenKeys = false;      // --open-keys: once landed, the key panel opened and left open
     bool UiBindingDemo = false; // --ui-binding-demo: once landed, the UI sample's bound controls pushed and tapped
     bool ToggleEmail = false;   // --toggle-email: the settings screen's e-mail button tapped once when it shows
+    bool TapToast = false;      // --tap-toast: the toast scenario's toast tapped once it has shown a while
     bool SoundLog = false;      // --sound-log: every sound journal entry printed, and the sound summary at the end
     // --music-volume V: once landed, the settings screen opened and its music slider dragged to V of its maximum
     // (0 to 1) and released.
@@ -455,6 +458,8 @@ struct AppOptions
     static constexpr std::size_t kMaxRosterSearchBytes = 40; // the search bar's character limit
     // --roster-tab gear: once the roster screen is shown, its gear tab is pressed. Empty: none.
     std::string RosterTab;
+    // --roster-craft: on the gear tab, the first craftable tile tapped and crafted.
+    bool RosterCraft = false;
     // --char-info HERO: after the landing, the character info screen opens on that hero as the roster opens it.
     std::optional<std::string> CharInfo;
     // --campaign ID[:N]: the campaign whose summary the road prints, and the number of its next missions it plays.

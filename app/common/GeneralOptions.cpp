@@ -142,14 +142,16 @@ const AppOptions::Option kOptions[] = {
      "answers ERR; heroic-choice-down: it fails in transport; social-banned: the social\n"
      "service answers its third call ACCESS_DENIED; ua-opt-out: once the attribution SDK\n"
      "has started, the telemetry settings give the player's external id as OPT_OUT;\n"
-     "ar-reject: the object store rejects the AR upload's chunk 1 once",
+     "ar-reject: the object store rejects the AR upload's chunk 1 once; gps-lost: once\n"
+     "landed, the device has no location fix for 12 s, and the run goes on until the\n"
+     "bad-signal prompt has opened and the next fix has closed it",
      [](AppOptions& o, Values v)
      {
          return SetWord(o.Scenario, v[0], AppOptions::kScenarios, "--scenario",
                         "outage, logout, ccs-offline, ccs-upgrade, ccs-garbage, no-prompt, toast, level-up, "
                         "settings-fail, recentre, drive, base-clock-skew, start-combat-refused, "
                         "start-combat-down, resolve-down, heroic-choice-refused, heroic-choice-down, social-banned, "
-                        "ua-opt-out or ar-reject");
+                        "ua-opt-out, ar-reject or gps-lost");
      }},
     {"--dump", "", 1, "roster", "", "once every system is up, one line per hero with its level, shards and figures",
      [](AppOptions& o, Values v)

@@ -1101,10 +1101,13 @@ const std::map<std::string_view, std::vector<std::string_view>>& SampleValues()
         {"--reward-sample", {"3"}},
         {"--collect-keys", {}},
         {"--toggle-email", {}},
+        {"--tap-toast", {}},
+        {"--roster-craft", {}},
         {"--sound-log", {}},
         {"--music-volume", {"0.4"}},
         {"--open-keys", {}},
         {"--download-all", {}},
+        {"--download-assets", {}},
         {"--content-fault", {"stall"}},
         {"--dev-panels", {}},
         {"--delete-account", {}},
@@ -1530,8 +1533,8 @@ INSTANTIATE_TEST_SUITE_P(
                                    "2J\xff\xc3"},
                     "--scenario is outage, logout, ccs-offline, ccs-upgrade, ccs-garbage, no-prompt, toast, level-up, "
                     "settings-fail, recentre, drive, base-clock-skew, start-combat-refused, start-combat-down, "
-                    "resolve-down, heroic-choice-refused, heroic-choice-down, social-banned, ua-opt-out or "
-                    "ar-reject, not "
+                    "resolve-down, heroic-choice-refused, heroic-choice-down, social-banned, ua-opt-out, "
+                    "ar-reject or gps-lost, not "
                     "'a\\xc2\\x9b2J\\xff\\xc3'"},
         RefusalCase{"LineBreakInANumber",
                     {"--frames", "5\nE [app] forged"},
@@ -1622,6 +1625,8 @@ INSTANTIATE_TEST_SUITE_P(
         ControlsSampleCase{
             "ListsWithTheirFrameTime", {"--controls-sample", "lists", "--dt", "0.05"}, true, "lists", true},
         ControlsSampleCase{"Pages", {"--controls-sample", "pages"}, true, "pages", false},
+        ControlsSampleCase{"Sequences", {"--controls-sample", "sequences"}, true, "sequences", false},
+        ControlsSampleCase{"Gestures", {"--controls-sample", "gestures"}, true, "gestures", false},
         ControlsSampleCase{"Tweens", {"--controls-sample", "tweens"}, true, "tweens", false},
         ControlsSampleCase{
             "TweensWithTheirFrameTime", {"--controls-sample", "tweens", "--dt", "0.05"}, true, "tweens", true},

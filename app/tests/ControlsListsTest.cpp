@@ -57,7 +57,12 @@ std::size_t CountMatching(const std::vector<std::string>& lines, const std::stri
         lines.begin(), lines.end(), [&re](const std::string& line) { return std::regex_match(line, re); }));
 }
 
-TEST(ControlsLists, TheRunScrollsTheRecycledWindowDownSnapsOneCardRefreshesOnceAndMakesTenPooledRows)
+// The built-in script touches the lists wherever the screen puts them: the same run on each phone.
+class ControlsListsRun : public testing::TestWithParam<Engine::ScreenSize>
+{
+};
+
+TEST_P(ControlsListsRun, TheRunScrollsTheRecycledWindowDownSnapsOneCardRefreshesOnceAndMakesTenPooledRows)
 {
     const std::filesystem::path data = std::filesystem::path(testing::TempDir()) / "controls_lists_data";
     std::filesystem::remove_all(data);
@@ -65,6 +70,8 @@ TEST(ControlsLists, TheRunScrollsTheRecycledWindowDownSnapsOneCardRefreshesOnceA
     AppOptions options;
     options.ControlsSample = "lists";
     options.DataDir = data.string();
+    options.ScreenWidth = GetParam().Width;
+    options.ScreenHeight = GetParam().Height;
     ASSERT_EQ(ControlsListsSample::Run(options), 0);
     const std::vector<std::string> lines = Testing::SampleLines(capture);
     ASSERT_GE(lines.size(), 2u) << testing::PrintToString(lines);
@@ -101,6 +108,9 @@ TEST(ControlsLists, TheRunScrollsTheRecycledWindowDownSnapsOneCardRefreshesOnceA
     EXPECT_EQ(std::vector<std::string>(lines.end() - static_cast<std::ptrdiff_t>(screen.size()), lines.end()), screen);
     std::filesystem::remove_all(data);
 }
+
+INSTANTIATE_TEST_SUITE_P(Phones, ControlsListsRun, testing::ValuesIn(Engine::LayoutScreenTest::kPhoneScreens),
+                         Engine::LayoutScreenTest::SizeName);
 
 } // namespace
 } // namespace Ruvadi::App

@@ -59,7 +59,12 @@ std::size_t CountMatching(const std::vector<std::string>& lines, const std::stri
         lines.begin(), lines.end(), [&re](const std::string& line) { return std::regex_match(line, re); }));
 }
 
-TEST(ControlsPages, TheRunPagesOnceStepsTheSliderCountsDownAndShowsOnlyTheNewerPanel)
+// The built-in script touches the controls wherever the screen puts them: the same run on each phone.
+class ControlsPagesRun : public testing::TestWithParam<Engine::ScreenSize>
+{
+};
+
+TEST_P(ControlsPagesRun, TheRunPagesOnceStepsTheSliderCountsDownAndShowsOnlyTheNewerPanel)
 {
     const std::filesystem::path data = std::filesystem::path(testing::TempDir()) / "controls_pages_data";
     std::filesystem::remove_all(data);
@@ -67,6 +72,8 @@ TEST(ControlsPages, TheRunPagesOnceStepsTheSliderCountsDownAndShowsOnlyTheNewerP
     AppOptions options;
     options.ControlsSample = "pages";
     options.DataDir = data.string();
+    options.ScreenWidth = GetParam().Width;
+    options.ScreenHeight = GetParam().Height;
     ASSERT_EQ(ControlsPagesSample::Run(options), 0);
     const std::vector<std::string> lines = Testing::SampleLinesAfter(capture);
     const std::string all = testing::PrintToString(lines);
@@ -93,6 +100,9 @@ TEST(ControlsPages, TheRunPagesOnceStepsTheSliderCountsDownAndShowsOnlyTheNewerP
     EXPECT_EQ(lines.back(), "pages done");
     std::filesystem::remove_all(data);
 }
+
+INSTANTIATE_TEST_SUITE_P(Phones, ControlsPagesRun, testing::ValuesIn(Engine::LayoutScreenTest::kPhoneScreens),
+                         Engine::LayoutScreenTest::SizeName);
 
 TEST(ControlsPages, ValuesPrintAsWholeNumbersOrWithThreeDecimals)
 {

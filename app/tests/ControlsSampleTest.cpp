@@ -52,11 +52,18 @@ TEST_P(ControlsSampleScreen, TheSampleScreenHoldsItsNodesAndIsLegible)
 INSTANTIATE_TEST_SUITE_P(Phones, ControlsSampleScreen, testing::ValuesIn(Engine::LayoutScreenTest::kPhoneScreens),
                          Engine::LayoutScreenTest::SizeName);
 
-TEST(ControlsSample, TheScriptPressesTheControlsAndEachListenerIsToldOnce)
+// The built-in script touches the controls wherever the screen puts them: each phone gives the same lines.
+class ControlsSampleRun : public testing::TestWithParam<Engine::ScreenSize>
+{
+};
+
+TEST_P(ControlsSampleRun, TheScriptPressesTheControlsAndEachListenerIsToldOnce)
 {
     Core::Testing::LogCapture capture;
     AppOptions options;
     options.ControlsSample = "buttons";
+    options.ScreenWidth = GetParam().Width;
+    options.ScreenHeight = GetParam().Height;
     ASSERT_EQ(ControlsSample::Run(options, Services::ForSamples()), 0);
     // Two fingers in frame 10 make one click; the disabled button's tap shows the message; enabled again, it
     // clicks; the hold clicks once when the summed frame times reach one second; the record's own texts ("Ada",
@@ -79,6 +86,9 @@ TEST(ControlsSample, TheScriptPressesTheControlsAndEachListenerIsToldOnce)
     };
     EXPECT_EQ(Testing::SampleLines(capture), expected);
 }
+
+INSTANTIATE_TEST_SUITE_P(Phones, ControlsSampleRun, testing::ValuesIn(Engine::LayoutScreenTest::kPhoneScreens),
+                         Engine::LayoutScreenTest::SizeName);
 
 TEST(ControlsSample, AScriptOfItsOwnReplacesTheBuiltInOne)
 {

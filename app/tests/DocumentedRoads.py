@@ -252,7 +252,7 @@ def controls_sample_like(pattern):
 CONTROLS_SAMPLE_PORTRAIT = r"https://127\.0\.0\.1:\d+/portraits/ab/cd/ef/abcdef\.png"
 CONTROLS_SAMPLE_REFUSED = r"http://127\.0\.0\.1:\d+/portraits/x\.png"
 # Where the incident overview draws the middle of its skill icon on each phone (origin bottom left).
-INCIDENT_SKILL_ICON_MIDDLE = {"1080x2340": (136, 1627), "1440x2560": (149, 1780)}
+INCIDENT_SKILL_ICON_MIDDLE = {"1080x2340": (136, 1687), "1440x2560": (149, 1846)}
 CONTROLS_SAMPLE_PICTURES_DONE = (r"I \[app\.controls_sample\] controls-sample: pictures done, scan threads 0, "
                                  r"camera playing false, live textures \d+")
 CONTROLS_SAMPLE_PICTURES = [
@@ -665,6 +665,33 @@ TABLE = [
         LANDING, exact("screen opened settings [map > settings]"), exact("settings: e-mail subscription tapped"),
         exact("settings: email off")], absent=[exact("settings: email on")],
         errors=[r"E \[ui\.settings\] Failed to unsubscribe to Email"])]),
+    # The settings screen's "Download All Assets": the size question (the fixture's bundles make less than a
+    # megabyte), the download behind the loading screen and its closing prompt, each prompt's yes pressed as a
+    # player would (the question's picture); a second start on the same folder holds every bundle and is told there
+    # is nothing to download. A bundle the store refuses ends in the failure prompt, and the step fails.
+    Case("settings-download", [
+        Run(["--login", "guest", "--screens", "settings", "--download-assets", "--screenshot", "{case}/question.png",
+             "--screenshot-on", "settings: prompt \"Download All Assets\": Do you", "--screenshot-after", "5"], lines=[
+            LANDING, exact("screen opened settings [map > settings]"), exact("settings: download all assets tapped"),
+            exact("settings: prompt \"Download All Assets\": Do you want to download all content? It is recommended "
+                  "to be connected to wifi. Download size: 0MB"),
+            exact("settings: downloading behind the loading screen"),
+            exact("settings: prompt \"Download All Assets\": All assets downloaded. Press OK to return to Settings."),
+            exact("settings: download all assets done")],
+            pictures=[("question.png", 1080, 2340)], pixels=[("question.png", 540, 1200, (250, 250, 250))]),
+        Run(["--login", "guest", "--screens", "settings", "--download-assets"], lines=[
+            exact("settings: download all assets tapped"),
+            exact("settings: prompt \"Download All Assets\": There are no assets to download. Press OK to return to "
+                  "Settings."),
+            exact("settings: download all assets done")],
+            absent=[exact("settings: downloading behind the loading screen")])]),
+    Case("settings-download-fault", [Run(["--login", "guest", "--screens", "settings", "--download-assets",
+                                          "--content-fault", "error"], status=1, lines=[
+        exact("settings: downloading behind the loading screen"),
+        app(r"settings: prompt \"Download All Assets\": The download did not finish: \d+ of \d+ bytes downloaded\. "
+            r"Press OK to return to Settings\.")],
+        absent=[exact("settings: download all assets done")],
+        last=step_failed("download-assets", r"the download of all assets ended with \"The download did not finish: .*"))]),
     # Sound on the road: the audio system comes up, the map screen's music starts at full volume, the settings
     # slider brings it to 0.40, and a second start on the same folder starts the music at the stored volume.
     Case("sound", [
@@ -808,6 +835,17 @@ TABLE = [
         pictures=[("gear.png", 1080, 2340)],
         pixels=[("gear.png", 640, 1110, Near((42, 53, 80))), ("gear.png", 900, 1110, Near((16, 22, 35)))],
         last=MAP_READY)]),
+    # The gear tab's first craftable tile tapped and crafted: the fake server crafts it, the lists are rebuilt (one
+    # more crafted) and the tab's gear stats popup shows over the veil (the picture, once the map's prompt that
+    # came up over the roster was closed).
+    Case("roster-gear-craft", [Run(["--login", "guest", "--screens", "roster", "--roster-tab", "gear", "--roster-craft",
+                                    "--screenshot", "{case}/stats.png", "--screenshot-on",
+                                    "roster gear: gear stats shown", "--screenshot-after", "100"], lines=[
+        LANDING, exact("roster gear: 4 craftable, 3 missing materials, 2 crafted"),
+        exact("roster gear: craft VexaWraps -> SUCCESS"), exact("roster gear: gear stats shown for VexaWraps"),
+        MAP_READY],
+        pictures=[("stats.png", 1080, 2340)], pixels=[("stats.png", 540, 670, Near((42, 96, 212), 12))],
+        last=MAP_READY)]),
     Case("element-demo", [Run(["--login", "guest", "--element-demo"], lines=[
         LANDING, exact("element-demo: list_rows jump 5 during notification, -1 after"),
         exact("trigger ui-interaction ElementDemo_Controller.btn_go before"), exact("element-demo: btn_go clicked"),
@@ -833,7 +871,9 @@ TABLE = [
            (42, 53, 80)),
           ("missionstatus", [], 540, 2000, (74, 47, 107)),
           ("storyarchive", [], 540, 2000, (92, 58, 30)),
-          ("vault-expansion", [], 85, 1100, (30, 39, 56))]],
+          ("vault-expansion", [], 85, 1100, (30, 39, 56)),
+          # The tooltip bubble over the middle of the map, its middle arrow under it.
+          ("tooltip", [], 540, 1250, (42, 53, 80))]],
     # The encounter reward screen with three stars: a spawn's scaled credits (160 split by the star scalars into
     # 80, +20, +60) and story shards, its count-up steps in order, then the close that ends the reward sequence; the
     # picture (while the screen holds) shows the earned stars and the continue button.
@@ -853,7 +893,7 @@ TABLE = [
     bad_command_line("popup-sample-unknown", ["--popup-sample", "banner"],
                      r"--popup-sample is message, prompt, prompt-input, prompt-warning, news-launch, news-full, "
                      r"selected-item, missionstatus, storyarchive, notice-closer, notice-quest, rewards, "
-                     r"character-event or vault-expansion, not 'banner'"),
+                     r"character-event, vault-expansion or tooltip, not 'banner'"),
     # The map's notices fade out by themselves (3.3 s from the sample's opening): the picture is taken 60 frames after
     # it, while the banner shows, once the scripted player has closed the two prompts the map opens on landing (each
     # read for 30 frames).
@@ -1201,6 +1241,13 @@ TABLE = [
                        absent=[app("consume msg_toast_quest -> failed")], last=MAP_READY,
                        pictures=[("toast.png", 1080, 2340)],
                        pixels=[("toast.png", 540, 2330, (40, 40, 72)), ("toast.png", 20, 2000, (40, 40, 72))])]),
+    # The same toast tapped 20 frames after it shows: the banner goes at once and the tap follows the completed
+    # quest's link to the map, with the task's id.
+    Case("toast-tap", [Run(["--login", "guest", "--scenario", "toast", "--tap-toast"],
+                           lines=[LANDING, app(r"toast TOAST_QUEST_COMPLETED shown frame \d+"),
+                                  exact("toast scenario: toast_btn_nav pressed"), exact("EvtToastDismissed"),
+                                  exact("toast navigation: action=OPEN_MAP id=T1"), MAP_READY],
+                           counts=[(exact("toast navigation: action=OPEN_MAP id=T1"), 1)], last=MAP_READY)]),
     # The level-up scenario: the fixture's character popups one after another; the hero level-up's consumption
     # awards two rewards, which the overview (panel (28, 36, 64)) shows from its line on until the scripted player
     # closes it 30 frames later (the picture is taken 17 frames after the line); the sequence goes on only once the
@@ -1270,6 +1317,20 @@ TABLE = [
                app(r"drive: ended at frame \d+"), MAP_READY],
         counts=[(exact("speed warning shown"), 1)], last=MAP_READY)],
          files={"tap.txt": "# the warning's one button, \"I am a passenger\"\n2000 tap 540 802\n"}),
+    # The device loses its signal once the map's popups are through: after 10 s without a fix the error screen opens
+    # the bad-signal prompt (its picture, the description's white box at the screen's centre), once; the first fix
+    # after the 12 s silence closes it. An editor run's error screen watches no fix, and the step says so.
+    Case("scenario-gps-lost", [Run(["--login", "guest", "--scenario", "gps-lost", "--screenshot", "{case}/gps.png",
+                                    "--screenshot-on", "gps-lost: bad-signal prompt opened", "--screenshot-after", "10"],
+        lines=[LANDING, exact("EvtPopupsComplete"), app(r"gps-lost: no location fix for 12 s from frame \d+"),
+               app(r"gps-lost: bad-signal prompt opened at frame \d+"),
+               app(r"gps-lost: bad-signal prompt closed at frame \d+"), MAP_READY],
+        counts=[(app(r"gps-lost: bad-signal prompt opened .*"), 1)],
+        pictures=[("gps.png", 1080, 2340)], pixels=[("gps.png", 540, 1100, (255, 255, 255))], last=MAP_READY)]),
+    Case("scenario-gps-lost-editor", [Run(["--scenario", "gps-lost"], status=1, lines=[LANDING, MAP_READY],
+        absent=[app(r"gps-lost: no location fix.*")],
+        last=step_failed("gps-lost", re.escape("an editor run's error screen watches no location fix "
+                                               "(run with --login guest)")))]),
     # A scripted tap on the nearest entity once every entity's visuals are loaded: the bands as the entities arrive,
     # the nearest spawn's visuals first, one interaction; the zoom camera blends to the tapped spawn and renders it.
     # The map screen opens the spawn's overview; go, pressed near, starts the spawn's encounter: the street fight is
@@ -2068,8 +2129,37 @@ TABLE = [
                 (controls_sample_like(r"frame \d+ Sample_Controller\.Reveal stars 0 .*"), 1)],
         pictures=[("stagings.png", 1080, 2340)], absent=[app(r"frame \d+: system ")],
         last=controls_sample("stagings done, time-outs 0"))]),
+    # The gestures sample: the rows laid out, the pad's two directions, the model's turn, the cards scrolled by the
+    # list and the outer view by the drag the list handed over.
+    Case("controls-sample-gestures", [Run(
+        ["--controls-sample", "gestures", "--screenshot", "{case}/gestures.png", "--screenshot-frame", "100"],
+        lines=[controls_sample("Sample_Controller.Roster rows 4 height 200.0 scale 0.600 sides left right left right"),
+               controls_sample("Sample_Controller.Functions rows 3 sides left right left"),
+               controls_sample("frame 27 pad Right"), controls_sample("frame 47 pad Up"),
+               controls_sample("turntable model at 150 degrees"),
+               r"screenshot .*/gestures\.png 1080x2340 frame 100",
+               controls_sample("Sample_Controller.Cards at 1.000, outer view at 1.000"),
+               controls_sample("Sample_Controller.Cards at 1.000, outer view at 0.659"),
+               controls_sample("gestures done")],
+        pictures=[("gestures.png", 1080, 2340)],
+        absent=[app(r"frame \d+: system ")], last=controls_sample("gestures done"))]),
+    # The sequences sample: every cell's sequence finishes once (the pulse when it is stopped on frame 150) and no
+    # element waits for its time-out; on frame 60 the home groups have flown to their places (the campaign group's
+    # blue in the cell's upper left quarter, the shop's purple in its lower right one).
+    Case("controls-sample-sequences", [Run(
+        ["--controls-sample", "sequences", "--screenshot", "{case}/sequences.png", "--screenshot-frame", "60"],
+        lines=[controls_sample_like(r"frame \d+ Sample_Controller\.%s finished t=\d\.\d{3}" % name)
+               for name in ["Gradient", "Fader", "Highlight", "HomeFlyIn"]]
+        + [r"screenshot .*/sequences\.png 1080x2340 frame 60"]
+        + [controls_sample_like(r"frame \d+ Sample_Controller\.%s finished t=\d\.\d{3}" % name)
+           for name in ["ToRoster", "Pulse"]] + [controls_sample("sequences done, time-outs 0")],
+        counts=[(controls_sample_like(r"frame \d+ Sample_Controller\.\w+ finished .*"), 27)],
+        pictures=[("sequences.png", 1080, 2340)],
+        pixels=[("sequences.png", 98, 1452, Near((79, 195, 247))), ("sequences.png", 202, 1364, Near((186, 104, 200)))],
+        absent=[app(r"frame \d+: system ")], last=controls_sample("sequences done, time-outs 0"))]),
     Case("controls-sample-unknown", [Run(["--controls-sample", "sliders"], status=2, lines=[
-        r"ruvadi: --controls-sample is buttons, pictures, lists, pages, tweens, stagings or campaign, not 'sliders'",
+        r"ruvadi: --controls-sample is buttons, pictures, lists, pages, gestures, tweens, stagings, sequences or "
+        r"campaign, not 'sliders'",
         HELP_HINT], absent=[controls_sample("buttons done"), USAGE])]),
     # One model's animation events without a login: the sound repeat filter keeps the events at 1.00 and 1.16 and
     # drops the one at 1.10, the sword goes onto the right hand, and the two-candidate choice alternates.

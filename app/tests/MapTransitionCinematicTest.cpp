@@ -122,6 +122,43 @@ TEST_F(MapTransitionCinematicTest, PreloadsTheIncidentThenRunsUntilItHasLoaded)
     player->Dispose();
 }
 
+// The avatar meets the chosen hero on the map: the transition shows a copy of the hero's model beside the avatar,
+// 40 m to its right and turned toward it, through a camera of its own (the map's cameras are off meanwhile).
+TEST_F(MapTransitionCinematicTest, ShowsTheChosenHeroBesideTheAvatar)
+{
+    m_runtime.Tick();
+    Activities::Incident::IncidentManager incidents(Activities::Incident::IncidentManager::Registration::None);
+    (void)incidents.Startup(0.0f);
+    RegisterCinematicContent(m_runtime);
+    Engine::GameObject* cinematic = Load(kMapTransitionCinematic);
+    ASSERT_NE(cinematic, nullptr);
+    auto* cutscene = cinematic->GetComponent<Cinematics::Cutscene>();
+    ASSERT_NE(cutscene, nullptr);
+    Engine::GameObject& hero = m_runtime.CreateObject("ent_Vexa model");
+    hero.SetActive(false); // the avatar manager hands the hero over hidden
+    const auto transition = std::make_shared<Activities::IncidentTransitionData>("inc_rescue", "Vexa", "incident-40",
+                                                                                 Activities::ConsumableUses{});
+    auto context = std::make_shared<Map::Cameras::MapCutsceneInstanceContext>(transition);
+    context->AddReplacement(Map::Cameras::ActorRole::ChosenCharacter, &hero);
+    context->MeshScale(25.0f);
+    cutscene->InstanceContext = context;
+    auto player = cutscene->Play(Core::Geometry::Xform{}, [] {});
+    Run(3);
+
+    Engine::GameObject* shown = nullptr;
+    for (Engine::GameObject* object : m_runtime.AllObjects())
+        if (object != &hero && !object->IsDestroyed() && object->Name() == "ent_Vexa model")
+            shown = object;
+    ASSERT_NE(shown, nullptr) << "a copy of the hero's model";
+    EXPECT_TRUE(shown->ActiveInHierarchy());
+    EXPECT_NEAR(shown->GetTransform().Position().x, 40.0f, 1e-3f);
+    EXPECT_NEAR(shown->GetTransform().Position().z, 10.0f, 1e-3f);
+    EXPECT_NEAR(shown->GetTransform().LocalScale.x, 25.0f, 1e-3f);
+    EXPECT_NEAR(shown->GetTransform().Rotation().EulerAngles().y, 270.0f, 1e-2f) << "turned toward the avatar";
+    EXPECT_FALSE(hero.ActiveSelf()) << "the original stays hidden";
+    player->Dispose();
+}
+
 TEST_F(MapTransitionCinematicTest, TheFixtureIsAHeroWithItsAnimationsAndThreeSceneActors)
 {
     m_runtime.Tick();

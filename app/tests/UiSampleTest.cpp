@@ -31,16 +31,30 @@ void ExpectStopsBeforeTheFirstFrame(AppOptions options)
     EXPECT_TRUE(Testing::SampleLines(capture, "ui-sample: ").empty());
 }
 
-TEST(UiSample, PrintsTheRowRectTheTapsClickAndNotTheDrag)
+struct UiSampleScreen
+{
+    Engine::ScreenSize Screen;
+    const char* Canvas; // the canvas line
+    const char* Row;    // Row 7's rect
+};
+
+class UiSampleRun : public testing::TestWithParam<UiSampleScreen>
+{
+};
+
+// The built-in script taps Row 7 wherever the screen puts it.
+TEST_P(UiSampleRun, PrintsTheRowRectTheTapsClickAndNotTheDrag)
 {
     Core::Testing::LogCapture capture;
     AppOptions options;
     options.UiSample = true;
+    options.ScreenWidth = GetParam().Screen.Width;
+    options.ScreenHeight = GetParam().Screen.Height;
     ASSERT_EQ(UiSample::Run(options), 0);
     const auto lines = Testing::SampleLines(capture, "ui-sample: ");
     ASSERT_EQ(lines.size(), 5u);
-    EXPECT_EQ(lines[0], "ui-sample: canvas scale 2.000 size 540.0x1170.0");
-    EXPECT_EQ(lines[1], "ui-sample: Row 7 rect (60.0, 700.0)-(1020.0, 860.0)");
+    EXPECT_EQ(lines[0], GetParam().Canvas);
+    EXPECT_EQ(lines[1], GetParam().Row);
     EXPECT_EQ(lines[2], "ui-sample: frame 11 clicked Row 7");
     // The drag from frame 30 clicks nothing; the last tap lands on a row further down the list.
     const std::string prefix = "ui-sample: frame 101 clicked Row ";
@@ -48,6 +62,18 @@ TEST(UiSample, PrintsTheRowRectTheTapsClickAndNotTheDrag)
     EXPECT_GT(std::stoi(lines[3].substr(prefix.size())), 7);
     EXPECT_EQ(lines[4].rfind("ui-sample: list position 0.", 0), 0u) << lines[4];
 }
+
+INSTANTIATE_TEST_SUITE_P(Phones, UiSampleRun,
+                         testing::Values(UiSampleScreen{{1080, 2340},
+                                                        "ui-sample: canvas scale 2.000 size 540.0x1170.0",
+                                                        "ui-sample: Row 7 rect (60.0, 700.0)-(1020.0, 860.0)"},
+                                         UiSampleScreen{{1440, 2560},
+                                                        "ui-sample: canvas scale 2.667 size 540.0x960.0",
+                                                        "ui-sample: Row 7 rect (80.0, 373.3)-(1360.0, 586.7)"}),
+                         [](const auto& info) {
+                             return std::to_string(info.param.Screen.Width) + "x" +
+                                    std::to_string(info.param.Screen.Height);
+                         });
 
 TEST(UiSample, AMalformedInputFileStopsBeforeTheFirstFrame)
 {

@@ -5,12 +5,13 @@
 #include "engine/GameObject.h"
 #include "engine/Sprite.h"
 #include "engine/SpriteAtlas.h"
-#include "engine/TextureAsset.h"
 #include "engine/SpriteRenderer.h"
+#include "engine/TextureAsset.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RawImage.h"
 
 #include <exception>
+#include <optional>
 
 namespace Ruvadi::Boot::Content
 {
@@ -239,25 +240,31 @@ void AssetLoadingExtensions::ReleaseAsset(Engine::Object& assetToRelease)
 }
 
 void AssetLoadingExtensions::AwaitAssetList(const std::vector<Engine::AsyncOperation>& tasks,
-                                            std::function<void()> onFinished)
+                                            std::function<void()> onFinished, FailureCallback onFailed)
 {
     struct Wait
     {
         std::size_t Left = 0;
-        std::string Failure;
+        std::optional<std::string> Failure;
         std::function<void()> OnFinished;
+        FailureCallback OnFailed;
     };
     auto wait = std::make_shared<Wait>();
     wait->Left = tasks.size() + 1; // the extra count is the call itself, so completions inside it cannot finish early
     wait->OnFinished = std::move(onFinished);
+    wait->OnFailed = std::move(onFailed);
     auto arrive = [](const std::shared_ptr<Wait>& state)
     {
         if (--state->Left > 0)
             return;
-        if (!state->Failure.empty())
+        if (state->Failure.has_value())
         {
-            // A failed task ends the wait here: the failure is logged once and the caller's step is not taken.
-            Log().Error("a load of the batch failed: {0}", state->Failure);
+            if (!state->OnFailed)
+            {
+                Log().Error("a load of the batch failed: {0}", *state->Failure);
+                return;
+            }
+            Guarded("the batch", [&state] { state->OnFailed(*state->Failure); });
             return;
         }
         if (state->OnFinished)
@@ -268,7 +275,7 @@ void AssetLoadingExtensions::AwaitAssetList(const std::vector<Engine::AsyncOpera
         task.OnCompleted(
             [wait, arrive](const Engine::AsyncOperation& done)
             {
-                if (done.Status() == Engine::AsyncOperationStatus::Failed && wait->Failure.empty())
+                if (done.Status() == Engine::AsyncOperationStatus::Failed && !wait->Failure.has_value())
                     wait->Failure = done.Error();
                 arrive(wait);
             });

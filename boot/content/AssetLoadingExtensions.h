@@ -90,9 +90,12 @@ public:
     static Engine::AsyncOperationHandle<Engine::Scene> LoadSceneAsync(std::string_view key, Engine::LoadSceneMode mode);
     static void ReleaseAsset(Engine::Object& assetToRelease);
 
-    // Calls onFinished once every task of the snapshot has completed; at once when all have. A failed task is
-    // logged here and onFinished is not called.
-    static void AwaitAssetList(const std::vector<Engine::AsyncOperation>& tasks, std::function<void()> onFinished);
+    // Calls onFinished once every task of the snapshot has completed; at once when all have. When a task failed,
+    // onFailed gets the first failure's text instead, once all have completed, so that a waiting caller always hears
+    // the end of its batch; without onFailed the failure is logged here and nothing is called.
+    using FailureCallback = std::function<void(const std::string& failure)>;
+    static void AwaitAssetList(const std::vector<Engine::AsyncOperation>& tasks, std::function<void()> onFinished,
+                               FailureCallback onFailed = {});
 
 private:
     [[nodiscard]] static Engine::AssetTable& Content() { return Core::Singleton<Engine::Runtime>::Require().Content(); }

@@ -462,4 +462,19 @@ int Animator::FindStreamJoint(std::string_view path) const
     return -1;
 }
 
+std::shared_ptr<Component> Animator::Clone() const
+{
+    auto copy = std::make_shared<Animator>();
+    copy->m_parameters = m_parameters;
+    copy->m_states = m_states;
+    copy->m_transitions = m_transitions;
+    copy->m_controller = m_controller;
+    copy->m_overrides = m_overrides;
+    copy->AvatarBones = AvatarBones;
+    copy->ApplyRootMotion = ApplyRootMotion;
+    copy->CullingMode = CullingMode;
+    copy->Speed = Speed;
+    return copy;
+}
+
 } // namespace Ruvadi::Engine

@@ -186,6 +186,12 @@ public:
     // The index of the joint bound at that path, or -1.
     [[nodiscard]] int FindStreamJoint(std::string_view path) const;
 
+    // A copy with the same controller, parameters (at the values they hold), states with their behaviours (the
+    // behaviour objects are shared: each call names the animator it is for), transitions, avatar bones, clip
+    // overrides, root-motion flag, culling mode and speed. It starts before its first step, with no stream joint
+    // bound and no callback set: those belong to the original's running object.
+    [[nodiscard]] std::shared_ptr<Component> Clone() const override;
+
 private:
     struct Parameter
     {

@@ -249,4 +249,11 @@ void Graphic::Unregister()
         registry->UnregisterElement(*this);
 }
 
+void Graphic::CopyGraphicTo(Graphic& copy) const
+{
+    copy.m_color = m_color;
+    copy.m_material = m_material;
+    copy.m_raycastTarget = m_raycastTarget;
+}
+
 } // namespace Ruvadi::Engine

@@ -103,6 +103,9 @@ protected:
     void OnCanvasGroupChanged() override {}
 
     [[nodiscard]] Color32 VertexColor() const;
+    // The authored settings a copy of the graphic starts with: colour, material and hit taking (the tint and fade
+    // of a transition are the running state of the original).
+    void CopyGraphicTo(Graphic& copy) const;
 
 private:
     void Unregister();

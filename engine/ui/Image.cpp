@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <typeinfo>
 #include <vector>
 
 namespace Ruvadi::Engine
@@ -402,6 +403,29 @@ void Image::GenerateRadial(VertexHelper& mesh, Vector4 area, Vector4 uv) const
         addPoint(point);
     for (int i = 1; i + 1 < static_cast<int>(boundary.size()) + 1; ++i)
         mesh.AddTriangle(first, first + i, first + i + 1);
+}
+
+std::shared_ptr<Component> Image::Clone() const
+{
+    if (typeid(*this) != typeid(Image))
+        return nullptr;
+    auto copy = std::make_shared<Image>();
+    CopyImageTo(*copy);
+    return copy;
+}
+
+void Image::CopyImageTo(Image& copy) const
+{
+    CopyGraphicTo(copy);
+    copy.m_sprite = m_sprite;
+    copy.m_type = m_type;
+    copy.m_preserveAspect = m_preserveAspect;
+    copy.m_fillCenter = m_fillCenter;
+    copy.m_fillMethod = m_fillMethod;
+    copy.m_fillOrigin = m_fillOrigin;
+    copy.m_fillClockwise = m_fillClockwise;
+    copy.m_fillAmount = m_fillAmount;
+    copy.m_pixelsPerUnitMultiplier = m_pixelsPerUnitMultiplier;
 }
 
 } // namespace Ruvadi::Engine

@@ -62,7 +62,12 @@ public:
     [[nodiscard]] float PreferredWidth() const override;
     [[nodiscard]] float PreferredHeight() const override;
 
+    // A copy with the same sprite (borrowed as the original borrows it), kind, fill and colour. A kind built on the
+    // image copies itself: a plain image in its place would drop what it adds, so it is left out unless it does.
+    [[nodiscard]] std::shared_ptr<Component> Clone() const override;
+
 protected:
+    void CopyImageTo(Image& copy) const;
     void OnEnable() override { Graphic::OnEnable(); }
     void OnDisable() override { Graphic::OnDisable(); }
     void OnDestroy() override { Graphic::OnDestroy(); }

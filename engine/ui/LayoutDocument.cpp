@@ -1,6 +1,7 @@
 #include "engine/ui/LayoutDocument.h"
 
 #include "engine/AssetTable.h"
+#include "engine/CloneMap.h"
 #include "engine/EngineLog.h"
 #include "engine/GameObject.h"
 #include "engine/JsonFields.h"
@@ -30,9 +31,16 @@
 #include "engine/ui/RectMask2D.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
+#include "engine/ui/Scrollbar.h"
+#include "engine/ui/Selectable.h"
+#include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
 #include "engine/ui/ToggleGroup.h"
+#include "engine/ui/UIEffect.h"
+#include "engine/ui/UIGradient.h"
+#include "engine/ui/UIShadow.h"
+#include "engine/ui/UIShine.h"
 
 #include <nlohmann/json.hpp>
 
@@ -60,6 +68,7 @@ enum class ValueKind
     Float,
     Positive, // a finite number above zero
     Vec2,
+    Range, // [min, max], the minimum not above the maximum
     Vec4,
     Colour,
     Text,
@@ -79,6 +88,7 @@ enum class LinkKind
     Text,
     Image,
     ToggleGroup,
+    Scrollbar,
 };
 
 struct Value
@@ -142,27 +152,71 @@ struct LayoutDocument::Node
 namespace
 {
 
-// Holds the content loads of one built tree (sprites, textures) and what was made from them, and gives them up with
-// the tree's root.
+// What one built tree loaded (sprites, textures) and what was made from them, with the graphics that wait for each
+// picture. The tree's root holds it; a copy of the root (ObjectCloner) shares it, since its images show the same
+// pictures, and a graphic copied while its picture is still loading gets the picture too.
+struct LayoutLoads
+{
+    struct Picture
+    {
+        std::vector<WeakRef<Component>> Waiting; // the graphic and its copies
+        bool Done = false;
+    };
+    std::vector<AsyncOperationHandle<Object>> Loads;
+    std::vector<std::shared_ptr<Sprite>> Sprites;
+    std::vector<std::shared_ptr<Picture>> Pictures;
+
+    void GiveUp()
+    {
+        Pictures.clear();
+        Sprites.clear();
+        for (const auto& load : Loads)
+            if (load.IsValid())
+                load.Release();
+        Loads.clear();
+    }
+};
+
+// The component of a built tree's root that holds its loads; they are given up once the last of the roots that share
+// them is destroyed.
 class LayoutContentLoads final : public Component
 {
 public:
-    void Hold(AsyncOperationHandle<Object> load) { m_loads.push_back(std::move(load)); }
-    void Keep(std::shared_ptr<Sprite> sprite) { m_sprites.push_back(std::move(sprite)); }
+    [[nodiscard]] LayoutLoads& Held() const { return *m_held; }
+    [[nodiscard]] std::weak_ptr<LayoutLoads> Weak() const { return m_held; }
 
 protected:
     void OnDestroy() override
     {
-        m_sprites.clear();
-        for (const auto& load : m_loads)
-            if (load.IsValid())
-                load.Release();
-        m_loads.clear();
+        if (m_held.use_count() == 1)
+            m_held->GiveUp();
+        m_held = std::make_shared<LayoutLoads>();
+    }
+    [[nodiscard]] std::shared_ptr<Component> Clone() const override
+    {
+        auto copy = std::make_shared<LayoutContentLoads>();
+        copy->m_held = m_held;
+        return copy;
+    }
+    // The copies of the graphics that still wait for their pictures wait with them.
+    void OnCloned(const CloneMap& copies) override
+    {
+        for (const auto& picture : m_held->Pictures)
+        {
+            if (picture->Done)
+                continue;
+            const std::vector<WeakRef<Component>> waiting = picture->Waiting;
+            for (const auto& graphic : waiting)
+            {
+                const WeakRef<Component> copy = copies.Remap(graphic);
+                if (copy.Get() != nullptr && copy.Get() != graphic.Get())
+                    picture->Waiting.push_back(copy);
+            }
+        }
     }
 
 private:
-    std::vector<AsyncOperationHandle<Object>> m_loads;
-    std::vector<std::shared_ptr<Sprite>> m_sprites;
+    std::shared_ptr<LayoutLoads> m_held = std::make_shared<LayoutLoads>();
 };
 
 struct Building
@@ -187,59 +241,113 @@ void Warn(const std::string& text)
     EngineLog::Write(LogType::Warning, text);
 }
 
-// Loads a content key and hands what it holds to `use` on the frame it completes; a key that does not load leaves
-// the graphic disabled (drawing nothing) with one warning naming the key.
+// Loads a content key and hands what it holds to `use` on the frame it completes, for the graphic and every copy of
+// it made meanwhile; a key that does not load leaves the graphic disabled (drawing nothing) with one warning naming
+// the key.
 template <typename G>
 void LoadForGraphic(Building& building, G& graphic, const std::string& key, const char* what,
-                    bool (*use)(G&, Object&, LayoutContentLoads&, const std::string&))
+                    bool (*use)(G&, Object&, LayoutLoads&, const std::string&))
 {
     graphic.SetEnabled(false); // nothing is drawn until its picture is there
-    auto& loads = building.ContentLoads();
+    LayoutLoads& loads = building.ContentLoads().Held();
+    auto picture = std::make_shared<LayoutLoads::Picture>();
+    picture->Waiting.push_back(MakeWeakRef(static_cast<Component*>(&graphic)));
+    loads.Pictures.push_back(picture);
     auto load = building.Owner.Content().LoadObjectAsync(key);
-    loads.Hold(load);
+    loads.Loads.push_back(load);
     load.OnCompleted(
-        [target = MakeWeakRef(&graphic), holder = MakeWeakRef(&loads), where = building.Where(), key, what,
-         use](const AsyncOperationHandle<Object>& done)
+        [waiting = std::weak_ptr<LayoutLoads::Picture>(picture), holder = building.ContentLoads().Weak(),
+         where = building.Where(), key, what, use](const AsyncOperationHandle<Object>& done)
         {
-            G* live = target.Get();
-            LayoutContentLoads* held = holder.Get();
-            if (live == nullptr || held == nullptr)
+            const auto pending = waiting.lock();
+            const auto held = holder.lock();
+            if (pending == nullptr || held == nullptr)
                 return;
+            pending->Done = true;
             if (done.Status() != AsyncOperationStatus::Succeeded || done.Result() == nullptr)
             {
                 Warn(where + ": " + what + " '" + key + "' does not load (" + done.Error() +
                      "); the graphic draws nothing");
                 return;
             }
-            if (!use(*live, *done.Result(), *held, key))
+            for (const auto& each : std::vector<WeakRef<Component>>(pending->Waiting))
             {
-                Warn(where + ": " + what + " '" + key + "' is not a sprite or a texture; the graphic draws nothing");
-                return;
+                auto* live = dynamic_cast<G*>(each.Get());
+                if (live == nullptr)
+                    continue;
+                if (!use(*live, *done.Result(), *held, key))
+                {
+                    Warn(where + ": " + what + " '" + key +
+                         "' is not a sprite or a texture; the graphic draws nothing");
+                    return;
+                }
+                live->SetEnabled(true);
             }
-            live->SetEnabled(true);
+            pending->Waiting.clear();
         });
 }
 
-bool UseSprite(Image& image, Object& loaded, LayoutContentLoads& loads, const std::string& key)
+// The sprite a loaded key holds: the sprite itself, or one over a texture, shown whole; null for anything else. The
+// sprite made over a texture is made once per tree.
+Sprite* SpriteOf(Object& loaded, LayoutLoads& loads, const std::string& key)
 {
     if (auto* sprite = dynamic_cast<Sprite*>(&loaded))
-    {
-        image.SetSprite(sprite);
-        return true;
-    }
+        return sprite;
     if (auto* texture = dynamic_cast<TextureAsset*>(&loaded))
     {
+        for (const auto& made : loads.Sprites)
+            if (made->Name() == key && made->Texture() == &texture->Texture())
+                return made.get();
         // The load keeps the texture; the sprite over it borrows it and goes before the load is released.
         auto sprite =
             Sprite::FromTexture(key, std::shared_ptr<Texture2D>(std::shared_ptr<void>(), &texture->Texture()));
-        image.SetSprite(sprite.get());
-        loads.Keep(std::move(sprite));
-        return true;
+        Sprite* made = sprite.get();
+        loads.Sprites.push_back(std::move(sprite));
+        return made;
     }
-    return false;
+    return nullptr;
 }
 
-bool UseTexture(RawImage& image, Object& loaded, LayoutContentLoads& /*loads*/, const std::string& /*key*/)
+bool UseSprite(Image& image, Object& loaded, LayoutLoads& loads, const std::string& key)
+{
+    Sprite* sprite = SpriteOf(loaded, loads, key);
+    if (sprite == nullptr)
+        return false;
+    image.SetSprite(sprite);
+    return true;
+}
+
+// A selectable's sprite for one of its states (a sprite swap shows it): loaded like an image's sprite; until it is
+// there, and for good when the key does not load, that state shows the target's own sprite, with one warning.
+void LoadSpriteState(Building& building, Selectable& selectable, const std::string& key, const char* what,
+                     Sprite* SpriteState::*slot)
+{
+    auto load = building.Owner.Content().LoadObjectAsync(key);
+    building.ContentLoads().Held().Loads.push_back(load);
+    load.OnCompleted(
+        [target = MakeWeakRef(&selectable), holder = building.ContentLoads().Weak(), where = building.Where(), key,
+         what, slot](const AsyncOperationHandle<Object>& done)
+        {
+            Selectable* live = target.Get();
+            const auto held = holder.lock();
+            if (live == nullptr || held == nullptr)
+                return;
+            Sprite* sprite = done.Status() == AsyncOperationStatus::Succeeded && done.Result() != nullptr
+                                 ? SpriteOf(*done.Result(), *held, key)
+                                 : nullptr;
+            if (sprite == nullptr)
+            {
+                Warn(where + ": " + what + " '" + key + "' is no sprite or texture that loads (" + done.Error() +
+                     "); that state shows the target's own sprite");
+                return;
+            }
+            SpriteState states = live->SpriteStates();
+            states.*slot = sprite;
+            live->SetSpriteState(states);
+        });
+}
+
+bool UseTexture(RawImage& image, Object& loaded, LayoutLoads& /*loads*/, const std::string& /*key*/)
 {
     if (auto* texture = dynamic_cast<TextureAsset*>(&loaded))
     {
@@ -266,6 +374,28 @@ template <typename C> C* LinkedOf(const Building& building, const Value& value)
     return building.Objects[static_cast<std::size_t>(value.Node)]->GetComponent<C>();
 }
 
+// One colour of a selectable's colour block.
+template <Color ColorBlock::*Slot> void SetBlockColour(Component& c, const Value& v, Building&)
+{
+    ColorBlock colors = As<Selectable>(c).Colors();
+    colors.*Slot = v.Colour;
+    As<Selectable>(c).SetColors(colors);
+}
+template <float ColorBlock::*Slot> void SetBlockNumber(Component& c, const Value& v, Building&)
+{
+    ColorBlock colors = As<Selectable>(c).Colors();
+    colors.*Slot = v.Float;
+    As<Selectable>(c).SetColors(colors);
+}
+template <Sprite* SpriteState::*Slot> void SetStateSprite(Component& c, const Value& v, Building& b)
+{
+    static constexpr const char* kWhat = Slot == &SpriteState::HighlightedSprite ? "highlightedSprite"
+                                         : Slot == &SpriteState::PressedSprite   ? "pressedSprite"
+                                         : Slot == &SpriteState::SelectedSprite  ? "selectedSprite"
+                                                                                 : "disabledSprite";
+    LoadSpriteState(b, As<Selectable>(c), v.Text, kWhat, Slot);
+}
+
 constexpr const char* kRenderModes[] = {"ScreenSpaceOverlay", "ScreenSpaceCamera", "WorldSpace"};
 constexpr const char* kScaleModes[] = {"ConstantPixelSize", "ScaleWithScreenSize", "ConstantPhysicalSize"};
 constexpr const char* kMatchModes[] = {"MatchWidthOrHeight", "Expand", "Shrink"};
@@ -287,6 +417,8 @@ constexpr const char* kContentTypes[] = {"Standard", "IntegerNumber", "DecimalNu
                                          "Name",     "EmailAddress",  "Password"};
 constexpr const char* kLineTypes[] = {"SingleLine", "MultiLineSubmit", "MultiLineNewline"};
 constexpr const char* kMovements[] = {"Unrestricted", "Elastic", "Clamped"};
+constexpr const char* kDirections[] = {"LeftToRight", "RightToLeft", "BottomToTop", "TopToBottom"};
+constexpr const char* kEffectModes[] = {"None", "Grayscale"};
 // Bit n of FontStyles is the n-th name.
 // Rect values in the order they are applied: anchors and pivot first, so the size and position (or the offsets)
 // are measured against them.
@@ -726,12 +858,149 @@ constexpr Field kSelectableFields[] = {
      [](Component& c, const Value& v, Building&)
      { As<Selectable>(c).SetTransition(static_cast<Selectable::Transition>(v.Int)); },
      kTransitions},
+    // The colour block a colour tint shows the states with.
+    {"normalColor", ValueKind::Colour, SetBlockColour<&ColorBlock::NormalColor>},
+    {"highlightedColor", ValueKind::Colour, SetBlockColour<&ColorBlock::HighlightedColor>},
+    {"pressedColor", ValueKind::Colour, SetBlockColour<&ColorBlock::PressedColor>},
+    {"selectedColor", ValueKind::Colour, SetBlockColour<&ColorBlock::SelectedColor>},
+    {"disabledColor", ValueKind::Colour, SetBlockColour<&ColorBlock::DisabledColor>},
+    {"colorMultiplier", ValueKind::Positive, SetBlockNumber<&ColorBlock::ColorMultiplier>},
+    {"fadeDuration", ValueKind::Float, SetBlockNumber<&ColorBlock::FadeDuration>},
+    // The sprites a sprite swap shows the states with (content keys); the normal state is the target's own.
+    {"highlightedSprite", ValueKind::Key, SetStateSprite<&SpriteState::HighlightedSprite>},
+    {"pressedSprite", ValueKind::Key, SetStateSprite<&SpriteState::PressedSprite>},
+    {"selectedSprite", ValueKind::Key, SetStateSprite<&SpriteState::SelectedSprite>},
+    {"disabledSprite", ValueKind::Key, SetStateSprite<&SpriteState::DisabledSprite>},
+    // Late: the target's own sprite, the normal state's, is read when it is linked.
     {"targetGraphic",
      ValueKind::Link,
      [](Component& c, const Value& v, Building& b) { As<Selectable>(c).SetTargetGraphic(LinkedOf<Graphic>(b, v)); },
      {},
      LinkKind::Graphic,
      true},
+};
+
+constexpr Field kSliderFields[] = {
+    {"direction", ValueKind::Enum,
+     [](Component& c, const Value& v, Building&) { As<Slider>(c).SetDirection(static_cast<SlideDirection>(v.Int)); },
+     kDirections},
+    {"range", ValueKind::Range,
+     [](Component& c, const Value& v, Building&)
+     {
+         As<Slider>(c).SetRange(v.Vec2.x, v.Vec2.y);
+     }},
+    {"wholeNumbers", ValueKind::Bool,
+     [](Component& c, const Value& v, Building&)
+     {
+         As<Slider>(c).SetWholeNumbers(v.Bool);
+     }},
+    {"fillRect",
+     ValueKind::Link,
+     [](Component& c, const Value& v, Building& b) { As<Slider>(c).SetFillRect(LinkedOf<RectTransform>(b, v)); },
+     {},
+     LinkKind::Rect,
+     true},
+    {"handleRect",
+     ValueKind::Link,
+     [](Component& c, const Value& v, Building& b) { As<Slider>(c).SetHandleRect(LinkedOf<RectTransform>(b, v)); },
+     {},
+     LinkKind::Rect,
+     true},
+    // After the range and the rects, so that both show it; not announced (nothing listens yet).
+    {"value",
+     ValueKind::Float,
+     [](Component& c, const Value& v, Building&) { As<Slider>(c).SetValueWithoutNotify(v.Float); },
+     {},
+     LinkKind::None,
+     true},
+};
+
+constexpr Field kScrollbarFields[] = {
+    {"direction", ValueKind::Enum,
+     [](Component& c, const Value& v, Building&) { As<Scrollbar>(c).SetDirection(static_cast<SlideDirection>(v.Int)); },
+     kDirections},
+    {"size", ValueKind::Float,
+     [](Component& c, const Value& v, Building&)
+     {
+         As<Scrollbar>(c).SetSize(v.Float);
+     }},
+    {"numberOfSteps", ValueKind::Int,
+     [](Component& c, const Value& v, Building&)
+     {
+         As<Scrollbar>(c).SetNumberOfSteps(v.Int);
+     }},
+    {"handleRect",
+     ValueKind::Link,
+     [](Component& c, const Value& v, Building& b) { As<Scrollbar>(c).SetHandleRect(LinkedOf<RectTransform>(b, v)); },
+     {},
+     LinkKind::Rect,
+     true},
+    {"value",
+     ValueKind::Float,
+     [](Component& c, const Value& v, Building&) { As<Scrollbar>(c).SetValueWithoutNotify(v.Float); },
+     {},
+     LinkKind::None,
+     true},
+};
+
+constexpr Field kEffectFields[] = {
+    {"effectMode", ValueKind::Enum,
+     [](Component& c, const Value& v, Building&) { As<UIEffect>(c).SetEffectMode(static_cast<EffectMode>(v.Int)); },
+     kEffectModes},
+    {"effectFactor", ValueKind::Float,
+     [](Component& c, const Value& v, Building&)
+     {
+         As<UIEffect>(c).SetEffectFactor(v.Float);
+     }},
+};
+
+constexpr Field kShadowFields[] = {
+    {"effectColor", ValueKind::Colour,
+     [](Component& c, const Value& v, Building&)
+     {
+         As<UIShadow>(c).SetEffectColor(v.Colour);
+     }},
+    {"effectDistance", ValueKind::Vec2,
+     [](Component& c, const Value& v, Building&)
+     {
+         As<UIShadow>(c).SetEffectDistance(v.Vec2);
+     }},
+    {"useGraphicAlpha", ValueKind::Bool,
+     [](Component& c, const Value& v, Building&)
+     {
+         As<UIShadow>(c).SetUseGraphicAlpha(v.Bool);
+     }},
+};
+
+constexpr Field kGradientFields[] = {
+    {"color1", ValueKind::Colour,
+     [](Component& c, const Value& v, Building&)
+     {
+         As<UIGradient>(c).SetColor1(v.Colour);
+     }},
+    {"color2", ValueKind::Colour,
+     [](Component& c, const Value& v, Building&)
+     {
+         As<UIGradient>(c).SetColor2(v.Colour);
+     }},
+    {"color3", ValueKind::Colour,
+     [](Component& c, const Value& v, Building&)
+     {
+         As<UIGradient>(c).SetColor3(v.Colour);
+     }},
+    {"color4", ValueKind::Colour,
+     [](Component& c, const Value& v, Building&)
+     {
+         As<UIGradient>(c).SetColor4(v.Colour);
+     }},
+};
+
+constexpr Field kShineFields[] = {
+    {"duration", ValueKind::Positive,
+     [](Component& c, const Value& v, Building&)
+     {
+         As<UIShine>(c).SetDurationSeconds(v.Float);
+     }},
 };
 
 constexpr Field kToggleFields[] = {
@@ -871,6 +1140,20 @@ constexpr Field kScrollFields[] = {
      {},
      LinkKind::Rect,
      true},
+    {"horizontalScrollbar",
+     ValueKind::Link,
+     [](Component& c, const Value& v, Building& b)
+     { As<ScrollRect>(c).SetHorizontalScrollbar(LinkedOf<Scrollbar>(b, v)); },
+     {},
+     LinkKind::Scrollbar,
+     true},
+    {"verticalScrollbar",
+     ValueKind::Link,
+     [](Component& c, const Value& v, Building& b)
+     { As<ScrollRect>(c).SetVerticalScrollbar(LinkedOf<Scrollbar>(b, v)); },
+     {},
+     LinkKind::Scrollbar,
+     true},
 };
 
 constexpr Field kMaskFields[] = {
@@ -901,9 +1184,15 @@ const ComponentRule kRules[] = {
     {"ToggleGroup", AddOf<ToggleGroup>, false, kToggleGroupFields},
     {"InputField", AddOf<InputField>, false, kInputFields, kSelectableFields},
     {"Dropdown", AddOf<Dropdown>, false, kDropdownFields, kSelectableFields},
+    {"Slider", AddOf<Slider>, false, kSliderFields, kSelectableFields},
+    {"Scrollbar", AddOf<Scrollbar>, false, kScrollbarFields, kSelectableFields},
     {"ScrollRect", AddOf<ScrollRect>, false, kScrollFields},
     {"Mask", AddOf<Mask>, false, kMaskFields},
     {"RectMask2D", AddOf<RectMask2D>, false, {}},
+    {"UIEffect", AddOf<UIEffect>, false, kEffectFields},
+    {"UIShadow", AddOf<UIShadow>, false, kShadowFields},
+    {"UIGradient", AddOf<UIGradient>, false, kGradientFields},
+    {"UIShine", AddOf<UIShine>, false, kShineFields},
 };
 
 // The types added by the libraries above, never removed (read documents point into them); a deque keeps them
@@ -1003,7 +1292,8 @@ std::optional<std::string> UnknownThemeName(const Field& field, const Json& valu
 {
     const bool colour = field.Kind == ValueKind::Colour;
     const bool numeric = field.Kind == ValueKind::Float || field.Kind == ValueKind::Vec2 ||
-                         field.Kind == ValueKind::Vec4 || field.Kind == ValueKind::Padding;
+                         field.Kind == ValueKind::Range || field.Kind == ValueKind::Vec4 ||
+                         field.Kind == ValueKind::Padding;
     if (!colour && !numeric)
         return std::nullopt;
     const auto check = [&](const Json& each) -> std::optional<std::string>
@@ -1056,6 +1346,11 @@ std::optional<std::string> ReadValue(const Field& field, const Json& json, const
     case ValueKind::Vec2:
         if (!ReadNumbers(json, theme, 2, numbers))
             return "expected [x, y]";
+        out.Vec2 = {numbers[0], numbers[1]};
+        return std::nullopt;
+    case ValueKind::Range:
+        if (!ReadNumbers(json, theme, 2, numbers) || numbers[0] > numbers[1])
+            return "expected [min, max] with the minimum not above the maximum";
         out.Vec2 = {numbers[0], numbers[1]};
         return std::nullopt;
     case ValueKind::Vec4:
@@ -1237,6 +1532,8 @@ private:
             return "Image";
         case LinkKind::ToggleGroup:
             return "ToggleGroup";
+        case LinkKind::Scrollbar:
+            return "Scrollbar";
         default:
             return "rect";
         }
@@ -1250,7 +1547,8 @@ private:
             if ((kind == LinkKind::Graphic && part.Rule->IsGraphic) ||
                 (kind == LinkKind::Text && std::string_view(part.Rule->Type) == "Text") ||
                 (kind == LinkKind::Image && std::string_view(part.Rule->Type) == "Image") ||
-                (kind == LinkKind::ToggleGroup && std::string_view(part.Rule->Type) == "ToggleGroup"))
+                (kind == LinkKind::ToggleGroup && std::string_view(part.Rule->Type) == "ToggleGroup") ||
+                (kind == LinkKind::Scrollbar && std::string_view(part.Rule->Type) == "Scrollbar"))
                 return true;
         return false;
     }

@@ -46,4 +46,18 @@ void LayoutElement::SetDirty()
         LayoutRebuilder::MarkLayoutForRebuild(*rect);
 }
 
+std::shared_ptr<Component> LayoutElement::Clone() const
+{
+    auto copy = std::make_shared<LayoutElement>();
+    copy->m_minWidth = m_minWidth;
+    copy->m_minHeight = m_minHeight;
+    copy->m_preferredWidth = m_preferredWidth;
+    copy->m_preferredHeight = m_preferredHeight;
+    copy->m_flexibleWidth = m_flexibleWidth;
+    copy->m_flexibleHeight = m_flexibleHeight;
+    copy->m_layoutPriority = m_layoutPriority;
+    copy->m_ignoreLayout = m_ignoreLayout;
+    return copy;
+}
+
 } // namespace Ruvadi::Engine

@@ -36,6 +36,9 @@ public:
     void SetLayoutPriority(int priority);
     void SetIgnoreLayout(bool ignore);
 
+    // A copy reporting the same sizes, priority and ignore flag.
+    [[nodiscard]] std::shared_ptr<Component> Clone() const override;
+
 protected:
     void OnEnable() override { SetDirty(); }
     void OnDisable() override { SetDirty(); }

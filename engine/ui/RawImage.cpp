@@ -5,6 +5,8 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiCheck.h"
 
+#include <typeinfo>
+
 namespace Ruvadi::Engine
 {
 
@@ -62,6 +64,18 @@ void RawImage::OnPopulateMesh(VertexHelper& mesh)
     mesh.AddQuad({UIVertex{{r.x, r.y, 0}, color, {u0, v0}}, UIVertex{{r.x, r.y + r.height, 0}, color, {u0, v1}},
                   UIVertex{{r.x + r.width, r.y + r.height, 0}, color, {u1, v1}},
                   UIVertex{{r.x + r.width, r.y, 0}, color, {u1, v0}}});
+}
+
+std::shared_ptr<Component> RawImage::Clone() const
+{
+    if (typeid(*this) != typeid(RawImage))
+        return nullptr;
+    auto copy = std::make_shared<RawImage>();
+    CopyGraphicTo(*copy);
+    copy->m_texture = m_texture;
+    copy->m_renderTexture = m_renderTexture;
+    copy->m_uvRect = m_uvRect;
+    return copy;
 }
 
 } // namespace Ruvadi::Engine

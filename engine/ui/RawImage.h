@@ -27,6 +27,9 @@ public:
     bool SetUvRect(Rect uv);
     // Sizes the rect to the texture's pixels inside the UV rectangle.
     void SetNativeSize() override;
+    // A copy showing the same texture or render texture (borrowed) through the same rectangle, in the same colour;
+    // a kind built on the raw image is left out unless it copies itself.
+    [[nodiscard]] std::shared_ptr<Component> Clone() const override;
 
 protected:
     void OnEnable() override { Graphic::OnEnable(); }

@@ -98,6 +98,22 @@ bool RectTransform::SetAnchoredPosition3D(Vector3 value)
     return true;
 }
 
+bool RectTransform::AdoptLocalPosition()
+{
+    const Vector3 local = Owner().GetTransform().LocalPosition;
+    const RectTransform* parent = ParentRect();
+    const Rect parentRect = parent != nullptr ? parent->m_rect : Rect();
+    // Compute's local position, solved for the anchored position: the pivot's place is the parent's rect corner, the
+    // anchors' span times the pivot, plus the anchored position.
+    const auto reference = [&](float corner, float size, float min, float max, float pivot)
+    {
+        return corner + size * (min + (max - min) * pivot);
+    };
+    return SetAnchoredPosition3D(
+        {local.x - reference(parentRect.x, parentRect.width, m_anchorMin.x, m_anchorMax.x, m_pivot.x),
+         local.y - reference(parentRect.y, parentRect.height, m_anchorMin.y, m_anchorMax.y, m_pivot.y), local.z});
+}
+
 bool RectTransform::SetSizeDelta(Vector2 value)
 {
     if (!Accept("SizeDelta", {value.x, value.y}))

@@ -63,6 +63,10 @@ public:
     bool SetSizeDelta(Vector2 value);
     bool SetOffsetMin(Vector2 value);
     bool SetOffsetMax(Vector2 value);
+    // Makes a local position written to the object's Transform (by code that places objects as plain transforms, a
+    // carousel's links) the pivot's place: the anchored position takes it, so that the next refresh keeps it instead
+    // of putting the object back. False, and nothing changes, when it is not finite.
+    bool AdoptLocalPosition();
     // One axis of the anchored position or size delta.
     bool SetAnchoredPositionOnAxis(RectAxis axis, float value);
     bool SetSizeDeltaOnAxis(RectAxis axis, float value);

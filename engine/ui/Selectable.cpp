@@ -62,6 +62,7 @@ void Selectable::SetTargetGraphic(Graphic* graphic)
     m_target = MakeWeakRef(graphic);
     auto* image = dynamic_cast<Image*>(graphic);
     m_originalSprite = image != nullptr ? image->GetSprite() : nullptr;
+    m_swappedSprite = m_originalSprite;
     Evaluate();
 }
 
@@ -162,8 +163,11 @@ void Selectable::DoStateTransition(SelectionState state)
         static constexpr Sprite* SpriteState::*kSprites[] = {nullptr, &SpriteState::HighlightedSprite,
                                                              &SpriteState::PressedSprite, &SpriteState::SelectedSprite,
                                                              &SpriteState::DisabledSprite};
+        if (image->GetSprite() != m_swappedSprite)
+            m_originalSprite = image->GetSprite();
         Sprite* sprite = state == SelectionState::Normal ? nullptr : m_sprites.*kSprites[static_cast<int>(state)];
-        image->SetSprite(sprite != nullptr ? sprite : m_originalSprite);
+        m_swappedSprite = sprite != nullptr ? sprite : m_originalSprite;
+        image->SetSprite(m_swappedSprite);
     }
     else
         target->CrossFadeColor(Color::White(), 0.0f);

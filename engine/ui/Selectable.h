@@ -97,7 +97,10 @@ private:
     ColorBlock m_colors;
     SpriteState m_sprites;
     WeakRef<Graphic> m_target;
+    // The target image's own sprite: what it showed when linked, or what it was given since by anyone but the swap
+    // (a sprite loaded after the link, a control's picture), so that the normal state shows it again.
     Sprite* m_originalSprite = nullptr;
+    Sprite* m_swappedSprite = nullptr; // what the swap last put on the image
     bool m_pointerDown = false;
     bool m_pointerInside = false;
     bool m_hasSelection = false;

@@ -12,6 +12,7 @@
 #include <charconv>
 #include <cmath>
 #include <span>
+#include <typeinfo>
 #include <utility>
 
 namespace Ruvadi::Engine
@@ -608,6 +609,24 @@ void Text::OnPopulateMesh(VertexHelper& mesh)
     m_links = std::move(layout.Links);
     m_truncated = layout.Truncated;
     m_onTextChanged.Invoke(*this, mesh);
+}
+
+std::shared_ptr<Component> Text::Clone() const
+{
+    if (typeid(*this) != typeid(Text))
+        return nullptr;
+    auto copy = std::make_shared<Text>();
+    CopyGraphicTo(*copy);
+    copy->m_text = m_text;
+    copy->m_fontName = m_fontName;
+    copy->m_fontSize = m_fontSize;
+    copy->m_style = m_style;
+    copy->m_alignment = m_alignment;
+    copy->m_wrap = m_wrap;
+    copy->m_overflow = m_overflow;
+    copy->m_lineSpacing = m_lineSpacing;
+    copy->m_richText = m_richText;
+    return copy;
 }
 
 } // namespace Ruvadi::Engine

@@ -149,6 +149,10 @@ public:
     // The height of the text wrapped at the current width.
     [[nodiscard]] float PreferredHeight() const override;
 
+    // A copy with the same text, face, size, style, alignment, wrapping, overflow, spacing and colour; it lays out
+    // anew. A kind built on the text is left out unless it copies itself.
+    [[nodiscard]] std::shared_ptr<Component> Clone() const override;
+
 protected:
     void OnPopulateMesh(VertexHelper& mesh) override;
 

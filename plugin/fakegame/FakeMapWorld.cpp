@@ -154,10 +154,30 @@ void FakeMapWorld::Step(double timestampS)
         m_walkLeftM -= step;
         m_nextWalkStepAtS = timestampS + m_walkEveryS;
     }
-    PushFix(timestampS);
+    if (m_holdForS)
+    {
+        m_heldUntilS = timestampS + *m_holdForS;
+        m_holdForS.reset();
+    }
+    if (m_heldUntilS && timestampS >= *m_heldUntilS)
+        m_heldUntilS.reset();
+    if (!m_heldUntilS)
+        PushFix(timestampS);
     Native::ViewPointData view{};
     if (m_control.ReadView != nullptr && m_control.ReadView(kMainViewId, &view) != 0)
         StreamForView(view);
+}
+
+void FakeMapWorld::HoldFixes(double seconds)
+{
+    // The negated comparison also takes NaN as no hold.
+    if (!(seconds > 0.0))
+    {
+        m_holdForS.reset();
+        m_heldUntilS.reset();
+        return;
+    }
+    m_holdForS = seconds;
 }
 
 void FakeMapWorld::StartWalk(double northMetres, double stepMetres, double stepEverySeconds)

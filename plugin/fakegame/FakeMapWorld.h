@@ -10,6 +10,7 @@
 //     world.StartWalk(1100, 10);                        // 1,100 m north, 10 m a frame
 //     world.StartWalk(1200, 20, 1.0);                   // 1,200 m north, 20 m a second (a car's GPS)
 //     world.StartWalkTo(51.51, -0.125, 1.4, 1.0);       // to that point at a walking pace, a fix a second
+//     world.HoldFixes(12);                              // no signal for the next 12 s
 //     world.Step(nowSeconds);                           // at the start of every frame, before the delivery
 
 #include "platform/mirrin/tests/KestroFakeControl.h"
@@ -69,6 +70,10 @@ public:
     bool StartWalkTo(double latitudeDeg, double longitudeDeg, double metresPerSecond, double stepEverySeconds = 0.0);
     // True before any walk and once a walk has ended.
     [[nodiscard]] bool WalkDone() const { return m_walkLeftM <= 0.0 && !m_walkTarget; }
+    // The device loses its signal: no fix is pushed for the seconds of the fix's time that follow the next frame
+    // (a walk under way goes on, and the fix it reaches comes with the signal). A hold replaces one under way; 0 or
+    // less (or not a number) ends it with the next frame.
+    void HoldFixes(double seconds);
 
     [[nodiscard]] double LatitudeDeg() const { return m_latitudeDeg; }
     [[nodiscard]] double LongitudeDeg() const { return m_longitudeDeg; }
@@ -109,7 +114,9 @@ private:
     double m_nextWalkStepAtS = 0.0;    // the fix time of the walk's next step; none yet while below 0
     std::optional<Point> m_walkTarget; // the point of a walk to a point, while it is under way
     double m_walkSpeedMps = 0.0;
-    double m_lastWalkAtS = -1.0; // the fix time the walk to a point last stepped at; none yet while below 0
+    double m_lastWalkAtS = -1.0;        // the fix time the walk to a point last stepped at; none yet while below 0
+    std::optional<double> m_holdForS;   // a hold asked for, which starts with the next frame
+    std::optional<double> m_heldUntilS; // the fix time the signal comes back at, while it is away
     std::vector<Entity> m_entities;
     std::vector<bool> m_visible; // per entity, what the stream last reported
 };

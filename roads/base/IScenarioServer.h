@@ -1,6 +1,6 @@
 #pragma once
 // What the roads that script a scenario ask of the server's side: finish a quest's task, keep an address on file,
-// show what telemetry arrived, name the web side, serve the content store, accept a shared login, walk the
+// show what telemetry arrived, name the web side, serve the content store, accept a shared login, walk or hold the
 // device's fix, push a faction base's news and tell the faction-base fight reports it answered. The services
 // owner answers it from the fake backend it runs; a road given none (a real server, a test of the road alone) leaves
 // the server's part to the server. Main thread only.
@@ -88,6 +88,9 @@ public:
     }
     // True before any walk and once a walk has ended.
     [[nodiscard]] virtual bool LocationWalkDone() const = 0;
+    // The device loses its signal: no location fix for the seconds that follow the next frame. False, and nothing
+    // changes, without a device the server's side moves.
+    virtual bool HoldLocationFixes(double /*seconds*/) { return false; }
     // The plug-in's compass reads this heading (degrees clockwise from north, taken at timestampS) from now on.
     virtual void SetCompassHeading(double headingDeg, double timestampS) = 0;
     // The faction base's pushes, as the server sends them (nothing for a POI that is not one, or without a game

@@ -114,6 +114,15 @@ const AppOptions::Option kOptions[] = {
      "many gear entries each of the tab's lists holds",
      [](AppOptions& o, Values v) { return SetWord(o.RosterTab, v[0], kRosterTabs, "--roster-tab", "gear"); },
      "RosterRoad", AppOptions::Repetition::Once, "--screens"},
+    {"--roster-craft", "", 0, "", "",
+     "with --roster-tab gear: tap the first craftable gear tile, press craft in its popup\n"
+     "and print the server's answer and the gear stats popup that follows",
+     [](AppOptions& o, Values)
+     {
+         o.RosterCraft = true;
+         return Result<void>::Ok();
+     },
+     "RosterRoad", AppOptions::Repetition::Once, "--roster-tab"},
 };
 
 } // namespace

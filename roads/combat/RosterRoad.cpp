@@ -1,14 +1,17 @@
 #include "roads/combat/RosterRoad.h"
 
 #include "app/common/AppLog.h"
+#include "avatar/ui/AvatarCollectableCraftController.h"
 #include "core/Format.h"
 #include "core/Singleton.h"
 #include "core/constants/UIScreenConst.h"
 #include "engine/GameObject.h"
 #include "engine/Runtime.h"
 #include "engine/ui/InputField.h"
+#include "progression/api/IAvatarCollectableCard.h"
 #include "ui/framework/api/IUIManager.h"
 #include "ui/framework/api/UIScreenData.h"
+#include "ui/framework/elements/RectElement.h"
 #include "ui/screens/RosterGearTabController.h"
 #include "ui/screens/RosterScreenController.h"
 #include "ui/screens/templates/RosterGearTabView.h"
@@ -36,6 +39,7 @@ void RosterRoad::Attach(Engine::Runtime& runtime, const AppOptions& options)
                      .AddComponent<RosterRoad>(asked ? Asked::Yes : Asked::No);
     road.m_search = options.RosterSearch;
     road.m_gearTab = gearTab;
+    road.m_craft = options.RosterCraft;
 }
 
 const RosterScreenController* RosterRoad::ShownRoster()
@@ -86,6 +90,32 @@ std::string RosterRoad::GearLine(const UI::Screens::RosterGearTabController& gea
                         gear.CraftedEntries().size());
 }
 
+bool RosterRoad::CraftFirstTile()
+{
+    using UI::Screens::RosterGearTabController;
+    auto* gear = dynamic_cast<RosterGearTabController*>(
+        Core::Singleton<UI::Framework::IUIManager>::Require().GetController(RosterGearTabController::CONTROLLER_ID));
+    if (gear == nullptr || gear->CraftableEntries().empty() || gear->CraftableEntries().front() == nullptr)
+        return false;
+    auto* popup = dynamic_cast<Avatar::UI::AvatarCollectableCraftController*>(&gear->CraftOverlay());
+    if (popup == nullptr)
+        return false;
+    const Progression::AvatarCollectableUIData data = gear->CraftableEntries().front()->Data();
+    m_crafted = data.AvatarCollectableId;
+    popup->SetObservers({.Crafted =
+                             [this](const std::string& id, const std::string& status)
+                         {
+                             AppLog().Info("roster gear: craft {0} -> {1}", id, status);
+                             if (status != "SUCCESS")
+                                 return Finish(Core::Format("the craft of {0} failed", id));
+                             m_step = Step::WaitForStats;
+                         },
+                         .EquipSaved = {}});
+    gear->ShowCraftPopup(data); // the tile's tap
+    popup->CraftCostume();      // the popup's craft button
+    return true;
+}
+
 void RosterRoad::LateUpdate()
 {
     if (Finished())
@@ -131,10 +161,31 @@ void RosterRoad::LateUpdate()
         if (const auto* gear = ShownGearTab(runtime))
         {
             AppLog().Info("{0}", GearLine(*gear));
-            Finish();
+            if (!m_craft)
+                return Finish();
+            m_shownAtFrame = runtime.FrameCount();
+            if (!CraftFirstTile())
+                return Finish("the gear tab has no craftable tile");
+            m_step = Step::Crafting;
         }
         else if (runtime.FrameCount() > m_shownAtFrame + kGiveUpAfterFrames)
             Finish("the roster's gear tab did not show");
+        return;
+    }
+    case Step::Crafting:
+        if (runtime.FrameCount() > m_shownAtFrame + kGiveUpAfterFrames)
+            Finish(Core::Format("the craft of {0} got no answer", m_crafted));
+        return;
+    case Step::WaitForStats:
+    {
+        const auto* gear = ShownGearTab(runtime);
+        if (gear != nullptr && gear->GearStatsPopup().PopupRect().Visible())
+        {
+            AppLog().Info("roster gear: gear stats shown for {0}", m_crafted);
+            return Finish();
+        }
+        if (runtime.FrameCount() > m_shownAtFrame + kGiveUpAfterFrames)
+            Finish(Core::Format("the gear stats of {0} did not show", m_crafted));
         return;
     }
     }

@@ -12,6 +12,12 @@
 //
 //     roster gear: 3 craftable, 3 missing materials, 2 crafted
 //
+// and with --roster-craft, the player taps the first craftable tile (the tab's craft popup opens over its veil) and
+// presses craft; after the server's answer the tab's gear stats popup shows what the new gear adds:
+//
+//     roster gear: craft AVCO_X -> SUCCESS
+//     roster gear: gear stats shown for AVCO_X
+//
 // A component on a persistent object, a step of the run's RoadSteps while --screens pushes the roster, a search or
 // a tab is asked for, until its lines are printed (or kGiveUpAfterFrames after the landing, or after the roster
 // showed). Main thread only.
@@ -71,10 +77,17 @@ private:
         WaitForRoster,
         WaitForSearch,
         WaitForGearTab,
+        Crafting,     // the craft popup's request is out
+        WaitForStats, // crafted: the gear stats popup is to show
     };
+
+    // The first craftable tile's craft, as its tap and the popup's craft button do; false when there is none.
+    bool CraftFirstTile();
 
     std::optional<std::string> m_search;
     bool m_gearTab = false;
+    bool m_craft = false;  // --roster-craft
+    std::string m_crafted; // the collectable being crafted
     Step m_step = Step::WaitForRoster;
     std::int64_t m_shownAtFrame = 0; // the frame of the latest line
 };

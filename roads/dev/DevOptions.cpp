@@ -148,13 +148,13 @@ const AppOptions::Option kOptions[] = {
      "once landed, open the popup NAME on its own through its real request and hold it for\n"
      "a picture (message, prompt, prompt-input, prompt-warning, news-launch,\n"
      "news-full, selected-item, missionstatus, storyarchive, notice-closer, notice-quest,\n"
-     "rewards, character-event or vault-expansion)",
+     "rewards, character-event, vault-expansion or tooltip)",
      [](AppOptions& o, Values v)
      {
          return SetWord(o.PopupSample, v[0], AppOptions::kPopupSamples, "--popup-sample",
                         "message, prompt, prompt-input, prompt-warning, news-launch, news-full, "
                         "selected-item, missionstatus, storyarchive, notice-closer, notice-quest, rewards, "
-                        "character-event or vault-expansion");
+                        "character-event, vault-expansion or tooltip");
      }},
     {"--toggle-email", "", 0, "", "",
      "with --screens settings: tap the e-mail subscription button once when the settings\n"

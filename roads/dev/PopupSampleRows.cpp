@@ -3,6 +3,8 @@
 #include "core/StaticCh.h"
 #include "core/constants/UIScreenConst.h"
 #include "device/marketing/NewsArticle.h"
+#include "engine/GameObject.h"
+#include "engine/Runtime.h"
 #include "protocol/gamerpc/RewardSystemRpc.msg.h"
 #include "roads/dev/PopupSampleRoad.h"
 #include "ui/framework/api/EvtCacheSimpleReward.h"
@@ -15,6 +17,7 @@
 #include "ui/screens/MapInteractionNoticeController.h"
 #include "ui/screens/Prompts.h"
 #include "ui/screens/api/IMapInteractionNoticeManager.h"
+#include "ui/screens/api/ITooltipManager.h"
 #include "ui/screens/api/PromptEvents.h"
 
 #include <chrono>
@@ -29,6 +32,9 @@ namespace
 {
 
 namespace Screens = UI::Screens;
+
+// The tooltips document's root (ui/popups/Tooltips.layout), over the whole screen.
+constexpr const char* kTooltipsRoot = "Tooltips";
 
 // The one-off popups open through the popup manager, which refuses them while another popup runs.
 UI::Framework::IPopupManager& Popups()
@@ -164,6 +170,22 @@ void OpenRewards()
     Popups().StartRewardSequence(UI::Framework::RewardDisplayType::SIMPLE);
 }
 
+// A tooltip in its second slot with its middle arrow, as the loadout selection asks for its entries' texts, pointing
+// at the middle of the screen.
+void OpenTooltip()
+{
+    auto* runtime = Core::Singleton<Engine::Runtime>::Get(); // Get: none, no screen to point at
+    const auto* tooltips = runtime != nullptr ? runtime->Find(kTooltipsRoot) : nullptr;
+    if (tooltips == nullptr)
+    {
+        AppLog().Error("popup-sample: no tooltips to show");
+        return;
+    }
+    Core::Singleton<Screens::ITooltipManager>::Require().DisplayTooltip(
+        "Deals 120 damage to the target and stuns it for one turn.", tooltips->GetTransform().Position(), 1,
+        Screens::TooltipArrowPosition::middle);
+}
+
 // A level-up of the fixture's hero, as its client message would announce it.
 void OpenCharacterEvent()
 {
@@ -203,6 +225,7 @@ const std::vector<PopupSampleRow>& PopupSampleRows()
         {"rewards", &OpenRewards},
         {"character-event", &OpenCharacterEvent},
         {"vault-expansion", &OpenVaultExpansion},
+        {"tooltip", &OpenTooltip},
     };
     return s_rows;
 }

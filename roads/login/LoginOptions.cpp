@@ -99,6 +99,21 @@ const AppOptions::Option kOptions[] = {
          o.DownloadAll = true;
          return Result<void>::Ok();
      }},
+    {"--download-assets",
+     "",
+     0,
+     "",
+     "",
+     "with --screens settings: press the settings screen's Download All Assets button once\n"
+     "it shows, then the yes of each prompt of the download, and print each prompt",
+     [](AppOptions& o, Values)
+     {
+         o.DownloadAssets = true;
+         return Result<void>::Ok();
+     },
+     {},
+     AppOptions::Repetition::Once,
+     "--screens"},
     {"--content-fault", "", 1, "F", "",
      "the content store stalls (stall), fails with 500 (error) or damages (damaged)\n"
      "every answer for one bundle",

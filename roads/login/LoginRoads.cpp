@@ -11,6 +11,7 @@
 #include "roads/login/OnboardingRoad.h"
 #include "roads/login/PreloginRoad.h"
 #include "roads/login/QrRoad.h"
+#include "roads/login/SettingsDownloadRoad.h"
 #include "roads/login/SharedLoginRoad.h"
 #include "roads/login/SupportDeskRoad.h"
 
@@ -58,6 +59,12 @@ std::vector<RoadRow> LoginRoads()
          [](Runtime& runtime, const AppOptions& options, IRoadHost&)
          {
              DownloadAllRoad::Attach(runtime, options);
+         }},
+        // The settings screen's own download, which --screens settings opens.
+        {365, "SettingsDownloadRoad", "--download-assets", SettingsDownloadRoad::kStep,
+         [](Runtime& runtime, const AppOptions& options, IRoadHost&)
+         {
+             SettingsDownloadRoad::Attach(runtime, options);
          }},
         {420, "DeleteAccountRoad", "--delete-account", DeleteAccountRoad::kStep,
          [](Runtime& runtime, const AppOptions& options, IRoadHost& services)

@@ -10,6 +10,7 @@
 #include "roads/map/DriveRoad.h"
 #include "roads/map/FactionBasePushRoad.h"
 #include "roads/map/FactionRoomsRoad.h"
+#include "roads/map/GpsLostRoad.h"
 #include "roads/map/KeyPanelRoad.h"
 #include "roads/map/MapLocationView.h"
 #include "roads/map/MapTapRoad.h"
@@ -132,6 +133,14 @@ std::vector<RoadRow> MapRoads()
          [](Runtime& runtime, const AppOptions& options, IRoadHost& services)
          {
              DriveRoad::Attach(runtime, options, ServerDrive(services.Scenario()));
+         }},
+        // The fake backend holds the device's fixes; the road waits for the bad-signal prompt to open and close.
+        {535, "GpsLostRoad", "--scenario", GpsLostRoad::kStep,
+         [](Runtime& runtime, const AppOptions& options, IRoadHost& services)
+         {
+             GpsLostRoad::Attach(runtime, options,
+                                 [&scenario = services.Scenario()](double seconds)
+                                 { return scenario.HoldLocationFixes(seconds); });
          }},
         {540, "MapViewRoad", "--map-view", MapViewRoad::kStep,
          [](Runtime& runtime, const AppOptions& options, IRoadHost&)

@@ -70,6 +70,15 @@ const AppOptions::Option kOptions[] = {
          return Result<void>::Ok();
      },
      "NotificationsRoad"},
+    {"--tap-toast", "", 0, "", "",
+     "with --scenario toast: tap the quest toast 20 frames after it shows and print the\n"
+     "in-game link the tap follows",
+     [](AppOptions& o, Values)
+     {
+         o.TapToast = true;
+         return Result<void>::Ok();
+     },
+     "ToastRoad", AppOptions::Repetition::Once, "--scenario"},
     {"--inbox", "", AppOptions::kOptionalValue, "[collect]", "",
      "once landed, add three vault-overflow messages to the player, open the inbox\n"
      "through the map's button and print its tabs; collect (or collect-full, the\n"

@@ -11,8 +11,10 @@
 #include "engine/ui/InputScript.h"
 #include "engine/ui/InputState.h"
 #include "protocol/runtime/EnumNames.h"
+#include "roads/base/ShownButtons.h"
 #include "roads/map/MapTapRoad.h"
 #include "state/api/EvtMessageConsumed.h"
+#include "state/api/EvtNavigationRequested.h"
 #include "ui/framework/api/EvtPopupsComplete.h"
 #include "ui/framework/api/EvtRewardsCollected.h"
 #include "ui/screens/api/EvtDisplayToast.h"
@@ -46,6 +48,7 @@ void ToastRoad::Attach(Engine::Runtime& runtime, const AppOptions& options)
     if (!asked)
         return road.Finish();
     road.m_levelUp = options.Scenario == kLevelUpScenario;
+    road.m_tapToast = options.TapToast;
 }
 
 std::string ToastRoad::ConsumeLine(const State::EvtMessageConsumed& report)
@@ -63,7 +66,10 @@ void ToastRoad::Subscribe()
         {
             AppLog().Info("toast {0} shown frame {1}", shown.ToastProto.ToastType, GetRuntime().FrameCount());
             if (shown.MessageId == kScenarioMessageId)
+            {
                 m_scenarioToastShown = true;
+                m_toastShownAt = GetRuntime().FrameCount();
+            }
         });
     m_subscriptions.Move(Core::StaticCh<UI::Screens::EvtToastDismissed>::Subscribe(
         [this](const UI::Screens::EvtToastDismissed&)
@@ -78,17 +84,30 @@ void ToastRoad::Subscribe()
         [this](const UI::Framework::EvtRewardsCollected&) { m_rewardsCollected = true; }));
     m_subscriptions.Move(Core::StaticCh<State::EvtMessageConsumed>::Subscribe(
         [](const State::EvtMessageConsumed& report) { AppLog().Info("{0}", ConsumeLine(report)); }));
+    m_subscriptions.Move(Core::StaticCh<State::EvtNavigationRequested>::Subscribe(
+        [this](const State::EvtNavigationRequested& e)
+        {
+            if (!m_toastTapped)
+                return;
+            std::string line = "toast navigation:";
+            for (const auto& [key, value] : e.DeepLinkParameters)
+                line.append(" ").append(key).append("=").append(value);
+            AppLog().Info("{0}", line);
+            m_navigated = true;
+        }));
 }
 
 bool ToastRoad::GoalReached() const
 {
-    return m_levelUp ? m_popupsCompletedAfterRewards : m_scenarioToastDismissed;
+    return m_levelUp ? m_popupsCompletedAfterRewards : m_scenarioToastDismissed && (!m_tapToast || m_navigated);
 }
 
 std::string ToastRoad::GoalText() const
 {
     if (m_levelUp)
         return m_rewardsCollected ? "the popups did not complete after the rewards" : "no reward sequence ended";
+    if (m_tapToast && m_scenarioToastDismissed)
+        return Core::Format("the tap on the toast {0} followed no link", kScenarioMessageId);
     return Core::Format("the toast {0} was not dismissed", kScenarioMessageId);
 }
 
@@ -119,6 +138,15 @@ void ToastRoad::Wait()
             runtime.Extension<Engine::InputState>().Play(Engine::InputScript().Tap(runtime.FrameCount() + 1, *prompt));
             m_promptSettlesAt = runtime.FrameCount() + MapTapRoad::kPromptSettleFrames;
         }
+    // The tap is told before it is made: the banner's button dismisses it and follows its link within the press.
+    if (m_tapToast && !m_toastTapped && m_toastShownAt >= 0 &&
+        runtime.FrameCount() - m_toastShownAt >= kTapAfterFrames && Shown(runtime, kToastButton) != nullptr)
+    {
+        m_toastTapped = true;
+        AppLog().Info("toast scenario: {0} pressed", kToastButton);
+        if (!PressShown(runtime, kToastButton))
+            return Finish(Core::Format("the toast's button {0} could not be pressed", kToastButton));
+    }
     if (GoalReached())
         Finish();
     else if (m_now - m_landedAt > kGiveUpAfterSeconds)

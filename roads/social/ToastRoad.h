@@ -10,8 +10,13 @@
 // and toasts over the map (its communications tick prints "communication: N", MapScreenRoadLines): that step is
 // pending until, for toast, its toast ("msg_toast_quest") was dismissed; for level-up, the popups completed after
 // a reward sequence ended. Meanwhile it closes the map's prompts through their first button, as a player would. It
-// fails when the goal is not reached kGiveUpAfterSeconds after the landing. A component
-// on a persistent object; main thread only.
+// fails when the goal is not reached kGiveUpAfterSeconds after the landing. With --tap-toast the player taps the
+// scenario's toast kTapAfterFrames after it shows, and the road prints the in-game link the tap follows:
+//
+//     toast scenario: toast_btn_nav pressed
+//     toast navigation: action=OPEN_MAP id=TASK
+//
+// (the toast scenario then also waits for that link). A component on a persistent object; main thread only.
 
 #include "app/common/AppOptions.h"
 #include "core/ChList.h"
@@ -43,6 +48,9 @@ public:
     static constexpr std::string_view kLevelUpScenario = "level-up";
     static constexpr std::string_view kScenarioMessageId = "msg_toast_quest";
     static constexpr double kGiveUpAfterSeconds = 120.0;
+    // --tap-toast: the banner's button, tapped this many frames after the toast shows (it stays about 100).
+    static constexpr const char* kToastButton = "toast_btn_nav";
+    static constexpr std::int64_t kTapAfterFrames = 20;
 
     static void Attach(Engine::Runtime& runtime, const AppOptions& options);
 
@@ -80,6 +88,10 @@ private:
     double m_landedAt = 0;
     std::int64_t m_promptSettlesAt = 0; // frame
     bool m_levelUp = false;             // the goal of the level-up scenario, else the toast's
+    bool m_tapToast = false;            // --tap-toast
+    std::int64_t m_toastShownAt = -1;   // the frame the scenario's toast showed; -1: not yet
+    bool m_toastTapped = false;
+    bool m_navigated = false; // the tap's link was followed
     bool m_scenarioToastShown = false;
     bool m_scenarioToastDismissed = false;
     bool m_rewardsCollected = false;

@@ -8,6 +8,7 @@
 #include "engine/ObjectTemplate.h"
 #include "engine/Runtime.h"
 #include "engine/WeakRef.h"
+#include "engine/ui/FingerSelectable.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/LayoutContent.h"
 #include "engine/ui/LayoutPaths.h"
@@ -17,6 +18,7 @@
 #include "social/profile/PlayerProfileAvatarController.h"
 #include "social/profile/PlayerProfileView.h"
 #include "state/api/FeatureState.h"
+#include "ui/controls/AvatarEditorGestures.h"
 #include "ui/controls/BasicButtonUIControl.h"
 #include "ui/controls/BasicImageUIControl.h"
 #include "ui/controls/BasicTextUIControl.h"
@@ -222,6 +224,9 @@ bool AddAvatarStage(const PopupDocument& document)
     control.SetTextureSize(AvatarEditorView::kPortraitSize, AvatarEditorView::kPortraitSize);
     control.SetRenderTextureTarget(view);
     viewNode->AddComponent<AvatarViewDisplay>().Show(camera, *view);
+    // A finger that goes down on the view turns the avatar about its up axis as it moves.
+    viewNode->AddComponent<Engine::FingerSelectable>();
+    viewNode->AddComponent<Controls::AvatarEditorGestures>().SetAvatarRoot(model.GetTransform());
 
     for (const char* lights : {"go_cam_lighting", "go_scene_lighting"})
     {

@@ -192,8 +192,8 @@ void BasicImageUIControl::Render(const ImageElementData& record)
     // 7. Colour.
     if (!IsZeroColor(record._color))
         SetColor(record._color);
-    // 8. Download: a new URL, or a forced download not yet consumed (the flag's rise is one request).
-    const bool forced = record._forceDownload && (first || !shown._forceDownload);
+    // 8. Download: a new URL, or a forced download not yet taken.
+    const bool forced = m_forcedDownload.Take(record._forceDownload, BoundElement());
     if (!record._url.empty() && (record._url != shown._url || forced))
         DownloadImage(record._url);
     // 9. Texture handed over.
@@ -473,6 +473,7 @@ void BasicImageUIControl::OnCleanup()
     }
     m_shown = false;
     m_keptData = {};
+    m_forcedDownload.Forget();
     // The load in flight still reads the source when it completes, and disposes it itself once it finds it
     // cancelled: disposing it here would make that read fail and log an error for every row a list drops.
     if (_imageCancellationTokenSource != nullptr)

@@ -19,6 +19,7 @@
 #include "engine/WeakRef.h"
 #include "engine/ui/Image.h"
 #include "ui/controls/BoundUIControl.h"
+#include "ui/controls/ForcedDownload.h"
 #include "ui/framework/controls/TextureDownload.h"
 #include "ui/framework/elements/ImageElement.h"
 
@@ -143,6 +144,7 @@ private:
     Framework::ImageElementData m_keptData;
     bool m_shown = false;
     bool m_releasing = false;
+    ForcedDownload<Framework::ImageElement> m_forcedDownload;
 };
 
 } // namespace Ruvadi::UI::Controls

@@ -75,9 +75,7 @@ void BasicRawImageUIControl::Render(const RawImageElementData& r)
         SetImage(r._imagePath);
     if (!IsZeroColor(r._color))
         SetColor(r._color);
-    // A forced download is taken by the one download it starts; the flag staying set asks for no other.
-    const bool forced = r._forceDownload && !m_forceDownloadTaken;
-    m_forceDownloadTaken = r._forceDownload;
+    const bool forced = m_forcedDownload.Take(r._forceDownload, BoundElement());
     if (!r._url.empty() && (r._url != shown._url || forced))
         DownloadImage(r._url);
     if (r._grayscaleEnabled != shown._grayscaleEnabled)
@@ -187,7 +185,7 @@ void BasicRawImageUIControl::ReleaseLoads()
         m_hasImageLoad = false;
     }
     m_download.reset();
-    m_forceDownloadTaken = false;
+    m_forcedDownload.Forget();
 }
 
 void BasicRawImageUIControl::SetGrayscale(bool enable)

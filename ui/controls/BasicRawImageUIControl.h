@@ -19,6 +19,7 @@
 #include "engine/WeakRef.h"
 #include "engine/ui/RawImage.h"
 #include "ui/controls/BoundUIControl.h"
+#include "ui/controls/ForcedDownload.h"
 #include "ui/framework/controls/TextureDownload.h"
 #include "ui/framework/elements/RawImageElement.h"
 
@@ -86,8 +87,7 @@ private:
     bool m_hasImageLoad = false;
     std::unique_ptr<Framework::TextureDownload> m_download;
     std::shared_ptr<Engine::Texture2D> m_downloadedTexture;
-    // The record's forced download has been taken by the download it started.
-    bool m_forceDownloadTaken = false;
+    ForcedDownload<Framework::RawImageElement> m_forcedDownload;
 };
 
 } // namespace Ruvadi::UI::Controls

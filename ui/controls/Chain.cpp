@@ -3,6 +3,7 @@
 #include "core/LogGroup.h"
 #include "engine/GameObject.h"
 #include "engine/Transform.h"
+#include "engine/ui/RectTransform.h"
 #include "ui/controls/TopCharacterManager.h"
 
 namespace Ruvadi::UI::Controls
@@ -53,6 +54,14 @@ Engine::Vector3& Chain::Position() const
     return Owner().GetTransform().LocalPosition;
 }
 
+void Chain::MoveTo(Engine::Vector3 position) const
+{
+    Position() = position;
+    // A card's rect would put it back at its anchored position at the next refresh (a resize of the row).
+    if (auto* rect = Engine::RectTransform::Of(Owner()))
+        (void)rect->AdoptLocalPosition();
+}
+
 float Chain::PlacedY() const
 {
     return Position().y + _verticalOffset;
@@ -93,12 +102,12 @@ void Chain::Handle(bool left)
             prev->UnlinkNext(left);
             (left ? farEnd->_rightLink : farEnd->_leftLink) = Engine::MakeWeakRef(link);
             (left ? link->_leftLink : link->_rightLink) = Engine::MakeWeakRef(farEnd);
-            link->Position() = {farEnd->Position().x + c * Step(), y, 0.0f};
+            link->MoveTo({farEnd->Position().x + c * Step(), y, 0.0f});
             Engine::Transform& transform = link->Owner().GetTransform();
             left ? transform.SetAsLastSibling() : transform.SetAsFirstSibling();
             return;
         }
-        link->Position() = {x, y, 0.0f};
+        link->MoveTo({x, y, 0.0f});
         prev = link;
         link = link->GetNextLink(left);
     }
@@ -132,7 +141,7 @@ void Chain::Arrange(bool left)
     Chain* link = GetNextLink(left);
     for (int counter = _safetyCounter; link != nullptr && --counter > 0; link = link->GetNextLink(left))
     {
-        link->Position() = {prev->Position().x - c * Step(), y, 0.0f};
+        link->MoveTo({prev->Position().x - c * Step(), y, 0.0f});
         Engine::Transform& transform = link->Owner().GetTransform();
         left ? transform.SetAsFirstSibling() : transform.SetAsLastSibling();
         prev = link;

@@ -100,6 +100,8 @@ private:
     [[nodiscard]] float PlacedY() const;
     [[nodiscard]] bool InVisibleWidth(float x, float y) const;
     [[nodiscard]] Engine::Vector3& Position() const;
+    // Places the link at that local position, through its rect when it has one.
+    void MoveTo(Engine::Vector3 position) const;
 
     Engine::WeakRef<Chain> _leftLink;
     Engine::WeakRef<Chain> _rightLink;

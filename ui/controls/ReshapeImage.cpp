@@ -11,4 +11,12 @@ void ReshapeImage::OnPopulateMesh(Engine::VertexHelper& mesh)
     ApplyVertexOffsets(mesh, m_offsets);
 }
 
+std::shared_ptr<Engine::Component> ReshapeImage::Clone() const
+{
+    auto copy = std::make_shared<ReshapeImage>();
+    CopyImageTo(*copy);
+    copy->m_offsets = m_offsets;
+    return copy;
+}
+
 } // namespace Ruvadi::UI::Controls

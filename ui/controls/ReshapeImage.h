@@ -8,6 +8,7 @@
 #include "engine/Vector3.h"
 #include "engine/ui/Image.h"
 
+#include <memory>
 #include <utility>
 #include <vector>
 
@@ -23,6 +24,8 @@ public:
         SetVerticesDirty();
     }
     [[nodiscard]] const std::vector<Engine::Vector3>& Offsets() const { return m_offsets; }
+    // A copy: the image's settings and the same offsets.
+    [[nodiscard]] std::shared_ptr<Engine::Component> Clone() const override;
 
 protected:
     void OnPopulateMesh(Engine::VertexHelper& mesh) override;

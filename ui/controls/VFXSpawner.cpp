@@ -32,6 +32,13 @@ void CallBack(const Framework::EvtAddVFXPrefab& evt, const std::string& spawnerI
         [&] { return std::string("the load callback of effect spawner ") + spawnerId + " for " + evt.prefab; });
 }
 
+// The id the pooling manager keys the template's pool by: its own, else its object's name (which CreatePoolType
+// then gives it).
+std::string PoolTypeIdOf(const PoolObject& poolTemplate)
+{
+    return poolTemplate.PoolTypeId().empty() ? poolTemplate.Owner().Name() : poolTemplate.PoolTypeId();
+}
+
 std::string LoadFailure(const std::string& spawnerId, const std::string& prefab)
 {
     return std::string("UI VFX Spawner: ") + spawnerId + " could not load prefab from path " + prefab;
@@ -64,7 +71,10 @@ void VFXSpawner::OnEnable()
         return;
     for (const auto& pool : _poolList)
         if (PoolObject* poolTemplate = pool.PoolObject.Get())
+        {
             pools->CreatePoolType(*poolTemplate, pool.Amount);
+            m_heldPools.push_back(PoolTypeIdOf(*poolTemplate));
+        }
 }
 
 void VFXSpawner::OnAddVFXPrefab(const Framework::EvtAddVFXPrefab& evt)
@@ -118,7 +128,9 @@ void VFXSpawner::OnPrefabLoaded(const Engine::AsyncOperationHandle<Engine::GameO
         {
             _poolList.push_back(VFXPool{.PoolObject = Engine::MakeWeakRef(poolTemplate), .Amount = evt.count});
             m_templateLoads.push_back(done);
+            // Held once made: a pool that failed to come is not let go later.
             Core::Singleton<IPoolingManager>::Require().CreatePoolType(*poolTemplate, evt.count);
+            m_heldPools.push_back(PoolTypeIdOf(*poolTemplate));
         },
         [&] { return LoadFailure(_id, evt.prefab); });
     // A load that backs no pool is given up at once.
@@ -160,10 +172,10 @@ void VFXSpawner::Dispose()
                 if (&copy->Owner() != &Owner())
                     pools->ReturnToGlobalPool(*copy);
         }
-        for (const auto& pool : _poolList)
-            if (PoolObject* poolTemplate = pool.PoolObject.Get())
-                pools->DeletePoolType(*poolTemplate);
+        for (const auto& poolTypeId : m_heldPools)
+            pools->DeletePoolType(poolTypeId);
     }
+    m_heldPools.clear();
     _poolList.clear();
     for (const auto& load : m_templateLoads)
         load.Release();

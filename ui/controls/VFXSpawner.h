@@ -76,6 +76,9 @@ private:
     Core::ChList _channelSubscriptions;
     // The loads that hold the templates of pools added by event; released with the pools.
     std::vector<Engine::AsyncOperationHandle<Engine::GameObject>> m_templateLoads;
+    // The pool type ids of the pools this spawner holds one user of, one entry per CreatePoolType it made. Kept
+    // by id because a template object may be destroyed while its pool lives on: its pool must still be let go.
+    std::vector<std::string> m_heldPools;
     // Counts the enabled periods: a load belongs to the period it was asked in and adds nothing once that has ended.
     std::uint64_t m_period = 0;
     bool m_enabledPeriod = false;

@@ -4,6 +4,8 @@
 #include "ui/controls/EnableRandomChildOnEnable.h"
 #include "ui/controls/ObjectFloat.h"
 #include "ui/controls/ShearTextEffect.h"
+#include "ui/framework/controls/UIMainCameraSpaceCanvas.h"
+#include "ui/framework/text/LocText.h"
 
 #include <memory>
 #include <utility>
@@ -44,6 +46,18 @@ bool AddAll()
                 "ObjectFloat", {FloatField<ObjectFloat>("floatAmount", &ObjectFloat::floatAmount),
                                 FloatField<ObjectFloat>("minDuration", &ObjectFloat::minDuration),
                                 FloatField<ObjectFloat>("maxDuration", &ObjectFloat::maxDuration)})) &&
+            added;
+    // Beside a camera-space canvas: keeps it on whichever camera is main.
+    added = Engine::LayoutDocument::AddComponentType(
+                Plain<Framework::UIMainCameraSpaceCanvas>("UIMainCameraSpaceCanvas", {})) &&
+            added;
+    // Beside a text: shows its key as it stands.
+    added = Engine::LayoutDocument::AddComponentType(Plain<Framework::Text::LocText>(
+                "LocText", {{"key", Kind::Text,
+                             [](Engine::Component& c, const Value& v)
+                             {
+                                 static_cast<Framework::Text::LocText&>(c).SetTemplateKey(v.Text);
+                             }}})) &&
             added;
     return added;
 }

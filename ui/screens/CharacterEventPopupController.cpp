@@ -1,5 +1,6 @@
 #include "ui/screens/CharacterEventPopupController.h"
 
+#include "boot/content/AssetLoadingExtensions.h"
 #include "boot/services/EvtSystemBackPressed.h"
 #include "core/IUpdateManager.h"
 #include "core/LogGroup.h"
@@ -405,10 +406,20 @@ void CharacterEventPopupController::FinishSetUp()
     const auto iconId = LoadFactionIcons && isAlly ? event.GetAllyFactionIconId(*m_lookups) : std::nullopt;
     if (iconId && *iconId != m_factionIcon->Data()._imagePath)
         m_factionIcon->SetImagePath(*iconId,
-                                    [this, generation](const std::string&)
+                                    [this, generation, requested = *iconId](const std::string& shown)
                                     {
-                                        if (generation == m_loadGeneration)
-                                            m_factionIconLoaded = true;
+                                        if (generation != m_loadGeneration)
+                                            return;
+                                        // A failed load answers with the missing picture's id: the load is over,
+                                        // and the popup shows at once without the icon, not with that mark.
+                                        if (shown == Boot::Content::AssetLoadingExtensions::missingSpriteId)
+                                        {
+                                            Log().Error("{0}: the faction icon {1} could not be loaded; the popup "
+                                                        "shows without it",
+                                                        m_popupKind, requested);
+                                            m_factionIcon->SetActive(false);
+                                        }
+                                        m_factionIconLoaded = true;
                                     });
     else
         m_factionIconLoaded = true;

@@ -70,6 +70,7 @@ ErrorController::ErrorController(bool onDevice, LocationServicesCheck locationSe
         }));
     _chList.Move(Core::StaticCh<EvtCheckForLocationPermissions>::Subscribe([this](const EvtCheckForLocationPermissions&)
                                                                            { CheckLocation(true); }));
+    m_badGpsWatch = Core::ScopedUpdate(Core::UpdateFunc::Of<&ErrorController::WatchBadGPSSignal>(*this));
 }
 
 ErrorController::~ErrorController()
@@ -79,6 +80,7 @@ ErrorController::~ErrorController()
 
 void ErrorController::Dispose()
 {
+    m_badGpsWatch.Reset();
     _chList.Dispose();
     if (m_locationListener)
     {
@@ -110,6 +112,11 @@ void ErrorController::OnLocationUpdate()
     _timeBetweenLocationUpdate = 0.0;
     if (_shownBadGPSPrompt)
         ClosePrompt(m_badGpsPrompt);
+}
+
+Core::RepeatCall ErrorController::WatchBadGPSSignal(float frameTime)
+{
+    return CheckBadGPSSignal(frameTime) ? Core::RepeatCall::Done : Core::RepeatCall::Again;
 }
 
 bool ErrorController::CheckBadGPSSignal(double timeDelta)

@@ -3,11 +3,17 @@
 // screen opened, every focus regained and every location-permission check opens it again), and it closes that
 // prompt once they are back on. It also counts the time since the last location fix for the bad-signal prompt.
 //
+// On a device its frame step feeds the bad-signal watch: no fix for TIME_BEFORE_GPS_WARNING seconds opens the
+// bad-signal prompt (once per run), and the next fix closes it.
+//
 // It closes only the prompts it opened itself (EvtClosePrompt naming the record), so turning location back on
 // never takes down a prompt some other feature is showing. Outside a device run (the desktop editor run) it
-// listens to nothing. The one instance is made by the UI manager from the app's controller table. Main thread.
+// listens to nothing and has no frame step. The one instance is made by the UI manager from the app's controller
+// table. Main thread.
 
 #include "core/ChList.h"
+#include "core/RepeatCall.h"
+#include "core/ScopedUpdate.h"
 #include "ui/framework/controllers/BaseController.h"
 #include "ui/framework/manager/ControllerRegistrar.h"
 #include "ui/screens/api/GenericPromptData.h"
@@ -50,10 +56,12 @@ public:
         return m_locationPrompt;
     }
 
-    // Drops the subscriptions and the location listener; also run by the destructor.
+    // Drops the subscriptions, the location listener and the frame step; also run by the destructor.
     void Dispose();
 
 private:
+    // The frame step of the bad-signal watch; over once the prompt has opened, as it opens once per run.
+    Core::RepeatCall WatchBadGPSSignal(float frameTime);
     // Opens the location prompt when location is off; when it is on and closeWhenOn, closes the one opened here.
     void CheckLocation(bool closeWhenOn);
     void ShowLocationPrompt();
@@ -66,6 +74,7 @@ private:
     std::shared_ptr<const GenericPromptData> m_badGpsPrompt;
     std::optional<std::int64_t> m_locationListener;
     Core::ChList _chList;
+    Core::ScopedUpdate m_badGpsWatch;
 };
 
 inline constexpr Framework::ControllerRegistrar kErrorControllerRow =

@@ -89,6 +89,7 @@ public:
     [[nodiscard]] const Entries& NotEnoughMaterialsEntries() const { return _notEnoughMaterialsSubControllers; }
     [[nodiscard]] const Entries& CraftedEntries() const { return _craftedSubControllers; }
     [[nodiscard]] GearStatsPopupController& GearStatsPopup() { return _gearStatsPopup; }
+    [[nodiscard]] const GearStatsPopupController& GearStatsPopup() const { return _gearStatsPopup; }
     [[nodiscard]] Avatar::AvatarCollectableCraftController& CraftOverlay() const
     {
         return *_avatarCollectableCraftController;

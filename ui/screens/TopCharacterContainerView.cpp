@@ -4,6 +4,7 @@
 #include "engine/GameObject.h"
 #include "engine/Transform.h"
 #include "engine/ui/PointerEventData.h"
+#include "engine/ui/RectTransform.h"
 #include "ui/controls/Chain.h"
 #include "ui/screens/TopCharacterManagerView.h"
 
@@ -126,6 +127,8 @@ void TopCharacterContainerView::OnDrag(Engine::PointerEventData& data)
     if (scale == 0.0F)
         return;
     transform.LocalPosition.x += data.Delta.x / scale;
+    if (auto* rect = Engine::RectTransform::Of(Owner()))
+        (void)rect->AdoptLocalPosition();
 }
 
 void TopCharacterContainerView::OnEndDrag(Engine::PointerEventData& /*data*/)

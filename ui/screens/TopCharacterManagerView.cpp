@@ -56,6 +56,13 @@ void TopCharacterManagerView::GatherAndLinkCards()
         }
         _containers.push_back(Engine::MakeWeakRef(container));
     }
+    // A card kept from the earlier line (a looping one links its ends) holds none of its old neighbours.
+    for (const auto& ref : _containers)
+        if (auto* chain = ref.Get()->Owner().GetComponent<Controls::Chain>())
+        {
+            chain->UnlinkLeft();
+            chain->UnlinkRight();
+        }
     Controls::Chain* previous = nullptr;
     for (const auto& ref : _containers)
     {
@@ -70,8 +77,30 @@ void TopCharacterManagerView::GatherAndLinkCards()
     }
 }
 
+bool TopCharacterManagerView::CardsChanged() const
+{
+    std::size_t cards = 0;
+    for (const Engine::Transform* child : Owner().GetTransform().Children())
+        if (child->Owner().GetComponent<TopCharacterContainerView>() != nullptr)
+            ++cards;
+    return cards != _containers.size() ||
+           std::any_of(_containers.begin(), _containers.end(),
+                       [this](const Engine::WeakRef<TopCharacterContainerView>& ref)
+                       {
+                           const TopCharacterContainerView* card = ref.Get();
+                           return card == nullptr || card->Owner().GetTransform().Parent() != &Owner().GetTransform();
+                       });
+}
+
 void TopCharacterManagerView::LateUpdate()
 {
+    if (CardsChanged())
+    {
+        // As an enabling does: the new line is sized first, and the resize asks for the selection that follows.
+        GatherAndLinkCards();
+        _adjustSize = true;
+        _processSelection = false;
+    }
     if (_processSelection)
         ProcessSelection();
     if (_adjustSize)
@@ -106,6 +135,9 @@ void TopCharacterManagerView::MoveToSlot(TopCharacterContainerView& container) c
 {
     Engine::Transform& transform = container.Owner().GetTransform();
     transform.SetPositionAndRotation(_selectedSlot->Position(), transform.Rotation());
+    // Kept by the card's rect, which would put it back at its anchored position at the row's next refresh.
+    if (auto* rect = Engine::RectTransform::Of(container.Owner()))
+        (void)rect->AdoptLocalPosition();
 }
 
 void TopCharacterManagerView::ArrangeAround(TopCharacterContainerView& container) const

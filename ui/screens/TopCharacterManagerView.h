@@ -3,7 +3,9 @@
 // TopCharacterContainerView with its chain link). On enabling it gathers the cards in child order, links them into
 // one line and loads the card art; in each late frame it sizes the row for its card count, snaps the card nearest
 // to the selected slot into it, and while a card is dragged pulls the line after it. Resizes and selections are
-// requests that the next late frame carries out. Main thread only.
+// requests that the next late frame carries out. The cards of a list control come and go while the row is enabled
+// (it makes them for each new list and destroys them when disabled): a late frame that finds the row's cards
+// changed gathers and links them again and sizes the row anew. Main thread only.
 //
 //     auto& manager = row.AddComponent<TopCharacterManagerView>();
 //     manager._selectedSlot = &slot.GetTransform();
@@ -101,6 +103,8 @@ private:
     void LoadArtList(const std::vector<std::string>& paths, ArtList& list);
     void ReleaseCardArt();
     void GatherAndLinkCards();
+    // Whether the row's cards are no longer those gathered: one was made, destroyed or moved to another row.
+    [[nodiscard]] bool CardsChanged() const;
     void AdjustSize();
     void ArrangeAround(TopCharacterContainerView& container) const;
     void MoveToSlot(TopCharacterContainerView& container) const;

@@ -1,16 +1,23 @@
 // The incident overview's document on both phones with long texts, through the legibility check; the leading card
-// as its row document lays it out; and the view's binder finding every node and row node it binds.
+// as its row document lays it out; and the view's binder finding every node and row node it binds, the card row
+// built as the hero carousel.
 
 #include "activities/incident/ui/IncidentOverviewView.h"
 #include "core/tests/LogCapture.h"
+#include "engine/Sprite.h"
+#include "engine/Texture2D.h"
 #include "engine/render/tests/LayoutScreenTest.h"
 #include "engine/ui/LayoutContent.h"
 #include "engine/ui/LayoutPaths.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "ui/controls/TopCharacterListUIControl.h"
+#include "ui/screens/TopCharacterManagerView.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <memory>
 #include <string>
 #include <utility>
 #include <vector>
@@ -82,15 +89,20 @@ TEST_P(IncidentOverviewDocument, TheOverviewIsLegibleWithLongTexts)
 
 TEST_P(IncidentOverviewDocument, TheLeadingCardStandsWholeAtTheMiddleOfItsRow)
 {
+    // The card art the app registers as sprites (the carousel's frame and the gradient under the card's texts).
+    for (const char* key :
+         {UI::Screens::TopCharacterManagerView::kFramePath, UI::Screens::TopCharacterManagerView::kGradientPath})
+        Runtime->Content().Register(key, Engine::Sprite::FromTexture(key, std::make_shared<Engine::Texture2D>(4, 4)));
     Engine::GameObject* root = ShowOverview();
     ASSERT_NE(root, nullptr);
     const std::string parent = kParent;
-    Engine::GameObject* top = Engine::LayoutPaths::FindObject(*root, parent + "/Panel/Cards/top");
-    ASSERT_NE(top, nullptr);
+    // Where the carousel puts its cards: its row, whose pivot is the slot the leading card stands at.
+    Engine::GameObject* cards = Engine::LayoutPaths::FindObject(*root, parent + "/Panel/Cards/top/Row");
+    ASSERT_NE(cards, nullptr);
     std::string error;
     const auto row = Engine::LayoutContent::Load(*Runtime, IncidentOverviewView::kCardRowDocument, &error);
     ASSERT_NE(row, nullptr) << error;
-    Engine::GameObject& card = row->Instantiate(*Runtime, &top->GetTransform());
+    Engine::GameObject& card = row->Instantiate(*Runtime, &cards->GetTransform());
     // What the card's data puts in its texts.
     for (const auto& [name, text] : {std::pair<std::string, std::string>{"list_selected_name_text", "Torrin"},
                                      {"list_selected_skillpower_text", "12"}})
@@ -104,7 +116,7 @@ TEST_P(IncidentOverviewDocument, TheLeadingCardStandsWholeAtTheMiddleOfItsRow)
     KeepPicture(shown, "IncidentOverviewCard");
 
     const auto* panel = Entry(shown, parent + "/Panel");
-    const auto* face = Entry(shown, "top/IncidentCardRow/list_rect_parent");
+    const auto* face = Entry(shown, "top/Row/IncidentCardRow/list_rect_parent");
     const auto* portrait = Entry(shown, "list_rect_parent/list_selected_portrait");
     const auto* button = Entry(shown, "list_rect_parent/list_selected_btn");
     ASSERT_TRUE(panel != nullptr && face != nullptr && portrait != nullptr && button != nullptr);
@@ -132,9 +144,18 @@ TEST_P(IncidentOverviewDocument, TheBinderFindsEveryNodeItBinds)
 {
     ASSERT_NE(Show(IncidentOverviewView::kDocument), nullptr); // the canvas the view goes under
     Core::Testing::LogCapture log;
-    EXPECT_NE(IncidentOverviewView::Build(*Runtime, *Canvas), nullptr);
+    Engine::GameObject* built = IncidentOverviewView::Build(*Runtime, *Canvas);
+    ASSERT_NE(built, nullptr);
     EXPECT_TRUE(log.Containing("the document has no node").empty()) << "every bound node exists";
     EXPECT_TRUE(log.Containing("the list shows no rows").empty()) << "every row document builds";
+    // The card row is the hero carousel: its list puts the cards under the row the carousel manager is on.
+    const std::string cards = std::string(kParent) + "/Panel/Cards/top";
+    auto* list = Engine::LayoutPaths::Find<UI::Controls::TopCharacterListUIControl>(*built, cards);
+    auto* carousel = Engine::LayoutPaths::Find<UI::Screens::TopCharacterManagerView>(*built, cards + "/Row");
+    ASSERT_TRUE(list != nullptr && carousel != nullptr);
+    EXPECT_EQ(list->Content(), Engine::RectTransform::Of(carousel->Owner()));
+    EXPECT_EQ(carousel->_selectedSlot, &Engine::LayoutPaths::FindObject(*built, cards + "/Slot")->GetTransform());
+    EXPECT_EQ(list->MaxItemsInView(), 30) << "a card for every slot the overview fills";
 }
 
 INSTANTIATE_TEST_SUITE_P(Phones, IncidentOverviewDocument, testing::ValuesIn(Engine::LayoutScreenTest::kPhoneScreens),

@@ -12,8 +12,12 @@
 #include "ui/controls/BasicButtonUIControl.h"
 #include "ui/controls/BasicImageUIControl.h"
 #include "ui/controls/BasicTextUIControl.h"
+#include "ui/controls/Chain.h"
 #include "ui/controls/NonScrollingListUIControl.h"
 #include "ui/controls/RectUIControl.h"
+#include "ui/controls/TopCharacterListUIControl.h"
+#include "ui/screens/TopCharacterContainerView.h"
+#include "ui/screens/TopCharacterManagerView.h"
 
 #include <functional>
 #include <initializer_list>
@@ -58,6 +62,8 @@ struct RowParts
     std::initializer_list<std::string_view> Images;
     std::initializer_list<std::string_view> Texts;
     std::initializer_list<std::string_view> Buttons;
+    // What the row's root takes besides its controls (a carousel card its link and container); may be empty.
+    std::function<void(Engine::GameObject&)> Root = {};
 };
 
 std::shared_ptr<const Engine::ObjectTemplate> Row(const Engine::Runtime& runtime, std::string_view key,
@@ -69,8 +75,10 @@ std::shared_ptr<const Engine::ObjectTemplate> Row(const Engine::Runtime& runtime
     std::string error;
     auto row = Engine::LayoutContent::Bound(
         runtime, key,
-        [rects, images, texts, buttons](Engine::GameObject& made)
+        [rects, images, texts, buttons, root = parts.Root](Engine::GameObject& made)
         {
+            if (root)
+                root(made);
             for (const auto name : rects)
                 RowControl<Controls::RectUIControl>(made, name);
             for (const auto name : images)
@@ -97,6 +105,42 @@ void List(const Activities::ActivityDocument& document, std::string_view path, s
     list.SetSubControllerPrefix(std::string(prefix));
     list.SetContent(node->GetComponent<Engine::RectTransform>(), nullptr);
     list.SetLayoutItem(std::move(row));
+}
+
+// A card of the hero carousel: its chain link (a looping line, so a drag wraps the cards round) and its container,
+// which the list registers as it makes the card.
+void CarouselCard(Engine::GameObject& card)
+{
+    card.AddComponent<Controls::Chain>().SetLooping(true);
+    card.AddComponent<UI::Screens::TopCharacterContainerView>();
+}
+
+// The card row: a carousel list on the node (a scroll view that never scrolls: the carousel moves the cards), whose
+// cards go under its "Row", every child of which is a card; "Slot" beside it is where the selected card stands.
+void Carousel(const Activities::ActivityDocument& document, std::string_view path, std::string_view prefix,
+              std::shared_ptr<const Engine::ObjectTemplate> card)
+{
+    Engine::GameObject* node = document.Node(path);
+    if (node == nullptr)
+        return;
+    Engine::GameObject* row = document.Node(std::string(path) + "/Row");
+    Engine::GameObject* slot = document.Node(std::string(path) + "/Slot");
+    if (row == nullptr || slot == nullptr)
+        return;
+    auto& list = node->AddComponent<Controls::TopCharacterListUIControl>();
+    list.SetId(document.IdOf(*node));
+    list.SetSubControllerPrefix(std::string(prefix));
+    list.SetContent(row->GetComponent<Engine::RectTransform>());
+    list.SetHorizontal(false);
+    list.SetVertical(false);
+    list.SetMovementType(Engine::ScrollRect::MovementType::Unrestricted);
+    // Every slot the overview fills gets its card: the leading (strongest) one is the last.
+    list.SetMaxItemsInView(IncidentOverviewController::_numOfTopCharacters);
+    list.SetPrefab(std::move(card));
+    auto& carousel = row->AddComponent<UI::Screens::TopCharacterManagerView>();
+    carousel._selectedSlot = &slot->GetTransform();
+    // A 20-unit gap between neighbouring cards of 300.
+    carousel._scaledLength = 170.0F;
 }
 
 } // namespace
@@ -129,12 +173,13 @@ Engine::GameObject* IncidentOverviewView::Build(Engine::Runtime& runtime, Engine
           buttons + "/Main/incident_btn_go", parent + "/incident_rect_characters/incident_btn_characters_exit",
           parent + "/incident_rect_consumables/incident_btn_consumables_exit"})
         overview.Button(button);
-    List(overview, panel + "/Cards/top", "sub_",
-         Row(runtime, kCardRowDocument,
-             {{"list_rect_parent"},
-              {"list_selected_portrait"},
-              {"list_selected_name_text", "list_selected_skillpower_text"},
-              {"list_selected_btn"}}));
+    Carousel(overview, panel + "/Cards/top", "sub_",
+             Row(runtime, kCardRowDocument,
+                 {{"list_rect_parent"},
+                  {"list_selected_portrait"},
+                  {"list_selected_name_text", "list_selected_skillpower_text"},
+                  {"list_selected_btn"},
+                  &CarouselCard}));
     List(overview, parent + "/incident_rect_characters/incident_grid_characters", "incident_grid_characters_sub_",
          Row(runtime, kHeroRowDocument,
              {{"control_rect"},

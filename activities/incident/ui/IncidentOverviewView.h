@@ -2,7 +2,8 @@
 // The view of the incident overview: its layout document (ui/map/IncidentOverview.layout) built under the map's
 // canvas, over the map's modals, with a view control on each node that shows one of IncidentOverviewController's
 // elements (the node's name is the element's id, under "Incident_Controller."), and the row documents of its four
-// lists: the card row "top" (ui/map/IncidentCardRow.layout, rows "top.sub_<i>"), the hero grid
+// lists: the card row "top", the hero carousel (ui/map/IncidentCardRow.layout, cards "top.sub_<i>" under
+// "top/Row", the selected one standing at "top/Slot"), the hero grid
 // (ui/map/IncidentHeroRow.layout), the consumable grid (ui/map/IncidentConsumableRow.layout) and the reward list
 // (ui/map/IncidentRewardRow.layout). The map's scene root registers the controls. Main thread only.
 //

@@ -4,8 +4,8 @@
 #include "boot/content/tests/ContentFixture.h"
 #include "engine/Sprite.h"
 #include "engine/SpriteAtlas.h"
-#include "engine/TextureAsset.h"
 #include "engine/SpriteRenderer.h"
+#include "engine/TextureAsset.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RawImage.h"
 
@@ -213,8 +213,9 @@ TEST_F(AssetLoadingExtensionsTest, AwaitAssetListFinishesOnceWhenEveryTaskHasCom
     Ext::AwaitAssetList({}, [&finished] { ++finished; });
     EXPECT_EQ(finished, 1); // at once for an empty list
 
-    std::vector<Engine::AsyncOperation> tasks{Content().LoadAsync<Engine::Sprite>("icon"),
-                                              Content().LoadAsync<Engine::Sprite>("atlas" /* an atlas, not a sprite */)};
+    std::vector<Engine::AsyncOperation> tasks{
+        Content().LoadAsync<Engine::Sprite>("icon"),
+        Content().LoadAsync<Engine::Sprite>("atlas" /* an atlas, not a sprite */)};
     Engine::AsyncOperation late;
     std::vector<Engine::AsyncOperation> good{Content().LoadAsync<Engine::Sprite>("icon"), late};
     Ext::AwaitAssetList(tasks, [&finished] { finished += 10; });
@@ -225,6 +226,30 @@ TEST_F(AssetLoadingExtensionsTest, AwaitAssetListFinishesOnceWhenEveryTaskHasCom
     EXPECT_EQ(m_log.Containing("a load of the batch failed").size(), 1u);
     late.Complete(nullptr);
     EXPECT_EQ(finished, 101);
+}
+
+TEST_F(AssetLoadingExtensionsTest, AwaitAssetListHandsAFailedBatchToItsFailureCallbackOnceAllHaveEnded)
+{
+    int finished = 0;
+    std::vector<std::string> failures;
+    Engine::AsyncOperation late;
+    std::vector<Engine::AsyncOperation> tasks{Content().LoadAsync<Engine::Sprite>("nope"),
+                                              Content().LoadAsync<Engine::Sprite>("atlas" /* an atlas, not a sprite */),
+                                              late};
+    Ext::AwaitAssetList(
+        tasks, [&finished] { ++finished; }, [&failures](const std::string& failure) { failures.push_back(failure); });
+    Frame();
+    EXPECT_TRUE(failures.empty()); // `late` still runs
+    late.Complete(nullptr);
+    EXPECT_EQ(failures, std::vector<std::string>{"Invalid key nope"}); // the first failure, once
+    EXPECT_EQ(finished, 0);
+    EXPECT_TRUE(m_log.Containing("a load of the batch failed").empty());
+
+    // A failure callback that throws is logged like any load callback and goes no further.
+    Ext::AwaitAssetList({Content().LoadAsync<Engine::Sprite>("nope")}, {},
+                        [](const std::string&) { throw std::runtime_error("boom"); });
+    Frame();
+    EXPECT_EQ(m_log.Containing("boom").size(), 1u);
 }
 
 } // namespace

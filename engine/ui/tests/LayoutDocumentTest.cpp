@@ -2,6 +2,7 @@
 
 #include "engine/AppInfo.h"
 #include "engine/ManualClock.h"
+#include "engine/ObjectCloner.h"
 #include "engine/ObjectTemplate.h"
 #include "engine/Runtime.h"
 #include "engine/Sprite.h"
@@ -17,9 +18,15 @@
 #include "engine/ui/LayoutElement.h"
 #include "engine/ui/LayoutPaths.h"
 #include "engine/ui/ScrollRect.h"
+#include "engine/ui/Scrollbar.h"
+#include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
 #include "engine/ui/ToggleGroup.h"
+#include "engine/ui/UIEffect.h"
+#include "engine/ui/UIGradient.h"
+#include "engine/ui/UIShadow.h"
+#include "engine/ui/UIShine.h"
 #include "engine/ui/tests/UiTestScene.h"
 
 #include <gtest/gtest.h>
@@ -124,6 +131,22 @@ INSTANTIATE_TEST_SUITE_P(
             {},
             "A/Label: Text.fontSize: expected a finite number"},
         BadCase{"WrongTypeOfFlag", R"({"name": "A", "active": "yes"})", {}, "A: active: expected true or false"},
+        BadCase{"SliderRangeTheWrongWayRound",
+                R"({"name": "A", "components": [{"type": "Slider", "range": [5, 1]}]})",
+                {},
+                "A: Slider.range: expected [min, max] with the minimum not above the maximum"},
+        BadCase{"ScrollbarOfAScrollRectOnANodeWithoutOne",
+                R"({"name": "A", "components": [{"type": "ScrollRect", "verticalScrollbar": "."}]})",
+                {},
+                "ScrollRect.verticalScrollbar: the node at '.' has no Scrollbar"},
+        BadCase{"UnknownEffectMode",
+                R"({"name": "A", "components": [{"type": "UIEffect", "effectMode": "Sepia"}]})",
+                {},
+                "A: UIEffect.effectMode: expected one of None, Grayscale"},
+        BadCase{"ColourMultiplierOfZero",
+                R"({"name": "A", "components": [{"type": "Button", "colorMultiplier": 0}]})",
+                {},
+                "A: Button.colorMultiplier: expected a finite number above zero"},
         BadCase{"ShortColour",
                 R"({"name": "A", "components": [{"type": "Image", "color": "#FFF"}]})",
                 {},
@@ -435,6 +458,115 @@ TEST_F(LayoutBuild, ADropdownShowsItsChosenOptionInTheLinkedCaption)
     EXPECT_EQ(dropdown->CaptionText()->GetText(), "2");
 }
 
+TEST_F(LayoutBuild, ASliderAndAScrollbarDriveTheirLinkedRectsFromTheirValues)
+{
+    GameObject& root = Built(R"({"name": "Volume", "children": [
+        {"name": "Music", "components": [
+           {"type": "RectTransform", "sizeDelta": [400, 40]},
+           {"type": "Slider", "direction": "RightToLeft", "range": [0, 10], "wholeNumbers": true, "value": 3.4,
+            "fillRect": "Music/FillArea/Fill", "handleRect": "Music/HandleArea/Handle", "interactable": false}],
+         "children": [{"name": "FillArea", "children": [{"name": "Fill", "components": [{"type": "Image"}]}]},
+                      {"name": "HandleArea", "children": [{"name": "Handle", "components": [{"type": "Image"}]}]}]},
+        {"name": "Bar", "components": [
+           {"type": "Image"},
+           {"type": "Scrollbar", "direction": "BottomToTop", "size": 0.25, "numberOfSteps": 5, "value": 0.5,
+            "handleRect": "Bar/Handle", "targetGraphic": "Bar/Handle"}],
+         "children": [{"name": "Handle", "components": [{"type": "Image"}]}]},
+        {"name": "List", "components": [
+           {"type": "ScrollRect", "content": "List/Rows", "verticalScrollbar": "List/Side", "horizontal": false}],
+         "children": [{"name": "Rows"},
+                      {"name": "Side", "components": [{"type": "Scrollbar", "direction": "BottomToTop"}]}]}]})");
+    auto* slider = LayoutPaths::Find<Slider>(root, "Music");
+    ASSERT_NE(slider, nullptr);
+    EXPECT_EQ(slider->GetDirection(), SlideDirection::RightToLeft);
+    EXPECT_FLOAT_EQ(slider->MinValue(), 0.0f);
+    EXPECT_FLOAT_EQ(slider->MaxValue(), 10.0f);
+    EXPECT_TRUE(slider->WholeNumbers());
+    EXPECT_FLOAT_EQ(slider->Value(), 3.0f) << "the value is applied after the range and the whole-number rule";
+    EXPECT_FALSE(slider->Interactable());
+    EXPECT_EQ(slider->FillRect(), LayoutPaths::Find<RectTransform>(root, "Music/FillArea/Fill"));
+    auto* handle = LayoutPaths::Find<RectTransform>(root, "Music/HandleArea/Handle");
+    ASSERT_EQ(slider->HandleRect(), handle);
+    // Right to left: the handle stands at 30 % from the right edge.
+    EXPECT_FLOAT_EQ(handle->AnchorMin().x, 0.7f);
+    EXPECT_FLOAT_EQ(handle->AnchorMax().x, 0.7f);
+
+    auto* bar = LayoutPaths::Find<Scrollbar>(root, "Bar");
+    ASSERT_NE(bar, nullptr);
+    EXPECT_EQ(bar->GetDirection(), SlideDirection::BottomToTop);
+    EXPECT_FLOAT_EQ(bar->Size(), 0.25f);
+    EXPECT_EQ(bar->NumberOfSteps(), 5);
+    EXPECT_FLOAT_EQ(bar->Value(), 0.5f);
+    EXPECT_EQ(bar->HandleRect(), LayoutPaths::Find<RectTransform>(root, "Bar/Handle"));
+    EXPECT_EQ(bar->TargetGraphic(), LayoutPaths::Find<Image>(root, "Bar/Handle"));
+    EXPECT_EQ(LayoutPaths::Find<ScrollRect>(root, "List")->VerticalScrollbar(),
+              LayoutPaths::Find<Scrollbar>(root, "List/Side"));
+}
+
+TEST_F(LayoutBuild, ASelectableShowsItsStatesWithItsColourBlockOrItsSprites)
+{
+    auto texture = std::make_shared<Texture2D>(8, 8);
+    Runtime->Content().Register("ui/plain", std::make_shared<Sprite>("plain", texture, Rect(0, 0, 8, 8)));
+    Runtime->Content().Register("ui/grey", std::make_shared<Sprite>("grey", texture, Rect(0, 0, 8, 8)));
+    GameObject& root = Built(R"({"name": "S", "children": [
+        {"name": "Tint", "components": [{"type": "Image"},
+           {"type": "Button", "targetGraphic": "Tint", "normalColor": "#FF0000FF", "pressedColor": "#00FF00",
+            "disabledColor": "#0000FF80", "colorMultiplier": 2, "fadeDuration": 0.25}]},
+        {"name": "Swap", "components": [{"type": "Image", "sprite": "ui/plain"},
+           {"type": "Button", "transition": "SpriteSwap", "targetGraphic": "Swap", "disabledSprite": "ui/grey",
+            "pressedSprite": "ui/missing"}]}]})");
+    auto* tint = LayoutPaths::Find<Button>(root, "Tint");
+    ASSERT_NE(tint, nullptr);
+    EXPECT_EQ(tint->Colors().NormalColor, Color(1, 0, 0, 1));
+    EXPECT_EQ(tint->Colors().PressedColor, Color(0, 1, 0, 1));
+    EXPECT_NEAR(tint->Colors().DisabledColor.a, 0x80 / 255.0f, 1e-6);
+    EXPECT_EQ(tint->Colors().HighlightedColor, ColorBlock{}.HighlightedColor) << "an unset colour keeps its default";
+    EXPECT_FLOAT_EQ(tint->Colors().ColorMultiplier, 2.0f);
+    EXPECT_FLOAT_EQ(tint->Colors().FadeDuration, 0.25f);
+    tint->SetInteractable(false);
+    EXPECT_NEAR(LayoutPaths::Find<Image>(root, "Tint")->Tint().b, 2.0f, 1e-6)
+        << "the disabled colour times the multiplier";
+
+    Frame();
+    Frame();
+    auto* swap = LayoutPaths::Find<Button>(root, "Swap");
+    auto* image = LayoutPaths::Find<Image>(root, "Swap");
+    ASSERT_NE(swap->SpriteStates().DisabledSprite, nullptr);
+    EXPECT_EQ(swap->SpriteStates().DisabledSprite->Name(), "grey");
+    EXPECT_EQ(swap->SpriteStates().PressedSprite, nullptr);
+    EXPECT_EQ(LinesContaining("S/Swap: pressedSprite 'ui/missing' is no sprite or texture that loads"), 1);
+    swap->SetInteractable(false);
+    EXPECT_EQ(image->GetSprite()->Name(), "grey");
+    // Back to normal: the image's own sprite, loaded after the button was linked to it.
+    swap->SetInteractable(true);
+    ASSERT_NE(image->GetSprite(), nullptr);
+    EXPECT_EQ(image->GetSprite()->Name(), "plain");
+}
+
+TEST_F(LayoutBuild, GivesTheUiEffectsTheirSettings)
+{
+    GameObject& root = Built(R"({"name": "Badge", "components": [{"type": "Image"},
+        {"type": "UIEffect", "effectMode": "Grayscale", "effectFactor": 0.75},
+        {"type": "UIShadow", "effectColor": "#00000080", "effectDistance": [4, -4], "useGraphicAlpha": false},
+        {"type": "UIGradient", "color1": "#FF0000", "color2": "#00FF00", "color3": "#0000FF", "color4": "#FFFF00"},
+        {"type": "UIShine", "duration": 2}]})");
+    auto* effect = root.GetComponent<UIEffect>();
+    ASSERT_NE(effect, nullptr);
+    EXPECT_EQ(effect->EffectMode(), EffectMode::Grayscale);
+    EXPECT_FLOAT_EQ(effect->EffectFactor(), 0.75f);
+    auto* shadow = root.GetComponent<UIShadow>();
+    ASSERT_NE(shadow, nullptr);
+    EXPECT_NEAR(shadow->EffectColor().a, 0x80 / 255.0f, 1e-6);
+    EXPECT_EQ(shadow->EffectDistance(), Vector2(4, -4));
+    EXPECT_FALSE(shadow->UseGraphicAlpha());
+    auto* gradient = root.GetComponent<UIGradient>();
+    ASSERT_NE(gradient, nullptr);
+    EXPECT_EQ(gradient->Color1(), Color(1, 0, 0, 1));
+    EXPECT_EQ(gradient->Color4(), Color(1, 1, 0, 1));
+    ASSERT_NE(root.GetComponent<UIShine>(), nullptr);
+    EXPECT_FLOAT_EQ(root.GetComponent<UIShine>()->DurationSeconds(), 2.0f);
+}
+
 TEST_F(LayoutBuild, FindsNodesByPathAndNamesTheScreenAndThePathItMisses)
 {
     GameObject& root = Built(kScreen);
@@ -477,6 +609,36 @@ TEST_F(LayoutBuild, ShowsASpriteThatLoadsAndWarnsOnceOfAKeyThatDoesNot)
     Runtime->Destroy(root);
     Frame();
     EXPECT_EQ(Runtime->Content().CountsOf("ui/button").Released, 1) << "the tree gives its loads up with its root";
+}
+
+TEST_F(LayoutBuild, ACopyOfABuiltTreeShowsItsPicturesAndKeepsTheirLoadsUntilTheLastCopyGoes)
+{
+    auto texture = std::make_shared<Texture2D>(8, 8);
+    Runtime->Content().Register("ui/button", std::make_shared<Sprite>("button", texture, Rect(0, 0, 8, 8)));
+    GameObject& root = Built(R"({"name": "Row", "children": [
+        {"name": "Icon", "components": [{"type": "Image", "sprite": "ui/button"}]}]})");
+    // Copied before the sprite has loaded: the copy's image gets it with the original's.
+    GameObject& early = ObjectCloner::Clone(*Runtime, root, nullptr);
+    Frame();
+    Frame();
+    for (GameObject* tree : {&root, &early})
+    {
+        auto* icon = LayoutPaths::Find<Image>(*tree, "Icon");
+        ASSERT_NE(icon, nullptr);
+        EXPECT_TRUE(icon->Enabled());
+        ASSERT_NE(icon->GetSprite(), nullptr);
+        EXPECT_EQ(icon->GetSprite()->Name(), "button");
+    }
+    GameObject& late = ObjectCloner::Clone(*Runtime, root, nullptr);
+    EXPECT_TRUE(LayoutPaths::Find<Image>(late, "Icon")->Enabled()) << "a copy of a shown picture shows it at once";
+
+    Runtime->Destroy(root);
+    Runtime->Destroy(early);
+    Frame();
+    EXPECT_EQ(Runtime->Content().CountsOf("ui/button").Released, 0) << "a copy still shows the picture";
+    Runtime->Destroy(late);
+    Frame();
+    EXPECT_EQ(Runtime->Content().CountsOf("ui/button").Released, 1);
 }
 
 TEST_F(LayoutBuild, AContentFolderServesLayoutsAsTemplatesAtTheirShortKeys)

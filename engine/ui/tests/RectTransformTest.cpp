@@ -101,6 +101,31 @@ TEST_F(RectTransformTest, NestedRectsFollowTheirParentsSizeAndCornersReachWorldS
     EXPECT_EQ(leaf.GetRect(), Rect(-45, -90, 90, 180));
 }
 
+TEST_F(RectTransformTest, ALocalPositionWrittenToTheTransformIsKeptOnceAdoptedAndLostOtherwise)
+{
+    RectTransform& parent = MakeRect("parent");
+    ASSERT_TRUE(parent.SetSizeDelta({400, 200}));
+    ASSERT_TRUE(parent.SetPivot({0.25f, 0.5f}));
+    RectTransform& child = MakeRect("child", &parent);
+    ASSERT_TRUE(child.SetAnchors({0, 0.5f}, {0.5f, 0.5f})); // stretched over the parent's left half
+    ASSERT_TRUE(child.SetPivot({0.25f, 0.5f}));
+    auto& local = child.Owner().GetTransform().LocalPosition;
+
+    local = Vector3(30, -20, 5);
+    ASSERT_TRUE(parent.SetSizeDelta({400, 240})); // a refresh from the rects
+    EXPECT_EQ(local, Vector3(-50, 0, 0)) << "a plain write is put back";
+
+    local = Vector3(30, -20, 5);
+    ASSERT_TRUE(child.AdoptLocalPosition());
+    EXPECT_EQ(child.AnchoredPosition(), Vector2(80, -20));
+    ASSERT_TRUE(parent.SetSizeDelta({400, 200}));
+    EXPECT_EQ(local, Vector3(30, -20, 5)) << "an adopted one stays";
+
+    local = Vector3(std::numeric_limits<float>::infinity(), 0, 0);
+    EXPECT_FALSE(child.AdoptLocalPosition());
+    EXPECT_EQ(child.AnchoredPosition(), Vector2(80, -20));
+}
+
 TEST_F(RectTransformTest, OffsetsAndSizeHelpersKeepTheOtherValues)
 {
     RectTransform& parent = MakeRect("parent");

@@ -2,12 +2,18 @@
 
 #include "cinematics/api/Cutscene.h"
 #include "cinematics/api/IPlaybackContext.h"
+#include "core/Format.h"
 #include "engine/GameObject.h"
 #include "engine/ObjectCloner.h"
 #include "engine/Runtime.h"
 #include "engine/Transform.h"
 #include "map/cameras/MapCutsceneInstanceContext.h"
 
+#include <algorithm>
+#include <array>
+#include <string>
+#include <string_view>
+#include <utility>
 #include <vector>
 
 namespace Ruvadi::Map::Screens::Cutscenes
@@ -29,7 +35,35 @@ void SetLayerBelow(Engine::GameObject& object, int layer)
     }
 }
 
+constexpr std::array<std::pair<std::string_view, Cameras::ActorRole>, 3> kRoles{{
+    {"NONE", Cameras::ActorRole::NONE},
+    {"Avatar", Cameras::ActorRole::Avatar},
+    {"ChosenCharacter", Cameras::ActorRole::ChosenCharacter},
+}};
+
 } // namespace
+
+Cinematics::CutsceneKinds::ActorFactory SwappableMapMeshActor::Factory()
+{
+    return [](Engine::GameObject& object, const nlohmann::json& fields,
+              const Cinematics::KindReadScope&) -> Core::Result<Cinematics::AbstractActor*>
+    {
+        Cinematics::KindFields read(fields, kKindName);
+        std::string roleName = "NONE";
+        read.String("role", roleName);
+        read.OnlyKnown({"role"});
+        if (!read.Ok())
+            return *read.FirstError();
+        const auto* role = std::find_if(kRoles.begin(), kRoles.end(),
+                                        [&roleName](const auto& entry) { return entry.first == roleName; });
+        if (role == kRoles.end())
+            return Core::Error{Core::ErrorCode::InvalidInput,
+                               Core::Format("{0}: role '{1}' is not a map actor role", kKindName, roleName)};
+        auto& actor = object.AddComponent<SwappableMapMeshActor>();
+        actor._role = role->second;
+        return static_cast<Cinematics::AbstractActor*>(&actor);
+    };
+}
 
 std::unique_ptr<Cinematics::AbstractActorInstance>
 SwappableMapMeshActor::DoInstantiate(Cinematics::IPlaybackContext& playback)

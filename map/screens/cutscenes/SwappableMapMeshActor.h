@@ -8,6 +8,7 @@
 //     actor._role = Cameras::ActorRole::Avatar;
 
 #include "cinematics/AbstractActor.h"
+#include "cinematics/CutsceneKinds.h"
 #include "engine/ObjectRef.h"
 #include "engine/Quaternion.h"
 #include "engine/Vector3.h"
@@ -28,6 +29,10 @@ class SwappableMapMeshActor final : public Cinematics::AbstractActor
 {
 public:
     static constexpr const char* kKindName = "SwappableMapMeshActor";
+
+    // The kind as cutscene descriptions name it: the field "role" is "NONE", "Avatar" or "ChosenCharacter" (the
+    // default is "NONE"); any other field, or another role, refuses the description.
+    [[nodiscard]] static Cinematics::CutsceneKinds::ActorFactory Factory();
 
     Cameras::ActorRole _role = Cameras::ActorRole::NONE;
     // The authored model object, used only for the actor's name.

@@ -17,6 +17,7 @@
 #include "state/rules/GmtStore.h"
 
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 #include <memory>
 #include <optional>
@@ -101,6 +102,32 @@ protected:
     Engine::GameObject& m_avatar = m_runtime.CreateObject("avatar model");
     Engine::GameObject& m_hero = m_runtime.CreateObject("hero model");
 };
+
+TEST_F(MapCutsceneTest, TheSwappableActorsKindReadsItsRoleByNameAndRefusesAnyOther)
+{
+    struct Case
+    {
+        const char* Fields;
+        std::optional<ActorRole> Role; // none: refused
+    };
+    const auto factory = SwappableMapMeshActor::Factory();
+    for (const Case& row : {
+             Case{R"({})", ActorRole::NONE},
+             Case{R"({"role": "Avatar"})", ActorRole::Avatar},
+             Case{R"({"role": "ChosenCharacter"})", ActorRole::ChosenCharacter},
+             Case{R"({"role": "FeaturedCharacter"})", std::nullopt},
+             Case{R"({"role": 2})", std::nullopt},
+             Case{R"({"role": "Avatar", "mesh": "ent_Vexa"})", std::nullopt},
+         })
+    {
+        SCOPED_TRACE(row.Fields);
+        auto& object = m_runtime.CreateObject("described actor");
+        const auto made = factory(object, nlohmann::json::parse(row.Fields), Cinematics::KindReadScope{});
+        ASSERT_EQ(made.HasValue(), row.Role.has_value()) << (made ? std::string() : made.Error().Message);
+        if (row.Role)
+            EXPECT_EQ(static_cast<SwappableMapMeshActor*>(*made)->_role, *row.Role);
+    }
+}
 
 TEST_F(MapCutsceneTest, TheSwappableActorShowsACopyOfItsRolesModelAtTheContextsScale)
 {

@@ -121,6 +121,25 @@ TEST_F(FakeMapWorldTest, PushesAUsableFixFromTheFirstFrame)
     EXPECT_DOUBLE_EQ(Plugin->DeviceManager().CurrentLocation().LatitudeDeg, 51.5074);
 }
 
+TEST_F(FakeMapWorldTest, AHeldSignalPushesNoFixForItsSecondsThenTheFixesComeBack)
+{
+    AppFrame(); // 1 s
+    World->HoldFixes(2.5);
+    for (int i = 0; i < 4; ++i)
+        AppFrame(); // 2 s (the hold starts, until 4.5 s), 3 s, 4 s, 5 s
+    Frame();
+    std::vector<double> times;
+    for (const auto& fix : Fixes)
+        times.push_back(fix.TimestampS);
+    EXPECT_EQ(times, (std::vector<double>{1.0, 5.0}));
+
+    World->HoldFixes(100);
+    World->HoldFixes(std::numeric_limits<double>::quiet_NaN()); // not a number: no hold
+    AppFrame();
+    Frame();
+    EXPECT_EQ(Fixes.back().TimestampS, 6.0);
+}
+
 TEST_F(FakeMapWorldTest, StreamsNothingBeforeTheClientHasSetAView)
 {
     for (int i = 0; i < 3; ++i)

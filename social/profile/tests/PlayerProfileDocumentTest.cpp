@@ -9,9 +9,12 @@
 #include "engine/render/tests/LayoutScreenTest.h"
 #include "engine/tween/Animator.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/InputScript.h"
+#include "engine/ui/InputState.h"
 #include "engine/ui/LayoutContent.h"
 #include "engine/ui/LayoutPaths.h"
 #include "engine/ui/RawImage.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "social/profile/AvatarEditorView.h"
 #include "social/profile/HeroProfileController.h"
@@ -250,6 +253,48 @@ TEST_P(PlayerProfileDocument, TheEditorsViewShowsThePortraitCamerasPictureOfTheA
     Frame();
     EXPECT_EQ(camera->LiveTexture(), nullptr) << "no live picture without its view";
     EXPECT_FALSE(camera->Owner().GetComponent<Engine::Camera>()->Enabled());
+}
+
+TEST_P(PlayerProfileDocument, AFingerDraggedAcrossTheEditorsViewTurnsTheAvatar)
+{
+    Testing::ProfileStage services;
+    Avatar::Testing::StubAvatarManager avatars;
+    const auto avatarsSwap = Core::Singleton<Avatar::IAvatarManager>::Temp(avatars);
+    Testing::ProfilePlayer player;
+    const auto playerSwap = Core::Singleton<State::IPlayerManager>::Temp(player);
+    services.Ui.Show("playerprofile");
+    Engine::GameObject* screen = ShowScene();
+    ASSERT_NE(screen, nullptr);
+    ASSERT_TRUE(PlayerProfileView::Bind(*screen));
+    SetActive(*screen, "HeroProfile", false);
+    SetActive(*screen, "AvatarState", true);
+    Frame(); // the layout, and the turner finds its selectable
+    Engine::GameObject* avatarStage = Runtime->Find(AvatarEditorView::kStage);
+    ASSERT_NE(avatarStage, nullptr);
+    Engine::GameObject* model = Engine::LayoutPaths::FindObject(*avatarStage, "model_avatar");
+    ASSERT_NE(model, nullptr);
+    const auto* view = Engine::LayoutPaths::Find<Engine::RectTransform>(
+        *screen, "PlayerProfile/AvatarState/AvatarEditor/canvas/AvatarFrame/AvatarView");
+    ASSERT_NE(view, nullptr);
+    const auto corners = view->GetWorldCorners();
+    const Engine::Vector2 centre{(corners[0].x + corners[2].x) / 2, (corners[0].y + corners[2].y) / 2};
+
+    // 100 screen pixels to the left: the avatar turns by minus that, in degrees, about its own up axis.
+    const std::int64_t start = Runtime->FrameCount() + 1;
+    Runtime->Extension<Engine::InputState>().Play(
+        Engine::InputScript().Drag(start, 0, centre, {centre.x - 100.0F, centre.y}, 5));
+    for (int frame = 0; frame < 10; ++frame)
+        Frame();
+    EXPECT_NEAR(model->GetTransform().LocalRotation.EulerAngles().y, 100.0F, 0.01F);
+
+    // A drag that starts beside the view turns nothing.
+    const Engine::Quaternion turned = model->GetTransform().LocalRotation;
+    const std::int64_t beside = Runtime->FrameCount() + 1;
+    Runtime->Extension<Engine::InputState>().Play(
+        Engine::InputScript().Drag(beside, 0, {corners[0].x - 20.0F, centre.y}, {corners[0].x - 120.0F, centre.y}, 5));
+    for (int frame = 0; frame < 10; ++frame)
+        Frame();
+    EXPECT_EQ(model->GetTransform().LocalRotation, turned);
 }
 
 TEST_P(PlayerProfileDocument, TheAnimatorShowsEachStatesPanelAndPlaysTheHideOnItsTiming)

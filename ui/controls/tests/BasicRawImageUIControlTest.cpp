@@ -264,6 +264,43 @@ TEST_F(RawImageControl, OneDownloadPerNewAddressAndPerForcedRequest)
     EXPECT_TRUE(DownloadErrors().empty());
 }
 
+TEST_F(RawImageControl, EachForceDownloadOfTheElementStartsExactlyOneMoreDownload)
+{
+    auto element = m_scene.Make<Framework::RawImageElement>("Sample_Controller", "raw_map", std::string());
+    auto& canvas = m_scene.Object("canvas");
+    canvas.AddComponent<Engine::Canvas>();
+    auto& object = m_scene.Object("map", &canvas);
+    object.AddComponent<Engine::RectTransform>().SetSizeDelta({100.0f, 50.0f});
+    auto& control = object.AddComponent<BasicRawImageUIControl>();
+    control.SetId("Sample_Controller.raw_map");
+    ASSERT_TRUE(control.Register(false));
+    // The element's deferred notification, then the download it started.
+    const auto settle = [&]
+    {
+        m_scene.Runtime().Tick();
+        m_scene.Runtime().Tick();
+        return m_pictures.RunUntil([&] { return !control.IsDownloading(); });
+    };
+    const std::string url = m_pictures.PortraitUrl("ab/cd/ef/abcdef");
+    const std::vector<std::string> one{"fake web: GET /portraits/ab/cd/ef/abcdef.png -> 200"};
+    element->SetImageURL(url);
+    ASSERT_TRUE(settle());
+    EXPECT_EQ(PortraitLines(), one);
+
+    for (int request = 0; request < 2; ++request)
+    {
+        element->ForceDownload();
+        ASSERT_TRUE(settle());
+        EXPECT_EQ(PortraitLines(), one) << "request " << request;
+        EXPECT_FALSE(element->Data()._forceDownload) << "request " << request;
+        // Records that follow without a new request download nothing.
+        element->SetColor(Engine::Color::White());
+        ASSERT_TRUE(settle());
+        EXPECT_TRUE(PortraitLines().empty()) << "request " << request;
+    }
+    EXPECT_TRUE(DownloadErrors().empty());
+}
+
 TEST_F(RawImageControl, TheNewerDownloadWinsThoughTheOlderAnswersLast)
 {
     auto& control = Control();

@@ -92,6 +92,30 @@ TEST_F(ImageDownloads, TwoRecordsOfOneUrlDownloadOnceAndAForcedDownloadExactlyOn
     EXPECT_TRUE(m_images.Log.empty()) << testing::PrintToString(m_images.Log);
 }
 
+TEST_F(ImageDownloads, EveryForcedDownloadIsOneMoreDownloadAndTheElementForgetsItOnceTaken)
+{
+    const std::string url = m_pictures.PortraitUrl("ab/cd/ef/abcdef");
+    Url(url);
+    Run();
+    EXPECT_EQ(Gets(), 1u);
+    for (int request = 0; request < 3; ++request)
+    {
+        m_element->ForceDownload();
+        Run();
+        EXPECT_EQ(Gets(), 1u) << "request " << request;
+        EXPECT_FALSE(m_element->Data()._forceDownload) << "request " << request;
+        m_element->SetColor({1.0f, 0.0f, 0.0f, 1.0f});
+        Run();
+        EXPECT_EQ(Gets(), 0u) << "request " << request;
+    }
+    // Two requests before the control hears of either are one download.
+    m_element->ForceDownload();
+    m_element->ForceDownload();
+    Run();
+    EXPECT_EQ(Gets(), 1u);
+    EXPECT_EQ(Completed.size(), 5u);
+}
+
 TEST_F(ImageDownloads, AFailedAnswerShowsTheIndicatorAndTellsTheFailedCallback)
 {
     m_pictures.Web().Script(FakeWebServer::kPortraitPath, {FakeWebAnswer::WithHttpStatus(404)});

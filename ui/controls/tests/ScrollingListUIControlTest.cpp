@@ -11,6 +11,7 @@
 #include "core/tests/LogCapture.h"
 #include "engine/Camera.h"
 #include "engine/GameObject.h"
+#include "engine/ObjectCloner.h"
 #include "engine/ObjectTemplate.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/ContentSizeFitter.h"
@@ -18,8 +19,11 @@
 #include "engine/ui/GestureSystem.h"
 #include "engine/ui/GridLayoutGroup.h"
 #include "engine/ui/HorizontalOrVerticalLayoutGroup.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/LayoutElement.h"
 #include "engine/ui/LayoutRebuilder.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
 #include "ui/controls/tests/ListTestKit.h"
 #include "ui/framework/elements/ListElement.h"
 #include "ui/framework/manager/EvtUIControlInfoRequest.h"
@@ -597,6 +601,37 @@ TEST_F(ScrollingList, ARecycledListShowsItsWindowAndMovesItDownTheRows)
         }
     }
     EXPECT_TRUE(m_log.Lines.empty());
+}
+
+// The pool copies its row template with ObjectCloner: a pooled row shows what the template's image, text and
+// layout carry without a screen dressing it as it wakes.
+TEST_F(ScrollingList, PooledRowsCarryTheTemplatesImageTextAndLayout)
+{
+    const Engine::Color colour{0.2f, 0.4f, 0.8f, 1.0f};
+    Engine::GameObject& row = PoolRow().Owner();
+    (void)row.AddComponent<Engine::Image>().SetColor(colour);
+    (void)row.AddComponent<Engine::LayoutElement>().SetPreferredHeight(kRowHeight);
+    auto& label = m_scene.Object("Label", &row);
+    label.AddComponent<Engine::RectTransform>();
+    label.AddComponent<Engine::Text>().SetText("Row");
+
+    SetRows(25);
+    List(Mode::RECYCLE, true, /*fitter*/ false);
+    Start();
+    ASSERT_EQ(Children().size(), 10u);
+    for (auto* child : Children())
+    {
+        const auto* image = child->GetComponent<Engine::Image>();
+        ASSERT_NE(image, nullptr) << child->Name();
+        EXPECT_EQ(image->Color(), colour) << child->Name();
+        const auto* layout = child->GetComponent<Engine::LayoutElement>();
+        ASSERT_NE(layout, nullptr) << child->Name();
+        EXPECT_EQ(layout->PreferredHeight(), kRowHeight) << child->Name();
+        ASSERT_EQ(child->GetTransform().Children().size(), 1u) << child->Name();
+        const auto* text = child->GetTransform().Children().front()->Owner().GetComponent<Engine::Text>();
+        ASSERT_NE(text, nullptr) << child->Name();
+        EXPECT_EQ(text->GetText(), "Row") << child->Name();
+    }
 }
 
 TEST_F(ScrollingList, ScrollingBackMovesTheWindowUpOneRowAtATimeKeepingTheRowsInPlace)

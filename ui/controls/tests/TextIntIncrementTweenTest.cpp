@@ -3,6 +3,8 @@
 
 #include "ui/controls/tweens/TextIntIncrementTween.h"
 
+#include "core/tests/LogCapture.h"
+#include "engine/LogType.h"
 #include "engine/ObjectTemplate.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
@@ -56,6 +58,23 @@ protected:
     Engine::Text& m_second = m_scene.Object("second", &m_object).AddComponent<Engine::Text>();
     TextIntIncrementTween& m_count = m_object.AddComponent<TextIntIncrementTween>();
 };
+
+// A count that has run its course is gone from the tween library: destroying the counter then kills nothing, and
+// the library is not asked to kill through a stale handle (which it would warn of).
+TEST_F(CountUp, DestroyedAfterItsCountItAsksNothingOfTheLibrary)
+{
+    ASSERT_TRUE(m_count.SetContextualData(
+        {{"increment_start_value", std::int32_t{1}}, {"increment_by_value", std::int32_t{2}}}));
+    ASSERT_TRUE(m_count.Play(m_scene.Counter()));
+    m_scene.Settle();
+    (void)CountFrames(0.05);
+    ASSERT_EQ(m_scene.Finished, 1);
+    const Core::Testing::LogCapture console;
+    m_scene.Runtime().Destroy(m_object);
+    m_scene.Settle();
+    for (const auto& line : console.Lines)
+        EXPECT_NE(line.Type, Engine::LogType::Warning) << line.Text;
+}
 
 TEST_F(CountUp, CountsFromTheStartValueToTheSumInEveryText)
 {

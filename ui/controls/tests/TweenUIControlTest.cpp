@@ -25,9 +25,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <ostream>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -365,18 +367,91 @@ TEST_F(TweenControls, TheSeriesPlaysItsChildrenInTurnAndEndsAfterTheLast)
     EXPECT_EQ(m_ends, 3);
 }
 
-TEST_F(TweenControls, ASecondStartMidSeriesPlaysTheNextChildAtOnce)
+TEST_F(TweenControls, ASecondStartMidSeriesPlaysTheNextChildAtOnceAndEndsOnce)
 {
     auto& control = static_cast<SeriesTweensUIControl&>(Make(Kind::Series));
     m_element->StartSequence([this] { ++m_ends; });
     m_element->StartSequence([this] { ++m_ends; });
     EXPECT_EQ(TakeJournal(), (Journal{"a SetContextualData", "b SetContextualData", "a Play", "a SetContextualData",
                                       "b SetContextualData", "b Play"}));
-    // The earlier child's late finish moves the position on once more: past the last, so the end is reported.
+    // The earlier child's late finish moves nothing: only the newest play counts.
     Fake(0).Finish();
+    EXPECT_EQ(control.CurrentlyPlayingSeq(), 1);
+    EXPECT_EQ(m_ends, 0);
+    Fake(1).Finish();
     EXPECT_EQ(control.CurrentlyPlayingSeq(), 2);
     EXPECT_EQ(m_ends, 1);
+    Fake(0).Finish();
+    Fake(1).Finish();
+    EXPECT_EQ(m_ends, 1);
 }
+
+TEST_F(TweenControls, ASecondStartMidParallelCountsOnlyTheFinishesOfTheNewPlays)
+{
+    auto& control = static_cast<ParallelTweensUIControl&>(Make(Kind::Parallel, 2));
+    m_element->StartSequence([this] { ++m_ends; });
+    Fake(0).Finish();
+    m_element->StartSequence([this] { ++m_ends; });
+    EXPECT_EQ(control.NumFinished(), 0);
+    Fake(0).Finish();
+    EXPECT_EQ(m_ends, 0);
+    Fake(1).Finish();
+    EXPECT_EQ(m_ends, 1);
+}
+
+// Children destroyed before the START: the group passes over them and still ends once, after the live children
+// (at the START itself when none is left).
+struct GoneChildCase
+{
+    const char* Name;
+    Kind Group;
+    std::vector<std::size_t> Gone; // the children destroyed, of "a", "b", "c"
+    Journal Plays;                 // the plays, finishing each child as it plays
+};
+
+void PrintTo(const GoneChildCase& c, std::ostream* out)
+{
+    *out << c.Name;
+}
+
+class TweenGroupGoneChild : public TweenControls, public testing::WithParamInterface<GoneChildCase>
+{
+};
+
+TEST_P(TweenGroupGoneChild, EndsOnceWithoutTheDestroyedChildren)
+{
+    const GoneChildCase& c = GetParam();
+    Make(c.Group, 3);
+    for (const std::size_t gone : c.Gone)
+        m_ui.Scene.Runtime().Destroy(Fake(gone));
+    m_ui.Tick();
+    (void)TakeJournal();
+    m_element->StartSequence([this] { ++m_ends; });
+    // Each live child finishes in turn; a series then plays the next live one.
+    for (std::size_t index = 0; index < 3; ++index)
+    {
+        if (std::find(c.Gone.begin(), c.Gone.end(), index) != c.Gone.end())
+            continue;
+        EXPECT_EQ(m_ends, 0) << index;
+        Fake(index).Finish();
+    }
+    Journal plays;
+    for (const auto& step : TakeJournal())
+        if (step.find(" Play") != std::string::npos)
+            plays.push_back(step);
+    EXPECT_EQ(plays, c.Plays);
+    EXPECT_EQ(m_ends, 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, TweenGroupGoneChild,
+                         testing::Values(GoneChildCase{"ParallelFirst", Kind::Parallel, {0}, {"b Play", "c Play"}},
+                                         GoneChildCase{"ParallelLast", Kind::Parallel, {2}, {"a Play", "b Play"}},
+                                         GoneChildCase{"ParallelAll", Kind::Parallel, {0, 1, 2}, {}},
+                                         GoneChildCase{"SeriesFirst", Kind::Series, {0}, {"b Play", "c Play"}},
+                                         GoneChildCase{"SeriesMiddle", Kind::Series, {1}, {"a Play", "c Play"}},
+                                         GoneChildCase{"SeriesLast", Kind::Series, {2}, {"a Play", "b Play"}},
+                                         GoneChildCase{"SeriesAll", Kind::Series, {0, 1, 2}, {}}),
+                         [](const auto& info) { return std::string(info.param.Name); });
 
 TEST_F(TweenControls, AResetRewindsTheSeriesToItsFirstChild)
 {

@@ -135,6 +135,50 @@ TEST_F(EffectSpawner, APoolSharedWithAnotherUserStaysWhenTheSpawnerLetsGo)
     EXPECT_EQ(PoolOf("spark")->PoolRefCount, 1);
 }
 
+struct GoneTemplateCase
+{
+    const char* Name;
+    bool FromEvent; // else listed in the spawner's template
+
+    friend void PrintTo(const GoneTemplateCase& c, std::ostream* out) { *out << c.Name; }
+};
+
+class EffectSpawnerGoneTemplate : public EffectSpawner, public testing::WithParamInterface<GoneTemplateCase>
+{
+};
+
+TEST_P(EffectSpawnerGoneTemplate, LetsGoOfAPoolWhoseTemplateObjectWasDestroyedFirst)
+{
+    const char* poolId = GetParam().FromEvent ? "confetti" : "spark";
+    VFXSpawner* spawner = nullptr;
+    if (GetParam().FromEvent)
+    {
+        spawner = &Spawner();
+        Core::StaticCh<EvtAddVFXPrefab>::Send(Event(kSpawnerId, "vfx_confetti", 2));
+        m_scene.Frames(2);
+    }
+    else
+    {
+        PoolObject& spark = Template("spark", 1.0f);
+        spawner = &Spawner({VFXPool{.PoolObject = Engine::MakeWeakRef(&spark), .Amount = 2}});
+    }
+    ASSERT_EQ(spawner->PoolList().size(), 1u);
+    ASSERT_NE(PoolOf(poolId), nullptr);
+
+    m_scene.Runtime().Destroy(spawner->PoolList()[0].PoolObject.Get()->Owner());
+    m_scene.Frame();
+    ASSERT_EQ(Names(*spawner), Strings{"gone"});
+
+    spawner->Owner().SetActive(false);
+    EXPECT_EQ(PoolOf(poolId), nullptr);
+    EXPECT_TRUE(spawner->PoolList().empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, EffectSpawnerGoneTemplate,
+                         testing::Values(GoneTemplateCase{"ListedInTheTemplate", false},
+                                         GoneTemplateCase{"AddedByEvent", true}),
+                         [](const auto& info) { return std::string(info.param.Name); });
+
 struct EventCase
 {
     const char* Name;

@@ -3,8 +3,10 @@
 
 #include "ui/controls/ViewComponentTypes.h"
 
+#include "engine/Camera.h"
 #include "engine/RandomSource.h"
 #include "engine/Runtime.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/LayoutDocument.h"
 #include "engine/ui/LayoutPaths.h"
 #include "engine/ui/Text.h"
@@ -12,6 +14,8 @@
 #include "ui/controls/ObjectFloat.h"
 #include "ui/controls/ShearTextEffect.h"
 #include "ui/controls/tests/TweenSequenceTestKit.h"
+#include "ui/framework/controls/UIMainCameraSpaceCanvas.h"
+#include "ui/framework/text/LocText.h"
 
 #include <gtest/gtest.h>
 
@@ -72,6 +76,36 @@ TEST(ViewComponentTypes, DocumentsPlaceThemWithTheirFields)
     ASSERT_GE(text->Mesh().CurrentVertCount(), 6);
     // The top of "a" (80 above its baseline) leans by 12 % of that.
     EXPECT_NEAR(text->Mesh().GetVert(0).Position.x, -200.0f + 0.12f * 80.0f, 1e-3f);
+}
+
+TEST(ViewComponentTypes, ACameraSpaceCanvasFollowsTheMainCamera)
+{
+    ASSERT_TRUE(AddViewComponentTypes());
+    const auto read = Engine::LayoutDocument::Parse(
+        R"({"name": "Hud", "components": [{"type": "Canvas", "renderMode": "ScreenSpaceCamera"},
+            {"type": "UIMainCameraSpaceCanvas"}]})",
+        "Hud.layout.json");
+    ASSERT_NE(read.Document, nullptr) << read.Error;
+    Tweens::Testing::SequenceScene scene;
+    Engine::GameObject& camera = scene.Runtime().CreateObject("Main Camera");
+    camera.AddComponent<Engine::Camera>();
+    Engine::GameObject& hud = read.Document->Build(scene.Runtime());
+    scene.Frame(0.1);
+    ASSERT_NE(hud.GetComponent<Framework::UIMainCameraSpaceCanvas>(), nullptr);
+    EXPECT_EQ(hud.GetComponent<Engine::Canvas>()->WorldCamera(), camera.GetComponent<Engine::Camera>());
+}
+
+TEST(ViewComponentTypes, ALocTextShowsItsKeyOnItsText)
+{
+    ASSERT_TRUE(AddViewComponentTypes());
+    const auto read = Engine::LayoutDocument::Parse(
+        R"({"name": "Label", "components": [{"type": "Text", "text": "template"}, {"type": "LocText", "key": "UI.Title"}]})",
+        "Label.layout.json");
+    ASSERT_NE(read.Document, nullptr) << read.Error;
+    Tweens::Testing::SequenceScene scene;
+    Engine::GameObject& label = read.Document->Build(scene.Runtime());
+    ASSERT_NE(label.GetComponent<Framework::Text::LocText>(), nullptr);
+    EXPECT_EQ(label.GetComponent<Engine::Text>()->GetText(), "UI.Title");
 }
 
 TEST(ViewComponentTypes, TheirFieldsAreChecked)

@@ -49,7 +49,8 @@ SequenceResult AlphaTween::Reset()
 
 void AlphaTween::OnDestroy()
 {
-    _sequence.Kill();
+    if (_sequence.IsActive())
+        _sequence.Kill();
 }
 
 } // namespace Ruvadi::UI::Controls::Tweens

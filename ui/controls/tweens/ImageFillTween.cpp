@@ -65,7 +65,8 @@ void ImageFillTween::SetTimeScale(float timeScale)
 
 void ImageFillTween::OnDestroy()
 {
-    _tween.Kill();
+    if (_tween.IsActive())
+        _tween.Kill();
 }
 
 } // namespace Ruvadi::UI::Controls::Tweens

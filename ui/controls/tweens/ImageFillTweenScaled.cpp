@@ -57,7 +57,8 @@ SequenceResult ImageFillTweenScaled::Reset()
 
 void ImageFillTweenScaled::OnDestroy()
 {
-    _tween.Kill();
+    if (_tween.IsActive())
+        _tween.Kill();
 }
 
 } // namespace Ruvadi::UI::Controls::Tweens

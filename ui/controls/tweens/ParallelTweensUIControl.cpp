@@ -9,8 +9,13 @@ namespace Ruvadi::UI::Controls::Tweens
 
 void ParallelTweensUIControl::StartSequence()
 {
+    // The count starts again: a finish of an earlier play would count towards this one.
+    ForgetEarlierPlays();
     _numFinished = 0;
-    PlayEveryChild();
+    // A child destroyed before the play never calls back: it counts as finished, so the group still ends.
+    const std::size_t gone = PlayEveryChild();
+    for (std::size_t index = 0; index < gone; ++index)
+        OnSequenceFinished();
 }
 
 void ParallelTweensUIControl::OnSequenceFinished()

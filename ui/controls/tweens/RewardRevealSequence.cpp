@@ -1,6 +1,7 @@
 #include "ui/controls/tweens/RewardRevealSequence.h"
 
 #include "cinematics/audio/api/PlayerAudioActionHandler.h"
+#include "core/LogGroup.h"
 #include "engine/GameObject.h"
 #include "engine/Transform.h"
 #include "engine/tween/TweenShortcuts.h"
@@ -114,9 +115,11 @@ void RewardRevealSequence::PlaySubRewardTweens()
     }
     // Copied: a finish reported from an item may reset this reveal and its list.
     const auto items = _subRewardTweenList;
-    for (const auto& weak : items)
+    for (std::size_t index = 0; index < items.size(); ++index)
     {
-        auto item = weak.lock();
+        if (const Core::LogGroup* log = SubRewardTraceLog())
+            log->Trace("Playing subreward tween for index: {0}", index);
+        auto item = items[index].lock();
         if (item == nullptr || item->IsDestroyed())
         {
             RewardItemSequence::LogRefusedPlay();

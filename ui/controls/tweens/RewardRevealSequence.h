@@ -18,6 +18,11 @@ namespace Ruvadi::Cinematics::Audio
 class PlayerAudioActionHandler;
 }
 
+namespace Ruvadi::Core
+{
+class LogGroup;
+}
+
 namespace Ruvadi::Engine
 {
 class Button;
@@ -74,6 +79,8 @@ protected:
     void Execute(const Cinematics::Audio::AudioActionList& list);
     // The tweens a speed-up reaches besides the main sequence.
     virtual void ApplyTimeScale(float /*timeScale*/) {}
+    // The group that traces each sub-reward it plays; null: none is traced.
+    [[nodiscard]] virtual const Core::LogGroup* SubRewardTraceLog() const { return nullptr; }
     void OnDestroy() override;
 
     std::vector<std::weak_ptr<RewardItemSequence>> _subRewardTweenList;

@@ -101,6 +101,7 @@ public:
 
 protected:
     void ApplyTimeScale(float timeScale) override;
+    [[nodiscard]] const Core::LogGroup* SubRewardTraceLog() const override { return &Log(); }
     void OnDestroy() override;
 
 private:

@@ -23,10 +23,7 @@ class ScrollingListSequence final : public AbstractTweenSequence
 public:
     static constexpr const char* kLogGroup = "ui.tween_sequences";
 
-    SequenceResult Setup() override
-    {
-        return SequenceResult::Ok();
-    }
+    SequenceResult Setup() override { return SequenceResult::Ok(); }
     SequenceResult SetContextualData(const ContextualData& contextualData) override;
     SequenceResult Play(SequenceFinished onSequenceFinished) override;
     SequenceResult Stop() override
@@ -49,7 +46,12 @@ public:
     [[nodiscard]] const Engine::SequenceHandle& Timeline() const { return _seq; }
 
 protected:
-    void OnDestroy() override { _seq.Kill(); }
+    // A scroll that has run its course is gone already: only one still there is killed.
+    void OnDestroy() override
+    {
+        if (_seq.IsActive())
+            _seq.Kill();
+    }
 
 private:
     std::int32_t _scrollIndex = 0;

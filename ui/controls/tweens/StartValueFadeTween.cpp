@@ -58,7 +58,8 @@ SequenceResult StartValueFadeTween::Reset()
 
 void StartValueFadeTween::OnDestroy()
 {
-    _seq.Kill();
+    if (_seq.IsActive())
+        _seq.Kill();
 }
 
 } // namespace Ruvadi::UI::Controls::Tweens

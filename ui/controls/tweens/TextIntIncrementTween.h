@@ -56,7 +56,12 @@ public:
     [[nodiscard]] const Engine::SequenceHandle& Timeline() const { return _seq; }
 
 protected:
-    void OnDestroy() override { _seq.Kill(); }
+    // A count that has run its course is gone already: only one still there is killed.
+    void OnDestroy() override
+    {
+        if (_seq.IsActive())
+            _seq.Kill();
+    }
 
 private:
     void ShowQuantity();

@@ -54,11 +54,25 @@ void TweenGroupControl::PlayChild(AbstractTweenSequence& child)
     m_calls.Run(Log(), Id(), SequenceOperation::Play, [&] { return child.Play(m_relay.Callback()); });
 }
 
-void TweenGroupControl::PlayEveryChild()
+std::size_t TweenGroupControl::PlayEveryChild()
 {
+    std::size_t gone = 0;
     for (std::size_t index = 0; index < _tweenSequences.Size(); ++index)
+    {
         if (AbstractTweenSequence* child = _tweenSequences.At(index))
+        {
             PlayChild(*child);
+            continue;
+        }
+        NoteGoneChild(index);
+        ++gone;
+    }
+    return gone;
+}
+
+void TweenGroupControl::NoteGoneChild(std::size_t index) const
+{
+    Log().Warning("Tween child {0} of {1} was destroyed; it has nothing to play and counts as finished", index, Id());
 }
 
 void TweenGroupControl::ReportEnd()

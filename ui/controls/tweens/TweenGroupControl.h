@@ -20,7 +20,8 @@ namespace Ruvadi::UI::Controls::Tweens
 class TweenGroupControl : public TweenControlBase<Framework::TweenElementData>
 {
 public:
-    // The children (the playing order of a series); a destroyed one is passed over, and so never finishes.
+    // The children (the playing order of a series). One destroyed before a START has nothing to play: a parallel
+    // group counts it as finished at once and a series goes on with the next, so the group still ends.
     void SetTweenSequences(const std::vector<AbstractTweenSequence*>& sequences) { _tweenSequences.Set(sequences); }
     [[nodiscard]] std::size_t SequenceCount() const { return _tweenSequences.Size(); }
 
@@ -43,7 +44,12 @@ protected:
     virtual void OnChildFinished() = 0;
 
     void PlayChild(AbstractTweenSequence& child);
-    void PlayEveryChild();
+    // Plays every live child in order; gives how many are gone (nothing was played for them).
+    [[nodiscard]] std::size_t PlayEveryChild();
+    // The finishes of the plays so far reach nothing any more.
+    void ForgetEarlierPlays() { m_relay.Invalidate(); }
+    // A child destroyed before its play: logged, so a group that ends early says why.
+    void NoteGoneChild(std::size_t index) const;
     void ReportEnd();
 
     TweenChildren _tweenSequences;

@@ -45,7 +45,11 @@ public:
     [[nodiscard]] const Engine::SequenceHandle& Timeline() const { return _seq; }
 
 protected:
-    void OnDestroy() override { _seq.Kill(); }
+    void OnDestroy() override
+    {
+        if (_seq.IsActive())
+            _seq.Kill();
+    }
 
 private:
     void SetStartingImage();

@@ -121,6 +121,9 @@ public:
         Write(_data._url, std::move(url));
     }
     void ForceDownload() override { Write(_data._forceDownload, true); }
+    // The view that starts the forced download takes the request: the flag clears without a notification, so the
+    // records that follow ask for nothing and the next ForceDownload is a new request.
+    void TakeForcedDownload() { _data._forceDownload = false; }
     void SetSizeByScale(Engine::Vector2 scaleFactor) override { Write(_data._scaleMultiplier, scaleFactor); }
     void EnableGrayscale(bool enable) override { Write(_data._grayscaleEnabled, enable); }
     void EnableShadow(bool enable) override { Write(_data._shadowEnabled, enable); }

@@ -87,6 +87,9 @@ public:
     void SetPosition(Engine::Vector2 position) override { Write(_data._position, position); }
     void SetImageURL(std::string url) override { Write(_data._url, std::move(url)); }
     void ForceDownload() override { Write(_data._forceDownload, true); }
+    // The view that starts the forced download takes the request: the flag clears without a notification, so the
+    // records that follow ask for nothing and the next ForceDownload is a new request.
+    void TakeForcedDownload() { _data._forceDownload = false; }
     void SetUVRect(Engine::Rect uvRect) override { Write(_data._uvRect, uvRect); }
     void EnableGrayscale(bool enable) override { Write(_data._grayscaleEnabled, enable); }
     void EnableShadow(bool enable) override { Write(_data._shadowEnabled, enable); }

@@ -214,6 +214,54 @@ INSTANTIATE_TEST_SUITE_P(
                                 "Fonts label Preloaded_Fonts lists no fonts"}),
     [](const testing::TestParamInfo<NoFontsCase>& info) { return std::string(info.param.Name); });
 
+// The caller of LoadFonts hears the end of the loading however it ended, once.
+struct CompletionCase
+{
+    const char* Name;
+    std::function<void(Engine::AssetTable&)> Arrange;
+    std::vector<std::string> Registered;
+};
+
+class FontManagerCompletion : public FontManagerTest, public testing::WithParamInterface<CompletionCase>
+{
+};
+
+TEST_P(FontManagerCompletion, CallsBackOnceWhenTheLoadingEnds)
+{
+    GetParam().Arrange(Content());
+    int completed = 0;
+    m_fonts.LoadFonts("", [&completed] { ++completed; });
+    for (int i = 0; i < 20; ++i)
+    {
+        Frame();
+    }
+    EXPECT_EQ(completed, 1);
+    EXPECT_EQ(m_fonts.RegisteredFonts(), GetParam().Registered);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Ends, FontManagerCompletion,
+    testing::Values(CompletionCase{"EveryFontLoads",
+                                   [](Engine::AssetTable& content)
+                                   { (void)Engine::DefaultFonts::RegisterContent(content, FontManager::FontsLabel); },
+                                   {kRegular, kBold}},
+                    CompletionCase{"AFontFails",
+                                   [](Engine::AssetTable& content)
+                                   {
+                                       (void)Engine::DefaultFonts::RegisterContent(content, FontManager::FontsLabel);
+                                       content.SetLoadBehaviour(kBold, Engine::LoadBehaviour::Fail("gone"));
+                                   },
+                                   {kRegular}},
+                    CompletionCase{"TheListingFails",
+                                   [](Engine::AssetTable& content)
+                                   {
+                                       (void)Engine::DefaultFonts::RegisterContent(content, FontManager::FontsLabel);
+                                       content.SetLoadBehaviour("Preloaded_Fonts",
+                                                                Engine::LoadBehaviour::Fail("catalog unreadable"));
+                                   },
+                                   {}}),
+    [](const testing::TestParamInfo<CompletionCase>& info) { return std::string(info.param.Name); });
+
 TEST_F(FontManagerTest, DisposeForgetsTheLoadsAndALaterAnswerIsIgnored)
 {
     ListTheDefaultFonts();

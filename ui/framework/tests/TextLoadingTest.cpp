@@ -62,6 +62,25 @@ TEST_F(TextLoading, StartupAnswersAgainUntilEveryLoadFinished)
     EXPECT_EQ(m_log.Containing("text table Common is corrupt").size(), 1U);
 }
 
+TEST_F(TextLoading, CallsBackOnceWhenTheLoadsEndEvenWithFailedTables)
+{
+    int completed = 0;
+    m_manager.LoadTextTables([&completed] { ++completed; });
+    for (int i = 0; i < 4; ++i)
+    {
+        Frame();
+    }
+    EXPECT_EQ(completed, 0); // UI is still loading
+    for (int i = 0; i < 10; ++i)
+    {
+        Frame();
+    }
+    EXPECT_EQ(completed, 1);
+    std::string value;
+    EXPECT_TRUE(m_manager.TryRetrieveValueForKey("UI.k", value));
+    EXPECT_EQ(m_manager.MissingStandardTables(), (std::vector<std::string>{"Common", "Resource", "Errors"}));
+}
+
 TEST_F(TextLoading, AddedTablesSurviveALoadAndAReloadEmptiesThem)
 {
     (void)StartUp();

@@ -5,6 +5,7 @@
 #include "core/tests/LogCapture.h"
 #include "engine/GameObject.h"
 #include "engine/ManualClock.h"
+#include "engine/ObjectCloner.h"
 #include "engine/Runtime.h"
 #include "engine/WeakRef.h"
 #include "engine/ui/RectTransform.h"
@@ -15,6 +16,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -432,6 +434,103 @@ TEST_F(RiderScreen, LocTextShowsItsKeyVerbatim)
     loc.SetTextFormatted("UI.Play", {"ignored"});
     EXPECT_EQ(Shown(label), "UI.Play");
     EXPECT_EQ(loc.Key(), "UI.Play");
+}
+
+// A row template with its label below it, copied as a pooled list copies it: each rider comes with its template's
+// settings and shows its texts on the copy's display, never on the template's.
+struct CopiedRiderCase
+{
+    const char* Name;
+    // Puts the rider on the row (the text rider) or on the label (the others); what the copy shows once it is up.
+    std::function<void(Engine::GameObject& row, Engine::GameObject& label)> Author;
+    std::function<void(Engine::GameObject& row, Engine::GameObject& label)> Drive;
+    const char* Shown;
+};
+
+class CopiedRiders : public RiderScreen, public testing::WithParamInterface<CopiedRiderCase>
+{
+};
+
+TEST_P(CopiedRiders, KeepTheirSettingsAndWriteToTheCopysDisplay)
+{
+    Engine::GameObject& row = MakeObject("Row", false);
+    Engine::GameObject& label = MakeObject("Label", true, &row);
+    label.SetActive(true);
+    GetParam().Author(row, label);
+
+    Engine::GameObject& copy = Engine::ObjectCloner::Clone(m_runtime, row, nullptr);
+    copy.SetActive(true);
+    Frame();
+    ASSERT_EQ(copy.GetTransform().Children().size(), 1U);
+    Engine::GameObject& copiedLabel = copy.GetTransform().Children()[0]->Owner();
+    GetParam().Drive(copy, copiedLabel);
+
+    EXPECT_EQ(Shown(copiedLabel), GetParam().Shown);
+    EXPECT_EQ(Shown(label), "template");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Kinds, CopiedRiders,
+    testing::Values(
+        CopiedRiderCase{"TextRiderWithItsInitialKey",
+                        [](Engine::GameObject& row, Engine::GameObject& label)
+                        {
+                            auto& rider = row.AddComponent<TextRider>();
+                            rider.Text = Engine::MakeWeakRef(label.GetComponent<Engine::Text>());
+                            rider.Table = TableEnum::UI;
+                            rider.InitialKey = "Play";
+                            rider.Context = "the row's title";
+                            rider.KeyLess = true;
+                        },
+                        [](Engine::GameObject& row, Engine::GameObject& label)
+                        {
+                            auto* rider = row.GetComponent<TextRider>();
+                            ASSERT_NE(rider, nullptr);
+                            EXPECT_EQ(rider->Text.Get(), label.GetComponent<Engine::Text>());
+                            EXPECT_EQ(rider->Context, "the row's title");
+                            EXPECT_TRUE(rider->KeyLess);
+                            EXPECT_EQ(rider->CurrentKey(), "UI.Play"); // its start routine showed the initial key
+                            rider->UpdateText("", nullptr);            // key-less: a call without a key changes nothing
+                        },
+                        "Play now"},
+        CopiedRiderCase{"CinematicRider",
+                        [](Engine::GameObject&, Engine::GameObject& label)
+                        {
+                            auto& rider = label.AddComponent<CineTextRider>();
+                            rider.Text = Engine::MakeWeakRef(label.GetComponent<Engine::Text>());
+                            rider.Table = TableEnum::Common;
+                        },
+                        [](Engine::GameObject&, Engine::GameObject& label)
+                        {
+                            auto* rider = label.GetComponent<CineTextRider>();
+                            ASSERT_NE(rider, nullptr);
+                            EXPECT_EQ(rider->Table, TableEnum::Common);
+                            EXPECT_EQ(rider->Text.Get(), label.GetComponent<Engine::Text>());
+                            rider->UpdateText("Common.enemy", nullptr);
+                        },
+                        "the enemy"},
+        CopiedRiderCase{"LocText",
+                        [](Engine::GameObject&, Engine::GameObject& label) { label.AddComponent<LocText>("UI.Play"); },
+                        [](Engine::GameObject&, Engine::GameObject& label)
+                        {
+                            ASSERT_NE(label.GetComponent<LocText>(), nullptr);
+                            EXPECT_EQ(label.GetComponent<LocText>()->Key(), "UI.Play");
+                        },
+                        "UI.Play"}),
+    [](const testing::TestParamInfo<CopiedRiderCase>& info) { return std::string(info.param.Name); });
+
+TEST_F(RiderScreen, ACopiedRiderKeepsADisplayOutsideTheCopiedTree)
+{
+    Engine::GameObject& banner = MakeObject("Banner", true);
+    banner.SetActive(true);
+    Engine::GameObject& row = MakeObject("Row", false);
+    row.AddComponent<CineTextRider>().Text = Engine::MakeWeakRef(banner.GetComponent<Engine::Text>());
+
+    Engine::GameObject& copy = Engine::ObjectCloner::Clone(m_runtime, row, nullptr);
+    copy.SetActive(true);
+    copy.GetComponent<CineTextRider>()->UpdateText("UI.Play", nullptr);
+
+    EXPECT_EQ(Shown(banner), "Play now");
 }
 
 } // namespace

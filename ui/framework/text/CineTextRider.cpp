@@ -1,5 +1,6 @@
 #include "ui/framework/text/CineTextRider.h"
 
+#include "engine/CloneMap.h"
 #include "engine/GameObject.h"
 #include "ui/framework/text/TextManager.h"
 
@@ -48,6 +49,19 @@ Engine::Text* CineTextRider::FindDisplay()
         Text = Engine::MakeWeakRef(found);
     }
     return found;
+}
+
+std::shared_ptr<Engine::Component> CineTextRider::Clone() const
+{
+    auto copy = std::make_shared<CineTextRider>();
+    copy->Text = Text;
+    copy->Table = Table;
+    return copy;
+}
+
+void CineTextRider::OnCloned(const Engine::CloneMap& copies)
+{
+    Text = copies.Remap(Text);
 }
 
 } // namespace Ruvadi::UI::Framework::Text

@@ -11,6 +11,7 @@
 #include "ui/framework/text/TextEnums.h"
 #include "ui/framework/text/TextReference.h"
 
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -33,6 +34,11 @@ public:
     void AdjustContainer() {}
 
     [[nodiscard]] const std::string& CurrentKey() const { return _currentKey; }
+
+protected:
+    // A copy with the template's display and table; a display inside the copied tree is the copy's.
+    [[nodiscard]] std::shared_ptr<Engine::Component> Clone() const override;
+    void OnCloned(const Engine::CloneMap& copies) override;
 
 private:
     [[nodiscard]] Engine::Text* FindDisplay();

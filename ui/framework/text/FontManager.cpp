@@ -11,6 +11,8 @@
 #include "ui/framework/api/EvtFontsPreloaded.h"
 
 #include <algorithm>
+#include <functional>
+#include <memory>
 
 namespace Ruvadi::UI::Framework::Text
 {
@@ -22,6 +24,15 @@ const Core::LogGroup& Log()
 {
     static const Core::LogGroup& log = Core::LogGroup::Create("manager.text_manager", Core::LogLevel::Error);
     return log;
+}
+
+// The caller's completion, once however the batch ended; a failure in it is the frame's to log.
+void Finish(const std::function<void()>& onLoadCompleteCallback)
+{
+    if (onLoadCompleteCallback)
+    {
+        onLoadCompleteCallback();
+    }
 }
 
 } // namespace
@@ -81,6 +92,7 @@ void FontManager::OnListed(const Engine::AsyncOperationHandle<std::vector<Engine
     if (listing.Status() != Engine::AsyncOperationStatus::Succeeded || listing.Result() == nullptr)
     {
         Log().Error("Fonts label {0} could not be listed: {1}; no fonts are preloaded", label, listing.Error());
+        Finish(onLoadCompleteCallback);
         return;
     }
     if (listing.Result()->empty())
@@ -115,14 +127,10 @@ void FontManager::OnListed(const Engine::AsyncOperationHandle<std::vector<Engine
         tasks.emplace_back(load);
         _fontLoadingTasks->push_back(std::move(load));
     }
-    Boot::Content::AssetLoadingExtensions::AwaitAssetList(tasks,
-                                                          [callback = std::move(onLoadCompleteCallback)]
-                                                          {
-                                                              if (callback)
-                                                              {
-                                                                  callback();
-                                                              }
-                                                          });
+    // A font that failed is absent (the asset loader has logged it); the caller hears the end of the batch anyway.
+    auto finished = std::make_shared<std::function<void()>>(std::move(onLoadCompleteCallback));
+    Boot::Content::AssetLoadingExtensions::AwaitAssetList(
+        tasks, [finished] { Finish(*finished); }, [finished](const std::string& /*failure*/) { Finish(*finished); });
 }
 
 void FontManager::OnFontLoaded(const Engine::FontAsset& font)

@@ -51,8 +51,8 @@ public:
 
     // Lists the label's fonts ("Preloaded_Fonts" when `label` is empty), loads each at its key and registers every
     // font that loads. A listing that fails or lists nothing is one error and loads nothing. `onLoadCompleteCallback`
-    // runs once every listed load has succeeded (at once for a label that lists nothing), and not when one failed.
-    // Loading again gives up the loads of the previous call.
+    // runs once every listed load has completed, also when one failed (those fonts are absent), and once the listing
+    // has failed. Loading again gives up the loads of the previous call.
     void LoadFonts(std::string_view label, std::function<void()> onLoadCompleteCallback);
     // The first call starts loading "Preloaded_Fonts" (Again); later calls answer Done once the label was listed and
     // every load started from it has completed, successfully or not, and send EvtFontsPreloaded then.

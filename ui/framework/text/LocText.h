@@ -10,7 +10,9 @@
 #include "engine/WeakRef.h"
 #include "engine/ui/Text.h"
 
+#include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace Ruvadi::UI::Framework::Text
@@ -22,6 +24,8 @@ public:
     // The template's key; a blank one shows nothing at creation.
     explicit LocText(std::string key = {}) : _key(std::move(key)) {}
 
+    // The template's key before the component wakes (a layout document sets it), shown then.
+    void SetTemplateKey(std::string key) { _key = std::move(key); }
     // Stores the key and shows it.
     void SetText(const std::string& key);
     // The same; the arguments are not used.
@@ -31,6 +35,8 @@ public:
 
 protected:
     void Awake() override;
+    // A copy with the template's key, which it shows when it wakes.
+    [[nodiscard]] std::shared_ptr<Engine::Component> Clone() const override { return std::make_shared<LocText>(_key); }
 
 private:
     // Shared with the text riders.

@@ -14,6 +14,8 @@
 #include "state/api/IPlayerManager.h"
 #include "state/api/IRosterManager.h"
 
+#include <functional>
+#include <memory>
 #include <set>
 
 namespace Ruvadi::UI::Framework::Text
@@ -318,14 +320,25 @@ void TextManager::LoadTextTables(std::function<void()> onLoadCompleteCallback)
         tasks.emplace_back(load);
         m_loading->push_back(std::move(load));
     }
-    Boot::Content::AssetLoadingExtensions::AwaitAssetList(tasks,
-                                                          [callback = std::move(onLoadCompleteCallback)]
-                                                          {
-                                                              if (callback)
-                                                              {
-                                                                  callback();
-                                                              }
-                                                          });
+    // A table that failed to load stays absent (the asset loader has logged it); the caller hears the end of the
+    // batch all the same, since the tables that did load are usable.
+    auto finished = std::make_shared<std::function<void()>>(std::move(onLoadCompleteCallback));
+    Boot::Content::AssetLoadingExtensions::AwaitAssetList(
+        tasks,
+        [finished]
+        {
+            if (*finished)
+            {
+                (*finished)();
+            }
+        },
+        [finished](const std::string& /*failure*/)
+        {
+            if (*finished)
+            {
+                (*finished)();
+            }
+        });
 }
 
 void TextManager::ReloadTextTables(std::function<void()> onLoadCompleteCallback)

@@ -3,6 +3,7 @@
 #include "core/Format.h"
 #include "core/ISystemManager.h"
 #include "core/Singleton.h"
+#include "engine/CloneMap.h"
 #include "engine/GameObject.h"
 #include "ui/framework/text/TextManager.h"
 
@@ -119,6 +120,22 @@ Engine::Text* TextRider::FindDisplay()
         Text = Engine::MakeWeakRef(found);
     }
     return found;
+}
+
+std::shared_ptr<Engine::Component> TextRider::Clone() const
+{
+    auto copy = std::make_shared<TextRider>();
+    copy->Text = Text;
+    copy->InitialKey = InitialKey;
+    copy->Context = Context;
+    copy->Table = Table;
+    copy->KeyLess = KeyLess;
+    return copy;
+}
+
+void TextRider::OnCloned(const Engine::CloneMap& copies)
+{
+    Text = copies.Remap(Text);
 }
 
 } // namespace Ruvadi::UI::Framework::Text

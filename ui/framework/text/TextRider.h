@@ -16,6 +16,7 @@
 #include "ui/framework/text/TextEnums.h"
 #include "ui/framework/text/TextReference.h"
 
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -51,6 +52,10 @@ public:
 protected:
     void OnEnable() override;
     void OnDestroy() override;
+    // A copy with the template's settings (display, initial key, context, table, key-less flag); it has shown
+    // nothing yet, and a display inside the copied tree is the copy's.
+    [[nodiscard]] std::shared_ptr<Engine::Component> Clone() const override;
+    void OnCloned(const Engine::CloneMap& copies) override;
 
 private:
     // One step of the start routine: waits a frame while the systems are busy starting, then shows InitialKey.

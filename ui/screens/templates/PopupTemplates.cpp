@@ -17,6 +17,7 @@
 #include "ui/screens/templates/MapInteractionNoticeView.h"
 #include "ui/screens/templates/PopupViews.h"
 #include "ui/screens/templates/ToastsView.h"
+#include "ui/screens/templates/TooltipsView.h"
 
 #include <array>
 #include <memory>
@@ -34,12 +35,14 @@ const Core::LogGroup& Log()
 }
 
 // The popups, by template; each binder lives beside its controller's view.
-constexpr std::array<PopupTemplates::Row, 7> kRows{{
+constexpr std::array<PopupTemplates::Row, 8> kRows{{
     {PopupTemplates::kPopupTemplate, "ui/popups/SelectedItem.layout", &PopupViews::BindSelectedItem},
     {PopupTemplates::kPopupTemplate, "ui/popups/News.layout", &PopupViews::BindNews},
     {PopupTemplates::kPopupTemplate, "ui/popups/GenericMessage.layout", &PopupViews::BindGenericMessage},
     {PopupTemplates::kPopupTemplate, "ui/popups/MapInteractionNotice.layout", &MapInteractionNoticeView::Bind},
     {PopupTemplates::kPopupTemplate, CharacterEventPopupView::kDocument, &CharacterEventPopupView::Bind},
+    // The tooltips point at what the screens and popups show.
+    {PopupTemplates::kPopupTemplate, TooltipsView::kDocument, &TooltipsView::Bind},
     // Last: the toast banner draws over every popup.
     {PopupTemplates::kPopupTemplate, ToastsView::kDocument, &ToastsView::Bind},
     {PopupTemplates::kPromptTemplate, "ui/popups/Prompt.layout", &PopupViews::BindPrompt},

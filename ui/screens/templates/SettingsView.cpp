@@ -8,7 +8,6 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/LayoutPaths.h"
-#include "engine/ui/RectTransform.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "ui/controls/AnimatorUIControl.h"
@@ -145,9 +144,9 @@ bool AddSlider(const PopupDocument& document, const Bound& row)
     Engine::GameObject* node = document.Node(row.Path);
     if (node == nullptr)
         return false;
-    auto& slider = node->AddComponent<Engine::Slider>();
-    slider.SetWholeNumbers(true);
-    slider.SetFillRect(Engine::LayoutPaths::Find<Engine::RectTransform>(*node, "FillArea/Fill"));
+    // The document places the slider with its fill and its handle; the control drives it.
+    if (node->GetComponent<Engine::Slider>() == nullptr)
+        return false;
     auto& control = node->AddComponent<Controls::SliderUIControl>();
     // The value beside the bar, so that a full bar reads as a volume.
     if (Engine::GameObject* parent =

@@ -3,6 +3,7 @@
 
 #include "ui/screens/CharacterEventPopupController.h"
 
+#include "boot/content/AssetLoadingExtensions.h"
 #include "boot/services/EvtSystemBackPressed.h"
 #include "core/StaticCh.h"
 #include "core/tests/LogCapture.h"
@@ -467,6 +468,21 @@ TEST_F(CharacterEventPopupTest, HeroWithAFactionWaitsForItsIcon)
     CompleteLoads();
     Frames(2);
     EXPECT_TRUE(Controller.ScreenVisible());
+}
+
+TEST_F(CharacterEventPopupTest, AnIconMissingFromTheContentIsAFailedLoadAndThePopupShowsAtOnceWithoutIt)
+{
+    Start("msg_hero_level", PopupType::CharacterLevelUp, "hero_vexa", 4, 5);
+    Frames(1);
+    Controller.CharacterModel().OnInteraction();
+    const auto done = Controller.FactionIcon().Data()._loadCompleteAction;
+    ASSERT_TRUE(done);
+    done(Boot::Content::AssetLoadingExtensions::missingSpriteId); // what the image control answers for a failure
+    Frames(2);
+    EXPECT_TRUE(Controller.ScreenVisible()) << "no time-out to wait for";
+    EXPECT_FALSE(Controller.FactionIcon().Visible()) << "no missing-picture mark in its place";
+    EXPECT_EQ(Log.Containing("could not be loaded; the popup shows without it").size(), 1u);
+    EXPECT_TRUE(Log.Containing("not loaded after").empty());
 }
 
 TEST_F(CharacterEventPopupTest, EventWhileVisibleIsIgnored)

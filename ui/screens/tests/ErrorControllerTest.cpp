@@ -1,5 +1,5 @@
 // The error screen's controller: the location prompt while location is off on every trigger, closing only the
-// prompts it opened, the editor run that hears nothing, and the bad-signal watch.
+// prompts it opened, the editor run that hears nothing, and the bad-signal watch, alone and as the frame step.
 
 #include "ui/screens/ErrorController.h"
 
@@ -15,6 +15,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <map>
 #include <memory>
@@ -76,6 +77,18 @@ protected:
     std::unique_ptr<ErrorController> Make(bool onDevice = true)
     {
         return std::make_unique<ErrorController>(onDevice, [this] { return LocationOn; });
+    }
+    // Frames of 0.1 s (the frame loop's longest).
+    void Frames(int count)
+    {
+        for (int i = 0; i < count; ++i)
+            Stage.Loop.Frame(0.1F);
+    }
+    [[nodiscard]] std::size_t BadSignalPromptsOpened() const
+    {
+        return static_cast<std::size_t>(std::count_if(
+            Opened.begin(), Opened.end(),
+            [](const auto& data) { return dynamic_cast<const BadGPSSignalPrompt*>(data.get()) != nullptr; }));
     }
     static bool IsLocationPrompt(const std::shared_ptr<const GenericPromptData>& data)
     {
@@ -232,6 +245,40 @@ TEST_F(ErrorControllerTest, AFixBeforeTheWarningClosesNothing)
     Devices.Fix();
     EXPECT_TRUE(Closed.empty());
     EXPECT_FALSE(controller->CheckBadGPSSignal(9.0));
+}
+
+TEST_F(ErrorControllerTest, ItsFrameStepOpensTheBadSignalPromptOnceAndTheNextFixClosesIt)
+{
+    const auto controller = Make();
+    Frames(99);
+    Devices.Fix(); // 9.9 s: just in time
+    Frames(99);
+    EXPECT_EQ(BadSignalPromptsOpened(), 0U);
+    Frames(1);
+    ASSERT_EQ(BadSignalPromptsOpened(), 1U) << "10 s without a fix";
+    Frames(300);
+    EXPECT_EQ(BadSignalPromptsOpened(), 1U) << "once, however long the fixes stay away";
+    ASSERT_TRUE(Closed.empty());
+    Devices.Fix();
+    ASSERT_EQ(Closed.size(), 1U);
+    EXPECT_EQ(Closed[0], Opened.back()) << "the fix closes the bad-signal prompt by name";
+    Frames(300);
+    EXPECT_EQ(BadSignalPromptsOpened(), 1U) << "never again in this run";
+}
+
+TEST_F(ErrorControllerTest, WithoutADeviceOrOnceDisposedNoFrameStepRuns)
+{
+    {
+        const auto editor = Make(false);
+        Frames(200);
+    }
+    auto controller = Make();
+    controller->Dispose();
+    Frames(200);
+    EXPECT_EQ(BadSignalPromptsOpened(), 0U);
+    controller.reset();
+    Frames(200); // a step left behind would reach a controller that has gone
+    EXPECT_TRUE(Opened.empty());
 }
 
 } // namespace

@@ -145,6 +145,13 @@ const std::vector<DocumentCase>& Cases()
          {{"root/Panel/news_flash_label", "Ally Unlocked!"},
           {"root/Panel/character_badge/badge_content/primary_name", "Vexa"},
           {"root/Panel/character_badge/badge_content/secondary_name", ""}}},
+        // The second tooltip slot as the loadout selection shows an entry's text: its middle arrow only.
+        {"TooltipWithItsMiddleArrow",
+         "ui/popups/Tooltips.layout",
+         {"Tooltip1"},
+         {"Tooltip1/LeftArrow", "Tooltip1/RightArrow"},
+         {{"Tooltip1/Text", "Deals 120 damage to the target, stuns it for one turn and lowers its defence by a "
+                            "third until the end of the next wave."}}},
     };
     return s_cases;
 }

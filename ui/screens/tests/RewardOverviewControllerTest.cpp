@@ -19,7 +19,11 @@
 #include "protocol/gmt/GameMasterTemplate.msg.h"
 #include "protocol/heroes/VaultItem.msg.h"
 #include "protocol/heroes/VaultItemClass.msg.h"
+#include "protocol/inventory/CharacterLevelUp.msg.h"
+#include "protocol/inventory/CharacterRankUp.msg.h"
 #include "protocol/inventory/CharacterUnlock.msg.h"
+#include "protocol/inventory/PlayerLevelUp.msg.h"
+#include "protocol/inventory/VaultOverflowMessage.msg.h"
 #include "state/rules/GmtStore.h"
 #include "state/tests/FakeMessageManager.h"
 #include "ui/framework/UILocsHelpers.h"
@@ -692,47 +696,157 @@ TEST_F(RewardSequenceTest, TheBackKeyEndsTheSequenceOnceThoughBothHearIt)
     EXPECT_FALSE(Overview->ParentRect().Visible());
 }
 
+// The popups that can run beside a reward sequence: the five message kinds of the popup sequence and the three
+// one-off popups (which open only from IDLE, so only before the rewards come).
+enum class Popup
+{
+    CharacterUnlock,
+    CharacterLevelUp,
+    CharacterRankUp,
+    PlayerLevelUp,
+    VaultOverflowPopup,
+    GenericMessage,
+    News,
+    SelectedItem,
+};
+
+const State::IMessageManager::Kind* MessageKindOf(Popup popup)
+{
+    namespace Messages = Protos::Inventory::Messages;
+    switch (popup)
+    {
+    case Popup::CharacterUnlock:
+        return &Messages::CharacterUnlock::kMessageInfo;
+    case Popup::CharacterLevelUp:
+        return &Messages::CharacterLevelUp::kMessageInfo;
+    case Popup::CharacterRankUp:
+        return &Messages::CharacterRankUp::kMessageInfo;
+    case Popup::PlayerLevelUp:
+        return &Messages::PlayerLevelUp::kMessageInfo;
+    case Popup::VaultOverflowPopup:
+        return &Messages::VaultOverflowPopupMessage::kMessageInfo;
+    case Popup::GenericMessage:
+    case Popup::News:
+    case Popup::SelectedItem:
+        break;
+    }
+    return nullptr;
+}
+
+// When the popup came: before the rewards (a hero's unlock as a beacon's reveal ends), or under the overview (a
+// feature scanning for popups while the rewards show).
+enum class Came
+{
+    BeforeTheRewards,
+    UnderTheRewards,
+};
+
 struct PopupUnderTheRewardsCase
 {
-    const char* Name;
-    std::vector<std::string> Waiting;      // the character unlocks waiting when the rewards come; the first shows
+    std::string Name;
+    Popup Shown;
+    Came When;
+    int Waiting;                           // messages of the kind waiting when the popup opens; the first shows
     Framework::PopupState AfterTheRewards; // the state once the overview has hidden
 };
 
 class PopupUnderTheRewards : public RewardSequenceTest, public testing::WithParamInterface<PopupUnderTheRewardsCase>
 {
 protected:
+    // Opens the case's popup as its requester would and checks that it runs.
+    void Open()
+    {
+        const auto& param = GetParam();
+        if (const auto* kind = MessageKindOf(param.Shown))
+        {
+            for (int i = 0; i < param.Waiting; ++i)
+                Messages.Add(*kind, "m" + std::to_string(i));
+            Popups->StartPopupSequence();
+        }
+        else if (param.Shown == Popup::GenericMessage)
+            Popups->ShowGenericMessagePopup("Finish the tutorial first", "");
+        else if (param.Shown == Popup::News)
+            Popups->ShowNewsPopup(nullptr, {}, false);
+        else
+            Popups->ShowSelectedItemPopup("Medkit");
+        ASSERT_EQ(Popups->GetPopupState(), Framework::PopupState::POPUP);
+    }
+    // The popup's screen closes: a message popup's message was consumed first.
+    void Close()
+    {
+        if (const auto id = Popups->CurrMessageId())
+            Messages.Remove(*id);
+        Popups->RecallPopups();
+    }
+    void CloseTheOverview()
+    {
+        Overview->Tweens().Simple().OnInteraction();
+        ASSERT_TRUE(Testing::Click(Overview->CloseButton()));
+        Hidden();
+    }
+
     State::Testing::FakeMessageManager Messages;
     Core::Singleton<State::IMessageManager>::Restore MessagesSwap =
         Core::Singleton<State::IMessageManager>::Temp(Messages);
 };
 
-// A popup shows when the rewards come (a hero's unlock as a beacon's reveal ends) and closes while the overview
-// shows them: the popup sequence goes on from there, and the overview's close still ends the rewards for those who
-// wait for them.
+// Whatever popup runs beside the reward overview, and whichever closes first, the overview's close ends the rewards
+// once for those who wait for them, and leaves a popup that still runs running.
 TEST_P(PopupUnderTheRewards, TheOverviewsCloseCollectsTheRewardsOnce)
 {
-    for (const auto& id : GetParam().Waiting)
-        Messages.Add(Protos::Inventory::Messages::CharacterUnlock::kMessageInfo, id);
-    Popups->StartPopupSequence();
-    ASSERT_EQ(Popups->GetPopupState(), Framework::PopupState::POPUP);
-    ShowTwo();
-    Messages.Remove(GetParam().Waiting.front());
-    Popups->RecallPopups(); // the unlock's screen closes under the overview
-    Overview->Tweens().Simple().OnInteraction();
-    ASSERT_TRUE(Testing::Click(Overview->CloseButton()));
-    Hidden();
+    const auto& param = GetParam();
+    if (param.When == Came::BeforeTheRewards)
+    {
+        Open();
+        ShowTwo();
+        EXPECT_EQ(Popups->GetPopupState(), Framework::PopupState::REWARD);
+        Close(); // under the overview
+        CloseTheOverview();
+    }
+    else
+    {
+        ShowTwo();
+        Open();
+        CloseTheOverview();
+        EXPECT_EQ(Popups->GetPopupState(), Framework::PopupState::POPUP) << "the popup runs on";
+        Close();
+    }
     EXPECT_EQ(std::count(Heard.begin(), Heard.end(), "collected"), 1);
-    EXPECT_EQ(Popups->GetPopupState(), GetParam().AfterTheRewards);
     EXPECT_FALSE(Popups->RewardSequenceOpen());
+    EXPECT_EQ(Popups->GetPopupState(), param.AfterTheRewards);
+    for (int i = 1; i < param.Waiting; ++i)
+        Close();
+    EXPECT_EQ(Popups->GetPopupState(), Framework::PopupState::IDLE) << "the popup sequence runs to its end";
+    EXPECT_EQ(std::count(Heard.begin(), Heard.end(), "collected"), 1) << "the popups collect nothing";
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, PopupUnderTheRewards,
-    testing::Values(PopupUnderTheRewardsCase{"TheLastPopupClosesUnderTheRewards", {"u1"}, Framework::PopupState::IDLE},
-                    PopupUnderTheRewardsCase{
-                        "AnotherPopupRunsWhenTheRewardsEnd", {"u1", "u2"}, Framework::PopupState::POPUP}),
-    [](const auto& info) { return std::string(info.param.Name); });
+std::vector<PopupUnderTheRewardsCase> PopupUnderTheRewardsCases()
+{
+    using S = Framework::PopupState;
+    const std::pair<Popup, const char*> kinds[] = {{Popup::CharacterUnlock, "CharacterUnlock"},
+                                                   {Popup::CharacterLevelUp, "CharacterLevelUp"},
+                                                   {Popup::CharacterRankUp, "CharacterRankUp"},
+                                                   {Popup::PlayerLevelUp, "PlayerLevelUp"},
+                                                   {Popup::VaultOverflowPopup, "VaultOverflowPopup"}};
+    std::vector<PopupUnderTheRewardsCase> cases;
+    const auto add = [&](std::string name, Popup popup, Came when, int waiting, S after)
+    {
+        cases.push_back({std::move(name), popup, when, waiting, after});
+    };
+    for (const auto& [popup, name] : kinds)
+    {
+        add(std::string(name) + "ClosesUnderTheRewards", popup, Came::BeforeTheRewards, 1, S::IDLE);
+        add(std::string(name) + "ClosesUnderTheRewardsAndAnotherShows", popup, Came::BeforeTheRewards, 2, S::POPUP);
+        add(std::string(name) + "ShowsUnderTheRewards", popup, Came::UnderTheRewards, 1, S::IDLE);
+    }
+    add("GenericMessageClosesUnderTheRewards", Popup::GenericMessage, Came::BeforeTheRewards, 0, S::IDLE);
+    add("NewsClosesUnderTheRewards", Popup::News, Came::BeforeTheRewards, 0, S::IDLE);
+    add("SelectedItemClosesUnderTheRewards", Popup::SelectedItem, Came::BeforeTheRewards, 0, S::IDLE);
+    return cases;
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryPopup, PopupUnderTheRewards, testing::ValuesIn(PopupUnderTheRewardsCases()),
+                         [](const auto& info) { return std::string(info.param.Name); });
 
 TEST_F(RewardSequenceTest, NothingToShowEndsTheSequenceAtOnce)
 {

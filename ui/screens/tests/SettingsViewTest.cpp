@@ -9,6 +9,8 @@
 #include "engine/render/tests/LayoutScreenTest.h"
 #include "engine/ui/LayoutContent.h"
 #include "engine/ui/LayoutPaths.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "ui/framework/api/IUIControl.h"
 #include "ui/framework/tests/RequirementTestKit.h"
@@ -95,6 +97,29 @@ TEST_P(SettingsDocument, TheSizingPromptIsLegible)
     SetText(*screen, panel + "settings_txt_prompt", "");
     const auto shown = CheckScreen();
     EXPECT_TRUE(shown.Report.Passed()) << shown.Describe();
+}
+
+TEST_P(SettingsDocument, EachVolumeSliderDrawsItsFillAndItsHandleAtItsValue)
+{
+    Engine::GameObject* screen = ShowScene();
+    ASSERT_NE(screen, nullptr);
+    Fill(*screen);
+    for (const char* row : {"MusicRow/settings_sldr_music", "SfxRow/settings_sldr_sfx"})
+    {
+        auto* slider = Engine::LayoutPaths::Find<Engine::Slider>(*screen, std::string("Settings/") + row);
+        ASSERT_NE(slider, nullptr) << row;
+        ASSERT_NE(slider->FillRect(), nullptr) << row;
+        ASSERT_NE(slider->HandleRect(), nullptr) << row;
+        EXPECT_TRUE(slider->WholeNumbers()) << row;
+        ASSERT_TRUE(slider->SetRange(0.0F, 10.0F));
+        ASSERT_TRUE(slider->SetValue(4.0F));
+        EXPECT_FLOAT_EQ(slider->FillRect()->AnchorMax().x, 0.4F) << row;
+        EXPECT_FLOAT_EQ(slider->HandleRect()->AnchorMin().x, 0.4F) << row;
+        EXPECT_FLOAT_EQ(slider->HandleRect()->AnchorMax().x, 0.4F) << row;
+    }
+    const auto shown = CheckScreen();
+    EXPECT_TRUE(shown.Report.Passed()) << shown.Describe();
+    KeepPicture(shown, "Settings-sliders");
 }
 
 TEST_P(SettingsDocument, TheViewBindsEveryElementOfTheController)

@@ -1,7 +1,8 @@
 // The hero carousel: the row's width and pivot for its card count and the links' widths and gaps, the card nearest
 // to the slot snapping in (the later card on a tie), taps, drags (one at a time, the line pulled after the held
 // card) and releases with and without a slot, the cards' modes with an unknown one logged and ignored, the card
-// art and its release, and a tap and a drag played through the engine's input.
+// art and its release, a tap and a drag played through the engine's input, and the cards a list control makes and
+// replaces while the row is enabled.
 
 #include "engine/AssetTable.h"
 #include "engine/GameObject.h"
@@ -17,6 +18,8 @@
 #include "engine/ui/PointerEventData.h"
 #include "engine/ui/RectTransform.h"
 #include "ui/controls/Chain.h"
+#include "ui/controls/TopCharacterListUIControl.h"
+#include "ui/controls/tests/ListTestKit.h"
 #include "ui/framework/tests/ControlTestKit.h"
 #include "ui/screens/TopCharacterContainerView.h"
 #include "ui/screens/TopCharacterManagerView.h"
@@ -473,6 +476,77 @@ TEST(TopCharacterCarousel, ATapAndADragPlayedThroughTheEnginesInputMoveTheSelect
     EXPECT_EQ(rig.Manager->SelectedContainer(), rig.Cards[1]);
     EXPECT_EQ(rig.Modes(), (std::vector<Mode>{Mode::STANDBY, Mode::SELECTED, Mode::STANDBY}));
     EXPECT_FLOAT_EQ(CarouselRig::X(rig.Cards[1]), 0.0F);
+}
+
+// The carousel as the incident overview builds it: a carousel list whose cards go under the row that holds the
+// manager, made for each list the overview sends while the row is enabled.
+TEST(TopCharacterCarousel, TheCardsAListMakesAreGatheredAndTheLeadingOneSelectedEachTimeTheListChanges)
+{
+    Controls::Testing::ListScene list;
+    for (const char* key : {TopCharacterManagerView::kFramePath, TopCharacterManagerView::kMaskPath,
+                            TopCharacterManagerView::kGradientPath})
+        list.Scene.Runtime().Content().Register(
+            key, Engine::Sprite::FromTexture(key, std::make_shared<Engine::Texture2D>(4, 4)));
+    auto& control = list.View<Controls::TopCharacterListUIControl>();
+    control.SetMaxItemsInView(30);
+    control.SetSubControllerPrefix("sub_");
+    // A scroll view that never scrolls: the carousel moves the cards.
+    control.SetHorizontal(false);
+    control.SetVertical(false);
+    control.SetMovementType(Engine::ScrollRect::MovementType::Unrestricted);
+    control.SetPrefab(
+        list.RowTemplate("Card",
+                         [](Engine::GameObject& card)
+                         {
+                             (void)card.GetComponent<Engine::RectTransform>()->SetSizeDelta({kCardWidth, 300.0F});
+                             card.AddComponent<Controls::Chain>().SetLooping(true);
+                             card.AddComponent<TopCharacterContainerView>();
+                         }));
+    auto& manager = list.Content->Owner().AddComponent<TopCharacterManagerView>();
+    auto& slot = list.Scene.Object("slot", &control.Owner());
+    slot.GetTransform().SetPositionAndRotation(list.Content->Owner().GetTransform().Position(),
+                                               slot.GetTransform().Rotation());
+    manager._selectedSlot = &slot.GetTransform();
+    const auto frames = [&list](int count)
+    {
+        for (int i = 0; i < count; ++i)
+        {
+            list.Scene.Pass();
+            list.Scene.Clock().Advance(1.0 / 30);
+            list.Scene.Runtime().Tick();
+        }
+    };
+    const auto cards = [&control]
+    {
+        std::vector<TopCharacterContainerView*> made;
+        for (const auto& row : control.InstantiatedObjects())
+            made.push_back(row.Get()->GetComponent<TopCharacterContainerView>());
+        return made;
+    };
+
+    (void)list.Registered(control, Controls::Testing::ListRecord(3));
+    frames(3);
+    auto three = cards();
+    ASSERT_EQ(three.size(), 3U);
+    ASSERT_EQ(manager.Containers().size(), 3U) << "the cards made after the row was enabled are gathered";
+    EXPECT_FLOAT_EQ(list.Content->GetRect().width, 900.0F);
+    EXPECT_EQ(manager.SelectedContainer(), three[2]) << "the leading card, the last";
+    EXPECT_EQ(three[2]->Mode(), Mode::SELECTED);
+    EXPECT_FLOAT_EQ(CarouselRig::X(three[2]), 0.0F);
+    EXPECT_FLOAT_EQ(CarouselRig::X(three[1]), -kStep) << "a looping line ends on the right at the selected card";
+    EXPECT_FLOAT_EQ(CarouselRig::X(three[0]), -2.0F * kStep);
+    (void)list.Content->SetSizeDelta({1125.0F, 300.0F}); // a refresh of the row's rects keeps the cards' places
+    EXPECT_FLOAT_EQ(CarouselRig::X(three[0]), -2.0F * kStep);
+
+    list.Element->Write(Controls::Testing::ListRecord(2));
+    frames(3);
+    const auto two = cards();
+    ASSERT_EQ(two.size(), 2U);
+    ASSERT_EQ(manager.Containers().size(), 2U) << "the destroyed cards went with their list";
+    EXPECT_FLOAT_EQ(list.Content->GetRect().width, 600.0F);
+    EXPECT_EQ(manager.SelectedContainer(), two[1]);
+    EXPECT_EQ(two[0]->ChainLink()->GetRightLink(), two[1]->ChainLink()) << "the new cards make one line";
+    EXPECT_FLOAT_EQ(CarouselRig::X(two[0]), -kStep);
 }
 
 } // namespace
