@@ -9,6 +9,8 @@
 #include "engine/ObjectTemplate.h"
 #include "engine/Primitive.h"
 #include "engine/Runtime.h"
+#include "engine/Transform.h"
+#include "engine/Vector3.h"
 #include "engine/tween/ParticleSystem.h"
 #include "map/entities/AnimateMapEntity.h"
 #include "map/entities/RarityVFXInstance.h"
@@ -35,6 +37,7 @@ struct KindVisual
     std::string_view Id;
     Engine::PrimitiveType Shape;
     Engine::Color Colour;
+    Engine::Vector3 Scale{1.0f, 1.0f, 1.0f};
 };
 
 // The faction colours are the factions' own (FAC_Wardens 0x3399FF, FAC_Umbra 0x993366); Dunmere, the default
@@ -48,6 +51,9 @@ constexpr std::array kVisuals{
     KindVisual{"rarity_marker", Engine::PrimitiveType::Sphere, {1.00f, 1.00f, 1.00f, 1.0f}},
     KindVisual{"heroic_choice", Engine::PrimitiveType::Sphere, {0.10f, 0.70f, 0.65f, 1.0f}},
     KindVisual{"quest_giver", Engine::PrimitiveType::Sphere, {1.00f, 0.80f, 0.10f, 1.0f}},
+    KindVisual{"incident", Engine::PrimitiveType::Sphere, {0.95f, 0.45f, 0.10f, 1.0f}},
+    // A flat disc at the enemy's feet: the enemy model stands on it.
+    KindVisual{"combat_encounter", Engine::PrimitiveType::Sphere, {0.55f, 0.10f, 0.12f, 1.0f}, {1.0f, 0.08f, 1.0f}},
     KindVisual{"Fac_Wardens", Engine::PrimitiveType::Cube, {0.20f, 0.60f, 1.00f, 1.0f}},
     KindVisual{"Fac_Umbra", Engine::PrimitiveType::Cube, {0.60f, 0.20f, 0.40f, 1.0f}},
     KindVisual{"Fac_Dunmere", Engine::PrimitiveType::Cube, {0.45f, 0.55f, 0.45f, 1.0f}},
@@ -76,6 +82,7 @@ std::shared_ptr<const Engine::ObjectTemplate> RarityGlowTemplate()
 Engine::GameObject& Shape(Engine::Runtime& runtime, const KindVisual& visual, std::string name)
 {
     auto& made = Engine::Primitive::Create(runtime, visual.Shape, std::move(name));
+    made.GetTransform().LocalScale = visual.Scale;
     if (auto* renderer = made.GetComponent<Engine::MeshRenderer>())
         if (auto* material = renderer->GetMaterial())
             material->SetColor(Engine::Material::kMainColor, visual.Colour);
@@ -167,6 +174,8 @@ Map::Entities::MapEntityKindAssets RegisterMapEntityKindContent(Engine::AssetTab
                            {MapEntityInteractionState::FAR, EntityVisualReference("rift_rescue")}});
     assets.HeroicChoice = EveryBand("heroic_choice", "heroic_choice");
     assets.QuestGiver = EveryBand("quest_giver", "quest_giver");
+    assets.Incident = EveryBand("incident", "incident");
+    assets.CombatEncounter = EveryBand("combat_encounter", "combat_encounter");
     // A combat spawn in view chimes as the player comes within reach of it and sighs as the player leaves.
     assets.SpawnBandSounds.OnEnterAudioAction = BandSound(kSpawnNearSound);
     assets.SpawnBandSounds.OnExitAudioAction = BandSound(kSpawnLeaveSound);

@@ -14,6 +14,7 @@
 #include "core/MiscHelper.h"
 #include "core/Singleton.h"
 #include "engine/Camera.h"
+#include "engine/DisplaySettings.h"
 #include "engine/GameObject.h"
 #include "engine/Runtime.h"
 #include "engine/Transform.h"
@@ -118,7 +119,12 @@ void ARCameraActor::Instance::CreateCamera(Engine::Transform& root)
 
 void ARCameraActor::Instance::OnSessionFrameUpdate(const Spatik::IARFrame& frame)
 {
-    const Engine::Matrix4x4 pose = frame.Camera().GetViewMatrix(Spatik::ScreenOrientation::Portrait).Inverse();
+    // The view for the screen as it is held now (portrait when no engine says otherwise).
+    auto* runtime = Core::Singleton<Engine::Runtime>::Get();
+    const Spatik::ScreenOrientation orientation =
+        runtime != nullptr ? Spatik::ScreenOrientationOf(runtime->Extension<Engine::DisplaySettings>())
+                           : Spatik::ScreenOrientation::Portrait;
+    const Engine::Matrix4x4 pose = frame.Camera().GetViewMatrix(orientation).Inverse();
     _arPos = Spatik::MatrixUtils::ToPosition(pose);
     _arRot = Spatik::MatrixUtils::ToRotation(pose);
     Engine::GameObject* scene = m_sceneCameraObject.Get();

@@ -3,6 +3,7 @@
 #include "arkit/ARFrame.h"
 #include "arkit/ARSession.h"
 #include "engine/Camera.h"
+#include "engine/DisplaySettings.h"
 #include "engine/GameObject.h"
 #include "engine/LayerMask.h"
 #include "engine/Material.h"
@@ -79,8 +80,10 @@ void ARCameraActor::OnFrame(const Spatik::IARFrame& frame)
     Engine::Camera* camera = GetCamera();
     if (camera == nullptr)
         return;
-    // The view matrix is rigid (world to camera): its inverse is the camera's pose under the root.
-    const Engine::Matrix4x4 view = frame.Camera().GetViewMatrix(Spatik::ScreenOrientation::Portrait);
+    // The view matrix for the screen as it is held now is rigid (world to camera): its inverse is the camera's pose
+    // under the root.
+    const Engine::Matrix4x4 view =
+        frame.Camera().GetViewMatrix(Spatik::ScreenOrientationOf(GetRuntime().Extension<Engine::DisplaySettings>()));
     const Engine::Quaternion inverse = view.Rotation().Inverse();
     auto& transform = camera->Owner().GetTransform();
     transform.LocalRotation = inverse;

@@ -3,8 +3,10 @@
 #include "arkit/ARFrame.h"
 #include "arkit/ARSession.h"
 #include "engine/Camera.h"
+#include "engine/DisplaySettings.h"
 #include "engine/GameObject.h"
 #include "engine/Matrix4x4.h"
+#include "engine/Runtime.h"
 
 namespace Ruvadi::Map::AR
 {
@@ -40,7 +42,8 @@ void ARCameraPositionHelper::OnFrame(const Spatik::IARFrame& frame)
     if (m_cameraLife.expired() || m_camera->IsDestroyed())
         return;
     // The view matrix is rigid: its inverse is the device's pose.
-    const Engine::Matrix4x4 view = frame.Camera().GetViewMatrix(Spatik::ScreenOrientation::Portrait);
+    const Engine::Matrix4x4 view = frame.Camera().GetViewMatrix(
+        Spatik::ScreenOrientationOf(m_camera->GetRuntime().Extension<Engine::DisplaySettings>()));
     const Engine::Quaternion deviceRotation = view.Rotation().Inverse();
     const Engine::Vector3 devicePosition = -(deviceRotation * view.Translation());
     m_camera->Owner().GetTransform().SetPositionAndRotation(m_positionOffset + m_rotationOffset * devicePosition,

@@ -24,6 +24,10 @@ struct MapEntityKindAssets
     std::shared_ptr<const EntityVisualThresholdAssetMap> RiftRescue;
     std::shared_ptr<const EntityVisualThresholdAssetMap> HeroicChoice;
     std::shared_ptr<const EntityVisualThresholdAssetMap> QuestGiver;
+    // The combat and instant-combat spawns' band visuals, shown at the enemy's feet.
+    std::shared_ptr<const EntityVisualThresholdAssetMap> CombatEncounter;
+    // An incident has no bands of its own: its FAR entry is the one it shows.
+    std::shared_ptr<const EntityVisualThresholdAssetMap> Incident;
     // The combat spawns' band sounds; without an action the spawns carry no audio handler.
     EntityVisibilityAudioHandler::Settings SpawnBandSounds;
 };
