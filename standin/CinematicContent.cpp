@@ -1,5 +1,6 @@
 #include "standin/CinematicContent.h"
 
+#include "activities/riftrescue/RiftRescueSwappableMeshActor.h"
 #include "animation/events/AnimEventDispatcherPrefab.h"
 #include "app/common/AppLog.h"
 #include "avatar/mesh/SimpleMeshAssembler.h"
@@ -183,6 +184,8 @@ Core::Result<void> AddAppCutsceneKinds(Cinematics::ICutsceneKinds& kinds)
     if (auto added = AddDialogueCutsceneKinds(kinds); !added)
         return added;
     if (auto added = Economy::PackOpening::AddPackOpeningCutsceneKinds(kinds); !added)
+        return added;
+    if (auto added = Activities::RiftRescue::RiftRescueSwappableMeshActor::AddKind(kinds); !added)
         return added;
     if (auto added = Combat::Presentation::AddCombatCutsceneKinds(kinds); !added)
         return added;

@@ -1,5 +1,6 @@
 #include "standin/DialogueContent.h"
 
+#include "activities/heroicchoice/HeroicChoiceView.h"
 #include "app/common/AppLog.h"
 #include "cinematics/CutsceneKinds.h"
 #include "cinematics/DialogueActionKinds.h"
@@ -80,6 +81,9 @@ const Document* Find(std::string_view name)
          }},
         {kDialogBox3DTemplate, "ui/cinematics/DialogBox3D.layout", &AttachSceneBox},
         {kDialogBox2DTemplate, "ui/cinematics/DialogBox2D.layout", &AttachScreenBox},
+        {Activities::HeroicChoice::HeroicChoiceView::kChoiceScreen,
+         Activities::HeroicChoice::HeroicChoiceView::kChoiceDocument.data(),
+         &Activities::HeroicChoice::HeroicChoiceView::BindChoiceScreen},
     };
     for (const Document& document : s_documents)
         if (document.Name == name)

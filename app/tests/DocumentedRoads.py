@@ -1523,22 +1523,25 @@ TABLE = [
         errors=LOOK_FIXTURE_ERRORS, pictures=[("offer.png", 1080, 2340)])]),
     # The heroic choice 38 m away: its overview with the three options (free, one the player can pay, one it cannot;
     # the picture, on the larger phone, shows the overview over the map);
-    # the scripted go plays the choice cinematic, the road picks option 1 as it starts (the fixture's cinematic is not
-    # authored: it does not load), and the fake server resolves it, debiting its cost and granting its box.
+    # the scripted go plays the choice cinematic "cine_HeroicChoice", which holds at its choice with the options' screen
+    # (the second picture: the header, the three option rows with their cost boxes, the third veiled as unaffordable);
+    # the road taps option 1 there and the fake server resolves it, debiting its cost and granting its box.
     Case("tap-map-entity-heroic-choice", [Run(["--login", "guest", "--map-view", "top", "--tap-map-entity", "choice-38",
-                                              "--cinematic-choice", "1", "--screen", "1440x2560", "--screenshot",
-                                              "{case}/overview.png", "--screenshot-on",
-                                              "heroic choice choice-38: option 2"], lines=[
+                                              "--cinematic-choice", "1", "--screen", size, "--screenshot",
+                                              f"{{case}}/{picture}", "--screenshot-on", on], lines=[
         LANDING, app(r"map tap choice-38 at \(\d+, \d+\) at frame \d+"),
         app(r"heroic choice choice-38: overview, 3 options, likes \d+"), exact("heroic choice choice-38: option 0 free"),
         exact("heroic choice choice-38: option 1 affordable"), exact("heroic choice choice-38: option 2 unaffordable"),
-        exact("activity road: hc_btn_go pressed"), exact("activity road: option 1 pressed"),
+        exact("activity road: hc_btn_go pressed"), exact("cinematic cine_HeroicChoice: start Cutscene"),
+        exact("activity road: option 1 pressed"), app(r"cinematic cine_HeroicChoice: end Cutscene after \d+ frames.*"),
         exact("fake game: RESOLVE_HEROIC_ENCOUNTER choice-38 -> SUCCESS"),
         exact("heroic choice choice-38: option 1 -> SUCCESS, 1 reward boxes"), exact("rewards: Vault.FixturePotion x3"),
         MAP_READY],
         counts=[(app(r"fake game: RESOLVE_HEROIC_ENCOUNTER .*"), 1)],
-        errors=LOOK_FIXTURE_ERRORS + [r"E \[cinematic\.helper\] The cinematic cine_HeroicChoice did not load"],
-        pictures=[("overview.png", 1440, 2560)])]),
+        absent=[app(r"E \[cinematic\.helper\] .*")],
+        errors=LOOK_FIXTURE_ERRORS, pictures=[(picture, int(size.split("x")[0]), int(size.split("x")[1]))])
+        for size, picture, on in (("1440x2560", "overview.png", "heroic choice choice-38: option 2"),
+                                  ("1080x2340", "choice.png", "activity road: option 1 pressed"))]),
     # The rift rescue 35 m away: the tap starts the run (the near band is the player's confirmation), the scripted
     # player fires four shots of the built-in shot at the target, beside it, at it and at it again; the second misses
     # (stability 1 - 1/3), the fourth takes the monster's last health and the run ends with two stars, resolved by the
@@ -1569,6 +1572,23 @@ TABLE = [
               "rift rescue volley 2: miss, stability 0.667"], [("hud.png", 1080, 2340)]),
             (["--screen", "1440x2560", "--screenshot", "{case}/hud-large.png", "--screenshot-on",
               "rift rescue volley 2: miss, stability 0.667"], [("hud-large.png", 1440, 2560)]))]),
+    # The rift rescue 150 m away tapped first: the move-closer notice, and the run that tap started is declined and
+    # cancelled instead of waiting in Loading; the rift rescue 35 m away tapped next starts its own run, which loads
+    # its scenes and runs.
+    Case("rift-rescue-far-then-near", [Run(["--login", "guest", "--map-view", "top", "--tap-map-entity",
+                                            "rift-150,rift-35", "--play-seconds", "15"], lines=[
+        LANDING, app(r"map tap rift-150 at \(\d+, \d+\) at frame \d+"), exact("map notice: MOVE_CLOSER"),
+        exact("encounter rift-150: RefRrRiftRescue started"),
+        app(r"rift rescue rift-150: RescueWardens, rarity Rare, CR \d+, shots \[RRSC_default_shot, Spread\]"),
+        exact("rift rescue state Initialize"), exact("rift rescue state Loading"), exact("rift rescue state Cancelled"),
+        exact("rift rescue state Idle"), app(r"map tap rift-35 at \(\d+, \d+\) at frame \d+"),
+        exact("encounter rift-35: RefRrRiftRescue started"),
+        app(r"rift rescue rift-35: RescueWardens, rarity Common, CR \d+, shots \[RRSC_default_shot, Spread\]"),
+        exact("rift rescue state Initialize"), exact("rift rescue state Loading"), exact("rift rescue state LoadScenes"),
+        exact("rift rescue state Running"), exact("rift rescue hud: stability 100%"), MAP_READY],
+        counts=[(app(r"rift rescue state Cancelled"), 1), (app(r"rift rescue state Running"), 1)],
+        absent=[app(r"W \[ui\.map_screen_controller\] Another interaction is active.*")],
+        last=MAP_READY, errors=LOOK_FIXTURE_ERRORS)]),
     # The heroic choice's resolve refused by script, then failing in transport: the screen leaves the encounter with
     # no reward, and the fake server's line says what it answered.
     Case("tap-map-entity-heroic-choice-refused", [
@@ -1578,8 +1598,7 @@ TABLE = [
             exact(f"fake game: RESOLVE_HEROIC_ENCOUNTER choice-38 -> {answer}"),
             exact("heroic choice choice-38: option 0 -> FAILED, 0 reward boxes"), MAP_READY],
             absent=[app(r"heroic choice choice-38: option \d+ -> SUCCESS.*"), app(r"rewards: .*")],
-            errors=LOOK_FIXTURE_ERRORS + [r"E \[cinematic\.helper\] The cinematic cine_HeroicChoice did not load",
-                                          r"E \[ui\.heroic_choice_controller\] Heroic Encounter choice-38 resolve failed",
+            errors=LOOK_FIXTURE_ERRORS + [r"E \[ui\.heroic_choice_controller\] Heroic Encounter choice-38 resolve failed",
                                           r"E \[manager\.heroic_choice\] .*"])
         for scenario, answer in (("heroic-choice-refused", "ERR"), ("heroic-choice-down", "transport failure"))]),
     # The faction base 50 m away through the map screen: its landing screen opens on the POI's live object and shows
@@ -2259,6 +2278,9 @@ TABLE = [
     bad_command_line("char-info-not-a-key", ["--char-info", "Ve xa"], r"--char-info needs a hero key .*'Ve xa'"),
     bad_command_line("unknown-login", ["--login", "nobody"], r"--login is .*, not 'nobody'"),
     bad_command_line("unknown-scenario", ["--scenario", "nope"], r".*'nope'.*"),
+    bad_command_line("tap-map-entity-empty-entry", ["--tap-map-entity", "rift-150,,rift-35"],
+                     r".*--tap-map-entity needs nearest or entity ids separated by single commas, not "
+                     r"rift-150,,rift-35.*"),
     bad_command_line("rift-shots-unknown-entry", ["--rift-shots", "hit,aim"],
                      r".*--rift-shots needs hit or miss entries \(each optionally :SHOT\), not 'hit,aim'.*"),
     bad_command_line("rift-shots-empty-shot", ["--rift-shots", "hit:"], r".*--rift-shots needs hit or miss.*"),

@@ -1,14 +1,17 @@
 // The app's cinematic content: the transition cinematic's description played by the cutscene player with an
 // incident's transition (the preload reaches the incident manager, which starts the incident; the run waits until
 // the incident reports itself loaded, then finishes the transition and the cinematic, while the chosen hero's copy
-// dissolves in beside the avatar), and the fixture's description read over the app's kinds.
+// dissolves in beside the avatar), the fixture's description read over the app's kinds, and the heroic choice's
+// cinematic holding at its choice.
 
 #include "activities/api/IncidentTransitionData.h"
 #include "activities/incident/IncidentManager.h"
 #include "animation/effects/CharacterTransformVisibility.h"
 #include "cinematics/CutsceneKinds.h"
 #include "cinematics/CutscenePlayer.h"
+#include "cinematics/HeroicChoiceCutsceneContext.h"
 #include "cinematics/PlayAnimationAction.h"
+#include "cinematics/api/CinematicEvents.h"
 #include "cinematics/api/Cutscene.h"
 #include "combat/presentation/api/EvtEncounterEventLoaded.h"
 #include "core/Singleton.h"
@@ -22,6 +25,7 @@
 #include "engine/tween/Animator.h"
 #include "map/api/EncounterTransitionEvents.h"
 #include "map/cameras/MapCutsceneInstanceContext.h"
+#include "protocol/heroes/HeroicChoice.msg.h"
 #include "standin/CinematicContent.h"
 
 #include <gtest/gtest.h>
@@ -241,6 +245,43 @@ TEST_F(MapTransitionCinematicTest, TheStageFixtureStagesEveryKindOverTheAppsCont
                           "Sparks:ParticleActor.SetParticleStateAction@0"}));
     EXPECT_EQ(cutscene->Actors().size(), 5u) << "the card has no actions";
     EXPECT_TRUE(m_log.Containing("cine_Stage:").empty()) << "no description error";
+}
+
+// The heroic choice's cinematic holds at its choice with the options' screen until an option is pressed, then ends.
+TEST_F(MapTransitionCinematicTest, TheHeroicChoiceCinematicHoldsAtItsChoiceUntilAnOptionIsPressed)
+{
+    m_runtime.Tick();
+    RegisterCinematicContent(m_runtime);
+    Engine::GameObject* choice = Load("cine_HeroicChoice");
+    ASSERT_NE(choice, nullptr);
+    auto* cutscene = choice->GetComponent<Cinematics::Cutscene>();
+    ASSERT_NE(cutscene, nullptr) << "the description reads over the app's kinds";
+    std::vector<std::string> staged;
+    for (const auto* actor : cutscene->Actors())
+        for (const auto* action : actor->AllActions())
+            staged.push_back(actor->Owner().Name() + ":" + actor->KindName() + "." + action->ActionName());
+    EXPECT_EQ(staged, (std::vector<std::string>{"Camera:CameraActor.HeroicChoiceAction",
+                                                "Camera:CameraActor.EndCutsceneAction"}));
+    EXPECT_TRUE(m_log.Containing("cine_HeroicChoice:").empty()) << "no description error";
+
+    cutscene->InstanceContext =
+        std::make_shared<Cinematics::HeroicChoiceCutsceneContext>(std::make_shared<const Gmt::HeroicChoiceProto>());
+    int completed = 0;
+    auto player = cutscene->Play(Core::Geometry::Xform{}, [] {});
+    player->AddOnPlayComplete([&completed](Cinematics::ICinematicPlayer&) { ++completed; });
+    Run(60);
+    EXPECT_EQ(completed, 0) << "held at the choice";
+    Engine::GameObject* button = nullptr;
+    for (Engine::GameObject* object : m_runtime.AllObjects())
+        if (!object->IsDestroyed() && object->ActiveInHierarchy() &&
+            object->Name() == "hc_cine_overlay_choice_1.btn_choice")
+            button = object;
+    EXPECT_NE(button, nullptr) << "the options' screen shows";
+
+    Core::StaticCh<Cinematics::EvtChoicesPressed>::Send({.ChoiceIdx = 1, .CineCompleted = true});
+    Run(10);
+    EXPECT_EQ(completed, 1);
+    player->Dispose();
 }
 
 } // namespace
