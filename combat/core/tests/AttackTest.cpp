@@ -9,6 +9,7 @@
 #include "combat/core/Result.h"
 #include "combat/core/Session.h"
 #include "combat/core/tests/CombatFixture.h"
+#include "state/rules/CombatStatCalculator.h"
 
 #include <gtest/gtest.h>
 
@@ -305,6 +306,26 @@ TEST(AttackNumbers, OverridesAndTheStatusesThatAvoidOrCancelAHit)
         if (row.expect == Expect::TargetHealthLeft)
             EXPECT_EQ(results.front()->ShieldDamage(), row.shield) << row.name;
     }
+}
+
+// The combat constants' own example: a quadratic hit-point curve split 60/40 into health and shield, and the hit
+// between equal attack and defense that the same curve gives at level 3.
+TEST(AttackNumbers, TheConstantsCurveAtLevelThree)
+{
+    Gmt::CombatConstantsProto k;
+    k.BaseMaxHP = 100;
+    k.MaxHPPerLevel = 10;
+    k.BaseMaxHPExponent = 2;
+    k.PercentOfHPIsHealth = 0.6f;
+    k.PercentOfHPIsShields = 0.4f;
+    k.BaseStatPctTeamB = 1;
+    k.DamageMultiplier = 1;
+    k.TargetRounds = 5;
+    k.TargetActionsPerRound = 2;
+    using Ruvadi::State::Rules::CombatStatCalculator;
+    EXPECT_EQ(CombatStatCalculator::GetTotalHealth(k, 3, nullptr, 1.0f), 114) << "190 hit points x 0.6";
+    EXPECT_EQ(CombatStatCalculator::GetTotalShields(k, 3, nullptr, 1.0f), 76) << "190 hit points x 0.4";
+    EXPECT_EQ(Actions::ActionAttackHelper::BaseDamage(k, 3, 40, 40), 19) << "190 / (5 x 2)";
 }
 
 TEST(AttackNumbers, RicochetBouncesAreCountedPerFight)
