@@ -1,6 +1,7 @@
 #include "cinematics/actors/ARCameraActor.h"
 
 #include "arkit/ARAnchor.h"
+#include "arkit/ARCameraPose.h"
 #include "arkit/ARFrame.h"
 #include "arkit/ARSession.h"
 #include "cinematics/AnimatedActorInstance.h"
@@ -118,7 +119,8 @@ void ARCameraActor::Instance::CreateCamera(Engine::Transform& root)
 
 void ARCameraActor::Instance::OnSessionFrameUpdate(const Spatik::IARFrame& frame)
 {
-    const Engine::Matrix4x4 pose = frame.Camera().GetViewMatrix(Spatik::ScreenOrientation::Portrait).Inverse();
+    // The screen as it is held now: a landscape playback asks the frame for the landscape view.
+    const Engine::Matrix4x4 pose = Spatik::CameraPose(frame, m_actor.GetRuntime().Screen());
     _arPos = Spatik::MatrixUtils::ToPosition(pose);
     _arRot = Spatik::MatrixUtils::ToRotation(pose);
     Engine::GameObject* scene = m_sceneCameraObject.Get();
