@@ -97,6 +97,8 @@ SITE_FIXTURE_ERRORS = [
 
 
 # The stage fixture's panel line: the panel in screen pixels (origin bottom left) and its border.
+# Each time a tap-to-continue prompt of a cinematic comes on screen.
+CINEMATIC_PROMPT = "cinematic prompt: tap to continue shown"
 STAGE_PANEL = (r"cutscene cine_Stage: panel \((?P<x0>\d+), (?P<y0>\d+)\)-\((?P<x1>\d+), (?P<y1>\d+)\) "
                r"border (?P<b>30)")
 
@@ -1806,15 +1808,16 @@ TABLE = [
                  app(r"sound \d+\.\d\ds: start Play_C_SFX_Whoosh .*")],
         pictures=[("stage.png", 1080, 2340)],
         line_pixels=[(app(STAGE_PANEL), panel_border_spots("stage.png"))])]),
-    # The dialogue fixture driven by scripted taps and the second option: three lines (the third in the flat box,
-    # its scene box out of the camera's view), the choice panel, the pick sending the playback to segment 3, the
+    # The dialogue fixture driven by scripted taps and the second option: the opening hold on the cutscene's own
+    # tap-to-continue prompt, three lines (the third in the flat box, its scene box out of the camera's view), each
+    # with its prompt, the choice panel, the pick sending the playback to segment 3, the
     # report of the pick to the fake server, and the end. The first picture is taken when the first box shows (the
     # scene's box, its panel at the printed centre); the second when the third line shows in the flat box, whose
     # panel is read at the middle of its lower half.
     Case("cinematic-dialogue", [Run(
         ["--login", "guest", "--cinematic", "cine_Dialogue", "--cinematic-taps", "--cinematic-choice", "1",
          "--screenshot", "{case}/dialogue.png", "--screenshot-on", "dialogue cine_Dialogue: box"],
-        lines=[LANDING, exact("cinematic cine_Dialogue: start Cutscene"),
+        lines=[LANDING, exact("cinematic cine_Dialogue: start Cutscene"), exact(CINEMATIC_PROMPT),
                exact('dialogue cine_Dialogue: "Mirel": "The gate holds for now, but the wards are failing."'),
                exact("dialogue cine_Dialogue: box at screen (540, 1170)"),
                r"screenshot .*dialogue\.png 1080x2340 frame \d+",
@@ -1825,7 +1828,8 @@ TABLE = [
                exact('dialogue cine_Dialogue: "Torrin": "The watchers will remember who came for them."'),
                exact("cine complete cine_Dialogue [Decide.Crucial] -> SUCCESS"),
                app(r"cinematic cine_Dialogue: end Cutscene after \d+ frames, time scale 1\.00")],
-        counts=[(app(r'dialogue cine_Dialogue: ".*'), 4), (app(r"dialogue cine_Dialogue: box at .*"), 1)],
+        counts=[(app(r'dialogue cine_Dialogue: ".*'), 4), (app(r"dialogue cine_Dialogue: box at .*"), 1),
+                (exact(CINEMATIC_PROMPT), 5)],
         pictures=[("dialogue.png", 1080, 2340)], pixels=[("dialogue.png", 540, 1170, Near((245, 238, 220)))]),
         Run(["--login", "guest", "--cinematic", "cine_Dialogue", "--cinematic-taps", "--cinematic-choice", "1",
              "--screenshot", "{case}/flat.png", "--screenshot-on", 'dialogue cine_Dialogue: "Mirel": "Whatever'],
@@ -1842,7 +1846,7 @@ TABLE = [
         LANDING, exact("cinematic thc_Fixture: start THC"), exact("thc thc_Fixture: line 0 Mirel left"),
         exact("thc thc_Fixture: line 1 Torrin right"), r"screenshot .*thc\.png 1080x2340 frame \d+",
         exact("thc thc_Fixture: line 2 Mirel left"), exact("thc thc_Fixture: line 3 Torrin right")],
-        counts=[(app(r"thc thc_Fixture: line .*"), 4)],
+        counts=[(app(r"thc thc_Fixture: line .*"), 4), (exact(CINEMATIC_PROMPT), 4)],
         pictures=[("thc.png", 1080, 2340)], pixels=[("thc.png", 100, 1620, Near((245, 238, 220)))])]),
     # Both fixtures queued as interruptions: the talking head plays directly (its start announced twice, its end
     # once), the cutscene by its address (start and end twice each); the interruption's lines enclose the playback.
