@@ -694,16 +694,25 @@ TABLE = [
             r"Press OK to return to Settings\.")],
         absent=[exact("settings: download all assets done")],
         last=step_failed("download-assets", r"the download of all assets ended with \"The download did not finish: .*"))]),
-    # Sound on the road: the audio system comes up, the map screen's music starts at full volume, the settings
-    # slider brings it to 0.40, and a second start on the same folder starts the music at the stored volume.
+    # Sound on the road: the audio system comes up, the map screen's music starts at full volume, the hub's settings
+    # button taps once, the settings slider's drag sound plays while it moves and its volume handler brings the music
+    # to 0.40, and a second start on the same folder starts the music at the stored volume.
     Case("sound", [
         Run(["--login", "guest", "--music-volume", "0.4", "--sound-log"], lines=[
             exact("haptics: HasVibrations false"), up("SoundEngineAudioManager"),
             app(r"sound \d+\.\d\ds: start Play_Music_Map on MapScreen \(Music 1\.00\)"),
-            exact("screen opened settings [map > settings]"),
+            exact("map screen: map_btn_settings pressed"),
+            app(r"sound \d+\.\d\ds: start Play_UI_Tap on map_btn_settings \(UI 0\.71\)"),
+            app(r"sound \d+\.\d\ds: start Play_UI_Slider on settings_sldr_music \(UI 0\.35\)"),
+            app(r"sound \d+\.\d\ds: parameter Music_Volume on global \(Music 0\.40\)"),
             app(r"sound \d+\.\d\ds: level Play_Music_Map on MapScreen \(Music 0\.40\)"),
+            app(r"sound \d+\.\d\ds: stop Play_UI_Slider on settings_sldr_music \(UI 0\.35\)"),
             exact("settings: music slider at 0.40"),
-            app(r"sound: 1 voices played, 1 playing, banks \[Init, .*\]"), MAP_READY], last=MAP_READY),
+            app(r"sound: 3 voices played, 1 playing, banks \[Init, .*\]"), MAP_READY],
+            # One tap of the hub's button, and the volume stored by its one writer: the slider's handler.
+            counts=[(app(r"sound \d+\.\d\ds: start Play_UI_Tap .*"), 1),
+                    (app(r"sound \d+\.\d\ds: parameter Music_Volume on global \(Music 0\.40\)"), 1)],
+            last=MAP_READY),
         Run(["--login", "guest", "--sound-log"], lines=[
             up("SoundEngineAudioManager"),
             app(r"sound \d+\.\d\ds: start Play_Music_Map on MapScreen \(Music 0\.40\)"), MAP_READY],

@@ -115,6 +115,21 @@ TEST_F(UiAudioTest, AButtonHandlerPlaysOnEveryClickAndNeverOnALifecycleMoment)
     EXPECT_EQ(m_audio.Runs.size(), 2u) << "its listener goes with it";
 }
 
+// A screen document places the handler on a node whose button its view adds when it binds the screen, after the
+// handler was made: the handler takes that button before its first frame.
+TEST_F(UiAudioTest, AButtonHandlerMadeBeforeItsButtonPlaysOnThatButtonsClicks)
+{
+    Engine::GameObject& object = m_runtime.CreateObject("map_btn_settings");
+    auto& handler = object.AddComponent<UIButtonAudioActionHandler>();
+    handler.SetAudioActions(Posting("Play_UI_Tap"));
+    EXPECT_EQ(handler.ButtonOf(), nullptr);
+    auto& button = object.AddComponent<Engine::Button>();
+    Frame();
+    EXPECT_EQ(handler.ButtonOf(), &button);
+    button.OnClick().Invoke();
+    EXPECT_EQ(m_audio.Runs, std::vector<std::string>{"Play_UI_Tap"}) << "one run a click, not two listeners";
+}
+
 // A screen control as far as the lifecycle handler asks: registered or not.
 class FakeControl final : public Engine::Component, public UI::Framework::IUIControl
 {
