@@ -281,6 +281,26 @@ TEST_F(UiAudioTest, VolumeSlidersShowTheStoredVolumeWithoutWritingItBackAndStore
     EXPECT_EQ(m_audio.Stored.size(), 2u) << "a disabled handler stops listening";
 }
 
+// A handler authored with another object's slider outlives it: the slider gone is not read again.
+TEST_F(UiAudioTest, AVolumeHandlerWhoseSliderHasGoneShowsNothingAndStoresNothing)
+{
+    Engine::GameObject& sliderObject = m_runtime.CreateObject("music_slider");
+    auto& slider = sliderObject.AddComponent<Engine::Slider>();
+    slider.SetMaxValue(100.0f);
+    Engine::GameObject& holder = m_runtime.CreateObject("settings_row");
+    holder.SetActive(false);
+    auto& music = holder.AddComponent<UIAudioMusicVolumeHandler>();
+    music.SetVolumeSlider(&slider);
+    holder.SetActive(true);
+    m_runtime.Destroy(sliderObject);
+    Frame();
+    EXPECT_EQ(music.VolumeSlider(), nullptr);
+    holder.SetActive(false);
+    holder.SetActive(true);
+    Frame();
+    EXPECT_TRUE(m_audio.Stored.empty());
+}
+
 TEST_F(UiAudioTest, AVolumeSliderWaitsForTheAudioManagerBeforeBinding)
 {
     Engine::GameObject& object = m_runtime.CreateObject("music_slider");
