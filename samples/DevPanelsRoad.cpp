@@ -1,5 +1,6 @@
 #include "samples/DevPanelsRoad.h"
 
+#include "activities/incident/IncidentManagerDbgWindow.h"
 #include "app/common/AppLog.h"
 #include "boot/services/SceneLUTCommandBufferManager.h"
 #include "combat/presentation/ui/CombatSettingsDbgPanel.h"
@@ -17,6 +18,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "map/ar/ComicFilterDbgPanel.h"
 #include "progression/experiencequeue/PlayerExperienceQueueDbgPanel.h"
 #include "samples/devpanels/DbgWindowHost.h"
 
@@ -172,6 +174,8 @@ void DevPanelsRoad::PlayParts()
             host.AddPanel(
                 std::make_unique<Combat::Presentation::CombatSettingsDbgPanel>(runtime.Gui(), runtime.Prefs()));
             host.AddPanel(std::make_unique<Progression::ExperienceQueue::PlayerExperienceQueueDbgPanel>(runtime.Gui()));
+            host.AddPanel(std::make_unique<Activities::Incident::IncidentManagerDbgWindow>());
+            host.AddPanel(std::make_unique<Map::AR::ComicFilterDbgPanel>(runtime));
         }
         for (const auto& line : PanelLines(runtime))
             AppLog().Info("{0}", line);

@@ -26,7 +26,7 @@
 #include "engine/tween/ParticleSystem.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
-#include "map/screens/cutscenes/EncounterTransitionActions.h"
+#include "map/screens/cutscenes/MapCutsceneKinds.h"
 #include "standin/AvatarAppContent.h"
 #include "standin/CombatBoardContent.h"
 #include "standin/DialogueContent.h"
@@ -188,15 +188,7 @@ Core::Result<void> AddAppCutsceneKinds(Cinematics::ICutsceneKinds& kinds)
         return added;
     if (auto added = AddIncidentContentKinds(kinds); !added)
         return added;
-    if (auto added = kinds.AddActionKind(
-            "PreloadEncounter",
-            Cinematics::CutsceneKinds::PlainAction<Map::Screens::Cutscenes::PreloadEncounter>("PreloadEncounter"));
-        !added)
-        return added;
-    if (auto added = kinds.AddActionKind(
-            "RunEncounter",
-            Cinematics::CutsceneKinds::PlainAction<Map::Screens::Cutscenes::RunEncounter>("RunEncounter"));
-        !added)
+    if (auto added = Map::Screens::Cutscenes::AddMapCutsceneKinds(kinds); !added)
         return added;
     return AddFlowCutsceneKinds(kinds);
 }

@@ -1297,14 +1297,16 @@ TABLE = [
         pictures=[("top.png", 1080, 2340)], pixels=[("top.png", 540, 1150, (255, 255, 255))], last=MAP_READY)]),
     # The map as the player sees it: the location camera over the player at its starting zoom, its four
     # visibility counts held; the player's red vest just above the screen point the line gives, the street through the
-    # fix in road surface in front of and beyond it, and the sky over the horizon.
+    # fix in road surface in front of and beyond it, the primary interaction ring (the reality's look places it at the
+    # largest NEAR radius) crossing the street in front of the player, and the sky over the horizon.
     Case("location-camera", [Run(["--login", "guest", "--screenshot", "{case}/map.png"], lines=[
         LANDING, exact("location camera: zoom 50%, pitch 30°, player at screen (540, 1279)"),
         exact("map visible 1, entities visible 1, avatar visible 1, avatars visible 1"), MAP_READY],
         counts=[(app(r"location camera: .*"), 1)],
         pictures=[("map.png", 1080, 2340)],
-        pixels=[("map.png", 540, 1329, Near((200, 60, 40), 6)), ("map.png", 540, 1000, (255, 255, 255)),
-                ("map.png", 540, 1600, (255, 255, 255)), ("map.png", 540, 2300, (158, 194, 224))],
+        pixels=[("map.png", 540, 1329, Near((200, 60, 40), 6)), ("map.png", 540, 900, (255, 255, 255)),
+                ("map.png", 540, 1003, (64, 132, 240)), ("map.png", 540, 1600, (255, 255, 255)),
+                ("map.png", 540, 2300, (158, 194, 224))],
         last=MAP_READY)]),
     # Scripted fingers over the map once landed: spreading two fingers lowers the zoom (one line per whole percent
     # it passes), and a twist turns the view.
@@ -1912,7 +1914,9 @@ TABLE = [
         exact("gui [hierarchy] button: DontDestroyOnLoad"),
         exact("gui [Combat Settings] label: Max Character Energy On Start"),
         exact("gui [Combat Settings] label: VILLAIN_SPAWN"),
-        exact("gui [playerExperienceQueue] label: No current player experience queue running"), MAP_READY],
+        exact("gui [playerExperienceQueue] label: No current player experience queue running"),
+        exact("gui [comicFilter] label: Filter: [comic filter preview]"),
+        exact("gui [comicFilter] label: ShaderOutputDropdown: Final"), MAP_READY],
         last=MAP_READY)]),
     test_scene("viewer", [exact("TestCharacterViewer: characters None, Sir Knight, Mage; scenes None, Forest, Cave"),
                           exact("EnvironmentViewer: environment 0 none, scene light on")]),

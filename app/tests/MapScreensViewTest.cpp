@@ -17,6 +17,7 @@
 #include "engine/ui/InputState.h"
 #include "engine/ui/LayoutContent.h"
 #include "engine/ui/LayoutPaths.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "roads/map/MapTapRoad.h"
 #include "social/teamup/TeamUpPanelView.h"
@@ -24,11 +25,13 @@
 #include "standin/SoundContent.h"
 #include "standin/StandInScenes.h"
 #include "ui/controls/AnimatorUIControl.h"
+#include "ui/controls/BasicImageUIControl.h"
 #include "ui/framework/api/IUIControl.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <map>
 #include <set>
 #include <string>
@@ -230,13 +233,19 @@ protected:
             return "FactionSelect";
         return std::string(state);
     }
-    // The ids of every view control under the canvas.
+    // The ids of every view control under the canvas and on the overview's faceoff stage.
     std::multiset<std::string> BoundIds() const
     {
         std::multiset<std::string> ids;
-        for (const UI::Framework::IUIControl* control :
-             Canvas->GetComponentsInChildren<UI::Framework::IUIControl>(Engine::IncludeInactive::Yes))
-            ids.insert(control->Id());
+        for (const Engine::GameObject* root : {Canvas, Named(std::string(MapScreensView::kFaceoffStage))})
+        {
+            EXPECT_NE(root, nullptr);
+            if (root == nullptr)
+                continue;
+            for (const UI::Framework::IUIControl* control :
+                 root->GetComponentsInChildren<UI::Framework::IUIControl>(Engine::IncludeInactive::Yes))
+                ids.insert(control->Id());
+        }
         return ids;
     }
 };
@@ -318,6 +327,8 @@ TEST_P(MapScreensLayout, EachElementShownIsBoundOnceByItsControllerAndElementId)
           "btn_reward_preview",
           "model_avatar",
           "model_enemy",
+          "camera_avatar",
+          "camera_enemy",
           "transition_animator",
           "list_reward_preview"}},
         {MapScreensView::kSpinnerController, {"rect_loading"}},
@@ -384,6 +395,47 @@ TEST_P(MapScreensLayout, EachElementShownIsBoundOnceByItsControllerAndElementId)
             ++count;
         }
     EXPECT_EQ(ids.size(), count) << "a control bound to an element the tables do not name";
+}
+
+// The hub's level bar is the document's filled bar, driven by its element's fill: a quarter of the way to the next
+// level fills a quarter of the bar's width in the bar's colour.
+TEST_P(MapScreensLayout, TheHubsLevelBarFillsAsItsElementSays)
+{
+    UseContentFolder(RUVADI_APP_CONTENT_DIR);
+    ShowScreens();
+    Engine::GameObject* node = Named("hub_levelfill_img");
+    ASSERT_NE(node, nullptr);
+    auto* fill = node->GetComponent<UI::Controls::BasicImageUIControl>();
+    ASSERT_NE(fill, nullptr);
+    EXPECT_EQ(fill->GetType(), Engine::Image::Type::Filled);
+    const Engine::Color colour = fill->Color();
+    const auto near = [&colour](Engine::Color32 pixel)
+    {
+        const auto channel = [](std::uint8_t shown, float wanted)
+        {
+            return std::abs(static_cast<float>(shown) - wanted * 255.0F) <= 3.0F;
+        };
+        return channel(pixel.r, colour.r) && channel(pixel.g, colour.g) && channel(pixel.b, colour.b);
+    };
+    // The widest run of the bar's colour on one row of the screen.
+    const auto barWidth = [this, &near]
+    {
+        const auto shown = CheckScreen();
+        int widest = 0;
+        for (int y = 0; y < shown.Picture.Height(); ++y)
+        {
+            int row = 0;
+            for (int x = 0; x < shown.Picture.Width(); ++x)
+                row += near(shown.Picture.Pixel(x, y)) ? 1 : 0;
+            widest = std::max(widest, row);
+        }
+        return widest;
+    };
+    fill->SetFillAmount(1.0F);
+    const int whole = barWidth();
+    ASSERT_GT(whole, 100);
+    fill->SetFillAmount(0.25F);
+    EXPECT_NEAR(barWidth(), whole / 4.0, 3.0);
 }
 
 TEST_P(MapScreensLayout, EachButtonIsAControlOnItsOwnPicture)

@@ -183,7 +183,7 @@ TEST_P(StandInScenesTest, AMissingDocumentLeavesItsSceneEmptyWithOneErrorNamingI
         for (const Engine::Transform* child : root->GetTransform().Children())
             children.push_back(child->Owner().Name());
         const std::vector<std::string> expected =
-            row.Name == "Map" ? std::vector<std::string>{"Reflection Probe", "ShadowPlane", "Env"}
+            row.Name == "Map" ? std::vector<std::string>{"Env_Sky_Halfdome", "Reflection Probe", "ShadowPlane", "Env"}
                               : std::vector<std::string>{};
         EXPECT_EQ(children, expected);
         EXPECT_EQ(LinesContaining(std::string("layout ") + std::string(row.Document)), 1)

@@ -1,13 +1,11 @@
-// The device camera's pose from a frame, asked for the orientation the screen is held in.
+// The device camera's pose from a frame, asked for the orientation the engine says the screen is held in.
 
-#include "arkit/ARCameraPose.h"
-
-#include "engine/Quaternion.h"
-#include "engine/Vector3.h"
+#include "arkit/ARFrame.h"
+#include "engine/DisplaySettings.h"
+#include "engine/QuaternionInterpolation.h"
+#include "engine/tests/TestRuntime.h"
 
 #include <gtest/gtest.h>
-
-#include <map>
 
 namespace Corvane::Platform::Spatik
 {
@@ -16,10 +14,9 @@ namespace
 
 using Ruvadi::Engine::Matrix4x4;
 using Ruvadi::Engine::Quaternion;
-using Ruvadi::Engine::ScreenInfo;
 using Ruvadi::Engine::Vector3;
 
-// A device whose view differs by orientation: each one puts the camera somewhere else.
+// A device whose view differs by orientation: each one puts the camera somewhere else, turned about the vertical.
 class TurningFrame final : public IARFrame, private IARCamera
 {
 public:
@@ -29,29 +26,31 @@ private:
     [[nodiscard]] Matrix4x4 GetViewMatrix(ScreenOrientation orientation) const override
     {
         const float at = static_cast<float>(orientation);
-        return Matrix4x4::TRS({at, 0.0f, 0.0f}, Quaternion::Identity(), {1.0f, 1.0f, 1.0f}).Inverse();
+        return Matrix4x4::TRS({at, 0.0f, 0.0f}, Quaternion::Euler({0.0f, 30.0f * at, 0.0f}), {1.0f, 1.0f, 1.0f})
+            .Inverse();
     }
 };
 
-TEST(ARCameraPose, TheScreenAsItIsHeldPicksTheViewWhoseInverseIsThePose)
+class DeviceCameraPoseTest : public Ruvadi::Engine::TestRuntime
 {
-    const struct
-    {
-        const char* Name;
-        ScreenInfo Screen;
-        ScreenOrientation Orientation;
-    } cases[] = {
-        {"portrait", {1080, 2340, 420.0f}, ScreenOrientation::Portrait},
-        {"square", {1000, 1000, 420.0f}, ScreenOrientation::Portrait},
-        {"landscape", {2340, 1080, 420.0f}, ScreenOrientation::LandscapeLeft},
-    };
+};
+
+TEST_F(DeviceCameraPoseTest, TheScreenAsTheEngineHoldsItPicksTheViewWhoseInverseIsThePose)
+{
     const TurningFrame frame;
-    for (const auto& c : cases)
+    auto& display = Runtime->Extension<Ruvadi::Engine::DisplaySettings>();
+    for (const auto held :
+         {Ruvadi::Engine::ScreenOrientation::Portrait, Ruvadi::Engine::ScreenOrientation::PortraitUpsideDown,
+          Ruvadi::Engine::ScreenOrientation::LandscapeLeft, Ruvadi::Engine::ScreenOrientation::LandscapeRight})
     {
-        EXPECT_EQ(OrientationOf(c.Screen), c.Orientation) << c.Name;
-        const Vector3 position = CameraPose(frame, c.Screen).Translation();
-        EXPECT_NEAR(position.x, static_cast<float>(c.Orientation), 1e-5f) << c.Name;
-        EXPECT_NEAR(position.y, 0.0f, 1e-5f) << c.Name;
+        display.Orientation = held;
+        const float at = static_cast<float>(held);
+        const DeviceCameraPose pose = DeviceCameraPoseOf(frame, display);
+        EXPECT_NEAR(pose.Position.x, at, 1e-4f) << at;
+        EXPECT_NEAR(pose.Position.y, 0.0f, 1e-4f) << at;
+        EXPECT_NEAR(pose.Position.z, 0.0f, 1e-4f) << at;
+        EXPECT_NEAR(Ruvadi::Engine::Angle(pose.Rotation, Quaternion::Euler({0.0f, 30.0f * at, 0.0f})), 0.0f, 1e-2f)
+            << at;
     }
 }
 

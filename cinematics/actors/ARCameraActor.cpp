@@ -1,7 +1,6 @@
 #include "cinematics/actors/ARCameraActor.h"
 
 #include "arkit/ARAnchor.h"
-#include "arkit/ARCameraPose.h"
 #include "arkit/ARFrame.h"
 #include "arkit/ARSession.h"
 #include "cinematics/AnimatedActorInstance.h"
@@ -15,6 +14,7 @@
 #include "core/MiscHelper.h"
 #include "core/Singleton.h"
 #include "engine/Camera.h"
+#include "engine/DisplaySettings.h"
 #include "engine/GameObject.h"
 #include "engine/Runtime.h"
 #include "engine/Transform.h"
@@ -119,10 +119,11 @@ void ARCameraActor::Instance::CreateCamera(Engine::Transform& root)
 
 void ARCameraActor::Instance::OnSessionFrameUpdate(const Spatik::IARFrame& frame)
 {
-    // The screen as it is held now: a landscape playback asks the frame for the landscape view.
-    const Engine::Matrix4x4 pose = Spatik::CameraPose(frame, m_actor.GetRuntime().Screen());
-    _arPos = Spatik::MatrixUtils::ToPosition(pose);
-    _arRot = Spatik::MatrixUtils::ToRotation(pose);
+    // The view for the screen as it is held now.
+    const Spatik::DeviceCameraPose pose =
+        Spatik::DeviceCameraPoseOf(frame, m_actor.GetRuntime().Extension<Engine::DisplaySettings>());
+    _arPos = pose.Position;
+    _arRot = pose.Rotation;
     Engine::GameObject* scene = m_sceneCameraObject.Get();
     if (scene == nullptr)
         return;

@@ -32,6 +32,7 @@
 #include "core/tests/LogCapture.h"
 #include "engine/AndroidPermissions.h"
 #include "engine/Camera.h"
+#include "engine/DisplaySettings.h"
 #include "engine/Light.h"
 #include "engine/Matrix4x4.h"
 #include "engine/ObjectRef.h"
@@ -649,13 +650,13 @@ TEST_F(StageEffectsTest, TheARCameraFollowsTheDeviceCameraForTheScreenAsItIsHeld
     auto instance = actor.DoInstantiate(Playback);
     auto& camera = static_cast<ARCameraActor::Instance&>(*instance);
     const TurningFrame frame;
-    for (const auto& [screen, height] : {std::pair{Engine::ScreenInfo{1080, 2340, 420.0f}, 1.0f},
-                                         std::pair{Engine::ScreenInfo{2340, 1080, 420.0f}, 2.0f}})
+    for (const auto& [held, height] : {std::pair{Engine::ScreenOrientation::Portrait, 1.0f},
+                                       std::pair{Engine::ScreenOrientation::LandscapeLeft, 2.0f}})
     {
-        ASSERT_TRUE(Runtime.SetScreen(screen));
+        Runtime.Extension<Engine::DisplaySettings>().Orientation = held;
         ar.GetARSession()->FrameUpdated().Raise(frame);
         EXPECT_EQ(camera.SceneCamera()->Owner().GetTransform().LocalPosition, (Engine::Vector3{0.0f, height, 0.0f}))
-            << screen.Width << "x" << screen.Height;
+            << static_cast<int>(held);
     }
     instance->Dispose();
     Core::Singleton<Map::IARManager>::Clear();
