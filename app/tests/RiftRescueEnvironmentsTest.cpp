@@ -1,11 +1,12 @@
 // The rift rescue's stand-in environments loaded as the runner's scene loads have them, played on the physics steps:
-// the crate's slide carries its body into the post, whose contact breaks it; the barrel wears down under shots and
-// the second breaks it; the shield plate sends a shot back.
+// the crate's slide carries its body into the post, whose contact breaks it, and a shot at it breaks it too; the
+// barrel wears down under shots and the second breaks it; the shield plate sends a shot back.
 
 #include "standin/RiftRescueEnvironments.h"
 
 #include "activities/riftrescue/RiftRescueCastTargetingData.h"
 #include "activities/riftrescue/RiftRescueCollisionHandlers.h"
+#include "activities/riftrescue/RiftRescueMovers.h"
 #include "activities/riftrescue/RiftRescueObject.h"
 #include "activities/riftrescue/RiftRescueProjectile.h"
 #include "activities/riftrescue/RiftRescueRemovers.h"
@@ -15,6 +16,7 @@
 #include "engine/Collider.h"
 #include "engine/GameObject.h"
 #include "engine/MeshRenderer.h"
+#include "engine/Rigidbody.h"
 #include "engine/Transform.h"
 #include "engine/tests/TestRuntime.h"
 
@@ -111,6 +113,22 @@ TEST_P(RiftRescueEnvironmentsTest, TheCrateRidesItsRunIntoThePostAndItsBodysCont
     EXPECT_TRUE(post.ActiveSelf());
 }
 
+TEST_P(RiftRescueEnvironmentsTest, AShotAtTheCrateStopsItsSlidePushesItsBodyAndBreaksIt)
+{
+    auto& crate = Object(RiftRescueEnvironments::kCrate);
+    Step();
+    const Engine::Vector3 at = crate.GetTransform().Position();
+    // From just short of it: the slide, slow at the start of its run, moves it a little during the flight.
+    Shoot({at.x, at.y, at.z - 2.0f}, {0.0f, 0.0f, 1.0f});
+    Step(10);
+    ASSERT_EQ(Results.size(), 1u);
+    EXPECT_EQ(Results[0].HitObject, crate.GetComponent<RR::RiftRescueObject>()) << "the shot ends on the crate";
+    EXPECT_FALSE(crate.GetComponent<RR::RiftRescueSlide>()->Enabled()) << "its slide stopped";
+    EXPECT_GT(crate.GetComponent<Engine::Rigidbody>()->Velocity().z, 1.0f) << "pushed along the shot's flight";
+    Step(2);
+    EXPECT_FALSE(crate.ActiveSelf()) << "its destroyer took it away";
+}
+
 TEST_P(RiftRescueEnvironmentsTest, TheBarrelLosesAHealthAShotAndTheSecondBreaksIt)
 {
     auto& barrel = Object(RiftRescueEnvironments::kBarrel);
@@ -145,7 +163,8 @@ TEST_P(RiftRescueEnvironmentsTest, TheShieldPlateSendsAShotBack)
     auto& projectile = Shoot({at.x, at.y, 0.0f}, {0.0f, 0.0f, 1.0f});
     Step(30); // 12 units of flight: it reaches the plate at about 9
     EXPECT_LT(projectile.MovementDirection().Direction.z, 0.0f) << "reflected back towards the player";
-    EXPECT_GT(std::abs(projectile.MovementDirection().Direction.x), 0.1f) << "off the turned plate, to one side";
+    EXPECT_LT(projectile.MovementDirection().Direction.x * at.x, -0.1f)
+        << "off the plate turned to face the field's centre, towards the centre";
     for (const auto& result : Results)
         EXPECT_EQ(result.HitObject, nullptr) << "a reflection is no hit";
 }
