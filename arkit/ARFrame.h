@@ -5,6 +5,7 @@
 #include "engine/DisplaySettings.h"
 #include "engine/Matrix4x4.h"
 #include "engine/Quaternion.h"
+#include "engine/Vector3.h"
 
 namespace Corvane::Platform::Spatik
 {
@@ -39,6 +40,22 @@ public:
         break;
     }
     return ScreenOrientation::Portrait;
+}
+
+// Where the device camera is in the session's world, for the screen held as the engine says: the inverse of the
+// frame camera's view for that orientation (the view is rigid, world to camera). The AR camera actors of the map and
+// of cutscenes and the map's camera position helper place their cameras by it.
+struct DeviceCameraPose
+{
+    Ruvadi::Engine::Vector3 Position;
+    Ruvadi::Engine::Quaternion Rotation;
+};
+[[nodiscard]] inline DeviceCameraPose DeviceCameraPoseOf(const IARFrame& frame,
+                                                         const Ruvadi::Engine::DisplaySettings& display)
+{
+    const Ruvadi::Engine::Matrix4x4 view = frame.Camera().GetViewMatrix(ScreenOrientationOf(display));
+    const Ruvadi::Engine::Quaternion rotation = view.Rotation().Inverse();
+    return {-(rotation * view.Translation()), rotation};
 }
 
 // The stand-in's frame: the device camera's view matrix for a screen held upright (portrait); for the other

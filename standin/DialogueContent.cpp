@@ -130,6 +130,8 @@ Core::Result<void> AddDialogueCutsceneKinds(Cinematics::ICutsceneKinds& kinds)
         auto* runtime = Core::Singleton<Engine::Runtime>::Get(); // Get: a reader without an engine finds nothing
         return runtime != nullptr ? DialogueTemplate(*runtime, name) : nullptr;
     };
+    // The cutscenes' own prompt ("tapToContinue") is one of the same documents.
+    kinds.SetCutsceneTemplates(assets.Template);
     return Cinematics::AddDialogueActionKinds(kinds, std::move(assets));
 }
 

@@ -97,6 +97,8 @@ SITE_FIXTURE_ERRORS = [
 
 
 # The stage fixture's panel line: the panel in screen pixels (origin bottom left) and its border.
+# Each time a tap-to-continue prompt of a cinematic comes on screen.
+CINEMATIC_PROMPT = "cinematic prompt: tap to continue shown"
 STAGE_PANEL = (r"cutscene cine_Stage: panel \((?P<x0>\d+), (?P<y0>\d+)\)-\((?P<x1>\d+), (?P<y1>\d+)\) "
                r"border (?P<b>30)")
 
@@ -692,16 +694,25 @@ TABLE = [
             r"Press OK to return to Settings\.")],
         absent=[exact("settings: download all assets done")],
         last=step_failed("download-assets", r"the download of all assets ended with \"The download did not finish: .*"))]),
-    # Sound on the road: the audio system comes up, the map screen's music starts at full volume, the settings
-    # slider brings it to 0.40, and a second start on the same folder starts the music at the stored volume.
+    # Sound on the road: the audio system comes up, the map screen's music starts at full volume, the hub's settings
+    # button taps once, the settings slider's drag sound plays while it moves and its volume handler brings the music
+    # to 0.40, and a second start on the same folder starts the music at the stored volume.
     Case("sound", [
         Run(["--login", "guest", "--music-volume", "0.4", "--sound-log"], lines=[
             exact("haptics: HasVibrations false"), up("SoundEngineAudioManager"),
             app(r"sound \d+\.\d\ds: start Play_Music_Map on MapScreen \(Music 1\.00\)"),
-            exact("screen opened settings [map > settings]"),
+            exact("map screen: map_btn_settings pressed"),
+            app(r"sound \d+\.\d\ds: start Play_UI_Tap on map_btn_settings \(UI 0\.71\)"),
+            app(r"sound \d+\.\d\ds: start Play_UI_Slider on settings_sldr_music \(UI 0\.35\)"),
+            app(r"sound \d+\.\d\ds: parameter Music_Volume on global \(Music 0\.40\)"),
             app(r"sound \d+\.\d\ds: level Play_Music_Map on MapScreen \(Music 0\.40\)"),
+            app(r"sound \d+\.\d\ds: stop Play_UI_Slider on settings_sldr_music \(UI 0\.35\)"),
             exact("settings: music slider at 0.40"),
-            app(r"sound: 1 voices played, 1 playing, banks \[Init, .*\]"), MAP_READY], last=MAP_READY),
+            app(r"sound: 3 voices played, 1 playing, banks \[Init, .*\]"), MAP_READY],
+            # One tap of the hub's button, and the volume stored by its one writer: the slider's handler.
+            counts=[(app(r"sound \d+\.\d\ds: start Play_UI_Tap .*"), 1),
+                    (app(r"sound \d+\.\d\ds: parameter Music_Volume on global \(Music 0\.40\)"), 1)],
+            last=MAP_READY),
         Run(["--login", "guest", "--sound-log"], lines=[
             up("SoundEngineAudioManager"),
             app(r"sound \d+\.\d\ds: start Play_Music_Map on MapScreen \(Music 0\.40\)"), MAP_READY],
@@ -1827,15 +1838,16 @@ TABLE = [
                  app(r"sound \d+\.\d\ds: start Play_C_SFX_Whoosh .*")],
         pictures=[("stage.png", 1080, 2340)],
         line_pixels=[(app(STAGE_PANEL), panel_border_spots("stage.png"))])]),
-    # The dialogue fixture driven by scripted taps and the second option: three lines (the third in the flat box,
-    # its scene box out of the camera's view), the choice panel, the pick sending the playback to segment 3, the
+    # The dialogue fixture driven by scripted taps and the second option: the opening hold on the cutscene's own
+    # tap-to-continue prompt, three lines (the third in the flat box, its scene box out of the camera's view), each
+    # with its prompt, the choice panel, the pick sending the playback to segment 3, the
     # report of the pick to the fake server, and the end. The first picture is taken when the first box shows (the
     # scene's box, its panel at the printed centre); the second when the third line shows in the flat box, whose
     # panel is read at the middle of its lower half.
     Case("cinematic-dialogue", [Run(
         ["--login", "guest", "--cinematic", "cine_Dialogue", "--cinematic-taps", "--cinematic-choice", "1",
          "--screenshot", "{case}/dialogue.png", "--screenshot-on", "dialogue cine_Dialogue: box"],
-        lines=[LANDING, exact("cinematic cine_Dialogue: start Cutscene"),
+        lines=[LANDING, exact("cinematic cine_Dialogue: start Cutscene"), exact(CINEMATIC_PROMPT),
                exact('dialogue cine_Dialogue: "Mirel": "The gate holds for now, but the wards are failing."'),
                exact("dialogue cine_Dialogue: box at screen (540, 1170)"),
                r"screenshot .*dialogue\.png 1080x2340 frame \d+",
@@ -1846,7 +1858,8 @@ TABLE = [
                exact('dialogue cine_Dialogue: "Torrin": "The watchers will remember who came for them."'),
                exact("cine complete cine_Dialogue [Decide.Crucial] -> SUCCESS"),
                app(r"cinematic cine_Dialogue: end Cutscene after \d+ frames, time scale 1\.00")],
-        counts=[(app(r'dialogue cine_Dialogue: ".*'), 4), (app(r"dialogue cine_Dialogue: box at .*"), 1)],
+        counts=[(app(r'dialogue cine_Dialogue: ".*'), 4), (app(r"dialogue cine_Dialogue: box at .*"), 1),
+                (exact(CINEMATIC_PROMPT), 5)],
         pictures=[("dialogue.png", 1080, 2340)], pixels=[("dialogue.png", 540, 1170, Near((245, 238, 220)))]),
         Run(["--login", "guest", "--cinematic", "cine_Dialogue", "--cinematic-taps", "--cinematic-choice", "1",
              "--screenshot", "{case}/flat.png", "--screenshot-on", 'dialogue cine_Dialogue: "Mirel": "Whatever'],
@@ -1863,7 +1876,7 @@ TABLE = [
         LANDING, exact("cinematic thc_Fixture: start THC"), exact("thc thc_Fixture: line 0 Mirel left"),
         exact("thc thc_Fixture: line 1 Torrin right"), r"screenshot .*thc\.png 1080x2340 frame \d+",
         exact("thc thc_Fixture: line 2 Mirel left"), exact("thc thc_Fixture: line 3 Torrin right")],
-        counts=[(app(r"thc thc_Fixture: line .*"), 4)],
+        counts=[(app(r"thc thc_Fixture: line .*"), 4), (exact(CINEMATIC_PROMPT), 4)],
         pictures=[("thc.png", 1080, 2340)], pixels=[("thc.png", 100, 1620, Near((245, 238, 220)))])]),
     # Both fixtures queued as interruptions: the talking head plays directly (its start announced twice, its end
     # once), the cutscene by its address (start and end twice each); the interruption's lines enclose the playback.
@@ -1922,7 +1935,8 @@ TABLE = [
         exact("gui [Combat Settings] label: VILLAIN_SPAWN"),
         exact("gui [playerExperienceQueue] label: No current player experience queue running"),
         exact("gui [comicFilter] label: Filter: [comic filter preview]"),
-        exact("gui [comicFilter] label: ShaderOutputDropdown: Final"), MAP_READY],
+        exact("gui [comicFilter] label: ShaderOutputDropdown: Final"), app(r"audio debug window: \d+\.\d Frames"),
+        MAP_READY],
         last=MAP_READY)]),
     test_scene("viewer", [exact("TestCharacterViewer: characters None, Sir Knight, Mage; scenes None, Forest, Cave"),
                           exact("EnvironmentViewer: environment 0 none, scene light on")]),

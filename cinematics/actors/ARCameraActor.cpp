@@ -119,14 +119,11 @@ void ARCameraActor::Instance::CreateCamera(Engine::Transform& root)
 
 void ARCameraActor::Instance::OnSessionFrameUpdate(const Spatik::IARFrame& frame)
 {
-    // The view for the screen as it is held now (portrait when no engine says otherwise).
-    auto* runtime = Core::Singleton<Engine::Runtime>::Get();
-    const Spatik::ScreenOrientation orientation =
-        runtime != nullptr ? Spatik::ScreenOrientationOf(runtime->Extension<Engine::DisplaySettings>())
-                           : Spatik::ScreenOrientation::Portrait;
-    const Engine::Matrix4x4 pose = frame.Camera().GetViewMatrix(orientation).Inverse();
-    _arPos = Spatik::MatrixUtils::ToPosition(pose);
-    _arRot = Spatik::MatrixUtils::ToRotation(pose);
+    // The view for the screen as it is held now.
+    const Spatik::DeviceCameraPose pose =
+        Spatik::DeviceCameraPoseOf(frame, m_actor.GetRuntime().Extension<Engine::DisplaySettings>());
+    _arPos = pose.Position;
+    _arRot = pose.Rotation;
     Engine::GameObject* scene = m_sceneCameraObject.Get();
     if (scene == nullptr)
         return;
