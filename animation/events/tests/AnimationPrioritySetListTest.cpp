@@ -31,6 +31,11 @@ public:
     {
         Clips.insert(Clips.end(), animationClips.begin(), animationClips.end());
     }
+    void RemoveAnimations(const std::vector<const Engine::AnimationClip*>& animationClips) override
+    {
+        for (const Engine::AnimationClip* clip : animationClips)
+            std::erase(Clips, clip);
+    }
     void LoadAnimEventsForAnimation(const Engine::AnimationClip*) override {}
     void LoadAnimEventForComponent(const ComponentReferenceAnimEventAction&) override {}
     void LoadAnimEvents(ReadyCallback onReadyCallback) override { Callbacks.push_back(std::move(onReadyCallback)); }
@@ -353,6 +358,7 @@ TEST_F(PreloadTest, LoadsTheFeaturesClipsOnceThenTheirEventsAndIsReadyWhenTheLoa
     List.ReleaseAnimations();
     EXPECT_EQ(Content.Held, 0);
     EXPECT_EQ(List.ClipFor(*chosen, AnimationRigType::Medium), nullptr) << "no released clip is handed out";
+    EXPECT_TRUE(Loader.Clips.empty()) << "the loader keeps no released clip";
 }
 
 TEST_F(PreloadTest, ASecondPreloadIsRefusedWithoutItsCallback)
