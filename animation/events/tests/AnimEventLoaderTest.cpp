@@ -7,6 +7,7 @@
 #include "animation/events/IAnimEventAction.h"
 #include "animation/events/tests/CriteriaTestKit.h"
 #include "avatar/mesh/IMeshInstance.h"
+#include "avatar/mesh/ObjectMeshInstance.h"
 #include "engine/AnimationClip.h"
 
 #include <gtest/gtest.h>
@@ -302,15 +303,7 @@ TEST_F(AnimEventLoaderTest, ReleasesItsListsWhenDestroyedAndIgnoresLateCompletio
     EXPECT_FALSE(kept->ContainsAnimEventKey(ComponentReferenceAnimEventAction(kHit)));
 }
 
-class MeshInstance final : public Avatar::Mesh::IMeshInstance
-{
-public:
-    explicit MeshInstance(Engine::GameObject* mesh) : m_mesh(mesh) {}
-    [[nodiscard]] Engine::GameObject* Mesh() const override { return m_mesh; }
-
-private:
-    Engine::GameObject* m_mesh;
-};
+using MeshInstance = Avatar::Mesh::ObjectMeshInstance;
 
 TEST_F(AnimEventLoaderTest, GivesEveryInstanceALoaderOfItsOwn)
 {

@@ -6,6 +6,7 @@
 #include "animation/events/tests/CriteriaTestKit.h"
 #include "animation/playback/RigTypeHelper.h"
 #include "avatar/mesh/IMeshInstance.h"
+#include "avatar/mesh/ObjectMeshInstance.h"
 #include "engine/AnimationClip.h"
 #include "engine/tween/Animator.h"
 
@@ -56,15 +57,7 @@ State::FeatureState Flags(State::FeatureState a, State::FeatureState b)
     return static_cast<State::FeatureState>(static_cast<std::int32_t>(a) | static_cast<std::int32_t>(b));
 }
 
-class MeshInstance final : public Avatar::Mesh::IMeshInstance
-{
-public:
-    explicit MeshInstance(Engine::GameObject* mesh) : m_mesh(mesh) {}
-    [[nodiscard]] Engine::GameObject* Mesh() const override { return m_mesh; }
-
-private:
-    Engine::GameObject* m_mesh;
-};
+using MeshInstance = Avatar::Mesh::ObjectMeshInstance;
 
 class PrioritySetListTest : public Testing::CriteriaTest
 {
