@@ -4,6 +4,7 @@
 #include "boot/content/DownloadTracker.h"
 #include "boot/services/PoolingManager.h"
 #include "core/LogGroup.h"
+#include "core/StaticCh.h"
 #include "core/SystemManager.h"
 #include "core/UpdateManager.h"
 #include "engine/AppInfo.h"
@@ -99,6 +100,19 @@ Core::Singleton<State::IClockManager>::Restore ControlsSampleHost::UseSampleCloc
         [&frames, startSeconds, startMs]
         { return startMs + std::llround((frames.MonotonicSeconds() - startSeconds) * 1000.0); },
         [](std::int64_t) -> std::int64_t { return 0; }));
+}
+
+void ControlsSampleHost::CountTweenTimeOuts()
+{
+    // The tween elements' group and the start of the line their time-out watch writes.
+    static constexpr std::string_view kTweenElementGroup = "ui.tween_element";
+    static constexpr std::string_view kTimeOutLine = "Tween sequence of ";
+    m_tweenTimeOutLines = Core::StaticCh<Core::LogGroup::EvtLog>::Subscribe(
+        [this](const Core::LogGroup::EvtLog& line)
+        {
+            if (line.Group == kTweenElementGroup && line.Message.starts_with(kTimeOutLine))
+                ++m_tweenTimeOuts;
+        });
 }
 
 void ControlsSampleHost::Push()

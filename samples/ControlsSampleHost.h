@@ -15,6 +15,7 @@
 
 #include "app/common/AppOptions.h"
 #include "app/common/AppScreenshot.h"
+#include "core/ChList.h"
 #include "core/Singleton.h"
 #include "state/api/IClockManager.h"
 
@@ -97,6 +98,10 @@ public:
     // at startMs (milliseconds of UTC time) and follows the frames. Controls that count time or watch a sequence
     // read it.
     [[nodiscard]] Core::Singleton<State::IClockManager>::Restore UseSampleClock(std::int64_t startMs);
+    // Starts counting the tween elements' time-out lines ("Tween sequence of ..."), which a sample of staged
+    // sequences reports at its end: none when every sequence ended by itself.
+    void CountTweenTimeOuts();
+    [[nodiscard]] int TweenTimeOuts() const { return m_tweenTimeOuts; }
     // Pushes the sample's screen through the UI manager.
     void Push();
     // Runs the frames (fewer when the runtime quits), each of frameSeconds; beforeFrame (when set) runs before
@@ -114,6 +119,8 @@ private:
     std::shared_ptr<Engine::Runtime> m_runtime;
     Core::Singleton<Engine::Runtime>::Restore m_runtimeSwap;
     std::optional<AppScreenshot> m_screenshot;
+    int m_tweenTimeOuts = 0;
+    Core::ChList m_tweenTimeOutLines;
     Core::Singleton<Core::ISystemManager>::Restore m_systemsSwap;
     Core::Singleton<Boot::Content::IDownloadTracker>::Restore m_downloadsSwap;
     Core::Singleton<Core::IUpdateManager>::Restore m_loopSwap;

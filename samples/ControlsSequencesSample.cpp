@@ -1,8 +1,6 @@
 #include "samples/ControlsSequencesSample.h"
 
-#include "core/ChList.h"
 #include "core/LogGroup.h"
-#include "core/StaticCh.h"
 #include "engine/Component.h"
 #include "engine/GameObject.h"
 #include "engine/ManualClock.h"
@@ -30,9 +28,6 @@ const Core::LogGroup& Log()
 
 // The sample's texts: the fixture table "UI".
 constexpr const char* kTextTable = R"({"ValueTable":[{"Key":"Sample.Title","Value":"Sequences"}]})";
-// The tween elements' group and the start of the line its time-out watch writes.
-constexpr std::string_view kTweenElementGroup = "ui.tween_element";
-constexpr std::string_view kTimeOutLine = "Tween sequence of ";
 
 // The sample's own steps, in the frames they are due.
 class SequenceSteps final : public Engine::Component
@@ -73,13 +68,7 @@ int ControlsSequencesSample::Run(const AppOptions& options)
     // The elements' time-out watch reads the clock manager.
     const auto clockSwap = host.UseSampleClock(kClockStartMs);
 
-    int timeOuts = 0;
-    const Core::ChList timeOutLines = Core::StaticCh<Core::LogGroup::EvtLog>::Subscribe(
-        [&timeOuts](const Core::LogGroup::EvtLog& line)
-        {
-            if (line.Group == kTweenElementGroup && line.Message.starts_with(kTimeOutLine))
-                ++timeOuts;
-        });
+    host.CountTweenTimeOuts();
 
     Engine::ManualClock& clock = host.Clock();
     auto controller =
@@ -92,7 +81,7 @@ int ControlsSequencesSample::Run(const AppOptions& options)
 
     host.RunFrames(options.Frames.value_or(kDefaultFrames), frameSeconds);
     const bool finished = host.Finish();
-    Log().Info("controls-sample: sequences done, time-outs {0}", timeOuts);
+    Log().Info("controls-sample: sequences done, time-outs {0}", host.TweenTimeOuts());
     return finished ? 0 : 1;
 }
 

@@ -1,7 +1,6 @@
 #include "samples/ControlsStagingsSample.h"
 
 #include "core/LogGroup.h"
-#include "core/StaticCh.h"
 #include "engine/GameObject.h"
 #include "engine/ManualClock.h"
 #include "engine/Runtime.h"
@@ -27,9 +26,6 @@ const Core::LogGroup& Log()
 }
 
 constexpr const char* kTextTable = R"({"ValueTable":[{"Key":"Sample.Title","Value":"Stagings"}]})";
-// The tween elements' group and the start of the line its time-out watch writes.
-constexpr std::string_view kTweenElementGroup = "ui.tween_element";
-constexpr std::string_view kTimeOutLine = "Tween sequence of ";
 
 Engine::GameObject* FindNode(Engine::Runtime& runtime, const char* path)
 {
@@ -95,13 +91,7 @@ int ControlsStagingsSample::Run(const AppOptions& options)
     };
     const auto clockSwap = host.UseSampleClock(kClockStartMs);
 
-    int timeOuts = 0;
-    const Core::ChList timeOutLines = Core::StaticCh<Core::LogGroup::EvtLog>::Subscribe(
-        [&timeOuts](const Core::LogGroup::EvtLog& line)
-        {
-            if (line.Group == kTweenElementGroup && line.Message.starts_with(kTimeOutLine))
-                ++timeOuts;
-        });
+    host.CountTweenTimeOuts();
 
     Engine::ManualClock& clock = host.Clock();
     auto controller = std::make_shared<ControlsStagingsController>(tell, [&clock] { return clock.MonotonicSeconds(); });
@@ -114,7 +104,7 @@ int ControlsStagingsSample::Run(const AppOptions& options)
 
     host.RunFrames(options.Frames.value_or(kDefaultFrames), frameSeconds);
     const bool finished = host.Finish();
-    Log().Info("controls-sample: stagings done, time-outs {0}", timeOuts);
+    Log().Info("controls-sample: stagings done, time-outs {0}", host.TweenTimeOuts());
     return finished ? 0 : 1;
 }
 

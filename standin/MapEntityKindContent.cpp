@@ -7,6 +7,8 @@
 #include "engine/ObjectTemplate.h"
 #include "engine/Primitive.h"
 #include "engine/Runtime.h"
+#include "engine/Transform.h"
+#include "engine/Vector3.h"
 #include "map/entities/SpawnRarityMesh.h"
 
 #include <array>
@@ -29,6 +31,7 @@ struct KindVisual
     std::string_view Id;
     Engine::PrimitiveType Shape;
     Engine::Color Colour;
+    Engine::Vector3 Scale{1.0f, 1.0f, 1.0f};
 };
 
 // The faction colours are the factions' own (FAC_Wardens 0x3399FF, FAC_Umbra 0x993366); Dunmere, the default
@@ -42,6 +45,9 @@ constexpr std::array kVisuals{
     KindVisual{"rarity_marker", Engine::PrimitiveType::Sphere, {1.00f, 1.00f, 1.00f, 1.0f}},
     KindVisual{"heroic_choice", Engine::PrimitiveType::Sphere, {0.10f, 0.70f, 0.65f, 1.0f}},
     KindVisual{"quest_giver", Engine::PrimitiveType::Sphere, {1.00f, 0.80f, 0.10f, 1.0f}},
+    KindVisual{"incident", Engine::PrimitiveType::Sphere, {0.95f, 0.45f, 0.10f, 1.0f}},
+    // A flat disc at the enemy's feet: the enemy model stands on it.
+    KindVisual{"combat_encounter", Engine::PrimitiveType::Sphere, {0.55f, 0.10f, 0.12f, 1.0f}, {1.0f, 0.08f, 1.0f}},
     KindVisual{"Fac_Wardens", Engine::PrimitiveType::Cube, {0.20f, 0.60f, 1.00f, 1.0f}},
     KindVisual{"Fac_Umbra", Engine::PrimitiveType::Cube, {0.60f, 0.20f, 0.40f, 1.0f}},
     KindVisual{"Fac_Dunmere", Engine::PrimitiveType::Cube, {0.45f, 0.55f, 0.45f, 1.0f}},
@@ -55,6 +61,7 @@ std::shared_ptr<Engine::ObjectTemplate> VisualTemplate(const KindVisual& visual)
         [id, visual](Engine::Runtime& runtime) -> Engine::GameObject&
         {
             auto& made = Engine::Primitive::Create(runtime, visual.Shape, id);
+            made.GetTransform().LocalScale = visual.Scale;
             if (auto* renderer = made.GetComponent<Engine::MeshRenderer>())
                 if (auto* material = renderer->GetMaterial())
                     material->SetColor(Engine::Material::kMainColor, visual.Colour);
@@ -106,6 +113,8 @@ Map::Entities::MapEntityKindAssets RegisterMapEntityKindContent(Engine::AssetTab
                            {MapEntityInteractionState::FAR, EntityVisualReference("rift_rescue")}});
     assets.HeroicChoice = EveryBand("heroic_choice", "heroic_choice");
     assets.QuestGiver = EveryBand("quest_giver", "quest_giver");
+    assets.Incident = EveryBand("incident", "incident");
+    assets.CombatEncounter = EveryBand("combat_encounter", "combat_encounter");
     return assets;
 }
 

@@ -3,8 +3,10 @@
 // and "RealityList_Mirror" (what the templates ARP_Prime and ARP_Mirror name), their looks "PrimeDay" (all day, no
 // preset: the daylight palette under a white sun of intensity 1, no fog) and "MirrorNight" (all day, the Night
 // preset: the night palette, ground (70, 74, 92) and water (36, 64, 128), under the same sun), and each look's five
-// layer materials. Scene: "Map" gains the environment the reality visuals work on (the sun, the probe, the shadow
-// plane; no sky dome, so the cameras keep their backgrounds) and the controller itself, whose applied looks go to the
+// layer materials, the interaction rings ("RealityRings": a blue ring at each NEAR radius around the player) and
+// the look's background (a disc of the map's radius in its ground colour under the tiles). Scene: "Map" gains the
+// environment the reality visuals work on (the sky dome, whose material becomes the skybox without changing what the
+// cameras show, the sun, the probe, the shadow plane) and the controller itself, whose applied looks go to the
 // road's observer (MapRoadLines prints "reality look {name}: hours {start}-{end}, {dayTime}" and "reality materials
 // replaced: {n}"). Main thread only.
 //
@@ -34,6 +36,11 @@ public:
     static constexpr std::string_view kMirrorList = "RealityList_Mirror";
     static constexpr std::string_view kEnvironmentName = "Env";
     static constexpr std::string_view kControllerName = "RealityVisuals";
+    // The sky dome the controller finds by its path ("Env_Sky_Halfdome/Halfdome").
+    static constexpr std::string_view kSkyRootName = "Env_Sky_Halfdome";
+    static constexpr std::string_view kSkyDomeName = "Halfdome";
+    // The interaction rings every look places around the player.
+    static constexpr std::string_view kRingsTemplate = "RealityRings";
 
     // The lists, looks and materials as content.
     static void RegisterContent(Engine::Runtime& runtime);

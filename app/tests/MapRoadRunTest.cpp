@@ -177,6 +177,78 @@ TEST_F(MapRoadRun, TheTopViewShowsTheStreetAtTheFix)
     EXPECT_EQ(at(540, 1150), (Engine::Color32{255, 255, 255, 255})) << "road surface 20 m south of the fix";
 }
 
+// The villain spawn overview of the spawn 300 m away, as the tap opens it: the faceoff shows the player's avatar and
+// the enemy, each through its camera element's picture, and go is drawn grey, since the player is too far to go.
+TEST_F(MapRoadRun, TheOverviewOfAFarSpawnShowsItsFaceoffAndAGreyGo)
+{
+    auto options = Options("guest");
+    options.TapMapEntity = "spawn-300";
+    const std::string stem = (m_dataDir.parent_path() / (m_dataDir.filename().string() + "-overview")).string();
+    options.ScreenshotFile = stem + ".png";
+    options.UiDumpFile = stem + ".jsonl";
+    options.ScreenshotOn = "villain overview spawn-300 opened";
+    options.ScreenshotAfter = 5;
+    const auto run = Testing::RunCapturingLines(options);
+    ASSERT_EQ(run.Exit, 0);
+    const auto lines = AppLines(run.Lines);
+    EXPECT_LT(Find(lines, "villain overview spawn-300: cost 25, affordable true, go disabled"), lines.size());
+
+    std::ifstream dump(options.UiDumpFile);
+    std::vector<std::string> graphics;
+    for (std::string line; std::getline(dump, line);)
+        graphics.push_back(line);
+    std::filesystem::remove(options.UiDumpFile);
+    const Engine::Texture2D picture = ReadPng(options.ScreenshotFile);
+    std::filesystem::remove(options.ScreenshotFile);
+    ASSERT_EQ(picture.Height(), 2340);
+    // The dump's rectangles are pixels from the top left, as the picture's rows are.
+    const auto at = [&picture](int x, int y)
+    {
+        return picture.GetPixel(x, y);
+    };
+    const auto graphic = [&graphics](const std::string& pathEnd) -> std::smatch
+    {
+        static const std::regex shown(
+            R"re(\{"path":"([^"]*)","kind":"[a-z_]+","rect":\[(\d+),(\d+),(\d+),(\d+)\].*)re");
+        std::smatch match;
+        for (const auto& line : graphics)
+            if (std::regex_match(line, match, shown) && match[1].str().ends_with(pathEnd))
+                return match;
+        ADD_FAILURE() << "nothing drawn at " << pathEnd;
+        return match;
+    };
+    for (const char* camera : {"Faceoff/camera_avatar/View", "Faceoff/camera_enemy/View"})
+    {
+        SCOPED_TRACE(camera);
+        const std::smatch view = graphic(camera);
+        if (view.empty())
+            continue;
+        const int x0 = std::stoi(view[2].str());
+        const int y0 = std::stoi(view[3].str());
+        const int w = std::stoi(view[4].str());
+        const int h = std::stoi(view[5].str());
+        // The environment's background shows at the picture's corner; the model is what differs from it.
+        const Engine::Color32 background = at(x0 + 2, y0 + 2);
+        int model = 0;
+        for (int y = y0; y < y0 + h; ++y)
+            for (int x = x0; x < x0 + w; ++x)
+                model += at(x, y) == background ? 0 : 1;
+        EXPECT_GT(model, 500) << "the camera's picture shows its model";
+    }
+    // Go is grey: every channel alike, unlike the close button beside it.
+    const std::smatch go = graphic("Buttons/btn_go");
+    const std::smatch close = graphic("Buttons/btn_close");
+    if (!go.empty() && !close.empty())
+    {
+        const Engine::Color32 goPixel = at(std::stoi(go[2].str()) + 6, std::stoi(go[3].str()) + 6);
+        EXPECT_EQ(goPixel.r, goPixel.g);
+        EXPECT_EQ(goPixel.g, goPixel.b);
+        const Engine::Color32 closePixel = at(std::stoi(close[2].str()) + 6, std::stoi(close[3].str()) + 6);
+        EXPECT_FALSE(closePixel.r == closePixel.g && closePixel.g == closePixel.b)
+            << "the close button keeps its colour";
+    }
+}
+
 // A maps kit that does not start: the road says so, and the run still lands.
 // Seventy game seconds of play at 20 frames a second: the device-side entities the fake's poll hands out are placed
 // once each, the POI and the spawn reach the map, the upgrades box turns hidden once its minute is up, and the poll

@@ -5,6 +5,7 @@
 
 #include "map/screens/views/MapScreensView.h"
 
+#include "cinematics/audio/ui/UIButtonAudioActionHandler.h"
 #include "engine/GameObject.h"
 #include "engine/ObjectTemplate.h"
 #include "engine/Transform.h"
@@ -16,6 +17,7 @@
 #include "engine/ui/InputState.h"
 #include "engine/ui/LayoutContent.h"
 #include "engine/ui/LayoutPaths.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "roads/map/MapTapRoad.h"
 #include "social/teamup/TeamUpPanelView.h"
@@ -23,11 +25,13 @@
 #include "standin/SoundContent.h"
 #include "standin/StandInScenes.h"
 #include "ui/controls/AnimatorUIControl.h"
+#include "ui/controls/BasicImageUIControl.h"
 #include "ui/framework/api/IUIControl.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <map>
 #include <set>
 #include <string>
@@ -229,13 +233,19 @@ protected:
             return "FactionSelect";
         return std::string(state);
     }
-    // The ids of every view control under the canvas.
+    // The ids of every view control under the canvas and on the overview's faceoff stage.
     std::multiset<std::string> BoundIds() const
     {
         std::multiset<std::string> ids;
-        for (const UI::Framework::IUIControl* control :
-             Canvas->GetComponentsInChildren<UI::Framework::IUIControl>(Engine::IncludeInactive::Yes))
-            ids.insert(control->Id());
+        for (const Engine::GameObject* root : {Canvas, Named(std::string(MapScreensView::kFaceoffStage))})
+        {
+            EXPECT_NE(root, nullptr);
+            if (root == nullptr)
+                continue;
+            for (const UI::Framework::IUIControl* control :
+                 root->GetComponentsInChildren<UI::Framework::IUIControl>(Engine::IncludeInactive::Yes))
+                ids.insert(control->Id());
+        }
         return ids;
     }
 };
@@ -317,6 +327,8 @@ TEST_P(MapScreensLayout, EachElementShownIsBoundOnceByItsControllerAndElementId)
           "btn_reward_preview",
           "model_avatar",
           "model_enemy",
+          "camera_avatar",
+          "camera_enemy",
           "transition_animator",
           "list_reward_preview"}},
         {MapScreensView::kSpinnerController, {"rect_loading"}},
@@ -385,6 +397,47 @@ TEST_P(MapScreensLayout, EachElementShownIsBoundOnceByItsControllerAndElementId)
     EXPECT_EQ(ids.size(), count) << "a control bound to an element the tables do not name";
 }
 
+// The hub's level bar is the document's filled bar, driven by its element's fill: a quarter of the way to the next
+// level fills a quarter of the bar's width in the bar's colour.
+TEST_P(MapScreensLayout, TheHubsLevelBarFillsAsItsElementSays)
+{
+    UseContentFolder(RUVADI_APP_CONTENT_DIR);
+    ShowScreens();
+    Engine::GameObject* node = Named("hub_levelfill_img");
+    ASSERT_NE(node, nullptr);
+    auto* fill = node->GetComponent<UI::Controls::BasicImageUIControl>();
+    ASSERT_NE(fill, nullptr);
+    EXPECT_EQ(fill->GetType(), Engine::Image::Type::Filled);
+    const Engine::Color colour = fill->Color();
+    const auto near = [&colour](Engine::Color32 pixel)
+    {
+        const auto channel = [](std::uint8_t shown, float wanted)
+        {
+            return std::abs(static_cast<float>(shown) - wanted * 255.0F) <= 3.0F;
+        };
+        return channel(pixel.r, colour.r) && channel(pixel.g, colour.g) && channel(pixel.b, colour.b);
+    };
+    // The widest run of the bar's colour on one row of the screen.
+    const auto barWidth = [this, &near]
+    {
+        const auto shown = CheckScreen();
+        int widest = 0;
+        for (int y = 0; y < shown.Picture.Height(); ++y)
+        {
+            int row = 0;
+            for (int x = 0; x < shown.Picture.Width(); ++x)
+                row += near(shown.Picture.Pixel(x, y)) ? 1 : 0;
+            widest = std::max(widest, row);
+        }
+        return widest;
+    };
+    fill->SetFillAmount(1.0F);
+    const int whole = barWidth();
+    ASSERT_GT(whole, 100);
+    fill->SetFillAmount(0.25F);
+    EXPECT_NEAR(barWidth(), whole / 4.0, 3.0);
+}
+
 TEST_P(MapScreensLayout, EachButtonIsAControlOnItsOwnPicture)
 {
     ShowScreens();
@@ -399,6 +452,33 @@ TEST_P(MapScreensLayout, EachButtonIsAControlOnItsOwnPicture)
         ASSERT_NE(button, nullptr) << name;
         ASSERT_NE(button->TargetGraphic(), nullptr) << name;
         EXPECT_EQ(&button->TargetGraphic()->Owner(), node) << name;
+    }
+}
+
+// Every button of the map screen and of the hub taps: its document's audio handler takes the button its view bound
+// there, before its first frame (a closed panel's when it first opens), and runs the tap once a click.
+TEST_P(MapScreensLayout, EachMapAndHubButtonTapsThroughTheButtonItsViewBound)
+{
+    ShowScreens();
+    for (const char* panel : {"rect_team_up", "exit_modal_rect"})
+    {
+        Engine::GameObject* node = Named(panel);
+        ASSERT_NE(node, nullptr) << panel;
+        node->SetActive(true);
+    }
+    Frame();
+    for (const char* name :
+         {"map_btn_inbox", "map_btn_settings", "map_btn_switch_map", "map_btn_teamup", "map_btn_keys",
+          "map_btn_compass", "btn_teamup_close", "close_exit_modal", "confirm_exit_modal", "hub_playerprofile_btn",
+          "hub_bag_btn", "hub_store_btn", "hub_allies_btn", "hub_missions_btn"})
+    {
+        Engine::GameObject* node = Named(name);
+        ASSERT_NE(node, nullptr) << name;
+        const auto* tap = node->GetComponent<Cinematics::Audio::UIButtonAudioActionHandler>();
+        ASSERT_NE(tap, nullptr) << name;
+        EXPECT_EQ(tap->ButtonOf(), node->GetComponent<Engine::Button>()) << name;
+        ASSERT_EQ(tap->AudioActions().audioActions.size(), 1u) << name;
+        EXPECT_EQ(tap->AudioActions().audioActions[0].ActionContext()->Name(), "Play_UI_Tap") << name;
     }
 }
 

@@ -25,10 +25,13 @@ void AudioMapPlayerAvatarPositionFollower::OnEnable()
 
 void AudioMapPlayerAvatarPositionFollower::FindPlayer()
 {
-    // The player's map model may come later in the run; the search goes on every frame until it is there.
-    const auto& avatars = Core::Singleton<Ruvadi::Avatar::IAvatarManager>::Require();
-    const auto& players = Core::Singleton<State::IPlayerManager>::Require();
-    const auto found = avatars.GetAvatarInstances(players.PlayerId().value_or(""), State::FeatureState::Map);
+    // The player's map model may come later in the run; the search goes on every frame until it is there, and
+    // waits first for the avatar system and the player, which may be installed after the follower is enabled.
+    const auto* avatars = Core::Singleton<Ruvadi::Avatar::IAvatarManager>::Get();
+    const auto* players = Core::Singleton<State::IPlayerManager>::Get();
+    if (avatars == nullptr || players == nullptr)
+        return;
+    const auto found = avatars->GetAvatarInstances(players->PlayerId().value_or(""), State::FeatureState::Map);
     if (found.empty() || found.front() == nullptr || found.front()->Mesh() == nullptr)
         return;
     Engine::GameObject* model = found.front()->Mesh();

@@ -431,6 +431,9 @@ void AvatarLocomotor::StopTweens()
     _currentData.rotTween.Kill();
     _currentData.rotTween = {};
     m_moveArrived = nullptr;
+    // The avatar no longer goes toward the fix it followed: the same fix reported again (a device standing still)
+    // is a new move from where the avatar stopped, or the avatar would stay there for good.
+    m_followedFix.reset();
 }
 
 // --- The scene origin

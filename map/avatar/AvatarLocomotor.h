@@ -160,7 +160,8 @@ private:
     Engine::Vector3 m_lastTweenPosition;
     // The scene origin seen last, to move the avatar by the scene's shift when it changes.
     std::optional<Corvane::Platform::Mirrin::Location> m_origin;
-    // The fix the avatar was last sent toward; the same fix set again (after an origin move) is already followed.
+    // The fix the avatar is on its way to, or has reached; the same fix set again (after an origin move, or by a
+    // device standing still) is already followed. Stopping the avatar forgets it.
     std::optional<Corvane::Platform::Mirrin::Location> m_followedFix;
     Core::ChList m_subscriptions;
 };

@@ -9,6 +9,7 @@
 #include "core/Singleton.h"
 #include "core/StaticCh.h"
 #include "core/SystemHelper.h"
+#include "core/geometry/Xform.h"
 #include "engine/GameObject.h"
 #include "engine/ObjectTemplate.h"
 #include "engine/Runtime.h"
@@ -268,8 +269,8 @@ void MapAvatarManager::OnEncounterTransitionStart(const std::shared_ptr<const IE
         cutscene->InstanceContext = context;
         const std::weak_ptr<const void> heroLife =
             heroModel != nullptr ? heroModel->LifeToken() : std::weak_ptr<const void>();
-        auto player =
-            cutscene->Play(Core::Geometry::Xform{entityTransform.Position(), entityTransform.Rotation(), 1.0f}, [] {});
+        // The playback's root is the avatar entity's world pose, its scale included.
+        auto player = cutscene->Play(Core::Geometry::Xform::FromWorldTransform(entityTransform), [] {});
         if (player == nullptr)
         {
             loads->Cinematic.Release();

@@ -22,6 +22,10 @@ struct MapEntityKindAssets
     std::shared_ptr<const EntityVisualThresholdAssetMap> RiftRescue;
     std::shared_ptr<const EntityVisualThresholdAssetMap> HeroicChoice;
     std::shared_ptr<const EntityVisualThresholdAssetMap> QuestGiver;
+    // The combat and instant-combat spawns' band visuals, shown at the enemy's feet.
+    std::shared_ptr<const EntityVisualThresholdAssetMap> CombatEncounter;
+    // An incident has no bands of its own: its FAR entry is the one it shows.
+    std::shared_ptr<const EntityVisualThresholdAssetMap> Incident;
 };
 
 } // namespace Ruvadi::Map::Entities

@@ -475,7 +475,7 @@ void MapScreenController::HandleEncounterSpawn(const EntityInteraction& interact
     {
         Log().Error("No encounter entity could be found for entity id {0}", interaction.EntityId);
         // Ended at once: otherwise the buttons would wait for the next stop to come back.
-        SendStopInteraction();
+        EndUnstarted(interaction);
         return;
     }
     const State::EncounterSourceWrapper wrapper = BuildEncounterSource(interaction.EntityId, *spawn);
@@ -486,7 +486,7 @@ void MapScreenController::HandleEncounterSpawn(const EntityInteraction& interact
     {
         // No encounter manager would start it either: end the interaction rather than leave the map waiting.
         Log().Error("No encounter template {0} for the spawn {1}", spawn->RefEncEncounterId, interaction.EntityId);
-        SendStopInteraction();
+        EndUnstarted(interaction);
         return;
     }
     bool startAtOnce = true;
@@ -504,9 +504,19 @@ void MapScreenController::HandleEncounterSpawn(const EntityInteraction& interact
             Log().Error("The combat template {0} of the spawn {1} could not be read: {2}", encounter->RefEncoCombat(),
                         interaction.EntityId, e.what());
             ShowMapScreen(true);
-            SendStopInteraction();
+            EndUnstarted(interaction);
             return;
         }
+    }
+    // Get: absent in a boot without the fight's presentation; the tap then ends as one that cannot go ahead.
+    auto* encounters = Core::Singleton<Combat::Presentation::IEncounterManager>::Get();
+    if (startAtOnce && encounters == nullptr)
+    {
+        Log().Error("No encounter manager: the encounter {0} of the spawn {1} cannot start", spawn->RefEncEncounterId,
+                    interaction.EntityId);
+        ShowMapScreen(true);
+        EndUnstarted(interaction);
+        return;
     }
 
     const std::weak_ptr<MapScreenController*> self = m_self;
@@ -523,9 +533,8 @@ void MapScreenController::HandleEncounterSpawn(const EntityInteraction& interact
     }
     else
     {
-        Core::Singleton<Combat::Presentation::IEncounterManager>::Require().HandleEncounter(
-            spawn->RefEncEncounterId, wrapper, std::move(onComplete), interaction.IsPlayerExperienceQueue,
-            FinishAction(interaction.OnFinished));
+        encounters->HandleEncounter(spawn->RefEncEncounterId, wrapper, std::move(onComplete),
+                                    interaction.IsPlayerExperienceQueue, FinishAction(interaction.OnFinished));
     }
     if (interaction.IsInteractionAvailable)
         SetMapEntitiesVisible(false);
@@ -547,6 +556,14 @@ bool MapScreenController::HandlePoi(const EntityInteraction& interaction)
     _parentRect->SetActive(true, false);
     Core::StaticCh<EvtCurrentPoiId>::Set(EvtCurrentPoiId{poi->Id});
     return true;
+}
+
+void MapScreenController::EndUnstarted(const EntityInteraction& interaction)
+{
+    SendStopInteraction();
+    // A player experience queue's step waits for the interaction it sent: one that never starts its encounter ends
+    // the step, or the queue would wait for ever.
+    interaction.OnFinished();
 }
 
 void MapScreenController::SendStopInteraction()

@@ -135,6 +135,8 @@ private:
     // Sends EntityStopInteraction; this controller's own listener skips the delivery of a stop that it applied at
     // once (see OnEntityInteraction).
     void SendStopInteraction();
+    // A tapped spawn whose encounter cannot start: the interaction ends, and so does a queue step's.
+    void EndUnstarted(const EntityInteraction& interaction);
     void ApplyStopInteraction();
     void OnEncounterResolved(const Combat::Presentation::EvtEncounterResolved& resolved);
 

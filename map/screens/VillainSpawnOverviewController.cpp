@@ -233,6 +233,10 @@ void VillainSpawnOverviewController::SetModalConfirmation(bool status)
 
 void VillainSpawnOverviewController::OnVillainSpawnSelected(const EvtVillainSpawnSelected& selected)
 {
+    // An overview still open for a queued step is given up for this one: its step ends, or the queue would wait for
+    // it for ever.
+    if (_open)
+        FinishCancelledStep();
     _villainSpawnEncounterId = selected.VillainSpawnEncounterid();
     _villainSpawnEncounterSourceWrapper = selected.VillainSpawnEncounterSourceWrapper();
     _onEncounterComplete = selected.OnEncounterCompleteCallback();
@@ -302,7 +306,12 @@ bool VillainSpawnOverviewController::FillEnemy()
         Core::StaticCh<EntityStopInteraction>::Send(EntityStopInteraction{});
         return false;
     }
+    // A model shown already is taken away first: the model's view takes a second request for the character it
+    // shows as a request to remove it.
+    if (m_enemyShown)
+        _enemyModel->UnloadModel();
     _enemyModel->LoadCharacterModel(characterId, {});
+    m_enemyShown = true;
     _enemyCameraElement->SetActive(true);
     if (!m_enemyRendering)
     {
@@ -527,10 +536,19 @@ void VillainSpawnOverviewController::OnHidden()
 
 // --- Closing
 
+void VillainSpawnOverviewController::FinishCancelledStep()
+{
+    // A queued overview that ends without its encounter ends the queue's step: only the encounter, once started,
+    // would have finished it.
+    if (const FinishCallback finished = std::exchange(_onFinished, FinishCallback{}))
+        finished();
+}
+
 void VillainSpawnOverviewController::CloseOverview()
 {
     _parentRect->SetActive(false, false);
     _open = false;
+    FinishCancelledStep();
     Reset();
     Core::StaticCh<EvtVillainSpawnClosed>::Send(EvtVillainSpawnClosed{});
     if (auto* road = MapScreenRoadObserver())
@@ -556,6 +574,7 @@ void VillainSpawnOverviewController::Reset()
     }
     _avatarModel->UnloadModel();
     _enemyModel->UnloadModel();
+    m_enemyShown = false;
 }
 
 void VillainSpawnOverviewController::ClearRewardRows()

@@ -9,9 +9,11 @@
 // "Show"; the animator's "crime-opened" sends EvtVillainSpawnOpened. Go or close set "Hide"; "crime-hide" then starts
 // the encounter through IEncounterManager (go), or closes the overview, sends EvtVillainSpawnClosed and, for a close,
 // EntityStopInteraction. A spawn without an enemy character among its visuals closes at once and stops the
-// interaction. Presses and state go to the road hook (MapScreenRoadObserver): OnVillainOverviewOpened and
-// OnVillainOverviewClosed with the spawn's id, OnVillainOverviewState after each fill that leaves it open and each
-// change of the go state, OnMapScreenButton for each button pressed.
+// interaction. An overview of a player experience queue's step that closes without its encounter (or is replaced
+// by another selection) finishes the step (its FinishCallback), so the queue goes on. Presses and state go to the road
+// hook (MapScreenRoadObserver): OnVillainOverviewOpened and OnVillainOverviewClosed with the spawn's id,
+// OnVillainOverviewState after each fill that leaves it open and each change of the go state, OnMapScreenButton for
+// each button pressed.
 //
 // What the view binds (each id is "VillainSpawnOverview_Controller." and the element id):
 //   rects "rect_parent" (the whole modal), "rect_main", "rect_quest_details", "rect_reward_preview",
@@ -165,8 +167,11 @@ private:
     void OnRewardPreviewPressed();
     void OnShown();
     void OnHidden();
-    // Back to the map without the encounter: hides and resets the overview, tells the map screen.
+    // Back to the map without the encounter: hides and resets the overview, ends a queued step, tells the map
+    // screen.
     void CloseOverview();
+    // Runs the queue step's finish of an overview given up without its encounter (once; nothing without one).
+    void FinishCancelledStep();
     // Forgets the encounter, turns the cameras off and unloads the models.
     void Reset();
     void ClearRewardRows();
@@ -225,6 +230,8 @@ private:
     // The render textures each camera has started and not stopped, so a refill does not start them twice.
     bool m_avatarRendering = false;
     bool m_enemyRendering = false;
+    // The enemy's model has been asked for and not unloaded since.
+    bool m_enemyShown = false;
     // Between a fill that kept the overview open and its close: the go state is reported.
     bool _open = false;
     std::optional<bool> m_reportedGo;

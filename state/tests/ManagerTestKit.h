@@ -66,10 +66,14 @@ Entry(const Protos::Inventory::RuvadiInventoryItemProto& item)
 // replace the whole set; each Apply is one delta on the next inventory time.
 class ManagerStage
 {
+    // First of all members: the managers register their systems as they are made.
+    Core::Testing::RecordingSystems m_systems;
+    Core::Singleton<Core::ISystemManager>::Restore m_systemsSwap =
+        Core::Singleton<Core::ISystemManager>::Temp(m_systems);
+
 public:
     ManagerStage()
     {
-        m_systemsSwap = Core::Singleton<Core::ISystemManager>::Temp(m_systems);
         m_gmtSwap = Core::Singleton<IGmtManager>::Temp(Gmt);
         m_inventorySwap = Core::Singleton<IInventoryManager>::Temp(Inventory);
         m_rpcSwap = Core::Singleton<Platform::Network::IGameRpc>::Temp(Rpc);
@@ -95,9 +99,7 @@ public:
     ScriptedRpc Rpc;
 
 private:
-    Core::Testing::RecordingSystems m_systems;
     std::int64_t m_time = 0;
-    Core::Singleton<Core::ISystemManager>::Restore m_systemsSwap;
     Core::Singleton<IGmtManager>::Restore m_gmtSwap;
     Core::Singleton<IInventoryManager>::Restore m_inventorySwap;
     Core::Singleton<Platform::Network::IGameRpc>::Restore m_rpcSwap;

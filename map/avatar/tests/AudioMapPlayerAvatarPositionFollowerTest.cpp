@@ -46,5 +46,29 @@ TEST(AudioMapPlayerAvatarPositionFollower, FollowsThePlayersMapModelOnTheChosenA
     EXPECT_FLOAT_EQ(sound.GetTransform().Position().x, 12.0f);
 }
 
+TEST(AudioMapPlayerAvatarPositionFollower, WaitsForTheAvatarSystemAndThePlayer)
+{
+    Testing::AvatarWorld world;
+    auto& sound = world.Runtime().CreateObject("sound");
+    auto& follower = sound.AddComponent<AudioMapPlayerAvatarPositionFollower>();
+    // Neither the avatar system nor the player is installed yet: the follower waits.
+    world.Run(0.2);
+    EXPECT_EQ(follower.PlayerTransform(), nullptr);
+
+    auto avatars = std::make_shared<Testing::FakeAvatarManager>(world.Runtime());
+    auto player = std::make_shared<Testing::OwnPlayer>();
+    auto avatarsSwap = Core::Singleton<Ruvadi::Avatar::IAvatarManager>::Temp(avatars);
+    world.Run(0.1);
+    EXPECT_EQ(follower.PlayerTransform(), nullptr) << "still no player";
+    auto playerSwap = Core::Singleton<State::IPlayerManager>::Temp(player);
+    auto& parent = world.Runtime().CreateObject("avatar");
+    parent.GetTransform().LocalPosition = Engine::Vector3(5, 0, 6);
+    const auto model = avatars->CreateInstance(&parent.GetTransform(), "me", {true, nullptr, State::FeatureState::Map});
+    world.Run(0.1);
+    ASSERT_EQ(follower.PlayerTransform(), &model->Mesh()->GetTransform());
+    EXPECT_FLOAT_EQ(sound.GetTransform().Position().x, 5.0f);
+    EXPECT_FLOAT_EQ(sound.GetTransform().Position().z, 6.0f);
+}
+
 } // namespace
 } // namespace Ruvadi::Map::Avatar

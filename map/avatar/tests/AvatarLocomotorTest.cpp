@@ -250,6 +250,24 @@ TEST_F(AvatarLocomotorTest, IdleStopsTheMoveAndIgnoresFixesKeepingTheLastSpeed)
     EXPECT_GT(Position().x, stoppedAt);
 }
 
+TEST_F(AvatarLocomotorTest, TheFixFollowedWhenAStopCameIsReachedWhenItComesAgain)
+{
+    // Stopped on its way, then following again: the same fix, reported again by a device that stands, is a new move
+    // from where the avatar stopped.
+    m_motor->OnLocationUpdated(FixAt(0, 30));
+    m_world.Run(20.0);
+    const float stoppedAt = Position().z;
+    ASSERT_LT(stoppedAt, 25.0f);
+    m_motor->DoStopMoving();
+    m_motor->DoFollowGPS();
+    for (int second = 1; second <= 120; ++second)
+    {
+        m_motor->OnLocationUpdated(FixAt(0, 30, second));
+        m_world.Run(1.0);
+    }
+    EXPECT_NEAR(Position().z, 30.0f, 1e-2f);
+}
+
 TEST_F(AvatarLocomotorTest, OnlyThePlayersAvatarPublishesItsPosition)
 {
     std::vector<Engine::Vector2> published;

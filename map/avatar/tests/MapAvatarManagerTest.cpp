@@ -5,6 +5,7 @@
 #include "core/StaticCh.h"
 #include "core/tests/LogCapture.h"
 #include "engine/GameObject.h"
+#include "engine/Quaternion.h"
 #include "engine/Transform.h"
 #include "map/api/EncounterTransitionEvents.h"
 #include "map/api/EntityInteraction.h"
@@ -12,6 +13,7 @@
 #include "map/api/IEncounterTransitionData.h"
 #include "map/avatar/AvatarLocomotor.h"
 #include "map/avatar/AvatarMapEntity.h"
+#include "map/avatar/LocationCamera.h"
 #include "map/avatar/tests/AvatarTestKit.h"
 #include "map/cameras/MapCutsceneInstanceContext.h"
 #include "protocol/core/EncounterCommon.msg.h"
@@ -214,6 +216,53 @@ TEST_F(MapAvatarManagerTest, FixesAndHeadingsGoToTheLocomotorOnceThereIsAnAvatar
     Core::StaticCh<Corvane::Platform::Mirrin::CompassHeading>::Clear();
 }
 
+TEST_F(MapAvatarManagerTest, AnEncounterEndedDuringAWalkLetsTheAvatarReachWhereTheDeviceStands)
+{
+    // The player walks north at 1.4 m/s, a fix a second, and an encounter tapped on the way ends while the avatar
+    // is on its way to a fix; the player stands there from then on, the device reporting the same fix every
+    // second. The avatar, the location camera and the reported position all come to where the player stands.
+    namespace Mirrin = Corvane::Platform::Mirrin;
+    std::vector<Engine::Vector2> published;
+    Core::ChList subscription = Core::StaticCh<EvtMapAvatarPosition>::Subscribe(
+        [&](const EvtMapAvatarPosition& evt) { published.push_back(evt.AvatarPosition); });
+    AvatarMapEntity& entity = Spawned();
+    AvatarLocomotor& motor = *entity.getLocomotor();
+    auto& cameraObject = m_world.Runtime().CreateObject("map camera");
+    auto& view = cameraObject.AddComponent<LocationCamera>();
+    constexpr double kStepM = 1.4;
+    int second = 0;
+    double standsAtM = 0;
+    for (second = 1; second <= 60; ++second)
+    {
+        standsAtM = kStepM * second;
+        const std::size_t moves = motor.Settings().CollectedPositions.size();
+        Core::StaticCh<Mirrin::Location>::Set(FixAt(0, standsAtM, second));
+        // A new move has started toward this fix: the encounter ends now.
+        if (second >= 15 && motor.Data().moveTween.IsActive() && motor.Data().moveTween.Elapsed() == 0.0 &&
+            motor.Settings().CollectedPositions.size() != moves)
+            break;
+        m_world.Run(1.0);
+    }
+    ASSERT_LE(second, 60) << "no move started after 15 s";
+    const auto walkedTo = static_cast<float>(standsAtM);
+    ASSERT_GE(walkedTo - entity.Owner().GetTransform().Position().z, 5.0f) << "the avatar is on its way";
+
+    Core::StaticCh<Combat::Presentation::EvtEncounterResolved>::Send(Combat::Presentation::EvtEncounterResolved{});
+    EXPECT_EQ(entity.CurrentState(), AvatarStateId::GPSUpdate);
+    EXPECT_FALSE(motor.Data().moveTween.IsActive()) << "the encounter's end stopped the move";
+    for (int standing = 1; standing <= 120; ++standing)
+    {
+        Core::StaticCh<Mirrin::Location>::Set(FixAt(0, standsAtM, second + standing));
+        m_world.Run(1.0);
+    }
+    const Engine::Vector3 at = entity.Owner().GetTransform().Position();
+    EXPECT_NEAR(at.z, walkedTo, 1e-2f);
+    EXPECT_NEAR(view.Org().z, walkedTo, 1e-2f);
+    ASSERT_FALSE(published.empty());
+    EXPECT_NEAR(published.back().y, walkedTo, 1e-2f);
+    Core::StaticCh<Mirrin::Location>::Clear();
+}
+
 TEST_F(MapAvatarManagerTest, LaterDataOfThePlayerRebuildsItsModel)
 {
     Spawned();
@@ -228,10 +277,18 @@ TEST_F(MapAvatarManagerTest, TransitionPlaysTheCinematicWithTheAvatarAndTheHero)
     m_world.AddTransitionCinematic();
     m_world.AddHero("ent_hero1");
     AvatarMapEntity& entity = Spawned();
+    // The root of the playback is the entity's world pose, its scale included.
+    entity.Owner().GetTransform().SetPositionAndRotation(Engine::Vector3(3, 0, 4),
+                                                         Engine::Quaternion::Euler(Engine::Vector3(0, 90, 0)));
+    entity.Owner().GetTransform().LocalScale = Engine::Vector3(2, 2, 2);
     StartTransition("hero1");
     m_world.Run(0.3);
     ASSERT_EQ(m_world.Playback->Plays.size(), 1u);
     const auto& play = m_world.Playback->Plays[0];
+    EXPECT_FLOAT_EQ(play.Root.Position.x, 3.0f);
+    EXPECT_FLOAT_EQ(play.Root.Position.z, 4.0f);
+    EXPECT_NEAR(play.Root.Rotation.EulerAngles().y, 90.0f, 1e-3f);
+    EXPECT_FLOAT_EQ(play.Root.Scale, 2.0f);
     auto context = std::dynamic_pointer_cast<Cameras::MapCutsceneInstanceContext>(play.Cutscene->InstanceContext);
     ASSERT_NE(context, nullptr);
     EXPECT_EQ(context->GetRoleReplacement(Cameras::ActorRole::Avatar), entity.Mesh());

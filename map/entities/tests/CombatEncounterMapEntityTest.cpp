@@ -7,11 +7,14 @@
 #include "core/StaticCh.h"
 #include "core/tests/LogCapture.h"
 #include "engine/Material.h"
+#include "engine/ObjectTemplate.h"
 #include "engine/SkinnedMeshRenderer.h"
 #include "engine/SpriteRenderer.h"
 #include "engine/TextMesh.h"
 #include "map/api/Reality.h"
+#include "map/entities/EntityVisualThresholdAssetMap.h"
 #include "map/entities/GenericMapEntity.h"
+#include "map/entities/MapEntityKindAssets.h"
 #include "map/entities/VisibilityThresholdStateMachine.h"
 #include "map/entities/tests/CombatEntityTestKit.h"
 #include "map/entities/tests/MapEntityQueueTestKit.h"
@@ -149,6 +152,44 @@ TEST_F(CombatEntities, TheEnemyModelStandsUnderTheHeroParentAndIdles)
     EXPECT_EQ(AsFake(actor)->CurrentEndBehaviour(), Animation::OnAnimationEndBehavior::Loop);
     EXPECT_EQ(entity->Owner().Name(), "Spawn : spawn-1");
     EXPECT_THAT(World.Road.Kinds, ElementsAre("spawn-1 CombatEncounterMapEntity difficulty NONE level 0"));
+}
+
+TEST_F(CombatEntities, TheBuildersCombatTemplateShowsItsBandVisualAtTheEnemysFeet)
+{
+    World.Runtime().Content().Register("combat_near", std::make_shared<Engine::ObjectTemplate>(
+                                                          "combat_near", [](Engine::Runtime & runtime) -> auto& {
+                                                              return runtime.CreateObject("combat_near");
+                                                          }));
+    MapEntityKindAssets assets;
+    assets.CombatEncounter = std::make_shared<EntityVisualThresholdAssetMap>(
+        "combat",
+        std::vector<EntityVisibilityAssetMapEntry>{{Band::NEAR, EntityVisualReference(std::string("combat_near"))}});
+    auto& made = MakeMapEntityBuilderTemplate(assets)->Instantiate(World.Runtime());
+    const auto spawn = Spawn("spawn-1", 30);
+    CombatEncounterMapEntity* entity = nullptr;
+    for (auto* builder : made.GetComponentsInChildren<MapEntityBuilder>(Engine::IncludeInactive::Yes))
+        if (entity == nullptr && builder->DoesEntityTypeMatch(std::type_index(typeid(Protos::EncounterSpawnProto)),
+                                                              MapEntityRecord::Of(spawn)))
+        {
+            builder->SetGetPlayerPosition([this] { return World.Player; });
+            entity = dynamic_cast<CombatEncounterMapEntity*>(
+                builder->OnEntityVisible(MapEntityRecord::Of(spawn), World.Root->GetTransform()));
+        }
+    ASSERT_NE(entity, nullptr);
+    for (int i = 0; i < 6; ++i)
+    {
+        World.Step();
+        Services.Models.CompleteAll();
+        World.Runtime().Tick();
+    }
+
+    ASSERT_EQ(entity->CurVisualLoadState(), VisualLoadState::Loaded);
+    ASSERT_NE(entity->Actor(), nullptr);
+    Engine::GameObject* visual = entity->VisualInstance();
+    ASSERT_NE(visual, nullptr) << "the NEAR band's visual of the combat spawns' asset map";
+    EXPECT_EQ(visual->Name(), "combat_near");
+    EXPECT_EQ(visual->GetTransform().Parent(), entity->VisualsParent());
+    EXPECT_TRUE(visual->ActiveInHierarchy());
 }
 
 TEST_F(CombatEntities, AnAbductionWaitsForTheCivilianToo)
@@ -289,6 +330,55 @@ TEST_F(CombatEntities, TheCrimeTypesIdleConfigurationIsTakenWhenTheContentHasIt)
     ASSERT_NE(defaults, nullptr);
     EXPECT_EQ(defaults->GetAllIdleStates(), std::vector<AnimState>{AnimState::Roster_Idle});
     EXPECT_TRUE(defaults->GetAllFidgetStates().empty()) << "the map's own idles never fidget";
+}
+
+// --- The basic template object
+
+TEST_F(CombatEntities, ASpawnWhoseOnlyVisualIsABasicObjectFinishesWhenItsListHasLoaded)
+{
+    auto& content = Content;
+    const auto contentSlot = Core::Singleton<Boot::Content::IAssetLoader>::Temp(content);
+    content.Assets["Spawn_Crate"] = std::make_shared<Engine::ObjectTemplate>(
+        "Spawn_Crate", [](Engine::Runtime & runtime) -> auto& { return runtime.CreateObject("Spawn_Crate"); });
+    auto spawn = Spawn("spawn-1", 30, "enc_combat", "");
+    spawn.VisualReferences.emplace_back().MutableVisualObjectBasicPrefab().U3DRefPrefab = "Spawn_Crate";
+    spawn.VisualReferences.emplace_back().MutableVisualObjectBasicPrefab().U3DRefPrefab = "Spawn_Second";
+    auto* entity = Combat(spawn);
+    ASSERT_NE(entity, nullptr);
+    World.Step(3);
+    EXPECT_EQ(entity->CurVisualLoadState(), VisualLoadState::Loading) << "waits for the object's list";
+
+    content.CompleteAll();
+    World.Step();
+
+    ASSERT_EQ(entity->CurVisualLoadState(), VisualLoadState::Loaded);
+    EXPECT_EQ(entity->VisualInstanceCount(), 1u) << "one basic object per load cycle";
+    Engine::Transform* placed = entity->VisualsParent()->Find("Spawn_Crate");
+    ASSERT_NE(placed, nullptr);
+    EXPECT_EQ(placed->LocalPosition.x, 0.0f);
+
+    // Leaving the map releases the object and its list; the next cycle loads it afresh.
+    World.Scenes.Active = false;
+    for (auto* builder : Builders)
+        builder->OnEntityUpdated(MapEntityRecord::Of(spawn));
+    World.Step();
+    ASSERT_EQ(entity->CurVisualLoadState(), VisualLoadState::Not_Loaded);
+    World.Runtime().Tick();
+    EXPECT_EQ(entity->VisualsParent()->Find("Spawn_Crate"), nullptr);
+    EXPECT_EQ(content.Unloads, 1);
+}
+
+TEST_F(CombatEntities, ABasicObjectTheContentCannotLoadIsShownWithoutRatherThanWaitedFor)
+{
+    auto& content = Content;
+    const auto contentSlot = Core::Singleton<Boot::Content::IAssetLoader>::Temp(content);
+    Core::Testing::LogCapture log;
+    auto spawn = Spawn("spawn-1", 30, "enc_combat", "");
+    spawn.VisualReferences.emplace_back().MutableVisualObjectBasicPrefab().U3DRefPrefab = "Spawn_Missing";
+    auto* entity = Combat(spawn);
+    World.Step(3);
+    EXPECT_EQ(entity->CurVisualLoadState(), VisualLoadState::Loaded);
+    EXPECT_EQ(log.Containing("Could not load prefab Spawn_Missing for entity spawn-1").size(), 1u);
 }
 
 TEST_F(CombatEntities, LeavingTheMapDuringTheConfigurationsLoadStartsTheNextCycleFromNothing)

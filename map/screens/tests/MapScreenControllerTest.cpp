@@ -489,6 +489,7 @@ struct FailureCase
     MapEntityKind Kind;
     const char* EntityId;
     const char* Logged;
+    bool WithoutEncounterManager = false;
 };
 
 class MapScreenTapFailure : public MapScreenControllerTest, public testing::WithParamInterface<FailureCase>
@@ -499,10 +500,16 @@ TEST_P(MapScreenTapFailure, EndsTheInteractionAndShowsTheMapAtOnce)
 {
     const auto& c = GetParam();
     Core::Testing::LogCapture log;
-    Tap(c.EntityId, c.Kind);
+    auto noManager = Core::Singleton<Combat::Presentation::IEncounterManager>::Temp(
+        c.WithoutEncounterManager ? std::shared_ptr<Combat::Presentation::IEncounterManager>()
+                                  : Core::Singleton<Combat::Presentation::IEncounterManager>::GetShared());
+    int finished = 0;
+    Tap(c.EntityId, c.Kind, true, std::nullopt, FinishCallback([&finished] { ++finished; }));
 
     EXPECT_EQ(log.Containing(c.Logged).size(), 1u) << c.Logged;
     EXPECT_EQ(Stops, 1);
+    // A spawn a player experience queue's step sent ends the step too; a POI is never a queue's step.
+    EXPECT_EQ(finished, c.Kind == MapEntityKind::EncounterSpawn ? 1 : 0);
     EXPECT_EQ(Status(), MapInteractionStatus::Waiting);
     EXPECT_EQ(ButtonsInteractable(), All(true));
     EXPECT_TRUE(MapShown());
@@ -521,7 +528,10 @@ INSTANTIATE_TEST_SUITE_P(
                     FailureCase{"CombatTemplateMissing", MapEntityKind::EncounterSpawn, "spawn-lost-combat",
                                 "The combat template no-such-combat of the spawn spawn-lost-combat could not be read"},
                     FailureCase{"EncounterTemplateMissing", MapEntityKind::EncounterSpawn, "spawn-missing",
-                                "No encounter template enc-missing for the spawn spawn-missing"}),
+                                "No encounter template enc-missing for the spawn spawn-missing"},
+                    FailureCase{"NoEncounterManager", MapEntityKind::EncounterSpawn, "spawn-skip",
+                                "No encounter manager: the encounter enc-skip of the spawn spawn-skip cannot start",
+                                true}),
     [](const auto& info) { return std::string(info.param.Name); });
 
 TEST_F(MapScreenControllerTest, ASecondTapEndsTheFirstInteractionBeforeTheSecondStarts)

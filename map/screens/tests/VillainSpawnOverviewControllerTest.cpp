@@ -177,12 +177,13 @@ protected:
             EntityInteraction(id, MapEntityKind::EncounterSpawn, settings, {}, false, {}, true));
     }
     // The map screen's road: the tap, then the selection of the spawn's combat.
-    void Open(const State::EncounterSourceWrapper& source, Band band = Band::FAR, bool queue = false)
+    void Open(const State::EncounterSourceWrapper& source, Band band = Band::FAR, bool queue = false,
+              FinishCallback finished = FinishCallback([] {}))
     {
         const auto& id = source.EncounterSource.Spawn().SpawnId;
         Tap(id, band);
         Core::StaticCh<EvtVillainSpawnSelected>::Send(EvtVillainSpawnSelected(
-            "fight", source, [](const Combat::Presentation::EvtEncounterResolved&) {}, queue, FinishCallback([] {})));
+            "fight", source, [](const Combat::Presentation::EvtEncounterResolved&) {}, queue, std::move(finished)));
     }
     void Notify(const char* name)
     {
@@ -457,6 +458,76 @@ TEST_F(VillainOverview, ASpawnWithoutAnEnemyClosesAtOnceAndEndsTheInteraction)
     EXPECT_FALSE(Controller->IsTracking());
     EXPECT_THAT(Stage.Road.Lines, ElementsAre("closed spawn-crates"));
 }
+
+// A player experience queue's step waits for the overview it opened: an overview that ends without its encounter
+// ends the step once, and one that starts its encounter leaves the step to the encounter.
+enum class QueuedEnd
+{
+    Closed,
+    NoEnemy,
+    ReplacedByAnotherSelection,
+    GoWithoutAnEncounterManager,
+    GoStartsTheEncounter,
+};
+
+struct QueuedEndCase
+{
+    const char* Name;
+    QueuedEnd End;
+    int Finished;
+};
+
+class VillainOverviewQueued : public VillainOverview, public testing::WithParamInterface<QueuedEndCase>
+{
+};
+
+TEST_P(VillainOverviewQueued, AQueuedOverviewEndedWithoutItsEncounterFinishesTheStep)
+{
+    const QueuedEnd end = GetParam().End;
+    int finished = 0;
+    Open(Source(end == QueuedEnd::NoEnemy ? "spawn-crates" : "spawn-300"), Band::NEAR, true,
+         FinishCallback([&finished] { ++finished; }));
+    Notify("crime-opened");
+    switch (end)
+    {
+    case QueuedEnd::Closed:
+        ASSERT_TRUE(Click(Controller->CloseButton()));
+        Notify("crime-hide");
+        break;
+    case QueuedEnd::NoEnemy:
+        break;
+    case QueuedEnd::ReplacedByAnotherSelection:
+        Open(Source("spawn-301"));
+        break;
+    case QueuedEnd::GoWithoutAnEncounterManager:
+    {
+        auto none = Core::Singleton<Combat::Presentation::IEncounterManager>::Temp(
+            std::shared_ptr<Combat::Presentation::IEncounterManager>());
+        ASSERT_TRUE(Click(Controller->GoButton()));
+        Notify("crime-hide");
+        break;
+    }
+    case QueuedEnd::GoStartsTheEncounter:
+        ASSERT_TRUE(Click(Controller->GoButton()));
+        Notify("crime-hide");
+        ASSERT_EQ(Encounters.Started.size(), 1u);
+        break;
+    }
+    EXPECT_EQ(finished, GetParam().Finished);
+    // Nothing finishes it a second time.
+    Open(Source("spawn-301"), Band::NEAR);
+    ASSERT_TRUE(Click(Controller->CloseButton()));
+    Notify("crime-hide");
+    EXPECT_EQ(finished, GetParam().Finished);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Ends, VillainOverviewQueued,
+    testing::Values(QueuedEndCase{"Closed", QueuedEnd::Closed, 1}, QueuedEndCase{"NoEnemy", QueuedEnd::NoEnemy, 1},
+                    QueuedEndCase{"ReplacedByAnotherSelection", QueuedEnd::ReplacedByAnotherSelection, 1},
+                    QueuedEndCase{"GoWithoutAnEncounterManager", QueuedEnd::GoWithoutAnEncounterManager, 1},
+                    QueuedEndCase{"GoStartsTheEncounter", QueuedEnd::GoStartsTheEncounter, 0}),
+    [](const auto& info) { return std::string(info.param.Name); });
 
 TEST_F(VillainOverview, ASourceWithoutASpawnHasNoEnemyNorCrimeType)
 {

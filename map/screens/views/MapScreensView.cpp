@@ -1,26 +1,34 @@
 #include "map/screens/views/MapScreensView.h"
 
+#include "animation/api/BAA_IdleFidgetConfig.h"
+#include "avatar/ui/AvatarModelUIControl.h"
+#include "avatar/ui/CharacterModelUIControl.h"
 #include "boot/BuiltInScenes.h"
 #include "core/LogGroup.h"
+#include "engine/Camera.h"
+#include "engine/Color.h"
 #include "engine/Component.h"
 #include "engine/GameObject.h"
+#include "engine/LayerMask.h"
 #include "engine/ObjectRef.h"
 #include "engine/ObjectTemplate.h"
 #include "engine/Runtime.h"
 #include "engine/Transform.h"
+#include "engine/WeakRef.h"
 #include "engine/tween/Animator.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/LayoutContent.h"
 #include "engine/ui/LayoutPaths.h"
+#include "engine/ui/RawImage.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Slider.h"
 #include "ui/controls/AnimatorUIControl.h"
 #include "ui/controls/BasicButtonUIControl.h"
 #include "ui/controls/BasicImageUIControl.h"
 #include "ui/controls/BasicTextUIControl.h"
+#include "ui/controls/CameraUIControl.h"
 #include "ui/controls/CountDownTimerUIControl.h"
-#include "ui/controls/ModelStandInUIControl.h"
 #include "ui/controls/NonScrollingListUIControl.h"
 #include "ui/controls/NotifyAnimatorUIControl.h"
 #include "ui/controls/RectUIControl.h"
@@ -94,7 +102,13 @@ public:
             if (Engine::Transform* label = node->GetTransform().Find("Label")) // the hub's labels are its own
                 label->Owner().AddComponent<UI::Framework::Text::TextRider>();
         if (auto* button = Add<Controls::BasicButtonUIControl>(path))
-            button->SetTargetGraphic(button->Owner().GetComponent<Engine::Image>());
+        {
+            auto* image = button->Owner().GetComponent<Engine::Image>();
+            button->SetTargetGraphic(image);
+            // The picture that turns grey while the element asks for it (a confirm button out of reach).
+            if (image != nullptr)
+                button->SetTargetImages({image});
+        }
     }
 
     // A text that its controller fills with text keys, or with texts it resolved: a rider resolves the keys and
@@ -140,7 +154,8 @@ void BindHub(const Document& hub)
     hub.Add<Controls::RectUIControl>(parent);
     hub.Add<Controls::RectUIControl>(profile);
     hub.Add<Controls::BasicTextUIControl>(profile + "/LevelBadge/hub_playerlevel_txt");
-    hub.Add<Controls::BasicImageUIControl>(profile + "/Progress/Bar/hub_levelfill_img");
+    // The bar the document draws, filled by the element: a control of its own would cover it with a whole picture.
+    hub.Image(profile + "/Progress/Bar/hub_levelfill_img");
     // The shortcuts' labels and pictures stay as the document draws them: the hub never changes them.
     for (const char* button :
          {"hub_playerprofile_btn", "hub_bag_btn", "hub_store_btn", "hub_allies_btn", "hub_missions_btn"})
@@ -272,6 +287,118 @@ std::shared_ptr<const Engine::ObjectTemplate> RewardRow(Engine::Runtime& runtime
         });
 }
 
+// While a camera of the faceoff is on and renders into its live texture, the view that shows that texture is shown
+// and the camera draws; otherwise both are off: a camera without its texture would draw its stage over the whole
+// screen, under the interface, and a view without it would show its plain colour.
+class FaceoffDisplay final : public Engine::Component
+{
+public:
+    void Follow(Engine::Camera& camera, Engine::RawImage& view)
+    {
+        m_pairs.push_back({Engine::MakeWeakRef(&camera), Engine::MakeWeakRef(&view)});
+    }
+    void LateUpdate() override
+    {
+        for (const auto& [cameraRef, viewRef] : m_pairs)
+        {
+            Engine::Camera* camera = cameraRef.Get();
+            Engine::RawImage* view = viewRef.Get();
+            if (camera == nullptr || view == nullptr)
+                continue;
+            const bool live = camera->Owner().ActiveSelf() && camera->TargetTexture() != nullptr &&
+                              view->GetRenderTexture() == camera->TargetTexture().get();
+            if (camera->Enabled() != live)
+                camera->SetEnabled(live);
+            // The view's node is the camera element's place in the document: shown with the live picture.
+            if (Engine::Transform* place = view->Owner().GetTransform().Parent();
+                place != nullptr && place->Owner().ActiveSelf() != live)
+                place->Owner().SetActive(live);
+        }
+    }
+
+private:
+    std::vector<std::pair<Engine::WeakRef<Engine::Camera>, Engine::WeakRef<Engine::RawImage>>> m_pairs;
+};
+
+// One side of the faceoff on the overview's stage: the model's place, and the camera in front of it that renders it
+// into the view of the camera element's node.
+Engine::GameObject& FaceoffSide(Engine::Runtime& runtime, Engine::GameObject& stage, const char* name, float x)
+{
+    auto& side = runtime.CreateObject(name, stage.GetScene());
+    side.GetTransform().SetParent(&stage.GetTransform());
+    side.GetTransform().LocalPosition = Engine::Vector3{x, 0.0F, 0.0F};
+    return side;
+}
+
+void BindFaceoffCamera(const Document& overview, const std::string& faceoff, Engine::GameObject& side,
+                       const char* element, FaceoffDisplay& display)
+{
+    Engine::GameObject* place = overview.Node(faceoff + "/" + element);
+    Engine::GameObject* viewNode = place != nullptr ? Engine::LayoutPaths::FindObject(*place, "View") : nullptr;
+    auto* view = viewNode != nullptr ? viewNode->GetComponent<Engine::RawImage>() : nullptr;
+    if (view == nullptr)
+    {
+        Log().Error("{0}: {1} has no View to show its camera in", MapScreensView::kOverviewDocument, element);
+        return;
+    }
+    Engine::Runtime& runtime = side.GetRuntime();
+    auto& object = runtime.CreateObject(element, side.GetScene());
+    object.GetTransform().SetParent(&side.GetTransform());
+    object.GetTransform().LocalPosition = MapScreensView::kFaceoffCameraPosition;
+    auto& camera = object.AddComponent<Engine::Camera>();
+    camera.FieldOfView = MapScreensView::kFaceoffCameraFieldOfView;
+    camera.NearClipPlane = 0.1F;
+    // Short of the other side, which stands kFaceoffSideSpacing away.
+    camera.FarClipPlane = MapScreensView::kFaceoffSideSpacing;
+    camera.CullingMask = ~Engine::LayerMask::GetMask({"UI"});
+    // Clear to nothing: the environment's background, or the place's photo, shows behind the model.
+    camera.ClearFlags = Engine::CameraClearFlags::SolidColor;
+    camera.BackgroundColor = Engine::Color(0.0F, 0.0F, 0.0F, 0.0F);
+    camera.SetEnabled(false);
+    // Inactive until the element turns the camera on.
+    object.SetActive(false);
+    auto& control = object.AddComponent<Controls::CameraUIControl>();
+    control.SetId(std::string(MapScreensView::kOverviewController) + "." + element);
+    control.SetTextureSize(MapScreensView::kFaceoffTextureWidth, MapScreensView::kFaceoffTextureHeight);
+    control.SetRenderTextureTarget(view);
+    display.Follow(camera, *view);
+}
+
+// The faceoff: the player's avatar and the enemy on a stage of their own below the world, where no map camera looks,
+// each with a camera whose picture the document's camera element shows ("camera_avatar", "camera_enemy"); the
+// models' elements ("model_avatar", "model_enemy") build them there.
+void BindFaceoff(const Document& overview, const std::string& faceoff)
+{
+    Engine::GameObject* faceoffNode = overview.Node(faceoff);
+    if (faceoffNode == nullptr)
+        return;
+    Engine::Runtime& runtime = overview.Root().GetRuntime();
+    auto& stage = runtime.CreateObject(std::string(MapScreensView::kFaceoffStage), overview.Root().GetScene());
+    stage.GetTransform().LocalPosition = MapScreensView::kFaceoffStagePosition;
+    const float half = MapScreensView::kFaceoffSideSpacing / 2.0F;
+    auto& avatarSide = FaceoffSide(runtime, stage, "AvatarSide", -half);
+    auto& enemySide = FaceoffSide(runtime, stage, "EnemySide", half);
+    const std::string controller(MapScreensView::kOverviewController);
+
+    auto& avatar = avatarSide.AddComponent<Avatar::UI::AvatarModelUIControl>();
+    avatar.SetId(controller + ".model_avatar");
+    avatar._modelParent = &avatarSide.GetTransform();
+    avatar._layerOverride = MapScreensView::kFaceoffLayer;
+    auto& enemy = enemySide.AddComponent<Avatar::UI::CharacterModelUIControl>();
+    enemy.SetId(controller + ".model_enemy");
+    enemy._modelParent = &enemySide.GetTransform();
+    enemy._layerOverride = MapScreensView::kFaceoffLayer;
+    // The enemy idles in the roster's idle and never fidgets.
+    auto idles = std::make_shared<Animation::BAA_IdleFidgetConfig>("VillainSpawnOverviewIdleFidgetConfig");
+    idles->_idleWeightings = {{Animation::BAA_IdleFidgetConfig::AnimState::Roster_Idle, 1}};
+    idles->_chanceOfFidgetAfterIdle = 0.0F;
+    enemy._idleFidgetConfig = std::move(idles);
+
+    auto& display = faceoffNode->AddComponent<FaceoffDisplay>();
+    BindFaceoffCamera(overview, faceoff, avatarSide, "camera_avatar", display);
+    BindFaceoffCamera(overview, faceoff, enemySide, "camera_enemy", display);
+}
+
 void BindOverview(const Document& overview)
 {
     const std::string parent = "rect_parent";
@@ -295,8 +422,7 @@ void BindOverview(const Document& overview)
     for (const std::string& button : {main + "/Buttons/btn_go", main + "/Buttons/btn_close",
                                       main + "/btn_quest_giver_details", main + "/Rewards/btn_reward_preview"})
         overview.Button(button);
-    overview.Add<Controls::ModelStandInUIControl>(faceoff + "/model_avatar");
-    overview.Add<Controls::ModelStandInUIControl>(faceoff + "/model_enemy");
+    BindFaceoff(overview, faceoff);
     if (auto* list = overview.Add<Controls::NonScrollingListUIControl>(preview + "/Panel/list_reward_preview"))
     {
         list->SetSubControllerPrefix("sub_");

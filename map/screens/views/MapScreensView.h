@@ -23,7 +23,15 @@
 // document built twice, for the attacking panel and then the defending one (rows "fbr_list_rooms.fbr_sub_<i>", each
 // with its enemy cards "<row>.list_enemies.fbr_sub_enemy_<n>" and its wave pips
 // "<row>.list_wave_count.fbr_sub_wave_<n>"). Each starts closed: its controller opens it.
+//
+// The overview's faceoff ("model_avatar", "model_enemy", "camera_avatar", "camera_enemy") stands on a stage of its
+// own (kFaceoffStage): the avatar's and the enemy's model controls build them there, and each camera element turns
+// on a camera in front of its model whose live picture the "View" raw image under the element's node shows; the
+// node is shown while its camera renders into it.
 
+#include "engine/Vector3.h"
+
+#include <cstdint>
 #include <memory>
 #include <string_view>
 
@@ -83,6 +91,17 @@ public:
     static constexpr std::string_view kFriendlyBool = "Friendly";
     static constexpr std::string_view kDisabledBool = "Disabled";
     static constexpr float kTransitionSeconds = 0.25F;
+    // The overview's faceoff stage (BuildModals): the player's avatar and the enemy, each with its camera, far below
+    // the world; the two sides stand kFaceoffSideSpacing apart, so neither camera sees the other side.
+    static constexpr std::string_view kFaceoffStage = "VillainSpawnOverviewStage";
+    static constexpr Engine::Vector3 kFaceoffStagePosition{0.0F, -21000.0F, 0.0F};
+    static constexpr float kFaceoffSideSpacing = 20.0F;
+    // Each camera in front of its model, looking at it: a figure 1.8 m tall fills most of the picture's height.
+    static constexpr Engine::Vector3 kFaceoffCameraPosition{0.0F, 0.95F, -4.2F};
+    static constexpr float kFaceoffCameraFieldOfView = 30.0F;
+    static constexpr std::int32_t kFaceoffTextureWidth = 480;
+    static constexpr std::int32_t kFaceoffTextureHeight = 360;
+    static constexpr const char* kFaceoffLayer = "Character_Secondary";
 
     // The map screen's document, then the hub's, under the canvas. A document that does not build is left out with
     // its error logged, and the map goes on without it; so is a node the binder looks for and does not find.

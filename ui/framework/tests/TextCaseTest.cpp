@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <string_view>
 
 namespace Ruvadi::UI::Framework::Text
 {
@@ -95,6 +96,37 @@ TEST(TextCaseMappingCulture, TheCultureNamesItsRules)
     EXPECT_EQ(ToTitleText("istanbul", Culture::Invariant()), "Istanbul");
     EXPECT_EQ(ToLowerText("TITLE", *Culture::FromName("de-DE")), "title");
 }
+
+struct SeparatorCase
+{
+    const char* Name;
+    char Decimal;
+    std::string_view Group;
+};
+
+class CultureSeparators : public testing::TestWithParam<SeparatorCase>
+{
+};
+
+TEST_P(CultureSeparators, AreTheCulturesOwn)
+{
+    const auto culture = Culture::FromName(GetParam().Name);
+    ASSERT_TRUE(culture.has_value());
+    EXPECT_EQ(culture->DecimalSeparator, GetParam().Decimal);
+    EXPECT_EQ(culture->GroupSeparator, GetParam().Group);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cultures, CultureSeparators,
+                         testing::Values(SeparatorCase{"invariant", '.', ","}, SeparatorCase{"en-US", '.', ","},
+                                         SeparatorCase{"de-DE", ',', "."},
+                                         // U+202F NARROW NO-BREAK SPACE, as French writes "1 234,5".
+                                         SeparatorCase{"fr-FR", ',', "\xE2\x80\xAF"}, SeparatorCase{"tr-TR", ',', "."}),
+                         [](const testing::TestParamInfo<SeparatorCase>& info)
+                         {
+                             std::string name = info.param.Name;
+                             std::erase(name, '-');
+                             return name;
+                         });
 
 } // namespace
 } // namespace Ruvadi::UI::Framework::Text

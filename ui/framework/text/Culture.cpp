@@ -65,7 +65,7 @@ template <class Mapping> std::string MapCase(std::string_view text, std::string_
 
 const Culture& Culture::Invariant()
 {
-    static const Culture invariant{.Name = "", .DecimalSeparator = '.', .GroupSeparator = ','};
+    static const Culture invariant{.Name = "", .DecimalSeparator = '.', .GroupSeparator = ","};
     return invariant;
 }
 
@@ -77,11 +77,15 @@ std::optional<Culture> Culture::FromName(std::string_view name)
     }
     if (name == "en-US" || name == "en-GB")
     {
-        return Culture{.Name = std::string(name), .DecimalSeparator = '.', .GroupSeparator = ','};
+        return Culture{.Name = std::string(name), .DecimalSeparator = '.', .GroupSeparator = ","};
     }
-    if (name == "de-DE" || name == "fr-FR" || name == "es-ES" || name == "it-IT" || name == "tr-TR")
+    if (name == "fr-FR")
     {
-        return Culture{.Name = std::string(name), .DecimalSeparator = ',', .GroupSeparator = '.'};
+        return Culture{.Name = std::string(name), .DecimalSeparator = ',', .GroupSeparator = "\u202F"};
+    }
+    if (name == "de-DE" || name == "es-ES" || name == "it-IT" || name == "tr-TR")
+    {
+        return Culture{.Name = std::string(name), .DecimalSeparator = ',', .GroupSeparator = "."};
     }
     return std::nullopt;
 }

@@ -15,10 +15,12 @@ struct Culture
 {
     std::string Name; // the name used for case rules; empty for the invariant culture
     char DecimalSeparator = '.';
-    char GroupSeparator = ',';
+    // UTF-8: French groups its thousands with a narrow no-break space, which is not one byte.
+    std::string_view GroupSeparator = ",";
 
     [[nodiscard]] static const Culture& Invariant();
-    // The cultures known by name ("de-DE" and "tr-TR" write a decimal comma); an unknown name gives nothing.
+    // The cultures known by name ("de-DE", "fr-FR" and "tr-TR" write a decimal comma); an unknown name gives
+    // nothing.
     [[nodiscard]] static std::optional<Culture> FromName(std::string_view name);
 };
 
