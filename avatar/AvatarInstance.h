@@ -172,6 +172,9 @@ public:
 
     // Avatar::Mesh::IMeshInstance and IAvatarInstance.
     [[nodiscard]] Engine::GameObject* Mesh() const override;
+    // Given by whoever made the model (the avatar assembler gives none); empty otherwise.
+    [[nodiscard]] const std::string& Id() const override { return m_id; }
+    void SetId(std::string id) override { m_id = std::move(id); }
     void Dispose() override;
 
     std::function<void(AvatarInstance&)> OnDestroyed;
@@ -228,6 +231,7 @@ private:
     std::vector<std::unique_ptr<PartSet>> _partSets;
     bool m_failed = false;
     bool m_prepared = false;
+    std::string m_id;
     std::shared_ptr<int> m_life = std::make_shared<int>(0);
 };
 

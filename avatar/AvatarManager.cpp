@@ -61,6 +61,18 @@ public:
     }
     [[nodiscard]] const std::string& PlayerId() const override { return m_playerId; }
     [[nodiscard]] const AvatarBuildInfo& BuildInfo() const override { return m_buildInfo; }
+    // The model's own id while it lives; the handle's last known one after.
+    [[nodiscard]] const std::string& Id() const override
+    {
+        const AvatarInstance* instance = Get();
+        return instance != nullptr ? instance->Id() : m_id;
+    }
+    void SetId(std::string id) override
+    {
+        if (AvatarInstance* instance = Get())
+            instance->SetId(id);
+        m_id = std::move(id);
+    }
     void Dispose() override
     {
         if (AvatarInstance* instance = Get())
@@ -68,6 +80,7 @@ public:
     }
 
 private:
+    std::string m_id;
     AvatarInstance* m_instance;
     std::weak_ptr<const void> m_life;
     std::string m_playerId;

@@ -3,6 +3,7 @@
 #include "animation/api/AnimationSet.h"
 #include "avatar/AvatarInstance.h"
 #include "avatar/AvatarManager.h"
+#include "avatar/AvatarVariantData.h"
 #include "avatar/api/IAvatarManager.h"
 #include "avatar/mesh/SimpleMeshAssembler.h"
 #include "core/MiscHelper.h"
@@ -13,6 +14,7 @@
 #include "state/api/IGmtManager.h"
 
 #include <exception>
+#include <optional>
 
 namespace Ruvadi::Avatar
 {
@@ -23,34 +25,30 @@ Core::LogGroup& AvatarMeshAssembler::Log()
     return s_log;
 }
 
-std::shared_ptr<Avatar::Mesh::IMeshInstance>
-AvatarMeshAssembler::CreateInstance(const Avatar::Mesh::AbstractMeshData& data, std::optional<int> layerOverride)
-{
-    return DoCreateInstance(data, layerOverride);
-}
-
 bool AvatarMeshAssembler::SetAvatarData(const AvatarMeshData* avatarMeshData)
 {
-    if (avatarMeshData != nullptr)
+    if (avatarMeshData == nullptr)
+        return true; // a plain placement keeps the previous look
+    std::optional<Protos::Gmt::PlayerAvatar> look;
+    if (avatarMeshData->NPCAvatarId.empty())
     {
-        if (avatarMeshData->NPCAvatarId.empty())
-            AvatarData =
-                Core::Singleton<IAvatarManager>::Require().GetPlayerAvatar().value_or(Protos::Gmt::PlayerAvatar{});
-        else
-        {
-            const auto* look = Core::Singleton<State::IGmtManager>::Require().TryGet<Protos::Gmt::PlayerAvatar>(
-                avatarMeshData->NPCAvatarId);
-            if (look == nullptr)
-            {
-                Log().Error("No avatar look {0} for the non-player avatar", avatarMeshData->NPCAvatarId);
-                return false;
-            }
-            AvatarData = *look;
-        }
-        // The shared look is never dressed: the variant goes onto a copy.
-        if (avatarMeshData->VariantData != nullptr && !avatarMeshData->VariantData->VariantRef.empty())
-            AvatarData = avatarMeshData->VariantData->ApplyTo(AvatarData);
+        if (const auto* avatars = Core::Singleton<IAvatarManager>::Get()) // none: an empty look
+            look = avatars->GetPlayerAvatar();
     }
+    else if (const auto* templates = Core::Singleton<State::IGmtManager>::Get()) // none: an empty look
+    {
+        const auto* found = templates->TryGet<Protos::Gmt::PlayerAvatar>(avatarMeshData->NPCAvatarId);
+        if (found == nullptr)
+        {
+            Log().Error("No avatar look {0} for the non-player avatar", avatarMeshData->NPCAvatarId);
+            return false;
+        }
+        look = *found;
+    }
+    AvatarData = look.value_or(Protos::Gmt::PlayerAvatar{});
+    // The shared look is never dressed: the variant goes onto a copy.
+    if (avatarMeshData->VariantData != nullptr && !avatarMeshData->VariantData->VariantRef.empty())
+        AvatarData = avatarMeshData->VariantData->ApplyTo(AvatarData);
     return true;
 }
 
@@ -65,7 +63,13 @@ AvatarMeshAssembler::DoCreateInstance(const Avatar::Mesh::AbstractMeshData& mesh
 {
     if (!SetAvatarData(dynamic_cast<const AvatarMeshData*>(&meshData)))
         return nullptr;
-    auto& avatars = Core::Singleton<IAvatarManager>::Require();
+    auto* found = Core::Singleton<IAvatarManager>::Get(); // none: said below
+    if (found == nullptr)
+    {
+        Log().Error("The AvatarManager or GmtManager is null - we cannot instantiate this avatar.");
+        return nullptr;
+    }
+    IAvatarManager& avatars = *found;
     // The bake stops the model's own graph while it works.
     auto graphOf = std::make_shared<std::weak_ptr<const void>>();
     auto animatorOf = std::make_shared<Engine::Animator*>(nullptr);

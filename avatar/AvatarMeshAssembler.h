@@ -4,15 +4,15 @@
 // motion. The look is the own player's, a non-player template's (AvatarMeshData.NPCAvatarId) or, for a plain
 // placement, the one of the previous request (an empty look the first time), with the request's variant applied to
 // a copy. The returned handle exists at once; the parts appear as their loads finish, and disposing the handle
-// destroys the avatar. Logs on "avatar.mesh_assembler". Main thread only.
+// destroys the avatar. Like every model assembler it then tells the helpers beside it of the model. Logs on
+// "avatar.mesh_assembler". Main thread only.
 //
 //     auto* assembler = avatarTemplate.GetComponent<Avatar::Mesh::IMeshAssembler>();
 //     auto made = assembler->CreateInstance(AvatarMeshData(position, rotation, parent, variant, ""), std::nullopt);
 
-#include "avatar/AvatarMeshData.h"
-#include "avatar/mesh/IMeshAssembler.h"
+#include "avatar/api/AvatarMeshData.h"
+#include "avatar/mesh/AbstractMeshAssembler.h"
 #include "core/LogGroup.h"
-#include "engine/Component.h"
 #include "protocol/heroes/PlayerAvatar.msg.h"
 
 #include <memory>
@@ -21,7 +21,7 @@
 namespace Ruvadi::Avatar
 {
 
-class AvatarMeshAssembler final : public Engine::Component, public Avatar::Mesh::IMeshAssembler
+class AvatarMeshAssembler final : public Avatar::Mesh::AbstractMeshAssembler
 {
 public:
     static constexpr const char* kTypeName = "Ruvadi.Avatar2.AvatarMeshAssembler";
@@ -29,11 +29,6 @@ public:
 
     static Core::LogGroup& Log();
 
-    // Builds from any placement; an AvatarMeshData also chooses the look.
-    [[nodiscard]] std::shared_ptr<Avatar::Mesh::IMeshInstance>
-    CreateInstance(const Avatar::Mesh::AbstractMeshData& data, std::optional<int> layerOverride) override;
-    [[nodiscard]] std::shared_ptr<Avatar::Mesh::IMeshInstance>
-    DoCreateInstance(const Avatar::Mesh::AbstractMeshData& meshData, std::optional<int> layerOverride);
     // Chooses the look from the record (null: keep the previous one). False, with the look unchanged, when a
     // non-player look's template is missing.
     bool SetAvatarData(const AvatarMeshData* avatarMeshData);
@@ -41,6 +36,12 @@ public:
     [[nodiscard]] Engine::Transform* TransformMesh();
 
     Protos::Gmt::PlayerAvatar AvatarData;
+
+protected:
+    // Builds from any placement; an AvatarMeshData also chooses the look. The helpers beside the assembler then see
+    // the model (CreateInstance).
+    [[nodiscard]] std::shared_ptr<Avatar::Mesh::IMeshInstance>
+    DoCreateInstance(const Avatar::Mesh::AbstractMeshData& meshData, std::optional<int> layerOverride) override;
 };
 
 } // namespace Ruvadi::Avatar

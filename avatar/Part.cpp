@@ -261,7 +261,13 @@ void Part::ApplyColors()
 {
     if (_part == nullptr)
         return;
-    const auto& gmt = Core::Singleton<State::IGmtManager>::Require();
+    const auto* templates = Core::Singleton<State::IGmtManager>::Get(); // none: said below
+    if (templates == nullptr)
+    {
+        AvatarInstance::Log().Warning("No GMT Manager!");
+        return;
+    }
+    const auto& gmt = *templates;
     for (const BodyPart::MaterialEntry& entry : _part->Materials())
     {
         const std::string wantedName = entry.MaterialName() + std::string(kInstanceSuffix);

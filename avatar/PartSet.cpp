@@ -75,12 +75,20 @@ PartSet::Load PartSet::LoadAndInstantiateAsync(std::string id)
     }
     if (m_ownerLife.expired())
         return Finish(false);
-    const Protos::Gmt::AvPartProto* proto =
-        AvatarTemplates::FindPart(Core::Singleton<State::IGmtManager>::Require(), m_id);
+    const auto* templates = Core::Singleton<State::IGmtManager>::Get(); // none: no part can be read
+    if (templates == nullptr)
+        return Finish(false);
+    const Protos::Gmt::AvPartProto* proto = AvatarTemplates::FindPart(*templates, m_id);
     if (proto == nullptr)
         return Finish(false);
     _proto = *proto;
-    _assetList = Core::Singleton<Boot::Content::IAssetLoader>::Require().CreateList();
+    auto* loader = Core::Singleton<Boot::Content::IAssetLoader>::Get(); // none: said below
+    if (loader == nullptr)
+    {
+        AvatarInstance::Log().Error("Asset loader is null - you cannot load avatar {0}.", m_id);
+        return Finish(false);
+    }
+    _assetList = loader->CreateList();
     for (const std::string& address : _proto->U3DBodyParts)
         _assetList->AddAsset(address);
     if (_assetList->AssetCount() == 0)
@@ -137,9 +145,12 @@ PartSet::Load PartSet::LoadFallback()
     const auto* settings = Core::Singleton<IAvatarSettings>::Get(); // none: no fallback to load
     if (settings == nullptr || !_proto)
         return Finish(false);
+    auto* loader = Core::Singleton<Boot::Content::IAssetLoader>::Get(); // none: no fallback to load
+    if (loader == nullptr)
+        return Finish(false);
     if (_assetList) // what the collectable's own list held goes before the fallback's list replaces it
         _assetList->Dispose();
-    _assetList = Core::Singleton<Boot::Content::IAssetLoader>::Require().CreateList();
+    _assetList = loader->CreateList();
     const auto& fallbacks = settings->FallbackDict();
     const auto entry = fallbacks.find(_proto->Type);
     if (entry == fallbacks.end())

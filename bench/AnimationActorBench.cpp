@@ -9,6 +9,7 @@
 #include "animation/playback/RigTypeHelper.h"
 #include "animation/playback/SimpleAnimationComponent.h"
 #include "avatar/mesh/IMeshAssembler.h"
+#include "avatar/mesh/ObjectMeshInstance.h"
 #include "bench/AllocationCounter.h"
 #include "core/Singleton.h"
 #include "engine/AnimationClip.h"
@@ -77,11 +78,6 @@ std::shared_ptr<const Animation::AnimationPrioritySet> PrioritySet()
 class Assembler final : public Engine::Component, public Avatar::Mesh::IMeshAssembler
 {
 public:
-    struct Instance final : Avatar::Mesh::IMeshInstance
-    {
-        Engine::ObjectRef Made;
-        [[nodiscard]] Engine::GameObject* Mesh() const override { return Made.Get(); }
-    };
     std::shared_ptr<Avatar::Mesh::IMeshInstance> CreateInstance(const Avatar::Mesh::AbstractMeshData& data,
                                                                 std::optional<int>) override
     {
@@ -94,8 +90,7 @@ public:
         list.PrioritySets = {Set};
         for (const auto& [key, clip] : *Clips)
             list.LoadedGUIDClipMap[key] = clip.get();
-        auto instance = std::make_shared<Instance>();
-        instance->Made = &model;
+        auto instance = std::make_shared<Avatar::Mesh::ObjectMeshInstance>(model);
         return instance;
     }
     std::shared_ptr<const Animation::AnimationPrioritySet> Set;

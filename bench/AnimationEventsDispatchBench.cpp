@@ -78,6 +78,7 @@ class Loaded final : public IAnimEventLoader
 {
 public:
     void AddAnimations(const std::vector<const Ruvadi::Engine::AnimationClip*>&) override {}
+    void RemoveAnimations(const std::vector<const Ruvadi::Engine::AnimationClip*>&) override {}
     void LoadAnimEventsForAnimation(const Ruvadi::Engine::AnimationClip*) override {}
     void LoadAnimEventForComponent(const ComponentReferenceAnimEventAction&) override {}
     void LoadAnimEvents(ReadyCallback) override {}

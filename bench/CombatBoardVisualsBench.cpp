@@ -9,6 +9,7 @@
 #include "animation/events/AnimationPrioritySetList.h"
 #include "animation/playback/ScaledRootMotAnimComponent.h"
 #include "avatar/mesh/IMeshInstance.h"
+#include "avatar/mesh/ObjectMeshInstance.h"
 #include "boot/content/CatalogFreeAssetLoader.h"
 #include "boot/content/IAssetList.h"
 #include "combat/presentation/board/CharacterVisuals.h"
@@ -72,15 +73,7 @@ class NoContent final : public Ruvadi::Boot::Content::CatalogFreeAssetLoader
     }
 };
 
-class Instance final : public Ruvadi::Avatar::Mesh::IMeshInstance
-{
-public:
-    explicit Instance(E::GameObject& model) : m_model(&model) {}
-    [[nodiscard]] E::GameObject* Mesh() const override { return m_model; }
-
-private:
-    E::GameObject* m_model;
-};
+using Instance = Ruvadi::Avatar::Mesh::ObjectMeshInstance;
 
 // 16 models with six state clips each in their sets; with visuals, each has a character and its visuals.
 struct Scene

@@ -1,6 +1,6 @@
 #include "cinematics/THCinematicScriptPlayer.h"
 
-#include "avatar/AvatarMeshData.h"
+#include "avatar/api/AvatarMeshData.h"
 #include "avatar/mesh/IDisposable.h"
 #include "avatar/mesh/IMeshAssembler.h"
 #include "avatar/mesh/IMeshInstance.h"

@@ -1,14 +1,17 @@
 #include "standin/AvatarAppContent.h"
 
 #include "animation/api/AnimatedNavigation.h"
+#include "animation/api/IBasicAnimatedActor.h"
 #include "animation/effects/CharacterTransformVisibility.h"
 #include "app/common/AppLog.h"
 #include "avatar/AvatarInstance.h"
 #include "avatar/AvatarManager.h"
+#include "avatar/AvatarMeshAssembler.h"
 #include "avatar/PartSet.h"
 #include "avatar/api/AvatarHelper.h"
+#include "avatar/mesh/AbstractMeshAssembler.h"
 #include "avatar/mesh/AttachPointProvider.h"
-#include "avatar/mesh/IMeshAssembler.h"
+#include "avatar/mesh/ObjectMeshInstance.h"
 #include "boot/content/GuidText.h"
 #include "core/Format.h"
 #include "core/Guid.h"
@@ -52,32 +55,22 @@ public:
     }
 };
 
-class CapsuleInstance final : public Avatar::Mesh::IMeshInstance
-{
-public:
-    explicit CapsuleInstance(Engine::GameObject& mesh) : m_mesh(&mesh), m_life(mesh.LifeToken()) {}
-    [[nodiscard]] Engine::GameObject* Mesh() const override { return m_life.expired() ? nullptr : m_mesh; }
-
-private:
-    Engine::GameObject* m_mesh;
-    std::weak_ptr<const void> m_life;
-};
-
 // A hero's assembler: a capsule of its colour, ready to idle.
-class CapsuleHeroAssembler final : public Engine::Component, public Avatar::Mesh::IMeshAssembler
+class CapsuleHeroAssembler final : public Avatar::Mesh::AbstractMeshAssembler
 {
 public:
     CapsuleHeroAssembler(std::string name, std::array<int, 3> colour) : m_name(std::move(name)), m_colour(colour) {}
 
-    std::shared_ptr<Avatar::Mesh::IMeshInstance> CreateInstance(const Avatar::Mesh::AbstractMeshData& data,
-                                                                std::optional<int> /*layerOverride*/) override
+protected:
+    std::shared_ptr<Avatar::Mesh::IMeshInstance> DoCreateInstance(const Avatar::Mesh::AbstractMeshData& data,
+                                                                  std::optional<int> /*layerOverride*/) override
     {
         Engine::GameObject& hero = AvatarAppContent::MakeCapsule(GetRuntime(), m_name, m_colour);
         hero.GetTransform().SetParent(data.Parent);
         hero.GetTransform().SetPositionAndRotation(data.Position, data.Rotation);
         // The basic animated actors load these heroes: they come ready to idle.
         MapActorModels::Equip(hero);
-        return std::make_shared<CapsuleInstance>(hero);
+        return std::make_shared<Avatar::Mesh::ObjectMeshInstance>(hero);
     }
 
 private:
@@ -188,6 +181,17 @@ void AvatarAppContent::RegisterMapContent(Engine::Runtime& runtime)
                              return hero;
                          });
     };
+    // The player's avatar template, as the content ships it: the avatar assembler, which builds the look its
+    // caller names (a preset such as the abduction's civilian, or the own player's look).
+    const std::string avatarAddress =
+        std::string(Animation::IBasicAnimatedActor::ENTITY_PREFIX) + Animation::IBasicAnimatedActor::PLAYER_AVATAR_ID;
+    content.Register(avatarAddress,
+                     [avatarAddress](Engine::Runtime& r) -> Engine::GameObject&
+                     {
+                         Engine::GameObject& avatar = r.CreateObject(avatarAddress);
+                         avatar.AddComponent<Avatar::AvatarMeshAssembler>();
+                         return avatar;
+                     });
     registerHero("DefaultMapHero", {40, 90, 220});
     registerHero(std::string(kMapTransitionHero), {150, 60, 200});
     // The hero the fixture's beacon reveals, teal.

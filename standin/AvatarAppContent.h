@@ -1,8 +1,9 @@
 #pragma once
 // The avatar system on the app's road: the boot method creates the avatar manager ("AvatarManager2"), registers the
 // avatar content (standin/AvatarContent: the base body, the part templates, the bake materials) and the map's avatar
-// content (the template "MapAvatarEntity", the fallback hero "ent_DefaultMapHero", a blue capsule, and the hero of
-// the map transition's stand-in data, "ent_Vexa", a violet one) and installs the map avatar template's loader. The
+// content (the template "MapAvatarEntity", the avatar template "ent_PlayerAvatar" with the avatar's assembler, the
+// fallback hero "ent_DefaultMapHero", a blue capsule, and the hero of the map transition's stand-in data,
+// "ent_Vexa", a violet one) and installs the map avatar template's loader. The
 // manager's lines are the road's (AvatarRoadLines hands its observers to ObserveManager); their texts are here:
 //
 //     avatar: look valid|repaired                                   the first inventory's check of the look

@@ -12,9 +12,10 @@
 #include "animation/playback/JointPath.h"
 #include "animation/playback/JointPathCollection.h"
 #include "animation/playback/RigTypeHelper.h"
+#include "avatar/mesh/AbstractMeshAssembler.h"
 #include "avatar/mesh/AttachPoint.h"
 #include "avatar/mesh/ChildTransformAttachPoints.h"
-#include "avatar/mesh/IMeshAssembler.h"
+#include "avatar/mesh/ObjectMeshInstance.h"
 #include "boot/SceneManager.h"
 #include "boot/SceneRootDefault.h"
 #include "combat/presentation/board/ActorVisuals.h"
@@ -298,7 +299,7 @@ void BodyPart(Engine::Runtime& runtime, Engine::Transform& joint, std::string na
 
 // "ent_<name>": a jointed body about 1.9 m tall around its origin in one colour, with the attach points the fight
 // uses; the Grunt also carries its own priority set.
-class BodyAssembler final : public Engine::Component, public Avatar::Mesh::IMeshAssembler
+class BodyAssembler final : public Avatar::Mesh::AbstractMeshAssembler
 {
 public:
     void Set(std::string name, Engine::Color color)
@@ -307,14 +308,9 @@ public:
         m_color = color;
     }
 
-    struct Instance final : Avatar::Mesh::IMeshInstance
-    {
-        Engine::ObjectRef Made;
-        [[nodiscard]] Engine::GameObject* Mesh() const override { return Made.Get(); }
-    };
-
-    std::shared_ptr<Avatar::Mesh::IMeshInstance> CreateInstance(const Avatar::Mesh::AbstractMeshData& data,
-                                                                std::optional<int> layerOverride) override
+protected:
+    std::shared_ptr<Avatar::Mesh::IMeshInstance> DoCreateInstance(const Avatar::Mesh::AbstractMeshData& data,
+                                                                  std::optional<int> layerOverride) override
     {
         Engine::Runtime& runtime = GetRuntime();
         auto& model = runtime.CreateObject("Model " + m_name);
@@ -358,9 +354,7 @@ public:
             list.PrioritySets.push_back(BrawlerSet());
         }
         (void)layerOverride;
-        auto instance = std::make_shared<Instance>();
-        instance->Made = &model;
-        return instance;
+        return std::make_shared<Avatar::Mesh::ObjectMeshInstance>(model);
     }
 
 private:

@@ -8,7 +8,8 @@
 #include "animation/events/AnimEventLoader.h"
 #include "animation/events/AnimationPrioritySetList.h"
 #include "animation/playback/RigTypeHelper.h"
-#include "avatar/mesh/IMeshAssembler.h"
+#include "avatar/mesh/AbstractMeshAssembler.h"
+#include "avatar/mesh/ObjectMeshInstance.h"
 #include "core/MiscHelper.h"
 #include "core/Singleton.h"
 #include "engine/AnimationClip.h"
@@ -52,8 +53,10 @@ std::shared_ptr<const Animation::AnimationPrioritySet> IdlePrioritySet()
         set->AnimFeatureSetFlags = Animation::IBasicAnimatedActor::DEFAULT_FEATURE_ANIMS;
         auto animationSet = std::make_shared<Animation::AnimationSet>();
         animationSet->Name = MapActorModels::kIdleClipKey;
-        animationSet->Entries.push_back(
-            {MapActorModels::kIdleClipKey, Animation::AnimationRigType::Medium, {Animation::AnimationRigType::Medium}});
+        // Authored on the medium rig; the avatars' small rig plays it too.
+        animationSet->Entries.push_back({MapActorModels::kIdleClipKey,
+                                         Animation::AnimationRigType::Medium,
+                                         {Animation::AnimationRigType::Medium, Animation::AnimationRigType::Small}});
         for (std::int32_t value = 0; value <= static_cast<std::int32_t>(AnimState::CrimeAbduction_Civilian_Fidget);
              ++value)
         {
@@ -71,19 +74,14 @@ std::shared_ptr<const Animation::AnimationPrioritySet> IdlePrioritySet()
 }
 
 // A character's template: every instance a red body 1.8 m tall standing around its origin, ready to animate.
-class CharacterAssembler final : public Engine::Component, public Avatar::Mesh::IMeshAssembler
+class CharacterAssembler final : public Avatar::Mesh::AbstractMeshAssembler
 {
 public:
-    struct Instance final : Avatar::Mesh::IMeshInstance
-    {
-        Engine::ObjectRef Made;
-        [[nodiscard]] Engine::GameObject* Mesh() const override { return Made.Get(); }
-    };
-
     explicit CharacterAssembler(std::string character) : m_character(std::move(character)) {}
 
-    std::shared_ptr<Avatar::Mesh::IMeshInstance> CreateInstance(const Avatar::Mesh::AbstractMeshData& data,
-                                                                std::optional<int> /*layerOverride*/) override
+protected:
+    std::shared_ptr<Avatar::Mesh::IMeshInstance> DoCreateInstance(const Avatar::Mesh::AbstractMeshData& data,
+                                                                  std::optional<int> /*layerOverride*/) override
     {
         Engine::Runtime& runtime = GetRuntime();
         auto& model = runtime.CreateObject("Model " + m_character);
@@ -102,9 +100,7 @@ public:
             renderer->SetMaterial(std::move(material));
         }
         MapActorModels::Equip(model);
-        auto instance = std::make_shared<Instance>();
-        instance->Made = &model;
-        return instance;
+        return std::make_shared<Avatar::Mesh::ObjectMeshInstance>(model);
     }
 
 private:

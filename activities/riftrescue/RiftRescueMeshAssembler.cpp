@@ -2,14 +2,13 @@
 
 #include "activities/riftrescue/IRiftRescueManager.h"
 #include "avatar/mesh/AbstractMeshData.h"
+#include "avatar/mesh/ObjectMeshInstance.h"
 #include "core/Singleton.h"
 #include "engine/GameObject.h"
 #include "engine/ObjectCloner.h"
 #include "engine/ObjectTemplate.h"
 #include "engine/Runtime.h"
 #include "engine/Transform.h"
-
-#include <vector>
 
 namespace Ruvadi::Activities::RiftRescue
 {
@@ -21,17 +20,8 @@ Engine::GameObject* RiftRescueMeshAssembler::RiftRescueMeshInstance::Mesh() cons
 
 void RiftRescueMeshAssembler::RiftRescueMeshInstance::Dispose()
 {
-    if (IsDestroyed())
-        return;
-    Engine::GameObject& copy = Owner();
-    std::vector<Avatar::Mesh::IDisposable*> others;
-    for (const auto& component : copy.Components())
-        if (auto* disposable = dynamic_cast<Avatar::Mesh::IDisposable*>(component.get());
-            disposable != nullptr && disposable != this)
-            others.push_back(disposable);
-    for (auto* other : others)
-        other->Dispose();
-    GetRuntime().Destroy(copy);
+    if (!IsDestroyed())
+        Avatar::Mesh::DisposeInstanceRoot(Owner(), this);
 }
 
 std::shared_ptr<Avatar::Mesh::IMeshInstance>

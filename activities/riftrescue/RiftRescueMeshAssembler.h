@@ -31,15 +31,17 @@ class RiftRescueMeshAssembler final : public Avatar::Mesh::AbstractMeshAssembler
 {
 public:
     // The instance's component on the copy.
-    class RiftRescueMeshInstance final : public Engine::Component,
-                                         public Avatar::Mesh::IMeshInstance,
-                                         public Avatar::Mesh::IDisposable
+    class RiftRescueMeshInstance final : public Engine::Component, public Avatar::Mesh::IMeshInstance
     {
     public:
         [[nodiscard]] Engine::GameObject* Mesh() const override;
+        // Settable; nothing sets it.
+        [[nodiscard]] const std::string& Id() const override { return m_id; }
+        void SetId(std::string id) override { m_id = std::move(id); }
         void Dispose() override;
 
-        std::string Id; // settable; nothing sets it
+    private:
+        std::string m_id;
     };
 
     // The asset the last instance was made from; null before one or when the id names none.

@@ -7,12 +7,10 @@
 #include "animation/playback/PlayAnimationData.h"
 #include "animation/playback/RigTypeHelper.h"
 #include "animation/playback/SimpleAnimationComponent.h"
-#include "avatar/api/IAvatarInstance.h"
-#include "avatar/api/IAvatarManager.h"
+#include "avatar/api/AvatarMeshData.h"
 #include "avatar/mesh/IMeshAssembler.h"
 #include "core/EnumText.h"
 #include "core/MiscHelper.h"
-#include "core/Singleton.h"
 #include "engine/AssetTable.h"
 #include "engine/AsyncOperationHandle.h"
 #include "engine/GameObject.h"
@@ -52,7 +50,6 @@ struct BasicAnimatedActor::ActorInstanceData
     bool templateHeld = false;
     Avatar::Mesh::IMeshAssembler* actorMeshAssembler = nullptr; // on the loaded template
     std::shared_ptr<Avatar::Mesh::IMeshInstance> actorInstance;
-    std::shared_ptr<Avatar::IAvatarInstance> avatarInstance; // the player's avatar, disposed through its system
     Engine::ObjectRef instanceRoot;
     Engine::WeakRef<Events::AnimationPrioritySetList> actorAnimList;
     Engine::WeakRef<Playback::RigTypeHelper> rigTypeHelper;
@@ -291,38 +288,6 @@ void BasicAnimatedActor::StartLoading(std::optional<int> layerOverride)
     ActorInstanceData& data = *_actorInstanceData;
     SetModelLoadState(LoadState::LOADING);
     Engine::WeakRef<BasicAnimatedActor> self = Owner().GetComponentShared<BasicAnimatedActor>();
-    if (data.actorID == PLAYER_AVATAR_ID)
-    {
-        auto* avatars = Core::Singleton<Avatar::IAvatarManager>::Get(); // none before the avatar system is up
-        if (avatars == nullptr)
-        {
-            Log.Error("Basic Animated Actor: no avatar system for the player's avatar");
-            SetModelLoadState(LoadState::NOT_LOADED);
-            Dispose();
-            return;
-        }
-        Avatar::AvatarBuildInfo build;
-        build.Feature = data.featureAnimsToLoad;
-        data.avatarInstance = avatars->CreateInstance(data.actorParent, data.actorID, build);
-        data.actorInstance = data.avatarInstance;
-        if (data.avatarInstance == nullptr)
-        {
-            OnAvatarBuilt(false);
-            return;
-        }
-        Log.Trace("Loading the player's avatar with preset {0}", data.avatarPreset);
-        avatars
-            ->InitInstanceAsync(data.avatarInstance, avatars->GetPlayerAvatar().value_or(Protos::Gmt::PlayerAvatar{}),
-                                layerOverride)
-            .OnCompleted(
-                [self](const Engine::AsyncOperation& done)
-                {
-                    if (BasicAnimatedActor* actor = self.Get())
-                        actor->OnAvatarBuilt(done.Status() == Engine::AsyncOperationStatus::Succeeded);
-                });
-        return;
-    }
-
     data.address = std::string(ENTITY_PREFIX) + data.actorID;
     data.locations = GetRuntime().Content().LoadResourceLocationsAsync(data.address);
     data.locations.OnCompleted(
@@ -390,8 +355,13 @@ void BasicAnimatedActor::OnTemplateLoaded(std::optional<int> layerOverride)
         Dispose();
         return;
     }
-    data.actorInstance = data.actorMeshAssembler->CreateInstanceLocalSpace(
-        Avatar::Mesh::AbstractMeshData(Engine::Vector3{}, Engine::Quaternion::Identity(), data.actorParent));
+    // The player's avatar template builds the look the data names: the preset's, or the own player's without one.
+    if (data.actorID == PLAYER_AVATAR_ID)
+        data.actorInstance = data.actorMeshAssembler->CreateInstanceLocalSpace(Avatar::AvatarMeshData(
+            Engine::Vector3{}, Engine::Quaternion::Identity(), data.actorParent, nullptr, data.avatarPreset));
+    else
+        data.actorInstance = data.actorMeshAssembler->CreateInstanceLocalSpace(
+            Avatar::Mesh::AbstractMeshData(Engine::Vector3{}, Engine::Quaternion::Identity(), data.actorParent));
     if (IsDead())
     {
         Dispose();
@@ -399,24 +369,6 @@ void BasicAnimatedActor::OnTemplateLoaded(std::optional<int> layerOverride)
     }
     if (layerOverride && data.actorInstance != nullptr)
         Core::MiscHelper::SetLayerRecursively(data.actorInstance->Mesh(), *layerOverride);
-    SetUpInstance();
-}
-
-void BasicAnimatedActor::OnAvatarBuilt(bool succeeded)
-{
-    if (IsDead())
-    {
-        Dispose();
-        return;
-    }
-    if (!succeeded || _actorInstanceData->actorInstance == nullptr ||
-        _actorInstanceData->actorInstance->Mesh() == nullptr)
-    {
-        SetModelLoadState(LoadState::NOT_LOADED);
-        Log.Error("Failed to load mesh assembler for " + _actorInstanceData->actorID);
-        Dispose();
-        return;
-    }
     SetUpInstance();
 }
 
@@ -647,8 +599,8 @@ void BasicAnimatedActor::DisposeInstanceData()
     data->isActive = false;
     if (data->curAnimationData != nullptr)
         data->curAnimationData->Events.OnAnimationEnd = nullptr;
-    if (data->avatarInstance != nullptr)
-        data->avatarInstance->Dispose();
+    if (data->actorInstance != nullptr)
+        data->actorInstance->Dispose();
     else if (Engine::GameObject* root = data->instanceRoot.Get())
         GetRuntime().Destroy(*root);
     data->actorInstance.reset();

@@ -1,7 +1,9 @@
 #pragma once
 // The basic animated actor: a character model in a map or interface scene that idles and fidgets by itself. It
-// loads the model template "ent_" + actor id (the default map hero when the content system has none; the player's
-// avatar through the avatar system for "PlayerAvatar"), makes the model instance below its own object "BAA_" + id,
+// loads the model template "ent_" + actor id (the default map hero when the content system has none; for
+// "PlayerAvatar" the avatar template, whose assembler is handed the avatar preset as the look to build: a preset
+// avatar such as a civilian, or the own player's look without one), makes the model instance below its own object
+// "BAA_" + id,
 // preloads the model's animations for the features asked for, and then runs a small state machine: the shared idle
 // state plays weighted idle clips and now and then a fidget, the fidget state returns to idle, and every other
 // animation state is a one-off the caller asks for. Clips are chosen through the model's priority sets with the
@@ -132,7 +134,6 @@ private:
     void StartLoading(std::optional<int> layerOverride);
     void OnLocations(bool found, std::optional<int> layerOverride);
     void OnTemplateLoaded(std::optional<int> layerOverride);
-    void OnAvatarBuilt(bool succeeded);
     void SetUpInstance();
     void LoadAnimations();
     void OnAnimsLoaded();

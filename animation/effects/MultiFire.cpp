@@ -156,7 +156,7 @@ Projectile* MultiFire::FireProjectile(Engine::Transform* source, Engine::Transfo
     }
     else
     {
-        Log().Error("Projectile {0} is not pooled for multifire", _poolObjectTypeId);
+        Log().Error("Projectile {0} is `not pooled for multifire", _poolObjectTypeId);
         return nullptr;
     }
     auto* projectile = made->GetComponent<Projectile>();

@@ -72,6 +72,12 @@ void AnimEventLoader::AddAnimations(const std::vector<const Engine::AnimationCli
     _clips.insert(_clips.end(), animationClips.begin(), animationClips.end());
 }
 
+void AnimEventLoader::RemoveAnimations(const std::vector<const Engine::AnimationClip*>& animationClips)
+{
+    for (const Engine::AnimationClip* clip : animationClips)
+        std::erase(_clips, clip);
+}
+
 void AnimEventLoader::CollectAnimEvents(const Engine::AnimationClip* animationClip, Boot::Content::IAssetList& list)
 {
     if (animationClip == nullptr)
@@ -117,15 +123,14 @@ void AnimEventLoader::CollectAnimEvents(const Engine::AnimationClip* animationCl
 void AnimEventLoader::LoadAnimEvents(ReadyCallback onReadyCallback)
 {
     const bool ready = Init();
-    // The clips are the priority-set list's and are not kept past this call: once collected, every template they
-    // reach is in the map, so a later request would skip them all.
-    std::vector<const Engine::AnimationClip*> clips = std::exchange(_clips, {});
     if (onReadyCallback)
         m_onReadyCallbacks.push_back(std::move(onReadyCallback));
     auto* loader = Core::Singleton<Boot::Content::IAssetLoader>::Get(); // none: nothing to load, said below
     if (!ready || loader == nullptr)
     {
-        // Without a character context (or content) nothing can be requested: the loader is as ready as it was.
+        // Nothing can be requested yet: the clips stay, and the first request that finds the character context
+        // collects them. The loader is as ready as it was.
+        m_clipsWaiting = !_clips.empty();
         if (loader == nullptr)
             _log.Error("Entity {0} cannot load its animation events: no asset loader", Owner().Name());
         if (IsReady())
@@ -133,9 +138,17 @@ void AnimEventLoader::LoadAnimEvents(ReadyCallback onReadyCallback)
         return;
     }
     auto list = loader->CreateList();
-    for (const Engine::AnimationClip* clip : clips)
-        CollectAnimEvents(clip, *list);
+    CollectWaitingClips(*list);
     LoadAnimationEventsForList(std::move(list));
+}
+
+void AnimEventLoader::CollectWaitingClips(Boot::Content::IAssetList& list)
+{
+    m_clipsWaiting = false;
+    // Every clip, each time: templates already requested are skipped, so only what an earlier request could not
+    // reach is added.
+    for (const Engine::AnimationClip* clip : _clips)
+        CollectAnimEvents(clip, list);
 }
 
 void AnimEventLoader::LoadAnimEventsForAnimation(const Engine::AnimationClip* animationClip)
@@ -145,6 +158,8 @@ void AnimEventLoader::LoadAnimEventsForAnimation(const Engine::AnimationClip* an
         return;
     auto list = loader->CreateList();
     CollectAnimEvents(animationClip, *list);
+    if (m_clipsWaiting)
+        CollectWaitingClips(*list);
     LoadAnimationEventsForList(std::move(list));
 }
 
@@ -158,6 +173,8 @@ void AnimEventLoader::LoadAnimEventForComponent(
     list->AddAsset(std::string_view(componentReferenceAnimEventAction.AssetGUID()));
     if (_loadedAnimEventActions->emplace(componentReferenceAnimEventAction, nullptr).second)
         m_keyOrder.push_back(componentReferenceAnimEventAction);
+    if (m_clipsWaiting)
+        CollectWaitingClips(*list);
     LoadAnimationEventsForList(std::move(list));
 }
 
@@ -284,6 +301,7 @@ void AnimEventLoader::Release()
         _loadedAnimEventActions->clear();
     m_keyOrder.clear();
     _clips.clear();
+    m_clipsWaiting = false;
     m_onReadyCallbacks.clear();
 }
 

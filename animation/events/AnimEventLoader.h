@@ -3,8 +3,9 @@
 // entries whose character condition the model's tags do not meet), loads them in asset lists, one list per request,
 // and is ready when every list has loaded and every loaded action reports loaded. The actions are the loaded
 // templates' own components, shared by every model that loads the same template. Each ready callback runs once,
-// when the loader is next ready after its request. Component on the model's root object (a template's loader sets
-// up every instance); main thread only.
+// when the loader is next ready after its request. Clips stay until the loader goes or their owner takes them back,
+// so a request made before the model has its character context leaves them to the first request that has it.
+// Component on the model's root object (a template's loader sets up every instance); main thread only.
 //
 //     auto& loader = model.AddComponent<AnimEventLoader>();
 //     loader.AddAnimations(clips);
@@ -39,6 +40,7 @@ public:
     ~AnimEventLoader() override;
 
     void AddAnimations(const std::vector<const Engine::AnimationClip*>& animationClips) override;
+    void RemoveAnimations(const std::vector<const Engine::AnimationClip*>& animationClips) override;
     void LoadAnimEventsForAnimation(const Engine::AnimationClip* animationClip) override;
     void LoadAnimEventForComponent(const ComponentReferenceAnimEventAction& componentReferenceAnimEventAction) override;
     void LoadAnimEvents(ReadyCallback onReadyCallback) override;
@@ -64,6 +66,8 @@ private:
     // Run at the start of every load operation; false when the model has no character context (no action map).
     bool Init();
     void CollectAnimEvents(const Engine::AnimationClip* animationClip, Boot::Content::IAssetList& list);
+    // The templates of every kept clip into the list.
+    void CollectWaitingClips(Boot::Content::IAssetList& list);
     void LoadAnimationEventsForList(std::shared_ptr<Boot::Content::IAssetList> list);
     void OnListLoaded(Boot::Content::IAssetList& list);
     void CallReadyCallbacks();
@@ -72,7 +76,10 @@ private:
     std::optional<std::vector<std::shared_ptr<Boot::Content::IAssetList>>> _animEventLists;
     // Every request's callback waiting for the next ready test that passes; each runs once.
     std::vector<ReadyCallback> m_onReadyCallbacks;
-    std::vector<const Engine::AnimationClip*> _clips; // borrowed: the priority-set list's loaded clips
+    std::vector<const Engine::AnimationClip*> _clips; // borrowed: the priority-set list's, taken back on release
+    // A request for the kept clips was refused (no character context yet): the next request that can load takes
+    // them along.
+    bool m_clipsWaiting = false;
     std::optional<ActionMap> _loadedAnimEventActions;
     // Request order of the map's keys, for the ready test's order.
     std::vector<ComponentReferenceAnimEventAction> m_keyOrder;

@@ -326,6 +326,15 @@ bool AnimationPrioritySetList::IsReady() const
 
 void AnimationPrioritySetList::ReleaseAnimations()
 {
+    if (IAnimEventLoader* loader = _animEventLoader.Get(); loader != nullptr && !LoadedGUIDClipMap.empty())
+    {
+        // The loader borrows the clips it was given; they go with the list.
+        std::vector<const Engine::AnimationClip*> clips;
+        for (const auto& [key, clip] : LoadedGUIDClipMap)
+            if (clip != nullptr)
+                clips.push_back(clip);
+        loader->RemoveAnimations(clips);
+    }
     if (auto list = std::exchange(_animList, nullptr))
         list->Dispose();
     LoadedGUIDClipMap.clear();

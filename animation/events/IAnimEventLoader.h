@@ -24,8 +24,11 @@ class IAnimEventLoader : public Engine::Component
 public:
     using ReadyCallback = std::function<void()>;
 
-    // Clips whose templates LoadAnimEvents collects; a clip added twice stays twice.
+    // Clips whose templates LoadAnimEvents collects; a clip added twice stays twice. They are kept until the loader
+    // goes or their owner takes them back, so a request refused for want of a character context loses none.
     virtual void AddAnimations(const std::vector<const Engine::AnimationClip*>& animationClips) = 0;
+    // Forgets every copy of these clips: their owner is about to release them.
+    virtual void RemoveAnimations(const std::vector<const Engine::AnimationClip*>& animationClips) = 0;
     // Requests the templates of one clip; the ready callbacks already waiting are kept.
     virtual void LoadAnimEventsForAnimation(const Engine::AnimationClip* animationClip) = 0;
     // Requests one template (callers first check ContainsAnimEventKey).

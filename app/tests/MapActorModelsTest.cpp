@@ -4,6 +4,7 @@
 
 #include "animation/actor/BasicAnimatedActor.h"
 #include "avatar/AvatarManager.h"
+#include "avatar/AvatarMeshAssembler.h"
 #include "avatar/AvatarSettings.h"
 #include "avatar/api/IAvatarManager.h"
 #include "core/Singleton.h"
@@ -28,6 +29,7 @@
 
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace Ruvadi::App
@@ -51,6 +53,9 @@ struct ActorCase
     const char* ActorId;
     const char* ModelName; // the model's root below the actor
     float HeightM = 1.8f;
+    const char* Preset = ""; // the avatar preset asked for
+    // The look the avatar template built: the preset's (it shows its weapon choice) or the own player's (none).
+    Protos::Gmt::PlayerAvatar_WeaponDisplayPreference Look = Protos::Gmt::PlayerAvatar_WeaponDisplayPreference::NONE;
 };
 
 class MapActorModelsTest : public testing::TestWithParam<ActorCase>
@@ -68,7 +73,11 @@ protected:
         avatarConfig.TemplateId = State::IGmtManager::KeyOf<Protos::Gmt::AvatarConfigValuesProto>(
             Avatar::AvatarManager::AVATAR_CONFIG_VALUES_ID);
         (void)avatarConfig.MutableAvatarConfigValues();
-        m_templates.SetTemplates({avatarConfig});
+        // The abduction civilian's preset look, told apart from the own player's (none held) by its weapon choice.
+        Protos::Gmt::RuvadiGMTProto civilian;
+        civilian.TemplateId = State::IGmtManager::KeyOf<Protos::Gmt::PlayerAvatar>("Civilian_F_Casual_01");
+        civilian.MutableAvatar().WeaponDisplayPreference = Protos::Gmt::PlayerAvatar_WeaponDisplayPreference::RANGED;
+        m_templates.SetTemplates({avatarConfig, civilian});
         m_config->_idleWeightings = {{AnimState::Roster_Idle, 1}};
         m_config->_chanceOfFidgetAfterIdle = 0.0f;
     }
@@ -120,7 +129,7 @@ TEST_P(MapActorModelsTest, TheActorIsReadyAtOnceAndIdlesWithoutAnError)
     int ready = 0;
     auto* actor = BasicAnimatedActor::Instantiate(
         m_runtime, GetParam().ActorId, &parent.GetTransform(), {1.0f, 1.0f, 1.0f}, m_config, [&ready] { ++ready; },
-        std::nullopt, BasicAnimatedActor::DEFAULT_FEATURE_ANIMS);
+        GetParam().Preset, nullptr, std::nullopt, BasicAnimatedActor::DEFAULT_FEATURE_ANIMS);
     ASSERT_NE(actor, nullptr);
     for (int i = 0; i < 5 && !actor->IsReady(); ++i)
         Frames(1);
@@ -144,13 +153,23 @@ TEST_P(MapActorModelsTest, TheActorIsReadyAtOnceAndIdlesWithoutAnError)
     EXPECT_NE(actor->CurrentAnimation(), nullptr);
     EXPECT_TRUE(model->ActiveSelf());
     EXPECT_TRUE(Errors().empty()) << Errors().front();
+    if (std::string_view(GetParam().ActorId) == BasicAnimatedActor::PLAYER_AVATAR_ID)
+    {
+        const Engine::GameObject* avatarTemplate = m_runtime.Find("ent_PlayerAvatar");
+        ASSERT_NE(avatarTemplate, nullptr);
+        const auto* assembler = avatarTemplate->GetComponent<Avatar::AvatarMeshAssembler>();
+        ASSERT_NE(assembler, nullptr);
+        EXPECT_EQ(assembler->AvatarData.WeaponDisplayPreference, GetParam().Look);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Characters, MapActorModelsTest,
     testing::Values(ActorCase{"Enemy", "Gavrin", "Model Gavrin"}, ActorCase{"QuestHero", "Vexa", "Vexa"},
                     ActorCase{"Fallback", "DefaultMapHero", "DefaultMapHero"},
-                    ActorCase{"Civilian", "PlayerAvatar", "[PlayerAvatar - avatar instance]", 1.91f}),
+                    ActorCase{"Civilian", "PlayerAvatar", "[Cine_Player_Avatar_Instance - avatar instance]", 1.91f,
+                              "Civilian_F_Casual_01", Protos::Gmt::PlayerAvatar_WeaponDisplayPreference::RANGED},
+                    ActorCase{"OwnAvatar", "PlayerAvatar", "[Cine_Player_Avatar_Instance - avatar instance]", 1.91f}),
     [](const testing::TestParamInfo<ActorCase>& info) { return std::string(info.param.Name); });
 
 } // namespace

@@ -32,8 +32,7 @@ class IAvatarInstance : public Avatar::Mesh::IMeshInstance
 public:
     [[nodiscard]] virtual const std::string& PlayerId() const = 0;
     [[nodiscard]] virtual const AvatarBuildInfo& BuildInfo() const = 0;
-    // Removes the model's object; the instance stays as an empty handle.
-    virtual void Dispose() = 0;
+    // Dispose (of the mesh instance) removes the model's object; the instance stays as an empty handle.
 
     // What a fight dresses the model by: the assemblers of the worn melee and ranged weapons (the animation kits
     // follow them), the weapons shown, and the holder of its props. A model without weapons answers none.

@@ -74,8 +74,9 @@ std::shared_ptr<IMeshInstance> AbstractMeshAssembler::CreateInstanceLocalSpace(A
 
 std::shared_ptr<IMeshInstance> AbstractMeshAssembler::CreateInstanceLocalSpace(const AbstractMeshData& data)
 {
-    AbstractMeshData placement = data;
-    return CreateInstanceLocalSpace(placement, std::nullopt);
+    // The whole record: an avatar's placement keeps the look it names.
+    const std::unique_ptr<AbstractMeshData> placement = data.Clone();
+    return CreateInstanceLocalSpace(*placement, std::nullopt);
 }
 
 } // namespace Ruvadi::Avatar::Mesh

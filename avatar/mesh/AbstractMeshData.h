@@ -4,6 +4,8 @@
 #include "engine/Quaternion.h"
 #include "engine/Vector3.h"
 
+#include <memory>
+
 namespace Ruvadi::Engine
 {
 class Transform;
@@ -22,6 +24,12 @@ struct AbstractMeshData
     AbstractMeshData& operator=(const AbstractMeshData&) = default;
     // Placements that carry more (an avatar's look) derive from it.
     virtual ~AbstractMeshData() = default;
+    // A copy of the whole record, what it carries beyond the placement included: what an assembler places anew
+    // without changing the caller's record.
+    [[nodiscard]] virtual std::unique_ptr<AbstractMeshData> Clone() const
+    {
+        return std::make_unique<AbstractMeshData>(*this);
+    }
     Engine::Vector3 Position;
     Engine::Quaternion Rotation;
     Engine::Transform* Parent;

@@ -1,6 +1,6 @@
 #include "avatar/mesh/InstantiatedMeshAssembler.h"
 
-#include "avatar/mesh/SimpleMeshAssembler.h"
+#include "avatar/mesh/ObjectMeshInstance.h"
 #include "engine/GameObject.h"
 #include "engine/Transform.h"
 
@@ -14,7 +14,8 @@ Engine::GameObject* InstantiatedMeshAssembler::Mesh() const
 
 void InstantiatedMeshAssembler::Dispose()
 {
-    DisposeInstanceRoot(*this);
+    if (!IsDestroyed())
+        DisposeInstanceRoot(Owner(), this);
 }
 
 std::shared_ptr<IMeshInstance> InstantiatedMeshAssembler::DoCreateInstance(const AbstractMeshData& data,

@@ -4,7 +4,6 @@
 // made; the helpers run again each time). Logs on "mesh.assembler.instantiated". Main thread only.
 
 #include "avatar/mesh/AbstractMeshAssembler.h"
-#include "avatar/mesh/IDisposable.h"
 #include "avatar/mesh/IMeshInstance.h"
 #include "core/LogGroup.h"
 
@@ -13,7 +12,7 @@
 namespace Ruvadi::Avatar::Mesh
 {
 
-class InstantiatedMeshAssembler final : public AbstractMeshAssembler, public IMeshInstance, public IDisposable
+class InstantiatedMeshAssembler final : public AbstractMeshAssembler, public IMeshInstance
 {
 public:
     static constexpr const char* kTypeName = "Ruvadi.Avatar.Mesh.InstantiatedMeshAssembler";
@@ -23,8 +22,9 @@ public:
     // The object whose hierarchy describes the model's joints and named nodes: its own.
     [[nodiscard]] Engine::GameObject* TransformMesh() const { return Mesh(); }
     [[nodiscard]] Engine::GameObject* Mesh() const override;
-    [[nodiscard]] const std::string& Id() const { return m_id; }
-    void SetId(std::string id) { m_id = std::move(id); }
+    // None until a caller sets it.
+    [[nodiscard]] const std::string& Id() const override { return m_id; }
+    void SetId(std::string id) override { m_id = std::move(id); }
     // Disposes the object's other disposable components, then destroys the object; nothing once destroyed.
     void Dispose() override;
 

@@ -1,28 +1,12 @@
 #include "avatar/mesh/SimpleMeshAssembler.h"
 
+#include "avatar/mesh/ObjectMeshInstance.h"
 #include "engine/GameObject.h"
 #include "engine/ObjectTemplate.h"
 #include "engine/Runtime.h"
 
 namespace Ruvadi::Avatar::Mesh
 {
-
-void DisposeInstanceRoot(Engine::Component& self)
-{
-    if (self.IsDestroyed())
-        return;
-    Engine::GameObject& root = self.Owner();
-    const std::weak_ptr<const void> life = root.LifeToken();
-    for (IDisposable* disposable : root.GetComponents<IDisposable>())
-    {
-        if (life.expired())
-            return;
-        if (disposable != dynamic_cast<IDisposable*>(&self))
-            disposable->Dispose();
-    }
-    if (!life.expired() && !root.IsDestroyed())
-        root.GetRuntime().Destroy(root);
-}
 
 Engine::GameObject* SimpleMeshInstance::Mesh() const
 {
@@ -31,7 +15,8 @@ Engine::GameObject* SimpleMeshInstance::Mesh() const
 
 void SimpleMeshInstance::Dispose()
 {
-    DisposeInstanceRoot(*this);
+    if (!IsDestroyed())
+        DisposeInstanceRoot(Owner(), this);
 }
 
 std::shared_ptr<IMeshInstance> SimpleMeshAssembler::DoCreateInstance(const AbstractMeshData& data,

@@ -9,7 +9,6 @@
 //     sword->Mesh();   // the copy's root
 
 #include "avatar/mesh/AbstractMeshAssembler.h"
-#include "avatar/mesh/IDisposable.h"
 #include "avatar/mesh/IMeshInstance.h"
 #include "core/LogGroup.h"
 #include "engine/Component.h"
@@ -27,15 +26,15 @@ namespace Ruvadi::Avatar::Mesh
 
 // The handle of one copy, a component on the copy's root. Disposing it disposes the root's other disposable
 // components (the attach point provider a helper installed, and with it what hangs there), then destroys the copy.
-class SimpleMeshInstance final : public Engine::Component, public IMeshInstance, public IDisposable
+class SimpleMeshInstance final : public Engine::Component, public IMeshInstance
 {
 public:
     static constexpr const char* kTypeName = "Ruvadi.Avatar.Mesh.SimpleMeshInstance";
     static constexpr const char* kModuleName = "ruvadi_avatar_mesh";
 
     [[nodiscard]] Engine::GameObject* Mesh() const override;
-    [[nodiscard]] const std::string& Id() const { return m_id; }
-    void SetId(std::string id) { m_id = std::move(id); }
+    [[nodiscard]] const std::string& Id() const override { return m_id; }
+    void SetId(std::string id) override { m_id = std::move(id); }
     // Nothing once destroyed.
     void Dispose() override;
 
@@ -64,9 +63,5 @@ protected:
     [[nodiscard]] std::shared_ptr<IMeshInstance> DoCreateInstance(const AbstractMeshData& data,
                                                                   std::optional<int> layerOverride) override;
 };
-
-// Disposes, in component order, every disposable component on the instance root other than `self`, then destroys
-// the root (at the end of the frame while one runs). Shared by the handles that are components of their root.
-void DisposeInstanceRoot(Engine::Component& self);
 
 } // namespace Ruvadi::Avatar::Mesh

@@ -4,6 +4,7 @@
 #include "avatar/api/IAvatarManager.h"
 #include "avatar/tests/AvatarTestKit.h"
 #include "engine/LiveCount.h"
+#include "engine/tween/Animator.h"
 
 #include <gtest/gtest.h>
 
@@ -383,6 +384,19 @@ TEST_F(AvatarInstanceTest, OptionalAccessoryShowsOnlyWhileNothingCoversIt)
     EXPECT_FALSE(shirt.OptionalAccessories()[0]->Visible());
     Frame();
     EXPECT_FALSE(shirt.OptionalAccessories()[0]->Renderer()->Enabled());
+}
+
+TEST_F(AvatarInstanceTest, TheModelAnimatesWithItsOwnCopyOfTheBaseBodysAnimator)
+{
+    Engine::GameObject& body = BaseBody();
+    auto& authored = body.AddComponent<Engine::Animator>();
+    authored.ApplyRootMotion = false;
+    AvatarInstance& avatar = NewAvatar();
+    Engine::Animator* animator = avatar.Animator();
+    ASSERT_NE(animator, nullptr) << "the copy of the base body carries its animator";
+    EXPECT_NE(animator, &authored);
+    EXPECT_EQ(&animator->Owner(), &avatar.Owner());
+    EXPECT_FALSE(animator->ApplyRootMotion) << "with the authored settings";
 }
 
 TEST_F(AvatarInstanceTest, BaseBodyWithoutSkeletonIsFailedAndNeverReady)

@@ -1,9 +1,10 @@
 #include "avatar/AvatarMeshAssembler.h"
 
 #include "animation/api/AnimationSet.h"
-#include "avatar/AvatarMeshData.h"
 #include "avatar/AvatarVariantData.h"
+#include "avatar/api/AvatarMeshData.h"
 #include "avatar/api/IAvatarManager.h"
+#include "avatar/mesh/IMeshAssemblerHelper.h"
 #include "avatar/tests/AvatarTestKit.h"
 #include "engine/GameObject.h"
 #include "engine/Transform.h"
@@ -30,10 +31,13 @@ public:
     struct Model final : IAvatarInstance
     {
         Engine::GameObject* Object = nullptr;
-        std::string Id;
+        std::string Player;
+        std::string MeshId;
         AvatarBuildInfo Info;
         [[nodiscard]] Engine::GameObject* Mesh() const override { return Object; }
-        [[nodiscard]] const std::string& PlayerId() const override { return Id; }
+        [[nodiscard]] const std::string& Id() const override { return MeshId; }
+        void SetId(std::string id) override { MeshId = std::move(id); }
+        [[nodiscard]] const std::string& PlayerId() const override { return Player; }
         [[nodiscard]] const AvatarBuildInfo& BuildInfo() const override { return Info; }
         void Dispose() override {}
     };
@@ -52,7 +56,7 @@ public:
         model->Object = &m_runtime.CreateObject("avatar");
         model->Object->GetTransform().SetParent(parent);
         model->Object->AddComponent<Engine::Animator>().ApplyRootMotion = true;
-        model->Id = playerId;
+        model->Player = playerId;
         model->Info = std::move(info);
         Made.push_back(model);
         return model;
@@ -120,7 +124,7 @@ TEST_F(AvatarMeshAssemblerTest, ThePlayersLookIsBuiltAtOnceWithoutWeaponsOnTheSm
     ASSERT_EQ(Avatars.Looks.size(), 1U);
     EXPECT_EQ(Avatars.Looks[0].BodyPart, PlayerLook.BodyPart);
     const auto& model = *Avatars.Made[0];
-    EXPECT_EQ(model.Id, AvatarMeshAssembler::AVATAR_INSTANCE_ID);
+    EXPECT_EQ(model.Player, AvatarMeshAssembler::AVATAR_INSTANCE_ID);
     EXPECT_TRUE(model.Info.Optimize);
     EXPECT_EQ(model.Info.Feature, State::FeatureState::None) << "no weapon is shown";
     EXPECT_EQ(Animation::RigTypeHelper::Of(*made->Mesh()), Animation::AnimationRigType::Small);
@@ -150,6 +154,33 @@ TEST_F(AvatarMeshAssemblerTest, APlainPlacementBuildsThePreviousLookOrAnEmptyOne
     EXPECT_TRUE(Avatars.Looks[0].BodyPart.empty());
     EXPECT_EQ(Avatars.Looks[1].BodyPart, std::vector<std::string>{"AVCO_Vest"}) << "the bot's look";
     EXPECT_EQ(Avatars.Looks[2].BodyPart, std::vector<std::string>{"AVCO_Vest"}) << "kept from the previous request";
+}
+
+// A helper beside the assembler: it notes every model the assembler makes.
+class SeenModels final : public Engine::Component, public Avatar::Mesh::IMeshAssemblerHelper
+{
+public:
+    void SetInstanceData(Avatar::Mesh::IMeshInstance& instance) override { Seen.push_back(instance.Mesh()); }
+    std::vector<Engine::GameObject*> Seen;
+};
+
+TEST_F(AvatarMeshAssemblerTest, AsAModelFactoryItKeepsTheLookTheLocalPlacementNamesAndTellsItsHelpers)
+{
+    auto& helper = Holder.AddComponent<SeenModels>();
+    Avatar::Mesh::IMeshAssembler& factory = Assembler;
+    const auto made = factory.CreateInstanceLocalSpace(Placement("", "Bot"));
+    ASSERT_NE(made, nullptr);
+    ASSERT_EQ(Avatars.Looks.size(), 1U);
+    EXPECT_EQ(Avatars.Looks[0].BodyPart, std::vector<std::string>{"AVCO_Vest"}) << "the bot's look, not the player's";
+    EXPECT_EQ(helper.Seen, std::vector<Engine::GameObject*>{made->Mesh()});
+}
+
+TEST_F(AvatarMeshAssemblerTest, WithoutAnAvatarSystemItSaysSoAndMakesNothing)
+{
+    const auto none = Core::Singleton<IAvatarManager>::Temp(std::shared_ptr<IAvatarManager>());
+    EXPECT_EQ(Build(Placement("")), nullptr);
+    EXPECT_EQ(Log.Containing("The AvatarManager or GmtManager is null - we cannot instantiate this avatar.").size(),
+              1U);
 }
 
 TEST_F(AvatarMeshAssemblerTest, AMissingBotLookMakesNothing)

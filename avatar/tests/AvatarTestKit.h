@@ -12,6 +12,7 @@
 #include "avatar/BodyRegion.h"
 #include "avatar/mesh/ChildTransformAttachPoints.h"
 #include "avatar/mesh/IMeshAssembler.h"
+#include "avatar/mesh/ObjectMeshInstance.h"
 #include "boot/content/CatalogFreeAssetLoader.h"
 #include "boot/content/IAssetList.h"
 #include "boot/content/IAssetLoader.h"
@@ -161,12 +162,6 @@ class TestAssembler final : public Engine::Component, public Avatar::Mesh::IMesh
 public:
     using Builder = std::function<Engine::GameObject&(Engine::Runtime&)>;
 
-    struct Instance final : Avatar::Mesh::IMeshInstance
-    {
-        Engine::ObjectRef Made;
-        [[nodiscard]] Engine::GameObject* Mesh() const override { return Made.Get(); }
-    };
-
     explicit TestAssembler(Builder builder) : m_builder(std::move(builder)) {}
 
     std::shared_ptr<Avatar::Mesh::IMeshInstance> CreateInstance(const Avatar::Mesh::AbstractMeshData& data,
@@ -179,8 +174,7 @@ public:
         model.GetTransform().SetParent(data.Parent);
         model.GetTransform().LocalPosition = data.Position;
         model.GetTransform().LocalRotation = data.Rotation;
-        auto instance = std::make_shared<Instance>();
-        instance->Made = &model;
+        auto instance = std::make_shared<Avatar::Mesh::ObjectMeshInstance>(model);
         return instance;
     }
     [[nodiscard]] std::shared_ptr<Engine::Component> Clone() const override

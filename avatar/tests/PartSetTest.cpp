@@ -8,8 +8,11 @@
 #include "avatar/mesh/IAttachable.h"
 #include "avatar/mesh/SimpleMeshAssembler.h"
 #include "avatar/tests/AvatarTestKit.h"
+#include "boot/content/IAssetLoader.h"
+#include "core/Singleton.h"
 #include "engine/Cloth.h"
 #include "engine/LiveCount.h"
+#include "state/api/IGmtManager.h"
 
 #include <gtest/gtest.h>
 
@@ -194,6 +197,32 @@ TEST_F(PartSetTest, UnreadableMeshShowsAndTakesColoursButSupportsNoMask)
     EXPECT_EQ(data.MaterialInstances[0]->GetColor("_Color"), (Engine::Color{1.0f, 0.0f, 0.0f, 1.0f}));
     const auto* renderer = data.MeshRenderer.Get();
     EXPECT_FLOAT_EQ(renderer->GetBlendShapeWeight(renderer->SharedMesh()->GetBlendShapeIndex("Shape.Wide")), 40.0f);
+    set.Release();
+}
+
+TEST_F(PartSetTest, WithoutAnAssetLoaderOrTemplatesNothingLoadsAndItSaysSo)
+{
+    AvatarInstance& avatar = Avatar();
+    Collectable("AVCO_Vest", Type::UPPER_BODY, {"Vest"});
+    PartTemplate("Vest", Type::UPPER_BODY);
+    {
+        const auto noLoader =
+            Core::Singleton<Boot::Content::IAssetLoader>::Temp(std::shared_ptr<Boot::Content::IAssetLoader>());
+        bool loaded = true;
+        auto set = Load(avatar, "AVCO_Vest", &loaded);
+        EXPECT_FALSE(loaded);
+        EXPECT_EQ(Log.Containing("Asset loader is null - you cannot load avatar AVCO_Vest.").size(), 1U);
+    }
+    auto& part = PartTemplate("Cap", Type::HEAD);
+    part._materials = {{Protos::Gmt::AvColorProto_Category::SKIN, "Skin", "_Color", 0}};
+    PartSet set(avatar);
+    ASSERT_TRUE(set.LoadAndInstantiateSync({&part.Owner()}));
+    const auto noTemplates = Core::Singleton<State::IGmtManager>::Temp(std::shared_ptr<State::IGmtManager>());
+    set.ApplyColors();
+    EXPECT_EQ(Log.Containing("No GMT Manager!").size(), 1U);
+    bool loaded = true;
+    auto none = Load(avatar, "AVCO_Vest", &loaded);
+    EXPECT_FALSE(loaded) << "no part template can be read";
     set.Release();
 }
 

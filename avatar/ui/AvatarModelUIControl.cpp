@@ -7,6 +7,8 @@
 #include "avatar/api/IAvatarManager.h"
 #include "avatar/mesh/AbstractMeshAssembler.h"
 #include "boot/ISceneManager.h"
+#include "boot/services/RuntimeTagAttachPointBinder.h"
+#include "boot/services/RuntimeTagAttachPoints.h"
 #include "core/LogGroup.h"
 #include "core/Singleton.h"
 #include "engine/GameObject.h"
@@ -160,7 +162,11 @@ void AvatarModelUIControl::LoadAvatar(const std::shared_ptr<const Protos::Gmt::P
 
 void AvatarModelUIControl::UpdateAvatar(std::shared_ptr<const Protos::Gmt::PlayerAvatar> look)
 {
-    if (_avatar == nullptr || look == nullptr)
+    if (_avatar == nullptr)
+        return;
+    if (_runtimeTagAttachPoints != nullptr)
+        Boot::Services::RuntimeTagAttachPointBinder::BindAttachPoints(_modelParent, _runtimeTagAttachPoints.get());
+    if (look == nullptr)
         return;
     // This control's model only: the look may be an edit not saved yet, which the map's avatar must not wear.
     Core::Singleton<IAvatarManager>::Require()

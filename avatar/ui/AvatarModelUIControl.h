@@ -1,10 +1,11 @@
 #pragma once
 // The view of a model element that shows the player's avatar: an avatar instance built by the avatar system under
 // the model parent from the element's look (the player's own when it carries none), playing the control's clip or,
-// when the clip depends on the prop, the clip of the weapon style the avatar shows. Updates re-dress the shown
-// instance; an unload removes it. Once built it tells its element (the requester's loaded callback) and
-// OnCharacterLoaded, and hides the loading screen. A failed build or update is logged; nothing is retried and the
-// instance made so far stays. Lives on the model's object; main thread only.
+// when the clip depends on the prop, the clip of the weapon style the avatar shows. Updates put the runtime tags of
+// the control's attach points on the avatar's points and re-dress the shown instance; an unload removes it. Once built
+// it tells its element (the requester's loaded callback) and OnCharacterLoaded, and hides the loading screen. A failed
+// build or update is logged; nothing is retried and the instance made so far stays. Lives on the model's object; main
+// thread only.
 
 #include "animation/events/PropAttackCategory.h"
 #include "state/api/FeatureState.h"
@@ -28,6 +29,11 @@ namespace Ruvadi::Avatar
 class IAvatarInstance;
 }
 
+namespace Ruvadi::Boot::Services
+{
+class RuntimeTagAttachPoints;
+}
+
 namespace Ruvadi::Avatar::UI
 {
 
@@ -42,6 +48,9 @@ class AvatarModelUIControl final : public Ruvadi::UI::Controls::WorldUIControl<R
 public:
     Engine::Transform* _modelParent = nullptr;
     std::shared_ptr<const Engine::AnimationClip> _animClip;
+    // The tags the avatar's attach points get (below the model parent) at each update, so features find its hand or
+    // head by tag; none binds nothing.
+    std::shared_ptr<Boot::Services::RuntimeTagAttachPoints> _runtimeTagAttachPoints;
     std::string _layerOverride;
     State::FeatureState _feature = State::FeatureState::None;
     bool _bePropDependent = false;

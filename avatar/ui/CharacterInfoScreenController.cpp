@@ -717,7 +717,7 @@ void CharacterInfoScreenController::OnGearCrafted()
 
 void CharacterInfoScreenController::DismissGearPopup()
 {
-    Log().Trace("Gear stats dismissed. Hide gear stats");
+    m_log.Trace("Gear stats dismissed. Hide gear stats");
     if (_avatarCollectableCraftController != nullptr)
         _avatarCollectableCraftController->ShowCostumeEquip();
 }
@@ -728,12 +728,12 @@ void CharacterInfoScreenController::OnBackClicked()
     TurnOffAllRects();
     m_badgeAnimator->SetBool(Hash("Visible"), false);
     m_screenAnimator->SetBool(Hash("Visible"), false);
-    Log().Trace("Hide Started");
+    m_log.Trace("Hide Started");
 }
 
 void CharacterInfoScreenController::OnHideComplete()
 {
-    Log().Trace("Hide Complete");
+    m_log.Trace("Hide Complete");
     Core::Singleton<F::IUIManager>::Require().Pop(false);
 }
 

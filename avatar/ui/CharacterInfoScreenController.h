@@ -11,6 +11,7 @@
 // the screen closes, with or without a popup over it. Made once by the UI manager; main thread only.
 
 #include "core/ChList.h"
+#include "core/LogGroup.h"
 #include "core/RepeatCall.h"
 #include "protocol/inventory/PlayerCharacter.msg.h"
 #include "ui/framework/controllers/BaseController.h"
@@ -148,6 +149,9 @@ public:
 
 private:
     struct Elements;
+
+    // The screen's own flow lines (the hide and the gear stats' dismissal), apart from the class's errors.
+    const Core::LogGroup& m_log = Core::LogGroup::Create("ui.character_info_controller", Core::LogLevel::Error);
     struct AvatarItemRow
     {
         std::shared_ptr<F::ISubController> Row;

@@ -2,6 +2,7 @@
 
 #include "animation/api/AnimationRigType.h"
 #include "animation/api/BAA_IdleFidgetConfig.h"
+#include "avatar/ui/AvatarCollectableCardView.h"
 #include "avatar/ui/AvatarCollectableCraftController.h"
 #include "avatar/ui/AvatarCollectablePopupView.h"
 #include "avatar/ui/CharacterInfoModelManager.h"
@@ -13,8 +14,11 @@
 #include "engine/Transform.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/LayoutPaths.h"
+#include "engine/ui/RectTransform.h"
 #include "ui/controls/BasicButtonUIControl.h"
+#include "ui/controls/BasicImageUIControl.h"
 #include "ui/controls/BasicTextUIControl.h"
+#include "ui/controls/NonScrollingListUIControl.h"
 #include "ui/controls/RectUIControl.h"
 #include "ui/framework/api/UIControlType.h"
 #include "ui/framework/text/TextRider.h"
@@ -123,22 +127,68 @@ Engine::GameObject* CharacterInfoView::Build(Engine::Runtime& runtime, Engine::G
     screen.AddButton("Header/chinfo_btn_back", "chinfo_btn_back");
     screen.AddButton("Arrows/chinfo_btn_left", "chinfo_btn_left");
     screen.AddButton("Arrows/chinfo_btn_right", "chinfo_btn_right");
-    screen.Add<C::RectUIControl>("chinfo_rect_level_bg", "chinfo_rect_level_bg");
-    screen.Add<C::BasicTextUIControl>("chinfo_rect_level_bg/chinfo_txt_level", "chinfo_txt_level");
-    screen.Add<C::RectUIControl>("chinfo_rect_shards_bg", "chinfo_rect_shards_bg");
-    screen.Add<C::BasicTextUIControl>("chinfo_rect_shards_bg/chinfo_text_xp", "chinfo_text_xp");
+    // The details scroll below the arrows: level and rank, shards and their bar, the busy period, the stats, the
+    // abilities, the biography and the avatar items of the hero's training.
+    const std::string rows = "Details/Rows/";
+    const auto at = [&rows](std::string_view path)
+    {
+        return rows + std::string(path);
+    };
+    screen.Add<C::RectUIControl>(at("chinfo_rect_level_bg"), "chinfo_rect_level_bg");
+    screen.Add<C::BasicTextUIControl>(at("chinfo_rect_level_bg/LevelRow/chinfo_txt_level"), "chinfo_txt_level");
+    screen.Add<C::RectUIControl>(at("chinfo_rect_shards_bg"), "chinfo_rect_shards_bg");
+    screen.Add<C::BasicTextUIControl>(at("chinfo_rect_shards_bg/Counts/chinfo_text_xp"), "chinfo_text_xp");
+    if (auto* bar = screen.Add<C::BasicImageUIControl>(at("chinfo_rect_shards_bg/ShardBar/chinfo_xp_bar_fill"),
+                                                       "chinfo_xp_bar_fill"))
+        bar->TakeOverAuthoredImage(); // the document's filled bar, cut by the shards owned
+
+    screen.AddRider(at("chinfo_rect_level_bg/rect_complete/chinfo_txt_availability_complete"));
+    screen.Add<C::BasicTextUIControl>(at("chinfo_rect_level_bg/rect_complete/chinfo_txt_availability_complete"),
+                                      "chinfo_txt_availability_complete");
+    if (auto* list =
+            screen.Add<C::NonScrollingListUIControl>(at("Training/chinfo_training_list"), "chinfo_training_list"))
+    {
+        // The rows' ids are the screen's cards': "chinfo_training_list.list_sub_" and the row number.
+        list->SetSubControllerPrefix("list_sub_");
+        list->SetContent(list->Owner().GetComponent<Engine::RectTransform>(), nullptr);
+        list->SetLayoutItem(AvatarCollectableCardView::Template(runtime));
+    }
     screen.Add<C::RectUIControl>("chinfo_rect_locked", "chinfo_rect_locked");
     screen.AddRider("chinfo_rect_locked/chinfo_txt_locked");
     screen.Add<C::BasicTextUIControl>("chinfo_rect_locked/chinfo_txt_locked", "chinfo_txt_locked");
     screen.AddButton("chinfo_rect_locked/chinfo_btn_locked_cta", "chinfo_btn_locked_cta");
-    for (const char* keyed :
-         {"Header/txt_name", "txt_name_secondary", "Stats/txt_health", "Stats/txt_attack", "Stats/txt_defense"})
+
+    // The shown hero's entry (the character list's): texts whose elements give text keys get a rider.
+    for (const std::string& keyed :
+         {std::string("Header/txt_name"), std::string("txt_name_secondary"),
+          at("chinfo_rect_level_bg/LevelRow/txt_rank"), at("Stats/txt_health"), at("Stats/txt_attack"),
+          at("Stats/txt_defense"), at("rect_ability1/txt_ability1_label"), at("rect_ability1/txt_ability2_label"),
+          at("Bio/txt_bio")})
         screen.AddRider(keyed);
-    screen.AddCharacter<C::BasicTextUIControl>("Header/txt_name", "txt_name");
-    screen.AddCharacter<C::BasicTextUIControl>("txt_name_secondary", "txt_name_secondary");
-    screen.AddCharacter<C::BasicTextUIControl>("Stats/txt_health", "txt_health");
-    screen.AddCharacter<C::BasicTextUIControl>("Stats/txt_attack", "txt_attack");
-    screen.AddCharacter<C::BasicTextUIControl>("Stats/txt_defense", "txt_defense");
+    const struct
+    {
+        std::string Path;
+        const char* Suffix;
+    } texts[] = {
+        {"Header/txt_name", "txt_name"},
+        {"txt_name_secondary", "txt_name_secondary"},
+        {at("chinfo_rect_level_bg/LevelRow/txt_rank"), "txt_rank"},
+        {at("rect_busy/BusyRow/txt_busy_reason"), "txt_busy_reason"},
+        {at("rect_busy/BusyRow/txt_busy_time"), "txt_busy_time"},
+        {at("Stats/txt_health"), "txt_health"},
+        {at("Stats/txt_attack"), "txt_attack"},
+        {at("Stats/txt_defense"), "txt_defense"},
+        {at("rect_ability1/txt_ability1_label"), "txt_ability1_label"},
+        {at("rect_ability1/txt_ability1_desc"), "txt_ability1_desc"},
+        {at("rect_ability1/txt_ability2_label"), "txt_ability2_label"},
+        {at("rect_ability1/txt_ability2_desc"), "txt_ability2_desc"},
+        {at("Bio/txt_bio"), "txt_bio"},
+    };
+    for (const auto& text : texts)
+        screen.AddCharacter<C::BasicTextUIControl>(text.Path, text.Suffix);
+    screen.AddCharacter<C::RectUIControl>(at("rect_busy"), "rect_busy");
+    screen.AddCharacter<C::RectUIControl>(at("chinfo_rect_level_bg/rect_complete"), "rect_complete");
+    screen.AddCharacter<C::RectUIControl>(at("rect_ability1"), "rect_ability1");
     AddModelStage(runtime, document);
     // The craft popup over the screen, its pages hidden until the screen opens it.
     AvatarCollectablePopupView::Build(runtime, document, CharacterInfoScreenController::CONTROLLER_ID,

@@ -1,7 +1,7 @@
 #include "cinematics/actors/PlayerAvatarActor.h"
 
-#include "avatar/AvatarMeshData.h"
 #include "avatar/AvatarVariantData.h"
+#include "avatar/api/AvatarMeshData.h"
 #include "avatar/mesh/IMeshAssembler.h"
 #include "cinematics/XHash.h"
 #include "core/RunStatic.h"

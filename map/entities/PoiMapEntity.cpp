@@ -2,6 +2,7 @@
 
 #include "avatar/mesh/AbstractMeshData.h"
 #include "avatar/mesh/IMeshAssembler.h"
+#include "avatar/mesh/ObjectMeshInstance.h"
 #include "core/RunStatic.h"
 #include "core/Singleton.h"
 #include "engine/Collider.h"
@@ -42,18 +43,6 @@ std::map<std::string, int, std::less<>>& PoiHolders()
 {
     return Core::RunStatic<PoiSubscriptionHolders>::Edit().Holders;
 }
-
-// A model made from a plain template object: the instance's object, found again by its id.
-class PlacedInstance final : public Avatar::Mesh::IMeshInstance
-{
-public:
-    PlacedInstance(Engine::Runtime& runtime, Engine::GameObject& made) : m_runtime(runtime), m_id(made.InstanceId()) {}
-    [[nodiscard]] Engine::GameObject* Mesh() const override { return m_runtime.FindByInstanceId(m_id); }
-
-private:
-    Engine::Runtime& m_runtime;
-    std::uint64_t m_id;
-};
 
 std::string TypeName(Poi::PoiTypeOneofCase type)
 {
@@ -324,8 +313,7 @@ void PoiMapEntity::UpdateVisibilityRendering(MapEntityInteractionState oldState,
                 _poiInstance = const_cast<Avatar::Mesh::IMeshAssembler*>(assembler)->CreateInstanceLocalSpace(at);
             }
             else if (const auto* made = dynamic_cast<const Engine::ObjectTemplate*>(newVisual))
-                _poiInstance = std::make_shared<PlacedInstance>(
-                    GetRuntime(),
+                _poiInstance = std::make_shared<Avatar::Mesh::ObjectMeshInstance>(
                     made->Instantiate(GetRuntime(), visualsParent, Engine::InstantiateSpace::KeepLocalPose));
             if (auto* mesh = PoiInstance())
             {

@@ -7,7 +7,8 @@
 #include "animation/events/AnimEventLoader.h"
 #include "animation/events/AnimationPrioritySetList.h"
 #include "animation/playback/RigTypeHelper.h"
-#include "avatar/mesh/IMeshAssembler.h"
+#include "avatar/mesh/AbstractMeshAssembler.h"
+#include "avatar/mesh/ObjectMeshInstance.h"
 #include "engine/AnimationClip.h"
 #include "engine/AssetTable.h"
 #include "engine/EngineLog.h"
@@ -73,16 +74,11 @@ std::shared_ptr<const Animation::AnimationPrioritySet> HeroPrioritySet()
 }
 
 // The hero's template: every instance is a model with what the actor needs to animate it.
-class HeroAssembler final : public Engine::Component, public Avatar::Mesh::IMeshAssembler
+class HeroAssembler final : public Avatar::Mesh::AbstractMeshAssembler
 {
-public:
-    struct Instance final : Avatar::Mesh::IMeshInstance
-    {
-        Engine::ObjectRef Made;
-        [[nodiscard]] Engine::GameObject* Mesh() const override { return Made.Get(); }
-    };
-    std::shared_ptr<Avatar::Mesh::IMeshInstance> CreateInstance(const Avatar::Mesh::AbstractMeshData& data,
-                                                                std::optional<int>) override
+protected:
+    std::shared_ptr<Avatar::Mesh::IMeshInstance> DoCreateInstance(const Avatar::Mesh::AbstractMeshData& data,
+                                                                  std::optional<int>) override
     {
         auto& model = GetRuntime().CreateObject(kActorId);
         model.GetTransform().SetParent(data.Parent);
@@ -95,10 +91,10 @@ public:
         // which the preload then finds in place.
         for (const auto& [key, clip] : Clips)
             list.LoadedGUIDClipMap[key] = clip.get();
-        auto instance = std::make_shared<Instance>();
-        instance->Made = &model;
-        return instance;
+        return std::make_shared<Avatar::Mesh::ObjectMeshInstance>(model);
     }
+
+public:
     std::map<std::string, std::shared_ptr<Engine::AnimationClip>> Clips;
 };
 

@@ -8,8 +8,9 @@
 #include "animation/events/tests/CriteriaTestKit.h"
 #include "animation/playback/AnimationClipData.h"
 #include "animation/playback/RigTypeHelper.h"
-#include "avatar/api/IAvatarManager.h"
+#include "avatar/api/AvatarMeshData.h"
 #include "avatar/mesh/IMeshAssembler.h"
+#include "avatar/mesh/ObjectMeshInstance.h"
 #include "engine/AnimationClip.h"
 #include "engine/AssetTable.h"
 #include "engine/ObjectRef.h"
@@ -19,6 +20,7 @@
 
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -35,11 +37,6 @@ using End = OnAnimationEndBehavior;
 class ModelAssembler final : public Engine::Component, public Avatar::Mesh::IMeshAssembler
 {
 public:
-    struct Instance final : Avatar::Mesh::IMeshInstance
-    {
-        Engine::ObjectRef Made;
-        [[nodiscard]] Engine::GameObject* Mesh() const override { return Made.Get(); }
-    };
     std::shared_ptr<Avatar::Mesh::IMeshInstance> CreateInstance(const Avatar::Mesh::AbstractMeshData& data,
                                                                 std::optional<int>) override
     {
@@ -53,66 +50,19 @@ public:
             list.LoadedGUIDClipMap[key] = clip;
         if (WithRig)
             model.AddComponent<Playback::RigTypeHelper>();
-        auto instance = std::make_shared<Instance>();
-        instance->Made = &model;
+        auto instance = std::make_shared<Avatar::Mesh::ObjectMeshInstance>(model);
         ++(*Made);
+        const auto* avatar = dynamic_cast<const Avatar::AvatarMeshData*>(&data);
+        Looks->push_back(avatar != nullptr ? std::optional<std::string>(avatar->NPCAvatarId) : std::nullopt);
         return instance;
     }
     std::string Name;
     std::vector<std::shared_ptr<const AnimationPrioritySet>> Sets;
     bool WithRig = true;
     std::shared_ptr<int> Made;
+    // Per instance: the look an avatar placement names (the preset), none for a plain placement.
+    std::shared_ptr<std::vector<std::optional<std::string>>> Looks;
     std::map<std::string, Engine::AnimationClip*> InPlace; // clips the model comes with
-};
-
-// An avatar system whose build completes when the test says, or fails.
-class FakeAvatars final : public Avatar::IAvatarManager
-{
-public:
-    struct Instance final : Avatar::IAvatarInstance
-    {
-        Engine::ObjectRef Made;
-        std::string Id;
-        Avatar::AvatarBuildInfo Build;
-        [[nodiscard]] Engine::GameObject* Mesh() const override { return Made.Get(); }
-        [[nodiscard]] const std::string& PlayerId() const override { return Id; }
-        [[nodiscard]] const Avatar::AvatarBuildInfo& BuildInfo() const override { return Build; }
-        void Dispose() override
-        {
-            if (auto* made = Made.Get())
-                made->GetRuntime().Destroy(*made);
-        }
-    };
-    std::shared_ptr<Avatar::IAvatarInstance> CreateInstance(Engine::Transform* parent, const std::string& playerId,
-                                                            Avatar::AvatarBuildInfo buildInfo) override
-    {
-        Created.push_back(playerId);
-        auto instance = std::make_shared<Instance>();
-        auto& model = parent->Owner().GetRuntime().CreateObject("avatar");
-        model.GetTransform().SetParent(parent);
-        instance->Made = &model;
-        instance->Id = playerId;
-        instance->Build = buildInfo;
-        return instance;
-    }
-    [[nodiscard]] std::vector<std::shared_ptr<Avatar::IAvatarInstance>>
-    GetAvatarInstances(const std::string&, State::FeatureState) const override
-    {
-        return {};
-    }
-    [[nodiscard]] std::optional<Protos::Gmt::PlayerAvatar> GetPlayerAvatar() const override { return std::nullopt; }
-    Engine::AsyncOperation InitInstanceAsync(const std::shared_ptr<Avatar::IAvatarInstance>&,
-                                             const Protos::Gmt::PlayerAvatar&, std::optional<int>) override
-    {
-        Pending.emplace_back();
-        return Pending.back();
-    }
-    Engine::AsyncOperation UpdateAvatarInstance(const std::string&, const Protos::Gmt::PlayerAvatar&) override
-    {
-        return {};
-    }
-    std::vector<std::string> Created;
-    std::vector<Engine::AsyncOperation> Pending;
 };
 
 class ActorTest : public Events::Testing::CriteriaTest
@@ -155,6 +105,7 @@ protected:
                     assembler.Sets = {m_set};
                     assembler.WithRig = withRig;
                     assembler.Made = Made;
+                    assembler.Looks = Looks;
                     if (clipsInPlace)
                         assembler.InPlace = Clips;
                 }
@@ -187,6 +138,8 @@ protected:
     Engine::GameObject& Parent;
     Engine::ObjectRef Ref;
     std::shared_ptr<int> Made = std::make_shared<int>(0);
+    std::shared_ptr<std::vector<std::optional<std::string>>> Looks =
+        std::make_shared<std::vector<std::optional<std::string>>>();
     int Ready = 0;
     std::map<std::string, Engine::AnimationClip*> Clips; // every clip added, by its key
 
@@ -432,46 +385,42 @@ TEST_F(ActorTest, DestroyedByItsParentTheInstanceDataGoesAndTheModelWithIt)
     EXPECT_EQ(Runtime().Content().CountsOf("ent_Hero1").Live, 0);
 }
 
-TEST_F(ActorTest, ThePlayersAvatarComesFromTheAvatarSystemNotTheCharactersTemplate)
+// The player's avatar is a model template like any other ("ent_PlayerAvatar"): its assembler is handed an avatar
+// placement naming the preset, the look to build (empty: the own player's); a character's template gets a plain one.
+struct PlacementCase
 {
-    FakeAvatars avatars;
-    auto slot = Core::Singleton<Avatar::IAvatarManager>::Temp(avatars);
-    auto* actor = Spawn(BasicAnimatedActor::PLAYER_AVATAR_ID);
-    ASSERT_NE(actor, nullptr);
-    EXPECT_EQ(avatars.Created, (std::vector<std::string>{"PlayerAvatar"}));
-    ASSERT_EQ(avatars.Pending.size(), 1u);
-    Run(0.3);
-    EXPECT_EQ(Runtime().Content().CountsOf("ent_PlayerAvatar").Completed, 0);
-    EXPECT_EQ(actor->ActorModelLoadState(), LoadState::LOADING);
+    const char* Name;
+    const char* ActorId;
+    const char* Preset;
+    std::optional<std::string> Look;
+};
 
-    avatars.Pending[0].Complete(nullptr, "no parts");
-    EXPECT_EQ(Ref.Get(), nullptr) << "a failed build disposes the actor";
-    EXPECT_EQ(Log.Containing("Failed to load mesh assembler for PlayerAvatar").size(), 1u);
-
-    // Disposed while its avatar builds: the late completion finds it dead.
-    auto* second = Spawn(BasicAnimatedActor::PLAYER_AVATAR_ID);
-    ASSERT_NE(second, nullptr);
-    second->Dispose();
-    Frame();
-    avatars.Pending.back().Complete(nullptr);
-    Run(0.3);
-    EXPECT_EQ(Ref.Get(), nullptr);
-    EXPECT_EQ(Ready, 0);
-}
-
-TEST_F(ActorTest, AnotherIdBuildsTheCharactersTemplate)
+class ActorPlacementTest : public ActorTest, public testing::WithParamInterface<PlacementCase>
 {
-    FakeAvatars avatars;
-    auto slot = Core::Singleton<Avatar::IAvatarManager>::Temp(avatars);
-    auto* actor = Spawn("Hero1");
+};
+
+TEST_P(ActorPlacementTest, HandsThePlayersAvatarTemplateThePresetAsTheLookToBuild)
+{
+    RegisterModel("ent_PlayerAvatar", "Avatar");
+    const PlacementCase& row = GetParam();
+    auto* actor =
+        BasicAnimatedActor::Instantiate(Runtime(), row.ActorId, &Parent.GetTransform(), {1.0f, 1.0f, 1.0f}, Config,
+                                        nullptr, row.Preset, nullptr, std::nullopt, State::FeatureState::Map);
     ASSERT_NE(actor, nullptr);
     UntilReady(*actor);
-    EXPECT_TRUE(avatars.Created.empty());
-    EXPECT_EQ(Runtime().Content().CountsOf("ent_Hero1").Live, 1);
+    EXPECT_EQ(Runtime().Content().CountsOf(std::string("ent_") + row.ActorId).Live, 1);
+    EXPECT_EQ(*Looks, (std::vector<std::optional<std::string>>{row.Look}));
     actor->Dispose();
     Frame();
-    EXPECT_EQ(Runtime().Content().CountsOf("ent_Hero1").Live, 0) << "the template is released on disposal";
+    EXPECT_EQ(Runtime().Content().CountsOf(std::string("ent_") + row.ActorId).Live, 0);
 }
+
+INSTANTIATE_TEST_SUITE_P(Ids, ActorPlacementTest,
+                         testing::Values(PlacementCase{"Preset", "PlayerAvatar", "Civilian_F_Casual_01",
+                                                       "Civilian_F_Casual_01"},
+                                         PlacementCase{"OwnLook", "PlayerAvatar", "", ""},
+                                         PlacementCase{"Character", "Hero1", "Civilian_F_Casual_01", std::nullopt}),
+                         [](const auto& info) { return std::string(info.param.Name); });
 
 TEST_F(ActorTest, AModelThatComesWithItsClipsIsReadyWithoutAPreload)
 {

@@ -6,6 +6,7 @@
 #include "animation/effects/TouchAndDragVFX.h"
 #include "animation/effects/VertexStreams.h"
 #include "avatar/mesh/IMeshInstance.h"
+#include "avatar/mesh/ObjectMeshInstance.h"
 #include "core/Singleton.h"
 #include "engine/Camera.h"
 #include "engine/GameObject.h"
@@ -401,15 +402,6 @@ TEST_F(SmallEffectsTest, VertexStreamsBakeTheirPointIntoTheObjectsOwnMesh)
 
 TEST_F(SmallEffectsTest, AFactionTintMovesTheModelToTheEffectsLayerAndTintsItsRoot)
 {
-    class Instance final : public Avatar::Mesh::IMeshInstance
-    {
-    public:
-        explicit Instance(Engine::GameObject& root) : m_root(root) {}
-        [[nodiscard]] Engine::GameObject* Mesh() const override { return &m_root; }
-
-    private:
-        Engine::GameObject& m_root;
-    };
     auto& root = Runtime().CreateObject("Hero");
     auto content = std::make_shared<Engine::Material>("Skin");
     root.AddComponent<Engine::MeshRenderer>().SetSharedMaterials({content});
@@ -417,7 +409,7 @@ TEST_F(SmallEffectsTest, AFactionTintMovesTheModelToTheEffectsLayerAndTintsItsRo
     hand.GetTransform().SetParent(&root.GetTransform());
     auto& ring = Runtime().CreateObject("Ring");
     ring.GetTransform().SetParent(&hand.GetTransform());
-    Instance instance(root);
+    Avatar::Mesh::ObjectMeshInstance instance(root);
     const Engine::Color gold{1.0f, 0.8f, 0.1f, 1.0f};
     MapFactionColorChangeHelper::SetColor(instance, gold);
     for (const Engine::GameObject* object : {&root, &hand, &ring})

@@ -7,9 +7,12 @@
 #include "animation/events/IAnimEventAction.h"
 #include "animation/events/tests/CriteriaTestKit.h"
 #include "avatar/mesh/IMeshInstance.h"
+#include "avatar/mesh/ObjectMeshInstance.h"
 #include "engine/AnimationClip.h"
 
 #include <gtest/gtest.h>
+
+#include <functional>
 
 namespace Ruvadi::Animation::Events
 {
@@ -211,6 +214,76 @@ TEST_F(AnimEventLoaderTest, WithoutACharacterContextRequestsNothingAndAnswersNon
     EXPECT_EQ(bare.GetAnimEventAction(ComponentReferenceAnimEventAction(kHit)), nullptr);
 }
 
+// A request made before the model has its character context keeps the clips for the first request that has it:
+// another clip request, a cinematic's clip or a dispatcher's template.
+struct LateContextCase
+{
+    const char* Name;
+    std::function<void(AnimEventLoader&, const Engine::AnimationClip&)> Request;
+};
+
+class AnimEventLoaderLateContextTest : public AnimEventLoaderTest, public testing::WithParamInterface<LateContextCase>
+{
+};
+
+TEST_P(AnimEventLoaderLateContextTest, KeepsTheClipsOfARequestMadeBeforeTheCharacterContext)
+{
+    auto& model = Runtime().CreateObject("Late");
+    auto& loader = model.AddComponent<AnimEventLoader>();
+    auto& hit = ActionTemplate(kHit);
+    ActionTemplate(kSwing);
+    loader.AddAnimations({Clip("Attack", {Dispatcher("D1", {{kHit, ""}})}).get()});
+    loader.LoadAnimEvents([this] { ++Calls; });
+    EXPECT_TRUE(Content.Requested.empty());
+    EXPECT_EQ(Calls, 1) << "nothing could be requested, so nothing is waited for";
+
+    model.AddComponent<CharacterAnimEventContext>("Hero_Late", std::vector<Core::TagCat>{});
+    const auto other = Clip("Cinematic", {Dispatcher("D2", {{kSwing, ""}})});
+    GetParam().Request(loader, *other);
+    EXPECT_TRUE(loader.ContainsAnimEventKey(ComponentReferenceAnimEventAction(kHit)));
+    Content.CompleteAll();
+    EXPECT_EQ(loader.GetAnimEventAction(ComponentReferenceAnimEventAction(kHit)), &hit);
+
+    // Taken along once: a later request adds nothing for them.
+    const std::size_t requests = Content.Requested.size();
+    loader.LoadAnimEvents(nullptr);
+    EXPECT_EQ(Content.Requested.size(), requests);
+}
+
+INSTANTIATE_TEST_SUITE_P(Requests, AnimEventLoaderLateContextTest,
+                         testing::Values(LateContextCase{"ClipRequest",
+                                                         [](AnimEventLoader& loader, const Engine::AnimationClip&)
+                                                         {
+                                                             loader.LoadAnimEvents(nullptr);
+                                                         }},
+                                         LateContextCase{"CinematicClip",
+                                                         [](AnimEventLoader& loader, const Engine::AnimationClip& clip)
+                                                         {
+                                                             loader.LoadAnimEventsForAnimation(&clip);
+                                                         }},
+                                         LateContextCase{"DispatcherTemplate",
+                                                         [](AnimEventLoader& loader, const Engine::AnimationClip&)
+                                                         {
+                                                             loader.LoadAnimEventForComponent(
+                                                                 ComponentReferenceAnimEventAction(kSwing));
+                                                         }}),
+                         [](const auto& info) { return std::string(info.param.Name); });
+
+TEST_F(AnimEventLoaderTest, ForgetsClipsItsOwnerTakesBack)
+{
+    auto& model = Runtime().CreateObject("Late");
+    auto& loader = model.AddComponent<AnimEventLoader>();
+    ActionTemplate(kHit);
+    const auto clip = Clip("Attack", {Dispatcher("D1", {{kHit, ""}})});
+    loader.AddAnimations({clip.get(), clip.get()});
+    loader.LoadAnimEvents(nullptr);
+    loader.RemoveAnimations({clip.get()});
+    model.AddComponent<CharacterAnimEventContext>("Hero_Late", std::vector<Core::TagCat>{});
+    loader.LoadAnimEvents(nullptr);
+    EXPECT_TRUE(Content.Requested.empty()) << "both copies of the clip went";
+    EXPECT_FALSE(loader.ContainsAnimEventKey(ComponentReferenceAnimEventAction(kHit)));
+}
+
 TEST_F(AnimEventLoaderTest, ReleasesItsListsWhenDestroyedAndIgnoresLateCompletions)
 {
     ActionTemplate(kHit);
@@ -230,15 +303,7 @@ TEST_F(AnimEventLoaderTest, ReleasesItsListsWhenDestroyedAndIgnoresLateCompletio
     EXPECT_FALSE(kept->ContainsAnimEventKey(ComponentReferenceAnimEventAction(kHit)));
 }
 
-class MeshInstance final : public Avatar::Mesh::IMeshInstance
-{
-public:
-    explicit MeshInstance(Engine::GameObject* mesh) : m_mesh(mesh) {}
-    [[nodiscard]] Engine::GameObject* Mesh() const override { return m_mesh; }
-
-private:
-    Engine::GameObject* m_mesh;
-};
+using MeshInstance = Avatar::Mesh::ObjectMeshInstance;
 
 TEST_F(AnimEventLoaderTest, GivesEveryInstanceALoaderOfItsOwn)
 {

@@ -6,6 +6,7 @@
 #include "animation/events/tests/CriteriaTestKit.h"
 #include "animation/playback/RigTypeHelper.h"
 #include "avatar/mesh/IMeshInstance.h"
+#include "avatar/mesh/ObjectMeshInstance.h"
 #include "engine/AnimationClip.h"
 #include "engine/tween/Animator.h"
 
@@ -31,6 +32,11 @@ public:
     {
         Clips.insert(Clips.end(), animationClips.begin(), animationClips.end());
     }
+    void RemoveAnimations(const std::vector<const Engine::AnimationClip*>& animationClips) override
+    {
+        for (const Engine::AnimationClip* clip : animationClips)
+            std::erase(Clips, clip);
+    }
     void LoadAnimEventsForAnimation(const Engine::AnimationClip*) override {}
     void LoadAnimEventForComponent(const ComponentReferenceAnimEventAction&) override {}
     void LoadAnimEvents(ReadyCallback onReadyCallback) override { Callbacks.push_back(std::move(onReadyCallback)); }
@@ -51,15 +57,7 @@ State::FeatureState Flags(State::FeatureState a, State::FeatureState b)
     return static_cast<State::FeatureState>(static_cast<std::int32_t>(a) | static_cast<std::int32_t>(b));
 }
 
-class MeshInstance final : public Avatar::Mesh::IMeshInstance
-{
-public:
-    explicit MeshInstance(Engine::GameObject* mesh) : m_mesh(mesh) {}
-    [[nodiscard]] Engine::GameObject* Mesh() const override { return m_mesh; }
-
-private:
-    Engine::GameObject* m_mesh;
-};
+using MeshInstance = Avatar::Mesh::ObjectMeshInstance;
 
 class PrioritySetListTest : public Testing::CriteriaTest
 {
@@ -353,6 +351,7 @@ TEST_F(PreloadTest, LoadsTheFeaturesClipsOnceThenTheirEventsAndIsReadyWhenTheLoa
     List.ReleaseAnimations();
     EXPECT_EQ(Content.Held, 0);
     EXPECT_EQ(List.ClipFor(*chosen, AnimationRigType::Medium), nullptr) << "no released clip is handed out";
+    EXPECT_TRUE(Loader.Clips.empty()) << "the loader keeps no released clip";
 }
 
 TEST_F(PreloadTest, ASecondPreloadIsRefusedWithoutItsCallback)

@@ -4,6 +4,7 @@
 #include "animation/events/ProjectileTargetContext.h"
 #include "animation/events/tests/EventTestKit.h"
 #include "avatar/mesh/IMeshInstance.h"
+#include "avatar/mesh/ObjectMeshInstance.h"
 #include "core/Singleton.h"
 #include "core/tests/GroupLog.h"
 #include "ui/framework/tests/QuietUIManager.h"
@@ -96,15 +97,7 @@ TEST_F(EventTest, AContextListKeepsOnePerTypeAndForgetsOnesThatWentOrWereRemoved
     EXPECT_EQ(contexts.GetContextObject<ProjectileTargetContext>(true), nullptr);
 }
 
-class Instance final : public Avatar::Mesh::IMeshInstance
-{
-public:
-    explicit Instance(Engine::GameObject& mesh) : m_mesh(&mesh) {}
-    [[nodiscard]] Engine::GameObject* Mesh() const override { return m_mesh; }
-
-private:
-    Engine::GameObject* m_mesh;
-};
+using Instance = Avatar::Mesh::ObjectMeshInstance;
 
 TEST_F(EventTest, TemplatesSetUpInstancesWithAHandlerWhenAnimatedAndTheirCharacterWhenTheyHaveOne)
 {

@@ -71,6 +71,7 @@ class PreloadedLoader final : public IAnimEventLoader
 {
 public:
     void AddAnimations(const std::vector<const Engine::AnimationClip*>&) override {}
+    void RemoveAnimations(const std::vector<const Engine::AnimationClip*>&) override {}
     void LoadAnimEventsForAnimation(const Engine::AnimationClip*) override {}
     void LoadAnimEventForComponent(const ComponentReferenceAnimEventAction& reference) override
     {

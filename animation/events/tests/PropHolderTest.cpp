@@ -3,6 +3,7 @@
 #include "animation/events/VFXAttachable.h"
 #include "animation/events/tests/PropTestKit.h"
 #include "avatar/mesh/IMeshInstance.h"
+#include "avatar/mesh/ObjectMeshInstance.h"
 #include "avatar/mesh/SimpleAttachable.h"
 #include "boot/services/PoolObject.h"
 #include "boot/services/PoolingManager.h"
@@ -39,15 +40,7 @@ public:
     FeatureState Current = FeatureState::None;
 };
 
-class Instance final : public Avatar::Mesh::IMeshInstance
-{
-public:
-    explicit Instance(Engine::GameObject& mesh) : m_mesh(&mesh) {}
-    [[nodiscard]] Engine::GameObject* Mesh() const override { return m_mesh; }
-
-private:
-    Engine::GameObject* m_mesh;
-};
+using Instance = Avatar::Mesh::ObjectMeshInstance;
 
 PropData Prop(std::string id, AttachPoint point = AttachPoint::Prop_R_Hand)
 {

@@ -7,6 +7,7 @@
 #include "animation/events/tests/PropTestKit.h"
 #include "avatar/mesh/IMeshAssembler.h"
 #include "avatar/mesh/IMeshInstance.h"
+#include "avatar/mesh/ObjectMeshInstance.h"
 
 #include <gtest/gtest.h>
 
@@ -149,15 +150,7 @@ TEST_F(WeaponKits, TheFirstWeaponModelsCategoryChoosesTheKitForTheRightHand)
     EXPECT_EQ(Log.Containing("could not get PropAttackInfo on Bare01").size(), 1u);
 }
 
-class Instance final : public Avatar::Mesh::IMeshInstance
-{
-public:
-    explicit Instance(Engine::GameObject& mesh) : m_mesh(&mesh) {}
-    [[nodiscard]] Engine::GameObject* Mesh() const override { return m_mesh; }
-
-private:
-    Engine::GameObject* m_mesh;
-};
+using Instance = Avatar::Mesh::ObjectMeshInstance;
 
 TEST_F(WeaponKits, APropsInstanceSharesItsTemplatesTagsAndHand)
 {

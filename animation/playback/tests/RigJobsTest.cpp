@@ -3,6 +3,7 @@
 #include "animation/playback/TwistJointScaleJob.h"
 #include "animation/playback/tests/RigTestModel.h"
 #include "avatar/mesh/IMeshInstance.h"
+#include "avatar/mesh/ObjectMeshInstance.h"
 #include "core/MiscHelper.h"
 #include "core/tests/LogCapture.h"
 #include "engine/AnimationClip.h"
@@ -341,15 +342,7 @@ TEST(RigTypeHelper, IsTheRigTheModelsSetsAndScreensRead)
     EXPECT_EQ(model.Root->GetComponents<Animation::RigTypeHelper>().size(), 1u);
 }
 
-class ObjectInstance final : public Avatar::Mesh::IMeshInstance
-{
-public:
-    explicit ObjectInstance(Engine::GameObject* object) : m_object(object) {}
-    [[nodiscard]] Engine::GameObject* Mesh() const override { return m_object; }
-
-private:
-    Engine::GameObject* m_object;
-};
+using ObjectInstance = Avatar::Mesh::ObjectMeshInstance;
 
 TEST(RigTypeHelper, HandsItsSetUpToEachInstance)
 {

@@ -1,6 +1,7 @@
 #include "avatar/mesh/AttachPointList.h"
 #include "avatar/mesh/IDisposable.h"
 #include "avatar/mesh/InstantiatedMeshAssembler.h"
+#include "avatar/mesh/ObjectMeshInstance.h"
 #include "avatar/mesh/SimpleMeshAssembler.h"
 #include "core/tests/LogCapture.h"
 #include "engine/AppInfo.h"
@@ -170,13 +171,36 @@ TEST_F(MeshAssemblerTest, DisposingAnInstanceDisposesItsSiblingsThenDestroysIt)
     root->AddComponent<RecordingDisposable>("a");
     root->AddComponent<RecordingDisposable>("b");
     const auto life = root->LifeToken();
-    auto& handle = dynamic_cast<SimpleMeshInstance&>(*instance);
-    handle.Dispose();
+    EXPECT_EQ(instance->Id(), "guid-1") << "the template's id";
+    instance->Dispose();
     EXPECT_EQ(Calls(), (std::vector<std::string>{"dispose a", "dispose b"}));
     EXPECT_TRUE(life.expired());
     EXPECT_EQ(instance->Mesh(), nullptr);
-    handle.Dispose(); // already destroyed: nothing
+    instance->Dispose(); // already destroyed: nothing
     EXPECT_EQ(Calls().size(), 2U);
+}
+
+TEST_F(MeshAssemblerTest, AHandleOfAModelBuiltInCodeDisposesLikeACopysAndGoesWithItsObject)
+{
+    Engine::GameObject& model = m_runtime.CreateObject("Built");
+    model.AddComponent<RecordingDisposable>("provider");
+    ObjectMeshInstance handle(model);
+    EXPECT_TRUE(handle.Id().empty()) << "no assembler gave one";
+    handle.SetId("hero-1");
+    EXPECT_EQ(handle.Id(), "hero-1");
+    EXPECT_EQ(handle.Mesh(), &model);
+    const auto life = model.LifeToken();
+    handle.Dispose();
+    EXPECT_EQ(Calls(), (std::vector<std::string>{"dispose provider"}));
+    EXPECT_TRUE(life.expired());
+    EXPECT_EQ(handle.Mesh(), nullptr);
+    handle.Dispose();
+    EXPECT_EQ(Calls().size(), 1U);
+
+    Engine::GameObject& other = m_runtime.CreateObject("Gone");
+    const ObjectMeshInstance gone(other);
+    m_runtime.Destroy(other);
+    EXPECT_EQ(gone.Mesh(), nullptr) << "destroyed by other means";
 }
 
 TEST_F(MeshAssemblerTest, AnInstantiatedAssemblerMovesItselfEveryTime)

@@ -2,13 +2,18 @@
 
 #include "avatar/api/IAvatarInstance.h"
 #include "avatar/api/IAvatarManager.h"
+#include "avatar/mesh/AttachPoint.h"
+#include "avatar/mesh/ChildTransformAttachPoints.h"
 #include "avatar/ui/tests/CharacterInfoTestKit.h"
+#include "boot/services/RuntimeTagAttachPoints.h"
+#include "boot/services/RuntimeTagHelper.h"
 #include "engine/AnimationClip.h"
 #include "engine/GameObject.h"
 #include "protocol/gmt/GameMasterTemplate.msg.h"
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
@@ -59,12 +64,15 @@ public:
     [[nodiscard]] Engine::GameObject* Mesh() const override { return m_disposed ? nullptr : m_object; }
     [[nodiscard]] const std::string& PlayerId() const override { return m_player; }
     [[nodiscard]] const AvatarBuildInfo& BuildInfo() const override { return m_info; }
+    [[nodiscard]] const std::string& Id() const override { return m_meshId; }
+    void SetId(std::string id) override { m_meshId = std::move(id); }
     void Dispose() override { m_disposed = true; }
     [[nodiscard]] bool Disposed() const { return m_disposed; }
 
 private:
     Engine::GameObject* m_object;
     std::string m_player = "player-1";
+    std::string m_meshId;
     AvatarBuildInfo m_info;
     bool m_disposed = false;
 };
@@ -83,10 +91,12 @@ public:
     Engine::AsyncOperationHandle<int> PendingInit;
 
     [[nodiscard]] std::optional<PlayerAvatar> GetPlayerAvatar() const override { return Own; }
-    [[nodiscard]] std::shared_ptr<IAvatarInstance> CreateInstance(Engine::Transform*, const std::string&,
+    [[nodiscard]] std::shared_ptr<IAvatarInstance> CreateInstance(Engine::Transform* parent, const std::string&,
                                                                   AvatarBuildInfo) override
     {
-        Made.push_back(std::make_shared<StubInstance>(m_runtime.CreateObject("avatar")));
+        auto& model = m_runtime.CreateObject("avatar");
+        model.GetTransform().SetParent(parent);
+        Made.push_back(std::make_shared<StubInstance>(model));
         return Made.back();
     }
     [[nodiscard]] Engine::AsyncOperation InitInstanceAsync(const std::shared_ptr<IAvatarInstance>&,
@@ -217,6 +227,29 @@ TEST_F(AvatarModel, AnEditRedressesTheControlsOwnModelAndNoOtherModelOfThePlayer
     ASSERT_EQ(Avatars.UpdatedInstances.size(), 1U);
     EXPECT_EQ(Avatars.UpdatedInstances[0], control.Instance());
     EXPECT_TRUE(Avatars.PlayerWideLooks.empty()) << "the map's avatar keeps the saved look";
+}
+
+TEST_F(AvatarModel, AnUpdateGivesTheAvatarsAttachPointsTheControlsRuntimeTags)
+{
+    auto& control = Control();
+    control._modelParent = &control.Owner().GetTransform();
+    control._runtimeTagAttachPoints = std::make_shared<Boot::Services::RuntimeTagAttachPoints>(
+        "editor_points", std::vector<std::string>{"editor_hand"},
+        std::vector<std::int32_t>{static_cast<std::int32_t>(Avatar::Mesh::AttachPoint::Prop_R_Hand)});
+    auto data = AvatarData(Look("Cap"));
+    data._updateAvatar = true;
+    control.ProcessNewData(data);
+    ASSERT_EQ(Avatars.Made.size(), 1U);
+    Engine::GameObject* avatar = Avatars.Made.front()->Mesh();
+    avatar->AddComponent<Avatar::Mesh::ChildTransformAttachPoints>();
+    auto& hand = Stage.Runtime.CreateObject("Prop_R_Hand");
+    hand.GetTransform().SetParent(&avatar->GetTransform());
+    EXPECT_EQ(hand.GetComponent<Boot::Services::RuntimeTagHelper>(), nullptr) << "nothing before the update";
+
+    Avatars.FinishInit(true);
+    const auto* tags = hand.GetComponent<Boot::Services::RuntimeTagHelper>();
+    ASSERT_NE(tags, nullptr);
+    EXPECT_TRUE(tags->HasTag("editor_hand"));
 }
 
 TEST_F(AvatarModel, AFailedBuildIsNotReportedAndTheInstanceStaysUntilAnUnload)

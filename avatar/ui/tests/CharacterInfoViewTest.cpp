@@ -11,6 +11,7 @@
 #include "engine/render/tests/LayoutScreenTest.h"
 #include "engine/ui/LayoutContent.h"
 #include "engine/ui/LayoutPaths.h"
+#include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
 #include "ui/framework/api/IUIControl.h"
 
@@ -18,6 +19,7 @@
 
 #include <algorithm>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace Ruvadi::Avatar::UI
@@ -30,22 +32,66 @@ class CharacterInfoOnPhones : public Engine::LayoutScreenTest
 protected:
     // The scene's document brings its own canvas: built at the root, as the scene shows it.
     Engine::GameObject* ShowScene() { return ShowDocument(CharacterInfoView::kDocument); }
+    // Every text of the screen at a hero's longest.
+    static void FillLongTexts(Engine::GameObject& screen)
+    {
+        const std::string rows = "Content/Details/Rows/";
+        const std::pair<std::string, std::string> texts[] = {
+            {"Content/Header/txt_name", "Elgara the Tideweaver of the Northern Reaches"},
+            {"Content/txt_name_secondary", "Elgara Venn, keeper of the drowned lighthouse and its lamps"},
+            {rows + "chinfo_rect_level_bg/LevelRow/chinfo_txt_level", "120"},
+            {rows + "chinfo_rect_level_bg/LevelRow/txt_rank", "Rank 12"},
+            {rows + "chinfo_rect_shards_bg/Counts/chinfo_text_xp", "99999/99999"},
+            {rows + "rect_busy/BusyRow/txt_busy_reason", "UpgradeCrafting"},
+            {rows + "rect_busy/BusyRow/txt_busy_time", "23h 59m 59s"},
+            {rows + "chinfo_rect_level_bg/rect_complete/chinfo_txt_availability_complete",
+             "Your hero is back from the away mission!"},
+            {rows + "Stats/txt_health", "Health 99999 / 99999"},
+            {rows + "Stats/txt_attack", "Attack 99999"},
+            {rows + "Stats/txt_defense", "Defense 99999"},
+            {rows + "rect_ability1/txt_ability1_label", "Tidal Surge of the Drowned Lighthouse"},
+            {rows + "rect_ability1/txt_ability1_desc",
+             "Deals 9999 damage to every enemy in the lane and pushes them back one row, soaking their shields."},
+            {rows + "rect_ability1/txt_ability2_label", "Lamplight Ward"},
+            {rows + "rect_ability1/txt_ability2_desc",
+             "Shields every ally for 9999 and heals the weakest one for 9999."},
+            {rows + "Bio/txt_bio",
+             "Raised by the lighthouse keepers of the northern reaches, Elgara learned to read the tides before she "
+             "could walk, and now she keeps the lamps burning for every hero lost at sea."},
+        };
+        for (const auto& [path, text] : texts)
+            SetText(screen, path, text);
+    }
+
+    // The details as far as they scroll (0 the top, 1 the end): the last rows come into the window.
+    static void ScrollDetails(Engine::GameObject& screen, float fromTop)
+    {
+        auto* scroll = Engine::LayoutPaths::Find<Engine::ScrollRect>(screen, "Content/Details");
+        ASSERT_NE(scroll, nullptr);
+        scroll->SetVerticalNormalizedPosition(1.0F - fromTop);
+    }
 };
 
 TEST_P(CharacterInfoOnPhones, AHeroWithLongTextsIsLegible)
 {
     Engine::GameObject* screen = ShowScene();
     ASSERT_NE(screen, nullptr);
-    SetText(*screen, "Content/Header/txt_name", "Elgara the Tideweaver of the Northern Reaches");
-    SetText(*screen, "Content/txt_name_secondary", "Elgara Venn, keeper of the drowned lighthouse and its lamps");
-    SetText(*screen, "Content/chinfo_rect_level_bg/chinfo_txt_level", "120");
-    SetText(*screen, "Content/chinfo_rect_shards_bg/chinfo_text_xp", "99999/99999");
-    SetText(*screen, "Content/Stats/txt_health", "Health 99999 / 99999");
-    SetText(*screen, "Content/Stats/txt_attack", "Attack 99999");
-    SetText(*screen, "Content/Stats/txt_defense", "Defense 99999");
+    FillLongTexts(*screen);
     const auto shown = CheckScreen();
     EXPECT_TRUE(shown.Report.Passed()) << shown.Describe();
     KeepPicture(shown, "CharacterInfo-long-texts");
+}
+
+TEST_P(CharacterInfoOnPhones, TheDetailsScrolledToTheEndAreLegible)
+{
+    Engine::GameObject* screen = ShowScene();
+    ASSERT_NE(screen, nullptr);
+    FillLongTexts(*screen);
+    (void)CheckScreen(); // the layout placed once, so the scroll knows the details' height
+    ScrollDetails(*screen, 1.0F);
+    const auto shown = CheckScreen();
+    EXPECT_TRUE(shown.Report.Passed()) << shown.Describe();
+    KeepPicture(shown, "CharacterInfo-details-end");
 }
 
 TEST_P(CharacterInfoOnPhones, TheLockedPanelIsLegible)
@@ -53,8 +99,8 @@ TEST_P(CharacterInfoOnPhones, TheLockedPanelIsLegible)
     Engine::GameObject* screen = ShowScene();
     ASSERT_NE(screen, nullptr);
     Engine::LayoutPaths::FindObject(*screen, "Content/chinfo_rect_locked")->SetActive(true);
-    Engine::LayoutPaths::FindObject(*screen, "Content/chinfo_rect_level_bg")->SetActive(false);
-    Engine::LayoutPaths::FindObject(*screen, "Content/chinfo_rect_shards_bg")->SetActive(false);
+    Engine::LayoutPaths::FindObject(*screen, "Content/Details/Rows/chinfo_rect_level_bg")->SetActive(false);
+    Engine::LayoutPaths::FindObject(*screen, "Content/Details/Rows/chinfo_rect_shards_bg")->SetActive(false);
     SetText(*screen, "Content/chinfo_rect_locked/chinfo_txt_locked",
             "Complete the mission The Lighthouse at the End of the Drowned Road to unlock this hero.");
     const auto shown = CheckScreen();
@@ -71,10 +117,29 @@ TEST_P(CharacterInfoOnPhones, TheViewBindsItsControlsAndStagesThreeSlots)
     for (auto* control :
          screen->GetComponentsInChildren<Ruvadi::UI::Framework::IUIControl>(Engine::IncludeInactive::Yes))
         ids.push_back(control->Id());
-    for (const char* id : {"Char_Info_Controller.chinfo_btn_back", "Char_Info_Controller.chinfo_btn_left",
-                           "Char_Info_Controller.chinfo_btn_right", "Char_Info_Controller.chinfo_txt_level",
-                           "Char_Info_Controller.chinfo_text_xp", "Char_Info_Controller.chinfo_txt_locked",
-                           "Char_Info_Controller.chinfo_btn_locked_cta", "txt_name", "txt_health"})
+    for (const char* id : {"Char_Info_Controller.chinfo_btn_back",
+                           "Char_Info_Controller.chinfo_btn_left",
+                           "Char_Info_Controller.chinfo_btn_right",
+                           "Char_Info_Controller.chinfo_txt_level",
+                           "Char_Info_Controller.chinfo_text_xp",
+                           "Char_Info_Controller.chinfo_txt_locked",
+                           "Char_Info_Controller.chinfo_btn_locked_cta",
+                           "Char_Info_Controller.chinfo_xp_bar_fill",
+                           "Char_Info_Controller.chinfo_txt_availability_complete",
+                           "Char_Info_Controller.chinfo_training_list",
+                           "txt_name",
+                           "txt_health",
+                           "txt_rank",
+                           "txt_bio",
+                           "txt_ability1_label",
+                           "txt_ability1_desc",
+                           "txt_ability2_label",
+                           "txt_ability2_desc",
+                           "txt_busy_reason",
+                           "txt_busy_time",
+                           "rect_busy",
+                           "rect_complete",
+                           "rect_ability1"})
         EXPECT_NE(std::find(ids.begin(), ids.end(), id), ids.end()) << id;
     auto* stage = Runtime->Find(CharacterInfoView::kModelStage);
     ASSERT_NE(stage, nullptr);

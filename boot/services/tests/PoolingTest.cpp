@@ -1,4 +1,5 @@
 #include "avatar/mesh/IMeshAssembler.h"
+#include "avatar/mesh/ObjectMeshInstance.h"
 #include "avatar/mesh/SimpleAttachable.h"
 #include "boot/services/PoolObject.h"
 #include "boot/services/Pooler.h"
@@ -315,17 +316,12 @@ TEST_F(PoolingTest, WithoutAPoolerCopiesGivenBackAreDestroyed)
 class Assembler final : public Engine::Component, public Avatar::Mesh::IMeshAssembler
 {
 public:
-    struct Instance final : Avatar::Mesh::IMeshInstance
-    {
-        Engine::GameObject* Made = nullptr;
-        Engine::GameObject* Mesh() const override { return Made; }
-    };
     std::shared_ptr<Avatar::Mesh::IMeshInstance> CreateInstance(const Avatar::Mesh::AbstractMeshData& data,
                                                                 std::optional<int>) override
     {
-        auto instance = std::make_shared<Instance>();
-        instance->Made = &GetRuntime().CreateObject("assembled");
-        instance->Made->GetTransform().SetParent(data.Parent);
+        auto& made = GetRuntime().CreateObject("assembled");
+        made.GetTransform().SetParent(data.Parent);
+        auto instance = std::make_shared<Avatar::Mesh::ObjectMeshInstance>(made);
         ++Made;
         return instance;
     }

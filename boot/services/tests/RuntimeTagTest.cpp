@@ -1,5 +1,6 @@
 #include "avatar/mesh/AttachPointProvider.h"
 #include "avatar/mesh/IMeshInstance.h"
+#include "avatar/mesh/ObjectMeshInstance.h"
 #include "boot/services/RuntimeTagAttachPointBinder.h"
 #include "boot/services/RuntimeTagAttachPoints.h"
 #include "boot/services/RuntimeTagHelper.h"
@@ -177,19 +178,13 @@ TEST_F(RuntimeTagTest, StoredNumbersNameTheModelsAttachPoints)
     EXPECT_FALSE(Avatar::Mesh::IsJoint(AttachPoint::_Use_Default));
 }
 
-struct Instance final : Avatar::Mesh::IMeshInstance
-{
-    Engine::GameObject* Made = nullptr;
-    Engine::GameObject* Mesh() const override { return Made; }
-};
-
 TEST_F(RuntimeTagTest, AnAssembledCopySharesItsTemplatesTagList)
 {
     auto& templateTags = Holder("template", {"npc"});
-    Instance instance;
-    instance.Made = &m_runtime.CreateObject("copy");
+    auto& copy = m_runtime.CreateObject("copy");
+    Avatar::Mesh::ObjectMeshInstance instance(copy);
     templateTags.SetInstanceData(instance);
-    auto* copyTags = instance.Made->GetComponent<RuntimeTagHelper>();
+    auto* copyTags = copy.GetComponent<RuntimeTagHelper>();
     ASSERT_NE(copyTags, nullptr);
     EXPECT_EQ(m_tags->GetTransformsWithTag("npc").size(), 2u);
     EXPECT_EQ(m_tags->GetTransformWithUniqueTag("quest_giver"), nullptr);
@@ -201,7 +196,7 @@ TEST_F(RuntimeTagTest, AnAssembledCopySharesItsTemplatesTagList)
     EXPECT_EQ(m_tags->GetTransformWithUniqueTag("quest_giver"), nullptr);
     EXPECT_EQ(m_tags->GetTransformWithUniqueTag("npc"), &templateTags.Owner().GetTransform());
     m_runtime.Destroy(templateTags.Owner());
-    EXPECT_EQ(m_tags->GetTransformWithUniqueTag("npc"), &instance.Made->GetTransform());
+    EXPECT_EQ(m_tags->GetTransformWithUniqueTag("npc"), &copy.GetTransform());
 }
 
 } // namespace

@@ -120,6 +120,8 @@ public:
     [[nodiscard]] Engine::GameObject* Mesh() const override { return m_life.expired() ? nullptr : m_mesh; }
     [[nodiscard]] const std::string& PlayerId() const override { return m_playerId; }
     [[nodiscard]] const Ruvadi::Avatar::AvatarBuildInfo& BuildInfo() const override { return m_info; }
+    [[nodiscard]] const std::string& Id() const override { return m_meshId; }
+    void SetId(std::string id) override { m_meshId = std::move(id); }
     void Dispose() override
     {
         if (Engine::GameObject* mesh = Mesh())
@@ -130,6 +132,7 @@ private:
     Engine::GameObject* m_mesh;
     std::weak_ptr<const void> m_life;
     std::string m_playerId;
+    std::string m_meshId;
     Ruvadi::Avatar::AvatarBuildInfo m_info;
 };
 

@@ -4,6 +4,7 @@
 
 #include "animation/api/IBasicAnimatedActor.h"
 #include "avatar/mesh/IMeshInstance.h"
+#include "avatar/mesh/ObjectMeshInstance.h"
 #include "boot/content/CatalogFreeAssetLoader.h"
 #include "boot/content/IAssetList.h"
 #include "boot/content/IAssetLoader.h"
@@ -95,7 +96,7 @@ class FakeActor final : public Animation::IBasicAnimatedActor
 {
 public:
     [[nodiscard]] const std::string& ActorId() const override { return Request.ActorId; }
-    [[nodiscard]] bool IsReady() const override { return m_mesh.Model.Get() != nullptr; }
+    [[nodiscard]] bool IsReady() const override { return m_mesh.Mesh() != nullptr; }
     void SetAnimState(AnimState state, Animation::OnAnimationEndBehavior endBehavior) override
     {
         m_state = state;
@@ -103,7 +104,7 @@ public:
     }
     [[nodiscard]] Avatar::Mesh::IMeshInstance* GetMeshInstance() const override
     {
-        return m_mesh.Model.Get() != nullptr ? &m_mesh : nullptr;
+        return m_mesh.Mesh() != nullptr ? &m_mesh : nullptr;
     }
     void Dispose() override
     {
@@ -117,7 +118,7 @@ public:
     void Adopt(Engine::GameObject& model)
     {
         model.GetTransform().SetParent(&Owner().GetTransform());
-        m_mesh.Model = &model;
+        m_mesh = Avatar::Mesh::ObjectMeshInstance(model);
         if (auto ready = std::exchange(OnReady, nullptr))
             ready();
     }
@@ -126,13 +127,7 @@ public:
     ReadyCallback OnReady;
 
 private:
-    class Instance final : public Avatar::Mesh::IMeshInstance
-    {
-    public:
-        [[nodiscard]] Engine::GameObject* Mesh() const override { return Model.Get(); }
-        Engine::ObjectRef Model;
-    };
-    mutable Instance m_mesh;
+    mutable Avatar::Mesh::ObjectMeshInstance m_mesh;
     AnimState m_state = AnimState::None;
     Animation::OnAnimationEndBehavior m_end = Animation::OnAnimationEndBehavior::None;
 };

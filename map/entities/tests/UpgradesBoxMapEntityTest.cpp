@@ -4,6 +4,7 @@
 #include "map/entities/UpgradesBoxMapEntity.h"
 
 #include "avatar/mesh/IMeshAssembler.h"
+#include "avatar/mesh/ObjectMeshInstance.h"
 #include "engine/DataAsset.h"
 #include "engine/ObjectTemplate.h"
 #include "map/entities/EntityVisualThresholdAssetMap.h"
@@ -21,15 +22,7 @@ namespace
 
 using namespace Testing;
 
-class PlacedMesh final : public Avatar::Mesh::IMeshInstance
-{
-public:
-    explicit PlacedMesh(Engine::GameObject& mesh) : m_mesh(&mesh) {}
-    [[nodiscard]] Engine::GameObject* Mesh() const override { return m_mesh; }
-
-private:
-    Engine::GameObject* m_mesh;
-};
+using PlacedMesh = Avatar::Mesh::ObjectMeshInstance;
 
 // An assembler that puts its instances 5 m east of what it is asked for; the local-space form places them anew.
 class BoxAssembler final : public Engine::DataAsset, public Avatar::Mesh::IMeshAssembler

@@ -1,11 +1,11 @@
 #include "ui/screens/templates/RosterGearTabView.h"
 
+#include "avatar/ui/AvatarCollectableCardView.h"
 #include "avatar/ui/AvatarCollectablePopupView.h"
 #include "core/LogGroup.h"
 #include "engine/GameObject.h"
 #include "engine/ObjectTemplate.h"
 #include "engine/Runtime.h"
-#include "engine/ui/Image.h"
 #include "engine/ui/LayoutContent.h"
 #include "engine/ui/RectTransform.h"
 #include "ui/controls/BasicButtonUIControl.h"
@@ -32,33 +32,6 @@ const Core::LogGroup& Log()
 {
     static const Core::LogGroup& s_log = Core::LogGroup::Create("ui.roster_gear_tab_view", Core::LogLevel::Error);
     return s_log;
-}
-
-// One gear tile: its document with the controls named by element only; the list gives them the entry's ids.
-std::shared_ptr<const Engine::ObjectTemplate> EntryTemplate(Engine::Runtime& runtime)
-{
-    std::string error;
-    std::shared_ptr<const Engine::ObjectTemplate> document =
-        Engine::LayoutContent::Load(runtime, RosterGearTabView::kEntryDocument, &error);
-    if (document == nullptr)
-    {
-        Log().Error("{0}: the gear lists show no entries", error);
-        return nullptr;
-    }
-    return std::make_shared<Engine::ObjectTemplate>(
-        "RosterGearTabEntry",
-        [document](Engine::Runtime& engine) -> Engine::GameObject&
-        {
-            Engine::GameObject& entry = document->Instantiate(engine);
-            const PopupDocument entryDocument(entry, RosterGearTabView::kEntryDocument);
-            // The training card's icon and craft button (progression's AvatarCollectableSubController).
-            if (auto* image = entryDocument.Add<Controls::BasicImageUIControl>("gear_img", "", ""))
-                image->SetId("avatar_item_icon");
-            auto& button = entry.AddComponent<Controls::BasicButtonUIControl>();
-            button.SetTargetGraphic(entry.GetComponent<Engine::Image>());
-            button.SetId("node_btn");
-            return entry;
-        });
 }
 
 void AddList(const PopupDocument& tab, const std::string& path, const char* element,
@@ -89,7 +62,8 @@ void Bind(const PopupDocument& tab)
             tab.Add<Controls::RectUIControl>(button + "/" + element, kId, element);
         }
     }
-    const std::shared_ptr<const Engine::ObjectTemplate> entry = EntryTemplate(tab.Root().GetRuntime());
+    const std::shared_ptr<const Engine::ObjectTemplate> entry =
+        Avatar::UI::AvatarCollectableCardView::Template(tab.Root().GetRuntime());
     const struct
     {
         const char* Section;

@@ -9,6 +9,8 @@
 //
 //     Engine::GameObject* tab = RosterGearTabView::Build(runtime, *page);   // page: "roster_gear_tab_page"
 
+#include "avatar/ui/AvatarCollectableCardView.h"
+
 namespace Ruvadi::Engine
 {
 class GameObject;
@@ -22,7 +24,8 @@ class RosterGearTabView
 {
 public:
     static constexpr const char* kDocument = "ui/scenes/RosterGearTab.layout";
-    static constexpr const char* kEntryDocument = "ui/scenes/RosterGearTabEntry.layout";
+    // The gear tile: the avatar item card's row.
+    static constexpr const char* kEntryDocument = Avatar::UI::AvatarCollectableCardView::kDocument;
     // The roster screen's empty page that receives the tab.
     static constexpr const char* kPage = "roster_gear_tab_page";
 

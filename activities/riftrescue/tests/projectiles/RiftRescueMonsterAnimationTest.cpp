@@ -9,6 +9,7 @@
 #include "avatar/mesh/AbstractMeshAssembler.h"
 #include "avatar/mesh/AbstractMeshData.h"
 #include "avatar/mesh/IMeshInstance.h"
+#include "avatar/mesh/ObjectMeshInstance.h"
 #include "engine/AnimationClip.h"
 
 #include <gtest/gtest.h>
@@ -23,15 +24,7 @@ namespace
 using Animation::Playback::SimpleAnimationComponent;
 using Animation::Playback::SimpleAnimationComponentLayer;
 
-class ModelInstance final : public Avatar::Mesh::IMeshInstance
-{
-public:
-    explicit ModelInstance(Engine::GameObject& model) : m_model(model) {}
-    [[nodiscard]] Engine::GameObject* Mesh() const override { return &m_model; }
-
-private:
-    Engine::GameObject& m_model;
-};
+using ModelInstance = Avatar::Mesh::ObjectMeshInstance;
 
 class RiftRescueMonsterAnimationTest : public ProjectileTestScene
 {

@@ -1,5 +1,6 @@
 #include "avatar/mesh/ChildTransformAttachPoints.h"
 #include "avatar/mesh/IAttachable.h"
+#include "avatar/mesh/ObjectMeshInstance.h"
 #include "boot/services/RuntimeTagHelper.h"
 #include "cinematics/api/Cutscene.h"
 #include "combat/presentation/board/ActorVisuals.h"
@@ -78,7 +79,7 @@ TEST_F(CharacterSetUp, TheAvatarPathBuildsAnOptimisedCombatModelNamedByTheCharac
     ASSERT_EQ(Avatars.Builds.size(), 1u);
     EXPECT_TRUE(Avatars.Builds[0]->Build.Optimize);
     EXPECT_EQ(Avatars.Builds[0]->Build.Feature, State::FeatureState::Combat);
-    EXPECT_EQ(Avatars.Builds[0]->Id, "Grunt");
+    EXPECT_EQ(Avatars.Builds[0]->Player, "Grunt");
     ASSERT_NE(hero.Visuals(), nullptr);
     EXPECT_TRUE(hero.IsAvatarBuilt());
     EXPECT_TRUE(hero.IsCharacterReady());
@@ -188,8 +189,7 @@ TEST_F(CharacterSetUp, APropHangsOnItsPointAtItsLocalPlacementWithItsId)
     hand.GetTransform().LocalPosition = {1.0f, 2.0f, 0.0f};
     model.AddComponent<Avatar::Mesh::ChildTransformAttachPoints>();
     auto& sword = Runtime().CreateObject("Sword");
-    Testing::ModelAssembler::Instance instance;
-    instance.Made = &model;
+    Avatar::Mesh::ObjectMeshInstance instance(model);
     const CombatProp prop{._prop = {},
                           ._attachPointToAttachTo = Avatar::Mesh::AttachPoint::Prop_R_Hand,
                           ._localPosition = {0.0f, 0.5f, 0.0f},

@@ -10,6 +10,7 @@
 #include "animation/events/AnimationPrioritySetList.h"
 #include "avatar/api/IAvatarManager.h"
 #include "avatar/mesh/IMeshAssembler.h"
+#include "avatar/mesh/ObjectMeshInstance.h"
 #include "boot/content/CatalogFreeAssetLoader.h"
 #include "boot/content/IAssetList.h"
 #include "cinematics/api/Cutscene.h"
@@ -178,11 +179,6 @@ inline std::shared_ptr<Animation::AnimationSet> ClipSet(const std::string& clipA
 class ModelAssembler final : public Engine::Component, public Avatar::Mesh::IMeshAssembler
 {
 public:
-    struct Instance final : Avatar::Mesh::IMeshInstance
-    {
-        Engine::ObjectRef Made;
-        [[nodiscard]] Engine::GameObject* Mesh() const override { return Made.Get(); }
-    };
     std::shared_ptr<Avatar::Mesh::IMeshInstance> CreateInstance(const Avatar::Mesh::AbstractMeshData& data,
                                                                 std::optional<int>) override
     {
@@ -190,8 +186,7 @@ public:
         model.GetTransform().SetParent(data.Parent);
         model.GetTransform().SetPositionAndRotation(data.Position, data.Rotation);
         Dress(model, Sets, Clips);
-        auto instance = std::make_shared<Instance>();
-        instance->Made = &model;
+        auto instance = std::make_shared<Avatar::Mesh::ObjectMeshInstance>(model);
         ++Made;
         return instance;
     }
@@ -221,11 +216,14 @@ public:
     struct Instance final : Avatar::IAvatarInstance
     {
         Engine::ObjectRef Made;
-        std::string Id;
+        std::string Player;
+        std::string MeshId;
         Avatar::AvatarBuildInfo Build;
         int* Disposed = nullptr;
         [[nodiscard]] Engine::GameObject* Mesh() const override { return Made.Get(); }
-        [[nodiscard]] const std::string& PlayerId() const override { return Id; }
+        [[nodiscard]] const std::string& Id() const override { return MeshId; }
+        void SetId(std::string id) override { MeshId = std::move(id); }
+        [[nodiscard]] const std::string& PlayerId() const override { return Player; }
         [[nodiscard]] const Avatar::AvatarBuildInfo& BuildInfo() const override { return Build; }
         void Dispose() override
         {
@@ -242,7 +240,7 @@ public:
         auto& model = m_runtime->CreateObject("avatar " + playerId);
         model.GetTransform().SetParent(parent);
         instance->Made = &model;
-        instance->Id = playerId;
+        instance->Player = playerId;
         instance->Build = buildInfo;
         instance->Disposed = &Disposed;
         Builds.push_back(instance);

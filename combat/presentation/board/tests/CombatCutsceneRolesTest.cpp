@@ -3,6 +3,7 @@
 // priority-set action's timing on the cutscene's frames.
 
 #include "avatar/mesh/IMeshAssembler.h"
+#include "avatar/mesh/ObjectMeshInstance.h"
 #include "cinematics/AnimationHelper.h"
 #include "cinematics/tests/TestPlaybackContext.h"
 #include "combat/presentation/board/ActorRole.h"
@@ -34,12 +35,7 @@ using Cinematics::ActionState;
 using Cinematics::Attribute;
 
 // A model instance over an object of the test's runtime.
-struct ObjectInstance final : Avatar::Mesh::IMeshInstance
-{
-    explicit ObjectInstance(Engine::GameObject* object) : Object(object) {}
-    Engine::GameObject* Object;
-    [[nodiscard]] Engine::GameObject* Mesh() const override { return Object; }
-};
+using ObjectInstance = Avatar::Mesh::ObjectMeshInstance;
 
 class CombatCutsceneRoles : public Engine::TestRuntime
 {

@@ -6,6 +6,7 @@
 #include "combat/presentation/board/SwappableCombatMeshActor.h"
 
 #include "animation/playback/SimpleAnimationComponent.h"
+#include "avatar/mesh/ObjectMeshInstance.h"
 #include "cinematics/actors/PlayerAvatarActor.h"
 #include "cinematics/api/CinematicEvents.h"
 #include "cinematics/api/Cutscene.h"
@@ -31,12 +32,7 @@ namespace Ruvadi::Combat::Presentation
 namespace
 {
 
-struct ObjectInstance final : Avatar::Mesh::IMeshInstance
-{
-    explicit ObjectInstance(Engine::GameObject* object) : Object(object) {}
-    Engine::GameObject* Object;
-    [[nodiscard]] Engine::GameObject* Mesh() const override { return Object; }
-};
+using ObjectInstance = Avatar::Mesh::ObjectMeshInstance;
 
 class SwappableActor : public Testing::StageTest
 {

@@ -1,9 +1,9 @@
 #pragma once
 // Where an avatar model goes and whose look it shows: the placement of Avatar::Mesh::AbstractMeshData, a non-player
-// look (the id of a PlayerAvatar template; empty for the own player) and the variant that dresses it (may be null).
-// Plain value.
+// look (the id of a PlayerAvatar template: a bot's, or a preset such as a civilian's; empty for the own player) and
+// the variant that dresses it (may be null). What a feature hands an avatar template's assembler in place of a plain
+// placement. Plain value.
 
-#include "avatar/AvatarVariantData.h"
 #include "avatar/mesh/AbstractMeshData.h"
 
 #include <memory>
@@ -13,6 +13,8 @@
 namespace Ruvadi::Avatar
 {
 
+class AvatarVariantData;
+
 struct AvatarMeshData : Avatar::Mesh::AbstractMeshData
 {
     AvatarMeshData(Engine::Vector3 position, Engine::Quaternion rotation, Engine::Transform* parent,
@@ -20,6 +22,11 @@ struct AvatarMeshData : Avatar::Mesh::AbstractMeshData
         : Avatar::Mesh::AbstractMeshData(position, rotation, parent), NPCAvatarId(std::move(npcAvatarId)),
           VariantData(std::move(variantData))
     {
+    }
+
+    [[nodiscard]] std::unique_ptr<Avatar::Mesh::AbstractMeshData> Clone() const override
+    {
+        return std::make_unique<AvatarMeshData>(*this);
     }
 
     std::string NPCAvatarId;
