@@ -1434,14 +1434,16 @@ TABLE = [
             (app(r"combat board: Grunt at screen \((?P<x>\d+), (?P<y>\d+)\)"),
              lambda m: [("fight.png", int(m["x"]), int(m["y"]), Near((60, 150, 70), 12))])])]),
     # The street fight on its combat screen: the floating bars placed over both fighters as they spawn, the friendly
-    # health fill's point and the Grunt's floating fill point at the first idle state, the turn and wave banners, the
-    # fight player's presses of the melee button, the second wave's banner and the encounter's end; the picture, taken
-    # at that idle state, shows the friendly fill's green and the Grunt's floating fill's red at the printed points.
+    # health fill's point and both fighters' floating fill points at the first idle state, the turn and wave banners,
+    # the fight player's presses of the melee button, the second wave's banner and the encounter's end; the picture,
+    # taken at that idle state, shows the friendly fill's green and both floating fills' red at the printed points
+    # (the avatar's over the avatar, on screen).
     Case("combat-hud", [Run(["--login", "guest", "--map-view", "top", "--tap-map-entity", "nearest",
                              "--screenshot", "{case}/hud.png", "--screenshot-on", "combat state IdleState"], lines=[
         LANDING, exact("start combat spawn-30 -> SUCCESS"), app(r"hud: bars over PlayerAvatar \(\d+\)"),
         app(r"hud: bars over Grunt \(\d+\)"), exact("combat state IdleState"),
         app(r"hud: CombatVisuals_Controller\.friendly_health_fill at screen \(\d+, \d+\)"),
+        app(r"hud: enemy_controller\.0\.img_health_fill at screen \(\d+, \d+\)"),
         app(r"hud: enemy_controller\.1\.img_health_fill at screen \(\d+, \d+\)"), exact("hud: turn Player"),
         exact("hud: wave 1/2"), exact("hud: pressed melee_button"), exact("hud: turn Enemy"), exact("hud: wave 2/2"),
         exact("combat state VictoryState"), exact("encounter spawn-30 resolved win"), MAP_READY],
@@ -1449,8 +1451,8 @@ TABLE = [
         line_pixels=[
             (app(r"hud: CombatVisuals_Controller\.friendly_health_fill at screen \((?P<x>\d+), (?P<y>\d+)\)"),
              lambda m: [("hud.png", int(m["x"]), int(m["y"]), Near((70, 200, 90), 6))]),
-            (app(r"hud: enemy_controller\.1\.img_health_fill at screen \((?P<x>\d+), (?P<y>\d+)\)"),
-             lambda m: [("hud.png", int(m["x"]), int(m["y"]), Near((220, 70, 60), 12))])])]),
+            *[(app(rf"hud: enemy_controller\.{actor}\.img_health_fill at screen \((?P<x>\d+), (?P<y>\d+)\)"),
+               lambda m: [("hud.png", int(m["x"]), int(m["y"]), Near((220, 70, 60), 12))]) for actor in (0, 1)]])]),
     # The same fight played with abilities: the leading hero has no button of its own, so its charged ability is asked
     # for directly; the melee button takes the other turns.
     Case("combat-hud-abilities", [Run(["--login", "guest", "--map-view", "top", "--tap-map-entity", "nearest",
@@ -1644,12 +1646,12 @@ TABLE = [
             r"model assembler",
             r"E \[combat\.visuals\] (Attacker|Defender) prop interaction context (could|fould) not be found for "
             r"(Thug|Bruiser)"])]),
-    # The start refused by the server: the prepared fight is dropped, nothing is played, and the encounter ends a loss
-    # for its starter, so the map shows its spawns again.
+    # The start refused by the server: the prepared fight is dropped, nothing is played, and the encounter ends
+    # unfought (no loss) for its starter, so the map shows its spawns again.
     Case("start-combat-refused", [Run(["--login", "guest", "--map-view", "top", "--tap-map-entity", "nearest",
                                        "--scenario", "start-combat-refused"], lines=[
         LANDING, exact("villain overview spawn-30 opened"), *ENCOUNTER_ROAD[:2], exact("start combat spawn-30 -> ERR"),
-        exact("encounter spawn-30 resolved loss"), MAP_READY],
+        exact("encounter spawn-30 ended unfought"), MAP_READY],
         absent=[app(r"combat CCOD_Street: seed .*"), app(r"resolve combat .*")],
         errors=[r"E \[manager\.encounter\] Failed to start combat encounter due to unsuccessful response status: ERR"],
         last=MAP_READY)]),
