@@ -8,6 +8,7 @@
 #include "combat/presentation/ui/CombatFloatingTemplates.h"
 #include "combat/presentation/ui/CombatSceneElementIds.h"
 #include "combat/presentation/ui/CombatVisualsUIControl.h"
+#include "combat/presentation/ui/ConsumablesScreenSonctoller.h"
 #include "combat/presentation/ui/ICombatHudObserver.h"
 #include "core/LogGroup.h"
 #include "core/Singleton.h"
@@ -316,6 +317,14 @@ void BindTopAndBanners(const PopupDocument& screen)
     }
 }
 
+// The heal button belongs to the consumables screen's controller: it opens the consumables popup for the player's
+// health over the fight.
+void BindConsumables(const PopupDocument& screen)
+{
+    screen.AddButton(Under(kCombatUi, "btn_consumables"),
+                     Combat::Presentation::ConsumablesScreenSonctoller::CONTROLLER_ID, "btn_consumables");
+}
+
 void BindPause(const PopupDocument& screen)
 {
     const std::string controller = Controller();
@@ -414,12 +423,14 @@ void DrawWithFightCamera(Engine::GameObject& copy)
 void AddFloatingBars(Engine::Runtime& runtime, Engine::GameObject& document)
 {
     std::string error;
+    // Each fighter's procs in its floating bars, in the screen's proc icons.
+    const auto procRow = RowTemplate(runtime, CombatVisualsView::kProcIconDocument, &BindProcIcon);
     auto enemy = Combat::Presentation::CombatFloatingTemplates::Make(
-        runtime, Combat::Presentation::CombatFloatingTemplates::kEnemyDocument, &error);
+        runtime, Combat::Presentation::CombatFloatingTemplates::kEnemyDocument, &error, procRow);
     if (enemy == nullptr)
         Log().Error("{0}: enemies get no floating bars", error);
     auto player = Combat::Presentation::CombatFloatingTemplates::Make(
-        runtime, Combat::Presentation::CombatFloatingTemplates::kPlayerDocument, &error);
+        runtime, Combat::Presentation::CombatFloatingTemplates::kPlayerDocument, &error, procRow);
     if (player == nullptr)
         Log().Error("{0}: the player gets no floating bars", error);
     auto& floating = document.AddComponent<Combat::Presentation::CombatVisualsUIControl>();
@@ -446,6 +457,7 @@ Engine::GameObject* CombatVisualsView::Build(Engine::Runtime& runtime, Engine::G
     BindTopAndBanners(screen);
     BindCombatInterface(runtime, screen);
     BindPause(screen);
+    BindConsumables(screen);
     AddFloatingBars(runtime, document);
     return &document;
 }

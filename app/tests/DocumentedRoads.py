@@ -1453,6 +1453,18 @@ TABLE = [
              lambda m: [("hud.png", int(m["x"]), int(m["y"]), Near((70, 200, 90), 6))]),
             *[(app(rf"hud: enemy_controller\.{actor}\.img_health_fill at screen \((?P<x>\d+), (?P<y>\d+)\)"),
                lambda m: [("hud.png", int(m["x"]), int(m["y"]), Near((220, 70, 60), 12))]) for actor in (0, 1)]])]),
+    # The fight's heal button (the consumables screen controller's "btn_consumables", top left under fast forward),
+    # tapped by the scripted input on the player's first turn of an instant combat left to that input: the
+    # consumables popup for the avatar's health opens over the fight (its close button's blue). Nothing plays the
+    # fight on, so its step is still pending when the frames run out.
+    Case("combat-heal-button", [Run(["--login", "guest", "--encounter", "instant-street", "--fight-input", "none",
+                                     "--input", "{case}/tap.txt", "--frames", "200", "--screenshot",
+                                     "{case}/heal.png", "--screenshot-frame", "170"], status=1,
+        lines=[LANDING, exact("encounter instant-street: RefCcodInstantCombat started"),
+               exact("combat state IdleState")],
+        pictures=[("heal.png", 1080, 2340)], pixels=[("heal.png", 760, 785, Near((42, 98, 212), 12))],
+        last=step_failed("combat-fight", "still pending after 200 frames"))],
+         files={"tap.txt": "# the heal button, once the first turn is the player's\n140 tap 100 1950\n"}),
     # The same fight played with abilities: the leading hero has no button of its own, so its charged ability is asked
     # for directly; the melee button takes the other turns.
     Case("combat-hud-abilities", [Run(["--login", "guest", "--map-view", "top", "--tap-map-entity", "nearest",

@@ -14,6 +14,8 @@
 #include "combat/presentation/ui/CombatInputManager.h"
 #include "core/StaticCh.h"
 #include "core/tests/LogCapture.h"
+#include "engine/Scene.h"
+#include "engine/ui/Canvas.h"
 #include "state/rules/EvtOnAllInterruptionsResolved.h"
 #include "state/rules/EvtOnInterruptionBegin.h"
 
@@ -136,6 +138,23 @@ INSTANTIATE_TEST_SUITE_P(
                     // No conditional manager answers: the condition does not hold, so combos are off.
                     ComboSwitchCase{"ConditionThatDoesNotHold", true, true, "cond_never", true}),
     [](const auto& info) { return std::string(info.param.Name); });
+
+// Another scene's interface would take the board's gestures: it is put away while the fight runs and comes back
+// after it. The persistent scene's popups show only when opened and must show over the fight: they stay.
+TEST_F(CombatRunnerTest, AFightPutsOtherScenesCanvasesAwayButKeepsThePersistentPopups)
+{
+    Engine::Scene& map = m_runtime->LoadScene("Map");
+    auto& mapCanvas = m_runtime->CreateObject("MapCanvas", &map).AddComponent<Engine::Canvas>();
+    auto& popups =
+        m_runtime->CreateObject("prefab_popup", &m_runtime->PersistentScene()).AddComponent<Engine::Canvas>();
+    StartRunner();
+    LoadScene();
+    EXPECT_FALSE(mapCanvas.Enabled());
+    EXPECT_TRUE(popups.Enabled());
+    m_runner->Dispose();
+    EXPECT_TRUE(mapCanvas.Enabled());
+    EXPECT_TRUE(popups.Enabled());
+}
 
 TEST_F(CombatRunnerTest, OnlyTheNewestOfTwoCommandsQueuedInOneFrameIsTriggered)
 {
