@@ -25,6 +25,7 @@
 #include "engine/ui/LayoutContent.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "standin/ActiveOnEnter.h"
 #include "ui/controls/AnimatorUIControl.h"
 #include "ui/controls/BasicButtonUIControl.h"
 #include "ui/controls/BasicImageUIControl.h"
@@ -109,24 +110,6 @@ public:
 private:
     Engine::WeakRef<Engine::CanvasGroup> m_group;
     float m_alpha;
-};
-
-// A state's look: entering it shows or hides a node.
-class ActiveOnEnter final : public Engine::IStateBehaviour
-{
-public:
-    ActiveOnEnter(Engine::GameObject& target, bool active) : m_target(&target), m_active(active) {}
-    void OnStateEnter(Engine::Animator&, const Engine::AnimatorStateInfo&) override
-    {
-        if (Engine::GameObject* target = m_target.Get())
-            target->SetActive(m_active);
-    }
-    void OnStateUpdate(Engine::Animator&, const Engine::AnimatorStateInfo&) override {}
-    void OnStateExit(Engine::Animator&, const Engine::AnimatorStateInfo&) override {}
-
-private:
-    Engine::ObjectRef m_target;
-    bool m_active;
 };
 
 // An animator with a bool "Show": "Shown" while set, "Hidden" once cleared, each lasting the transition and then

@@ -1378,6 +1378,8 @@ TABLE = [
         app(r"resolve combat spawn-30: STANDARD, characters \[Mirel, Vexa\], .* -> SUCCESS, 2 reward boxes"),
         exact("encounter spawn-30 resolved win"), MAP_READY],
         pictures=[("select.png", 1080, 2340)],
+        # The recommendation switch is on: its animator shows the mark under the button's label.
+        pixels=[("select.png", 826, 1017, Near((255, 255, 255), 6))],
         line_pixels=[(app(r"start combat screen: go at screen \((?P<x>\d+), (?P<y>\d+)\)"),
                       lambda m: [("select.png", int(m["x"]), int(m["y"]), (255, 180, 0))])])]),
     # --loadout B,A: the recommendations go off (which commits the recommended pair), and the picker, which offers

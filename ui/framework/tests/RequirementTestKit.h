@@ -209,7 +209,7 @@ public:
         return -1;
     }
     [[nodiscard]] std::map<int, std::string> GetCharactersInLoadout() const override { return Loadout; }
-    void SetCharacterInLoadout(std::string_view, int, Callback, Callback) override {}
+    void SetCharacterInLoadout(std::string_view, int, Callback, FailureCallback) override {}
     [[nodiscard]] std::vector<std::string> GetRosterSortedByUnlocked() const override { return ByUnlocked; }
     [[nodiscard]] std::vector<std::string> GetRosterSortedByAlphabetical() const override { return ByName; }
 };

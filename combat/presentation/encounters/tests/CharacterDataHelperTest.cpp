@@ -36,8 +36,10 @@ public:
     [[nodiscard]] AbilityLevels GetAvailableAbilitiesForPlayer() const override { return {}; }
     [[nodiscard]] int GetLevelForPlayerAbility(std::string_view) const override { return 1; }
     [[nodiscard]] std::vector<std::string> GetAbilityLoadoutForPlayer() const override { return {"Punch", "Blast"}; }
-    void UpdateAbilityLoadoutForCharacter(std::string_view, std::string_view, int, Callback, Callback) override {}
-    void UpdateAbilityLoadoutForPlayer(std::string_view, int, Callback, Callback) override {}
+    void UpdateAbilityLoadoutForCharacter(std::string_view, std::string_view, int, Callback, FailureCallback) override
+    {
+    }
+    void UpdateAbilityLoadoutForPlayer(std::string_view, int, Callback, FailureCallback) override {}
 };
 
 // One entry of a line-up as text: "name@level a1/a2", "-" for an empty slot.
