@@ -1,6 +1,8 @@
 #include "standin/CombatCharacterSelectView.h"
 
 #include "boot/BuiltInScenes.h"
+#include "combat/presentation/ui/OathboundCharacterSelectTween.h"
+#include "combat/presentation/ui/StartCombatScreenController.h"
 #include "core/LogGroup.h"
 #include "economy/store/CostView.h"
 #include "engine/GameObject.h"
@@ -15,6 +17,7 @@
 #include "ui/controls/ModelStandInUIControl.h"
 #include "ui/controls/NonScrollingListUIControl.h"
 #include "ui/controls/RectUIControl.h"
+#include "ui/controls/tweens/SeriesTweensUIControl.h"
 #include "ui/framework/text/TextRider.h"
 #include "ui/screens/templates/PopupTemplates.h"
 
@@ -32,6 +35,11 @@ using UI::Screens::PopupDocument;
 constexpr const char* kStartCombat = "Start_Combat_Screen_Controller";
 constexpr const char* kViewLoadout = "Combat_View_Loadout_Controller";
 constexpr const char* kPlayerAvatar = "Player_Avatar_Screen_Controller";
+// The hero cards' fly-in: how far below their place they start (canvas units), the wait before they move and how
+// long the outer ones take, in game seconds (the centre one a little less).
+constexpr float kFlyInDrop = 40.0f;
+constexpr float kFlyInWait = 0.15f;
+constexpr float kFlyInSeconds = 0.35f;
 
 const Core::LogGroup& Log()
 {
@@ -93,6 +101,32 @@ void BindStartCombat(const PopupDocument& screen)
     screen.AddButton(Under(go, "start_combat"), kStartCombat, "start_combat");
     screen.Add<C::RectUIControl>(Under(go, "start_combat_disabled_rect"), kStartCombat, "start_combat_disabled_rect");
     screen.AddButton("Content/Header/back_button", kStartCombat, "back_button");
+}
+
+// The line-up's fly-in: three hero cards behind the avatar's panel, the centre one the avatar's, each rising into
+// place from kFlyInDrop below after a short wait; the start-combat controller hands it the line-up's size.
+void BindFlyIn(const PopupDocument& screen)
+{
+    Engine::GameObject* root = screen.Node("Backdrop/hero_panels");
+    if (root == nullptr)
+        return;
+    auto& flyIn = root->AddComponent<Combat::Presentation::OathboundCharacterSelectTween>();
+    const auto panel = [&screen](const char* name) -> Engine::Transform*
+    {
+        Engine::GameObject* node = screen.Node(Under("Backdrop/hero_panels", name));
+        return node != nullptr ? &node->GetTransform() : nullptr;
+    };
+    flyIn.panel1 = panel("hero_panel_1");
+    flyIn.panel2 = panel("hero_panel_2");
+    flyIn.panel3 = panel("hero_panel_3");
+    flyIn.panel1Move = flyIn.panel2Move = flyIn.panel3Move = Engine::Vector2{0.0f, kFlyInDrop};
+    flyIn.waitBeforeMove = kFlyInWait;
+    flyIn.panel1MoveDuration = flyIn.panel3MoveDuration = kFlyInSeconds;
+    flyIn.panel2MoveDuration = kFlyInSeconds * 0.8f;
+    auto& control = root->AddComponent<C::Tweens::SeriesTweensUIControl>();
+    control.SetTweenSequences({&flyIn});
+    control.SetId(
+        PopupDocument::ElementId(kStartCombat, Combat::Presentation::StartCombatScreenController::kFlyInElement));
 }
 
 void BindViewLoadout(Engine::Runtime& runtime, const PopupDocument& screen)
@@ -179,6 +213,7 @@ Engine::GameObject* CombatCharacterSelectView::Build(Engine::Runtime& runtime, E
 {
     const PopupDocument screen(document, kDocument);
     BindStartCombat(screen);
+    BindFlyIn(screen);
     BindViewLoadout(runtime, screen);
     BindPlayerAvatar(runtime, screen);
     BuildPanels(runtime, screen);

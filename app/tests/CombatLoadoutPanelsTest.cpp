@@ -2,6 +2,7 @@
 // under the screens' canvas, the element every control binds to, and the open states with the longest texts they
 // hold, drawn on both phone screens through the legibility check.
 
+#include "combat/presentation/ui/OathboundCharacterSelectTween.h"
 #include "engine/GameObject.h"
 #include "engine/ObjectTemplate.h"
 #include "engine/Transform.h"
@@ -10,10 +11,12 @@
 #include "engine/ui/LayoutPaths.h"
 #include "engine/ui/Text.h"
 #include "standin/CombatCharacterSelectView.h"
+#include "ui/controls/tweens/SeriesTweensUIControl.h"
 #include "ui/framework/api/IUIControl.h"
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <set>
 #include <string>
 #include <string_view>
@@ -159,6 +162,32 @@ TEST_P(LoadoutPanelsLayout, EveryPanelBindsItsElementsAndIsLegibleOpen)
         const auto shown = CheckScreen();
         EXPECT_TRUE(shown.Report.Passed()) << shown.Describe();
     }
+}
+
+// The line-up's fly-in is placed in the screen's template: the start-combat controller's tween element plays the
+// sequence over the three hero cards behind the avatar's panel, the centre one the second; the screen stays legible
+// with the cards in their starting places.
+TEST_P(LoadoutPanelsLayout, TheScreenPlacesTheFlyInOverItsThreeHeroCards)
+{
+    Engine::GameObject* screen = ShowDocument(CombatCharacterSelectView::kDocument);
+    ASSERT_NE(screen, nullptr);
+    ASSERT_NE(CombatCharacterSelectView::Build(*Runtime, *screen), nullptr);
+    auto* cards = Engine::LayoutPaths::FindObject(*screen, "Backdrop/hero_panels");
+    ASSERT_NE(cards, nullptr);
+    const auto* flyIn = cards->GetComponent<Combat::Presentation::OathboundCharacterSelectTween>();
+    ASSERT_NE(flyIn, nullptr);
+    const auto* control = cards->GetComponent<UI::Controls::Tweens::SeriesTweensUIControl>();
+    ASSERT_NE(control, nullptr);
+    EXPECT_EQ(control->Id(), "Start_Combat_Screen_Controller.char_select_fly_in");
+    const std::array<Engine::Transform*, 3> panels{flyIn->panel1, flyIn->panel2, flyIn->panel3};
+    for (std::size_t i = 0; i < panels.size(); ++i)
+    {
+        ASSERT_NE(panels[i], nullptr) << i;
+        EXPECT_EQ(panels[i]->Owner().Name(), "hero_panel_" + std::to_string(i + 1));
+    }
+    EXPECT_GT(flyIn->panel2Move.y, 0.0f) << "the cards rise into place";
+    const auto shown = CheckScreen();
+    EXPECT_TRUE(shown.Report.Passed()) << shown.Describe();
 }
 
 INSTANTIATE_TEST_SUITE_P(Phones, LoadoutPanelsLayout, testing::ValuesIn(Engine::LayoutScreenTest::kPhoneScreens),
