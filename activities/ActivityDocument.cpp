@@ -67,6 +67,12 @@ void ActivityDocument::Image(std::string_view path) const
     (void)Add<Controls::BasicImageUIControl>(*this, path);
 }
 
+void ActivityDocument::AuthoredImage(std::string_view path) const
+{
+    if (auto* image = Add<Controls::BasicImageUIControl>(*this, path))
+        image->TakeOverAuthoredImage();
+}
+
 void ActivityDocument::KeyText(std::string_view path) const
 {
     if (auto* text = Add<Controls::BasicTextUIControl>(*this, path))

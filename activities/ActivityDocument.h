@@ -32,6 +32,9 @@ public:
 
     void Rect(std::string_view path) const;
     void Image(std::string_view path) const;
+    // An image that keeps the document's own colour and picture until its controller sets others (a veil, a shine,
+    // a background its controller tints).
+    void AuthoredImage(std::string_view path) const;
     // A text its controller fills with keys: a rider resolves them and shows any other text as it stands.
     void KeyText(std::string_view path) const;
     // A button whose press shows on its own image; its label may come as a key too.

@@ -51,8 +51,6 @@ public:
         (void)index;
         (void)state;
     }
-    // The choice's cinematic waits at its choice: the road may press an option.
-    virtual void OnHeroicChoiceAwaitingChoice(std::string_view entity) { (void)entity; }
     // The resolve of the chosen option answered: the status ("SUCCESS", or "FAILED" for a refusal, a transport
     // failure or the kill switch) and the reward boxes granted (none unless SUCCESS).
     virtual void OnHeroicChoiceResolved(std::string_view entity, int index, std::string_view status,
@@ -63,8 +61,6 @@ public:
         (void)status;
         (void)rewards;
     }
-    // The rift rescue's heads-up display shows this stability percentage (at the game's start and after each change).
-    virtual void OnRiftRescueHudStability(int percent) { (void)percent; }
 };
 
 class ActivityRoad

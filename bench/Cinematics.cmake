@@ -18,3 +18,11 @@ if(TARGET ruvadi_cinematics_dialogue_bench)
     target_compile_definitions(ruvadi_cinematics_dialogue_bench PRIVATE
                                RUVADI_APP_CONTENT_DIR="${PROJECT_SOURCE_DIR}/standin/content")
 endif()
+# Dialogue actions: a shown line of the scene's box and the flat box, a line changing every frame, an open choice
+# panel and the step that opens one, on the app's own dialogue templates, each with its engine frame.
+if(TARGET ruvadi_standin)
+    ruvadi_add_bench(ruvadi_cinematics_dialogue_actions_bench SOURCES ${CMAKE_CURRENT_LIST_DIR}/DialogueActionsBench.cpp
+                     LIBS ruvadi_cinematics ruvadi_standin ruvadi_engine_render ruvadi_ui_framework)
+    target_compile_definitions(ruvadi_cinematics_dialogue_actions_bench PRIVATE
+                               RUVADI_APP_CONTENT_DIR="${PROJECT_SOURCE_DIR}/standin/content")
+endif()

@@ -56,7 +56,7 @@ struct Stage
         templates.Add<Protos::Gmt::CharacterInfoProto>("CI_Villain").MutableCharacterInfo();
         templates.Into(Store);
         Builder = &World.AddBuilder<Map::Entities::EncounterMapEntityBuilder>(
-            Protos::Gmt::EncounterProto::TypeOneofCase::RefEncoCombat, Map::Entities::MakeCombatEncounterTemplate());
+            Protos::Gmt::EncounterProto::TypeOneofCase::RefEncoCombat, Map::Entities::MakeCombatEncounterTemplate(nullptr));
         MapEntityBuilder::SetRoadObserver(nullptr); // no road: the runs measure the entities alone
         for (int n = 0; n < kEntities; ++n)
         {

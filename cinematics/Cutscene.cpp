@@ -78,18 +78,18 @@ Engine::GameObject* Cutscene::InstantiateSkipCinematicUI(Engine::Transform& root
     return &made;
 }
 
-void Cutscene::ShowTapToContinueUI()
+void Cutscene::ShowTapToContinueUI(Engine::Transform* stage)
 {
-    if (_canvas.Get() == nullptr)
-        if (const Engine::GameObject* canvas = _canvasTemplate.Get())
-            _canvas = &Engine::ObjectCloner::Clone(GetRuntime(), *canvas, &Owner().GetTransform());
-    if (_tapToContinueUI.Get() == nullptr)
-        if (const Engine::GameObject* tap = _tapToContinueTemplate.Get())
-        {
-            Engine::GameObject* canvas = _canvas.Get();
-            _tapToContinueUI = &Engine::ObjectCloner::Clone(
-                GetRuntime(), *tap, canvas != nullptr ? &canvas->GetTransform() : &Owner().GetTransform());
-        }
+    Engine::Transform& owner = Owner().GetTransform();
+    Engine::Transform& parent = Owner().ActiveInHierarchy() || stage == nullptr ? owner : *stage;
+    if (_canvas.Get() == nullptr && _canvasTemplate != nullptr)
+        _canvas = &_canvasTemplate->Instantiate(GetRuntime(), &parent);
+    if (_tapToContinueUI.Get() == nullptr && _tapToContinueTemplate != nullptr)
+    {
+        Engine::GameObject* canvas = _canvas.Get();
+        _tapToContinueUI =
+            &_tapToContinueTemplate->Instantiate(GetRuntime(), canvas != nullptr ? &canvas->GetTransform() : &parent);
+    }
     if (Engine::GameObject* tap = _tapToContinueUI.Get())
         tap->SetActive(true);
 }

@@ -14,9 +14,12 @@
 
 #include <nlohmann/json.hpp>
 
+#include <functional>
 #include <map>
+#include <memory>
 #include <set>
 #include <system_error>
+#include <utility>
 
 namespace Ruvadi::Cinematics
 {
@@ -176,7 +179,7 @@ Core::Result<Engine::GameObject*> Build(const Json& doc, const ICutsceneKinds& k
 {
     Part top(doc, "the cutscene");
     top.Known({"name", "defaultNextId", "maxFrames", "timeScale", "startInAR", "startWithComicFilter", "startWithNoFog",
-               "skippable", "lightsToDisable", "segments", "layers", "actors"});
+               "skippable", "lightsToDisable", "tapToContinue", "tapCanvas", "segments", "layers", "actors"});
     std::string name;
     top.Name(name);
     if (top.Error())
@@ -199,6 +202,20 @@ Core::Result<Engine::GameObject*> Build(const Json& doc, const ICutsceneKinds& k
     top.Bool("startWithNoFog", cutscene.m_startWithNoFog);
     top.Bool("skippable", cutscene._isSkippable);
     top.Texts("lightsToDisable", cutscene.lightsToDisable);
+    // The prompt that the tap holds and the on-screen dialogue boxes show, and the canvas it goes under.
+    for (const auto& [key, slot] : {std::pair{"tapToContinue", &cutscene._tapToContinueTemplate},
+                                    std::pair{"tapCanvas", &cutscene._canvasTemplate}})
+    {
+        std::string named;
+        top.Text(key, named);
+        if (top.Error() || named.empty())
+            continue;
+        *slot = kinds.CutsceneTemplate(named);
+        if (*slot == nullptr)
+            top.Fail(Core::Format("field '{0}' names no template '{1}'", key, named));
+    }
+    if (top.Error())
+        return fail(*top.Error());
 
     std::set<int> segmentIds;
     if (const Json* segments = top.List("segments", CutsceneDescription::kMaxSegments))
@@ -249,6 +266,15 @@ Core::Result<Engine::GameObject*> Build(const Json& doc, const ICutsceneKinds& k
         std::string What;
     };
     std::vector<LaterActor> later;
+    // Actions named by fields, resolved once every action exists.
+    struct LaterAction
+    {
+        std::string Name;
+        const AbstractAction* Self;
+        std::function<void(AbstractAction&)> Set;
+        std::string What;
+    };
+    std::vector<LaterAction> laterActions;
     KindReadScope scope;
     scope.FindActor = [&actorsByName](std::string_view actor) -> AbstractActor*
     {
@@ -258,6 +284,11 @@ Core::Result<Engine::GameObject*> Build(const Json& doc, const ICutsceneKinds& k
     scope.Later = [&later](std::string name, AbstractActor** slot, std::string what)
     {
         later.push_back({std::move(name), slot, std::move(what)});
+    };
+    scope.LaterAction = [&laterActions](std::string name, const AbstractAction* self,
+                                        std::function<void(AbstractAction&)> set, std::string what)
+    {
+        laterActions.push_back({std::move(name), self, std::move(set), std::move(what)});
     };
     for (std::size_t i = 0; actors != nullptr && i < actors->size(); ++i)
     {
@@ -345,6 +376,15 @@ Core::Result<Engine::GameObject*> Build(const Json& doc, const ICutsceneKinds& k
             resolved.push_back(at->second);
         }
         action->SetPrevious(std::move(resolved));
+    }
+    for (LaterAction& named : laterActions)
+    {
+        const auto at = actionsByName.find(named.Name);
+        if (at == actionsByName.end())
+            return fail(Bad(Core::Format("{0} names no action '{1}'", named.What, named.Name)));
+        if (at->second == named.Self)
+            return fail(Bad(Core::Format("{0} names its own action '{1}'", named.What, named.Name)));
+        named.Set(*at->second);
     }
     return &root;
 }

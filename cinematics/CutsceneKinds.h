@@ -18,6 +18,7 @@
 
 #include "cinematics/AbstractAction.h"
 #include "cinematics/AbstractActor.h"
+#include "cinematics/TargetAction.h"
 #include "cinematics/api/ICutsceneKinds.h"
 #include "core/Format.h"
 #include "core/Result.h"
@@ -187,6 +188,32 @@ public:
             return Fail(key, Core::Format("names no actor '{0}'", name));
         scope.Later(std::move(name), &out, Core::Format("{0}: field '{1}'", m_kind, key));
     }
+    // An action of the description named by the field, wherever the description lists it: resolved once every
+    // action is read, when the reader calls set with it; not self (the action the field belongs to). Nothing for a
+    // field absent; an error when the scope cannot resolve action names.
+    void Action(std::string_view key, const AbstractAction& self, const KindReadScope& scope,
+                std::function<void(AbstractAction&)> set)
+    {
+        if (Find(key) == nullptr)
+            return;
+        std::string name;
+        String(key, name);
+        if (m_error)
+            return;
+        if (!scope.LaterAction)
+            return Fail(key, Core::Format("names the action '{0}' where no action can be named", name));
+        scope.LaterAction(std::move(name), &self, std::move(set), Core::Format("{0}: field '{1}'", m_kind, key));
+    }
+    // The same into a target action: the named action and its actor.
+    void Action(std::string_view key, const AbstractAction& self, const KindReadScope& scope, TargetAction& out)
+    {
+        Action(key, self, scope,
+               [&out](AbstractAction& named)
+               {
+                   out._action = &named;
+                   out._actor = named.Actor();
+               });
+    }
     // Refuses a field whose name is not listed.
     void OnlyKnown(std::initializer_list<std::string_view> keys)
     {
@@ -312,6 +339,12 @@ public:
         return Make<AbstractAction>(m_actions, "action", kind, object, fields, scope);
     }
 
+    void SetCutsceneTemplates(TemplateLookup lookup) override { m_templates = std::move(lookup); }
+    [[nodiscard]] std::shared_ptr<const Engine::ObjectTemplate> CutsceneTemplate(std::string_view name) const override
+    {
+        return m_templates ? m_templates(name) : nullptr;
+    }
+
 private:
     template <class Base, class T> static auto Plain(std::string kind)
     {
@@ -361,6 +394,7 @@ private:
 
     std::map<std::string, ActorFactory, std::less<>> m_actors;
     std::map<std::string, ActionFactory, std::less<>> m_actions;
+    TemplateLookup m_templates;
 };
 
 } // namespace Ruvadi::Cinematics

@@ -78,6 +78,9 @@ public:
                                 std::string_view /*optionId*/, int /*segment*/)
     {
     }
+    // A tap-to-continue prompt (of a cutscene or a talking-head script) came on screen; heard at the end of the
+    // frame in which it did.
+    virtual void OnTapPromptShown() {}
     // A camera actor's camera was switched on (when it is made on, and each time it goes on again after being off).
     virtual void OnCameraEnabled(const CutscenePlayer& /*player*/, const AbstractActorInstance& /*camera*/) {}
     // A camera's render texture applied a mask whose panel differs from the one it applied last: the panel's box in

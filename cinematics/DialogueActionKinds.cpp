@@ -176,7 +176,7 @@ Core::Result<void> AddDialogueActionKinds(ICutsceneKinds& kinds, DialogueKindAss
                              DialogueFields in(fields, ShowDialogBoxAction::kKindName, *shared);
                              in.Read.OnlyKnown({"lines", "box3D", "box2D", "tapPrompt", "playType", "tapDelay",
                                                 "tapTextPosition", "durationPerLine", "position", "rotation", "scale",
-                                                "camera", "layers", "showActorName"});
+                                                "camera", "layers", "showActorName", "targetAction"});
                              in.Read.Strings("lines", action._dialogueLines);
                              in.Template("box3D", action._dialogPrefab3D);
                              in.Template("box2D", action._dialogPrefab2D);
@@ -192,6 +192,7 @@ Core::Result<void> AddDialogueActionKinds(ICutsceneKinds& kinds, DialogueKindAss
                              in.ActorTarget("camera", scope, action._camera);
                              in.Read.Int("layers", action._layers, -1, 255);
                              in.Read.Bool("showActorName", action._showActorName);
+                             in.Read.Action("targetAction", action, scope, action._targetAction);
                              return in.Finish(action);
                          });
     actions.emplace_back(
@@ -202,7 +203,7 @@ Core::Result<void> AddDialogueActionKinds(ICutsceneKinds& kinds, DialogueKindAss
             auto& action = object.AddComponent<ShowUiDialogBoxAction>();
             DialogueFields in(fields, ShowUiDialogBoxAction::kKindName, *shared);
             in.Read.OnlyKnown({"dialog", "speakerId", "box", "automaticVerticalLayout", "alignment", "manualAnchor",
-                               "offset", "tail", "speaker", "endCondition", "duration"});
+                               "offset", "tail", "speaker", "endCondition", "duration", "targetAction"});
             in.Read.String("dialog", action._dialog);
             in.Read.String("speakerId", action._speakerId);
             in.Template("box", action._prefab);
@@ -214,6 +215,7 @@ Core::Result<void> AddDialogueActionKinds(ICutsceneKinds& kinds, DialogueKindAss
             in.ActorTarget("speaker", scope, action.Speaker);
             in.EnumField("endCondition", action._endCondition, static_cast<int>(DialogPlayType::TargetAction));
             in.Read.Int("duration", action._duration, 0);
+            in.Read.Action("targetAction", action, scope, action._targetAction);
             return in.Finish(action);
         });
     actions.emplace_back(

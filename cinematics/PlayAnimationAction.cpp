@@ -34,7 +34,7 @@ std::unique_ptr<AbstractActionInstance> PlayAnimationAction::InstantiateAction()
 void PlayAnimationAction::Instance::Fixup(IPlaybackContext& context)
 {
     AbstractActionInstance::Fixup(context);
-    m_target = m_action._target != nullptr ? context.GetActionInstance(*m_action._target) : nullptr;
+    m_target = m_action._target.Instantiate(context);
     if (m_action._clip == nullptr || Actor() == nullptr)
         return;
     if (Engine::GameObject* model = Actor()->GetRootGameObject())

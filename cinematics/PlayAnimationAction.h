@@ -12,6 +12,7 @@
 #include "cinematics/AbstractAction.h"
 #include "cinematics/AbstractActionInstance.h"
 #include "cinematics/AnimationHelper.h"
+#include "cinematics/TargetAction.h"
 #include "engine/Quaternion.h"
 #include "engine/Vector3.h"
 
@@ -50,8 +51,8 @@ public:
     Engine::Vector3 _startPosition;
     Engine::Quaternion _startRotation;
     bool _useTargetActionDuration = false;
-    // The action whose end ends this one.
-    const AbstractAction* _target = nullptr;
+    // The action whose end ends this one (with _useTargetActionDuration); none names no action.
+    TargetAction _target;
 
     [[nodiscard]] std::unique_ptr<AbstractActionInstance> InstantiateAction() const override;
     [[nodiscard]] std::string ActionName() const override { return kKindName; }
@@ -74,10 +75,10 @@ protected:
 
 private:
     // The target action's instance is done, or there is none.
-    [[nodiscard]] bool TargetIsDone() const { return m_target == nullptr || m_target->State() == ActionState::Done; }
+    [[nodiscard]] bool TargetIsDone() const { return m_target.State() == ActionState::Done; }
 
     const PlayAnimationAction& m_action;
-    const AbstractActionInstance* m_target = nullptr;
+    TargetAction::Instance m_target;
     float m_startFrame = -1.0f;
 };
 

@@ -90,7 +90,19 @@ ActionState ShowUiDialogBoxAction::ShowUiDialogBoxActionInstance::DoTick(IAttrib
     {
         _startFrame = frame;
         if (!simulation && _action._endCondition == DialogPlayType::TapToContinue)
-            ShowTapToContinueUI();
+        {
+            const Cutscene* cutscene = OwningCutscene();
+            if (cutscene != nullptr && cutscene->HasTapToContinueUI())
+                ShowTapToContinueUI();
+            else
+            {
+                // Nothing on screen could be tapped: the box would hold the playback for ever.
+                m_byDuration = true;
+                Cutscene::Log().Warning(
+                    "{0}: the cutscene has no tap-to-continue prompt; the box holds {1} frames instead",
+                    _action.Owner().Name(), _action._duration);
+            }
+        }
     }
     UpdateSpeaker();
     dest.Set(Attribute::DialogSetting, std::any(_dialogSetting));
@@ -98,7 +110,7 @@ ActionState ShowUiDialogBoxAction::ShowUiDialogBoxActionInstance::DoTick(IAttrib
     bool running = false;
     if (_action._endCondition == DialogPlayType::TargetAction && _action._targetAction.Action() != nullptr)
         running = _targetActionInstance.State() != ActionState::Done;
-    else if (simulation || _action._endCondition != DialogPlayType::TapToContinue)
+    else if (simulation || m_byDuration || _action._endCondition != DialogPlayType::TapToContinue)
         running = frame - _startFrame < static_cast<float>(_action._duration);
     else
         running = _isWaitingForInput;
@@ -114,7 +126,7 @@ void ShowUiDialogBoxAction::ShowUiDialogBoxActionInstance::ShowTapToContinueUI()
     _chList = Core::StaticCh<EvtTapToContinuePressed>::Subscribe([this](const EvtTapToContinuePressed&)
                                                                  { HideTapToContinueUI(); });
     if (Cutscene* cutscene = OwningCutscene())
-        cutscene->ShowTapToContinueUI();
+        cutscene->ShowTapToContinueUI(_context != nullptr ? CutsceneUiParent(_action, Actor(), *_context) : nullptr);
 }
 
 void ShowUiDialogBoxAction::ShowUiDialogBoxActionInstance::HideTapToContinueUI()

@@ -2,7 +2,8 @@
 // One on-screen dialogue box for as long as the action runs: its DialogSetting (text key, speaker, box template,
 // layout, tail towards the speaker) is written to its actor, a dialogue canvas, every frame, and cleared when the
 // action ends: after _duration frames, on a tap of the cutscene's tap-to-continue prompt, or when the target action
-// is done. Main thread only.
+// is done. A tap-to-continue box whose cutscene has no prompt to show ends after _duration frames (logged), since
+// nothing could be tapped. Main thread only.
 //
 //     box._dialog = "line_1";
 //     box._endCondition = DialogPlayType::Duration;
@@ -87,6 +88,8 @@ private:
     float _startFrame = -1.0f;
     Core::ChList _chList;
     bool _isWaitingForInput = false;
+    // A tap-to-continue box without a prompt to tap: it holds _duration frames.
+    bool m_byDuration = false;
 };
 
 } // namespace Ruvadi::Cinematics

@@ -84,18 +84,30 @@ THCinematicScriptPlayer& THCinematicScriptPlayer::Root()
     return *root;
 }
 
+const THCinematicScriptPlayer& THCinematicScriptPlayer::Root() const
+{
+    const THCinematicScriptPlayer* root = this;
+    while (root->m_parentScript != nullptr)
+        root = root->m_parentScript;
+    return *root;
+}
+
 void THCinematicScriptPlayer::Play()
 {
     if (m_disposed)
         return;
-    _chList = Core::StaticCh<EvtTapToContinuePressed>::Subscribe(
-        [this](const EvtTapToContinuePressed&)
-        {
-            if (!_blockInput)
-                PlayNextLine();
-        });
-    _chList.Move(
-        Core::StaticCh<EvtSkipCinematicPressed>::Subscribe([this](const EvtSkipCinematicPressed&) { Skip(); }));
+    // The root player alone hears the taps and the skip: a script played within it takes the taps it hands on.
+    if (m_parentScript == nullptr)
+    {
+        _chList = Core::StaticCh<EvtTapToContinuePressed>::Subscribe(
+            [this](const EvtTapToContinuePressed&)
+            {
+                if (!_blockInput)
+                    Advance();
+            });
+        _chList.Move(
+            Core::StaticCh<EvtSkipCinematicPressed>::Subscribe([this](const EvtSkipCinematicPressed&) { Skip(); }));
+    }
     m_inPlay = true;
     PlayNextLine();
     m_inPlay = false;
@@ -115,6 +127,20 @@ void THCinematicScriptPlayer::Play()
         RaiseCompletion();
 }
 
+void THCinematicScriptPlayer::Advance()
+{
+    if (m_disposed || m_completed)
+        return;
+    // A script played within this one moves on first; this one moves on once that has no line left.
+    if (auto* nested = dynamic_cast<THCinematicScriptPlayer*>(_curPlayer.get()); nested != nullptr)
+    {
+        nested->Advance();
+        if (!nested->IsComplete())
+            return;
+    }
+    PlayNextLine();
+}
+
 void THCinematicScriptPlayer::PlayNextLine()
 {
     // Completion is raised once; a tap after it has nothing left to play.
@@ -132,6 +158,10 @@ void THCinematicScriptPlayer::PlayNextLine()
         if (_curPlayer != nullptr)
         {
             _curPlayer->Play();
+            // A script within this one that had nothing to play is passed over at once.
+            if (auto* nested = dynamic_cast<THCinematicScriptPlayer*>(_curPlayer.get());
+                nested != nullptr && nested->IsComplete())
+                PlayNextLine();
             return;
         }
         Log().Warning("The talking-head script {0} has an empty element {1}", _scriptData.Name(), _dataEnumerator - 1);
@@ -155,7 +185,8 @@ void THCinematicScriptPlayer::Skip()
 void THCinematicScriptPlayer::Complete()
 {
     m_completed = true;
-    if (m_inPlay)
+    // Only the root's owner subscribes after Play returns; a script within it is looked at by its parent.
+    if (m_inPlay && m_parentScript == nullptr)
     {
         m_completionPending = true;
         return;
@@ -175,6 +206,8 @@ void THCinematicScriptPlayer::RaiseCompletion()
 
 void THCinematicScriptPlayer::BlockInput(bool block)
 {
+    if (m_parentScript != nullptr)
+        return Root().BlockInput(block);
     _blockInput = block;
     if (THCinematicStage* stage = Stage())
         stage->ShowTapToContinue(!block);
@@ -216,20 +249,31 @@ void THCinematicScriptPlayer::Dispose()
     m_curSpeakerObject.Reset();
 }
 
+bool THCinematicScriptPlayer::IsInputBlocked() const
+{
+    return m_parentScript != nullptr ? Root().IsInputBlocked() : _blockInput;
+}
+
 UI::DialogBoxUIControl* THCinematicScriptPlayer::CurDialog() const
 {
+    if (m_parentScript != nullptr)
+        return Root().CurDialog();
     Engine::GameObject* box = m_curDialog.Get();
     return box != nullptr ? box->GetComponent<UI::DialogBoxUIControl>() : nullptr;
 }
 
 void THCinematicScriptPlayer::CurDialog(UI::DialogBoxUIControl* dialog)
 {
+    if (m_parentScript != nullptr)
+        return Root().CurDialog(dialog);
     m_curDialog = dialog != nullptr ? &dialog->Owner() : nullptr;
 }
 
 UI::DialogBoxUIControl*
 THCinematicScriptPlayer::GetOrCreateDialogInstance(const std::shared_ptr<const Engine::ObjectTemplate>& dialogTemplate)
 {
+    if (m_parentScript != nullptr)
+        return Root().GetOrCreateDialogInstance(dialogTemplate);
     if (dialogTemplate == nullptr)
         return nullptr;
     if (const auto found = _dialogTemplateToInstance.find(dialogTemplate.get());
@@ -261,6 +305,9 @@ THCinematicScriptPlayer::GetOrCreateMesh(const std::shared_ptr<Avatar::Mesh::IMe
                                          Engine::Vector3 offsetRot, StageSide side, const std::string& npcAvatarId,
                                          std::shared_ptr<const Avatar::AvatarVariantData> variantData)
 {
+    if (m_parentScript != nullptr)
+        return Root().GetOrCreateMesh(meshTemplate, nameKey, offsetPos, offsetRot, side, npcAvatarId,
+                                      std::move(variantData));
     if (const auto found = _speakerNameToInstance.find(nameKey); found != _speakerNameToInstance.end())
         return found->second;
     THCinematicStage* stage = Stage();

@@ -7,7 +7,12 @@
 // inside Play, a script without lines, is reported on the next frame, once the owner has subscribed). The
 // owner disposes the player: the current element stops (a line's pending steps never run against a stage that is
 // gone), the subscriptions end, the speaker models are disposed and the stage it owns is destroyed with the boxes.
-// Main thread only.
+//
+// A script that is an element of another plays as one element of it, on the same stage: the root player keeps the
+// boxes, the speaker models, the current ones and the input block for the whole chain (a speaker of both scripts
+// has one model, and one box and one speaker show at a time), hears the taps and the skip, and hands a tap to the
+// script within while that has lines left; when it has none (or had none to play), the root moves on. Main thread
+// only.
 //
 //     auto player = THCinematicScriptPlayer::Create(script, position, rotation);
 //     player->AddOnPlayComplete([](ICinematicPlayer& done) { done.Dispose(); });
@@ -108,9 +113,11 @@ public:
 
     // Hides the current box and plays the next element; completes after the last. Nothing once complete.
     void PlayNextLine();
+    // A tap: the script played within this one moves on while it has lines left, else this one does.
+    void Advance();
     // Taps are ignored while blocked; the tap-to-continue indicator shows exactly while they are not.
     void BlockInput(bool block);
-    [[nodiscard]] bool IsInputBlocked() const { return _blockInput; }
+    [[nodiscard]] bool IsInputBlocked() const;
 
     // The box made earlier for that template, or a new one under the stage's dialogue container (null, logged,
     // when the template makes no box).
@@ -125,8 +132,16 @@ public:
 
     [[nodiscard]] UI::DialogBoxUIControl* CurDialog() const;
     void CurDialog(UI::DialogBoxUIControl* dialog);
-    [[nodiscard]] Engine::GameObject* CurSpeakerObject() const { return m_curSpeakerObject.Get(); }
-    void CurSpeakerObject(Engine::GameObject* speaker) { m_curSpeakerObject = speaker; }
+    [[nodiscard]] Engine::GameObject* CurSpeakerObject() const
+    {
+        return m_parentScript != nullptr ? Root().CurSpeakerObject() : m_curSpeakerObject.Get();
+    }
+    void CurSpeakerObject(Engine::GameObject* speaker)
+    {
+        if (m_parentScript != nullptr)
+            return Root().CurSpeakerObject(speaker);
+        m_curSpeakerObject = speaker;
+    }
     // The stage; null once disposed (or destroyed by someone else).
     [[nodiscard]] THCinematicStage* Stage() const;
     // The root script player's pending onPlaybackStart, run when its first line starts.
@@ -146,6 +161,7 @@ private:
     void RaiseCompletion();
     // The root of the chain of script players this one plays in.
     [[nodiscard]] THCinematicScriptPlayer& Root();
+    [[nodiscard]] const THCinematicScriptPlayer& Root() const;
 
     const THCinematicScriptData& _scriptData;
     THCinematicScriptPlayer* m_parentScript = nullptr;

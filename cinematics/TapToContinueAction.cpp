@@ -32,10 +32,17 @@ ActionState TapToContinueAction::TapToContinueInstance::DoTick(IAttributeList& /
         _startFrame = frame;
         _chList = Core::StaticCh<EvtTapToContinuePressed>::Subscribe([this](const EvtTapToContinuePressed&)
                                                                      { TapToContinuePressed(); });
-        if (Cutscene* cutscene = OwningCutscene())
-            cutscene->ShowTapToContinueUI();
+        Cutscene* cutscene = OwningCutscene();
+        if (cutscene != nullptr && cutscene->HasTapToContinueUI())
+            cutscene->ShowTapToContinueUI(_ctx != nullptr ? CutsceneUiParent(Data(), Actor(), *_ctx) : nullptr);
+        else if (_ctx != nullptr && !_ctx->IsSimulation())
+        {
+            m_noPrompt = true;
+            Cutscene::Log().Warning("{0}: the cutscene has no tap-to-continue prompt; the hold runs {1} frames instead",
+                                    Data().Owner().Name(), DEFAULT_TIMELINE_TIME * static_cast<float>(Cutscene::FPS));
+        }
     }
-    if (_ctx == nullptr || _ctx->IsSimulation())
+    if (_ctx == nullptr || _ctx->IsSimulation() || m_noPrompt)
         return frame - _startFrame < DEFAULT_TIMELINE_TIME * static_cast<float>(Cutscene::FPS) ? ActionState::Running
                                                                                                : ActionState::Done;
     return _continuePressed ? ActionState::Done : ActionState::Running;

@@ -1,7 +1,8 @@
 #pragma once
 // Holds the cutscene until the player taps: shows the cutscene's tap-to-continue prompt and ends on the first
 // EvtTapToContinuePressed after its first step. Outside play mode and in a simulation it runs
-// DEFAULT_TIMELINE_TIME seconds of frames (30) instead. Main thread only.
+// DEFAULT_TIMELINE_TIME seconds of frames (30) instead, and so does a hold whose cutscene has no prompt to show
+// (logged): nothing on screen could be tapped, and the playback would be held for ever. Main thread only.
 
 #include "cinematics/AbstractAction.h"
 #include "cinematics/AbstractActionInstance.h"
@@ -44,6 +45,8 @@ private:
     IPlaybackContext* _ctx = nullptr;
     float _startFrame = -1.0f;
     bool _continuePressed = false;
+    // The cutscene had no prompt to show at the first step: the hold runs its frames instead.
+    bool m_noPrompt = false;
     Core::ChList _chList;
 };
 

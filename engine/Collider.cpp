@@ -411,6 +411,89 @@ std::optional<Collider::SweepContact> SphereCollider::SphereSweep(const Ray& ray
     return SweepContact{.Distance = *t, .Point = centre + normal * own, .Normal = normal};
 }
 
+namespace
+{
+
+// A sphere of radius r swept along a unit ray against an oriented box (centre, rotation, half extents; a half extent
+// of 0 makes a flat rectangle).
+std::optional<Collider::SweepContact> SweepOrientedBox(const Ray& ray, float r, float maxDistance, Vector3 centre,
+                                                       Quaternion rotation, Vector3 half)
+{
+    const Quaternion inverse = rotation.Inverse();
+    const Vector3 o = inverse * (ray.Origin - centre);
+    const Vector3 d = inverse * ray.Direction;
+    const Vector3 nearest{std::clamp(o.x, -half.x, half.x), std::clamp(o.y, -half.y, half.y),
+                          std::clamp(o.z, -half.z, half.z)};
+    const Vector3 outside = o - nearest;
+    const float apart = outside.Magnitude();
+    if (apart <= r)
+    {
+        const Vector3 normal = apart > 0.0f ? rotation * (outside / apart) : ray.Direction * -1.0f;
+        return Collider::SweepContact{.Distance = 0.0f, .Point = rotation * nearest + centre, .Normal = normal};
+    }
+    auto contact = SweepRoundedBox(o, d, half, r, maxDistance);
+    if (!contact)
+        return std::nullopt;
+    contact->Point = rotation * contact->Point + centre;
+    contact->Normal = (rotation * contact->Normal).Normalized();
+    return contact;
+}
+
+// Whether the swept segment passes farther than reach from a point: then it touches nothing held within reach.
+bool PassesFar(const Ray& ray, float maxDistance, Vector3 point, float reach)
+{
+    const float along = std::clamp(Vector3::Dot(point - ray.Origin, ray.Direction), 0.0f, maxDistance);
+    return (point - (ray.Origin + ray.Direction * along)).SqrMagnitude() > reach * reach;
+}
+
+// The entry distance of a unit ray that starts outside into a capsule (segment bottom-top, radius), or none.
+std::optional<float> EntryIntoCapsule(Vector3 origin, Vector3 direction, Vector3 bottom, Vector3 top, float radius)
+{
+    std::optional<float> best;
+    const auto keep = [&best](std::optional<float> t)
+    {
+        if (t && (!best || *t < *best))
+            best = t;
+    };
+    const Vector3 segment = top - bottom;
+    const float length = segment.Magnitude();
+    if (length > 1e-6f)
+    {
+        const Vector3 along = segment / length;
+        const Vector3 fromBottom = origin - bottom;
+        const Vector3 d = direction - along * Vector3::Dot(direction, along);
+        const Vector3 o = fromBottom - along * Vector3::Dot(fromBottom, along);
+        const float a = Vector3::Dot(d, d);
+        if (a > 1e-12f)
+        {
+            const float b = Vector3::Dot(o, d);
+            const float c = Vector3::Dot(o, o) - radius * radius;
+            const float discriminant = b * b - a * c;
+            if (discriminant >= 0.0f)
+            {
+                const float t = (-b - std::sqrt(discriminant)) / a;
+                const float h = Vector3::Dot(fromBottom + direction * t, along);
+                if (t >= 0.0f && h >= 0.0f && h <= length)
+                    keep(t);
+            }
+        }
+    }
+    keep(EntryIntoSphere(origin, direction, top, radius));
+    keep(EntryIntoSphere(origin, direction, bottom, radius));
+    return best;
+}
+
+Vector3 NearestOnSegment(Vector3 p, Vector3 bottom, Vector3 top)
+{
+    const Vector3 segment = top - bottom;
+    const float length = Vector3::Dot(segment, segment);
+    if (length <= 1e-12f)
+        return bottom;
+    return bottom + segment * std::clamp(Vector3::Dot(p - bottom, segment) / length, 0.0f, 1.0f);
+}
+
+} // namespace
+
 std::optional<Collider::SweepContact> BoxCollider::SphereSweep(const Ray& ray, float radius, float maxDistance) const
 {
     const Transform& transform = Owner().GetTransform();
@@ -426,29 +509,59 @@ std::optional<Collider::SweepContact> BoxCollider::SphereSweep(const Ray& ray, f
         turned = transform.Rotation();
     const Vector3 centre = SweptCentre(transform, Center, scale, turned);
     // Far from the swept segment even as the box's bounding sphere: no touch, without the exact test.
-    const float reach = half.Magnitude() + radius;
-    const float along = std::clamp(Vector3::Dot(centre - ray.Origin, ray.Direction), 0.0f, maxDistance);
-    if ((centre - (ray.Origin + ray.Direction * along)).SqrMagnitude() > reach * reach)
+    if (PassesFar(ray, maxDistance, centre, half.Magnitude() + radius))
         return std::nullopt;
-    const Quaternion rotation = turned ? *turned : transform.Rotation();
-    const Quaternion inverse = rotation.Inverse();
-    const Vector3 o = inverse * (ray.Origin - centre);
-    const Vector3 d = inverse * ray.Direction;
-    const Vector3 nearest{std::clamp(o.x, -half.x, half.x), std::clamp(o.y, -half.y, half.y),
-                          std::clamp(o.z, -half.z, half.z)};
-    const Vector3 outside = o - nearest;
-    const float apart = outside.Magnitude();
-    if (apart <= radius)
+    return SweepOrientedBox(ray, radius, maxDistance, centre, turned ? *turned : transform.Rotation(), half);
+}
+
+std::optional<Collider::SweepContact> PlaneCollider::SphereSweep(const Ray& ray, float radius, float maxDistance) const
+{
+    const Transform& transform = Owner().GetTransform();
+    const Vector3 scale = transform.LossyScale();
+    const Vector3 half{std::fabs(Size.x * scale.x) * 0.5f, 0.0f, std::fabs(Size.y * scale.z) * 0.5f};
+    if (!std::isfinite(half.x) || !std::isfinite(half.z))
+        return std::nullopt;
+    const Vector3 centre = transform.Position();
+    if (PassesFar(ray, maxDistance, centre, half.Magnitude() + radius))
+        return std::nullopt;
+    return SweepOrientedBox(ray, radius, maxDistance, centre, transform.Rotation(), half);
+}
+
+std::optional<Collider::SweepContact> CapsuleCollider::SphereSweep(const Ray& ray, float radius,
+                                                                   float maxDistance) const
+{
+    const Transform& transform = Owner().GetTransform();
+    const Vector3 scale = transform.LossyScale();
+    const int axis = Direction < 0 || Direction > 2 ? 1 : Direction;
+    const float own = std::fabs(Radius) * std::max(ScaleOf(scale, (axis + 1) % 3), ScaleOf(scale, (axis + 2) % 3));
+    const float halfSegment = std::max(0.0f, std::fabs(Height) * ScaleOf(scale, axis) * 0.5f - own);
+    if (!std::isfinite(own) || !std::isfinite(halfSegment))
+        return std::nullopt;
+    const Vector3 centre = SweptCentre(transform, Center, scale);
+    const float reach = own + radius;
+    if (PassesFar(ray, maxDistance, centre, halfSegment + reach))
+        return std::nullopt;
+    const Vector3 along = (transform.Rotation() * Axis(axis, 1.0f)).Normalized();
+    const Vector3 bottom = centre - along * halfSegment;
+    const Vector3 top = centre + along * halfSegment;
+    const Vector3 nearest = NearestOnSegment(ray.Origin, bottom, top);
+    const Vector3 fromAxis = ray.Origin - nearest;
+    const float apart = fromAxis.Magnitude();
+    if (apart <= reach)
     {
-        const Vector3 normal = apart > 0.0f ? rotation * (outside / apart) : ray.Direction * -1.0f;
-        return SweepContact{.Distance = 0.0f, .Point = rotation * nearest + centre, .Normal = normal};
+        // Overlapping at the start: the surface point nearest the sphere's centre, or the centre inside the shape.
+        if (apart <= own)
+            return SweepContact{.Distance = 0.0f, .Point = ray.Origin, .Normal = ray.Direction * -1.0f};
+        const Vector3 outward = fromAxis / apart;
+        return SweepContact{.Distance = 0.0f, .Point = nearest + outward * own, .Normal = outward};
     }
-    auto contact = SweepRoundedBox(o, d, half, radius, maxDistance);
-    if (!contact)
+    const auto t = EntryIntoCapsule(ray.Origin, ray.Direction, bottom, top, reach);
+    if (!t || *t > maxDistance)
         return std::nullopt;
-    contact->Point = rotation * contact->Point + centre;
-    contact->Normal = (rotation * contact->Normal).Normalized();
-    return contact;
+    const Vector3 at = ray.Origin + ray.Direction * *t;
+    const Vector3 onAxis = NearestOnSegment(at, bottom, top);
+    const Vector3 normal = (at - onAxis).Normalized();
+    return SweepContact{.Distance = *t, .Point = onAxis + normal * own, .Normal = normal};
 }
 
 } // namespace Ruvadi::Engine

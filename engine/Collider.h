@@ -2,8 +2,10 @@
 // The shapes that physics raycasts hit: a sphere, a box, a capsule and a flat plane, each placed by its object's
 // transform (centre and size in the object's space), and triangle meshes (engine/MeshCollider.h). A collider is hit
 // while it is enabled and its object is active; a ray that starts inside a sphere or a box does not hit it, as a
-// device's physics reports no hit from inside a shape. Sphere sweeps (Physics::SphereCastNonAlloc) meet spheres and
-// boxes only; a box's rotation is its object's and its size is scaled axis by axis. Main thread only.
+// device's physics reports no hit from inside a shape. Sphere sweeps (Physics::SphereCastNonAlloc) meet spheres,
+// boxes, capsules and planes (not meshes); a box's rotation is its object's and its size is scaled axis by axis, a
+// plane is swept as a box of no thickness. Rigid bodies' contacts (engine/PhysicsWorld.h) use the same four shapes.
+// Main thread only.
 //
 //     auto& ground = runtime.CreateObject("Ground").AddComponent<PlaneCollider>();
 //     auto hit = Physics::Raycast(runtime, camera.ScreenPointToRay(pointer));
@@ -43,7 +45,7 @@ public:
         Vector3 Normal;
     };
     // The contact of a sphere of `radius` (0 or more) moved from ray.Origin along the unit ray.Direction (world
-    // space) within maxDistance, or none. The base meets nothing (capsules and planes are not swept).
+    // space) within maxDistance, or none. The base meets nothing (meshes are not swept).
     [[nodiscard]] virtual std::optional<SweepContact> SphereSweep(const Ray& ray, float radius,
                                                                   float maxDistance) const;
     // When the collider joined its runtime's physics (1 for the first; 0 before it is added to an object). Queries
@@ -110,6 +112,8 @@ public:
     int Direction = 1;
 
     [[nodiscard]] std::optional<float> RaycastDistance(const Ray& ray) const override;
+    [[nodiscard]] std::optional<SweepContact> SphereSweep(const Ray& ray, float radius,
+                                                          float maxDistance) const override;
 
 protected:
     [[nodiscard]] Vector3 SurfaceNormal(const Ray& ray, Vector3 point) const override;
@@ -125,6 +129,8 @@ public:
     Vector2 Size{10.0f, 10.0f};
 
     [[nodiscard]] std::optional<float> RaycastDistance(const Ray& ray) const override;
+    [[nodiscard]] std::optional<SweepContact> SphereSweep(const Ray& ray, float radius,
+                                                          float maxDistance) const override;
 
 protected:
     [[nodiscard]] Vector3 SurfaceNormal(const Ray& ray, Vector3 point) const override;

@@ -1,7 +1,7 @@
 #pragma once
-// The application's frame pacing and the screen's sleep timer (Runtime::Extension<DisplaySettings>()): what a
-// device applies to its display loop and power settings; the headless runtime keeps them for the features that set
-// and restore them. Main thread only.
+// The application's frame pacing, the screen's sleep timer and the way the device is held
+// (Runtime::Extension<DisplaySettings>()): what a device applies to its display loop and power settings and reports
+// of its screen; the headless runtime keeps them for the features that set, restore and read them. Main thread only.
 //
 //     auto& display = runtime.Extension<DisplaySettings>();
 //     const int saved = std::exchange(display.TargetFrameRate, 30);
@@ -10,6 +10,15 @@ namespace Ruvadi::Engine
 {
 
 class Runtime;
+
+// How the device is held, as the platform reports it (the values are the platform's).
+enum class ScreenOrientation
+{
+    Portrait = 1,
+    PortraitUpsideDown = 2,
+    LandscapeLeft = 3,  // turned a quarter anticlockwise from portrait
+    LandscapeRight = 4, // turned a quarter clockwise from portrait
+};
 
 class DisplaySettings
 {
@@ -26,6 +35,8 @@ public:
 
     int TargetFrameRate = kPlatformDefaultFrameRate;
     int SleepTimeout = kSystemSetting;
+    // Portrait until the platform (or a test) says otherwise.
+    ScreenOrientation Orientation = ScreenOrientation::Portrait;
 };
 
 } // namespace Ruvadi::Engine

@@ -58,6 +58,16 @@ Cinematics::CutsceneKinds MakeKinds()
     (void)Cinematics::Actors::AddStageEffectKinds(kinds, {});
     // The dialogue and decision kinds read nested lists and points of their own; they name no template here.
     (void)Cinematics::AddDialogueActionKinds(kinds, {});
+    // One template a cutscene's own fields may name ("tapToContinue", "tapCanvas"): a plain object.
+    kinds.SetCutsceneTemplates(
+        [](std::string_view name) -> std::shared_ptr<const Engine::ObjectTemplate>
+        {
+            if (name != "prompt")
+                return nullptr;
+            return std::make_shared<Engine::ObjectTemplate>("prompt",
+                                                            [](Engine::Runtime& runtime) -> Engine::GameObject&
+                                                            { return runtime.CreateObject("prompt"); });
+        });
     return kinds;
 }
 

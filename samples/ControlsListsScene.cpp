@@ -88,31 +88,28 @@ void DressRow(Engine::GameObject& row, Color color, Vector2 size)
     labelRect.Owner().AddComponent<Controls::BasicTextUIControl>().SetId(ControlsListsController::kRowLabel);
 }
 
-// The pooled row's look: the pool copies a template object with the components that copy themselves, so the row
-// dresses each copy as it wakes (when the pool makes it), before the list registers its controls.
-class PooledRowLook final : public Engine::Component
+// Counts the copies of the rows' pool object as they wake (when the pool makes them): what the sample reports of the
+// pool. The look is the template's own, which every copy carries.
+class PooledRowCount final : public Engine::Component
 {
 protected:
-    void Awake() override
-    {
-        DressRow(Owner(), kRowColor, {0, ControlsListsScene::kRowHeight});
-        ++GetRuntime().Extension<ControlsListsScene::RowCopies>().Made;
-    }
+    void Awake() override { ++GetRuntime().Extension<ControlsListsScene::RowCopies>().Made; }
     [[nodiscard]] std::shared_ptr<Engine::Component> Clone() const override
     {
-        return std::make_shared<PooledRowLook>();
+        return std::make_shared<PooledRowCount>();
     }
 };
 
-// The rows' pool object: a template under an inactive holder beside the list, never handed out itself; its copies
-// wake dressed.
+// The rows' pool object: a dressed template under an inactive holder beside the list, never handed out itself (it
+// never wakes, so it is not counted); its copies carry its look and controls.
 Boot::Services::PoolObject& MakeRowPoolTemplate(Engine::Runtime& runtime, Engine::GameObject& beside)
 {
     Engine::RectTransform& holder = UiObject(runtime, "[row template]", &beside);
     holder.Owner().SetActive(false);
     Engine::RectTransform& rect = UiObject(runtime, ControlsListsScene::kRowPoolType, &holder.Owner());
     (void)rect.SetSizeDelta({0, ControlsListsScene::kRowHeight});
-    rect.Owner().AddComponent<PooledRowLook>();
+    DressRow(rect.Owner(), kRowColor, {0, ControlsListsScene::kRowHeight});
+    rect.Owner().AddComponent<PooledRowCount>();
     auto& pooled = rect.Owner().AddComponent<Boot::Services::PoolObject>();
     pooled.SetPoolTypeId(ControlsListsScene::kRowPoolType);
     pooled.SetLifetime(0); // out until the list gives it back

@@ -43,7 +43,7 @@ public:
     static constexpr float kSpinnerSpeed = 90.0f; // degrees a second, clockwise
     static constexpr float kGaugeTweenSeconds = 0.5f;
 
-    // The copies of the rows' pool object made in a runtime (each dressed as it wakes).
+    // The copies of the rows' pool object made in a runtime (each counted as it wakes).
     struct RowCopies
     {
         explicit RowCopies(Engine::Runtime& /*runtime*/) {}

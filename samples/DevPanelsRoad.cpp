@@ -1,7 +1,9 @@
 #include "samples/DevPanelsRoad.h"
 
+#include "activities/incident/IncidentManagerDbgWindow.h"
 #include "app/common/AppLog.h"
 #include "boot/services/SceneLUTCommandBufferManager.h"
+#include "cinematics/audio/AudioDebugUI.h"
 #include "combat/presentation/ui/CombatSettingsDbgPanel.h"
 #include "core/BuildConstants.h"
 #include "core/Format.h"
@@ -17,6 +19,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "map/ar/ComicFilterDbgPanel.h"
 #include "progression/experiencequeue/PlayerExperienceQueueDbgPanel.h"
 #include "samples/devpanels/DbgWindowHost.h"
 
@@ -143,7 +146,7 @@ void DevPanelsRoad::LateUpdate()
     if (Finished())
         return;
     PlayParts();
-    if (!m_panelsPending && !m_postFxPending && !m_watermarkPending)
+    if (!m_panelsPending && !m_postFxPending && !m_watermarkPending && !m_audioDebugPending)
         Finish();
 }
 
@@ -172,10 +175,24 @@ void DevPanelsRoad::PlayParts()
             host.AddPanel(
                 std::make_unique<Combat::Presentation::CombatSettingsDbgPanel>(runtime.Gui(), runtime.Prefs()));
             host.AddPanel(std::make_unique<Progression::ExperienceQueue::PlayerExperienceQueueDbgPanel>(runtime.Gui()));
+            host.AddPanel(std::make_unique<Activities::Incident::IncidentManagerDbgWindow>());
+            host.AddPanel(std::make_unique<Map::AR::ComicFilterDbgPanel>(runtime));
         }
         for (const auto& line : PanelLines(runtime))
             AppLog().Info("{0}", line);
         m_panelsPending = false;
+        // The audio layer's frame counter, drawn in the GUI pass from now on.
+        m_audioDebug = Engine::MakeWeakRef(&runtime.CreateObject("[audio debug]", &runtime.PersistentScene())
+                                                .AddComponent<Cinematics::Audio::AudioDebugUI>());
+        m_audioDebugPending = true;
+    }
+    // Once the GUI pass has drawn it.
+    if (const auto* debug = m_audioDebug.Get();
+        m_audioDebugPending && (debug == nullptr || !debug->sElapsedFrames.empty()))
+    {
+        if (debug != nullptr)
+            AppLog().Info("audio debug window: {0}", debug->LabelText());
+        m_audioDebugPending = false;
     }
     if (m_watermarkPending && !m_watermarkMade)
     {

@@ -1,7 +1,9 @@
 #pragma once
 // The developer panels and the post-processing on the app's road. With --dev-panels it makes the debug window host
 // once every system of the game is up (after the landing; without a login once the systems are up) and prints one
-// GUI pass of each panel, one line per element ("gui [hierarchy] button: DontDestroyOnLoad"). With --dump-post-fx W H
+// GUI pass of each panel, one line per element ("gui [hierarchy] button: DontDestroyOnLoad"), then puts the audio
+// layer's debug window (its frame counter) on the screen and prints its label once drawn ("audio debug window: 1.5
+// Frames"). With --dump-post-fx W H
 // it makes a camera of W x H pixels with the post-processing and every switch on, runs its first frame and prints
 // each command buffer's commands and the global shader values set ("global _RUVADIWhitePoint = 2"); it needs no
 // login. In a build with the watermark on, it lays the watermark over the screen after the landing and prints how
@@ -29,6 +31,11 @@ namespace Ruvadi::Boot::Services
 {
 class SceneLUTCommandBufferManager;
 } // namespace Ruvadi::Boot::Services
+
+namespace Ruvadi::Cinematics::Audio
+{
+class AudioDebugUI;
+}
 
 namespace Ruvadi::App
 {
@@ -66,6 +73,8 @@ private:
     // On its own persistent object, which goes at a logout.
     Engine::WeakRef<Boot::Services::Watermark> m_watermark;
     bool m_watermarkMade = false;
+    Engine::WeakRef<Cinematics::Audio::AudioDebugUI> m_audioDebug;
+    bool m_audioDebugPending = false;
 };
 
 } // namespace Ruvadi::App

@@ -1,6 +1,7 @@
 #include "standin/AvatarAppContent.h"
 
 #include "animation/api/AnimatedNavigation.h"
+#include "animation/effects/CharacterTransformVisibility.h"
 #include "app/common/AppLog.h"
 #include "avatar/AvatarInstance.h"
 #include "avatar/AvatarManager.h"
@@ -21,6 +22,7 @@
 #include "engine/Primitive.h"
 #include "engine/Runtime.h"
 #include "engine/TextAsset.h"
+#include "engine/TextureAsset.h"
 #include "engine/Transform.h"
 #include "map/avatar/AvatarLocomotor.h"
 #include "map/avatar/AvatarMapEntity.h"
@@ -190,6 +192,12 @@ void AvatarAppContent::RegisterMapContent(Engine::Runtime& runtime)
     registerHero(std::string(kMapTransitionHero), {150, 60, 200});
     // The hero the fixture's beacon reveals, teal.
     registerHero("Mirel", {40, 170, 150});
+    // The dissolve of the characters' swaps (the avatar's hero transformation, the map cinematics' visibility
+    // actions): a 2 x 2 stand-in for the content's noise texture, which the stand-in materials never sample.
+    content.Register(std::string(Animation::Effects::CharacterTransformVisibility::characterDissolveTextureAddress),
+                     std::make_shared<Engine::TextureAsset>(
+                         std::string(Animation::Effects::CharacterTransformVisibility::characterDissolveTextureAddress),
+                         Engine::Texture2D(2, 2)));
 }
 
 Engine::GameObject& AvatarAppContent::MakeCapsule(Engine::Runtime& runtime, const std::string& name,

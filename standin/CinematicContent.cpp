@@ -1,5 +1,6 @@
 #include "standin/CinematicContent.h"
 
+#include "activities/riftrescue/RiftRescueSwappableMeshActor.h"
 #include "animation/events/AnimEventDispatcherPrefab.h"
 #include "app/common/AppLog.h"
 #include "avatar/mesh/SimpleMeshAssembler.h"
@@ -26,8 +27,7 @@
 #include "engine/tween/ParticleSystem.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
-#include "map/screens/cutscenes/EncounterTransitionActions.h"
-#include "map/screens/cutscenes/SwappableMapMeshActor.h"
+#include "map/screens/cutscenes/MapCutsceneKinds.h"
 #include "standin/AvatarAppContent.h"
 #include "standin/CombatBoardContent.h"
 #include "standin/DialogueContent.h"
@@ -185,24 +185,13 @@ Core::Result<void> AddAppCutsceneKinds(Cinematics::ICutsceneKinds& kinds)
         return added;
     if (auto added = Economy::PackOpening::AddPackOpeningCutsceneKinds(kinds); !added)
         return added;
+    if (auto added = Activities::RiftRescue::RiftRescueSwappableMeshActor::AddKind(kinds); !added)
+        return added;
     if (auto added = Combat::Presentation::AddCombatCutsceneKinds(kinds); !added)
         return added;
     if (auto added = AddIncidentContentKinds(kinds); !added)
         return added;
-    if (auto added = kinds.AddActionKind(
-            "PreloadEncounter",
-            Cinematics::CutsceneKinds::PlainAction<Map::Screens::Cutscenes::PreloadEncounter>("PreloadEncounter"));
-        !added)
-        return added;
-    if (auto added = kinds.AddActionKind(
-            "RunEncounter",
-            Cinematics::CutsceneKinds::PlainAction<Map::Screens::Cutscenes::RunEncounter>("RunEncounter"));
-        !added)
-        return added;
-    // The map's transition shows the chosen hero beside the avatar through it.
-    if (auto added = kinds.AddActorKind(Map::Screens::Cutscenes::SwappableMapMeshActor::kKindName,
-                                        Map::Screens::Cutscenes::SwappableMapMeshActor::Factory());
-        !added)
+    if (auto added = Map::Screens::Cutscenes::AddMapCutsceneKinds(kinds); !added)
         return added;
     return AddFlowCutsceneKinds(kinds);
 }

@@ -1,5 +1,6 @@
 #include "standin/DialogueContent.h"
 
+#include "activities/heroicchoice/HeroicChoiceView.h"
 #include "app/common/AppLog.h"
 #include "cinematics/CutsceneKinds.h"
 #include "cinematics/DialogueActionKinds.h"
@@ -80,6 +81,9 @@ const Document* Find(std::string_view name)
          }},
         {kDialogBox3DTemplate, "ui/cinematics/DialogBox3D.layout", &AttachSceneBox},
         {kDialogBox2DTemplate, "ui/cinematics/DialogBox2D.layout", &AttachScreenBox},
+        {Activities::HeroicChoice::HeroicChoiceView::kChoiceScreen,
+         Activities::HeroicChoice::HeroicChoiceView::kChoiceDocument.data(),
+         &Activities::HeroicChoice::HeroicChoiceView::BindChoiceScreen},
     };
     for (const Document& document : s_documents)
         if (document.Name == name)
@@ -126,6 +130,8 @@ Core::Result<void> AddDialogueCutsceneKinds(Cinematics::ICutsceneKinds& kinds)
         auto* runtime = Core::Singleton<Engine::Runtime>::Get(); // Get: a reader without an engine finds nothing
         return runtime != nullptr ? DialogueTemplate(*runtime, name) : nullptr;
     };
+    // The cutscenes' own prompt ("tapToContinue") is one of the same documents.
+    kinds.SetCutsceneTemplates(assets.Template);
     return Cinematics::AddDialogueActionKinds(kinds, std::move(assets));
 }
 

@@ -1,9 +1,10 @@
 #pragma once
 // The cutscene dialogue overlays as content: the choice panel ("DecideOption_UI", four option buttons and the
-// banner), the skip button ("prefab_SkipCinematicUI"), the tap-to-continue prompt and the two speech boxes of the
-// dialogue action, each a template that builds its layout document (app content ui/cinematics/) and puts its
-// component on it. The panel and the skip button are registered under their content addresses; the description
-// kinds of the dialogue actions find all five by name. Main thread only.
+// banner), the skip button ("prefab_SkipCinematicUI"), the tap-to-continue prompt, the two speech boxes of the
+// dialogue action and the heroic choice's option screen ("HeroicChoiceOptions_UI"), each a template that builds its
+// layout document (app content ui/cinematics/) and puts its component on it. The panel and the skip button are
+// registered under their content addresses; the description kinds of the dialogue actions find all five by name. Main
+// thread only.
 //
 //     RegisterDialogueContent(runtime);
 //     auto panel = DialogueTemplate(runtime, kChoicePanelTemplate);

@@ -30,6 +30,8 @@ constexpr std::string_view kStandInModel = "ent_IncidentStandIn";
 constexpr std::string_view kBystanderModel = "ent_IncidentBystander";
 constexpr std::string_view kReadySet = "IncidentReady";
 constexpr std::string_view kReadyClip = "incident_ready";
+// The bystander's cheer after each ring that scores (the fixture cutscene's mini-game action).
+constexpr std::string_view kCheerClip = "incident_cheer";
 // Where the street lies; the fixture cutscene places its camera and actors on it.
 constexpr Engine::Vector3 kStreetOrigin{0.0f, -5000.0f, 0.0f};
 
@@ -93,6 +95,8 @@ struct IncidentAssets
         clip->WrapMode = Engine::ClipWrapMode::Loop;
         return clip;
     }();
+    std::shared_ptr<Engine::AnimationClip> CheerClip =
+        std::make_shared<Engine::AnimationClip>(std::string(kCheerClip), 1.0f);
 };
 
 const IncidentAssets& Assets()
@@ -158,6 +162,7 @@ void RegisterIncidentContent(Engine::Runtime& runtime)
 {
     Activities::Incident::RingMatchDisplay::Register(runtime);
     runtime.Content().Register(std::string(kReadyClip), Assets().ReadyClip);
+    runtime.Content().Register(std::string(kCheerClip), Assets().CheerClip);
     runtime.RegisterSceneBuilder(std::string(kIncidentScene), &BuildStreets);
     runtime.Content().RegisterScene(std::string(Boot::SceneManager::SCENE_PREFIX) + std::string(kIncidentScene),
                                     std::string(kIncidentScene));

@@ -17,6 +17,7 @@
 #include "engine/ui/LayoutContent.h"
 #include "engine/ui/LayoutPaths.h"
 #include "engine/ui/RectTransform.h"
+#include "map/screens/views/MapScreensView.h"
 #include "progression/questtracker/QuestTrackerController.h"
 #include "progression/questtracker/QuestTrackerTabButton.h"
 #include "ui/controls/AnimatorUIControl.h"
@@ -170,6 +171,27 @@ std::shared_ptr<const Engine::ObjectTemplate> ChapterTemplate(Engine::Runtime& r
         });
 }
 
+// A campaign's dot of the carousel: its background (the selected or unselected colour) and its button (the dot
+// item's elements), both on the dot's one node.
+std::shared_ptr<const Engine::ObjectTemplate> DotTemplate(Engine::Runtime& runtime)
+{
+    auto document = Load(runtime, QuestTrackerView::kDotDocument);
+    if (document == nullptr)
+        return nullptr;
+    return std::make_shared<Engine::ObjectTemplate>(
+        "CampaignDot",
+        [document](Engine::Runtime& engine) -> Engine::GameObject&
+        {
+            Engine::GameObject& dot = document->Instantiate(engine);
+            const auto doc = QuestTrackerView::kDotDocument;
+            if (auto* background = AddControl<Controls::BasicImageUIControl>(dot, ".", doc, ""))
+                background->SetId("list_img_bg");
+            if (auto* button = AddControl<Controls::BasicButtonUIControl>(dot, ".", doc, ""))
+                button->SetId("list_btn_main");
+            return dot;
+        });
+}
+
 // "Hide" plays the hide and raises "missions-hide" at its end; "DeletePopup" false plays the confirmation's hide and
 // raises "missions-delete-hide".
 void BindAnimator(Engine::GameObject& root)
@@ -318,8 +340,13 @@ Engine::GameObject* QuestTrackerView::Build(Engine::Runtime& runtime, Engine::Ga
     const auto row = RowTemplate(runtime);
     AddList(*root, "qt_rect_parent/qt_tab_quests/qt_list_quests", doc, id, "quest_list_item_",
             ListTemplate(runtime, row));
+    AddList(*root, "qt_rect_parent/qt_tab_campaign/qt_list_campaigns", doc, id, "campaign_list_item_",
+            DotTemplate(runtime));
     AddList(*root, "qt_rect_parent/qt_tab_campaign/qt_list_campaign_chapters", doc, id, "campaign_chapter_list_item_",
             ChapterTemplate(runtime));
+    // The preview's rows are the reward overview's, as on the map's other reward previews.
+    AddList(*root, "qt_rect_parent/qt_rect_reward_preview/qt_list_reward_preview", doc, id, "sub_",
+            Map::Screens::MapScreensView::RewardRowTemplate(runtime));
     AddList(*root, "qt_rect_parent/qt_tab_campaign/MissionsView/qt_list_campaign_missions", doc, id,
             "campaign_mission_list_item_", row);
     // The confirmation shows the quest in a row of its own, bound by its full ids.

@@ -5,6 +5,8 @@
 #include "engine/GameObject.h"
 #include "engine/Light.h"
 #include "engine/Material.h"
+#include "engine/MeshRenderer.h"
+#include "engine/ObjectTemplate.h"
 #include "engine/ReflectionProbe.h"
 #include "engine/Runtime.h"
 #include "engine/Transform.h"
@@ -12,6 +14,7 @@
 #include "map/ar/RealityList.h"
 #include "map/ar/RealityVisualsController.h"
 #include "standin/MapTileBuilderTemplate.h"
+#include "standin/PlayerRenderersContent.h"
 
 #include <memory>
 #include <string>
@@ -53,7 +56,8 @@ const MapLayerPalette& MirrorNightPalette()
     return kNight;
 }
 
-// A look of the whole day with its five layer materials, registered as content under "Mat_<look>_<Layer>".
+// A look of the whole day with its five layer materials, registered as content under "Mat_<look>_<Layer>", and the
+// renderers it places around the player.
 std::shared_ptr<Map::Reality> MakeLook(Engine::Runtime& runtime, const std::string& name, Map::DayTime dayTime,
                                        const MapLayerPalette& palette)
 {
@@ -75,6 +79,14 @@ std::shared_ptr<Map::Reality> MakeLook(Engine::Runtime& runtime, const std::stri
         runtime.Content().Register(key, material);
         (*look).*field = Map::RealityReference<Engine::Material>(key);
     }
+    // The renderers around the player: the rings and the playable area are the same in every look, the background
+    // takes the look's ground.
+    look->mapEntityInteractiveThresholdRenderer =
+        Map::RealityReference<Engine::ObjectTemplate>(std::string(PlayerRenderersContent::kInteractionRings));
+    look->playableArea =
+        Map::RealityReference<Engine::ObjectTemplate>(std::string(PlayerRenderersContent::kPlayableArea));
+    look->dynamicBackground = Map::RealityReference<Engine::ObjectTemplate>(
+        PlayerRenderersContent::RegisterBackground(runtime, name, palette.Ground.Red));
     runtime.Content().Register(name, look);
     return look;
 }
@@ -88,9 +100,16 @@ void RegisterList(Engine::Runtime& runtime, std::string_view name, std::shared_p
 
 void BuildEnvironment(Engine::Runtime& runtime, Engine::Scene& scene, Engine::GameObject& root)
 {
-    // No sky dome: its material would become the scene's skybox, and every camera that clears to the skybox (the
-    // camera manager's) would show its colour instead of its own background. The probe keeps the look's texture (the
-    // renderer draws no reflections); the shadow plane has no mesh.
+    // The sky dome "Env_Sky_Halfdome/Halfdome": its renderer's material instance becomes the scene's skybox and takes
+    // each look's sky (textures, speeds, rotation, sun disk). The dome has no mesh and its material no main colour:
+    // the headless renderer has no sky shader to draw them with, and a skybox without a main colour leaves every
+    // camera that clears to the skybox on its own background. The probe keeps the look's texture (the renderer
+    // draws no reflections); the shadow plane has no mesh.
+    auto& skyRoot = runtime.CreateObject(std::string(RealityLooks::kSkyRootName), &scene);
+    skyRoot.GetTransform().SetParent(&root.GetTransform());
+    auto& dome = runtime.CreateObject(std::string(RealityLooks::kSkyDomeName), &scene);
+    dome.GetTransform().SetParent(&skyRoot.GetTransform());
+    dome.AddComponent<Engine::MeshRenderer>().SetMaterial(std::make_shared<Engine::Material>("Mat_Sky_Halfdome"));
     auto& probe = runtime.CreateObject(std::string(RealityVisualsController::kReflectionProbeName), &scene);
     probe.GetTransform().SetParent(&root.GetTransform());
     probe.AddComponent<Engine::ReflectionProbe>();
@@ -119,6 +138,7 @@ void BuildEnvironment(Engine::Runtime& runtime, Engine::Scene& scene, Engine::Ga
 
 void RealityLooks::RegisterContent(Engine::Runtime& runtime)
 {
+    PlayerRenderersContent::Register(runtime);
     RegisterList(runtime, kPrimeList, MakeLook(runtime, "PrimeDay", Map::DayTime::None, MapDayPalette()));
     RegisterList(runtime, kMirrorList, MakeLook(runtime, "MirrorNight", Map::DayTime::Night, MirrorNightPalette()));
 }

@@ -3,7 +3,7 @@
 #include "cinematics/audio/AudioContextTagMap.h"
 #include "cinematics/audio/SoundEngineAudioManager.h"
 #include "cinematics/audio/SoundEngineHelperComponent.h"
-#include "cinematics/audio/api/BasicAudioActionHandler.h"
+#include "cinematics/audio/ui/AudioComponentTypes.h"
 #include "core/Singleton.h"
 #include "engine/AssetTable.h"
 #include "engine/GameObject.h"
@@ -11,7 +11,6 @@
 #include "engine/Runtime.h"
 #include "engine/TextAsset.h"
 #include "engine/sound/SoundInitializer.h"
-#include "engine/ui/LayoutDocument.h"
 
 #include <memory>
 #include <string>
@@ -36,85 +35,26 @@ constexpr Bank kBanks[] = {
     {"UI", R"({"bank": "UI", "events": [
         {"name": "Play_UI_Tap", "bus": "UI", "lengthMs": 150, "gainDb": -3},
         {"name": "Play_UI_Open", "bus": "UI", "lengthMs": 400, "gainDb": -3},
+        {"name": "Play_UI_Slider", "bus": "UI", "loop": true, "lengthMs": 300, "gainDb": -9},
         {"name": "Play_Popup_PlayerLevelUp", "bus": "UI", "lengthMs": 1200, "gainDb": 0},
         {"name": "Play_Popup_CharacterLevelUp", "bus": "UI", "lengthMs": 1200, "gainDb": 0},
         {"name": "Play_Popup_CharacterUnlock", "bus": "UI", "lengthMs": 1500, "gainDb": 0},
         {"name": "Play_Popup_CharacterRankUp", "bus": "UI", "lengthMs": 1200, "gainDb": 0}]})"},
     {"Music", R"({"bank": "Music", "events": [
         {"name": "Play_Music_Map", "bus": "Music", "loop": true, "gainDb": 0}]})"},
+    {"Map", R"({"bank": "Map", "events": [
+        {"name": "Play_Map_SpawnNear", "bus": "UI", "lengthMs": 600, "gainDb": -6},
+        {"name": "Play_Map_SpawnLeave", "bus": "UI", "lengthMs": 400, "gainDb": -9}]})"},
     {"Combat", R"({"bank": "Combat", "events": [
         {"name": "Play_C_SFX_Hit", "bus": "Combat", "lengthMs": 300, "gainDb": 0},
         {"name": "Play_C_SFX_Whoosh", "bus": "Combat", "lengthMs": 500, "gainDb": -6}]})"},
 };
 
-using Type = Engine::LayoutDocument::ComponentType;
-
-// The audio handler as screen documents author it: the moment it runs by itself ("executionCondition", the
-// condition's value) and its list, built from the entries named: a bank to load first ("loadBank"), then an event to
-// post on the handler's object ("postEvent", once per run when "onlyOnce").
-struct AuthoredList
-{
-    std::string LoadBank;
-    std::string PostEvent;
-    bool OnlyOnce = false;
-};
-
-class AuthoredAudioActionHandler final : public Cinematics::Audio::BasicAudioActionHandler
-{
-public:
-    void Author(const AuthoredList& authored)
-    {
-        Cinematics::Audio::AudioActionList list;
-        if (!authored.LoadBank.empty())
-            list.audioActions.emplace_back(Cinematics::Audio::AudioBankActionContext::Named(
-                Cinematics::Audio::AudioAction::LoadBank, authored.LoadBank));
-        if (!authored.PostEvent.empty())
-            list.audioActions.emplace_back(
-                Cinematics::Audio::AudioEventActionContext::Named(authored.PostEvent, authored.OnlyOnce));
-        SetAudioActions(std::move(list));
-    }
-    AuthoredList Authored;
-};
-
-Type::Field TextField(const char* name, std::string AuthoredList::*member)
-{
-    return {name, Type::Kind::Text,
-            [member](Engine::Component& c, const Type::Value& v)
-            {
-                auto& handler = static_cast<AuthoredAudioActionHandler&>(c);
-                handler.Authored.*member = v.Text;
-                handler.Author(handler.Authored);
-            }};
-}
-
-bool AddAudioHandlerType()
-{
-    return Engine::LayoutDocument::AddComponentType(
-        {"BasicAudioActionHandler",
-         [] { return std::make_shared<AuthoredAudioActionHandler>(); },
-         {{"executionCondition", Type::Kind::Int,
-           [](Engine::Component& c, const Type::Value& v)
-           {
-               static_cast<AuthoredAudioActionHandler&>(c).SetExecutionCondition(
-                   static_cast<Cinematics::Audio::AutomaticExecuteCondition>(v.Int));
-           }},
-          TextField("loadBank", &AuthoredList::LoadBank),
-          TextField("postEvent", &AuthoredList::PostEvent),
-          {"onlyOnce", Type::Kind::Bool,
-           [](Engine::Component& c, const Type::Value& v)
-           {
-               auto& handler = static_cast<AuthoredAudioActionHandler&>(c);
-               handler.Authored.OnlyOnce = v.Bool;
-               handler.Author(handler.Authored);
-           }}}});
-}
-
 } // namespace
 
 bool AddSoundComponentTypes()
 {
-    static const bool added = AddAudioHandlerType();
-    return added;
+    return Cinematics::Audio::AddAudioComponentTypes();
 }
 
 void RegisterSoundContent(Engine::Runtime& runtime)

@@ -4,7 +4,8 @@
 // and "Play_UI_Open"; "Music" with "Play_Music_Map", looping at 0 dB; "Combat" with "Play_C_SFX_Hit" and
 // "Play_C_SFX_Whoosh") and the built-in template SoundEngineInitializer that the audio manager makes its object
 // from (the sound engine's initializer, an empty context tag map and the helper listing "UI", "Music" and "Combat");
-// and the audio handler that screen documents place (the map screen's music). Registered by a boot method before the
+// and the interface audio hooks that screen documents place (the map screen's music, the buttons' tap, the settings
+// sliders' volumes and drag sound). Registered by a boot method before the
 // systems start. Main thread only.
 //
 //     RegisterSoundContent(runtime);
@@ -18,8 +19,8 @@ namespace Ruvadi::App
 {
 
 void RegisterSoundContent(Engine::Runtime& runtime);
-// The component type "BasicAudioActionHandler" of screen documents ("executionCondition", "loadBank", "postEvent",
-// "onlyOnce"), added once for the process; the documents read after it know the type.
+// The interface audio hooks as component types of screen documents (cinematics/audio/ui/AudioComponentTypes.h),
+// added once for the process; the documents read after it know the types.
 bool AddSoundComponentTypes();
 // The boot row: registers the content with the runtime of the service locator (none: a boot without an engine).
 void RegisterSoundContentOnBoot();

@@ -24,6 +24,7 @@
 #include "standin/AvatarAppContent.h"
 #include "standin/CharacterScreensContent.h"
 #include "standin/QuestTrackerView.h"
+#include "standin/MapAvatarAudio.h"
 #include "standin/RealityLooks.h"
 #include "standin/RiftRescueEnvironments.h"
 #include "standin/SoundContent.h"
@@ -125,6 +126,7 @@ void StandInScenes::Register(Engine::Runtime& runtime)
     UiSampleScene::Register(runtime);
     RegisterCharacterInfoCamera(runtime);
     RealityLooks::AddToMapScene(runtime);
+    MapAvatarAudio::AddToMapScene(runtime);
     if (!runtime.App().ContentPath.empty())
         for (const std::string_view key : kSprites)
             RegisterSprite(runtime, key);

@@ -87,10 +87,10 @@ public:
     // Pictures the screens name by key (the warnings' alert icon, the placeholder screens' back button and backdrop,
     // a locked control's icon for the player message, the fixture factions' icons and the portraits of the fixture
     // fights' enemies, the profile's pencil icon of its edit buttons, the plain white picture that filled bars are cut
-    // from, the icon of each hero skill the incident overview shows, and the incident hero carousel's card art: its
-    // frame, its picture mask and the gradient under its texts), each a sprite of the PNG file of its name in the
-    // content folder.
-    static constexpr std::array<std::string_view, 27> kSprites = {"ui_alert_icon_header",
+    // from, the icon of each hero skill the incident overview shows, the incident hero carousel's card art: its
+    // frame, its picture mask and the gradient under its texts, and the vault icons of credits and gems the heroic
+    // choice's cost boxes show), each a sprite of the PNG file of its name in the content folder.
+    static constexpr std::array<std::string_view, 29> kSprites = {"ui_alert_icon_header",
                                                                   "vs_ui_backbutton",
                                                                   "ui_icon_locked",
                                                                   "ui_placeholder_backdrop",
@@ -116,7 +116,9 @@ public:
                                                                   "ui_prfl_pencil_icon",
                                                                   "ui_inci_selected_card",
                                                                   "ui_inci_selected_card_char_mask",
-                                                                  "ui_inci_selected_card_gradient"};
+                                                                  "ui_inci_selected_card_gradient",
+                                                                  "UI_Icon_VaultItem_Credits",
+                                                                  "UI_Icon_VaultItem_Gems"};
 
     // The boot method: registers into the locator's runtime (none in a boot without an engine).
     static void RegisterOnBoot();

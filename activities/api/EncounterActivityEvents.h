@@ -33,16 +33,17 @@ struct EvtTriggerHeroicChoice
     Protos::Common::EncounterSource EncounterSource;
 };
 
-// What a rift rescue starts from: its template id and record, the encounter's source with the challenge level and
-// rarity of a spawn or campaign source (0 and NoRarity for any other), and the faction the rescue rewards.
+// What a rift rescue starts from: the faction the rescue rewards, its template id and record, the challenge level and
+// rarity of a spawn or campaign source (0 and NoRarity for any other), and the encounter's source. A value made
+// without Make holds every default.
 struct RiftRescueInitValues
 {
-    std::string RiftRescueId;
-    Protos::Common::EncounterSource EncounterSource;
-    std::int32_t CrLevel = 0;
+    std::string RefFacFaction;                     // empty unless the rescue rewards a faction
+    std::string RefRrRiftRescueDataProto;          // the rift rescue template's id
+    std::optional<Gmt::RiftRescueProto> DataProto; // none when the id names no rift rescue
+    std::int32_t CRLevel = 0;
     Protos::Gmt::RarityType Rarity = Protos::Gmt::RarityType::NoRarity;
-    std::optional<Gmt::RiftRescueProto> Template; // none when the id names no rift rescue
-    std::string FactionId;                        // empty unless the rescue rewards a faction
+    Protos::Common::EncounterSource EncounterSource;
 
     // record: the template of that id (may be null).
     [[nodiscard]] static RiftRescueInitValues Make(std::string riftRescueId, Protos::Common::EncounterSource source,
@@ -50,23 +51,23 @@ struct RiftRescueInitValues
     {
         using Case = Protos::Common::EncounterSource::SourceTypeOneofCase;
         RiftRescueInitValues values;
-        values.RiftRescueId = std::move(riftRescueId);
+        values.RefRrRiftRescueDataProto = std::move(riftRescueId);
         if (source.SourceTypeCase() == Case::Spawn)
         {
-            values.CrLevel = source.Spawn().CrLevel;
+            values.CRLevel = source.Spawn().CrLevel;
             values.Rarity = source.Spawn().Rarity;
         }
         else if (source.SourceTypeCase() == Case::Campaign)
         {
-            values.CrLevel = source.Campaign().CrLevel;
+            values.CRLevel = source.Campaign().CrLevel;
             values.Rarity = source.Campaign().Rarity;
         }
         values.EncounterSource = std::move(source);
         if (record != nullptr)
         {
-            values.Template = *record;
+            values.DataProto = *record;
             if (record->RewardTypeCase() == Gmt::RiftRescueProto::RewardTypeOneofCase::RefFacFaction)
-                values.FactionId = record->RefFacFaction();
+                values.RefFacFaction = record->RefFacFaction();
         }
         return values;
     }

@@ -32,6 +32,14 @@ struct EvtRiftRescueStart
 {
 };
 
+// The rift rescue map modal: the player tapped the rift rescue of this spawn from too far and the map's interaction
+// ended, so the run that tap started will never get its start. The runner's Loading state of that spawn's run, not
+// yet told to go on, cancels the run on its next update (EvtRiftRescueCancelled follows); any other run ignores it.
+struct EvtRiftRescueStartDeclined
+{
+    std::string SpawnId;
+};
+
 // The scene has built the game: the rift rescue screen and the stability listeners bind to it.
 struct EvtRiftRescueGameplayLoaded
 {

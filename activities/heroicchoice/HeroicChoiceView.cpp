@@ -2,7 +2,9 @@
 
 #include "activities/ActivityDocument.h"
 #include "activities/heroicchoice/HeroicChoiceController.h"
+#include "activities/heroicchoice/HeroicChoiceOptionSubController.h"
 #include "boot/BuiltInScenes.h"
+#include "core/Format.h"
 #include "engine/GameObject.h"
 
 #include <string>
@@ -37,6 +39,31 @@ Engine::GameObject* HeroicChoiceView::Build(Engine::Runtime& runtime, Engine::Ga
         overview.Button(button);
     overview.RewardList(preview + "/Panel/list_reward_preview");
     return root;
+}
+
+void HeroicChoiceView::BindChoiceScreen(Engine::GameObject& root)
+{
+    const ActivityDocument screen(root, kChoiceDocument, HeroicChoiceController::kId);
+    screen.KeyText("Header/hc_txt_cine_overlay_header");
+    // The overview's back, shown with the choice too: it cancels the choice and brings the overview back.
+    screen.Button("Back/hc_btn_back");
+    for (int i = 0; i < HeroicChoiceController::kMaxOptions; ++i)
+    {
+        const std::string option = Core::Format(HeroicChoiceController::OPTION_SUB_CONTROLLER_FORMAT, i);
+        const std::string button = "Choices/" + option + ".btn_choice";
+        screen.Button(button);
+        screen.AuthoredImage(button + "/" + option + ".img_bg_shine");
+        screen.AuthoredImage(button + "/" + option + ".img_disabled_bg");
+        for (int j = 0; j < HeroicChoiceOptionSubController::kMaxCostBoxes; ++j)
+        {
+            const std::string cost =
+                option + Core::Format(HeroicChoiceOptionSubController::COST_SUB_CONTROLLER_FORMAT, j);
+            const std::string box = button + "/Costs/" + cost + ".img_cost_bg";
+            screen.AuthoredImage(box);
+            screen.AuthoredImage(box + "/" + cost + ".img_cost_icon");
+            screen.KeyText(box + "/" + cost + ".txt_cost_quantity");
+        }
+    }
 }
 
 } // namespace Ruvadi::Activities::HeroicChoice

@@ -23,10 +23,19 @@ class HeroicChoiceView
 {
 public:
     static constexpr std::string_view kDocument = "ui/map/HeroicChoice.layout";
+    // The choice cinematic's screen: the header over the option rows, each option's button with its shine, its
+    // disabled veil and its four cost boxes (icon and quantity), and a second view of the overview's back button
+    // (which, while the choice is up, cancels it), each node a view control of its element
+    // ("HeroicChoice_Controller.hc_cine_overlay_choice_<i>.btn_choice", "….cost_<j>.img_cost_bg", "….hc_btn_back").
+    static constexpr std::string_view kChoiceDocument = "ui/cinematics/HeroicChoiceOptions.layout";
+    // The template name the cinematic's HeroicChoiceAction names as its screen.
+    static constexpr std::string_view kChoiceScreen = "HeroicChoiceOptions_UI";
 
     // Builds the overview under the canvas and adds its controls; null (the error logged) when the document does not
     // build, and the map goes on without it.
     static Engine::GameObject* Build(Engine::Runtime& runtime, Engine::GameObject& canvas);
+    // Puts the view controls on a built choice screen (kChoiceDocument); the cinematic's action registers them.
+    static void BindChoiceScreen(Engine::GameObject& root);
 };
 
 } // namespace Ruvadi::Activities::HeroicChoice

@@ -28,6 +28,7 @@
 #include "platform/network/IGameRpc.h"
 #include "protocol/runtime/EnumNames.h"
 #include "protocol/world/Incident.msg.h"
+#include "state/api/EvtUnlockedCharacterSetLoaded.h"
 #include "state/api/IGmtManager.h"
 #include "state/api/IRosterManager.h"
 #include "ui/framework/api/EvtCacheScaledReward.h"
@@ -35,7 +36,9 @@
 #include "ui/framework/api/EvtRewardsCollected.h"
 #include "ui/framework/api/IPopupManager.h"
 
+#include <algorithm>
 #include <array>
+#include <iterator>
 #include <utility>
 
 namespace Ruvadi::Activities::Incident
@@ -135,12 +138,12 @@ public:
             return;
         _selectedCharacterIndex = -1;
         _incidentData = _incidentRunner.Manager().GetIncidentData(spawn->RefIncIncidentDataProto);
-        _characterIds.clear();
-        if (const auto* roster =
-                Core::Singleton<Ruvadi::State::IRosterManager>::Get(); // Get: no roster, no heroes listed
-            roster != nullptr && _incidentData != nullptr)
-            _characterIds = roster->GetUnlockedCharactersWithSkill(Protos::Common::SkillSetType::INCIDENT,
-                                                                   _incidentData->SkillType);
+        _characterIds = _incidentData != nullptr ? GetUsableCharacterIdsForSkillType(_incidentData->SkillType)
+                                                 : std::vector<std::string>{};
+        // A hero unlocked while the overview is up joins the usable ones.
+        _inventoryUpdateChannel = Core::StaticCh<Ruvadi::State::EvtUnlockedCharacterSetLoaded>::Subscribe(
+            [this](const Ruvadi::State::EvtUnlockedCharacterSetLoaded& update)
+            { return OnUnlockCharactersInventoryUpdate(update); });
         // Subscribed before the selection goes out: the overview may answer within its delivery.
         _incidentStartChannel = Core::StaticCh<Activities::EvtIncidentStart>::Subscribe(
             [this](const Activities::EvtIncidentStart& msg) { return OnIncidentStarted(msg); });
@@ -153,19 +156,69 @@ public:
     {
         _incidentStartChannel.Dispose();
         _incidentCancelChannel.Dispose();
+        _inventoryUpdateChannel.Dispose();
     }
 
+    // The usable heroes with their incident power; the selected one marked.
     void DrawDebugGui() override
     {
         Label(0.0f, m_quickCollect ? "Quick Collect Incident" : "Incident Overview");
-        for (const auto& id : _characterIds)
-            Label(IncidentRunner::INDENT_SPACE, id);
+        if (_incidentData == nullptr)
+            return;
+        for (std::size_t i = 0; i < _characterIds.size(); ++i)
+        {
+            const std::string& id = _characterIds[i];
+            const bool selected = static_cast<int>(i) == _selectedCharacterIndex;
+            Label(IncidentRunner::INDENT_SPACE,
+                  Core::Format("{0}{1}: {2}", selected ? "> " : "", GetPlayerCharacter(id) != nullptr ? id : "?" + id,
+                               GetCharacterPowerRating(id, _incidentData->SkillType)));
+        }
     }
 
+    // The unlocked heroes whose incident skill set holds the skill, in the roster's order.
+    [[nodiscard]] static std::vector<std::string>
+    GetUsableCharacterIdsForSkillType(Protos::Common::CharacterSkillType skillType)
+    {
+        const auto* roster = Core::Singleton<Ruvadi::State::IRosterManager>::Get(); // Get: no roster, no heroes
+        return roster != nullptr
+                   ? roster->GetUnlockedCharactersWithSkill(Protos::Common::SkillSetType::INCIDENT, skillType)
+                   : std::vector<std::string>{};
+    }
+
+    // The hero's incident skill power; 0 without a roster.
+    [[nodiscard]] static int GetCharacterPowerRating(std::string_view characterId,
+                                                     Protos::Common::CharacterSkillType skillType)
+    {
+        const auto* roster = Core::Singleton<Ruvadi::State::IRosterManager>::Get(); // Get: no roster, no power
+        return roster != nullptr
+                   ? roster->GetSkillPowerForCharacter(characterId, Protos::Common::SkillSetType::INCIDENT, skillType)
+                   : 0;
+    }
+
+    [[nodiscard]] static const Protos::Inventory::PlayerCharacter* GetPlayerCharacter(std::string_view characterId)
+    {
+        const auto* roster = Core::Singleton<Ruvadi::State::IRosterManager>::Get(); // Get: no roster, no record
+        return roster != nullptr ? roster->GetPlayerCharacter(characterId) : nullptr;
+    }
+
+    void OnCharacterSelectionChanged(int index) { _selectedCharacterIndex = index; }
+
 private:
+    // Reads the usable heroes again once, and forgets the selection that indexed the old list.
+    Core::ChListenerResult OnUnlockCharactersInventoryUpdate(const Ruvadi::State::EvtUnlockedCharacterSetLoaded&)
+    {
+        if (_incidentData != nullptr)
+            _characterIds = GetUsableCharacterIdsForSkillType(_incidentData->SkillType);
+        _selectedCharacterIndex = -1;
+        return Core::ChListenerResult::RemoveListener;
+    }
+
     Core::ChListenerResult OnIncidentStarted(const Activities::EvtIncidentStart& msg)
     {
         _incidentCancelChannel.Dispose();
+        const auto chosen = std::find(_characterIds.begin(), _characterIds.end(), msg.Character);
+        OnCharacterSelectionChanged(
+            chosen != _characterIds.end() ? static_cast<int>(std::distance(_characterIds.begin(), chosen)) : -1);
         _incidentRunner.Resolve(ResolveIncidentArgs(msg.Character, msg.Consumables));
         if (!m_quickCollect && msg.RunWhenLoadingIsDone && _incidentRunner.CurrentStateId() == StateId::PrepareIncident)
             _incidentRunner.RunWhenLoaded();
@@ -182,6 +235,7 @@ private:
     bool m_quickCollect;
     Core::ChList _incidentStartChannel;
     Core::ChList _incidentCancelChannel;
+    Core::ChList _inventoryUpdateChannel;
     const Protos::Gmt::IncidentDataProto* _incidentData = nullptr;
     std::vector<std::string> _characterIds;
     int _selectedCharacterIndex = -1;
@@ -216,16 +270,16 @@ public:
         const auto* encounters = Core::Singleton<Combat::Presentation::IEncounterHelper>::Get(); // Get: see below
         for (const auto type : data->TypesToPlay)
         {
-            // Without the encounter helper, or for a type without gameplay, the incident has that many fewer games.
+            // One entry per type to play, so that the cutscene's mini-game actions keep their places: a type
+            // without gameplay (or without the encounter helper) is an entry of no game, whose action ends at once.
             const auto* gameplay =
                 encounters != nullptr
                     ? encounters->GetGenericGameplay(spawn->CrDifficulty ? &*spawn->CrDifficulty : nullptr, type)
                     : nullptr;
-            if (gameplay != nullptr)
-                miniGames.push_back(*gameplay);
-            else
+            if (gameplay == nullptr)
                 IncidentRunner::Log().Warning("No gameplay of type {0} for the incident {1}",
                                               Protocol::EnumNameOrNumber(type), spawn->Id);
+            miniGames.push_back(gameplay != nullptr ? *gameplay : Protos::Gmt::GenericGameplayProto{});
         }
         // Made and handed over in every case: the cutscene's mini-games and stars need it, role models or not.
         _instanceContext = std::make_shared<IncidentCutsceneInstanceContext>(
@@ -256,7 +310,7 @@ public:
         load.OnCompleted(
             [this, alive = _incidentRunner.AliveToken(), generation](const IncidentRunner::ObjectLoad& done)
             {
-                if (!Current(alive, generation))
+                if (alive.expired() || !Current(generation))
                     return;
                 _loadVisualsComplete = true;
                 if (done.IsValid() && done.Status() == Engine::AsyncOperationStatus::Succeeded &&
@@ -291,10 +345,11 @@ public:
     }
 
 private:
-    // The load belongs to this visit: the runner lives and still runs the incident that asked for it.
-    bool Current(const std::weak_ptr<bool>& alive, std::uint64_t generation) const
+    // The load belongs to this visit: the runner still runs the incident that asked for it. Asked only while the
+    // runner (and so this state) lives: a completion that comes after it checks its alive token first.
+    bool Current(std::uint64_t generation) const
     {
-        return !alive.expired() && _incidentRunner.Generation() == generation &&
+        return _incidentRunner.Generation() == generation &&
                _incidentRunner.CurrentStateId() == StateId::PrepareIncident;
     }
 
@@ -314,7 +369,7 @@ private:
         list->Load().OnCompleted(
             [this, alive = _incidentRunner.AliveToken(), generation](const Engine::AsyncOperation&)
             {
-                if (!Current(alive, generation))
+                if (alive.expired() || !Current(generation))
                     return;
                 _loadAssetListComplete = true;
                 ResolveStateIfComplete();
@@ -335,7 +390,7 @@ private:
         load.OnCompleted(
             [this, role, alive = _incidentRunner.AliveToken(), generation](const IncidentRunner::ObjectLoad& done)
             {
-                if (!Current(alive, generation))
+                if (alive.expired() || !Current(generation))
                     return;
                 ++_entityLoadsFinished;
                 if (done.IsValid() && done.Status() == Engine::AsyncOperationStatus::Succeeded &&

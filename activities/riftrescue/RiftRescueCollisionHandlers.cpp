@@ -123,6 +123,11 @@ void RiftRescuePhysicsObstacleCollisionHandler::OnProjectileCollision(const Rift
     DoDestroy();
 }
 
+void RiftRescuePhysicsObstacleCollisionHandler::OnCollisionEnter(const Engine::Collision& /*collision*/)
+{
+    OnBodyCollision();
+}
+
 void RiftRescuePhysicsObstacleCollisionHandler::OnBodyCollision()
 {
     DoDestroy();

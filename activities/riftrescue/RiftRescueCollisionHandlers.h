@@ -13,6 +13,7 @@
 
 #include "activities/riftrescue/IRiftRescueCollisionHandler.h"
 #include "engine/Component.h"
+#include "engine/ICollisionListener.h"
 
 #include <memory>
 #include <string>
@@ -54,14 +55,18 @@ protected:
     [[nodiscard]] std::shared_ptr<Engine::Component> Clone() const override;
 };
 
-class RiftRescuePhysicsObstacleCollisionHandler final : public Engine::Component, public IRiftRescueCollisionHandler
+class RiftRescuePhysicsObstacleCollisionHandler final : public Engine::Component,
+                                                        public IRiftRescueCollisionHandler,
+                                                        public Engine::ICollisionListener
 {
 public:
     [[nodiscard]] int Priority() const override { return 0; }
     [[nodiscard]] bool IsTrigger() const override { return false; }
     void OnProjectileCollision(const RiftRescueCollisionData& collisionData) override;
     void OnProjectileTrigger(const RiftRescueCollisionData& /*collisionData*/) override {}
-    // The obstacle's own body collided with something (the engine's report; the stand-in's simulation makes none).
+    // The engine's report that a contact of the obstacle's own body began (docs/Physics.md): OnBodyCollision.
+    void OnCollisionEnter(const Engine::Collision& collision) override;
+    // The obstacle's own body collided with something: it goes.
     void OnBodyCollision();
     // Takes the obstacle away through its IRiftRescueObjectDestroyer (none: nothing).
     void DoDestroy();

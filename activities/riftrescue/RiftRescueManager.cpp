@@ -278,8 +278,8 @@ void RiftRescueManager::StartRun(const Activities::RiftRescueInitValues& values)
     if (_riftRescueRunner->CurrentState() != RunnerState::Idle)
     {
         // The runner holds one run; a second start would replace its values under the running scene.
-        Log().Warning("Rift rescue {0} not started: rift rescue {1} is still running", values.RiftRescueId,
-                      GetInitValues() != nullptr ? GetInitValues()->RiftRescueId : "");
+        Log().Warning("Rift rescue {0} not started: rift rescue {1} is still running", values.RefRrRiftRescueDataProto,
+                      GetInitValues() != nullptr ? GetInitValues()->RefRrRiftRescueDataProto : "");
         return;
     }
     RebuildShotList();
@@ -291,13 +291,13 @@ void RiftRescueManager::StartRun(const Activities::RiftRescueInitValues& values)
 
     const auto* gmt = Core::Singleton<State::IGmtManager>::Get(); // none: the map gameplay is absent too
     const Gmt::RiftRescueGameplayProto* gameplay = nullptr;
-    if (gmt != nullptr && values.Template)
-        gameplay = gmt->TryGet<Gmt::RiftRescueGameplayProto>(values.Template->RefRrgRiftRescueGameplay);
+    if (gmt != nullptr && values.DataProto)
+        gameplay = gmt->TryGet<Gmt::RiftRescueGameplayProto>(values.DataProto->RefRrgRiftRescueGameplay);
     if (gameplay == nullptr)
     {
         Log().Warning("Rift Rescue Gameplay GMT not set, using map gameplay");
         gameplay = Combat::Presentation::EncounterHelper::GetMiniGameplayFromMap<Gmt::RiftRescueGameplayProto>(
-            values.CrLevel, m_random);
+            values.CRLevel, m_random);
     }
     _gameplay = gameplay;
     _gameplayValues = std::make_unique<RiftRescueGameplayValues>(gameplay);
@@ -356,14 +356,14 @@ void RiftRescueManager::TriggerAction(const TriggerProto& triggerProto)
     if (triggerProto.TriggerTypeCase() != TriggerCase::RiftRescueTrigger)
         return;
     const auto* values = GetInitValues();
-    if (values == nullptr || !values->Template)
+    if (values == nullptr || !values->DataProto)
         return;
     auto* list = AssetList();
     auto* interruptions = Core::Singleton<State::Rules::IInterruptManager>::Get(); // none: nothing plays
     if (list == nullptr || interruptions == nullptr)
         return;
     const auto& fired = triggerProto.RiftRescueTrigger();
-    for (const auto& entry : values->Template->TriggerData)
+    for (const auto& entry : values->DataProto->TriggerData)
     {
         const auto& awaited = entry.RiftRescueTrigger;
         if (awaited->RrTriggerType != fired.RrTriggerType || awaited->RrSourceType != fired.RrSourceType)

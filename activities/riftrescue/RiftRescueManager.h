@@ -13,6 +13,7 @@
 #include "core/ChList.h"
 #include "core/ISystem.h"
 #include "engine/RandomSource.h"
+#include "engine/WeakRef.h"
 #include "state/rules/ITriggerListener.h"
 
 #include <array>
@@ -29,6 +30,10 @@ struct RiftRescueInitValues;
 namespace Ruvadi::Core
 {
 class LogGroup;
+}
+namespace Ruvadi::Engine
+{
+class Camera;
 }
 namespace Ruvadi::Gmt
 {
@@ -100,7 +105,7 @@ private:
     void ForgetRun();
     // The scene's shots (interruptions) or its shots, interface, camera and movement (cinematics).
     void SetShotsAvailable(bool available) const;
-    void SetVisualsShown(bool shown) const;
+    void SetVisualsShown(bool shown);
     void UnregisterTriggers();
 
     Core::ChList _channelSubs;
@@ -108,6 +113,9 @@ private:
     const Gmt::RiftRescueGameplayProto* _gameplay = nullptr; // the template manager's
     std::unique_ptr<RiftRescueGameplayValues> _gameplayValues;
     RiftRescueScene* _riftRescueScene = nullptr; // the engine's; alive only while its object is
+    // The main camera a cinematic switched off: off, it is no longer the runtime's main camera, so the cinematic's end
+    // switches this one back on.
+    Engine::WeakRef<Engine::Camera> m_heldCamera;
     std::vector<RiftRescueProjectileEmitterData> _shotList;
     // Environment assets by id, in the order they were added (the pools are made and deleted in that order).
     std::vector<std::pair<std::string, Engine::Object*>> _assetMap;

@@ -24,7 +24,7 @@ void RiftRescueManager::SetShotsAvailable(bool available) const
         input->SetShotAvailable(available);
 }
 
-void RiftRescueManager::SetVisualsShown(bool shown) const
+void RiftRescueManager::SetVisualsShown(bool shown)
 {
     auto* scene = GetActiveRiftRescueScene();
     if (scene == nullptr)
@@ -32,8 +32,19 @@ void RiftRescueManager::SetVisualsShown(bool shown) const
     SetShotsAvailable(shown);
     if (auto* canvas = scene->UICanvas())
         canvas->SetActive(shown);
-    if (auto* camera = scene->Camera())
-        camera->SetEnabled(shown);
+    if (!shown)
+    {
+        if (auto* camera = scene->Camera())
+        {
+            m_heldCamera = Engine::MakeWeakRef(camera);
+            camera->SetEnabled(false);
+        }
+    }
+    else if (auto* camera = m_heldCamera.IsAlive() ? m_heldCamera.Get() : scene->Camera())
+    {
+        camera->SetEnabled(true);
+        m_heldCamera = {};
+    }
     scene->EnableMovement(shown);
 }
 

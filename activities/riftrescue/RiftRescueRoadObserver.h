@@ -1,7 +1,8 @@
 #pragma once
-// A developer hook: the app's road hears a rift rescue run's start, each state the runner enters and what the
-// server answered to the resolve, to print them. Every hook has an empty default. Set class-wide with
-// RiftRescueRoad::SetObserver (null for none, the default; not owned). Main thread only.
+// A developer hook: the app's road hears a rift rescue run's start, each state the runner enters, the stability
+// percentage the heads-up display shows and what the server answered to the resolve, to print them. Every hook has an
+// empty default. Set class-wide with RiftRescueRoad::SetObserver (null for none, the default; not owned). Main thread
+// only.
 
 #include "activities/riftrescue/RunnerState.h"
 
@@ -30,6 +31,9 @@ public:
     virtual void OnRiftRescueStarted(const Activities::RiftRescueInitValues& values) { (void)values; }
     // The runner entered a state.
     virtual void OnRunnerState(RunnerState state) { (void)state; }
+    // The heads-up display shows this stability percentage (at the game's start and after each change, as its
+    // stability listener is told).
+    virtual void OnHudStability(std::int32_t percent) { (void)percent; }
     // The resolve answered: the result sent, the reply's status and success level names and its reward boxes.
     virtual void OnResolved(std::string_view riftRescueId, std::int32_t result, std::string_view status,
                             std::string_view successLevel,

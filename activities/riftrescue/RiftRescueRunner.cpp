@@ -97,7 +97,7 @@ bool RiftRescueRunner::Initialize(const Activities::RiftRescueInitValues& riftRe
     if (!config || *config == nullptr)
     {
         _log->Error("No RiftRescueConfigValuesProto entry named '{0}' found; rift rescue {1} does not start",
-                    RIFT_RESCUE_CONFIG_KEY, riftRescueInitValues.RiftRescueId);
+                    RIFT_RESCUE_CONFIG_KEY, riftRescueInitValues.RefRrRiftRescueDataProto);
         Core::StaticCh<Activities::EvtRiftRescueCancelled>::Send({});
         return false;
     }
@@ -280,8 +280,8 @@ void RiftRescueRunner::LoadAssetList(std::function<void(bool succeeded)> onLoade
             add(address);
         add(values->MonsterPrefabAddress);
     }
-    if (RiftRescueInitValue && RiftRescueInitValue->Template)
-        for (const auto& trigger : RiftRescueInitValue->Template->TriggerData)
+    if (RiftRescueInitValue && RiftRescueInitValue->DataProto)
+        for (const auto& trigger : RiftRescueInitValue->DataProto->TriggerData)
             add(trigger.U3DRefCinematic);
 
     AssetList = list;
@@ -340,10 +340,10 @@ void RiftRescueRunner::ResolveRiftRescueRpc(std::function<void(const ResolveRepl
     Protos::Rpc::ResolveRiftRescueRequestProto request;
     if (RiftRescueInitValue)
     {
-        request.RefFacRewardFaction = RiftRescueInitValue->FactionId;
-        request.RefRrRiftRescueDataId = RiftRescueInitValue->RiftRescueId;
+        request.RefFacRewardFaction = RiftRescueInitValue->RefFacFaction;
+        request.RefRrRiftRescueDataId = RiftRescueInitValue->RefRrRiftRescueDataProto;
         request.Rarity = RiftRescueInitValue->Rarity;
-        request.CrLevel = RiftRescueInitValue->CrLevel;
+        request.CrLevel = RiftRescueInitValue->CRLevel;
         request.EncounterSource = RiftRescueInitValue->EncounterSource;
     }
     request.EncounterResult = EncounterResult;

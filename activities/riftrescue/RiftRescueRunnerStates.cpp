@@ -38,6 +38,13 @@ bool IsLocalSpawn(const Protos::Common::EncounterSource& source)
     return local != nullptr && local->IsLocalMapEntity(source.Spawn().SpawnId);
 }
 
+// The run was started from the map spawn with that id.
+bool IsSpawnOf(const Activities::RiftRescueInitValues* values, const std::string& spawnId)
+{
+    return values != nullptr && !spawnId.empty() && values->EncounterSource.SourceTypeCase() == Case::Spawn &&
+           values->EncounterSource.Spawn().SpawnId == spawnId;
+}
+
 } // namespace
 
 // --- Idle
@@ -80,12 +87,27 @@ void LoadingState::Enter()
         {
             _runner.Log().Trace("[RiftRescueRunnerState] EvtRiftRescueStart is triggered");
             _executeLoadedData = true;
+            _startDeclined = false;
             if (_assetListLoadComplete && _didSendIsLoadedEvt)
                 ResolveLoading();
             return Core::ChListenerResult::RemoveListener;
         });
+    _rrGoButtonChannel.Move(Core::StaticCh<Activities::EvtRiftRescueStartDeclined>::Subscribe(
+        [this](const Activities::EvtRiftRescueStartDeclined& evt)
+        {
+            if (!_executeLoadedData && IsSpawnOf(_runner.RiftRescueInit(), evt.SpawnId))
+                _startDeclined = true;
+        }));
     Core::StaticCh<Combat::Presentation::EvtEncounterStarted>::Send({});
     LoadAssets();
+}
+
+void LoadingState::Update(float /*deltaTime*/)
+{
+    if (!_startDeclined)
+        return;
+    _runner.Log().Trace("[RiftRescueRunnerState] The start was declined on the map; cancelling the run");
+    _runner.Cancel();
 }
 
 void LoadingState::Exit()
@@ -94,12 +116,14 @@ void LoadingState::Exit()
     _assetListLoadComplete = false;
     _executeLoadedData = false;
     _didSendIsLoadedEvt = false;
+    _startDeclined = false;
     _rrGoButtonChannel.Dispose();
 }
 
 void LoadingState::Execute()
 {
     _executeLoadedData = true;
+    _startDeclined = false;
     ResolveLoading();
 }
 
@@ -143,7 +167,8 @@ void LoadingScenesState::Enter()
     // Without an environment for the run's rarity there is nothing to play: the run ends here instead of waiting
     // in LoadScenes for good, and the map takes the player back.
     _runner.Log().Warning("Rift rescue {0} has no environment configuration for its rarity; cancelling",
-                          _runner.RiftRescueInit() != nullptr ? _runner.RiftRescueInit()->RiftRescueId : "");
+                          _runner.RiftRescueInit() != nullptr ? _runner.RiftRescueInit()->RefRrRiftRescueDataProto
+                                                              : "");
     _runner.Cancel();
 }
 

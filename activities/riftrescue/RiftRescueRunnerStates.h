@@ -56,6 +56,9 @@ public:
     explicit LoadingState(RiftRescueRunner& runner) : RiftRescueRunnerState(RunnerState::Loading, runner) {}
     void Enter() override;
     void Exit() override;
+    // Cancels a run whose start was declined (EvtRiftRescueStartDeclined): a frame later than the decline, so the
+    // map that is still starting the declined interaction hears the cancellation after it.
+    void Update(float deltaTime) override;
     [[nodiscard]] std::string_view DrawDebugGui() const override { return "Loading Rift Rescue"; }
 
     // The go-on was given and loading resolves as soon as the assets are in.
@@ -73,6 +76,7 @@ private:
     bool _assetListLoadComplete = false;
     bool _executeLoadedData = false;
     bool _didSendIsLoadedEvt = false;
+    bool _startDeclined = false;
     Core::ChList _rrGoButtonChannel;
 };
 

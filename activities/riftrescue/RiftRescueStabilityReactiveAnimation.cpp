@@ -1,6 +1,8 @@
 #include "activities/riftrescue/RiftRescueStabilityReactiveAnimation.h"
 
+#include "activities/riftrescue/RiftRescueEnvObjectLoader.h"
 #include "animation/playback/SimpleAnimationComponent.h"
+#include "avatar/mesh/IMeshInstance.h"
 #include "engine/AnimationClip.h"
 #include "engine/GameObject.h"
 
@@ -10,11 +12,26 @@ namespace Ruvadi::Activities::RiftRescue
 void RiftRescueStabilityReactiveAnimation::Awake()
 {
     RiftRescueBaseStabilityListener::Awake();
-    if (_animClip == nullptr || m_model == nullptr)
+    Play();
+}
+
+void RiftRescueStabilityReactiveAnimation::Start()
+{
+    RiftRescueBaseStabilityListener::Start();
+    Play();
+}
+
+void RiftRescueStabilityReactiveAnimation::Play()
+{
+    if (_animator != nullptr || _animClip == nullptr || _objectLoader == nullptr ||
+        _objectLoader->MeshInstance() == nullptr)
         return;
-    _animator = m_model->GetComponent<Animation::Playback::SimpleAnimationComponent>();
+    Engine::GameObject* model = _objectLoader->MeshInstance()->Mesh();
+    if (model == nullptr)
+        return;
+    _animator = model->GetComponent<Animation::Playback::SimpleAnimationComponent>();
     if (_animator == nullptr)
-        _animator = &m_model->AddComponent<Animation::Playback::SimpleAnimationComponent>();
+        _animator = &model->AddComponent<Animation::Playback::SimpleAnimationComponent>();
     _animator->Init();
     _clipData = _animator->PlayAnimationClip(_animClip, nullptr, 0.0F,
                                              Animation::Playback::SimpleAnimationComponentLayer::Default);

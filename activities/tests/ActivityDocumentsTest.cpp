@@ -7,9 +7,11 @@
 #include "engine/render/tests/LayoutScreenTest.h"
 #include "engine/ui/LayoutPaths.h"
 #include "engine/ui/Text.h"
+#include "ui/framework/api/IUIControl.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <utility>
 #include <vector>
@@ -65,6 +67,59 @@ TEST_P(ActivityDocuments, TheHeroicChoicesOverviewIsLegible)
     const auto result = CheckScreen();
     EXPECT_TRUE(result.Report.Passed()) << result.Describe();
     KeepPicture(result, "HeroicChoice");
+}
+
+TEST_P(ActivityDocuments, TheHeroicChoicesOptionScreenIsLegible)
+{
+    Engine::GameObject* root = ShowDocument(HeroicChoice::HeroicChoiceView::kChoiceDocument);
+    ASSERT_NE(root, nullptr);
+    auto set = [root](const std::string& path, const char* text)
+    {
+        auto* shown = Engine::LayoutPaths::Find<Engine::Text>(*root, path);
+        ASSERT_NE(shown, nullptr) << path;
+        shown->SetText(text);
+    };
+    set("Header/hc_txt_cine_overlay_header", "The crowd is panicking and the fire spreads: what will you do?");
+    for (int i = 0; i < 4; ++i)
+    {
+        const std::string option = "hc_cine_overlay_choice_" + std::to_string(i);
+        const std::string button = "Choices/" + option + ".btn_choice";
+        set(button + "/Label", "Call in a favour from the harbour wardens");
+        for (int j = 0; j < 2; ++j)
+            set(button + "/Costs/" + option + ".cost_" + std::to_string(j) + ".img_cost_bg/" + option + ".cost_" +
+                    std::to_string(j) + ".txt_cost_quantity",
+                "9999");
+        // Two cost boxes an option shows at most in this picture; the others stay as a controller hides them.
+        for (int j = 2; j < 4; ++j)
+            Engine::LayoutPaths::FindObject(*root,
+                                            button + "/Costs/" + option + ".cost_" + std::to_string(j) + ".img_cost_bg")
+                ->SetActive(false);
+    }
+    const auto result = CheckScreen();
+    EXPECT_TRUE(result.Report.Passed()) << result.Describe();
+    KeepPicture(result, "HeroicChoiceOptions");
+}
+
+TEST_P(ActivityDocuments, TheChoiceScreensBinderPutsAControlOnEveryOptionAndCostElement)
+{
+    Engine::GameObject* root = ShowDocument(HeroicChoice::HeroicChoiceView::kChoiceDocument);
+    ASSERT_NE(root, nullptr);
+    Core::Testing::LogCapture log;
+    HeroicChoice::HeroicChoiceView::BindChoiceScreen(*root);
+    EXPECT_TRUE(log.Containing("the document has no node").empty()) << "every bound node exists";
+
+    std::vector<std::string> ids;
+    for (auto* control : root->GetComponentsInChildren<UI::Framework::IUIControl>(Engine::IncludeInactive::Yes))
+        ids.push_back(control->Id());
+    // The header and the back, and per option its button, shine and veil, and per cost box its background, icon and
+    // quantity.
+    EXPECT_EQ(ids.size(), 2U + 4U * (3U + 4U * 3U));
+    for (const char* id : {"HeroicChoice_Controller.hc_txt_cine_overlay_header", "HeroicChoice_Controller.hc_btn_back",
+                           "HeroicChoice_Controller.hc_cine_overlay_choice_0.btn_choice",
+                           "HeroicChoice_Controller.hc_cine_overlay_choice_2.img_disabled_bg",
+                           "HeroicChoice_Controller.hc_cine_overlay_choice_3.cost_3.txt_cost_quantity",
+                           "HeroicChoice_Controller.hc_cine_overlay_choice_1.cost_0.img_cost_icon"})
+        EXPECT_NE(std::ranges::find(ids, id), ids.end()) << id;
 }
 
 TEST_P(ActivityDocuments, TheBindersFindEveryNodeTheyBind)

@@ -45,7 +45,9 @@ void CharacterTransformVisibility::Awake()
 
 void CharacterTransformVisibility::OnDestroy()
 {
-    _currentData.transitionTween.Kill();
+    // A finished transition's tween, or one the library ended with the model, is no longer there to kill.
+    if (_currentData.transitionTween.IsActive())
+        _currentData.transitionTween.Kill();
     _currentData.ExternalOnDidFinishTransformation = nullptr;
 }
 
@@ -180,7 +182,8 @@ void CharacterTransformVisibility::Transform(std::function<void()> onDidFinishTr
     TransitionOn();
     if (settings != nullptr)
         _transformVisibilitySettings = *settings;
-    _currentData.transitionTween.Kill();
+    if (_currentData.transitionTween.IsActive())
+        _currentData.transitionTween.Kill();
     const auto& current = _transformVisibilitySettings;
     _currentData.transformPct = current.BeginningVisibility();
     _currentData.ExternalOnDidFinishTransformation = std::move(onDidFinishTransform);

@@ -273,7 +273,8 @@ TEST(ParseOptions, TheContributionIsAnAmountAboveZero)
     EXPECT_TRUE(flag->SupplyDrop);
 }
 
-TEST(ParseOptions, TheMusicVolumeIsAFractionThatOpensTheSettingsScreenUnlessScreensAreGiven)
+// The road presses the map's settings button itself: the option adds no screens step.
+TEST(ParseOptions, TheMusicVolumeIsAFractionThatLeavesTheScreensStepsAsGiven)
 {
     using Step = AppOptions::ScreenStep;
     struct Case
@@ -283,12 +284,12 @@ TEST(ParseOptions, TheMusicVolumeIsAFractionThatOpensTheSettingsScreenUnlessScre
         std::optional<float> Volume;
         std::vector<Step> Screens;
     };
-    const std::vector<Step> settings{{Step::Action::Push, "settings"}};
+    const std::vector<Step> none;
     for (const auto& c : std::vector<Case>{
              {{}, true, std::nullopt, {}},
-             {{"--music-volume", "0.4"}, true, 0.4f, settings},
-             {{"--music-volume", "0"}, true, 0.0f, settings},
-             {{"--music-volume", "1"}, true, 1.0f, settings},
+             {{"--music-volume", "0.4"}, true, 0.4f, none},
+             {{"--music-volume", "0"}, true, 0.0f, none},
+             {{"--music-volume", "1"}, true, 1.0f, none},
              {{"--music-volume", "0.4", "--screens", "roster"}, true, 0.4f, {{Step::Action::Push, "roster"}}},
              {{"--music-volume", "1.5"}, false, {}, {}},
              {{"--music-volume", "-0.1"}, false, {}, {}},

@@ -50,6 +50,9 @@ TEST_F(DevPanelsRoad, ThePanelsPrintOnePassEachOnceTheGameHasLanded)
     EXPECT_EQ(capture.Containing("I [app] gui [object] label: Page: ").size(), 1u);
     EXPECT_EQ(capture.Containing("I [app] gui [object] field: Ruvadi.Engine.SkinnedMeshRenderer").size(), 1u);
     EXPECT_EQ(capture.Containing("I [app] gui [hierarchy] button: DontDestroyOnLoad").size(), 1u);
+    // No AR camera on this client: the comic filter's settings edit a preview filter of their own.
+    EXPECT_EQ(capture.Containing("I [app] gui [comicFilter] label: Filter: [comic filter preview]").size(), 1u);
+    EXPECT_EQ(capture.Containing("I [app] gui [comicFilter] label: LUTContributionInput: 1").size(), 1u);
 }
 
 TEST_F(DevPanelsRoad, WithoutTheOptionsNothingIsPrinted)

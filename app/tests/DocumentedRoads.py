@@ -97,6 +97,8 @@ SITE_FIXTURE_ERRORS = [
 
 
 # The stage fixture's panel line: the panel in screen pixels (origin bottom left) and its border.
+# Each time a tap-to-continue prompt of a cinematic comes on screen.
+CINEMATIC_PROMPT = "cinematic prompt: tap to continue shown"
 STAGE_PANEL = (r"cutscene cine_Stage: panel \((?P<x0>\d+), (?P<y0>\d+)\)-\((?P<x1>\d+), (?P<y1>\d+)\) "
                r"border (?P<b>30)")
 
@@ -692,16 +694,25 @@ TABLE = [
             r"Press OK to return to Settings\.")],
         absent=[exact("settings: download all assets done")],
         last=step_failed("download-assets", r"the download of all assets ended with \"The download did not finish: .*"))]),
-    # Sound on the road: the audio system comes up, the map screen's music starts at full volume, the settings
-    # slider brings it to 0.40, and a second start on the same folder starts the music at the stored volume.
+    # Sound on the road: the audio system comes up, the map screen's music starts at full volume, the hub's settings
+    # button taps once, the settings slider's drag sound plays while it moves and its volume handler brings the music
+    # to 0.40, and a second start on the same folder starts the music at the stored volume.
     Case("sound", [
         Run(["--login", "guest", "--music-volume", "0.4", "--sound-log"], lines=[
             exact("haptics: HasVibrations false"), up("SoundEngineAudioManager"),
             app(r"sound \d+\.\d\ds: start Play_Music_Map on MapScreen \(Music 1\.00\)"),
-            exact("screen opened settings [map > settings]"),
+            exact("map screen: map_btn_settings pressed"),
+            app(r"sound \d+\.\d\ds: start Play_UI_Tap on map_btn_settings \(UI 0\.71\)"),
+            app(r"sound \d+\.\d\ds: start Play_UI_Slider on settings_sldr_music \(UI 0\.35\)"),
+            app(r"sound \d+\.\d\ds: parameter Music_Volume on global \(Music 0\.40\)"),
             app(r"sound \d+\.\d\ds: level Play_Music_Map on MapScreen \(Music 0\.40\)"),
+            app(r"sound \d+\.\d\ds: stop Play_UI_Slider on settings_sldr_music \(UI 0\.35\)"),
             exact("settings: music slider at 0.40"),
-            app(r"sound: 1 voices played, 1 playing, banks \[Init, .*\]"), MAP_READY], last=MAP_READY),
+            app(r"sound: 3 voices played, 1 playing, banks \[Init, .*\]"), MAP_READY],
+            # One tap of the hub's button, and the volume stored by its one writer: the slider's handler.
+            counts=[(app(r"sound \d+\.\d\ds: start Play_UI_Tap .*"), 1),
+                    (app(r"sound \d+\.\d\ds: parameter Music_Volume on global \(Music 0\.40\)"), 1)],
+            last=MAP_READY),
         Run(["--login", "guest", "--sound-log"], lines=[
             up("SoundEngineAudioManager"),
             app(r"sound \d+\.\d\ds: start Play_Music_Map on MapScreen \(Music 0\.40\)"), MAP_READY],
@@ -1286,14 +1297,16 @@ TABLE = [
         pictures=[("top.png", 1080, 2340)], pixels=[("top.png", 540, 1150, (255, 255, 255))], last=MAP_READY)]),
     # The map as the player sees it: the location camera over the player at its starting zoom, its four
     # visibility counts held; the player's red vest just above the screen point the line gives, the street through the
-    # fix in road surface in front of and beyond it, and the sky over the horizon.
+    # fix in road surface in front of and beyond it, the primary interaction ring (the reality's look places it at the
+    # largest NEAR radius) crossing the street in front of the player, and the sky over the horizon.
     Case("location-camera", [Run(["--login", "guest", "--screenshot", "{case}/map.png"], lines=[
         LANDING, exact("location camera: zoom 50%, pitch 30°, player at screen (540, 1279)"),
         exact("map visible 1, entities visible 1, avatar visible 1, avatars visible 1"), MAP_READY],
         counts=[(app(r"location camera: .*"), 1)],
         pictures=[("map.png", 1080, 2340)],
-        pixels=[("map.png", 540, 1329, Near((200, 60, 40), 6)), ("map.png", 540, 1000, (255, 255, 255)),
-                ("map.png", 540, 1600, (255, 255, 255)), ("map.png", 540, 2300, (158, 194, 224))],
+        pixels=[("map.png", 540, 1329, Near((200, 60, 40), 6)), ("map.png", 540, 900, (255, 255, 255)),
+                ("map.png", 540, 1001, (41, 115, 217)), ("map.png", 540, 1600, (255, 255, 255)),
+                ("map.png", 540, 2300, (158, 194, 224))],
         last=MAP_READY)]),
     # Scripted fingers over the map once landed: spreading two fingers lowers the zoom (one line per whole percent
     # it passes), and a twist turns the view.
@@ -1537,22 +1550,25 @@ TABLE = [
         errors=LOOK_FIXTURE_ERRORS, pictures=[("offer.png", 1080, 2340)])]),
     # The heroic choice 38 m away: its overview with the three options (free, one the player can pay, one it cannot;
     # the picture, on the larger phone, shows the overview over the map);
-    # the scripted go plays the choice cinematic, the road picks option 1 as it starts (the fixture's cinematic is not
-    # authored: it does not load), and the fake server resolves it, debiting its cost and granting its box.
+    # the scripted go plays the choice cinematic "cine_HeroicChoice", which holds at its choice with the options' screen
+    # (the second picture: the header, the three option rows with their cost boxes, the third veiled as unaffordable);
+    # the road taps option 1 there and the fake server resolves it, debiting its cost and granting its box.
     Case("tap-map-entity-heroic-choice", [Run(["--login", "guest", "--map-view", "top", "--tap-map-entity", "choice-38",
-                                              "--cinematic-choice", "1", "--screen", "1440x2560", "--screenshot",
-                                              "{case}/overview.png", "--screenshot-on",
-                                              "heroic choice choice-38: option 2"], lines=[
+                                              "--cinematic-choice", "1", "--screen", size, "--screenshot",
+                                              f"{{case}}/{picture}", "--screenshot-on", on], lines=[
         LANDING, app(r"map tap choice-38 at \(\d+, \d+\) at frame \d+"),
         app(r"heroic choice choice-38: overview, 3 options, likes \d+"), exact("heroic choice choice-38: option 0 free"),
         exact("heroic choice choice-38: option 1 affordable"), exact("heroic choice choice-38: option 2 unaffordable"),
-        exact("activity road: hc_btn_go pressed"), exact("activity road: option 1 pressed"),
+        exact("activity road: hc_btn_go pressed"), exact("cinematic cine_HeroicChoice: start Cutscene"),
+        exact("activity road: option 1 pressed"), app(r"cinematic cine_HeroicChoice: end Cutscene after \d+ frames.*"),
         exact("fake game: RESOLVE_HEROIC_ENCOUNTER choice-38 -> SUCCESS"),
         exact("heroic choice choice-38: option 1 -> SUCCESS, 1 reward boxes"), exact("rewards: Vault.FixturePotion x3"),
         MAP_READY],
         counts=[(app(r"fake game: RESOLVE_HEROIC_ENCOUNTER .*"), 1)],
-        errors=LOOK_FIXTURE_ERRORS + [r"E \[cinematic\.helper\] The cinematic cine_HeroicChoice did not load"],
-        pictures=[("overview.png", 1440, 2560)])]),
+        absent=[app(r"E \[cinematic\.helper\] .*")],
+        errors=LOOK_FIXTURE_ERRORS, pictures=[(picture, int(size.split("x")[0]), int(size.split("x")[1]))])
+        for size, picture, on in (("1440x2560", "overview.png", "heroic choice choice-38: option 2"),
+                                  ("1080x2340", "choice.png", "activity road: option 1 pressed"))]),
     # The rift rescue 35 m away: the tap starts the run (the near band is the player's confirmation), the scripted
     # player fires four shots of the built-in shot at the target, beside it, at it and at it again; the second misses
     # (stability 1 - 1/3), the fourth takes the monster's last health and the run ends with two stars, resolved by the
@@ -1583,6 +1599,23 @@ TABLE = [
               "rift rescue volley 2: miss, stability 0.667"], [("hud.png", 1080, 2340)]),
             (["--screen", "1440x2560", "--screenshot", "{case}/hud-large.png", "--screenshot-on",
               "rift rescue volley 2: miss, stability 0.667"], [("hud-large.png", 1440, 2560)]))]),
+    # The rift rescue 150 m away tapped first: the move-closer notice, and the run that tap started is declined and
+    # cancelled instead of waiting in Loading; the rift rescue 35 m away tapped next starts its own run, which loads
+    # its scenes and runs.
+    Case("rift-rescue-far-then-near", [Run(["--login", "guest", "--map-view", "top", "--tap-map-entity",
+                                            "rift-150,rift-35", "--play-seconds", "15"], lines=[
+        LANDING, app(r"map tap rift-150 at \(\d+, \d+\) at frame \d+"), exact("map notice: MOVE_CLOSER"),
+        exact("encounter rift-150: RefRrRiftRescue started"),
+        app(r"rift rescue rift-150: RescueWardens, rarity Rare, CR \d+, shots \[RRSC_default_shot, Spread\]"),
+        exact("rift rescue state Initialize"), exact("rift rescue state Loading"), exact("rift rescue state Cancelled"),
+        exact("rift rescue state Idle"), app(r"map tap rift-35 at \(\d+, \d+\) at frame \d+"),
+        exact("encounter rift-35: RefRrRiftRescue started"),
+        app(r"rift rescue rift-35: RescueWardens, rarity Common, CR \d+, shots \[RRSC_default_shot, Spread\]"),
+        exact("rift rescue state Initialize"), exact("rift rescue state Loading"), exact("rift rescue state LoadScenes"),
+        exact("rift rescue state Running"), exact("rift rescue hud: stability 100%"), MAP_READY],
+        counts=[(app(r"rift rescue state Cancelled"), 1), (app(r"rift rescue state Running"), 1)],
+        absent=[app(r"W \[ui\.map_screen_controller\] Another interaction is active.*")],
+        last=MAP_READY, errors=LOOK_FIXTURE_ERRORS)]),
     # The heroic choice's resolve refused by script, then failing in transport: the screen leaves the encounter with
     # no reward, and the fake server's line says what it answered.
     Case("tap-map-entity-heroic-choice-refused", [
@@ -1592,8 +1625,7 @@ TABLE = [
             exact(f"fake game: RESOLVE_HEROIC_ENCOUNTER choice-38 -> {answer}"),
             exact("heroic choice choice-38: option 0 -> FAILED, 0 reward boxes"), MAP_READY],
             absent=[app(r"heroic choice choice-38: option \d+ -> SUCCESS.*"), app(r"rewards: .*")],
-            errors=LOOK_FIXTURE_ERRORS + [r"E \[cinematic\.helper\] The cinematic cine_HeroicChoice did not load",
-                                          r"E \[ui\.heroic_choice_controller\] Heroic Encounter choice-38 resolve failed",
+            errors=LOOK_FIXTURE_ERRORS + [r"E \[ui\.heroic_choice_controller\] Heroic Encounter choice-38 resolve failed",
                                           r"E \[manager\.heroic_choice\] .*"])
         for scenario, answer in (("heroic-choice-refused", "ERR"), ("heroic-choice-down", "transport failure"))]),
     # The faction base 50 m away through the map screen: its landing screen opens on the POI's live object and shows
@@ -1822,15 +1854,16 @@ TABLE = [
                  app(r"sound \d+\.\d\ds: start Play_C_SFX_Whoosh .*")],
         pictures=[("stage.png", 1080, 2340)],
         line_pixels=[(app(STAGE_PANEL), panel_border_spots("stage.png"))])]),
-    # The dialogue fixture driven by scripted taps and the second option: three lines (the third in the flat box,
-    # its scene box out of the camera's view), the choice panel, the pick sending the playback to segment 3, the
+    # The dialogue fixture driven by scripted taps and the second option: the opening hold on the cutscene's own
+    # tap-to-continue prompt, three lines (the third in the flat box, its scene box out of the camera's view), each
+    # with its prompt, the choice panel, the pick sending the playback to segment 3, the
     # report of the pick to the fake server, and the end. The first picture is taken when the first box shows (the
     # scene's box, its panel at the printed centre); the second when the third line shows in the flat box, whose
     # panel is read at the middle of its lower half.
     Case("cinematic-dialogue", [Run(
         ["--login", "guest", "--cinematic", "cine_Dialogue", "--cinematic-taps", "--cinematic-choice", "1",
          "--screenshot", "{case}/dialogue.png", "--screenshot-on", "dialogue cine_Dialogue: box"],
-        lines=[LANDING, exact("cinematic cine_Dialogue: start Cutscene"),
+        lines=[LANDING, exact("cinematic cine_Dialogue: start Cutscene"), exact(CINEMATIC_PROMPT),
                exact('dialogue cine_Dialogue: "Mirel": "The gate holds for now, but the wards are failing."'),
                exact("dialogue cine_Dialogue: box at screen (540, 1170)"),
                r"screenshot .*dialogue\.png 1080x2340 frame \d+",
@@ -1841,7 +1874,8 @@ TABLE = [
                exact('dialogue cine_Dialogue: "Torrin": "The watchers will remember who came for them."'),
                exact("cine complete cine_Dialogue [Decide.Crucial] -> SUCCESS"),
                app(r"cinematic cine_Dialogue: end Cutscene after \d+ frames, time scale 1\.00")],
-        counts=[(app(r'dialogue cine_Dialogue: ".*'), 4), (app(r"dialogue cine_Dialogue: box at .*"), 1)],
+        counts=[(app(r'dialogue cine_Dialogue: ".*'), 4), (app(r"dialogue cine_Dialogue: box at .*"), 1),
+                (exact(CINEMATIC_PROMPT), 5)],
         pictures=[("dialogue.png", 1080, 2340)], pixels=[("dialogue.png", 540, 1170, Near((245, 238, 220)))]),
         Run(["--login", "guest", "--cinematic", "cine_Dialogue", "--cinematic-taps", "--cinematic-choice", "1",
              "--screenshot", "{case}/flat.png", "--screenshot-on", 'dialogue cine_Dialogue: "Mirel": "Whatever'],
@@ -1858,7 +1892,7 @@ TABLE = [
         LANDING, exact("cinematic thc_Fixture: start THC"), exact("thc thc_Fixture: line 0 Mirel left"),
         exact("thc thc_Fixture: line 1 Torrin right"), r"screenshot .*thc\.png 1080x2340 frame \d+",
         exact("thc thc_Fixture: line 2 Mirel left"), exact("thc thc_Fixture: line 3 Torrin right")],
-        counts=[(app(r"thc thc_Fixture: line .*"), 4)],
+        counts=[(app(r"thc thc_Fixture: line .*"), 4), (exact(CINEMATIC_PROMPT), 4)],
         pictures=[("thc.png", 1080, 2340)], pixels=[("thc.png", 100, 1620, Near((245, 238, 220)))])]),
     # Both fixtures queued as interruptions: the talking head plays directly (its start announced twice, its end
     # once), the cutscene by its address (start and end twice each); the interruption's lines enclose the playback.
@@ -1915,7 +1949,10 @@ TABLE = [
         exact("gui [hierarchy] button: DontDestroyOnLoad"),
         exact("gui [Combat Settings] label: Max Character Energy On Start"),
         exact("gui [Combat Settings] label: VILLAIN_SPAWN"),
-        exact("gui [playerExperienceQueue] label: No current player experience queue running"), MAP_READY],
+        exact("gui [playerExperienceQueue] label: No current player experience queue running"),
+        exact("gui [comicFilter] label: Filter: [comic filter preview]"),
+        exact("gui [comicFilter] label: ShaderOutputDropdown: Final"), app(r"audio debug window: \d+\.\d Frames"),
+        MAP_READY],
         last=MAP_READY)]),
     test_scene("viewer", [exact("TestCharacterViewer: characters None, Sir Knight, Mage; scenes None, Forest, Cave"),
                           exact("EnvironmentViewer: environment 0 none, scene light on")]),
@@ -2271,6 +2308,9 @@ TABLE = [
     bad_command_line("char-info-not-a-key", ["--char-info", "Ve xa"], r"--char-info needs a hero key .*'Ve xa'"),
     bad_command_line("unknown-login", ["--login", "nobody"], r"--login is .*, not 'nobody'"),
     bad_command_line("unknown-scenario", ["--scenario", "nope"], r".*'nope'.*"),
+    bad_command_line("tap-map-entity-empty-entry", ["--tap-map-entity", "rift-150,,rift-35"],
+                     r".*--tap-map-entity needs nearest or entity ids separated by single commas, not "
+                     r"rift-150,,rift-35.*"),
     bad_command_line("rift-shots-unknown-entry", ["--rift-shots", "hit,aim"],
                      r".*--rift-shots needs hit or miss entries \(each optionally :SHOT\), not 'hit,aim'.*"),
     bad_command_line("rift-shots-empty-shot", ["--rift-shots", "hit:"], r".*--rift-shots needs hit or miss.*"),

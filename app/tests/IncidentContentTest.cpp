@@ -5,6 +5,7 @@
 #include "standin/IncidentContent.h"
 
 #include "activities/incident/cutscene/IncidentCutsceneInstanceContext.h"
+#include "activities/incident/cutscene/MiniGameAction.h"
 #include "activities/incident/cutscene/PlaySwappableAnimationAction.h"
 #include "activities/incident/cutscene/SwappableMeshActor.h"
 #include "activities/incident/minigame/RingMatchDisplay.h"
@@ -78,7 +79,7 @@ TEST_F(IncidentContent, TheFixtureCutsceneCastsTheFeaturedHeroAnNpcAndOneMiniGam
     for (const auto* actor : cutscene->Actors())
         actors.push_back(actor->Owner().Name() + ":" + actor->KindName());
     EXPECT_EQ(actors, (std::vector<std::string>{"Cam_Incident:CameraActor", "Hero:SwappableMeshActor",
-                                                "Bystander:SwappableMeshActor", "Stage:VirtualActor"}));
+                                                "Bystander:SwappableMeshActor"}));
     const auto* hero = dynamic_cast<const Activities::Incident::SwappableMeshActor*>(cutscene->Actors()[1]);
     ASSERT_NE(hero, nullptr);
     EXPECT_EQ(hero->_role, Activities::Incident::ActorRole::FeaturedCharacter);
@@ -91,10 +92,16 @@ TEST_F(IncidentContent, TheFixtureCutsceneCastsTheFeaturedHeroAnNpcAndOneMiniGam
     const auto* bystander = dynamic_cast<const Activities::Incident::SwappableMeshActor*>(cutscene->Actors()[2]);
     ASSERT_NE(bystander, nullptr);
     EXPECT_EQ(bystander->_role, Activities::Incident::ActorRole::NPC1);
-    std::vector<std::string> stage;
-    for (const auto* action : cutscene->Actors()[3]->AllActions())
-        stage.push_back(action->ActionName());
-    EXPECT_EQ(stage, (std::vector<std::string>{"MiniGameAction"}));
+    std::vector<std::string> actions;
+    for (const auto* action : bystander->AllActions())
+        actions.push_back(action->ActionName());
+    EXPECT_EQ(actions, (std::vector<std::string>{"SetPositionAction", "MiniGameAction"}));
+    // The bystander idles through the ring match and cheers for a second after each ring that scores.
+    const auto* game = dynamic_cast<const Activities::Incident::MiniGameAction*>(bystander->AllActions().back());
+    ASSERT_NE(game, nullptr);
+    EXPECT_EQ(game->m_defaultAnimation, "incident_ready");
+    EXPECT_EQ(game->m_successAnimation, "incident_cheer");
+    EXPECT_EQ(game->m_successDuration, 1);
     EXPECT_TRUE(m_log.Containing("cine_Incident_Fixture:").empty()) << "no description error";
 }
 

@@ -5,6 +5,7 @@
 
 #include "map/screens/views/MapScreensView.h"
 
+#include "cinematics/audio/ui/UIButtonAudioActionHandler.h"
 #include "engine/GameObject.h"
 #include "engine/ObjectTemplate.h"
 #include "engine/Transform.h"
@@ -451,6 +452,33 @@ TEST_P(MapScreensLayout, EachButtonIsAControlOnItsOwnPicture)
         ASSERT_NE(button, nullptr) << name;
         ASSERT_NE(button->TargetGraphic(), nullptr) << name;
         EXPECT_EQ(&button->TargetGraphic()->Owner(), node) << name;
+    }
+}
+
+// Every button of the map screen and of the hub taps: its document's audio handler takes the button its view bound
+// there, before its first frame (a closed panel's when it first opens), and runs the tap once a click.
+TEST_P(MapScreensLayout, EachMapAndHubButtonTapsThroughTheButtonItsViewBound)
+{
+    ShowScreens();
+    for (const char* panel : {"rect_team_up", "exit_modal_rect"})
+    {
+        Engine::GameObject* node = Named(panel);
+        ASSERT_NE(node, nullptr) << panel;
+        node->SetActive(true);
+    }
+    Frame();
+    for (const char* name :
+         {"map_btn_inbox", "map_btn_settings", "map_btn_switch_map", "map_btn_teamup", "map_btn_keys",
+          "map_btn_compass", "btn_teamup_close", "close_exit_modal", "confirm_exit_modal", "hub_playerprofile_btn",
+          "hub_bag_btn", "hub_store_btn", "hub_allies_btn", "hub_missions_btn"})
+    {
+        Engine::GameObject* node = Named(name);
+        ASSERT_NE(node, nullptr) << name;
+        const auto* tap = node->GetComponent<Cinematics::Audio::UIButtonAudioActionHandler>();
+        ASSERT_NE(tap, nullptr) << name;
+        EXPECT_EQ(tap->ButtonOf(), node->GetComponent<Engine::Button>()) << name;
+        ASSERT_EQ(tap->AudioActions().audioActions.size(), 1u) << name;
+        EXPECT_EQ(tap->AudioActions().audioActions[0].ActionContext()->Name(), "Play_UI_Tap") << name;
     }
 }
 

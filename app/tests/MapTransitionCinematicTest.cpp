@@ -1,13 +1,17 @@
 // The app's cinematic content: the transition cinematic's description played by the cutscene player with an
 // incident's transition (the preload reaches the incident manager, which starts the incident; the run waits until
-// the incident reports itself loaded, then finishes the transition and the cinematic), and the fixture's
-// description read over the app's kinds.
+// the incident reports itself loaded, then finishes the transition and the cinematic, while the chosen hero's copy
+// dissolves in beside the avatar), the fixture's description read over the app's kinds, and the heroic choice's
+// cinematic holding at its choice.
 
 #include "activities/api/IncidentTransitionData.h"
 #include "activities/incident/IncidentManager.h"
+#include "animation/effects/CharacterTransformVisibility.h"
 #include "cinematics/CutsceneKinds.h"
 #include "cinematics/CutscenePlayer.h"
+#include "cinematics/HeroicChoiceCutsceneContext.h"
 #include "cinematics/PlayAnimationAction.h"
+#include "cinematics/api/CinematicEvents.h"
 #include "cinematics/api/Cutscene.h"
 #include "combat/presentation/api/EvtEncounterEventLoaded.h"
 #include "core/Singleton.h"
@@ -18,8 +22,10 @@
 #include "engine/ManualClock.h"
 #include "engine/ObjectTemplate.h"
 #include "engine/Runtime.h"
+#include "engine/tween/Animator.h"
 #include "map/api/EncounterTransitionEvents.h"
 #include "map/cameras/MapCutsceneInstanceContext.h"
+#include "protocol/heroes/HeroicChoice.msg.h"
 #include "standin/CinematicContent.h"
 
 #include <gtest/gtest.h>
@@ -119,6 +125,44 @@ TEST_F(MapTransitionCinematicTest, PreloadsTheIncidentThenRunsUntilItHasLoaded)
     player->Dispose();
 }
 
+TEST_F(MapTransitionCinematicTest, TheChosenHerosCopyDissolvesInBesideTheAvatarWhileTheTransitionRuns)
+{
+    m_runtime.Tick();
+    Animation::Effects::CharacterTransformVisibilityMaker dissolves;
+    const auto dissolveSlot = Core::Singleton<Animation::ICharacterTransformVisibilityFactory>::Temp(dissolves);
+    RegisterCinematicContent(m_runtime);
+    Engine::GameObject* cinematic = Load(kMapTransitionCinematic);
+    ASSERT_NE(cinematic, nullptr);
+    auto* cutscene = cinematic->GetComponent<Cinematics::Cutscene>();
+    ASSERT_NE(cutscene, nullptr);
+    auto& hero = m_runtime.CreateObject("Vexa map hero");
+    hero.AddComponent<Engine::Animator>();
+    hero.SetActive(false); // the avatar manager hands the hero over hidden
+    auto context =
+        std::make_shared<Map::Cameras::MapCutsceneInstanceContext>(std::make_shared<Activities::IncidentTransitionData>(
+            "inc_rescue", "Vexa", "incident-40", Activities::ConsumableUses{}));
+    context->AddReplacement(Map::Cameras::ActorRole::ChosenCharacter, &hero);
+    cutscene->InstanceContext = context;
+    auto player = cutscene->Play(Core::Geometry::Xform{}, [] {});
+    ASSERT_NE(player, nullptr);
+    Run(2);
+
+    Engine::GameObject* copy = nullptr;
+    for (Engine::GameObject* object : m_runtime.AllObjects())
+        if (object != &hero && object->Name() == "Vexa map hero")
+            copy = object;
+    ASSERT_NE(copy, nullptr) << "the swappable actor copies the hero";
+    EXPECT_TRUE(copy->ActiveSelf());
+    EXPECT_NEAR(copy->GetTransform().LocalPosition.x, 40.0f, 1e-4f) << "placed beside the avatar";
+    const auto* dissolve = copy->GetComponent<Animation::CharacterTransformVisibility>();
+    ASSERT_NE(dissolve, nullptr);
+    EXPECT_TRUE(dissolve->IsTransforming()) << "the hero dissolves in";
+    EXPECT_LT(dissolve->TransformPct(), 1.0f);
+    EXPECT_EQ(hero.GetComponent<Animation::CharacterTransformVisibility>(), nullptr);
+    EXPECT_TRUE(m_log.Containing("cine_MapTransitionCine:").empty()) << "no description error";
+    player->Dispose();
+}
+
 // The avatar meets the chosen hero on the map: the transition shows a copy of the hero's model beside the avatar,
 // 40 m to its right and turned toward it, through a camera of its own (the map's cameras are off meanwhile).
 TEST_F(MapTransitionCinematicTest, ShowsTheChosenHeroBesideTheAvatar)
@@ -201,6 +245,43 @@ TEST_F(MapTransitionCinematicTest, TheStageFixtureStagesEveryKindOverTheAppsCont
                           "Sparks:ParticleActor.SetParticleStateAction@0"}));
     EXPECT_EQ(cutscene->Actors().size(), 5u) << "the card has no actions";
     EXPECT_TRUE(m_log.Containing("cine_Stage:").empty()) << "no description error";
+}
+
+// The heroic choice's cinematic holds at its choice with the options' screen until an option is pressed, then ends.
+TEST_F(MapTransitionCinematicTest, TheHeroicChoiceCinematicHoldsAtItsChoiceUntilAnOptionIsPressed)
+{
+    m_runtime.Tick();
+    RegisterCinematicContent(m_runtime);
+    Engine::GameObject* choice = Load("cine_HeroicChoice");
+    ASSERT_NE(choice, nullptr);
+    auto* cutscene = choice->GetComponent<Cinematics::Cutscene>();
+    ASSERT_NE(cutscene, nullptr) << "the description reads over the app's kinds";
+    std::vector<std::string> staged;
+    for (const auto* actor : cutscene->Actors())
+        for (const auto* action : actor->AllActions())
+            staged.push_back(actor->Owner().Name() + ":" + actor->KindName() + "." + action->ActionName());
+    EXPECT_EQ(staged, (std::vector<std::string>{"Camera:CameraActor.HeroicChoiceAction",
+                                                "Camera:CameraActor.EndCutsceneAction"}));
+    EXPECT_TRUE(m_log.Containing("cine_HeroicChoice:").empty()) << "no description error";
+
+    cutscene->InstanceContext =
+        std::make_shared<Cinematics::HeroicChoiceCutsceneContext>(std::make_shared<const Gmt::HeroicChoiceProto>());
+    int completed = 0;
+    auto player = cutscene->Play(Core::Geometry::Xform{}, [] {});
+    player->AddOnPlayComplete([&completed](Cinematics::ICinematicPlayer&) { ++completed; });
+    Run(60);
+    EXPECT_EQ(completed, 0) << "held at the choice";
+    Engine::GameObject* button = nullptr;
+    for (Engine::GameObject* object : m_runtime.AllObjects())
+        if (!object->IsDestroyed() && object->ActiveInHierarchy() &&
+            object->Name() == "hc_cine_overlay_choice_1.btn_choice")
+            button = object;
+    EXPECT_NE(button, nullptr) << "the options' screen shows";
+
+    Core::StaticCh<Cinematics::EvtChoicesPressed>::Send({.ChoiceIdx = 1, .CineCompleted = true});
+    Run(10);
+    EXPECT_EQ(completed, 1);
+    player->Dispose();
 }
 
 } // namespace

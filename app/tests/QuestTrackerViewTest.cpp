@@ -1,8 +1,10 @@
 // The quest tracker's documents on both phone screens through the legibility check: the tracker with its quests
-// tab, and one row holding the longest texts its fixtures give, in progress and ready to collect.
+// tab, its campaign tab's dots with the reward preview's rows, and one row holding the longest texts its fixtures give,
+// in progress and ready to collect.
 
 #include "engine/GameObject.h"
 #include "engine/render/tests/LayoutScreenTest.h"
+#include "engine/ui/LayoutContent.h"
 #include "engine/ui/LayoutPaths.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
@@ -30,6 +32,32 @@ TEST_P(QuestTrackerScreens, TheTrackerWithItsQuestsTabIsLegible)
     for (const char* node : {"qt_rect_parent/qt_tab_quests/qt_list_quests", "qt_rect_parent/qt_tab_campaign",
                              "qt_rect_parent/qt_rect_quest_remove_confirmation/quest_to_remove"})
         EXPECT_NE(Engine::LayoutPaths::FindObject(*screen, node), nullptr) << node;
+    const auto shown = CheckScreen();
+    EXPECT_TRUE(shown.Report.Passed()) << shown.Describe();
+}
+
+// The campaign tab with three campaigns' dots in the carousel's dot list, and the reward preview holding two reward
+// rows: each item document placed as the lists place them.
+TEST_P(QuestTrackerScreens, TheCampaignDotsAndTheRewardPreviewRowsAreLegible)
+{
+    Engine::GameObject* screen = Show("ui/questtracker/QuestTracker.layout");
+    ASSERT_NE(screen, nullptr);
+    Engine::LayoutPaths::FindObject(*screen, "qt_rect_parent")->SetActive(true);
+    Engine::LayoutPaths::FindObject(*screen, "qt_rect_parent/qt_tab_quests")->SetActive(false);
+    Engine::LayoutPaths::FindObject(*screen, "qt_rect_parent/qt_tab_campaign")->SetActive(true);
+    Engine::LayoutPaths::FindObject(*screen, "qt_rect_parent/qt_rect_reward_preview")->SetActive(true);
+    const auto place = [&](const char* list, const char* item, int count)
+    {
+        Engine::GameObject* parent = Engine::LayoutPaths::FindObject(*screen, list);
+        ASSERT_NE(parent, nullptr) << list;
+        std::string error;
+        const auto document = Engine::LayoutContent::Load(*Runtime, item, &error);
+        ASSERT_NE(document, nullptr) << error;
+        for (int i = 0; i < count; ++i)
+            document->Instantiate(*Runtime, &parent->GetTransform());
+    };
+    place("qt_rect_parent/qt_tab_campaign/qt_list_campaigns", "ui/questtracker/CampaignDot.layout", 3);
+    place("qt_rect_parent/qt_rect_reward_preview/qt_list_reward_preview", "ui/popups/RewardOverviewRow.layout", 2);
     const auto shown = CheckScreen();
     EXPECT_TRUE(shown.Report.Passed()) << shown.Describe();
 }

@@ -178,12 +178,14 @@ TEST_P(StandInScenesTest, AMissingDocumentLeavesItsSceneEmptyWithOneErrorNamingI
         Console.clear();
         Engine::GameObject* root = LoadScene(row);
         ASSERT_NE(root, nullptr);
-        // Only what the game's libraries add stays: the map scene's environment of the reality's looks.
+        // Only what the game's libraries add stays: the map scene's environment of the reality's looks and its audio
+        // object at the player's avatar.
         std::vector<std::string> children;
         for (const Engine::Transform* child : root->GetTransform().Children())
             children.push_back(child->Owner().Name());
         const std::vector<std::string> expected =
-            row.Name == "Map" ? std::vector<std::string>{"Reflection Probe", "ShadowPlane", "Env"}
+            row.Name == "Map" ? std::vector<std::string>{"Env_Sky_Halfdome", "Reflection Probe", "ShadowPlane", "Env",
+                                                         "Audio_MapPlayerAvatar"}
                               : std::vector<std::string>{};
         EXPECT_EQ(children, expected);
         EXPECT_EQ(LinesContaining(std::string("layout ") + std::string(row.Document)), 1)

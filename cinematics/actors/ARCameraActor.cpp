@@ -14,6 +14,7 @@
 #include "core/MiscHelper.h"
 #include "core/Singleton.h"
 #include "engine/Camera.h"
+#include "engine/DisplaySettings.h"
 #include "engine/GameObject.h"
 #include "engine/Runtime.h"
 #include "engine/Transform.h"
@@ -118,9 +119,11 @@ void ARCameraActor::Instance::CreateCamera(Engine::Transform& root)
 
 void ARCameraActor::Instance::OnSessionFrameUpdate(const Spatik::IARFrame& frame)
 {
-    const Engine::Matrix4x4 pose = frame.Camera().GetViewMatrix(Spatik::ScreenOrientation::Portrait).Inverse();
-    _arPos = Spatik::MatrixUtils::ToPosition(pose);
-    _arRot = Spatik::MatrixUtils::ToRotation(pose);
+    // The view for the screen as it is held now.
+    const Spatik::DeviceCameraPose pose =
+        Spatik::DeviceCameraPoseOf(frame, m_actor.GetRuntime().Extension<Engine::DisplaySettings>());
+    _arPos = pose.Position;
+    _arRot = pose.Rotation;
     Engine::GameObject* scene = m_sceneCameraObject.Get();
     if (scene == nullptr)
         return;

@@ -137,14 +137,15 @@ Core::Result<void> AddSceneActorKinds(ICutsceneKinds& kinds, SceneKindAssets ass
     std::vector<std::pair<const char*, CutsceneKinds::ActionFactory>> actions;
     actions.emplace_back(
         PlayAnimationAction::kKindName,
-        [shared](Engine::GameObject& object, const json& fields, const KindReadScope&) -> Core::Result<AbstractAction*>
+        [shared](Engine::GameObject& object, const json& fields,
+                 const KindReadScope& scope) -> Core::Result<AbstractAction*>
         {
             constexpr const char* kind = PlayAnimationAction::kKindName;
             auto& action = object.AddComponent<PlayAnimationAction>();
             KindFields read(fields, kind);
             read.OnlyKnown({"clip", "rigType", "useRigType", "wrapMode", "fadeInFrames", "fadeOutFrames", "duration",
                             "frameOffset", "applyRootMotion", "setTransform", "startPosition", "startRotation",
-                            "useTargetActionDuration"});
+                            "useTargetActionDuration", "targetAction"});
             int rig = static_cast<int>(action._rigType);
             int wrap = static_cast<int>(action._wrapMode);
             read.Int("rigType", rig, 0, static_cast<int>(Animation::AnimationRigType::Tiny));
@@ -159,6 +160,7 @@ Core::Result<void> AddSceneActorKinds(ICutsceneKinds& kinds, SceneKindAssets ass
             read.Vector3("startPosition", action._startPosition);
             read.Quaternion("startRotation", action._startRotation);
             read.Bool("useTargetActionDuration", action._useTargetActionDuration);
+            read.Action("targetAction", action, scope, action._target);
             if (read.Ok() && !IsWrapMode(wrap))
                 return Core::Result<AbstractAction*>::Fail(
                     Core::ErrorCode::InvalidInput, Core::Format("{0}: field 'wrapMode' is not 0, 1, 2, 4 or 8", kind));

@@ -97,13 +97,15 @@ public:
     bool _isSkippable = false;
     // Runtime tags of the scene lights switched off while the cinematic plays.
     std::vector<std::string> lightsToDisable;
-    // Template objects: the canvas that hosts the tap-to-continue indicator, the skip button (loaded by address
-    // when absent, then kept), the indicator.
-    Engine::ObjectRef _canvasTemplate;
+    // The skip button as an object to copy (loaded by address when absent, then kept), or as a template to build (a
+    // layout document) when the address holds one instead of an object.
     Engine::ObjectRef _skipCinematicUITemplate;
-    // The skip button as a template to build (a layout document), when the address holds one instead of an object.
     std::shared_ptr<const Engine::ObjectTemplate> m_skipCinematicUILayout;
-    Engine::ObjectRef _tapToContinueTemplate;
+    // The canvas that hosts the tap-to-continue indicator (none: the indicator goes under the cutscene's object, as
+    // an indicator that is a canvas of its own does) and the indicator, a template carrying a TapToContinueUI; a
+    // description names them ("tapCanvas", "tapToContinue").
+    std::shared_ptr<const Engine::ObjectTemplate> _canvasTemplate;
+    std::shared_ptr<const Engine::ObjectTemplate> _tapToContinueTemplate;
 
     // --- ICinematic
     [[nodiscard]] std::string Name() const override { return Owner().Name(); }
@@ -154,8 +156,11 @@ public:
         if (ui != nullptr)
             ui->GetRuntime().Destroy(*ui);
     }
-    // Makes the canvas and the indicator under the cutscene's object on first use, then shows the indicator.
-    void ShowTapToContinueUI();
+    // Makes the canvas and the indicator on first use, then shows the indicator. They go under the cutscene's object
+    // while that is live in its scene; a cutscene loaded as content is an inactive template whose children never
+    // show, so they go under `stage` then (the playback's root, which the actions hand in), and are made again for a
+    // later playback once that root has gone.
+    void ShowTapToContinueUI(Engine::Transform* stage = nullptr);
     // Nothing before the first ShowTapToContinueUI.
     void HideTapContinueUI()
     {
@@ -163,6 +168,11 @@ public:
             tap->SetActive(false);
     }
     [[nodiscard]] Engine::GameObject* TapToContinueUI() const { return _tapToContinueUI.Get(); }
+    // ShowTapToContinueUI has an indicator to show: made already, or a template to make it from.
+    [[nodiscard]] bool HasTapToContinueUI() const
+    {
+        return _tapToContinueUI.Get() != nullptr || _tapToContinueTemplate != nullptr;
+    }
 
 private:
     static constexpr int kMaskCount = 256;

@@ -12,13 +12,15 @@
 #include <nlohmann/json_fwd.hpp>
 
 #include <functional>
+#include <memory>
 #include <string>
 #include <string_view>
 
 namespace Ruvadi::Engine
 {
 class GameObject;
-}
+class ObjectTemplate;
+} // namespace Ruvadi::Engine
 
 namespace Ruvadi::Cinematics
 {
@@ -35,6 +37,12 @@ struct KindReadScope
     // Resolves a name once every actor of the description is read: the reader then sets *slot, or fails the read
     // naming `what` when no actor has that name. Empty: a name must be of an actor read already.
     std::function<void(std::string name, AbstractActor** slot, std::string what)> Later = {};
+    // Resolves the name of an action of the description once every action is read: the reader then calls set
+    // with it, or fails the read naming `what` when no action has that name or when it is the action being read
+    // (`self`: an action that waits for its own end never ends). Empty: no field can name an action.
+    std::function<void(std::string name, const AbstractAction* self, std::function<void(AbstractAction&)> set,
+                       std::string what)>
+        LaterAction = {};
 };
 
 class ICutsceneKinds
@@ -44,6 +52,8 @@ public:
         Engine::GameObject& object, const nlohmann::json& fields, const KindReadScope& scope)>;
     using ActionFactory = std::function<Core::Result<AbstractAction*>(
         Engine::GameObject& object, const nlohmann::json& fields, const KindReadScope& scope)>;
+
+    using TemplateLookup = std::function<std::shared_ptr<const Engine::ObjectTemplate>(std::string_view name)>;
 
     virtual ~ICutsceneKinds() = default;
 
@@ -59,6 +69,13 @@ public:
     [[nodiscard]] virtual Core::Result<AbstractAction*> MakeAction(std::string_view kind, Engine::GameObject& object,
                                                                    const nlohmann::json& fields,
                                                                    const KindReadScope& scope) const = 0;
+
+    // The templates a cutscene's own fields name (its tap-to-continue prompt and the canvas that hosts it); a later
+    // lookup replaces the one before.
+    virtual void SetCutsceneTemplates(TemplateLookup lookup) = 0;
+    // Null for a name the lookup does not know, and without a lookup.
+    [[nodiscard]] virtual std::shared_ptr<const Engine::ObjectTemplate>
+    CutsceneTemplate(std::string_view name) const = 0;
 };
 
 } // namespace Ruvadi::Cinematics

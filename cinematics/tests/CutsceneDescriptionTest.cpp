@@ -40,13 +40,19 @@ protected:
                                             read.OnlyKnown({"speed"});
                                             return read.Finish<AbstractAction>(action);
                                         }));
+        Kinds.SetCutsceneTemplates(
+            [this](std::string_view name)
+            { return name == "prompt" ? Prompt : std::shared_ptr<const Engine::ObjectTemplate>(); });
     }
 
     CutsceneKinds Kinds;
+    std::shared_ptr<const Engine::ObjectTemplate> Prompt = std::make_shared<Engine::ObjectTemplate>(
+        "prompt", [](Engine::Runtime& runtime) -> Engine::GameObject& { return runtime.CreateObject("prompt"); });
 };
 
 constexpr const char* kTwoSegments = R"({
   "name": "cine_Two", "defaultNextId": 1, "timeScale": 1.5, "lightsToDisable": ["sun"], "skippable": true,
+  "tapToContinue": "prompt",
   "segments": [{"id": 1, "name": "Second", "nextId": 0}],
   "actors": [
     {"kind": "PlainActor", "name": "Hero", "layerMask": 1, "actions": [
@@ -68,6 +74,8 @@ TEST_F(CutsceneDescriptionTest, ADescriptionBuildsItsCutsceneActorsAndActions)
     EXPECT_EQ(cutscene->TimeScale, 1.5f);
     EXPECT_TRUE(cutscene->IsSkippable());
     EXPECT_EQ(cutscene->LightsToDisable(), std::vector<std::string>{"sun"});
+    EXPECT_EQ(cutscene->_tapToContinueTemplate, Prompt);
+    EXPECT_EQ(cutscene->_canvasTemplate, nullptr) << "no canvas named: the prompt goes under the cutscene";
     EXPECT_EQ(cutscene->GetNextSegmentID(0), 1);
     EXPECT_EQ(cutscene->GetNextSegmentID(1), 0);
     ASSERT_EQ(cutscene->Actors().size(), 2u);
@@ -105,6 +113,8 @@ TEST_F(CutsceneDescriptionTest, BadDescriptionsAreRefusedWithTheirReason)
         {R"({"name": "c", "colour": 1})", "unknown field 'colour'"},
         {R"({"name": "c", "defaultNextId": 256})", "'defaultNextId' is outside"},
         {R"({"name": "c", "timeScale": -1})", "'timeScale' is outside"},
+        {R"({"name": "c", "tapToContinue": "banner"})", "field 'tapToContinue' names no template 'banner'"},
+        {R"({"name": "c", "tapCanvas": 3})", "field 'tapCanvas' is not a text"},
         {R"({"name": "c", "segments": [{"id": 1}, {"id": 1}]})", "repeats the id 1"},
         {R"({"name": "c", "segments": [{"name": "x"}]})", "segment 0 has no id"},
         {R"({"name": "c", "actors": {}})", "'actors' is not a list"},

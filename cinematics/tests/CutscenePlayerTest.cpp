@@ -11,6 +11,7 @@
 #include "core/tests/LogCapture.h"
 #include "engine/AssetTable.h"
 #include "engine/ManualClock.h"
+#include "engine/ObjectTemplate.h"
 #include "engine/RenderSettings.h"
 #include "engine/Scene.h"
 
@@ -463,8 +464,13 @@ TEST_F(CutscenePlayerTest, TheTapToContinueIndicatorIsMadeOnceAndHiddenOnlyOnceI
 {
     m_cine.Cutscene.HideTapContinueUI();
     EXPECT_EQ(m_cine.Cutscene.TapToContinueUI(), nullptr);
-    m_cine.Cutscene._canvasTemplate = &m_runtime.CreateObject("canvas");
-    m_cine.Cutscene._tapToContinueTemplate = &m_runtime.CreateObject("tap");
+    const auto plain = [](const char* name)
+    {
+        return std::make_shared<Engine::ObjectTemplate>(
+            name, [name](Engine::Runtime& runtime) -> Engine::GameObject& { return runtime.CreateObject(name); });
+    };
+    m_cine.Cutscene._canvasTemplate = plain("canvas");
+    m_cine.Cutscene._tapToContinueTemplate = plain("tap");
     m_cine.Cutscene.ShowTapToContinueUI();
     Engine::GameObject* tap = m_cine.Cutscene.TapToContinueUI();
     ASSERT_NE(tap, nullptr);

@@ -6,6 +6,7 @@
 #include "cinematics/BranchingDialogAction.h"
 #include "cinematics/BranchingDialogueSetupAction.h"
 #include "cinematics/ClearAllUiDialogBoxesAction.h"
+#include "cinematics/CutsceneDescription.h"
 #include "cinematics/CutsceneKinds.h"
 #include "cinematics/CutscenePlayer.h"
 #include "cinematics/DialogueActionKinds.h"
@@ -628,20 +629,85 @@ TEST_P(DialogueActions, ClearingTheBoxesEmptiesTheSettingAtOnce)
     EXPECT_FALSE(m_dest->Objects[Attribute::DialogSetting].has_value());
 }
 
-TEST_P(DialogueActions, TheTapHoldWaitsForATapInPlayAndThirtyFramesInASimulation)
+TEST_P(DialogueActions, TheTapHoldShowsTheCutscenesPromptUntilATapInPlayAndWaitsThirtyFramesInASimulation)
 {
+    m_cine->Cutscene._tapToContinueTemplate = TapTemplate();
     auto& hold = Add<TapToContinueAction>("Hold");
     auto& played = Run(hold);
     EXPECT_EQ(At(played, 0.0f), ActionState::Running);
+    Engine::GameObject* prompt = m_cine->Cutscene.TapToContinueUI();
+    ASSERT_NE(prompt, nullptr);
+    ASSERT_NE(prompt->GetComponent<UI::TapToContinueUI>(), nullptr);
+    EXPECT_TRUE(prompt->ActiveInHierarchy());
+    EXPECT_EQ(prompt->GetTransform().Parent(), &m_cine->Object().GetTransform()) << "under the cutscene's object";
     EXPECT_EQ(At(played, 100.0f), ActionState::Running);
-    Tap();
+    prompt->GetComponent<UI::TapToContinueUI>()->_inputButton.Get()->Press();
+    EXPECT_FALSE(prompt->ActiveSelf()) << "the tap hides it";
     EXPECT_EQ(At(played, 101.0f), ActionState::Done);
+
+    auto& again = Run(Add<TapToContinueAction>("Again"));
+    EXPECT_EQ(At(again, 0.0f), ActionState::Running);
+    EXPECT_EQ(m_cine->Cutscene.TapToContinueUI(), prompt) << "one prompt serves every hold of the cutscene";
+    EXPECT_TRUE(prompt->ActiveSelf());
+    again.Dispose();
+    EXPECT_FALSE(prompt->ActiveSelf()) << "a hold cut short hides it";
+
+    // A cutscene loaded as content is an inactive template: its prompt goes under the playback's root, where it
+    // shows, and is made again once that root has gone.
+    m_cine->Object().SetActive(false);
+    Runtime->Destroy(*prompt);
+    Frame();
+    auto& loaded = Run(Add<TapToContinueAction>("Loaded"));
+    EXPECT_EQ(At(loaded, 0.0f), ActionState::Running);
+    Engine::GameObject* shown = m_cine->Cutscene.TapToContinueUI();
+    ASSERT_NE(shown, nullptr);
+    EXPECT_EQ(shown->GetTransform().Parent(), &m_root->GetTransform());
+    EXPECT_TRUE(shown->ActiveInHierarchy());
+    Tap();
+    EXPECT_EQ(At(loaded, 1.0f), ActionState::Done);
 
     m_context->Simulation = true;
     auto& simulated = Run(Add<TapToContinueAction>("Preview"));
     for (int frame = 0; frame < 30; ++frame)
         EXPECT_EQ(At(simulated, static_cast<float>(frame)), ActionState::Running) << frame;
     EXPECT_EQ(At(simulated, 30.0f), ActionState::Done);
+}
+
+// Nothing could be tapped without a prompt: the hold and the on-screen box run their frames instead of holding the
+// playback for ever.
+TEST_P(DialogueActions, WithoutAPromptTheTapHoldAndTheOnScreenBoxRunTheirFrames)
+{
+    auto& hold = Run(Add<TapToContinueAction>("Hold"));
+    for (int frame = 0; frame < 30; ++frame)
+        EXPECT_EQ(At(hold, static_cast<float>(frame)), ActionState::Running) << frame;
+    EXPECT_EQ(At(hold, 30.0f), ActionState::Done);
+
+    auto& box = Add<ShowUiDialogBoxAction>("Box");
+    box._dialog = "line_1";
+    box._duration = 10;
+    auto& showing = Run(box);
+    EXPECT_EQ(At(showing, 0.0f), ActionState::Running);
+    EXPECT_FALSE(dynamic_cast<ShowUiDialogBoxAction::ShowUiDialogBoxActionInstance&>(showing).IsWaitingForInput());
+    EXPECT_EQ(At(showing, 9.0f), ActionState::Running);
+    EXPECT_EQ(At(showing, 10.0f), ActionState::Done);
+    EXPECT_EQ(m_cine->Cutscene.TapToContinueUI(), nullptr);
+}
+
+TEST_P(DialogueActions, AnOnScreenBoxByTapShowsTheCutscenesPromptAndATapClearsItsSetting)
+{
+    m_cine->Cutscene._tapToContinueTemplate = TapTemplate();
+    auto& box = Add<ShowUiDialogBoxAction>("Box");
+    box._dialog = "line_1";
+    auto& showing = Run(box);
+    EXPECT_EQ(At(showing, 0.0f), ActionState::Running);
+    Engine::GameObject* prompt = m_cine->Cutscene.TapToContinueUI();
+    ASSERT_NE(prompt, nullptr);
+    EXPECT_TRUE(prompt->ActiveSelf());
+    EXPECT_EQ(At(showing, 200.0f), ActionState::Running) << "no duration ends a box that waits for a tap";
+    Tap();
+    EXPECT_FALSE(prompt->ActiveSelf());
+    EXPECT_EQ(At(showing, 201.0f), ActionState::Done);
+    EXPECT_FALSE(m_dest->Objects[Attribute::DialogSetting].has_value());
 }
 
 TEST_P(DialogueActions, APlaybackThatEndsMidwayLeavesNoPanelBoxPromptOrListenerBehind)
@@ -696,6 +762,31 @@ TEST_P(DialogueKinds, ReadTheirFieldsAndRefuseBadOnes)
     EXPECT_EQ(static_cast<bool>(made), GetParam().Accepted) << (made ? "" : made.Error().Message);
 }
 
+class DialogueDescriptions : public Engine::TestRuntime
+{
+};
+
+// The two dialogue boxes that end with another action name it in the description.
+TEST_F(DialogueDescriptions, TheBoxesNameTheActionWhoseEndEndsThem)
+{
+    CutsceneKinds kinds;
+    ASSERT_TRUE(AddDialogueActionKinds(kinds, {}));
+    ASSERT_TRUE(kinds.AddActorKind("PlainActor", CutsceneKinds::PlainActor<Testing::PlainActor>("PlainActor")));
+    const auto made = CutsceneDescription::Read(R"({"name": "cine_Wait", "actors": [
+        {"kind": "PlainActor", "name": "Speaker", "actions": [
+          {"kind": "ShowDialogBoxAction", "name": "Say", "fields": {"lines": ["l1"], "playType": 2,
+                                                                  "targetAction": "Hold"}},
+          {"kind": "ShowUiDialogBoxAction", "name": "Box", "fields": {"endCondition": 2, "targetAction": "Hold"}},
+          {"kind": "TapToContinueAction", "name": "Hold"}]}]})",
+                                                kinds, *Runtime);
+    ASSERT_TRUE(made) << made.Error().Message;
+    Engine::GameObject& cutscene = (*made)->Instantiate(*Runtime);
+    const auto& actions = cutscene.GetComponent<Cutscene>()->Actors()[0]->AllActions();
+    ASSERT_EQ(actions.size(), 3u);
+    EXPECT_EQ(dynamic_cast<const ShowDialogBoxAction&>(*actions[0])._targetAction.Action(), actions[2]);
+    EXPECT_EQ(dynamic_cast<const ShowUiDialogBoxAction&>(*actions[1])._targetAction.Action(), actions[2]);
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Fields, DialogueKinds,
     testing::Values(
@@ -714,7 +805,8 @@ INSTANTIATE_TEST_SUITE_P(
                  true},
         KindCase{"PointOfThreeNumbers", "BranchingDialogAction", R"({"panelPosition": [0, 1, 2]})", false},
         KindCase{"Setup", "BranchingDialogueSetupAction", R"({"gmt": "cine_Talk"})", true},
-        KindCase{"TapHoldWithAField", "TapToContinueAction", R"({"frames": 3})", false}),
+        KindCase{"TapHoldWithAField", "TapToContinueAction", R"({"frames": 3})", false},
+        KindCase{"TargetActionWithNoActionsToName", "ShowUiDialogBoxAction", R"({"targetAction": "Hold"})", false}),
     [](const auto& info) { return std::string(info.param.Name); });
 
 } // namespace

@@ -2,6 +2,7 @@
 // the skip button, the tap-to-continue prompt, the two portal gestures and the outlined image.
 
 #include "cinematics/BranchingDialogChoice.h"
+#include "cinematics/CutscenePlayer.h"
 #include "cinematics/api/CinematicEvents.h"
 #include "cinematics/api/CutsceneInstanceContext.h"
 #include "cinematics/ui/BranchingChoiceSelectNotificationUI.h"
@@ -29,6 +30,9 @@
 #include "engine/ui/LayoutContent.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "map/api/IARManager.h"
+#include "map/ar/ARCameraActor.h"
+#include "map/ar/ARManager.h"
 #include "protocol/gmt/GameMasterTemplate.msg.h"
 #include "state/api/IGmtManager.h"
 #include "state/rules/GmtStore.h"
@@ -245,6 +249,68 @@ TEST_P(Prompts, ThePromptShowsTheDefaultHintEveryTimeItIsEnabled)
     EXPECT_EQ(shown(), "Tap to continue");
 }
 
+// Counts what the road hears of the prompts.
+struct PromptsHeard final : ICutscenePlayerObserver
+{
+    void OnSegmentStart(const CutscenePlayer&, int, float) override {}
+    void OnActionState(const CutscenePlayer&, const AbstractActorInstance&, const AbstractActionInstance&, ActionState,
+                       float) override
+    {
+    }
+    void OnTapPromptShown() override { ++Shown; }
+    int Shown = 0;
+};
+
+TEST_P(Prompts, TheRoadHearsOfAPromptEachTimeItHasComeOnScreenByTheFramesEnd)
+{
+    PromptsHeard road;
+    CutscenePlayer::SetObserver(&road);
+    auto* tap = Build("ui/cinematics/TapToContinue.layout", &TapToContinueUI::Attach);
+    ASSERT_NE(tap, nullptr);
+    Frame();
+    EXPECT_EQ(road.Shown, 1) << "made on screen";
+    Frame();
+    EXPECT_EQ(road.Shown, 1) << "still on screen is nothing new";
+    tap->SetVisibility(false);
+    tap->SetVisibility(true);
+    Frame();
+    EXPECT_EQ(road.Shown, 1) << "hidden and shown again within a frame was never off screen";
+    tap->SetVisibility(false);
+    Frame();
+    tap->SetVisibility(true);
+    Frame();
+    EXPECT_EQ(road.Shown, 2);
+    tap->Owner().SetActive(false);
+    Frame();
+    tap->Owner().SetActive(true);
+    Frame();
+    EXPECT_EQ(road.Shown, 3) << "its object switched off and on again";
+
+    auto* hidden = Build("ui/cinematics/TapToContinue.layout", &TapToContinueUI::Attach);
+    ASSERT_NE(hidden, nullptr);
+    hidden->SetVisibility(false);
+    Frame();
+    EXPECT_EQ(road.Shown, 3) << "a prompt made hidden, as the dialogue makes it, was not shown";
+    CutscenePlayer::SetObserver(nullptr);
+}
+
+// Both overrides place by the local position: the pivot lands on the point whatever the anchors are (the hint is
+// anchored at the bottom, the group at the middle).
+TEST_P(Prompts, ThePositionOverridesSetTheLocalPosition)
+{
+    auto* tap = Build("ui/cinematics/TapToContinue.layout", &TapToContinueUI::Attach);
+    BranchingChoicesUI* panel = Panel();
+    ASSERT_NE(tap, nullptr);
+    ASSERT_NE(panel, nullptr);
+    tap->OverrideTextPosition(40.0f, -300.0f);
+    panel->OverrideChoiceRectTransformPosition(-20.0f, 150.0f);
+    Frame();
+    EXPECT_EQ(tap->_textRectTransform.Get()->Owner().GetTransform().LocalPosition,
+              (Engine::Vector3{40.0f, -300.0f, 0.0f}));
+    EXPECT_EQ(panel->_choicesRectTransform.Get()->Owner().GetTransform().LocalPosition,
+              (Engine::Vector3{-20.0f, 150.0f, 0.0f}));
+}
+
 // The circle gesture, driven by fingers around the portal's point.
 class Circle : public Prompts
 {
@@ -301,6 +367,25 @@ TEST_P(Circle, HalfTheTurnsThereAndBackLeaveNothing)
     Turn(-900.0f);
     EXPECT_NEAR(m_portal->CurAngleCompleted(), 0.0f, 0.5f);
     EXPECT_EQ(opened.Count, 0);
+}
+
+// The finger's effect follows it in front of the AR camera, and no longer once that camera has gone.
+TEST_P(Circle, TheEffectFollowsTheFingerInFrontOfTheARCameraUntilTheCameraGoes)
+{
+    const auto ar = Core::Singleton<Map::IARManager>::Temp(std::make_shared<Map::AR::ARManager>(*Runtime));
+    Map::AR::ARCameraActor& camera = Core::Singleton<Map::IARManager>::Require().CreateARCamera(false);
+    Engine::GameObject& effect = Runtime->CreateObject("FingerDownVFX");
+    m_portal->FingerDownVFX = &effect;
+    m_portal->Initialize(1800.0f);
+    Turn(30.0f);
+    EXPECT_NE(effect.GetTransform().Position(), Engine::Vector3{}) << "a unit in front of the camera";
+
+    Runtime->Destroy(camera.Owner());
+    Frame();
+    effect.GetTransform().LocalPosition = Engine::Vector3{};
+    Turn(30.0f);
+    EXPECT_EQ(effect.GetTransform().Position(), Engine::Vector3{}) << "the camera gone is not read";
+    EXPECT_NEAR(m_portal->CurAngleCompleted(), 60.0f, 0.5f) << "the turns still count";
 }
 
 TEST_P(Prompts, TheTapPortalOpensOnTheFirstTapOnly)

@@ -215,6 +215,43 @@ TEST_F(THCinematicTest, TapsWhileBlockedAreIgnoredAndCompletionIsRaisedOnce)
     EXPECT_EQ(Completions, 1) << "a tap after the end raises nothing again";
 }
 
+// A script within a script plays as one element of it on the same stage: its lines take the taps in turn, a
+// speaker of both has one model, one box and one speaker show at a time, and the outer script goes on after it.
+TEST_F(THCinematicTest, AScriptWithinAScriptPlaysItsLinesInTurnOnTheSameStageWithOneModelPerSpeaker)
+{
+    auto inner = Script({Line(1, StageSide::Right, "inner one"), Line(0, StageSide::Left, "inner two")});
+    auto& player =
+        Play(*Script({Line(0, StageSide::Left, "one"), Script({}), inner, Line(1, StageSide::Right, "two")}));
+    Frames(12);
+    Engine::GameObject* heroA = player.CurSpeakerObject();
+    ASSERT_NE(heroA, nullptr);
+    const std::vector<std::string> expected{"inner one", "inner two", "two"};
+    for (const std::string& text : expected)
+    {
+        Tap();
+        ASSERT_NE(player.CurDialog(), nullptr) << text;
+        EXPECT_EQ(player.CurDialog()->Text(), text);
+        EXPECT_TRUE(player.IsInputBlocked()) << "the line blocks the root's input: " << text;
+        Tap();
+        EXPECT_EQ(player.CurDialog()->Text(), text) << "a tap while blocked moves nothing";
+        Frames(12);
+        ASSERT_NE(player.CurSpeakerObject(), nullptr);
+        int speakersShown = 0;
+        for (const char* name : {"model_hero_a", "model_hero_b"})
+            for (Engine::GameObject* object : Runtime->AllObjects())
+                speakersShown += object->Name() == name && object->ActiveInHierarchy() ? 1 : 0;
+        EXPECT_EQ(speakersShown, 1) << "one speaker at a time: " << text;
+        if (text == "inner two")
+            EXPECT_EQ(player.CurSpeakerObject(), heroA) << "the outer script's model of the speaker";
+    }
+    EXPECT_EQ(player.SpeakerInstanceCount(), 2u);
+    EXPECT_EQ(player.DialogInstanceCount(), 1u);
+    EXPECT_EQ(player.LinesStarted(), 4);
+    EXPECT_EQ(Completions, 0);
+    Tap();
+    EXPECT_EQ(Completions, 1);
+}
+
 TEST_F(THCinematicTest, AnEmptyScriptCompletesWhenPlayed)
 {
     auto script = Script({});

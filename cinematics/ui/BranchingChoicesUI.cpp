@@ -115,8 +115,10 @@ bool BranchingChoicesUI::IsVisible() const
 
 void BranchingChoicesUI::OverrideChoiceRectTransformPosition(float x, float y)
 {
+    // The local position, not the anchored one: the group's pivot lands on (x, y) of its parent's frame whatever
+    // its anchors are.
     if (Engine::RectTransform* group = _choicesRectTransform.Get())
-        (void)group->SetAnchoredPosition3D({x, y, 0.0f});
+        (void)group->SetLocalPosition({x, y, 0.0f});
 }
 
 } // namespace Ruvadi::Cinematics::UI

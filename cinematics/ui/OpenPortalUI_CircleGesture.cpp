@@ -45,7 +45,7 @@ void OpenPortalUI_CircleGesture::Initialize(float angleNeededtoFinish)
     _screenMiddle = PortalFingerEffects::ScreenPoint(GetRuntime(), PORTAL_HEIGHT);
     const auto* ar = Core::Singleton<Map::IARManager>::Get(); // Get: without an AR manager there is no AR camera
     const Map::AR::ARCameraActor* arCamera = ar != nullptr ? ar->GetARCamera() : nullptr;
-    _arCamera = arCamera != nullptr ? arCamera->GetCamera() : nullptr;
+    _arCamera = Engine::MakeWeakRef(arCamera != nullptr ? arCamera->GetCamera() : nullptr);
 }
 
 void OpenPortalUI_CircleGesture::OnFingerDown(const Engine::Finger& /*finger*/)
@@ -55,11 +55,11 @@ void OpenPortalUI_CircleGesture::OnFingerDown(const Engine::Finger& /*finger*/)
 
 void OpenPortalUI_CircleGesture::OnFingerUpdate(const Engine::Finger& finger)
 {
-    if (_arCamera != nullptr && !_arCamera->IsDestroyed())
+    if (const Engine::Camera* camera = _arCamera.Get())
         if (Engine::GameObject* effect = FingerDownVFX.Get())
         {
             const Engine::Vector3 inFront =
-                _arCamera->ScreenToWorldPoint({finger.ScreenPosition.x, finger.ScreenPosition.y, 1.0f});
+                camera->ScreenToWorldPoint({finger.ScreenPosition.x, finger.ScreenPosition.y, 1.0f});
             effect->GetTransform().SetPositionAndRotation(inFront, effect->GetTransform().Rotation());
         }
     const float delta = Engine::GestureSystem::SignedAngleDelta(finger, _screenMiddle);

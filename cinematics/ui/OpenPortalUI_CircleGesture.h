@@ -11,6 +11,7 @@
 #include "engine/Component.h"
 #include "engine/ObjectRef.h"
 #include "engine/Vector2.h"
+#include "engine/WeakRef.h"
 
 namespace Ruvadi::Engine
 {
@@ -52,7 +53,9 @@ private:
     float _curAngleCompleted = 0.0f;
     Engine::Vector2 _screenMiddle;
     PortalFingerEffects _particleSystems;
-    Engine::Camera* _arCamera = nullptr;
+    // Held without keeping it: the AR camera may go while the portal is still up (the session stops), and then the
+    // effect no longer follows the finger.
+    Engine::WeakRef<Engine::Camera> _arCamera;
     bool m_completed = false;
 };
 

@@ -1,5 +1,6 @@
 #include "cinematics/ui/TapToContinueUI.h"
 
+#include "cinematics/CutscenePlayer.h"
 #include "cinematics/api/CinematicEvents.h"
 #include "core/LogGroup.h"
 #include "core/StaticCh.h"
@@ -58,6 +59,15 @@ void TapToContinueUI::OnEnable()
     SetText(DEFAULT_TEXT_KEY);
 }
 
+void TapToContinueUI::LateUpdate()
+{
+    const bool shown = IsVisible();
+    if (shown && !m_reportedShown)
+        if (ICutscenePlayerObserver* observer = CutscenePlayer::Observer())
+            observer->OnTapPromptShown();
+    m_reportedShown = shown;
+}
+
 void TapToContinueUI::OnDestroy()
 {
     if (Engine::Button* button = _inputButton.Get(); button != nullptr && m_clickListener != 0)
@@ -85,8 +95,10 @@ bool TapToContinueUI::IsVisible() const
 
 void TapToContinueUI::OverrideTextPosition(float x, float y)
 {
+    // The local position, not the anchored one: the hint's pivot lands on (x, y) of its parent's frame whatever its
+    // anchors are.
     if (Engine::RectTransform* rect = _textRectTransform.Get())
-        (void)rect->SetAnchoredPosition3D({x, y, 0.0f});
+        (void)rect->SetLocalPosition({x, y, 0.0f});
 }
 
 void TapToContinueUI::OnButtonClicked()

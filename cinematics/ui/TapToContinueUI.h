@@ -1,8 +1,10 @@
 #pragma once
 // The tap-to-continue prompt of cutscene dialogue: a button over the whole screen with a hint text. A press sends
 // EvtTapToContinuePressed; the dialogue and tap actions listen for it and show and hide the prompt between lines.
-// A component on the root of the prompt document (app content "ui/cinematics/TapToContinue.layout"); Attach finds
-// its parts by node path:
+// The road's observer (CutscenePlayer::Observer) hears each time a prompt has come on screen, at the end of the
+// frame in which it did, so a prompt made and hidden again within one frame was never shown. A component on the
+// root of the prompt document (app content "ui/cinematics/TapToContinue.layout"); Attach finds its parts by node
+// path:
 //
 //     TapToContinue           the root, over the screen
 //       Button                the input button (an invisible image that takes the tap); hidden with the prompt
@@ -66,10 +68,15 @@ public:
 protected:
     // Every time the prompt is enabled it shows the default hint.
     void OnEnable() override;
+    // Tells the road's observer when the prompt has come on screen since the last frame.
+    void LateUpdate() override;
+    void OnDisable() override { m_reportedShown = false; }
     void OnDestroy() override;
 
 private:
     std::uint64_t m_clickListener = 0;
+    // The prompt was on screen at the end of the last frame (as the observer heard).
+    bool m_reportedShown = false;
 };
 
 } // namespace Ruvadi::Cinematics::UI

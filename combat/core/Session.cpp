@@ -98,6 +98,7 @@ void Session::Reset(BorrowedFightData data, SessionRunner::OnLog onLog, bool isU
     m_runner->Reset(data, std::move(onLog));
     // Every member of the session as a new one has it.
     OnEventAdded = nullptr;
+    OnCombatResolution = nullptr;
     OnAdvanced = nullptr;
     RicochetTargetsLeft = 0;
     m_playerConsumables.reset();

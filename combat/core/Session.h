@@ -85,8 +85,8 @@ public:
     // the storage of the fight before (the runner's pool, actors, queues and scratch lists; see
     // SessionRunner::Reset): a second fight on a reset session allocates far less than on a new one. The fight
     // before is over: its actors, events and results must not be read afterwards. The callbacks (OnEventAdded,
-    // OnAdvanced) and the debug toggles are cleared, the action rules are the engine's again, the player owns no
-    // consumables. Not from inside one of the session's own calls (refused, reported as a debug check).
+    // OnCombatResolution, OnAdvanced) and the debug toggles are cleared, the action rules are the engine's again, the
+    // player owns no consumables. Not from inside one of the session's own calls (refused, reported as a debug check).
     void Reset(BorrowedFightData data, SessionRunner::OnLog onLog, bool isUnitTest, SessionSettings settings = {});
 
     // The presentation's interface.
@@ -116,7 +116,10 @@ public:
     // Turned on, every living actor's meters fill at once (with their energy events) and every later energy change
     // fills them; turned off, only the flag clears.
     void ToggleFullAbilityMeter(bool enable);
+    // The session's listeners, called as each event is queued: every event, then a resolution event once more
+    // (after OnEventAdded, before a test-mode bot plays on).
     std::function<void(const Event&)> OnEventAdded;
+    std::function<void(const EventCombatResolution&)> OnCombatResolution;
     // Called at the end of every Advance that applied a result (checks of the engine's invariants hang here).
     std::function<void()> OnAdvanced;
 
@@ -214,6 +217,8 @@ public:
     {
         if (OnEventAdded)
             OnEventAdded(e);
+        if (OnCombatResolution && e.Kind() == EventKind::CombatResolution)
+            OnCombatResolution(static_cast<const EventCombatResolution&>(e));
         if (m_isUnitTest && e.Kind() == EventKind::NextInput)
             CheckForBotActions(e);
     }

@@ -1,5 +1,7 @@
 #include "engine/Collider.h"
 #include "engine/LayerMask.h"
+#include "engine/Mesh.h"
+#include "engine/MeshCollider.h"
 #include "engine/Physics.h"
 #include "engine/Quaternion.h"
 #include "engine/Rigidbody.h"
@@ -209,9 +211,15 @@ TEST_F(SphereSweepTest, MeetsOnlyEnabledActiveCollidersOnTheMaskAndSkipsTheOther
     const int shots = LayerMask::DefineLayer(*Runtime, "Shots");
     ASSERT_GE(shots, LayerMask::kSceneLayerFirst);
     masked.Owner().SetLayer("Shots");
-    auto& capsule = Runtime->CreateObject("Capsule");
-    capsule.GetTransform().LocalPosition = {0, 0, 8};
-    capsule.AddComponent<CapsuleCollider>();
+    // A wall of two triangles across the path: meshes are not swept.
+    auto& wall = Runtime->CreateObject("Wall");
+    wall.GetTransform().LocalPosition = {0, 0, 8};
+    auto mesh = std::make_shared<Mesh>("Wall");
+    mesh->SetIndexFormat(IndexFormat::UInt32);
+    mesh->SetVertices({{-2, -2, 0}, {2, -2, 0}, {2, 2, 0}, {-2, 2, 0}});
+    mesh->SetTriangles({0, 1, 2, 0, 2, 3});
+    mesh->UploadMeshData(false);
+    wall.AddComponent<MeshCollider>().SharedMesh = std::move(mesh);
     auto& destroyed = Ball("Destroyed", {0, 0, 9}, 0.5f);
     Runtime->Destroy(destroyed.Owner());
     auto& met = Ball("Met", {0, 0, 10}, 0.5f);
@@ -239,6 +247,70 @@ TEST_F(SphereSweepTest, NamesTheBodyAColliderBelongsTo)
     EXPECT_EQ(Hits[1].BodyTransform(), &loose.Owner().GetTransform());
     EXPECT_EQ(SweepHit{}.BodyTransform(), nullptr);
 }
+
+struct ShapeCase
+{
+    const char* Name;
+    Vector3 Origin;
+    Vector3 Direction;
+    float Radius;
+    std::optional<float> Distance; // none: no touch
+    Vector3 Point;
+    Vector3 Normal;
+};
+
+// A capsule standing on the y axis at (0, 0, 10) (radius 1, 4 end to end: its segment from y -1 to 1) and a 4 x 4
+// plane at (20, 0, 10) facing up.
+class CapsuleAndPlaneSweeps : public SphereSweepTest, public testing::WithParamInterface<ShapeCase>
+{
+protected:
+    void SetUp() override
+    {
+        SphereSweepTest::SetUp();
+        auto& capsule = Runtime->CreateObject("Capsule");
+        capsule.GetTransform().LocalPosition = {0, 0, 10};
+        auto& shape = capsule.AddComponent<CapsuleCollider>();
+        shape.Radius = 1.0f;
+        shape.Height = 4.0f;
+        auto& plane = Runtime->CreateObject("Plane");
+        plane.GetTransform().LocalPosition = {20, 0, 10};
+        plane.AddComponent<PlaneCollider>().Size = {4, 4};
+    }
+};
+
+TEST_P(CapsuleAndPlaneSweeps, MeetTheMovingSphereLikeTheOtherShapes)
+{
+    const auto& c = GetParam();
+    const int count = Sweep(c.Origin, c.Direction, c.Radius, 20.0f);
+    if (!c.Distance)
+    {
+        EXPECT_EQ(count, 0);
+        return;
+    }
+    ASSERT_EQ(count, 1);
+    EXPECT_NEAR(Hits[0].Distance, *c.Distance, kNear);
+    ExpectNear(Hits[0].Point, c.Point, "point");
+    ExpectNear(Hits[0].Normal, c.Normal, "normal");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Shapes, CapsuleAndPlaneSweeps,
+    testing::Values(
+        // The capsule's side: the sphere's centre stops at radius 1 + 0.5 from the axis.
+        ShapeCase{"CapsuleSide", {0, 0.5f, 0}, {0, 0, 1}, 0.5f, 8.5f, {0, 0.5f, 9}, {0, 0, -1}},
+        // Its upper cap, from above: the centre stops 1.5 above the segment's end (y 1).
+        ShapeCase{"CapsuleCap", {0, 8, 10}, {0, -1, 0}, 0.5f, 5.5f, {0, 2, 10}, {0, 1, 0}},
+        // Past its top: nothing.
+        ShapeCase{"AboveTheCapsule", {0, 3, 0}, {0, 0, 1}, 0.5f, std::nullopt, {}, {}},
+        // Overlapping at the start: distance 0, the surface point nearest the centre.
+        ShapeCase{"StartsInTheCapsulesReach", {0, 0, 8.6f}, {0, 0, 1}, 0.5f, 0.0f, {0, 0, 9}, {0, 0, -1}},
+        // The plane from above and from below: it is met from either side.
+        ShapeCase{"PlaneFromAbove", {20, 5, 10}, {0, -1, 0}, 0.5f, 4.5f, {20, 0, 10}, {0, 1, 0}},
+        ShapeCase{"PlaneFromBelow", {21, -5, 11}, {0, 1, 0}, 0.5f, 4.5f, {21, 0, 11}, {0, -1, 0}},
+        // Beside the plane's edge by more than the radius: nothing; by less: its rounded edge.
+        ShapeCase{"BesideThePlane", {22.6f, 5, 10}, {0, -1, 0}, 0.5f, std::nullopt, {}, {}},
+        ShapeCase{"ThePlanesEdge", {22.3f, 5, 10}, {0, -1, 0}, 0.5f, 5.0f - 0.4f, {22, 0, 10}, {0.6f, 0.8f, 0}}),
+    [](const auto& info) { return std::string(info.param.Name); });
 
 TEST(LayerMaskNames, DefineTheLowestFreeSceneLayerOncePerName)
 {

@@ -2,6 +2,9 @@
 
 #include "engine/ui/PointerEventData.h"
 
+#include <memory>
+#include <typeinfo>
+
 namespace Ruvadi::Engine
 {
 
@@ -16,6 +19,15 @@ void Button::Press()
     if (!IsActive() || !IsInteractable())
         return;
     m_onClick.Invoke();
+}
+
+std::shared_ptr<Component> Button::Clone() const
+{
+    if (typeid(*this) != typeid(Button))
+        return nullptr;
+    auto copy = std::make_shared<Button>();
+    CopySelectableTo(*copy);
+    return copy;
 }
 
 } // namespace Ruvadi::Engine

@@ -15,6 +15,9 @@ public:
     void OnPointerClick(PointerEventData& data) override;
     // Clicks it from code (when active and interactable).
     void Press();
+    // A copy with the same selectable settings; the click listeners are the code's that added them, not copied. A kind
+    // built on the button is left out unless it copies itself.
+    [[nodiscard]] std::shared_ptr<Component> Clone() const override;
 
 private:
     UiEvent<> m_onClick;

@@ -71,11 +71,16 @@ std::shared_ptr<Component> RawImage::Clone() const
     if (typeid(*this) != typeid(RawImage))
         return nullptr;
     auto copy = std::make_shared<RawImage>();
-    CopyGraphicTo(*copy);
-    copy->m_texture = m_texture;
-    copy->m_renderTexture = m_renderTexture;
-    copy->m_uvRect = m_uvRect;
+    CopyRawImageTo(*copy);
     return copy;
+}
+
+void RawImage::CopyRawImageTo(RawImage& copy) const
+{
+    CopyGraphicTo(copy);
+    copy.m_texture = m_texture;
+    copy.m_renderTexture = m_renderTexture;
+    copy.m_uvRect = m_uvRect;
 }
 
 } // namespace Ruvadi::Engine

@@ -32,6 +32,8 @@ public:
     [[nodiscard]] std::shared_ptr<Component> Clone() const override;
 
 protected:
+    // The authored settings a copy starts with: the graphic's, the texture or render texture and the rectangle.
+    void CopyRawImageTo(RawImage& copy) const;
     void OnEnable() override { Graphic::OnEnable(); }
     void OnDisable() override { Graphic::OnDisable(); }
     void OnDestroy() override { Graphic::OnDestroy(); }

@@ -114,6 +114,14 @@ bool RectTransform::AdoptLocalPosition()
          local.y - reference(parentRect.y, parentRect.height, m_anchorMin.y, m_anchorMax.y, m_pivot.y), local.z});
 }
 
+bool RectTransform::SetLocalPosition(Vector3 value)
+{
+    if (!Accept("LocalPosition", {value.x, value.y, value.z}))
+        return false;
+    Owner().GetTransform().LocalPosition = value;
+    return AdoptLocalPosition();
+}
+
 bool RectTransform::SetSizeDelta(Vector2 value)
 {
     if (!Accept("SizeDelta", {value.x, value.y}))

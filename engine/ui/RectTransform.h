@@ -67,6 +67,9 @@ public:
     // carousel's links) the pivot's place: the anchored position takes it, so that the next refresh keeps it instead
     // of putting the object back. False, and nothing changes, when it is not finite.
     bool AdoptLocalPosition();
+    // Puts the pivot at a local position of the parent's frame, whatever the anchors (the anchored position takes
+    // the difference). False, and nothing changes, when it is not finite.
+    bool SetLocalPosition(Vector3 value);
     // One axis of the anchored position or size delta.
     bool SetAnchoredPositionOnAxis(RectAxis axis, float value);
     bool SetSizeDeltaOnAxis(RectAxis axis, float value);

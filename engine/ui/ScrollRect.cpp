@@ -1,5 +1,6 @@
 #include "engine/ui/ScrollRect.h"
 
+#include "engine/CloneMap.h"
 #include "engine/GameObject.h"
 #include "engine/Runtime.h"
 #include "engine/SmoothDamp.h"
@@ -11,6 +12,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <memory>
+#include <typeinfo>
+#include <utility>
 
 namespace Ruvadi::Engine
 {
@@ -415,6 +419,43 @@ void ScrollRect::OnDisable()
     m_dragging = false;
     m_scrolling = false;
     m_velocity = {};
+}
+
+std::shared_ptr<Component> ScrollRect::Clone() const
+{
+    if (typeid(*this) != typeid(ScrollRect))
+        return nullptr;
+    auto copy = std::make_shared<ScrollRect>();
+    CopyScrollRectTo(*copy);
+    return copy;
+}
+
+void ScrollRect::CopyScrollRectTo(ScrollRect& copy) const
+{
+    copy.m_content = m_content;
+    copy.m_viewport = m_viewport;
+    // Linked at OnCloned, where the copy's own listener goes onto the bar the copy ends up with.
+    copy.m_horizontalBar = m_horizontalBar;
+    copy.m_verticalBar = m_verticalBar;
+    copy.m_horizontal = m_horizontal;
+    copy.m_vertical = m_vertical;
+    copy.m_movement = m_movement;
+    copy.m_elasticity = m_elasticity;
+    copy.m_inertia = m_inertia;
+    copy.m_decelerationRate = m_decelerationRate;
+    copy.m_scrollSensitivity = m_scrollSensitivity;
+}
+
+void ScrollRect::OnCloned(const CloneMap& copies)
+{
+    m_content = copies.Remap(m_content);
+    m_viewport = copies.Remap(m_viewport);
+    const WeakRef<Scrollbar> horizontal = copies.Remap(std::exchange(m_horizontalBar, {}));
+    const WeakRef<Scrollbar> vertical = copies.Remap(std::exchange(m_verticalBar, {}));
+    if (Scrollbar* bar = horizontal.Get())
+        SetHorizontalScrollbar(bar);
+    if (Scrollbar* bar = vertical.Get())
+        SetVerticalScrollbar(bar);
 }
 
 } // namespace Ruvadi::Engine

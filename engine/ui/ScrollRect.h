@@ -80,9 +80,17 @@ public:
     void OnEndDrag(PointerEventData& data) override;
     void OnScroll(PointerEventData& data) override;
 
+    // A copy with the same content, viewport, scrollbars, axes and movement (those in the copied tree become their
+    // copies); the value-changed listeners are the code's that added them, not copied. A kind built on the scroll
+    // view is left out unless it copies itself.
+    [[nodiscard]] std::shared_ptr<Component> Clone() const override;
+
 protected:
     void LateUpdate() override;
     void OnDisable() override;
+    // The authored settings a copy starts with (the motion and the drag are the original's running state).
+    void CopyScrollRectTo(ScrollRect& copy) const;
+    void OnCloned(const CloneMap& copies) override;
 
 private:
     struct Bounds

@@ -1,5 +1,6 @@
 #include "engine/ui/Selectable.h"
 
+#include "engine/CloneMap.h"
 #include "engine/GameObject.h"
 #include "engine/Runtime.h"
 #include "engine/ui/CanvasGroup.h"
@@ -171,6 +172,24 @@ void Selectable::DoStateTransition(SelectionState state)
     }
     else
         target->CrossFadeColor(Color::White(), 0.0f);
+}
+
+void Selectable::CopySelectableTo(Selectable& copy) const
+{
+    copy.m_interactable = m_interactable;
+    copy.m_transition = m_transition;
+    copy.m_colors = m_colors;
+    copy.m_sprites = m_sprites;
+    copy.m_target = m_target;
+    copy.m_originalSprite = m_originalSprite;
+    copy.m_swappedSprite = m_swappedSprite;
+}
+
+void Selectable::OnCloned(const CloneMap& copies)
+{
+    // A target in the copied tree that left itself out of the copy reads as none: the copy's Awake then takes the
+    // graphic on its own object, as a control without a target does.
+    m_target = copies.Remap(m_target);
 }
 
 } // namespace Ruvadi::Engine

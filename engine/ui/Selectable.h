@@ -90,6 +90,11 @@ protected:
     // Shows the current state through the transition.
     void Evaluate();
     virtual void DoStateTransition(SelectionState state);
+    // The authored settings a copy of the control starts with: the interactable flag, the transition with its colours
+    // and sprites, and the target graphic (one in the copied tree becomes its copy at OnCloned). The pointer and
+    // selection state are the original's running state.
+    void CopySelectableTo(Selectable& copy) const;
+    void OnCloned(const CloneMap& copies) override;
 
 private:
     bool m_interactable = true;

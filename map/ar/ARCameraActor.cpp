@@ -3,6 +3,7 @@
 #include "arkit/ARFrame.h"
 #include "arkit/ARSession.h"
 #include "engine/Camera.h"
+#include "engine/DisplaySettings.h"
 #include "engine/GameObject.h"
 #include "engine/LayerMask.h"
 #include "engine/Material.h"
@@ -79,12 +80,12 @@ void ARCameraActor::OnFrame(const Spatik::IARFrame& frame)
     Engine::Camera* camera = GetCamera();
     if (camera == nullptr)
         return;
-    // The view matrix is rigid (world to camera): its inverse is the camera's pose under the root.
-    const Engine::Matrix4x4 view = frame.Camera().GetViewMatrix(Spatik::ScreenOrientation::Portrait);
-    const Engine::Quaternion inverse = view.Rotation().Inverse();
+    // The device's pose for the screen as it is held now is the camera's pose under the root.
+    const Spatik::DeviceCameraPose pose =
+        Spatik::DeviceCameraPoseOf(frame, GetRuntime().Extension<Engine::DisplaySettings>());
     auto& transform = camera->Owner().GetTransform();
-    transform.LocalRotation = inverse;
-    transform.LocalPosition = -(inverse * view.Translation());
+    transform.LocalRotation = pose.Rotation;
+    transform.LocalPosition = pose.Position;
 }
 
 void ARCameraActor::SetARCameraPosition(Engine::Vector3 position)

@@ -3,8 +3,10 @@
 #include "arkit/ARFrame.h"
 #include "arkit/ARSession.h"
 #include "engine/Camera.h"
+#include "engine/DisplaySettings.h"
 #include "engine/GameObject.h"
 #include "engine/Matrix4x4.h"
+#include "engine/Runtime.h"
 
 namespace Ruvadi::Map::AR
 {
@@ -39,12 +41,10 @@ void ARCameraPositionHelper::OnFrame(const Spatik::IARFrame& frame)
 {
     if (m_cameraLife.expired() || m_camera->IsDestroyed())
         return;
-    // The view matrix is rigid: its inverse is the device's pose.
-    const Engine::Matrix4x4 view = frame.Camera().GetViewMatrix(Spatik::ScreenOrientation::Portrait);
-    const Engine::Quaternion deviceRotation = view.Rotation().Inverse();
-    const Engine::Vector3 devicePosition = -(deviceRotation * view.Translation());
-    m_camera->Owner().GetTransform().SetPositionAndRotation(m_positionOffset + m_rotationOffset * devicePosition,
-                                                            m_rotationOffset * deviceRotation);
+    const Spatik::DeviceCameraPose device =
+        Spatik::DeviceCameraPoseOf(frame, m_camera->GetRuntime().Extension<Engine::DisplaySettings>());
+    m_camera->Owner().GetTransform().SetPositionAndRotation(m_positionOffset + m_rotationOffset * device.Position,
+                                                            m_rotationOffset * device.Rotation);
 }
 
 } // namespace Ruvadi::Map::AR

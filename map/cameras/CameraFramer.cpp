@@ -5,7 +5,9 @@
 #include "engine/GameObject.h"
 #include "engine/Quaternion.h"
 #include "engine/RendererComponent.h"
+#include "engine/SkinnedMeshRenderer.h"
 #include "engine/Transform.h"
+#include "engine/tween/Animator.h"
 
 #include <algorithm>
 #include <cmath>
@@ -48,6 +50,9 @@ void CameraFramer::SetTargetObject(Engine::GameObject* target)
     {
         m_renderers.push_back(renderer);
         m_rendererLives.push_back(renderer->Owner().LifeToken());
+        // A skinned model's bounds follow its pose even while it is off the screen, so framing can find it.
+        if (auto* skinned = dynamic_cast<Engine::SkinnedMeshRenderer*>(renderer))
+            skinned->UpdateWhenOffscreen = true;
     }
     if (!Owner().ActiveInHierarchy())
         return;
@@ -74,8 +79,11 @@ void CameraFramer::UpdateFocusJoint()
         return;
     if (m_currentTarget == nullptr || m_targetLife.expired())
         return;
-    // The engine has no animator: joints hang below the model's own object, found by their path from it.
-    const Engine::Transform* joint = m_currentTarget->GetTransform().Find(FocusJointName);
+    // The joint is a path below the model's animator (its rig); a model without an animator has no joint.
+    const auto* animator = m_currentTarget->GetComponentInChildren<Engine::Animator>(Engine::IncludeInactive::Yes);
+    if (animator == nullptr)
+        return;
+    const Engine::Transform* joint = animator->Owner().GetTransform().Find(FocusJointName);
     if (joint == nullptr)
         return;
     m_focusJoint = &joint->Owner();

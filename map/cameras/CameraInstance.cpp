@@ -57,14 +57,17 @@ void CameraInstance::AddInOrder(ICameraScriptData& data)
     ++_dependencyDepth;
     if (_dependencyDepth >= DEPENDENCY_MAX_DEPTH)
     {
+        // The walk stops here without placing this script: a shallower step of the walk places it, after the
+        // scripts it depends on that the walk has reached.
         if (!m_depthErrorLogged)
             Log().Error(kCircularDependency);
         m_depthErrorLogged = true;
+        --_dependencyDepth;
+        return;
     }
-    else
-        for (ICameraScriptData* dependency : data.GetDependencies())
-            if (dependency != nullptr)
-                AddInOrder(*dependency);
+    for (ICameraScriptData* dependency : data.GetDependencies())
+        if (dependency != nullptr)
+            AddInOrder(*dependency);
     const auto found = _dataToInstanceMap.find(&data);
     if (found != _dataToInstanceMap.end() &&
         std::find(_dependencyList.begin(), _dependencyList.end(), found->second.get()) == _dependencyList.end())

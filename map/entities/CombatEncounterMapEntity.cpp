@@ -18,6 +18,8 @@
 #include "engine/Transform.h"
 #include "engine/tween/RuntimeTweens.h"
 #include "map/entities/EntityFacing.h"
+#include "map/entities/EntityVisibilityAssetMapHandler.h"
+#include "map/entities/MapBillboard.h"
 #include "map/entities/MapBillboardSortingLayers.h"
 #include "map/entities/MapHelper.h"
 #include "map/entities/VisibilityThresholdStateMachine.h"
@@ -221,26 +223,8 @@ bool CombatEncounterMapEntity::HasFinishedLoading() const
 bool CombatEncounterMapEntity::LoadList(std::shared_ptr<Boot::Content::IAssetList>& slot, const std::string& address,
                                         std::function<void(Boot::Content::IAssetList&)> done)
 {
-    auto* loader = Core::Singleton<Boot::Content::IAssetLoader>::Get(); // none: no content, the defaults serve
     // Content without the address: the default serves, silently (most crime types have no configuration).
-    if (loader == nullptr || !loader->TryLookupGuid(address))
-        return false;
-    auto list = loader->CreateList();
-    list->AddAsset(address);
-    // Held before the load starts: a load that completes within the call finds its list in place.
-    slot = list;
-    Engine::WeakRef<CombatEncounterMapEntity> self = Owner().GetComponentShared<CombatEncounterMapEntity>();
-    std::weak_ptr<Boot::Content::IAssetList> weakList = list;
-    list->Load().OnCompleted(
-        [self, weakList, member = &slot, done = std::move(done)](const auto&)
-        {
-            auto* entity = self.Get();
-            const auto held = weakList.lock();
-            if (entity == nullptr || held == nullptr || *member != held)
-                return; // the entity unloaded or went meanwhile
-            done(*held);
-        });
-    return true;
+    return SpawnBasicVisual::LoadList(Engine::MakeWeakRef<Engine::Component>(this), slot, address, std::move(done));
 }
 
 bool CombatEncounterMapEntity::LoadVisuals()
@@ -267,7 +251,7 @@ bool CombatEncounterMapEntity::LoadVisuals()
                 LoadActor();
             break;
         case VisualKind::VisualObjectBasicPrefab:
-            if (_loadedObjectList == nullptr)
+            if (!m_basic.Held())
                 StartBasicPrefabLoad(reference);
             break;
         default:
@@ -338,19 +322,15 @@ bool CombatEncounterMapEntity::StartActorLoad(const Protos::Gmt::SpawnVisualRefe
 
 void CombatEncounterMapEntity::StartBasicPrefabLoad(const Protos::Gmt::SpawnVisualReferenceProto& reference)
 {
-    if (reference.VisualObjectCase() != VisualKind::VisualObjectBasicPrefab)
+    const auto started = m_basic.Load(Engine::MakeWeakRef<Engine::Component>(this), reference,
+                                      [this](bool loaded) { VisualObjectBasicPrefabLoadComplete(loaded); });
+    if (started == SpawnBasicVisual::LoadStart::Skipped)
         return;
-    const std::string address = reference.VisualObjectBasicPrefab().U3DRefPrefab;
-    if (address.empty())
-        return;
-    _visualInstances.try_emplace(address, VisualEntry{VisualKind::VisualObjectBasicPrefab, {}, {}});
-    const bool loading =
-        LoadList(_loadedObjectList, address,
-                 [this](Boot::Content::IAssetList& list) { VisualObjectBasicPrefabLoadComplete(list.IsLoaded()); });
-    if (!loading || _loadedObjectList->AssetCount() == 0)
+    _visualInstances.try_emplace(m_basic.Address(), VisualEntry{VisualKind::VisualObjectBasicPrefab, {}, {}});
+    if (started == SpawnBasicVisual::LoadStart::Failed)
     {
         // Nothing that could ever load: the entity shows without the object rather than waiting for it.
-        Log().Error("Could not load prefab {0} for entity {1}", address, EntityId());
+        Log().Error("Could not load prefab {0} for entity {1}", m_basic.Address(), EntityId());
         _finishedLoading = true;
     }
 }
@@ -478,16 +458,12 @@ void CombatEncounterMapEntity::ActorLoadingFinished()
         }
         else if (entry.Kind == VisualKind::VisualObjectBasicPrefab)
         {
-            const auto* prefab =
-                _loadedObjectList != nullptr ? _loadedObjectList->GetAsset<Engine::ObjectTemplate>(key) : nullptr;
-            if (prefab == nullptr || VisualsParent() == nullptr)
+            if (key != m_basic.Address() || !m_basic.Place(GetRuntime(), VisualsParent()))
             {
                 Log().Error("Could not retrieve prefab from AssetList for asset {0} for entity {1}", key, EntityId());
                 continue;
             }
-            auto& made = prefab->Instantiate(GetRuntime(), VisualsParent(), Engine::InstantiateSpace::KeepLocalPose);
-            made.GetTransform().LocalPosition = Engine::Vector3{};
-            entry.Instance = &made;
+            entry.Instance = m_basic.Instance();
         }
     }
     m_renderSearch.Invalidate();
@@ -516,20 +492,10 @@ void CombatEncounterMapEntity::UnloadVisuals()
 {
     MapEntityBase::UnloadVisuals();
     characterMaterialUpdate.ResetSMRMaterials();
-    for (auto& [key, entry] : _visualInstances)
-        if (entry.Kind == VisualKind::VisualObjectBasicPrefab)
-            if (auto* instance = entry.Instance.Get())
-                GetRuntime().Destroy(*instance);
+    // The basic entry's instance goes with the basic object's list.
+    m_basic.Unload(GetRuntime());
     DisposeActors();
     _visualInstances.clear();
-    if (_loadedObjectList != nullptr)
-    {
-        if (_loadedObjectList->IsLoaded())
-            _loadedObjectList->Unload();
-        else
-            _loadedObjectList->Dispose();
-        _loadedObjectList.reset();
-    }
     for (auto* list : {&_crimeTypeIdleFidgetAssetList, &_supportingActorIdleFidgetAssetList})
         if (*list != nullptr)
         {
@@ -609,15 +575,20 @@ void CombatEncounterMapEntity::OnPlayerPositionUpdated(const Engine::Vector3& pl
 namespace Ruvadi::Map::Entities
 {
 
-std::shared_ptr<Engine::ObjectTemplate> MakeCombatEncounterTemplate()
+std::shared_ptr<Engine::ObjectTemplate>
+MakeCombatEncounterTemplate(std::shared_ptr<const EntityVisualThresholdAssetMap> assetMap,
+                            const EntityVisibilityAudioHandler::Settings& bandSounds)
 {
+    // One loaded map for every combat spawn: each entity makes its own handler over it.
+    std::shared_ptr<const IEntityVisualAssetMap> loaded =
+        assetMap != nullptr ? std::make_shared<LoadedEntityVisualAssetMap>(std::move(assetMap)) : nullptr;
     // The map's default idles: the roster idle over and over, no fidgets.
     auto idles = std::make_shared<Animation::BAA_IdleFidgetConfig>("DefaultMapIdleFidgetConfig");
     idles->_idleWeightings = {{Animation::BAA_IdleFidgetConfig::AnimState::Roster_Idle, 1}};
     idles->_chanceOfFidgetAfterIdle = 0.0f;
     return std::make_shared<Engine::ObjectTemplate>(
         "CombatEncounterMapEntity",
-        [idles](Engine::Runtime& runtime) -> Engine::GameObject&
+        [idles, loaded, bandSounds](Engine::Runtime& runtime) -> Engine::GameObject&
         {
             auto& root = runtime.CreateObject("CombatEncounterMapEntity");
             auto* scene = root.GetScene();
@@ -647,15 +618,26 @@ std::shared_ptr<Engine::ObjectTemplate> MakeCombatEncounterTemplate()
             layers.SetLevelText(&level);
             layers.SetNearSortingLayer("MapLabelsNear");
             layers.SetNearSortingOrder(10);
+            // The labels face the map camera, and are shown in every band but FAR, where the spawn is a marker only.
+            labels.AddComponent<MapBillboard>();
+            auto& bands = root.AddComponent<VisibilityThresholdStateMachine>();
+            for (const auto band :
+                 {MapEntityInteractionState::NEAR, MapEntityInteractionState::MID_1, MapEntityInteractionState::MID_2,
+                  MapEntityInteractionState::MID_3, MapEntityInteractionState::FAR})
+                bands._gameobjectVisibilityMap.push_back(
+                    {band, {{band != MapEntityInteractionState::FAR, Engine::ObjectRef(&labels)}}});
 
             entity.SetVisualsParent(&visuals.GetTransform());
             entity.SetClickCollider(&tap.AddComponent<Engine::SphereCollider>());
             entity.SetHeroParent(&heroParent.GetTransform());
             entity.SetDoRotateFactionTowardsPlayer(true);
             entity.SetIdleFidgetConfig(idles);
+            entity.SetAssetMap(loaded);
             entity.SetCrimeTypeIcon(&icon);
             entity.SetCrimeIconBgFrame(&frame);
             entity.SetLevelText(&level);
+            if (bandSounds.OnEnterAudioAction != nullptr || bandSounds.OnExitAudioAction != nullptr)
+                entity.SetAudioVisibilityHandler(&root.AddComponent<EntityVisibilityAudioHandler>(bandSounds));
             return root;
         });
 }

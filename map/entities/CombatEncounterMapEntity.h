@@ -20,8 +20,10 @@
 #include "engine/tween/Ease.h"
 #include "engine/tween/TweenHandle.h"
 #include "map/entities/CharacterMaterialUpdate.h"
+#include "map/entities/EntityVisibilityAudioHandler.h"
 #include "map/entities/MapEntityBase.h"
 #include "map/entities/ModelRenderSearch.h"
+#include "map/entities/SpawnBasicVisual.h"
 #include "protocol/inventory/MapObjectEntity.msg.h"
 #include "protocol/world/Spawns.msg.h"
 
@@ -47,6 +49,7 @@ class TextMesh;
 namespace Ruvadi::Map::Entities
 {
 
+class EntityVisualThresholdAssetMap;
 class MapBillboardSortingLayers;
 
 class CombatEncounterMapEntity final : public MapEntityBase<Protos::EncounterSpawnProto>
@@ -111,7 +114,11 @@ protected:
     [[nodiscard]] bool HasFinishedLoading() const override;
     void UnloadVisuals() override;
     void InitEntity() override;
-    using MapEntityBase::IsEntityDataValid;
+    // An encounter spawn (kind EncounterSpawn) whose encounter is a combat or an instant combat.
+    [[nodiscard]] bool IsEntityDataValid(MapEntityKind entityType, const MapEntityRecord& data) const override
+    {
+        return entityType == MapEntityKind::EncounterSpawn && MapEntityBase::IsEntityDataValid(entityType, data);
+    }
     [[nodiscard]] bool IsEntityDataValid(const Protos::EncounterSpawnProto& record) const override;
     void TryConfigureRarityVisuals() override {}
     [[nodiscard]] std::string_view KindClassName() const override { return "CombatEncounterMapEntity"; }
@@ -163,7 +170,7 @@ private:
     std::shared_ptr<const Animation::AnimationPrioritySet> _supportingActorAnimationPrioritySet;
 
     std::map<std::string, VisualEntry> _visualInstances;
-    std::shared_ptr<Boot::Content::IAssetList> _loadedObjectList;
+    SpawnBasicVisual m_basic; // the basic template object's list (_loadedObjectList) and its instance
     Engine::TweenHandle _heroRotTweener;
     Engine::WeakRef<Animation::IBasicAnimatedActor> _actor;
     bool _finishedLoading = false;
@@ -184,7 +191,11 @@ private:
 
 // The combat entity's template: the entity at the root, "Visuals" (the visuals parent, with the tap collider "Tap"),
 // "HeroParent" where the models stand, and "Labels" above them (the badge frame, the crime badge and the level
-// text, sorted by radius), with a default idle configuration.
-[[nodiscard]] std::shared_ptr<Engine::ObjectTemplate> MakeCombatEncounterTemplate();
+// text, sorted by radius), with a default idle configuration and the combat spawns' asset map (none: the entity
+// shows its models without a band visual).
+// The band sounds, when either action is set, play from an audio handler on the spawn's root.
+[[nodiscard]] std::shared_ptr<Engine::ObjectTemplate>
+MakeCombatEncounterTemplate(std::shared_ptr<const EntityVisualThresholdAssetMap> assetMap,
+                            const EntityVisibilityAudioHandler::Settings& bandSounds = {});
 
 } // namespace Ruvadi::Map::Entities

@@ -165,7 +165,7 @@ std::shared_ptr<Engine::ObjectTemplate> KindTemplate(MapEntityKind kind, const M
     case MapEntityKind::UpgradesBox:
         return MakeUpgradesBoxEntityTemplate();
     case MapEntityKind::IncidentSpawn:
-        return MakeIncidentTemplate();
+        return MakeIncidentTemplate(assets.Incident);
     case MapEntityKind::RiftRescueSpawn:
     case MapEntityKind::EncounterSpawn:
     case MapEntityKind::FaceOffSpawn:
@@ -198,7 +198,7 @@ std::shared_ptr<Engine::ObjectTemplate> MakeMapEntityBuilderTemplate(const MapEn
                     // The encounter kinds with an entity of their own come first; the generic builder after them
                     // takes the spawns of every other encounter kind.
                     using Case = EncounterMapEntityBuilder::EncounterCase;
-                    const auto combat = MakeCombatEncounterTemplate();
+                    const auto combat = MakeCombatEncounterTemplate(assets.CombatEncounter, assets.SpawnBandSounds);
                     child(name + " combat builder")
                         .AddComponent<EncounterMapEntityBuilder>(Case::RefEncoCombat, combat);
                     child(name + " instant combat builder")

@@ -12,6 +12,7 @@
 #include "engine/Transform.h"
 #include "engine/tween/RuntimeTweens.h"
 #include "map/entities/EntityFacing.h"
+#include "map/entities/EntityVisibilityAssetMapHandler.h"
 #include "protocol/runtime/EnumNames.h"
 #include "state/api/IGmtManager.h"
 
@@ -138,11 +139,15 @@ void IncidentMapEntity::OnPlayerPositionUpdated(const Engine::Vector3& playerPos
                                        playerPos, _heroHalfRotationSecs, _heroRotationEase);
 }
 
-std::shared_ptr<Engine::ObjectTemplate> MakeIncidentTemplate()
+std::shared_ptr<Engine::ObjectTemplate>
+MakeIncidentTemplate(std::shared_ptr<const EntityVisualThresholdAssetMap> assetMap)
 {
+    // One loaded map for every incident: each entity makes its own handler over it.
+    std::shared_ptr<const IEntityVisualAssetMap> loaded =
+        assetMap != nullptr ? std::make_shared<LoadedEntityVisualAssetMap>(std::move(assetMap)) : nullptr;
     return std::make_shared<Engine::ObjectTemplate>(
         "IncidentMapEntity",
-        [](Engine::Runtime& runtime) -> Engine::GameObject&
+        [loaded](Engine::Runtime& runtime) -> Engine::GameObject&
         {
             auto& root = runtime.CreateObject("IncidentMapEntity");
             auto* scene = root.GetScene();
@@ -167,6 +172,7 @@ std::shared_ptr<Engine::ObjectTemplate> MakeIncidentTemplate()
             entity.SetHeroParent(&heroParent.GetTransform());
             entity.SetVisualsParent(&visuals.GetTransform());
             entity.SetClickCollider(&tap.AddComponent<Engine::SphereCollider>());
+            entity.SetAssetMap(loaded);
             return root;
         });
 }

@@ -29,6 +29,8 @@ class TextMesh;
 namespace Ruvadi::Map::Entities
 {
 
+class EntityVisualThresholdAssetMap;
+
 class IncidentMapEntity final : public MapEntityBase<Protos::IncidentSpawnProto>
 {
 public:
@@ -105,7 +107,9 @@ private:
 };
 
 // The incident entity's template: the entity at the root, "Visuals" (the visuals parent, with the tap collider
-// "Tap"), "HeroParent" and "Labels" (the skill icon under "SkillIconParent", the difficulty plate and its text).
-[[nodiscard]] std::shared_ptr<Engine::ObjectTemplate> MakeIncidentTemplate();
+// "Tap"), "HeroParent" and "Labels" (the skill icon under "SkillIconParent", the difficulty plate and its text),
+// carrying the incidents' asset map (none: the entity loads and shows no band visual).
+[[nodiscard]] std::shared_ptr<Engine::ObjectTemplate>
+MakeIncidentTemplate(std::shared_ptr<const EntityVisualThresholdAssetMap> assetMap);
 
 } // namespace Ruvadi::Map::Entities

@@ -244,14 +244,16 @@ void LocalMapEntityManager::ReevaluateAllLocalEntities()
     for (auto step = walk.MoveNext(); step && *step; step = walk.MoveNext())
         items.push_back(walk.Current());
     for (const auto& item : items)
-        Reevaluate(item);
+        Reevaluate(item, ConditionFalse::Delete);
 }
 
 void LocalMapEntityManager::OnRecordChanged(const LocalMapEntity& item)
 {
     const LocalMapEntity copy = item;
+    // A change only places or moves its entity: one whose condition does not hold stays as it is until the next
+    // re-evaluation of all records (the next fix or inventory update) takes it off the map.
+    Reevaluate(copy, ConditionFalse::Stop);
     Log().Trace("Local entity added / modified {0}", copy.Id);
-    Reevaluate(copy);
 }
 
 void LocalMapEntityManager::OnRecordDeleted(const LocalMapEntity& item)
@@ -268,7 +270,7 @@ void LocalMapEntityManager::Skip(const std::string& id, std::string_view why)
         Log().Error("Local map entity '{0}' skipped: {1}", id, why);
 }
 
-void LocalMapEntityManager::Reevaluate(const LocalMapEntity& item)
+void LocalMapEntityManager::Reevaluate(const LocalMapEntity& item, ConditionFalse whenFalse)
 {
     if (item.Id.empty())
     {
@@ -284,7 +286,7 @@ void LocalMapEntityManager::Reevaluate(const LocalMapEntity& item)
     }
     if (!IsVisibleByCondition(*entityTemplate))
     {
-        if (m_createdEntities.contains(item.Id))
+        if (whenFalse == ConditionFalse::Delete && m_createdEntities.contains(item.Id))
             DeleteEntity(item);
         return;
     }
@@ -342,6 +344,18 @@ LocalMapEntityManager::PoiRecord(const LocalMapEntityTemplate& entityTemplate, c
     if (entityTemplate.Poi().TypeCase() == Protos::Gmt::LocalPoiEntity::TypeOneofCase::LocalCrimeScene)
         poi.MutableNeutralBase().ActiveCrimeScene.Mutable().Id = item.Id;
     return poi;
+}
+
+std::optional<Protos::EncounterSpawnProto>
+LocalMapEntityManager::EncounterSpawnRecord(const LocalMapEntityTemplate& entityTemplate, std::string_view recordId)
+{
+    if (entityTemplate.EntityCase() != Entity::EncounterSpawn)
+        return std::nullopt;
+    // Under the record's id, as the POIs are: the place and every lookup go by that id, and records that share one
+    // template would otherwise be one entity on the map.
+    Protos::EncounterSpawnProto spawn = entityTemplate.EncounterSpawn();
+    spawn.Id = std::string(recordId);
+    return spawn;
 }
 
 std::optional<Protos::UpgradesMaterialBoxSpawnProto>
@@ -559,14 +573,8 @@ void LocalMapEntityManager::SendEntityUpdate(const LocalMapEntity& item, const L
                                              GameEventType kind)
 {
     IMapManager& map = Map();
-    if (entityTemplate.EntityCase() == Entity::EncounterSpawn)
-    {
-        // Under the record's id, as the POIs are: the place and every lookup go by that id, and records that share
-        // one template would otherwise be one entity on the map.
-        auto spawn = entityTemplate.EncounterSpawn();
-        spawn.Id = item.Id;
-        map.EntityUpdate(spawn, kind);
-    }
+    if (auto spawn = EncounterSpawnRecord(entityTemplate, item.Id))
+        map.EntityUpdate(*spawn, kind);
     else if (const auto poi = PoiRecord(entityTemplate, item))
         map.EntityUpdate(*poi, kind);
 }
@@ -639,10 +647,14 @@ LocalMapEntityManager::GetLocalMaterialSpawn(std::string_view id) const
 
 std::optional<Protos::EncounterSpawnProto> LocalMapEntityManager::GetLocalEncounterSpawn(std::string_view id) const
 {
-    const auto entityTemplate = GetLocalMapEntityTemplate(id);
-    if (!entityTemplate || entityTemplate->EntityCase() != Entity::EncounterSpawn)
+    // The same record the map was given, so that the spawn looked up by the map entity's id carries that id.
+    const auto item = GetLocalMapEntity(id);
+    if (!item)
         return std::nullopt;
-    return entityTemplate->EncounterSpawn();
+    const auto entityTemplate = GetTemplate(&*item);
+    if (!entityTemplate)
+        return std::nullopt;
+    return EncounterSpawnRecord(*entityTemplate, item->Id);
 }
 
 std::optional<LocalMapEntity> LocalMapEntityManager::GetLocalMapEntity(std::string_view id) const

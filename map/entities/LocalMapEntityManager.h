@@ -137,6 +137,10 @@ public:
     // The map's record of a POI entity; none unless the template's entity is a POI.
     [[nodiscard]] static std::optional<Protos::ClientStaticMapObjectProto>
     PoiRecord(const Protos::Gmt::LocalMapEntityTemplate& entityTemplate, const Protos::Inventory::LocalMapEntity& item);
+    // The map's record of an encounter spawn entity: the template's spawn under the record's id; none unless the
+    // template's entity is an encounter spawn.
+    [[nodiscard]] static std::optional<Protos::EncounterSpawnProto>
+    EncounterSpawnRecord(const Protos::Gmt::LocalMapEntityTemplate& entityTemplate, std::string_view recordId);
     // An upgrades box built from a record's metadata; none without metadata.
     [[nodiscard]] static std::optional<Protos::UpgradesMaterialBoxSpawnProto>
     GetUpgradesSpawnProto(const Protos::Inventory::LocalMapEntity& item);
@@ -164,8 +168,15 @@ private:
     void OnLocationUpdate(const Corvane::Platform::Mirrin::Location& fix);
     void OnRecordChanged(const Protos::Inventory::LocalMapEntity& item);
     void OnRecordDeleted(const Protos::Inventory::LocalMapEntity& item);
+    // What a record whose visibility condition does not hold does: the re-evaluation of all records takes its
+    // entity off the map; a change of the record alone leaves it.
+    enum class ConditionFalse
+    {
+        Delete,
+        Stop,
+    };
     // One record: skipped (one log line) when it cannot be handled, so the others still update.
-    void Reevaluate(const Protos::Inventory::LocalMapEntity& item);
+    void Reevaluate(const Protos::Inventory::LocalMapEntity& item, ConditionFalse whenFalse);
     void CreateOrUpdateEntity(const Protos::Inventory::LocalMapEntity& item,
                               const Protos::Gmt::LocalMapEntityTemplate& entityTemplate);
     void DeleteEntity(const Protos::Inventory::LocalMapEntity& item);

@@ -5,6 +5,7 @@
 #include "boot/services/RuntimeTagHelper.h"
 #include "core/Singleton.h"
 #include "core/StaticCh.h"
+#include "engine/Camera.h"
 #include "engine/Collider.h"
 #include "engine/GameObject.h"
 #include "engine/ObjectTemplate.h"
@@ -12,6 +13,8 @@
 #include "engine/Transform.h"
 #include "map/api/IMapManager.h"
 #include "map/entities/MapEntityBuilder.h"
+#include "ui/framework/controls/UIControlHelper.h"
+#include "ui/framework/manager/EvtUIControlInfoRequest.h"
 
 #include <cmath>
 #include <exception>
@@ -178,6 +181,24 @@ void MapEntityCore::InitSubscriptions()
 {
     _subscriptions.Dispose();
     _subscriptions.Move(Core::StaticCh<WorldOrigin>::Subscribe(*this));
+    _subscriptions.Move(Core::StaticCh<UI::Framework::EvtUIControlInfoRequest>::Subscribe(
+        [this](const UI::Framework::EvtUIControlInfoRequest& evt) { OnUIControlInfoRequest(evt); }));
+}
+
+void MapEntityCore::OnUIControlInfoRequest(const UI::Framework::EvtUIControlInfoRequest& evt)
+{
+    if (Gone())
+    {
+        _subscriptions.Dispose();
+        return;
+    }
+    if (!HasEntityData())
+        return;
+    const std::string id = EntityId();
+    if (id.empty() || evt.ElementId() != id)
+        return;
+    // A tutorial step that points at a spawn asks by the spawn's id: the entity's object, seen by the main camera.
+    UI::Framework::UIControlHelper::InvokeGameObjectInfoCallback(evt, id, Owner(), Engine::Camera::Main(GetRuntime()));
 }
 
 Core::ChListenerResult MapEntityCore::OnChannel(const WorldOrigin& /*origin*/)

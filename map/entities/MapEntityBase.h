@@ -44,6 +44,11 @@ class Object;
 class Transform;
 } // namespace Ruvadi::Engine
 
+namespace Ruvadi::UI::Framework
+{
+class EvtUIControlInfoRequest;
+} // namespace Ruvadi::UI::Framework
+
 namespace Ruvadi::Map::Entities
 {
 
@@ -156,6 +161,9 @@ protected:
 
     void OnDestroy() override;
 
+    // A request for the on-screen information of the control named by this entity's id (a tutorial pointing at a
+    // spawn) is answered with the entity's object and the main camera.
+    void OnUIControlInfoRequest(const UI::Framework::EvtUIControlInfoRequest& evt);
     void Init(MapEntityKind entityType, const MapEntityRecord& data);
     void UpdateThresholds();
     void RegisterObjectToTagManager();

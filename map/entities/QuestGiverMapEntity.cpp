@@ -133,14 +133,22 @@ bool QuestGiverMapEntity::LoadVisuals()
     bool actorSeen = false;
     for (const auto& reference : _entityData->VisualReferences)
     {
-        if (reference.VisualObjectCase() != VisualKind::VisualObjectActor)
+        if (reference.VisualObjectCase() == VisualKind::VisualObjectBasicPrefab)
+        {
+            if (!m_basic.Held())
+                StartBasicPrefabLoad(reference);
+            if (IsGone() || CurVisualLoadState() != VisualLoadState::Loading)
+                return true; // the load ended at once and unloaded the visuals
+            continue;
+        }
+        if (reference.VisualObjectCase() != VisualKind::VisualObjectActor || actorSeen)
             continue;
         actorSeen = true;
         if (m_actorRequested)
         {
             if (_actor.Get() != nullptr)
                 LoadActor();
-            break;
+            continue;
         }
         m_actorRequested = true;
         const std::string& characterId = reference.VisualObjectActor().RefCiCharacter;
@@ -169,12 +177,31 @@ bool QuestGiverMapEntity::LoadVisuals()
         _actor = Engine::MakeWeakRef(actor);
         _actorLoadStartTime = GetRuntime().RealtimeSinceStartup();
         LoadActor();
-        break;
+        if (IsGone() || CurVisualLoadState() != VisualLoadState::Loading)
+            return true;
     }
-    // A spawn without a model shows its band visual alone.
-    if (!actorSeen)
+    // A spawn without a model or a basic object shows its band visual alone.
+    if (!actorSeen && !m_basic.Held())
         _finishedLoading = true;
     return HasFinishedLoading();
+}
+
+void QuestGiverMapEntity::StartBasicPrefabLoad(const Protos::Gmt::SpawnVisualReferenceProto& reference)
+{
+    const auto started = m_basic.Load(Engine::MakeWeakRef<Engine::Component>(this), reference,
+                                      [this](bool loaded)
+                                      {
+                                          if (loaded)
+                                              ActorLoadingFinished();
+                                          else
+                                              _finishedLoading = true;
+                                      });
+    if (started == SpawnBasicVisual::LoadStart::Failed)
+    {
+        // Nothing that could ever load: the entity shows without the object rather than waiting for it.
+        Log().Error("Could not load prefab {0} for entity {1}", m_basic.Address(), EntityId());
+        _finishedLoading = true;
+    }
 }
 
 void QuestGiverMapEntity::LoadActor()
@@ -217,6 +244,9 @@ void QuestGiverMapEntity::ActorLoadingFinished()
         actor->SetAnimState(_defaultActorAnimState, Animation::OnAnimationEndBehavior::Loop);
         PlaceExclamationPoint();
     }
+    if (m_basic.Held() && !m_basic.Place(GetRuntime(), VisualsParent()))
+        Log().Error("Could not retrieve prefab from AssetList for asset {0} for entity {1}", m_basic.Address(),
+                    EntityId());
 }
 
 bool QuestGiverMapEntity::TryPlaceExclamationPoint()
@@ -276,6 +306,7 @@ void QuestGiverMapEntity::DisposeActor()
 void QuestGiverMapEntity::UnloadVisuals()
 {
     characterMaterialUpdate.ResetSMRMaterials();
+    m_basic.Unload(GetRuntime());
     DisposeActor();
     StopFacingTween(_heroRotTweener);
     // The exclamation mark stays: the next load moves it over the new model.

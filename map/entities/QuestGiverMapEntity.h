@@ -21,6 +21,7 @@
 #include "map/entities/CharacterMaterialUpdate.h"
 #include "map/entities/EntityVisualThresholdAssetMap.h"
 #include "map/entities/MapEntityBase.h"
+#include "map/entities/SpawnBasicVisual.h"
 #include "protocol/inventory/MapObjectEntity.msg.h"
 
 #include <memory>
@@ -99,6 +100,7 @@ private:
     bool TryPlaceExclamationPoint();
     [[nodiscard]] Engine::Transform* HeadTransform() const;
     void DisposeActor();
+    void StartBasicPrefabLoad(const Protos::Gmt::SpawnVisualReferenceProto& reference);
 
     Engine::Transform* _heroParent = nullptr;
     bool _doRotateFactionTowardsPlayer = false;
@@ -112,6 +114,7 @@ private:
         Animation::BAA_AnimCriteriaState::AnimState::Roster_Idle;
 
     Engine::WeakRef<Animation::IBasicAnimatedActor> _actor;
+    SpawnBasicVisual m_basic; // the basic template object's list (_loadedObjectList) and its instance
     Engine::ObjectRef _exclamationPointInstance;
     CharacterMaterialUpdate characterMaterialUpdate;
     Engine::TweenHandle _heroRotTweener;

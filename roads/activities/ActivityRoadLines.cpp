@@ -9,8 +9,11 @@
 #include "core/Singleton.h"
 #include "core/StaticCh.h"
 #include "engine/Runtime.h"
+#include "engine/ui/InputScript.h"
+#include "engine/ui/InputState.h"
 #include "roads/base/RewardsLine.h"
 #include "roads/base/RoadSteps.h"
+#include "roads/map/MapTapRoad.h"
 #include "ui/framework/api/IUIManager.h"
 #include "ui/framework/elements/ButtonElement.h"
 
@@ -50,14 +53,9 @@ void ActivityRoadLines::Attach(Engine::Runtime& runtime, const AppOptions& optio
         {
             if (!lines.m_awaitingCinematic)
                 return;
+            // The cinematic holds at its choice: the option is tapped once its screen shows it.
             lines.m_awaitingCinematic = false;
-            // Picked as the cinematic starts, before anything of it loads: the choice is the road's, not the
-            // cinematic's (whose choice step would show the same buttons).
-            const int choice = lines.m_choice;
-            auto* screen = Screen<Activities::HeroicChoice::HeroicChoiceController>(
-                Activities::HeroicChoice::HeroicChoiceController::kId);
-            if (screen != nullptr && choice < Activities::HeroicChoice::HeroicChoiceController::kMaxOptions)
-                Press(screen->Option(choice).ChoiceButton(), Core::Format("option {0}", choice));
+            lines.m_awaitingChoice = true;
         });
     runtime.Extension<RoadSteps>().Add(std::string(kStep), [&lines] { return lines.m_busy; });
 }
@@ -78,13 +76,30 @@ void ActivityRoadLines::Settle()
 {
     m_busy = false;
     m_awaitingCinematic = false;
+    m_awaitingChoice = false;
     m_press = nullptr;
+}
+
+void ActivityRoadLines::TapShownChoice()
+{
+    using Controller = Activities::HeroicChoice::HeroicChoiceController;
+    if (m_choice >= Controller::kMaxOptions)
+        return;
+    const std::string button = Core::Format(Controller::OPTION_SUB_CONTROLLER_FORMAT, m_choice) + ".btn_choice";
+    const auto point = MapTapRoad::ShownButtonPoint(GetRuntime(), kChoiceScreenRoot, button);
+    if (!point)
+        return;
+    m_awaitingChoice = false;
+    AppLog().Info("activity road: option {0} pressed", m_choice);
+    GetRuntime().Extension<Engine::InputState>().Play(Engine::InputScript().Tap(GetRuntime().FrameCount() + 1, *point));
 }
 
 void ActivityRoadLines::LateUpdate()
 {
     if (auto press = std::exchange(m_press, nullptr))
         press();
+    if (m_awaitingChoice)
+        TapShownChoice();
     if (m_busy && GetRuntime().FrameCount() - m_busySince >= kGiveUpAfterFrames)
     {
         Settle();

@@ -11,11 +11,12 @@
 //     rewards: NAME xCOUNT, ...                                        after a SUCCESS, the boxes' items (RewardsLine)
 //
 // With --tap-map-entity the road plays the player on once a tap has opened one of these screens: it presses the
-// quest giver's accept when it accepts, and the heroic choice's go (a frame after the screen asked for them), then,
-// as its cinematic starts, the option of --cinematic-choice (0 without it). The presses run the screens' button
-// elements; the step "activity screen" keeps the run going from the opened screen until its answer (or gives up
-// after kGiveUpAfterFrames). A component on the road's persistent object; it is the activities' observer from its
-// Attach to its destruction. Main thread only.
+// quest giver's accept when it accepts, and the heroic choice's go (a frame after the screen asked for them), both by
+// running the screens' button elements; then, once the choice cinematic holds at its choice and its screen shows the
+// option of --cinematic-choice (0 without it), it taps that option's button as a finger would (an option the player
+// cannot pay for takes no tap, and the step then gives up); the step "activity screen" keeps the run going from the
+// opened screen until its answer (or gives up after kGiveUpAfterFrames). A component on the road's persistent object;
+// it is the activities' observer from its Attach to its destruction. Main thread only.
 //
 //     ActivityRoadLines::Attach(runtime, options);
 
@@ -42,6 +43,8 @@ class ActivityRoadLines final : public Engine::Component, public Activities::IAc
 public:
     static constexpr std::string_view kStep = "activity screen";
     static constexpr std::int64_t kGiveUpAfterFrames = 900;
+    // The root of the choice cinematic's screen (the document of HeroicChoiceView::kChoiceDocument).
+    static constexpr std::string_view kChoiceScreenRoot = "HeroicChoiceOptions";
 
     static void Attach(Engine::Runtime& runtime, const AppOptions& options);
 
@@ -60,12 +63,15 @@ protected:
 private:
     // Runs the press on the next frame's LateUpdate (not within the screen's own call).
     void PressNextFrame(std::function<void()> press);
+    // Taps the chosen option's button once the choice screen shows it.
+    void TapShownChoice();
     void Settle();
 
     bool m_script = false;
     int m_choice = 0;
     bool m_busy = false;
     bool m_awaitingCinematic = false;
+    bool m_awaitingChoice = false; // the cinematic started: its choice screen is awaited
     std::int64_t m_busySince = 0;
     std::function<void()> m_press;
     Core::ChList m_subscriptions;

@@ -150,6 +150,11 @@ void CinematicRoad::OnLineStart(const Cinematics::THCinematicScriptPlayer& playe
                   Cinematics::StageSideName(line.side));
 }
 
+void CinematicRoad::OnTapPromptShown()
+{
+    AppLog().Info("cinematic prompt: tap to continue shown");
+}
+
 void CinematicRoad::OnSegmentStart(const Cinematics::CutscenePlayer& player, int segmentId, float playbackFrames)
 {
     m_lastFrames = playbackFrames;

@@ -9,8 +9,9 @@
 // `dialogue {id}: "{speaker}": "{text}"` for every line a box shows, `dialogue {id}: box at screen ({X}, {Y})` (the
 // box's centre in screen pixels, origin bottom left, y up) the first time a box of the cinematic shows, `choices
 // {id}: [{label}, ...]` when a choice panel opens and `choice {id}: {decision}.{option} -> segment {s}` for a pick;
-// the report of the options reached prints `cine complete {id} [{decision}.{option}, ...] -> {status}`, and a
-// talking-head script `thc {id}: line {i} {speaker} {left|right}` for each line (i from 0, the speaker's id).
+// the report of the options reached prints `cine complete {id} [{decision}.{option}, ...] -> {status}`, a
+// talking-head script `thc {id}: line {i} {speaker} {left|right}` for each line (i from 0, the speaker's id), and
+// every tap-to-continue prompt `cinematic prompt: tap to continue shown` each time it comes on screen.
 //
 // --cinematic ID plays ID through CinematicHelper::PlayCinematic, or with --as-interruption queues it as a
 // CinematicInterruption on the interrupt manager (printing `interruption {id}: begin` before it starts and
@@ -84,6 +85,7 @@ public:
                         std::string_view status) override;
     void OnLineStart(const Cinematics::THCinematicScriptPlayer& player, int lineIndex,
                      const Cinematics::THCinematicLineData& line) override;
+    void OnTapPromptShown() override;
 
 protected:
     void OnDestroy() override;

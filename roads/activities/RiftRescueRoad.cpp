@@ -22,8 +22,6 @@
 #include "ui/framework/api/IUIManager.h"
 #include "ui/framework/api/UIScreenData.h"
 
-#include <algorithm>
-#include <cmath>
 #include <iomanip>
 #include <sstream>
 #include <utility>
@@ -112,8 +110,6 @@ void RiftRescueRoad::Attach(Engine::Runtime& runtime, const AppOptions& options)
 void RiftRescueRoad::OnDestroy()
 {
     m_subscriptions.Dispose();
-    if (m_logic != nullptr && ActiveScene() != nullptr && ActiveScene()->GameplayLogic() == m_logic)
-        (void)m_logic->StabilityManager().Unregister(*this);
     if (Activities::RiftRescue::RiftRescueRoad::Observer() == this)
         Activities::RiftRescue::RiftRescueRoad::SetObserver(nullptr);
 }
@@ -123,12 +119,12 @@ void RiftRescueRoad::OnRiftRescueStarted(const Activities::RiftRescueInitValues&
     using Case = Protos::Common::EncounterSource::SourceTypeOneofCase;
     const std::string entity = values.EncounterSource.SourceTypeCase() == Case::Spawn
                                    ? values.EncounterSource.Spawn().SpawnId
-                                   : values.RiftRescueId;
+                                   : values.RefRrRiftRescueDataProto;
     std::string shots;
     for (const auto& shot : Core::Singleton<Activities::RiftRescue::IRiftRescueManager>::Require().ShotList())
         shots.append(shots.empty() ? "" : ", ").append(shot.ShotItem.RefRrscShotConfig);
-    AppLog().Info("rift rescue {0}: {1}, rarity {2}, CR {3}, shots [{4}]", entity, values.RiftRescueId,
-                  Protocol::EnumNameOrNumber(values.Rarity), values.CrLevel, shots);
+    AppLog().Info("rift rescue {0}: {1}, rarity {2}, CR {3}, shots [{4}]", entity, values.RefRrRiftRescueDataProto,
+                  Protocol::EnumNameOrNumber(values.Rarity), values.CRLevel, shots);
     m_next = 0;
     m_pressed = false;
     m_loaded = false;
@@ -148,7 +144,6 @@ void RiftRescueRoad::OnRunnerState(Activities::RiftRescue::RunnerState state)
     {
         m_idle = true;
         m_loaded = false;
-        m_logic = nullptr;
     }
 }
 
@@ -172,8 +167,6 @@ void RiftRescueRoad::OnGameplayLoaded()
     auto* scene = ActiveScene();
     if (auto* logic = scene != nullptr ? scene->GameplayLogic() : nullptr)
     {
-        m_logic = logic;
-        logic->StabilityManager().Register(*this);
         (void)logic->ShotReplied().Add(
             [](std::int32_t shot, std::string_view shotId, std::string_view status)
             { AppLog().Info("rift rescue shot {0} {1}: PLAYER_SHOT -> {2}", shot, shotId, status); });
@@ -190,10 +183,8 @@ void RiftRescueRoad::JudgeOpenVolley()
         AppLog().Info("rift rescue volley {0}: neutral", m_volley);
 }
 
-void RiftRescueRoad::SetStability(float stability)
+void RiftRescueRoad::OnHudStability(std::int32_t percent)
 {
-    const float shown = std::isfinite(stability) ? std::clamp(stability, 0.0F, 1.0F) : 0.0F;
-    const auto percent = static_cast<std::int32_t>(shown * 100.0F);
     if (percent == m_hud)
         return;
     m_hud = percent;

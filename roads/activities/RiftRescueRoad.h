@@ -7,7 +7,7 @@
 //     rift rescue shot N SHOT: PLAYER_SHOT -> STATUS                  the answer to a shot's request
 //     rift rescue volley N: hit, health H/MAX | miss, stability S | neutral
 //                                                                     how a volley was judged (S three decimals)
-//     rift rescue hud: stability P%                                   the stability the heads-up display shows changed
+//     rift rescue hud: stability P%                                   the percentage the heads-up display shows changed
 //     rift rescue complete: K stars                                   the game ended
 //     resolve rift rescue ID: result K -> STATUS LEVEL, R reward boxes | failed: MESSAGE
 //                                                                     the answer to the resolve
@@ -23,7 +23,6 @@
 //
 //     RiftRescueRoad::Attach(runtime, options);
 
-#include "activities/riftrescue/IRiftRescueStabilityListener.h"
 #include "activities/riftrescue/RiftRescueRoadObserver.h"
 #include "app/common/AppOptions.h"
 #include "core/ChList.h"
@@ -39,17 +38,10 @@ namespace Ruvadi::Engine
 class Runtime;
 }
 
-namespace Ruvadi::Activities::RiftRescue
-{
-class RiftRescueGameplayLogic;
-}
-
 namespace Ruvadi::App
 {
 
-class RiftRescueRoad final : public Engine::Component,
-                             public Activities::RiftRescue::IRiftRescueRoadObserver,
-                             public Activities::RiftRescue::IRiftRescueStabilityListener
+class RiftRescueRoad final : public Engine::Component, public Activities::RiftRescue::IRiftRescueRoadObserver
 {
 public:
     static constexpr std::string_view kStep = "rift rescue";
@@ -73,8 +65,8 @@ public:
                     const std::vector<Protos::Rpc::RewardBoxResultsProto>& rewards) override;
     void OnResolveFailed(std::string_view riftRescueId, std::string_view message) override;
 
-    // The stability the heads-up display is told, as it shows it (a whole percentage of 0 to 1).
-    void SetStability(float stability) override;
+    // The percentage the heads-up display shows; printed when it differs from the last one of the run.
+    void OnHudStability(std::int32_t percent) override;
 
     void LateUpdate() override;
 
@@ -99,8 +91,7 @@ private:
     bool m_volleyJudged = false;
     std::int32_t m_volley = 0;
     std::int64_t m_activeSince = 0;
-    std::int32_t m_hud = -1;                                            // the percentage last printed
-    Activities::RiftRescue::RiftRescueGameplayLogic* m_logic = nullptr; // the scene's, while its game is up
+    std::int32_t m_hud = -1; // the percentage last printed
     Core::ChList m_subscriptions;
 };
 

@@ -92,16 +92,14 @@ const AppOptions::Option kOptions[] = {
      },
      "SoundRoad"},
     {"--music-volume", "", 1, "V", "",
-     "once landed, open the settings screen (as the hub's settings button does), drag its\n"
-     "music slider to V (0 to 1) of its maximum and release it",
+     "once landed, press the map's settings button (unless --screens opens the screens), drag\n"
+     "the settings screen's music slider to V (0 to 1) of its maximum and release it",
      [](AppOptions& o, Values v)
      {
          const double value = PlainDecimal(v[0]);
          if (!std::isfinite(value) || value < 0 || value > 1)
              return Bad(Core::Format("--music-volume needs a fraction from 0 to 1, not '{0}'", Echo(v[0])));
          o.MusicVolume = static_cast<float>(value);
-         if (o.Screens.empty())
-             o.Screens.push_back({AppOptions::ScreenStep::Action::Push, "settings"});
          return Result<void>::Ok();
      }},
 };

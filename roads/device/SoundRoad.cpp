@@ -4,12 +4,17 @@
 #include "cinematics/haptics/api/IHapticsManager.h"
 #include "core/Format.h"
 #include "core/Singleton.h"
+#include "core/constants/UIScreenConst.h"
 #include "engine/GameObject.h"
 #include "engine/Runtime.h"
 #include "engine/sound/SoundEngine.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/EventHandlers.h"
 #include "engine/ui/PointerEventData.h"
 #include "engine/ui/Slider.h"
+#include "roads/base/PopupScreensWatch.h"
+#include "ui/framework/api/IUIManager.h"
+#include "ui/framework/api/UIScreenData.h"
 
 #include <cstdio>
 #include <memory>
@@ -42,6 +47,8 @@ void SoundRoad::Attach(Engine::Runtime& runtime, const AppOptions& options)
     auto& road = runtime.CreateObject(kObjectName, &runtime.PersistentScene())
                      .AddComponent<SoundRoad>(options.MusicVolume ? Asked::Yes : Asked::No);
     road.m_musicVolume = options.MusicVolume;
+    // Screens steps given open what they open; without them the road opens settings as a player does.
+    road.m_pressSettings = options.MusicVolume.has_value() && options.Screens.empty();
     road.m_soundLog = options.SoundLog;
     // Get: a run without a vibration service prints no line.
     if (const auto* haptics = Core::Singleton<Cinematics::Haptics::IHapticsManager>::Get())
@@ -81,8 +88,29 @@ void SoundRoad::OnDestroy()
 
 void SoundRoad::Update()
 {
-    if (m_musicVolume && !Finished())
+    if (m_musicVolume && !Finished() && PressSettingsButton())
         DragMusicSlider();
+}
+
+bool SoundRoad::PressSettingsButton()
+{
+    if (!m_pressSettings)
+        return true;
+    const auto* ui = Core::Singleton<UI::Framework::IUIManager>::Get(); // none before the UI manager starts
+    const auto current = ui != nullptr ? ui->CurrScreen() : nullptr;
+    if (!Landed() || current == nullptr || current->ScreenId() != Core::Constants::UIScreenConst::MapId)
+        return false;
+    m_mapSettledFrames = PopupScreensShown::Now().MapPrompt ? 0 : m_mapSettledFrames + 1;
+    if (m_mapSettledFrames < kSettleFrames)
+        return false;
+    auto* object = GetRuntime().Find(kSettingsButton);
+    auto* button = object != nullptr && object->ActiveInHierarchy() ? object->GetComponent<Engine::Button>() : nullptr;
+    if (button == nullptr || !button->IsInteractable())
+        return false;
+    // A tap as the player's: the screen's control opens settings, and the button's audio handler plays its tap.
+    button->Press();
+    m_pressSettings = false;
+    return false;
 }
 
 void SoundRoad::DragMusicSlider()

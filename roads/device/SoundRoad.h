@@ -9,8 +9,11 @@
 //     sound 3.52s: start Play_Music_Map on SoundEngineInitializer (Music 1.00)
 //     sound: 2 voices played, 1 playing, banks [Init, UI, Music, Combat]
 //
-// and with --music-volume V, once the settings screen shows its music slider and has settled, it presses the
-// slider, moves it to V of its maximum and releases it, as a player's drag does, then prints
+// and with --music-volume V, once landed on the map with its prompts closed for kSettleFrames frames, it presses the
+// map's settings button (unless --screens opens the screens; the map's own line `map screen: map_btn_settings
+// pressed` tells of it), and once the settings screen shows its music slider
+// and has settled, it presses the slider, moves it to V of its maximum and releases it, as a player's drag does,
+// then prints
 //
 //     settings: music slider at 0.40
 //
@@ -37,6 +40,8 @@ class SoundRoad final : public Road
 public:
     static constexpr std::string_view kStep = "music-volume";
     static constexpr const char* kMusicSlider = "settings_sldr_music";
+    // The map's button that opens the settings screen.
+    static constexpr const char* kSettingsButton = "map_btn_settings";
     // Frames the settings screen shows before the drag, as a player waits for it to settle.
     static constexpr std::int64_t kSettleFrames = 10;
 
@@ -54,11 +59,15 @@ protected:
     void OnDestroy() override;
 
 private:
+    // True once the button is pressed (or was not to be).
+    bool PressSettingsButton();
     void DragMusicSlider();
 
     std::optional<float> m_musicVolume;
     bool m_soundLog = false;
     std::optional<std::int64_t> m_sliderShownAt;
+    bool m_pressSettings = false;
+    std::int64_t m_mapSettledFrames = 0;
 };
 
 } // namespace Ruvadi::App

@@ -1,6 +1,7 @@
 #include "roads/map/MapLocationView.h"
 
 #include "app/common/AppLog.h"
+#include "boot/services/RuntimeTagHelper.h"
 #include "core/Format.h"
 #include "core/Singleton.h"
 #include "engine/Camera.h"
@@ -13,6 +14,7 @@
 #include "map/api/ITeamUpMapAvatarManager.h"
 #include "map/avatar/LocationCamera.h"
 #include "map/cameras/MapCameraController.h"
+#include "map/entities/EntityVisibilityAudioHandler.h"
 #include "map/entities/MapInputHandler.h"
 #include "roads/base/RoadSteps.h"
 #include "roads/map/MapViewRoad.h"
@@ -72,6 +74,10 @@ Map::Avatar::LocationCamera& MapLocationView::CreateCamera(Engine::Runtime& runt
     // Looking straight at the avatar from behind, from 150 m at zoom 0 to 600 m at 100 %.
     view._locationOffset0 = {0.0f, 0.0f, -kNearDistanceM};
     view._locationOffset1 = {0.0f, 0.0f, -kFarDistanceM};
+    // The map camera by its tag: the map entities' band sounds play only for what it sees.
+    auto& tags = object.AddComponent<Boot::Services::RuntimeTagHelper>();
+    tags.Initialize();
+    tags.AddUniqueTag(Map::Entities::EntityVisibilityAudioHandler::MAP_CAMERA_RUNTIME_TAG);
     // Off while a transition cinematic into an encounter plays, on again when it ends.
     object.AddComponent<Map::Cameras::MapCameraController>().AddCamera(camera);
     if (!topViewOver)

@@ -36,13 +36,19 @@ const AppOptions::Option kOptions[] = {
      {
          return SetWord(o.MapView, v[0], AppOptions::kMapViews, "--map-view", "top");
      }},
-    {"--tap-map-entity", "", 1, "nearest|ID", "",
+    {"--tap-map-entity", "", 1, "nearest|ID[,...]", "",
      "once every map entity's visuals are loaded, tap the nearest entity (or the one of\n"
      "that id) through the map's camera (--map-view top) and go on until its interaction\n"
-     "is sent",
+     "is sent; a comma-separated list taps each in turn once the previous one's work is\n"
+     "done",
      [](AppOptions& o, Values v)
      {
-         return SetText(o.TapMapEntity, v[0], "--tap-map-entity", "nearest or an entity id");
+         const std::string_view list = v[0];
+         if (list.starts_with(',') || list.ends_with(',') || list.find(",,") != std::string_view::npos)
+             return Bad(Core::Format("--tap-map-entity needs nearest or entity ids separated by single commas, not "
+                                     "{0}",
+                                     Echo(list)));
+         return SetText(o.TapMapEntity, list, "--tap-map-entity", "nearest or an entity id");
      }},
     {"--walk-to", "", 1, "ID|LAT,LON", "",
      "once landed, walk the device at a walking pace (1.4 m/s, a fix a second) to the\n"

@@ -37,7 +37,17 @@ void MapTapRoad::Attach(Engine::Runtime& runtime, const AppOptions& options)
     if (options.TapMapEntity.empty())
         return;
     auto& road = runtime.CreateObject("[map-tap]", &runtime.PersistentScene()).AddComponent<MapTapRoad>();
-    road.m_wanted = options.TapMapEntity;
+    // "A,B": A first, then B once A's step would have ended.
+    for (std::size_t from = 0;;)
+    {
+        const std::size_t comma = options.TapMapEntity.find(',', from);
+        road.m_queue.push_back(options.TapMapEntity.substr(from, comma - from));
+        if (comma == std::string::npos)
+            break;
+        from = comma + 1;
+    }
+    road.m_wanted = road.m_queue.front();
+    road.m_queue.erase(road.m_queue.begin());
     road.m_supplyDrop = options.SupplyDrop;
     road.m_contribute = options.Contribute;
     road.m_interactions = Core::StaticCh<Map::EntityInteraction>::Subscribe(
@@ -78,6 +88,20 @@ void MapTapRoad::Attach(Engine::Runtime& runtime, const AppOptions& options)
                 road.m_quietFrames = 0;
             }
         }));
+}
+
+void MapTapRoad::Done()
+{
+    if (m_queue.empty())
+        return Finish();
+    // The next entity of the list, tapped as the first was once its visuals are loaded.
+    m_wanted = m_queue.front();
+    m_queue.erase(m_queue.begin());
+    m_tappedId.clear();
+    m_wait = Wait::ForVisuals;
+    m_landedAt = GetRuntime().FrameCount();
+    m_waitFrom = m_landedAt;
+    m_quietFrames = 0;
 }
 
 void MapTapRoad::Advance(Wait next)
@@ -251,7 +275,7 @@ void MapTapRoad::PoiScreens()
                 Advance(Wait::PoiItems);
         }
         else
-            Finish(); // the screens stay up
+            Done(); // the screens stay up
         break;
     case Wait::PoiItems:
         if (settled && PressIn(kSelectRoot, "btn_select"))
@@ -305,7 +329,7 @@ void MapTapRoad::Overview()
     {
     case Wait::ForOverview:
         if (waited >= kOverviewWaitFrames)
-            Finish(); // no overview for this entity: the interaction was the goal
+            Done(); // no overview for this entity: the interaction was the goal
         return;
     case Wait::OverviewOpen:
         if (Press("btn_go"))
@@ -323,7 +347,7 @@ void MapTapRoad::Overview()
         {
             // Near and affordable: go left the overview for the encounter, and there is nothing to close.
             AppLog().Info("map tap: the overview of {0} went to its encounter", m_tappedId);
-            Finish();
+            Done();
         }
         break;
     case Wait::ForClose:
@@ -331,7 +355,7 @@ void MapTapRoad::Overview()
     case Wait::Clearing:
         m_quietFrames = PromptInTheWay() ? 0 : m_quietFrames + 1;
         if (m_quietFrames >= kClearFrames)
-            Finish();
+            Done();
         break;
     default:
         return;
@@ -371,8 +395,8 @@ void MapTapRoad::TryTap()
         std::vector<std::string> ids;
         for (const Map::IMapEntity* entity : entities)
             ids.push_back(entity->EntityId()); // none is null: each has its visuals loaded
-        return Finish(Core::Format("no map entity {0} among the {1} on the map; {2}", Core::Echo(m_wanted), entities.size(),
-                                   KnownNames("map entities", ids)));
+        return Finish(Core::Format("no map entity {0} among the {1} on the map; {2}", Core::Echo(m_wanted),
+                                   entities.size(), KnownNames("map entities", ids)));
     }
     if (PromptInTheWay())
         return;

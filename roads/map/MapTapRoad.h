@@ -1,5 +1,6 @@
 #pragma once
-// The scripted tap on a map entity (--tap-map-entity nearest|ID): once landed, with the scene "map" active, and once
+// The scripted tap on a map entity (--tap-map-entity nearest|ID, or a comma-separated list of them, each tapped as
+// below once the previous one's work would have ended the step): once landed, with the scene "map" active, and once
 // every entity the map holds has its visuals loaded, it touches the screen point of the chosen entity (the nearest to
 // the player, or the one of that id) through the map's current camera, the one the map input casts its taps from, as a
 // scripted touch (engine/ui/InputScript.h) that goes through the gesture library like a finger's; while a walk
@@ -145,12 +146,15 @@ private:
     void PoiScreens();
     bool PressIn(std::string_view root, std::string_view button);
     void Advance(Wait next);
+    // The work of the entity tapped is done: the next of the list is tapped, or the step ends.
+    void Done();
     bool Press(std::string_view button);
     bool PromptInTheWay();
     void Tap(std::string_view what, Engine::Vector2 point);
     static void TapAt(Engine::Runtime& runtime, std::string_view what, Engine::Vector2 point);
 
     std::string m_wanted;
+    std::vector<std::string> m_queue; // the entities still to tap after m_wanted, in order
     std::string m_tappedId;
     Wait m_wait = Wait::ForLanding;
     std::int64_t m_landedAt = 0;

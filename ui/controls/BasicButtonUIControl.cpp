@@ -4,6 +4,7 @@
 #include "boot/content/AssetLoadingExtensions.h"
 #include "core/LogGroup.h"
 #include "core/Singleton.h"
+#include "engine/CloneMap.h"
 #include "engine/GameObject.h"
 #include "engine/Runtime.h"
 #include "engine/ui/Image.h"
@@ -16,6 +17,7 @@
 #include "ui/framework/controls/UIAssetLoadHelper.h"
 #include "ui/framework/text/TextRider.h"
 
+#include <memory>
 #include <utility>
 
 namespace Ruvadi::UI::Controls
@@ -47,6 +49,29 @@ const Core::LogGroup& BasicButtonUIControl::ButtonLog()
 {
     static const Core::LogGroup& s_log = Core::LogGroup::Create("ui.button_ui_control", Core::LogLevel::Error);
     return s_log;
+}
+
+std::shared_ptr<Engine::Component> BasicButtonUIControl::Clone() const
+{
+    auto copy = NewCopy<BasicButtonUIControl>();
+    if (copy != nullptr)
+        CopyButtonControlTo(*copy);
+    return copy;
+}
+
+void BasicButtonUIControl::CopyButtonControlTo(BasicButtonUIControl& copy) const
+{
+    CopySelectableTo(copy);
+    copy._allowSameFramePresses = _allowSameFramePresses;
+    copy._targetImages = _targetImages;
+    copy._interactionNeeded = _interactionNeeded;
+}
+
+void BasicButtonUIControl::OnCloned(const Engine::CloneMap& copies)
+{
+    Button::OnCloned(copies);
+    for (auto& image : _targetImages)
+        image = copies.Remap(image);
 }
 
 void BasicButtonUIControl::SetTargetImages(const std::vector<Engine::Image*>& images)

@@ -26,6 +26,7 @@
 
 namespace Ruvadi::Engine
 {
+class CloneMap;
 class Image;
 class Sprite;
 class SpriteAtlas;
@@ -56,8 +57,10 @@ public:
 
     // Template settings.
     void SetAllowSameFramePresses(bool allow) { _allowSameFramePresses = allow; }
+    [[nodiscard]] bool AllowsSameFramePresses() const { return _allowSameFramePresses; }
     // Images that turn grayscale; a null entry is warned about and skipped when the effects are built.
     void SetTargetImages(const std::vector<Engine::Image*>& images);
+    [[nodiscard]] const std::vector<Engine::WeakRef<Engine::Image>>& TargetImages() const { return _targetImages; }
     void SetInteractionNeeded(float seconds) { _interactionNeeded = seconds; }
     [[nodiscard]] float InteractionNeeded() const { return _interactionNeeded; }
     [[nodiscard]] Framework::ButtonStateEnum ButtonState() const { return _buttonState; }
@@ -81,9 +84,17 @@ public:
     // Puts the saved click action back and drops the message override.
     virtual void ResetButtonAction();
 
+    // A copy for a copy of the object: the button's selectable settings, the template's id, control type and release
+    // flag, the same-frame setting, the images that turn grayscale (those in the copied tree become their copies)
+    // and the interaction time. A kind built on this control is left out unless it copies itself.
+    [[nodiscard]] std::shared_ptr<Engine::Component> Clone() const override;
+
     [[nodiscard]] static const Core::LogGroup& ButtonLog();
 
 protected:
+    // What Clone gives a copy, for the kinds built on this control that copy themselves.
+    void CopyButtonControlTo(BasicButtonUIControl& copy) const;
+    void OnCloned(const Engine::CloneMap& copies) override;
     [[nodiscard]] const Core::LogGroup& Log() const override { return ButtonLog(); }
     void FindComponents() override;
     void Render(const Framework::ButtonElementData& record) override;

@@ -3,6 +3,7 @@
 #include "boot/content/AssetLoadingExtensions.h"
 #include "boot/content/CancellationTokenSource.h"
 #include "core/Singleton.h"
+#include "engine/CloneMap.h"
 #include "engine/GameObject.h"
 #include "engine/Runtime.h"
 #include "engine/Sprite.h"
@@ -21,6 +22,7 @@
 #include "ui/framework/controls/UIControlHelper.h"
 
 #include <cmath>
+#include <memory>
 #include <utility>
 
 namespace Ruvadi::UI::Controls
@@ -73,6 +75,38 @@ const Core::LogGroup& BasicImageUIControl::ImageLog()
 {
     static const Core::LogGroup& s_log = Core::LogGroup::Create("ui.image_ui_control", Core::LogLevel::Error);
     return s_log;
+}
+
+std::shared_ptr<Engine::Component> BasicImageUIControl::Clone() const
+{
+    auto copy = NewCopy<BasicImageUIControl>();
+    if (copy != nullptr)
+        CopyImageControlTo(*copy);
+    return copy;
+}
+
+void BasicImageUIControl::CopyImageControlTo(BasicImageUIControl& copy) const
+{
+    CopyImageTo(copy);
+    const bool ownPicture =
+        m_ownSprite != nullptr || _imageLoadingHandle.has_value() || _atlasLoadingHandle.has_value();
+    if (ownPicture)
+        copy.SetSprite(nullptr);
+    copy.m_useAspectRatioFitter = m_useAspectRatioFitter;
+    copy.m_enableVertexManipulation = m_enableVertexManipulation;
+    copy.m_offsets = m_offsets;
+    copy._aspectRatioFitter = _aspectRatioFitter;
+}
+
+void BasicImageUIControl::OnCloned(const Engine::CloneMap& copies)
+{
+    Image::OnCloned(copies);
+    _aspectRatioFitter = copies.Remap(_aspectRatioFitter);
+}
+
+Engine::AspectRatioFitter* BasicImageUIControl::AspectRatioFitter() const
+{
+    return _aspectRatioFitter.Get();
 }
 
 void BasicImageUIControl::SetAspectRatioFitter(Engine::AspectRatioFitter* fitter)

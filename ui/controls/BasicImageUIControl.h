@@ -37,6 +37,7 @@ class CancellationTokenSource;
 namespace Ruvadi::Engine
 {
 class AspectRatioFitter;
+class CloneMap;
 class Sprite;
 class SpriteAtlas;
 class Texture2D;
@@ -63,8 +64,11 @@ public:
 
     // Template settings.
     void SetUseAspectRatioFitter(bool use) { m_useAspectRatioFitter = use; }
+    [[nodiscard]] bool UsesAspectRatioFitter() const { return m_useAspectRatioFitter; }
     void SetAspectRatioFitter(Engine::AspectRatioFitter* fitter);
+    [[nodiscard]] Engine::AspectRatioFitter* AspectRatioFitter() const;
     void SetEnableVertexManipulation(bool enable);
+    [[nodiscard]] bool VertexManipulation() const { return m_enableVertexManipulation; }
     void SetOffsets(std::vector<Engine::Vector3> offsets);
     [[nodiscard]] const std::vector<Engine::Vector3>& Offsets() const { return m_offsets; }
 
@@ -93,6 +97,12 @@ public:
     void DownloadImage(const std::string& url);
     void UpdateAspectRatioFitter();
 
+    // A copy for a copy of the object: the image's authored fields, the template's id, control type and release
+    // flag, the fitter settings (a fitter in the copied tree becomes its copy) and the vertex offsets. A picture the
+    // control loaded or made is held by its loads, which the copy does not share: the copy starts without it. A kind
+    // built on this control is left out unless it copies itself.
+    [[nodiscard]] std::shared_ptr<Engine::Component> Clone() const override;
+
     // Whether a download of this control is in flight.
     [[nodiscard]] bool Downloading() const { return _downloadImageWebRequest != nullptr; }
     // The sprite the control made and shows (over a handed-over or downloaded texture); null when none.
@@ -101,6 +111,9 @@ public:
     [[nodiscard]] static const Core::LogGroup& ImageLog();
 
 protected:
+    // What Clone gives a copy, for the kinds built on this control that copy themselves.
+    void CopyImageControlTo(BasicImageUIControl& copy) const;
+    void OnCloned(const Engine::CloneMap& copies) override;
     [[nodiscard]] const Core::LogGroup& Log() const override { return ImageLog(); }
     void FindComponents() override;
     void AfterRegistration() override;

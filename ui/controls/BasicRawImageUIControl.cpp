@@ -11,6 +11,7 @@
 #include "ui/framework/controls/UIControlHelper.h"
 
 #include <algorithm>
+#include <memory>
 #include <utility>
 
 namespace Ruvadi::UI::Controls
@@ -104,6 +105,19 @@ void BasicRawImageUIControl::SetColor(Engine::Color color)
 void BasicRawImageUIControl::ClearColor()
 {
     Graphic::SetColor(Engine::Color(0.0f, 0.0f, 0.0f, 0.0f));
+}
+
+std::shared_ptr<Engine::Component> BasicRawImageUIControl::Clone() const
+{
+    auto copy = NewCopy<BasicRawImageUIControl>();
+    if (copy == nullptr)
+        return nullptr;
+    CopyRawImageTo(*copy);
+    if (m_hasImageLoad || m_downloadedTexture != nullptr)
+        copy->SetTexture(nullptr);
+    copy->EnableVertexManipulation = EnableVertexManipulation;
+    copy->offsets = offsets;
+    return copy;
 }
 
 void BasicRawImageUIControl::SetImage(const std::string& id)

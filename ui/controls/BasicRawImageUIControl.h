@@ -63,6 +63,10 @@ public:
     // Downloads the picture at url (https only) and shows it; a newer download ends this one.
     void DownloadImage(const std::string& url);
 
+    // A copy for a copy of the object: the raw image's authored fields, the template's id and release flag and the
+    // vertex offsets. A texture the control loaded or downloaded is held by it alone: the copy starts without it.
+    [[nodiscard]] std::shared_ptr<Engine::Component> Clone() const override;
+
     // The downloaded texture the control owns (null while it shows none of its own).
     [[nodiscard]] const std::shared_ptr<Engine::Texture2D>& OwnedTexture() const { return m_downloadedTexture; }
     [[nodiscard]] bool IsDownloading() const { return m_download != nullptr && !m_download->IsDone(); }

@@ -17,6 +17,7 @@
 #include "ui/framework/elements/TextInputElement.h"
 
 #include <cstdint>
+#include <memory>
 #include <string>
 
 namespace Ruvadi::UI::Controls
@@ -43,6 +44,13 @@ public:
     void ShowDisabledMessage();
     // The field's value-changed listener: reports a text that differs from the element's.
     void OnTextInputChanged(const std::string& newInput);
+
+    // A copy for a copy of the object: the template's id (the field and button it finds, their listeners and the
+    // disable message are running state).
+    [[nodiscard]] std::shared_ptr<Engine::Component> Clone() const override
+    {
+        return NewCopy<BasicTextInputUIControl>();
+    }
 
     [[nodiscard]] Engine::InputField* Field() const { return _inputField.Get(); }
     [[nodiscard]] Engine::Button* DisableButton() const { return _disableButton.Get(); }

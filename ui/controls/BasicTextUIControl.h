@@ -18,6 +18,7 @@
 #include "ui/framework/elements/TextReferenceList.h"
 
 #include <cstdint>
+#include <memory>
 #include <string>
 
 namespace Ruvadi::UI::Framework::Text
@@ -40,6 +41,10 @@ public:
     void SetStyle(Engine::FontStyles fontStyle);
     // Loads the font material of the key and sets it once loaded; an empty key loads nothing.
     void SetMaterial(const std::string& materialId);
+
+    // A copy for a copy of the object: the template's id and control type (the display and rider it finds, the
+    // record and the material loads are running state).
+    [[nodiscard]] std::shared_ptr<Engine::Component> Clone() const override { return NewCopy<BasicTextUIControl>(); }
 
 protected:
     [[nodiscard]] const Core::LogGroup& Log() const override;

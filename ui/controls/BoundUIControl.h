@@ -36,6 +36,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <typeinfo>
 #include <utility>
 
 namespace Ruvadi::UI::Controls
@@ -222,6 +223,30 @@ protected:
             element->UnRegisterCallback(DataCallback());
         m_callbackElement.reset();
         OnCleanup();
+    }
+
+    // The start of a copy of a control of kind Self for a copy of its object (ObjectCloner): a new Self with the
+    // control's template settings (its id, the template's control type and release flag). Null for a kind built on
+    // Self, which copies itself or is left out of copies: a Self in its place would drop what the kind adds. The kind
+    // adds the base component's authored fields, with the base's own copy code, and its own settings; the binding
+    // and what the registrations and records gathered are the original's running state, which the copy starts
+    // without (a list registers the copy as it shows it).
+    //
+    //     std::shared_ptr<Engine::Component> Clone() const override   // a control with no settings of its own
+    //     {
+    //         return NewCopy<RectUIControl>();
+    //     }
+    template <typename Self> [[nodiscard]] std::shared_ptr<Self> NewCopy() const
+    {
+        static_assert(std::derived_from<Self, BoundUIControl>);
+        if (typeid(*this) != typeid(Self))
+            return nullptr;
+        auto copy = std::make_shared<Self>();
+        BoundUIControl& control = *copy;
+        control.m_binding.SetId(m_binding.Id());
+        control.m_binding.SetType(m_binding.Type());
+        control._releaseOnDisable = _releaseOnDisable;
+        return copy;
     }
 
     // Runs an action of the feature code (or a load's callback); one that throws is logged in the control's group

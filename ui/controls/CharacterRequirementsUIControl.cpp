@@ -9,10 +9,21 @@
 #include "ui/controls/ICharacterRequirementListItem.h"
 #include "ui/controls/ListRows.h"
 
+#include <memory>
 #include <vector>
 
 namespace Ruvadi::UI::Controls
 {
+
+std::shared_ptr<Engine::Component> CharacterRequirementsUIControl::Clone() const
+{
+    auto copy = NewCopy<CharacterRequirementsUIControl>();
+    if (copy == nullptr)
+        return nullptr;
+    CopyScrollRectTo(*copy);
+    copy->_prefab = _prefab;
+    return copy;
+}
 
 const Core::LogGroup& CharacterRequirementsUIControl::Log() const
 {

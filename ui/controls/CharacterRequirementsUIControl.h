@@ -40,6 +40,8 @@ public:
 
     // The row template: its root carries a component implementing ICharacterRequirementListItem.
     void SetPrefab(std::shared_ptr<const Engine::ObjectTemplate> prefab) { _prefab = std::move(prefab); }
+    // A copy for a copy of the object: the scroll view's authored fields, the template's id and the row template.
+    [[nodiscard]] std::shared_ptr<Engine::Component> Clone() const override;
 
     // Shows the record: the object active per the record (or the override), then the rows rebuilt.
     void OnRequirementData(const Framework::CharacterRequirementsData& data);

@@ -1,6 +1,7 @@
 #include "ui/controls/CustomAngleFilledImageUIControl.h"
 
 #include <algorithm>
+#include <memory>
 
 namespace Ruvadi::UI::Controls
 {
@@ -10,6 +11,17 @@ const Core::LogGroup& CustomAngleFilledImageUIControl::AngleLog()
     static const Core::LogGroup& s_log =
         Core::LogGroup::Create("ui.custom_angle_filled_image_ui_control", Core::LogLevel::Error);
     return s_log;
+}
+
+std::shared_ptr<Engine::Component> CustomAngleFilledImageUIControl::Clone() const
+{
+    auto copy = NewCopy<CustomAngleFilledImageUIControl>();
+    if (copy == nullptr)
+        return nullptr;
+    CopyImageControlTo(*copy);
+    copy->_startFillAngle = _startFillAngle;
+    copy->_endFillAngle = _endFillAngle;
+    return copy;
 }
 
 float CustomAngleFilledImageUIControl::GetRadialAngleFullAmount() const

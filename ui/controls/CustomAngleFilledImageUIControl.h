@@ -36,6 +36,9 @@ public:
     // Clamps both angles into [0, full angle] and stores them.
     void ValidateFillAngle();
 
+    // A copy for a copy of the object: what an image control's copy takes, and the two angles.
+    [[nodiscard]] std::shared_ptr<Engine::Component> Clone() const override;
+
     [[nodiscard]] static const Core::LogGroup& AngleLog();
 
 protected:

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <memory>
 
 namespace Ruvadi::UI::Controls
 {
@@ -24,6 +25,19 @@ FullScreenListUIControl::RowSetup FullScreenListUIControl::RowLayout(float conte
     setup.BackgroundColor = colours.empty() ? Engine::Color(0.0f, 1.0f, 0.0f, 1.0f)
                                             : colours[static_cast<std::size_t>(index) % colours.size()];
     return setup;
+}
+
+std::shared_ptr<Engine::Component> FullScreenListUIControl::Clone() const
+{
+    auto copy = NewCopy<FullScreenListUIControl>();
+    if (copy == nullptr)
+        return nullptr;
+    CopyListTo(*copy);
+    copy->_backgrounColorList = _backgrounColorList;
+    copy->_scaleFactor = _scaleFactor;
+    copy->_minScaleFactor = _minScaleFactor;
+    copy->_maxScaleFactor = _maxScaleFactor;
+    return copy;
 }
 
 const Core::LogGroup& FullScreenListUIControl::Log() const

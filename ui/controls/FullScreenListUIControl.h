@@ -45,6 +45,9 @@ public:
         _maxScaleFactor = maxScaleFactor;
     }
 
+    // A copy for a copy of the object: a list's template settings, the colours and the scale factors.
+    [[nodiscard]] std::shared_ptr<Engine::Component> Clone() const override;
+
 protected:
     [[nodiscard]] const Core::LogGroup& Log() const override;
     void OnListData(const Record& record, bool fromRegister) override;

@@ -9,6 +9,7 @@
 #include "ui/controls/ProcessingGuard.h"
 
 #include <algorithm>
+#include <memory>
 
 namespace Ruvadi::UI::Controls
 {
@@ -23,6 +24,18 @@ GridListUIControl::Shape GridListUIControl::GridShape(int count, int maxColumns,
     if (shape.Rows == 0)
         shape.Rows = (count + shape.Columns - 1) / shape.Columns; // Columns > 0 here: maxColumns was not 0
     return shape;
+}
+
+std::shared_ptr<Engine::Component> GridListUIControl::Clone() const
+{
+    auto copy = NewCopy<GridListUIControl>();
+    if (copy == nullptr)
+        return nullptr;
+    CopyListTo(*copy);
+    copy->_rowPrefab = _rowPrefab;
+    copy->_maxColumns = _maxColumns;
+    copy->_maxRows = _maxRows;
+    return copy;
 }
 
 const Core::LogGroup& GridListUIControl::Log() const

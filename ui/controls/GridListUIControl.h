@@ -38,6 +38,8 @@ public:
     void SetRowPrefab(std::shared_ptr<const Engine::ObjectTemplate> prefab) { _rowPrefab = std::move(prefab); }
     void SetMaxColumns(int columns) { _maxColumns = columns; }
     void SetMaxRows(int rows) { _maxRows = rows; }
+    // A copy for a copy of the object: a list's template settings, the row template and the grid's limits.
+    [[nodiscard]] std::shared_ptr<Engine::Component> Clone() const override;
     // The item objects of the last rebuild, by item (the row objects are in InstantiatedObjects too).
     [[nodiscard]] const std::vector<Engine::ObjectRef>& ItemObjects() const { return m_itemObjects; }
     // Switches the content's size fitter on, rebuilds the content's layout at once, and switches the fitter off.

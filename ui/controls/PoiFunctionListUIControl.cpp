@@ -3,8 +3,19 @@
 #include "engine/GameObject.h"
 #include "ui/controls/PoiFunctionListItemContainer.h"
 
+#include <memory>
+
 namespace Ruvadi::UI::Controls
 {
+
+std::shared_ptr<Engine::Component> PoiFunctionListUIControl::Clone() const
+{
+    auto copy = NewCopy<PoiFunctionListUIControl>();
+    if (copy == nullptr)
+        return nullptr;
+    CopyListTo(*copy);
+    return copy;
+}
 
 const Core::LogGroup& PoiFunctionListUIControl::Log() const
 {

@@ -18,6 +18,9 @@ class PoiFunctionListUIControl final : public ScrollViewListUIControl<kPlainList
 public:
     static constexpr const char* kLogGroup = "ui.list_ui_control";
 
+    // A copy for a copy of the object: a list's template settings.
+    [[nodiscard]] std::shared_ptr<Engine::Component> Clone() const override;
+
 protected:
     [[nodiscard]] const Core::LogGroup& Log() const override;
     void OnListData(const Record& record, bool fromRegister) override;

@@ -1,10 +1,12 @@
 #include "ui/controls/PressAndHoldButtonUIControl.h"
 
 #include "core/LogGroup.h"
+#include "engine/CloneMap.h"
 #include "engine/Runtime.h"
 #include "engine/ui/Image.h"
 
 #include <algorithm>
+#include <memory>
 
 namespace Ruvadi::UI::Controls
 {
@@ -124,6 +126,28 @@ void PressAndHoldButtonUIControl::OnCleanup()
     _overrideAction = nullptr;
     _origOnFingerDown = nullptr;
     _origOnFingerUp = nullptr;
+}
+
+std::shared_ptr<Engine::Component> PressAndHoldButtonUIControl::Clone() const
+{
+    auto copy = NewCopy<PressAndHoldButtonUIControl>();
+    if (copy == nullptr)
+        return nullptr;
+    CopyButtonControlTo(*copy);
+    copy->_holdFillImage = _holdFillImage;
+    copy->_holdDecay = _holdDecay;
+    return copy;
+}
+
+void PressAndHoldButtonUIControl::OnCloned(const Engine::CloneMap& copies)
+{
+    BasicButtonUIControl::OnCloned(copies);
+    _holdFillImage = copies.Remap(_holdFillImage);
+}
+
+Engine::Image* PressAndHoldButtonUIControl::HoldFillImage() const
+{
+    return _holdFillImage.Get();
 }
 
 void PressAndHoldButtonUIControl::SetHoldFillImage(Engine::Image* image)

@@ -23,7 +23,9 @@ class PressAndHoldButtonUIControl final : public BasicButtonUIControl
 public:
     // Template settings.
     void SetHoldFillImage(Engine::Image* image);
+    [[nodiscard]] Engine::Image* HoldFillImage() const;
     void SetHoldDecay(float secondsPerSecond) { _holdDecay = secondsPerSecond; }
+    [[nodiscard]] float HoldDecay() const { return _holdDecay; }
     [[nodiscard]] float InteractionDone() const { return _interactionDone; }
 
     void OnPointerDown(Engine::PointerEventData& data) override;
@@ -36,9 +38,14 @@ public:
     void OverrideButtonDisableWithMessage(const std::string& message) override;
     void ResetButtonAction() override;
 
+    // A copy for a copy of the object: what a button control's copy takes, the hold fill image (one in the copied
+    // tree becomes its copy) and the decay; the progress is the original's running state.
+    [[nodiscard]] std::shared_ptr<Engine::Component> Clone() const override;
+
     [[nodiscard]] static const Core::LogGroup& HoldLog();
 
 protected:
+    void OnCloned(const Engine::CloneMap& copies) override;
     [[nodiscard]] const Core::LogGroup& Log() const override { return HoldLog(); }
     void Update() override;
     void OnCleanup() override;

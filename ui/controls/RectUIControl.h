@@ -13,6 +13,8 @@
 #include "ui/controls/BoundUIControl.h"
 #include "ui/framework/elements/RectElement.h"
 
+#include <memory>
+
 namespace Ruvadi::UI::Controls
 {
 
@@ -26,6 +28,9 @@ public:
     void SetRectTransformSize(Engine::Vector2 size);
     // The identity rotation, compared exactly, changes nothing.
     void SetRectTransformRotation(Engine::Quaternion rotation);
+
+    // A copy for a copy of the object: the template's id and control type.
+    [[nodiscard]] std::shared_ptr<Engine::Component> Clone() const override { return NewCopy<RectUIControl>(); }
 
 protected:
     [[nodiscard]] const Core::LogGroup& Log() const override;

@@ -4,8 +4,22 @@
 #include "engine/ui/RectTransform.h"
 #include "ui/controls/ProcessingGuard.h"
 
+#include <memory>
+
 namespace Ruvadi::UI::Controls
 {
+std::shared_ptr<Engine::Component> ScrollRectExListUIControl::Clone() const
+{
+    auto copy = NewCopy<ScrollRectExListUIControl>();
+    if (copy == nullptr)
+        return nullptr;
+    CopyListTo(*copy);
+    copy->m_handOver.disableRouteToParentX = m_handOver.disableRouteToParentX;
+    copy->m_handOver.disableRouteToParentY = m_handOver.disableRouteToParentY;
+    copy->m_handOver.scrollVelocityAmplifier = m_handOver.scrollVelocityAmplifier;
+    return copy;
+}
+
 const Core::LogGroup& ScrollRectExListUIControl::Log() const
 {
     static const Core::LogGroup& s_log = Core::LogGroup::Create(kLogGroup, Core::LogLevel::Error);

@@ -41,6 +41,10 @@ public:
     void OnDrag(Engine::PointerEventData& data) override { m_handOver.Drag(*this, data); }
     void OnEndDrag(Engine::PointerEventData& data) override { m_handOver.EndDrag(*this, data); }
 
+    // A copy for a copy of the object: a list's template settings and the hand-over's routing flags and velocity
+    // factor (whether a drag is being handed over is running state).
+    [[nodiscard]] std::shared_ptr<Engine::Component> Clone() const override;
+
 protected:
     [[nodiscard]] const Core::LogGroup& Log() const override;
     void OnNoCanvasCamera() const override;

@@ -84,6 +84,15 @@ protected:
     }
     void OnCleanup() override { DestroyRows(_instantiatedObjects, this->Log(), "Destroyed list object "); }
 
+    // What every list's copy takes (a kind adds its own settings): the scroll view's authored fields, the row
+    // prefix and the row template. The rows are the original's running state.
+    void CopyListTo(ScrollViewListUIControl& copy) const
+    {
+        this->CopyScrollRectTo(copy);
+        copy._subControllerPrefix = _subControllerPrefix;
+        copy._prefab = _prefab;
+    }
+
     // With an edited list: every row object goes and the record's rows are made anew under the content, named and
     // registered. Then, also without an edit, the enable and active overrides apply. False when nothing was built
     // for want of a template or a content.

@@ -5,6 +5,7 @@
 #include "core/LogGroup.h"
 #include "core/Singleton.h"
 #include "engine/Camera.h"
+#include "engine/CloneMap.h"
 #include "engine/GameObject.h"
 #include "engine/ObjectTemplate.h"
 #include "engine/Runtime.h"
@@ -65,6 +66,41 @@ const Core::LogGroup& ScrollingListUIControl::Log() const
 void ScrollingListUIControl::SetPoolObjectPrefab(Boot::Services::PoolObject* row)
 {
     _poolObjectPrefab = Engine::MakeWeakRef(row);
+}
+
+std::shared_ptr<Engine::Component> ScrollingListUIControl::Clone() const
+{
+    auto copy = NewCopy<ScrollingListUIControl>();
+    if (copy == nullptr)
+        return nullptr;
+    CopyScrollRectTo(*copy);
+    copy->_subControllerPrefix = _subControllerPrefix;
+    copy->_pullDownToRefresh = _pullDownToRefresh;
+    copy->_refreshIconPrefab = _refreshIconPrefab;
+    copy->_mode = _mode;
+    copy->_prefab = _prefab;
+    copy->_refreshContentSizeFitterAfterInit = _refreshContentSizeFitterAfterInit;
+    copy->_windowSize = _windowSize;
+    copy->_poolObjectPrefab = _poolObjectPrefab;
+    copy->_camera = _camera;
+    copy->m_snapTargetObject = m_snapTargetObject;
+    copy->_snapThreshold = _snapThreshold;
+    copy->_snappingSpeed = _snappingSpeed;
+    copy->_allowEventBubbling = _allowEventBubbling;
+    return copy;
+}
+
+void ScrollingListUIControl::OnCloned(const Engine::CloneMap& copies)
+{
+    ScrollRect::OnCloned(copies);
+    _poolObjectPrefab = copies.Remap(_poolObjectPrefab);
+    _camera = copies.Remap(_camera);
+    m_snapTargetObject = copies.Find(m_snapTargetObject.Get());
+}
+
+Boot::Services::PoolObject* ScrollingListUIControl::PoolObjectPrefab() const
+{
+    return _poolObjectPrefab.Get();
 }
 
 void ScrollingListUIControl::SetCamera(Engine::Camera* camera)

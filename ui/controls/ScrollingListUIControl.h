@@ -36,6 +36,7 @@ class PoolObject;
 namespace Ruvadi::Engine
 {
 class Camera;
+class CloneMap;
 class ContentSizeFitter;
 class GridLayoutGroup;
 class HorizontalOrVerticalLayoutGroup;
@@ -81,6 +82,7 @@ public:
     void SetMode(Mode mode) { _mode = mode; }
     [[nodiscard]] Mode GetMode() const { return _mode; }
     void SetSubControllerPrefix(std::string prefix) { _subControllerPrefix = std::move(prefix); }
+    [[nodiscard]] const std::string& SubControllerPrefix() const { return _subControllerPrefix; }
     void SetPullDownToRefresh(Refresh refresh) { _pullDownToRefresh = refresh; }
     void SetRefreshIconPrefab(std::shared_ptr<const Engine::ObjectTemplate> icon)
     {
@@ -93,8 +95,10 @@ public:
     // The row template of RECYCLE mode, registered as a pool type (an inactive object that lives as long as the
     // list uses it).
     void SetPoolObjectPrefab(Boot::Services::PoolObject* row);
+    [[nodiscard]] Boot::Services::PoolObject* PoolObjectPrefab() const;
     void SetCamera(Engine::Camera* camera);
     void SetSnapTarget(Engine::Transform* target);
+    [[nodiscard]] Engine::GameObject* SnapTarget() const { return m_snapTargetObject.Get(); }
     void SetSnapThreshold(float distance) { _snapThreshold = distance; }
     void SetSnappingSpeed(float perSecond) { _snappingSpeed = perSecond; }
     void SetAllowEventBubbling(bool allow) { _allowEventBubbling = allow; }
@@ -123,7 +127,13 @@ public:
 
     Core::Result<void> Register(bool registerFromList) override;
 
+    // A copy for a copy of the object: the scroll view's authored fields, the template's id, control type and release
+    // flag and every setting above (the pool template, the camera and the snap target in the copied tree become
+    // their copies). The rows, the pool's window and the snap and refresh state are the original's running state.
+    [[nodiscard]] std::shared_ptr<Engine::Component> Clone() const override;
+
 protected:
+    void OnCloned(const Engine::CloneMap& copies) override;
     [[nodiscard]] const Core::LogGroup& Log() const override;
     void FindComponents() override;
     void Render(const Record& record) override;

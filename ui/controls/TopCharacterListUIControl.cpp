@@ -8,10 +8,21 @@
 #include "ui/framework/api/IUIControl.h"
 
 #include <algorithm>
+#include <memory>
 #include <string>
 
 namespace Ruvadi::UI::Controls
 {
+
+std::shared_ptr<Engine::Component> TopCharacterListUIControl::Clone() const
+{
+    auto copy = NewCopy<TopCharacterListUIControl>();
+    if (copy == nullptr)
+        return nullptr;
+    CopyListTo(*copy);
+    copy->_maxItemsInView = _maxItemsInView;
+    return copy;
+}
 
 const Core::LogGroup& TopCharacterListUIControl::Log() const
 {

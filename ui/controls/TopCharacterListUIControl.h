@@ -28,6 +28,8 @@ public:
 
     void SetMaxItemsInView(int items) { _maxItemsInView = items; }
     [[nodiscard]] int MaxItemsInView() const { return _maxItemsInView; }
+    // A copy for a copy of the object: a list's template settings and the items in view.
+    [[nodiscard]] std::shared_ptr<Engine::Component> Clone() const override;
 
 protected:
     [[nodiscard]] const Core::LogGroup& Log() const override;

@@ -5,7 +5,6 @@
 #include "boot/content/AssetBundleDownloader.h"
 #include "boot/login/api/IHelpshiftManager.h"
 #include "boot/services/EvtSystemBackPressed.h"
-#include "cinematics/audio/api/IAudioManager.h"
 #include "core/BuildConstants.h"
 #include "core/EvtAssetDownloading.h"
 #include "core/Format.h"
@@ -53,14 +52,6 @@ namespace F = Framework;
 using Self = SettingsScreenController;
 
 constexpr Engine::Color kGrey{0.3F, 0.3F, 0.3F, 1.0F};
-
-// A volume in 0..1; a value that is not a number counts as the default.
-float Volume(float volume)
-{
-    if (std::isnan(volume))
-        return Cinematics::Audio::IAudioManager::kDefaultVolume;
-    return std::clamp(volume, 0.0F, 1.0F);
-}
 
 std::string Controller()
 {
@@ -236,7 +227,6 @@ SettingsScreenController::SettingsScreenController(DownloadFactory downloads)
     }
     ReadPlayerId();
     _allPlayableChars = Core::Singleton<State::IRosterManager>::Require().GetAllPlayableCharacterKeysSet();
-    ReadVolumes();
 
     _subscriptions.Move(
         Core::StaticCh<F::EvtScreenOpened>::Subscribe([this](const F::EvtScreenOpened&) { OnScreenOpened(); }));
@@ -312,20 +302,12 @@ void SettingsScreenController::ReadPlayerId()
     }
 }
 
-void SettingsScreenController::ReadVolumes()
-{
-    const auto& audio = Core::Singleton<Cinematics::Audio::IAudioManager>::Require();
-    _bgMusicSlider->SetValue(Volume(audio.MusicVolume()) * 100.0F);
-    _bgSFXSlider->SetValue(Volume(audio.SfxsVolume()) * 100.0F);
-}
-
 void SettingsScreenController::OnScreenOpened()
 {
     if (!F::UIManagerExtensions::IsCurrentScreen(Core::Singleton<F::IUIManager>::Require(), _screenId))
         return;
     // Created with the UI manager, the controller may have come before the login that knows the player.
     ReadPlayerId();
-    ReadVolumes();
     // A toggle still waiting for its reply keeps showing what the player chose.
     if (!m_emailPending)
         ShowEmailState(GetEmailSubscriptionStatus());
@@ -749,14 +731,10 @@ void SettingsScreenController::Unregister()
     m_checkRegistered = false;
 }
 
-void SettingsScreenController::OnMusicSliderChanged(float value)
-{
-    Core::Singleton<Cinematics::Audio::IAudioManager>::Require().SetMusicVolume(Volume(value / 100.0F));
-}
+// The volumes are the sliders' own: the volume handlers on them show the stored volume when the screen shows and
+// store each value the player sets, so the screen neither reads nor writes them (one writer a volume).
+void SettingsScreenController::OnMusicSliderChanged(float /*value*/) {}
 
-void SettingsScreenController::OnSFXSliderChanged(float value)
-{
-    Core::Singleton<Cinematics::Audio::IAudioManager>::Require().SetSfxsVolume(Volume(value / 100.0F));
-}
+void SettingsScreenController::OnSFXSliderChanged(float /*value*/) {}
 
 } // namespace Ruvadi::UI::Screens

@@ -179,7 +179,6 @@ private:
     void ShowStrideLinkState(bool enabled);
     void OnEmailReply(bool before, bool failed);
     void ReadPlayerId();
-    void ReadVolumes();
     void OpenPage(std::string_view address, const char* what);
     void ShowPrompt(bool show);
     // Yes reads "OK" and dismisses: the downloader is dropped, the prompt hidden, no shown again as "Yes".

@@ -9,11 +9,13 @@
 #include "core/LogGroup.h"
 #include "core/MiscHelper.h"
 #include "core/Singleton.h"
+#include "engine/AnimationClip.h"
 #include "engine/AssetTable.h"
 #include "engine/Runtime.h"
 #include "state/api/IGmtManager.h"
 
 #include <utility>
+#include <vector>
 
 namespace Ruvadi::Activities::Incident
 {
@@ -43,6 +45,13 @@ struct MiniGameAction::Instance::DisplayLoad
     std::string RingMatchId;
 };
 
+// The actor's clips as they arrive, and the loads that hold them until the instance goes.
+struct MiniGameAction::Instance::ClipLoads
+{
+    std::shared_ptr<RingMatchDriver::AnimationClips> Clips = std::make_shared<RingMatchDriver::AnimationClips>();
+    std::vector<Engine::AsyncOperationHandle<Engine::AnimationClip>> Loads;
+};
+
 const Core::LogGroup& MiniGameAction::Log()
 {
     static const Core::LogGroup& s_log = Core::LogGroup::Create("cinematics.minigame", Core::LogLevel::Error);
@@ -61,15 +70,26 @@ CutsceneKinds::ActionFactory MiniGameAction::Factory()
     {
         KindFields read(fields, kKindName);
         float wait = 10.0f;
+        std::string defaultAnimation;
+        std::string successAnimation;
+        int successDuration = 0;
         read.Float("maxDisplayWaitSeconds", wait);
-        read.OnlyKnown({"maxDisplayWaitSeconds"});
+        read.String("defaultAnimation", defaultAnimation);
+        read.String("successAnimation", successAnimation);
+        read.Int("successDuration", successDuration);
+        read.OnlyKnown({"maxDisplayWaitSeconds", "defaultAnimation", "successAnimation", "successDuration"});
         if (!read.Ok())
             return *read.FirstError();
         if (wait < 0.0f)
             return Core::Error{Core::ErrorCode::InvalidInput,
                                std::string(kKindName) + ": maxDisplayWaitSeconds is below 0"};
+        if (successDuration < 0)
+            return Core::Error{Core::ErrorCode::InvalidInput, std::string(kKindName) + ": successDuration is below 0"};
         auto& action = object.AddComponent<MiniGameAction>();
         action.m_maxDisplayWaitSeconds = wait;
+        action.m_defaultAnimation = std::move(defaultAnimation);
+        action.m_successAnimation = std::move(successAnimation);
+        action.m_successDuration = successDuration;
         return static_cast<AbstractAction*>(&action);
     };
 }
@@ -116,6 +136,7 @@ void MiniGameAction::Instance::Fixup(IPlaybackContext& ctx)
         m_load.reset();
         return;
     }
+    LoadClips(*runtime);
     auto instantiate = runtime->Content().InstantiateAsync(_minigameRingmatchUIId, nullptr, false);
     instantiate.OnCompleted(
         [load = std::weak_ptr<DisplayLoad>(m_load),
@@ -136,6 +157,41 @@ void MiniGameAction::Instance::Fixup(IPlaybackContext& ctx)
                             done.Error());
             waiting->Owner->OnDisplayArrived(display, waiting->RingMatchId);
         });
+}
+
+void MiniGameAction::Instance::LoadClips(Engine::Runtime& runtime)
+{
+    if (m_action.m_defaultAnimation.empty() && m_action.m_successAnimation.empty())
+        return;
+    m_clips = std::make_shared<ClipLoads>();
+    m_clips->Clips->_duration = m_action.m_successDuration;
+    using Slot = Cinematics::AnimationClipRef RingMatchDriver::AnimationClips::*;
+    const std::pair<const std::string*, Slot> wanted[] = {
+        {&m_action.m_defaultAnimation, &RingMatchDriver::AnimationClips::_defaultAnimation},
+        {&m_action.m_successAnimation, &RingMatchDriver::AnimationClips::_successAnimation}};
+    for (const auto& [address, wantedSlot] : wanted)
+    {
+        const Slot slot = wantedSlot;
+        if (address->empty())
+            continue;
+        auto load = runtime.Content().LoadAsync<Engine::AnimationClip>(*address);
+        m_clips->Loads.push_back(load);
+        load.OnCompleted(
+            [clips = std::weak_ptr<ClipLoads>(m_clips), slot,
+             address = *address](const Engine::AsyncOperationHandle<Engine::AnimationClip>& done)
+            {
+                const auto kept = clips.lock();
+                if (kept == nullptr)
+                    return; // the instance went; its release already let the load go
+                if (done.Status() != Engine::AsyncOperationStatus::Succeeded || done.Result() == nullptr)
+                {
+                    Log().Warning("The mini-game clip {0} did not load: {1}", address, done.Error());
+                    return;
+                }
+                // The load keeps the clip until it is released; the reference shares its state.
+                (*kept->Clips).*slot = Cinematics::AnimationClipRef(done.SharedState(), done.Result());
+            });
+    }
 }
 
 bool MiniGameAction::Instance::IsWaitingForDisplay() const
@@ -164,7 +220,8 @@ void MiniGameAction::Instance::OnDisplayArrived(Engine::GameObject* display, con
         Cutscene* cutscene = actor != nullptr ? actor->OwningCutscene() : nullptr;
         auto* handler =
             cutscene != nullptr ? cutscene->Owner().GetComponent<SceneReceiverAudioActionHandler>() : nullptr;
-        auto made = RingMatchDriver::Create(_cutsceneCtx, handler, *ui, **config);
+        auto made = RingMatchDriver::Create(_cutsceneCtx, handler, *ui, **config,
+                                            m_clips != nullptr ? m_clips->Clips : nullptr);
         if (!made)
             return made.Error();
         return std::unique_ptr<AbstractMiniGameDriver>(std::move(*made));
@@ -227,6 +284,10 @@ void MiniGameAction::Instance::OnDispose()
         if (auto* ui = display->GetComponentInChildren<RingMatchUI>(Engine::IncludeInactive::Yes))
             ui->DestroySelf();
     m_display = nullptr;
+    if (const auto clips = std::exchange(m_clips, nullptr))
+        for (auto& load : clips->Loads)
+            if (load.IsValid())
+                load.Release();
 }
 
 } // namespace Ruvadi::Activities::Incident

@@ -5,7 +5,9 @@
 // "minigame_ringmatch_ui" and, when the display arrives, makes the RingMatchDriver that it ticks while the game
 // runs. The action waits for its display up to m_maxDisplayWaitSeconds of cutscene time; a display that comes
 // without a playable game is destroyed. Outside an incident cutscene, in a simulation, for a mini-game that is not
-// a ring match and once the incident's mini-games are used up, it is done at once. Main thread only.
+// a ring match and once the incident's mini-games are used up, it is done at once. Its actor may play an idle clip
+// during the game and a success clip after each ring that scores (m_defaultAnimation, m_successAnimation, loaded
+// with the display and released with the instance; RingMatchDriver plays them). Main thread only.
 //
 //     auto& game = actionObject.AddComponent<MiniGameAction>();   // in an incident cutscene's actor
 //     cutscene.InstanceContext = incidentContext;                 // before the playback instantiates it
@@ -28,6 +30,11 @@ namespace Ruvadi::Cinematics
 class IPlaybackContext;
 }
 
+namespace Ruvadi::Engine
+{
+class Runtime;
+}
+
 namespace Ruvadi::Activities::Incident
 {
 
@@ -46,11 +53,18 @@ public:
 
     // How long the action waits for its display, in seconds of cutscene time, before it gives the game up.
     float m_maxDisplayWaitSeconds = 10.0f;
+    // The clips (content addresses) the action's actor plays while the ring match runs; empty: none.
+    std::string m_defaultAnimation;
+    std::string m_successAnimation;
+    // Whole seconds the success clip plays; 0: its own length.
+    int m_successDuration = 0;
 
     [[nodiscard]] std::unique_ptr<Cinematics::AbstractActionInstance> InstantiateAction() const override;
     [[nodiscard]] std::string ActionName() const override { return kKindName; }
 
-    // The description kind's factory: the field "maxDisplayWaitSeconds" (optional, a number of 0 or more).
+    // The description kind's factory: the fields "maxDisplayWaitSeconds" (optional, a number of 0 or more),
+    // "defaultAnimation" and "successAnimation" (optional clip addresses) and "successDuration" (optional, whole
+    // seconds, 0 or more).
     [[nodiscard]] static Cinematics::CutsceneKinds::ActionFactory Factory();
 
     class Instance;
@@ -78,14 +92,18 @@ protected:
 
 private:
     struct DisplayLoad;
+    struct ClipLoads;
 
     void OnDisplayArrived(Engine::GameObject* display, const std::string& ringMatchId);
+    // Starts the loads of the action's clips; each fills its slot of the clips the driver reads when it arrives.
+    void LoadClips(Engine::Runtime& runtime);
 
     const MiniGameAction& m_action;
     std::unique_ptr<AbstractMiniGameDriver> _driver;
     Cinematics::IPlaybackContext* _ctx = nullptr;
     std::shared_ptr<IncidentCutsceneInstanceContext> _cutsceneCtx;
     std::shared_ptr<DisplayLoad> m_load; // the display on its way; shared with its completion
+    std::shared_ptr<ClipLoads> m_clips;  // the actor's clips, shared with the driver and the loads' completions
     Engine::ObjectRef m_display;         // the display made for this instance
     float m_waitStartFrame = -1.0f;      // the frame the wait for the display began
 };

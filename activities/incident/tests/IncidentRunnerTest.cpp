@@ -8,10 +8,13 @@
 #include "activities/api/IncidentTransitionData.h"
 #include "activities/events/IncidentEvents.h"
 #include "activities/incident/IncidentManager.h"
+#include "activities/incident/IncidentManagerDbgWindow.h"
 #include "activities/incident/IncidentRoad.h"
+#include "activities/incident/cutscene/IncidentCutsceneInstanceContext.h"
 #include "boot/content/AssetLoader.h"
 #include "combat/presentation/api/EvtEncounterEventLoaded.h"
 #include "combat/presentation/api/EvtEncounterResolved.h"
+#include "combat/presentation/api/IEncounterHelper.h"
 #include "core/Singleton.h"
 #include "core/StaticCh.h"
 #include "core/tests/FakeFrameLoop.h"
@@ -22,9 +25,12 @@
 #include "map/api/EncounterTransitionEvents.h"
 #include "platform/network/tests/DeferredGameRpc.h"
 #include "protocol/gamerpc/IncidentSystemRpc.msg.h"
+#include "state/api/EvtUnlockedCharacterSetLoaded.h"
 #include "state/rules/GmtStore.h"
 #include "ui/framework/api/EvtMiniGameStarsUpdate.h"
 #include "ui/framework/api/EvtRewardsCollected.h"
+#include "ui/framework/testing/QuietPopupManager.h"
+#include "ui/framework/tests/RequirementTestKit.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -316,6 +322,62 @@ TEST_F(IncidentRunnerTest, TheOverviewsCancelEndsTheIncident)
     EXPECT_EQ(Runner().CurrentStateId(), StateId::Idle) << "the start subscription went with the cancel";
 }
 
+// The popup manager of the debug window's CLAIM: it counts the reward sequences ended.
+class ClaimedRewards final : public UI::Framework::Testing::QuietPopupManager
+{
+public:
+    void FinishRewardSequence() override { ++Finished; }
+    int Finished = 0;
+};
+
+TEST_F(IncidentRunnerTest, TheDebugWindowShowsTheRunnersStateAndReadsTheHeroesAgainWhenOneIsUnlocked)
+{
+    auto roster = std::make_shared<UI::Framework::Testing::GenericRoster>();
+    const auto rosterSlot = Core::Singleton<State::IRosterManager>::Temp(roster);
+    const auto managerSlot = Core::Singleton<Activities::IIncidentManager>::Temp(*m_manager);
+    ClaimedRewards popups;
+    const auto popupSlot = Core::Singleton<UI::Framework::IPopupManager>::Temp(popups);
+    const auto hero = [&](const char* id, int power)
+    {
+        roster->WithSkill.push_back(id);
+        roster->Records[id].RefCiCharacterInfo = id;
+        roster
+            ->SkillPowers[{id, Protos::Common::SkillSetType::INCIDENT, Protos::Common::CharacterSkillType::CST_MIGHT}] =
+            power;
+    };
+    hero("Torrin", 12);
+    IncidentManagerDbgWindow window;
+    const auto pass = [&]
+    {
+        m_runtime.Gui().BeginPass();
+        window.Draw();
+        std::vector<std::string> texts;
+        for (const auto& element : m_runtime.Gui().Elements())
+            texts.push_back(element.Text);
+        return texts;
+    };
+    EXPECT_TRUE(pass().empty()) << "no incident, nothing drawn";
+
+    ASSERT_TRUE(m_manager->StartIncident(Spawn()));
+    EXPECT_THAT(pass(), ElementsAre("Incident Overview", "Torrin: 12"));
+    hero("Gavrin", 30);
+    EXPECT_THAT(pass(), ElementsAre("Incident Overview", "Torrin: 12")) << "read at the overview's start";
+    Core::StaticCh<State::EvtUnlockedCharacterSetLoaded>::Send({});
+    EXPECT_THAT(pass(), ElementsAre("Incident Overview", "Torrin: 12", "Gavrin: 30"));
+
+    StartPlaying("Gavrin");
+    EXPECT_THAT(pass(), ElementsAre("Getting Incident Results"));
+    FinishTransition();
+    EXPECT_THAT(pass(), ElementsAre("Animating Incident"));
+    Frames(20);
+    ReplySuccess();
+    EXPECT_THAT(pass(), ElementsAre("Incident Complete!\nResult: SUCCESSLEVEL_BONUS_2", "", "Rewards received: ",
+                                    "SUCCESSLEVEL_UNSET - Incident_Test_3", "No items in box", "", "CLAIM"));
+    m_runtime.Gui().PressNext("CLAIM");
+    pass();
+    EXPECT_EQ(popups.Finished, 1) << "CLAIM ends the reward sequence";
+}
+
 struct FailureCase
 {
     const char* Name;
@@ -434,6 +496,67 @@ INSTANTIATE_TEST_SUITE_P(Cases, IncidentLoads,
                                          LoadCase{"RewardLast", 2, 3, 6, false},
                                          LoadCase{"AFailedModelCountsAsFinished", 4, 2, 0, true}),
                          [](const auto& info) { return std::string(info.param.Name); });
+
+// The mini-games of an incident whose ring match is served and whose rift rescue is not: one entry per type to play,
+// in order, so the cutscene's second mini-game action still gets the second type's game. The test ends while the
+// loads are out: their completions, after the runner has gone, touch nothing.
+class RingMatchesOnly final : public Combat::Presentation::IEncounterHelper
+{
+public:
+    RingMatchesOnly() { m_ringMatch.MutableRingmatch().RefMgrmGameplay = "RM_Test"; }
+    [[nodiscard]] std::optional<Protos::Gmt::EncounterProto> GetEncounterProtoById(std::string_view) const override
+    {
+        return std::nullopt;
+    }
+    [[nodiscard]] std::optional<std::string> GetAssociatedMission(const Protos::EncounterSpawnProto&) const override
+    {
+        return std::nullopt;
+    }
+    [[nodiscard]] std::optional<Protos::Gmt::Combat::CombatCoreDataProto>
+    GetCcodProtoFromEncId(std::string_view) const override
+    {
+        return std::nullopt;
+    }
+    [[nodiscard]] std::int32_t GetEncoMainEnemyLevelFromEncId(std::string_view) const override { return 0; }
+    [[nodiscard]] std::int32_t GetCRFromEncounter(const Protos::Gmt::CRDifficulty&) const override { return 0; }
+    [[nodiscard]] std::optional<std::string>
+    GetLocationCategoryIdFromEnum(Protos::Common::RuvadiLocationCategory) const override
+    {
+        return std::nullopt;
+    }
+    void PopulateLocationInfo(const Protos::LocationCategoryWrapperProto*, UI::Framework::IImageElement&,
+                              UI::Framework::ITextElement&, UI::Framework::IImageElement&) const override
+    {
+    }
+    [[nodiscard]] const Protos::Gmt::GenericGameplayProto*
+    GetGenericGameplay(const Protos::Gmt::CRDifficulty*, Protos::Gmt::MiniGameType gameType) const override
+    {
+        return gameType == Protos::Gmt::MiniGameType::RingMatch ? &m_ringMatch : nullptr;
+    }
+
+private:
+    Protos::Gmt::GenericGameplayProto m_ringMatch;
+};
+
+TEST_F(IncidentRunnerTest, ATypeWithoutGameplayKeepsItsPlaceAmongTheMiniGames)
+{
+    std::vector<Protos::Gmt::RuvadiGMTProto> templates;
+    auto& envelope = templates.emplace_back();
+    envelope.TemplateId = "INC_Games";
+    envelope.MutableIncident().TypesToPlay = {Protos::Gmt::MiniGameType::RiftRescue,
+                                              Protos::Gmt::MiniGameType::RingMatch};
+    m_store.SetTemplates(std::move(templates));
+    RingMatchesOnly encounters;
+    const auto encountersSlot = Core::Singleton<Combat::Presentation::IEncounterHelper>::Temp(encounters);
+    ASSERT_TRUE(m_manager->StartIncident(Spawn("Games", kCutscene)));
+    StartPlaying("Torrin");
+    const auto& context = Runner().IncidentInstanceContext();
+    ASSERT_NE(context, nullptr);
+    using Case = Protos::Gmt::GenericGameplayProto::MiniGameTypeOneofCase;
+    ASSERT_EQ(context->MiniGameData().size(), 2U);
+    EXPECT_EQ(context->MiniGameData()[0].MiniGameTypeCase(), Case::None) << "the rift rescue has no gameplay";
+    EXPECT_EQ(context->MiniGameData()[1].MiniGameTypeCase(), Case::Ringmatch);
+}
 
 TEST_F(IncidentRunnerTest, ACancelAfterLoadingReleasesWhatWasLoaded)
 {

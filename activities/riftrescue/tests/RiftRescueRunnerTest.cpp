@@ -2,21 +2,30 @@
 
 #include "activities/api/RiftRescueEvents.h"
 #include "activities/api/RiftRescueMapTransitionData.h"
+#include "activities/riftrescue/RiftRescueGameplayContent.h"
+#include "activities/riftrescue/RiftRescueGameplayValues.h"
+#include "activities/riftrescue/RiftRescueInputPanel.h"
 #include "activities/riftrescue/RiftRescueManager.h"
+#include "activities/riftrescue/RiftRescueScene.h"
 #include "activities/riftrescue/tests/RiftRescueTestKit.h"
 #include "boot/services/PoolObject.h"
 #include "cinematics/THCinematicScriptData.h"
+#include "cinematics/api/CinematicEvents.h"
 #include "combat/presentation/api/EncounterEvents.h"
 #include "combat/presentation/api/EvtEncounterEventLoaded.h"
 #include "combat/presentation/api/EvtEncounterResolved.h"
 #include "core/Singleton.h"
 #include "core/StaticCh.h"
+#include "core/tests/GroupLog.h"
+#include "engine/Camera.h"
 #include "engine/GameObject.h"
 #include "engine/ManualClock.h"
 #include "engine/Runtime.h"
 #include "map/api/EncounterTransitionEvents.h"
 #include "map/entities/tests/MapEntitiesTestKit.h"
 #include "platform/network/tests/DeferredGameRpc.h"
+#include "state/rules/EvtOnAllInterruptionsResolved.h"
+#include "state/rules/EvtOnInterruptionBegin.h"
 #include "state/rules/GmtStore.h"
 #include "state/rules/TriggerManager.h"
 #include "ui/framework/api/EvtMiniGameStarsUpdate.h"
@@ -330,6 +339,58 @@ TEST_F(RiftRescueRun, AFailedAssetLoadCancelsTheRunAndLeavesNothingBehind)
     ExpectNothingLeft();
 }
 
+struct DeclineCase
+{
+    const char* Name;
+    const char* SpawnId; // the spawn the map declined
+    bool PressedFirst;   // the player's start came before the decline
+    bool Cancels;
+};
+
+class RiftRescueDecline : public RiftRescueRun, public testing::WithParamInterface<DeclineCase>
+{
+};
+
+TEST_P(RiftRescueDecline, AStartDeclinedOnTheMapCancelsItsRunOnTheNextUpdate)
+{
+    Start(Spawn());
+    if (GetParam().PressedFirst)
+        Core::StaticCh<Activities::EvtRiftRescueStart>::Send({});
+    Core::StaticCh<Activities::EvtRiftRescueStartDeclined>::Send({GetParam().SpawnId});
+    EXPECT_EQ(Runner().CurrentState(), RunnerState::Loading); // not within the map's own delivery
+
+    Loop.Frame();
+    if (!GetParam().Cancels)
+    {
+        EXPECT_EQ(Runner().CurrentState(), RunnerState::Loading);
+        EXPECT_EQ(Events, (std::vector<std::string>{"started"}));
+        return;
+    }
+    EXPECT_EQ(States, (std::vector<std::string>{"Initialize", "Loading", "Cancelled", "Idle"}));
+    EXPECT_EQ(Events, (std::vector<std::string>{"started", "cancelled"}));
+    Content.Last().Finish(true); // the abandoned load ends after the run
+    ExpectNothingLeft();
+
+    // The runner is free for the next rift rescue.
+    StartRunning();
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, RiftRescueDecline,
+                         testing::Values(DeclineCase{"ThisRunsSpawn", "rift-35", false, true},
+                                         DeclineCase{"AnotherSpawn", "rift-150", false, false},
+                                         DeclineCase{"AfterThePlayersStart", "rift-35", true, false},
+                                         DeclineCase{"NoSpawn", "", false, false}),
+                         [](const auto& info) { return std::string(info.param.Name); });
+
+TEST_F(RiftRescueRun, ADeclineIsOnlyHeardByASpawnRunInLoading)
+{
+    Content.End = LoadEnd::Succeed;
+    Start(Campaign()); // told to go on by its start: LoadScenes at once
+    Core::StaticCh<Activities::EvtRiftRescueStartDeclined>::Send({"rift-35"});
+    Loop.Frame();
+    EXPECT_EQ(Runner().CurrentState(), RunnerState::LoadScenes);
+}
+
 TEST_F(RiftRescueRun, ARarityWithoutEnvironmentEndsTheRunInsteadOfWaitingInLoadScenes)
 {
     Content.End = LoadEnd::Succeed;
@@ -527,6 +588,92 @@ TEST_F(RiftRescueRun, AReplyAfterTheRunEndedIsDropped)
 }
 
 // --- The triggers' cinematics
+
+TEST_F(RiftRescueRun, ADuplicateAssetIdStopsTheMapAtIt)
+{
+    auto templates = Testing::RiftRescueTemplates();
+    for (auto& held : templates)
+        if (held.TemplateId == "RRCV_RiftRescueConfigValues")
+        {
+            auto& common = held.MutableRiftRescueConfigValues().EnvConfig.front().AssetMap;
+            common.insert(common.begin() + 1, common.front()); // hit_vfx twice, then miss_vfx
+        }
+    Gmt.SetTemplates(std::move(templates));
+    Core::Testing::GroupLog log("manager.riftrescue");
+    Content.End = LoadEnd::Succeed;
+    Start(Spawn());
+
+    EXPECT_EQ(Manager.AssetMapSize(), 1u);
+    EXPECT_NE(Manager.GetEnvironmentAsset("hit_vfx"), nullptr);
+    EXPECT_EQ(Manager.GetEnvironmentAsset("miss_vfx"), nullptr); // after the duplicate: not added
+    EXPECT_EQ(log.Containing("Duplicate key in rift rescue asset map").size(), 1u);
+}
+
+TEST_F(RiftRescueRun, AnAssetMissingFromTheListKeepsItsIdWithoutAPool)
+{
+    Content.End = LoadEnd::Succeed;
+    Content.Assets.erase("Common_miss_vfx");
+    Core::Testing::GroupLog log("manager.riftrescue");
+    Start(Spawn());
+    ASSERT_EQ(Manager.AssetMapSize(), 2u);
+
+    Manager.PreparePool();
+    EXPECT_EQ(Pools.Live.size(), 1u); // hit_vfx's
+    EXPECT_EQ(Manager.GetEnvironmentAsset("miss_vfx"), nullptr);
+    EXPECT_EQ(log.Containing("The value for the miss_vfx key in the rift rescue asset map is null.").size(), 1u);
+}
+
+TEST_F(RiftRescueRun, AGameplayIdThatDoesNotResolveLeavesTheDefaultsWithoutAMapGameplay)
+{
+    auto templates = Testing::RiftRescueTemplates();
+    for (auto& held : templates)
+        if (held.TemplateId == "RR_Wardens")
+            held.MutableRiftRescue().RefRrgRiftRescueGameplay = "Unknown";
+    Gmt.SetTemplates(std::move(templates));
+    Start(Spawn());
+
+    ASSERT_NE(Manager.GetGameplayValues(), nullptr);
+    EXPECT_EQ(Manager.GetGameplayValues()->MonsterHealth, 1); // the default, not the template's 3
+    EXPECT_EQ(Manager.GetGameplayValues()->MissesUntilLoss, 5);
+}
+
+TEST_F(RiftRescueRun, CinematicsHoldTheWholeSceneAndRiftRescueInterruptionsOnlyItsShots)
+{
+    // No scene yet: nothing to hold, nothing fails.
+    Core::StaticCh<Cinematics::EvtOnCinematicStart>::Send({});
+    Core::StaticCh<Cinematics::EvtOnCinematicEnd>::Send({});
+
+    auto& scene =
+        *RiftRescueGameplayContent::BuildScene(Runtime, Runtime.ActiveScene()).GetComponent<RiftRescueScene>();
+    Clock->Advance(1.0 / 30);
+    Runtime.Tick(); // the scene publishes itself
+    ASSERT_EQ(Manager.GetActiveRiftRescueScene(), &scene);
+    std::vector<bool> shotImage;
+    (void)scene.InputPanel()->ShotImageVisibleEvent().Add([&shotImage](bool shown) { shotImage.push_back(shown); });
+    auto* camera = scene.Camera();
+    ASSERT_NE(camera, nullptr);
+
+    Core::StaticCh<Cinematics::EvtOnCinematicStart>::Send({});
+    EXPECT_FALSE(scene.UICanvas()->ActiveSelf());
+    EXPECT_FALSE(camera->Enabled());
+    EXPECT_EQ(scene.Camera(), nullptr); // off, it is nobody's main camera
+    Core::StaticCh<Cinematics::EvtOnCinematicEnd>::Send({});
+    EXPECT_TRUE(scene.UICanvas()->ActiveSelf());
+    EXPECT_TRUE(camera->Enabled()); // the held camera comes back
+    EXPECT_EQ(scene.Camera(), camera);
+    shotImage.clear();
+
+    State::Rules::EvtOnInterruptionBegin other;
+    other.Trigger.emplace().MutableQuestGiverTrigger();
+    Core::StaticCh<State::Rules::EvtOnInterruptionBegin>::Send(other);
+    State::Rules::EvtOnInterruptionBegin rift;
+    rift.Trigger.emplace().MutableRiftRescueTrigger();
+    Core::StaticCh<State::Rules::EvtOnInterruptionBegin>::Send(rift);
+    State::Rules::EvtOnAllInterruptionsResolved resolved;
+    resolved.Trigger = rift.Trigger;
+    Core::StaticCh<State::Rules::EvtOnAllInterruptionsResolved>::Send(resolved);
+    EXPECT_EQ(shotImage, (std::vector<bool>{false, true})); // the quest giver's interruption held nothing
+}
 
 TEST_F(RiftRescueRun, EveryMatchingTriggerEntryQueuesItsCinematicWithItsPriority)
 {

@@ -59,12 +59,12 @@ TEST_P(RiftRescueStartValuesFromSource, TakeChallengeLevelAndRarityOnlyFromSpawn
 {
     const auto values = RiftRescueInitValues::Make("RR_RescueWardens", GetParam().Source, nullptr);
 
-    EXPECT_EQ(values.RiftRescueId, "RR_RescueWardens");
-    EXPECT_EQ(values.CrLevel, GetParam().CrLevel);
+    EXPECT_EQ(values.RefRrRiftRescueDataProto, "RR_RescueWardens");
+    EXPECT_EQ(values.CRLevel, GetParam().CrLevel);
     EXPECT_EQ(values.Rarity, GetParam().Rarity);
     EXPECT_EQ(values.EncounterSource.SourceTypeCase(), GetParam().Source.SourceTypeCase());
-    EXPECT_FALSE(values.Template.has_value());
-    EXPECT_TRUE(values.FactionId.empty());
+    EXPECT_FALSE(values.DataProto.has_value());
+    EXPECT_TRUE(values.RefFacFaction.empty());
 }
 
 INSTANTIATE_TEST_SUITE_P(Sources, RiftRescueStartValuesFromSource,
@@ -84,9 +84,9 @@ TEST(RiftRescueStartValues, CarryTheFactionOnlyWhenTheTemplateRewardsOne)
     const auto withFaction = RiftRescueInitValues::Make("RR_A", SpawnSource(), &faction);
     const auto withCharacter = RiftRescueInitValues::Make("RR_B", SpawnSource(), &character);
 
-    EXPECT_EQ(withFaction.FactionId, "FAC_Wardens");
-    ASSERT_TRUE(withCharacter.Template.has_value());
-    EXPECT_TRUE(withCharacter.FactionId.empty());
+    EXPECT_EQ(withFaction.RefFacFaction, "FAC_Wardens");
+    ASSERT_TRUE(withCharacter.DataProto.has_value());
+    EXPECT_TRUE(withCharacter.RefFacFaction.empty());
 }
 
 TEST(RiftRescueMapTransitionData, TargetsARiftRescueAndShowsItsCharacter)

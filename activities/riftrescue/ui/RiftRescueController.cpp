@@ -1,11 +1,11 @@
 #include "activities/riftrescue/ui/RiftRescueController.h"
 
-#include "activities/ActivityRoad.h"
 #include "activities/api/RiftRescueEvents.h"
 #include "activities/riftrescue/IRiftRescueManager.h"
 #include "activities/riftrescue/IRiftRescueProjectileEmitter.h"
 #include "activities/riftrescue/RiftRescueGameplayLogic.h"
 #include "activities/riftrescue/RiftRescueInputPanel.h"
+#include "activities/riftrescue/RiftRescueRoadObserver.h"
 #include "activities/riftrescue/RiftRescueScene.h"
 #include "activities/riftrescue/RiftRescueStabilityManager.h"
 #include "activities/riftrescue/ui/RiftRescueShotSubController.h"
@@ -81,7 +81,7 @@ RiftRescueController::RiftRescueController()
       _resultText(Text("rr_text_result")), _stabilityText(Text("rr_text_stab")),
       _stability(Elements::MakeElement<Elements::RiftRescueStabilityElement>("rr_stability", CONTROLLER_ID)),
       _pausePanelRectParent(Rect("rr_pause_panel_parent", true)),
-      _pauseButton(Button("rr_btn_pause", [this] { SetPausePanelVisibility(true); })),
+      _pauseButton(Button("rr_btn_pause", [this] { OnPauseClicked(); })),
       _continueButton(Button("rr_btn_pause_continue", [this] { SetPausePanelVisibility(false); })),
       _quitButton(Button("rr_btn_pause_quit", [this] { OnQuitClicked(); })),
       _tweenContextualData(std::make_shared<Elements::TweenElementData::ContextualData>())
@@ -191,8 +191,8 @@ void RiftRescueController::SetStability(float stability)
     const int percent = static_cast<int>(shown * 100.0F);
     tokens->emplace_back(Elements::TokenTypeEnum::Number, std::to_string(percent));
     _stabilityText->SetText(StabilityTextKey, std::move(tokens));
-    if (auto* road = Activities::ActivityRoad::Observer())
-        road->OnRiftRescueHudStability(percent);
+    if (auto* road = RiftRescueRoad::Observer())
+        road->OnHudStability(percent);
 }
 
 // --- Screens
@@ -236,6 +236,7 @@ void RiftRescueController::OnRiftRescueRunning()
         Log().Error("The rift rescue has loaded without a scene or gameplay: the screen shows no shots");
         return;
     }
+    m_gameOver = false;
     PopulateShots(*gameplay);
     SetShotSelectionActive(false);
     auto& stability = gameplay->StabilityManager();
@@ -310,6 +311,15 @@ void RiftRescueController::OnShotMissed(float stability)
 
 void RiftRescueController::OnGameplayComplete(std::optional<int> resultScore)
 {
+    if (m_gameOver)
+        return; // the banner of the game's first end shows; its resolve is asked for once
+    m_gameOver = true;
+    if (_pauseScreenVisible)
+    {
+        // A volley in flight under the panel ended the game: the panel goes, the game stays held.
+        SetPausePanelVisibility(false);
+        PauseGame(true);
+    }
     _resultText->SetActive(true);
     _resultText->SetText(resultScore.has_value() && *resultScore > 0 ? SuccessTextKey : FailureTextKey,
                          Elements::TextReferenceList());
@@ -375,8 +385,17 @@ void RiftRescueController::PauseGame(bool paused) const
         m_game.Hold(paused, m_shotAvailable);
 }
 
+void RiftRescueController::OnPauseClicked()
+{
+    if (m_gameOver)
+        return;
+    SetPausePanelVisibility(true);
+}
+
 void RiftRescueController::OnQuitClicked()
 {
+    if (m_gameOver)
+        return;
     SetPausePanelVisibility(false);
     PauseGame(true); // the run ends: nothing moves or fires while the result shows
     m_shotAvailable = false;
@@ -385,7 +404,7 @@ void RiftRescueController::OnQuitClicked()
 
 void RiftRescueController::OnSystemBackPressed()
 {
-    if (!IsHeroicsCurrent())
+    if (!IsHeroicsCurrent() || m_gameOver)
         return;
     SetPausePanelVisibility(!_pauseScreenVisible);
 }

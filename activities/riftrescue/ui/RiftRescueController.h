@@ -15,7 +15,11 @@
 //     during a cinematic); continue restores the shot availability the game last announced; quit still resolves
 //     the run as a failure;
 //   - a hit reported with a maximum health of 0 or less shows an empty bar instead of dividing by it;
-//   - the percentage is of the stability kept within [0, 1] (the ring gets the value as it is).
+//   - the percentage is of the stability kept within [0, 1] (the ring gets the value as it is);
+//   - the first end of a game is its end: once the result banner shows (a game complete, or quit), a later game
+//     complete, the pause button, the back key and quit change nothing, so a won game's banner is never swapped for
+//     the failure text and the run is asked to resolve once; a pause panel open when the game ends closes, and the
+//     game stays held.
 //
 // Made once per run by the UI manager from the app's controller table (kRiftRescueControllerRow). Main thread only.
 
@@ -101,6 +105,7 @@ public:
     void OnShotsButtonClicked();
     void OnShotsPanelCloseButtonClicked();
     void OnClickOutsideShotSelect();
+    void OnPauseClicked();
     void OnQuitClicked();
 
     // The events, as their channels deliver them.
@@ -120,6 +125,8 @@ public:
     [[nodiscard]] RiftRescueShotSubController* ShotEntry(const std::string& shotConfigId) const;
     [[nodiscard]] RiftRescueShotSubController* ActiveShot() const { return _activeSubController; }
     [[nodiscard]] bool PauseScreenVisible() const { return _pauseScreenVisible; }
+    // The result banner of this visit's game shows (the game completed or the player quit).
+    [[nodiscard]] bool GameOver() const { return m_gameOver; }
     [[nodiscard]] float LastHealth() const { return _lastHealth; }
     [[nodiscard]] const Ruvadi::UI::Framework::TweenElementData::ContextualData& HealthTweenData() const
     {
@@ -177,6 +184,7 @@ private:
     std::map<std::string, RiftRescueShotSubController*, std::less<>> _rrscRefToSubController;
     RiftRescueShotSubController* _activeSubController = nullptr;
     bool _pauseScreenVisible = false;
+    bool m_gameOver = false;
     // The availability the game announced last, restored when the pause ends.
     bool m_shotAvailable = false;
     float _lastHealth = 1.0F;

@@ -47,6 +47,7 @@ void RiftRescueEntityController::CheckForModalUpdate(const Map::EntityInteractio
     // A new visit: nothing of an earlier one may start it. Its run announces its loading only after this delivery.
     _riftRescueStartTriggered = false;
     _riftRescueReadyToStart = false;
+    m_declinedSpawnId.clear();
     UpdateModalConfirmation(interaction);
 }
 
@@ -57,8 +58,22 @@ void RiftRescueEntityController::SetModalConfirmation(bool status)
         OnModalConfirmed();
         return;
     }
+    // Read before the tracking ends with the modal.
+    const std::string spawnId = TrackedEntityId();
     ShowMoveCloserNotice();
     HideModal();
+    if (spawnId.empty())
+        return;
+    // The run of this tap may have announced itself already (it is started by the same tap); if not, it is
+    // declined again when it does.
+    m_declinedSpawnId = spawnId;
+    DeclineStart(spawnId);
+}
+
+void RiftRescueEntityController::DeclineStart(const std::string& spawnId) const
+{
+    Log().Trace("[RiftRescueManager] Declined the start of the rift rescue of {0}: too far", spawnId);
+    Core::StaticCh<Activities::EvtRiftRescueStartDeclined>::Send(Activities::EvtRiftRescueStartDeclined{spawnId});
 }
 
 void RiftRescueEntityController::OnModalConfirmed()
@@ -86,12 +101,21 @@ void RiftRescueEntityController::CheckAndStartRiftRescueWhenReady()
 
 void RiftRescueEntityController::OnRiftRescueReadyToStart()
 {
+    if (!m_declinedSpawnId.empty())
+    {
+        // The announcement of the run the far tap started: it is declined, not made ready.
+        const std::string spawnId = std::move(m_declinedSpawnId);
+        m_declinedSpawnId.clear();
+        DeclineStart(spawnId);
+        return;
+    }
     _riftRescueReadyToStart = true;
     CheckAndStartRiftRescueWhenReady();
 }
 
 void RiftRescueEntityController::OnRiftRescueCancelled()
 {
+    m_declinedSpawnId.clear();
     _riftRescueStartTriggered = false;
     _riftRescueReadyToStart = false;
     if (auto* encounters = Core::Singleton<Combat::Presentation::IEncounterManager>::Get()) // none without combat

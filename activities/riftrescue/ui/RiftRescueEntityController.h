@@ -5,9 +5,13 @@
 // is loading (EvtEncounterStarted) are there, in either order; then both return to unset. A cancelled run clears the
 // active encounter and ends the interaction.
 //
-// Where this departs from the plain form, on purpose: both flags clear when a run is cancelled and at each new rift
-// rescue interaction, so a confirmation or a loading announcement left over from an earlier visit can never start a
-// later rift rescue before that one has loaded.
+// Where this departs from the plain form, on purpose:
+//   - both flags clear when a run is cancelled and at each new rift rescue interaction, so a confirmation or a loading
+//     announcement left over from an earlier visit can never start a later rift rescue before that one has loaded;
+//   - a tap from too far declines the run that the same tap starts (the map starts the encounter whatever the
+//     distance): EvtRiftRescueStartDeclined with the spawn's id goes out at once and again when that run announces
+//     its loading, and the runner cancels it, so it neither waits in Loading for good nor holds the runner and the
+//     active encounter against the next rift rescue the player taps.
 //
 // Made once per run by the UI manager from the app's controller table (kRiftRescueEntityControllerRow). Main thread.
 
@@ -15,6 +19,8 @@
 #include "core/LogGroup.h"
 #include "map/screens/MapEntityScreenController.h"
 #include "ui/framework/manager/ControllerRegistrar.h"
+
+#include <string>
 
 namespace Ruvadi::Activities::RiftRescue::UI
 {
@@ -51,7 +57,12 @@ protected:
     void OnModalConfirmed() override;
 
 private:
+    // Declines the run of that spawn (see above).
+    void DeclineStart(const std::string& spawnId) const;
+
     Core::ChList _chList;
+    // The spawn tapped from too far, until its run announces its loading (or the next rift rescue interaction).
+    std::string m_declinedSpawnId;
     bool _riftRescueStartTriggered = false;
     bool _riftRescueReadyToStart = false;
 };

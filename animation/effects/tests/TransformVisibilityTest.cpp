@@ -250,6 +250,23 @@ TEST_F(TransformVisibilityTest, ALoadOrTransitionThatEndsAfterTheModelIsGoneTouc
     EXPECT_EQ(Log.Containing("Unable to load").size(), 0u);
 }
 
+// A finished transition's tween is over: a later transition or the model's end has nothing of it to stop, and says
+// nothing about a stale handle.
+TEST_F(TransformVisibilityTest, AFinishedTransitionLeavesNoTweenToStop)
+{
+    auto& dissolve = Ready();
+    dissolve.DoTransform(nullptr, Over(Transition::BecomeVisible, 0.2f));
+    for (int frame = 0; frame < 4; ++frame)
+        Frame(0.1);
+    ASSERT_FALSE(dissolve.IsTransforming());
+    dissolve.DoTransform(nullptr, Over(Transition::BecomeInvisible, 0.2f));
+    for (int frame = 0; frame < 4; ++frame)
+        Frame(0.1);
+    m_runtime->Destroy(*Hero);
+    Frame(0.1);
+    EXPECT_TRUE(Log.Containing("stale handle").empty());
+}
+
 TEST_F(TransformVisibilityTest, TheMakerAddsOneComponentAndFindsItAgain)
 {
     CharacterTransformVisibilityMaker maker;

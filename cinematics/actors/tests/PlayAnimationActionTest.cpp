@@ -163,6 +163,33 @@ TEST_F(PlayAnimationActionTest, WithoutAClipItIsDoneAtOnceAndWritesNothing)
     EXPECT_FALSE(Dest.Position.has_value());
 }
 
+TEST_F(PlayAnimationActionTest, WithTheTargetsDurationItEndsWhenItsTargetIsDoneAndOnlyThen)
+{
+    // The target: a long play of its own on another action object.
+    auto& walk = Runtime.CreateObject("Walk").AddComponent<PlayAnimationAction>();
+    walk._clip = std::make_shared<Engine::AnimationClip>("Walk", 100.0f);
+    walk._duration = 20;
+    Action._clip = TwoSeconds;
+    Action._target._action = &walk;
+    for (const bool useTarget : {true, false})
+    {
+        Action._useTargetActionDuration = useTarget;
+        auto walking = walk.InstantiateAction();
+        ASSERT_TRUE(Playback.AddActionInstance(walk, *walking));
+        auto instance = Action.InstantiateAction();
+        instance->Fixup(Playback);
+        Recorder walkDest;
+        int done = -1;
+        for (int frame = 0; frame < 100 && done < 0; ++frame)
+        {
+            (void)Tick(*walking, walkDest, frame);
+            if (Tick(*instance, Dest, frame) == ActionState::Done)
+                done = frame;
+        }
+        EXPECT_EQ(done, useTarget ? 20 : 60) << (useTarget ? "the walk's end" : "the clip's own length");
+    }
+}
+
 TEST_F(PlayAnimationActionTest, TwoPlaysInARowCrossFadeOnAMeshActor)
 {
     // The first fades out over the frames in which the second fades in.

@@ -1,5 +1,6 @@
 #include "cinematics/actors/SceneActorKinds.h"
 
+#include "cinematics/CutsceneDescription.h"
 #include "cinematics/PlayAnimationAction.h"
 #include "cinematics/PlaybackSpeedAction.h"
 #include "cinematics/actors/LightActor.h"
@@ -110,6 +111,42 @@ TEST_F(SceneActorKindsTest, BadFieldsAreErrorValues)
         ASSERT_FALSE(made) << c.Kind;
         EXPECT_NE(made.Error().Message.find(c.Says), std::string::npos) << made.Error().Message;
     }
+}
+
+// A play that ends with another action names it by its name in the description, wherever that action is listed.
+TEST_F(SceneActorKindsTest, APlayNamesTheActionWhoseEndEndsItAndNeitherItselfNorAnActionThatIsNot)
+{
+    const auto described = [](const char* target)
+    {
+        return std::string(R"({"name": "cine_Walk", "actors": [
+            {"kind": "MeshActor", "name": "Hero", "fields": {"model": "FixtureHero"}, "actions": [
+              {"kind": "PlayAnimationAction", "name": "Wave", "segment": 0,
+               "fields": {"clip": "Wave", "useTargetActionDuration": true, "targetAction": ")") +
+               target + R"("}}]},
+            {"kind": "MeshActor", "name": "Guide", "fields": {"model": "FixtureHero"}, "actions": [
+              {"kind": "PlayAnimationAction", "name": "Walk", "segment": 0, "fields": {"clip": "Wave"}}]}]})";
+    };
+    const auto made = CutsceneDescription::Read(described("Walk"), Kinds, Runtime);
+    ASSERT_TRUE(made) << made.Error().Message;
+    Engine::GameObject& cutscene = (*made)->Instantiate(Runtime);
+    const auto* scene = cutscene.GetComponent<Cutscene>();
+    ASSERT_NE(scene, nullptr);
+    ASSERT_EQ(scene->Actors().size(), 2u);
+    const auto& wave = dynamic_cast<const PlayAnimationAction&>(*scene->Actors()[0]->AllActions()[0]);
+    const AbstractAction* walk = scene->Actors()[1]->AllActions()[0];
+    EXPECT_EQ(wave._target.Action(), walk) << "an action listed later is found";
+    EXPECT_EQ(wave._target._actor, scene->Actors()[1]);
+
+    for (const auto& [target, says] :
+         {std::pair{"Wave", "names its own action 'Wave'"}, std::pair{"Run", "names no action 'Run'"}})
+    {
+        const auto refused = CutsceneDescription::Read(described(target), Kinds, Runtime);
+        ASSERT_FALSE(refused) << target;
+        EXPECT_NE(refused.Error().Message.find(says), std::string::npos) << refused.Error().Message;
+    }
+    const auto alone = Kinds.MakeAction("PlayAnimationAction", Object(), json{{"targetAction", "Walk"}}, {});
+    ASSERT_FALSE(alone) << "a kind read outside a description has no actions to name";
+    EXPECT_NE(alone.Error().Message.find("'targetAction'"), std::string::npos) << alone.Error().Message;
 }
 
 TEST_F(SceneActorKindsTest, RegisteringTwiceIsRefused)

@@ -4,6 +4,7 @@
 #include "animation/events/AnimEventHandler.h"
 #include "animation/events/IAnimEventDispatcher.h"
 #include "arkit/ARFrame.h"
+#include "arkit/ARSession.h"
 #include "arkit/SpatikControl.h"
 #include "boot/PermissionRequestHelper.h"
 #include "cinematics/FollowARCamera.h"
@@ -31,6 +32,7 @@
 #include "core/tests/LogCapture.h"
 #include "engine/AndroidPermissions.h"
 #include "engine/Camera.h"
+#include "engine/DisplaySettings.h"
 #include "engine/Light.h"
 #include "engine/Matrix4x4.h"
 #include "engine/ObjectRef.h"
@@ -614,6 +616,49 @@ TEST_F(StageEffectsTest, WithASessionTheARCameraFollowsTheDeviceCamera)
     EXPECT_EQ(camera.SceneCamera()->Owner().GetTransform().Position(), (Engine::Vector3{0.0f, 1.0f, 10.0f}));
     instance->Dispose();
     EXPECT_TRUE(control.RaiseFrame(*ar.GetARSession(), view)) << "a frame after the camera went reaches nothing";
+    Core::Singleton<Map::IARManager>::Clear();
+}
+
+// A device whose view differs by orientation: held in landscape, the camera is asked for the landscape view.
+class TurningFrame final : public Corvane::Platform::Spatik::IARFrame, private Corvane::Platform::Spatik::IARCamera
+{
+public:
+    [[nodiscard]] const IARCamera& Camera() const override { return *this; }
+
+private:
+    [[nodiscard]] Engine::Matrix4x4
+    GetViewMatrix(Corvane::Platform::Spatik::ScreenOrientation orientation) const override
+    {
+        Engine::Matrix4x4 view;
+        view.At(1, 3) = orientation == Corvane::Platform::Spatik::ScreenOrientation::Portrait ? -1.0f : -2.0f;
+        return view;
+    }
+};
+
+TEST_F(StageEffectsTest, TheARCameraFollowsTheDeviceCameraForTheScreenAsItIsHeld)
+{
+    Corvane::Platform::Spatik::SpatikControl control{Runtime};
+    control.SetDeviceAnswer(Corvane::Platform::Spatik::ARHardwareCapability::Capable,
+                            Corvane::Platform::Spatik::ARSoftwareSupport::Supported);
+    Map::AR::ARManager::Create();
+    auto& ar = Core::Singleton<Map::IARManager>::Require();
+    ar.InitAndRunSession();
+    Frame();
+    ASSERT_NE(ar.GetARSession(), nullptr);
+    auto& actor = ActorOn<ARCameraActor>("Cam_AR");
+    actor.Owner().AddComponent<Engine::Camera>().SetEnabled(false);
+    auto instance = actor.DoInstantiate(Playback);
+    auto& camera = static_cast<ARCameraActor::Instance&>(*instance);
+    const TurningFrame frame;
+    for (const auto& [held, height] : {std::pair{Engine::ScreenOrientation::Portrait, 1.0f},
+                                       std::pair{Engine::ScreenOrientation::LandscapeLeft, 2.0f}})
+    {
+        Runtime.Extension<Engine::DisplaySettings>().Orientation = held;
+        ar.GetARSession()->FrameUpdated().Raise(frame);
+        EXPECT_EQ(camera.SceneCamera()->Owner().GetTransform().LocalPosition, (Engine::Vector3{0.0f, height, 0.0f}))
+            << static_cast<int>(held);
+    }
+    instance->Dispose();
     Core::Singleton<Map::IARManager>::Clear();
 }
 

@@ -115,6 +115,21 @@ TEST_F(UiAudioTest, AButtonHandlerPlaysOnEveryClickAndNeverOnALifecycleMoment)
     EXPECT_EQ(m_audio.Runs.size(), 2u) << "its listener goes with it";
 }
 
+// A screen document places the handler on a node whose button its view adds when it binds the screen, after the
+// handler was made: the handler takes that button before its first frame.
+TEST_F(UiAudioTest, AButtonHandlerMadeBeforeItsButtonPlaysOnThatButtonsClicks)
+{
+    Engine::GameObject& object = m_runtime.CreateObject("map_btn_settings");
+    auto& handler = object.AddComponent<UIButtonAudioActionHandler>();
+    handler.SetAudioActions(Posting("Play_UI_Tap"));
+    EXPECT_EQ(handler.ButtonOf(), nullptr);
+    auto& button = object.AddComponent<Engine::Button>();
+    Frame();
+    EXPECT_EQ(handler.ButtonOf(), &button);
+    button.OnClick().Invoke();
+    EXPECT_EQ(m_audio.Runs, std::vector<std::string>{"Play_UI_Tap"}) << "one run a click, not two listeners";
+}
+
 // A screen control as far as the lifecycle handler asks: registered or not.
 class FakeControl final : public Engine::Component, public UI::Framework::IUIControl
 {
@@ -264,6 +279,26 @@ TEST_F(UiAudioTest, VolumeSlidersShowTheStoredVolumeWithoutWritingItBackAndStore
     object.SetActive(false);
     slider.SetValue(90.0f);
     EXPECT_EQ(m_audio.Stored.size(), 2u) << "a disabled handler stops listening";
+}
+
+// A handler authored with another object's slider outlives it: the slider gone is not read again.
+TEST_F(UiAudioTest, AVolumeHandlerWhoseSliderHasGoneShowsNothingAndStoresNothing)
+{
+    Engine::GameObject& sliderObject = m_runtime.CreateObject("music_slider");
+    auto& slider = sliderObject.AddComponent<Engine::Slider>();
+    slider.SetMaxValue(100.0f);
+    Engine::GameObject& holder = m_runtime.CreateObject("settings_row");
+    holder.SetActive(false);
+    auto& music = holder.AddComponent<UIAudioMusicVolumeHandler>();
+    music.SetVolumeSlider(&slider);
+    holder.SetActive(true);
+    m_runtime.Destroy(sliderObject);
+    Frame();
+    EXPECT_EQ(music.VolumeSlider(), nullptr);
+    holder.SetActive(false);
+    holder.SetActive(true);
+    Frame();
+    EXPECT_TRUE(m_audio.Stored.empty());
 }
 
 TEST_F(UiAudioTest, AVolumeSliderWaitsForTheAudioManagerBeforeBinding)

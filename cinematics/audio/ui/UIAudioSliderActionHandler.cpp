@@ -14,8 +14,19 @@ void UIAudioSliderActionHandler::SetActions(std::shared_ptr<const AudioActionLis
                                             std::shared_ptr<const AudioActionList> onDragEnd,
                                             std::shared_ptr<AudioGameParameterActionContext> onValueChange)
 {
+    SetDragActions(std::move(onDragStart), std::move(onDragEnd));
+    SetValueChangeAction(std::move(onValueChange));
+}
+
+void UIAudioSliderActionHandler::SetDragActions(std::shared_ptr<const AudioActionList> onDragStart,
+                                                std::shared_ptr<const AudioActionList> onDragEnd)
+{
     _onDragStartActions = std::move(onDragStart);
     _onDragEndAudioActions = std::move(onDragEnd);
+}
+
+void UIAudioSliderActionHandler::SetValueChangeAction(std::shared_ptr<AudioGameParameterActionContext> onValueChange)
+{
     _onValueChangeAction = std::move(onValueChange);
 }
 

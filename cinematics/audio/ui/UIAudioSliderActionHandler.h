@@ -35,6 +35,10 @@ public:
     void SetActions(std::shared_ptr<const AudioActionList> onDragStart,
                     std::shared_ptr<const AudioActionList> onDragEnd,
                     std::shared_ptr<AudioGameParameterActionContext> onValueChange);
+    // The two drag lists, and the parameter action alone, as a screen document authors them one field at a time.
+    void SetDragActions(std::shared_ptr<const AudioActionList> onDragStart,
+                        std::shared_ptr<const AudioActionList> onDragEnd);
+    void SetValueChangeAction(std::shared_ptr<AudioGameParameterActionContext> onValueChange);
     void SetZeroMovementDelay(float seconds) { _zeroMovementDelay = seconds; }
 
     // No list of its own, no automatic moment; every entry acts on its own object.

@@ -10,13 +10,14 @@ namespace Ruvadi::Cinematics::Audio
 
 float UIBaseAudioVolumeHandler::MaxSliderValue() const
 {
-    return _volumeSlider != nullptr ? _volumeSlider->MaxValue() : 1.0f;
+    const Engine::Slider* slider = _volumeSlider.Get();
+    return slider != nullptr ? slider->MaxValue() : 1.0f;
 }
 
 void UIBaseAudioVolumeHandler::OnEnable()
 {
-    if (_volumeSlider == nullptr) // a copy of a template: the slider of its own object
-        _volumeSlider = Owner().GetComponent<Engine::Slider>();
+    if (_volumeSlider.Get() == nullptr) // a copy of a template: the slider of its own object
+        _volumeSlider = Engine::MakeWeakRef(Owner().GetComponent<Engine::Slider>());
     StartRoutine([this] { return WaitAndSetValue(); });
 }
 
@@ -24,12 +25,13 @@ Engine::RoutineWait UIBaseAudioVolumeHandler::WaitAndSetValue()
 {
     if (Core::Singleton<IAudioManager>::Get() == nullptr) // not yet registered: ask again next frame
         return Engine::RoutineWait::NextFrame();
-    if (_volumeSlider == nullptr || _volumeSlider->IsDestroyed())
+    Engine::Slider* slider = _volumeSlider.Get();
+    if (slider == nullptr)
         return Engine::RoutineWait::Finish();
-    _volumeSlider->SetValue(GetVolume() * MaxSliderValue());
+    slider->SetValue(GetVolume() * MaxSliderValue());
     if (!m_listening)
     {
-        m_listener = _volumeSlider->OnValueChanged().AddListener([this](float value) { SetVolume(value); });
+        m_listener = slider->OnValueChanged().AddListener([this](float value) { SetVolume(value); });
         m_listening = true;
     }
     return Engine::RoutineWait::Finish();
@@ -37,8 +39,8 @@ Engine::RoutineWait UIBaseAudioVolumeHandler::WaitAndSetValue()
 
 void UIBaseAudioVolumeHandler::OnDisable()
 {
-    if (m_listening && _volumeSlider != nullptr && !_volumeSlider->IsDestroyed())
-        _volumeSlider->OnValueChanged().RemoveListener(m_listener);
+    if (Engine::Slider* slider = _volumeSlider.Get(); m_listening && slider != nullptr)
+        slider->OnValueChanged().RemoveListener(m_listener);
     m_listening = false;
     Engine::RoutineHost::OnDisable();
 }

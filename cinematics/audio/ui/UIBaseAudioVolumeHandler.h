@@ -7,14 +7,11 @@
 //     music.SetVolumeSlider(&slider);   // 0.7 stored, maximum 100: shows 70
 
 #include "engine/RoutineHost.h"
+#include "engine/WeakRef.h"
+#include "engine/ui/Slider.h"
 
 #include <cstdint>
 #include <memory>
-
-namespace Ruvadi::Engine
-{
-class Slider;
-}
 
 namespace Ruvadi::Cinematics::Audio
 {
@@ -22,8 +19,8 @@ namespace Ruvadi::Cinematics::Audio
 class UIBaseAudioVolumeHandler : public Engine::RoutineHost
 {
 public:
-    void SetVolumeSlider(Engine::Slider* slider) { _volumeSlider = slider; }
-    [[nodiscard]] Engine::Slider* VolumeSlider() const { return _volumeSlider; }
+    void SetVolumeSlider(Engine::Slider* slider) { _volumeSlider = Engine::MakeWeakRef(slider); }
+    [[nodiscard]] Engine::Slider* VolumeSlider() const { return _volumeSlider.Get(); }
 
     [[nodiscard]] virtual float GetVolume() const = 0;
     // newValue: the slider's value; stored as a fraction of its maximum.
@@ -39,7 +36,8 @@ protected:
 private:
     Engine::RoutineWait WaitAndSetValue();
 
-    Engine::Slider* _volumeSlider = nullptr;
+    // Not kept: the slider may be another object's, gone before this handler.
+    Engine::WeakRef<Engine::Slider> _volumeSlider;
     std::uint64_t m_listener = 0;
     bool m_listening = false;
 };

@@ -8,6 +8,17 @@ namespace Ruvadi::Cinematics::Audio
 
 void UIButtonAudioActionHandler::Awake()
 {
+    Listen();
+}
+
+void UIButtonAudioActionHandler::Start()
+{
+    if (button == nullptr)
+        Listen();
+}
+
+void UIButtonAudioActionHandler::Listen()
+{
     button = Owner().GetComponent<Engine::Button>();
     if (button != nullptr)
         m_clickListener = button->OnClick().AddListener([this] { Execute(); });

@@ -1,6 +1,8 @@
 #pragma once
 // A button's audio handler: runs its list on every click of the button on its own object, never on a lifecycle
-// moment, whatever its authored condition. Without a button it plays nothing. Main thread only.
+// moment, whatever its authored condition. The button is the one on its object when it is made, or, when a screen
+// document places the handler before the screen's view binds the button to the node, the one there before its first
+// frame. Without a button it plays nothing. Main thread only.
 //
 //     object.AddComponent<Engine::Button>();
 //     object.AddComponent<UIButtonAudioActionHandler>().SetAudioActions(tapList);
@@ -17,20 +19,22 @@ class Button;
 namespace Ruvadi::Cinematics::Audio
 {
 
-class UIButtonAudioActionHandler final : public BasicAudioActionHandler
+class UIButtonAudioActionHandler : public BasicAudioActionHandler
 {
 public:
     [[nodiscard]] Engine::Button* ButtonOf() const { return button; }
 
 protected:
     void Awake() override;
-    void Start() override {}
+    void Start() override;
     void OnEnable() override {}
     void OnDisable() override { Engine::RoutineHost::OnDisable(); }
     void OnDestroy() override;
     [[nodiscard]] std::shared_ptr<Engine::Component> Clone() const override;
 
 private:
+    void Listen();
+
     Engine::Button* button = nullptr;
     std::uint64_t m_clickListener = 0;
 };

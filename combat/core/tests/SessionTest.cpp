@@ -236,6 +236,37 @@ TEST(Session, QuittingTwiceQueuesTwoResolutions)
     EXPECT_EQ(session.Runner().Winner(), Team::CCO_T_TEAMA);
 }
 
+TEST(Session, TheSessionsResolutionListenerHearsTheDecisionAfterEveryEventListener)
+{
+    // A whole test-mode fight: the bots play inside StartNextThing, so the decision is queued deep in the loop.
+    const FightFixture f = LoadCheckedFixture("first-fight");
+    Session session(f.Record, f.Constants, {}, true);
+    std::vector<std::string> heard;
+    session.OnEventAdded = [&](const Event& e)
+    {
+        if (e.Kind() == EventKind::CombatResolution)
+            heard.push_back("added " + e.ToString());
+    };
+    session.OnCombatResolution = [&](const EventCombatResolution& e)
+    {
+        heard.push_back("resolved " + e.ToString());
+    };
+    session.Runner().OnCombatResolution = [&](const Event& e)
+    {
+        heard.push_back("runner " + e.ToString());
+    };
+    session.StartNextThing(true);
+    ASSERT_TRUE(session.IsCombatWinnerResolved());
+    const std::string winner = "winner(CCO_T_TEAMA)";
+    EXPECT_EQ(heard, (std::vector<std::string>{"added " + winner, "resolved " + winner, "runner " + winner}));
+
+    // A reset session starts without the listener of the fight before.
+    session.Reset(BorrowedFightData{f.Record, f.Constants, f.Record.RandomSeed}, {}, false);
+    heard.clear();
+    session.QuitSession(Team::CCO_T_TEAMA);
+    EXPECT_TRUE(heard.empty());
+}
+
 TEST(Session, BotNextMoveForAnotherEntityDoesNothing)
 {
     const FightFixture f = LoadCheckedFixture("first-fight");

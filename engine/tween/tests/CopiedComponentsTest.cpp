@@ -1,5 +1,6 @@
 // The engine components that a copy of an object tree (ObjectCloner) carries: each row sets every authored field
-// of one kind away from its default, copies the object, and compares the copy's fields with the original's.
+// of one kind away from its default, copies the object, and compares the copy's fields with the original's (a
+// reference into the copied tree with the copy's).
 
 #include "engine/AnimationClip.h"
 #include "engine/GameObject.h"
@@ -10,10 +11,12 @@
 #include "engine/Texture2D.h"
 #include "engine/tween/Animator.h"
 #include "engine/tween/tests/TweenTestSupport.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/LayoutElement.h"
 #include "engine/ui/RawImage.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
 
 #include <gtest/gtest.h>
@@ -59,6 +62,14 @@ struct CopyCase
     // Compares the copy's component with the original's; false when the copy has none.
     std::function<bool(GameObject& copy, const GameObject& original)> Compare;
 };
+
+// An object of the copied tree below `parent`.
+GameObject& Below(GameObject& parent, const char* name)
+{
+    GameObject& child = parent.GetRuntime().CreateObject(name);
+    (void)child.GetTransform().SetParent(&parent.GetTransform());
+    return child;
+}
 
 template <typename C> bool Both(GameObject& copy, const GameObject& original, C*& made, const C*& from)
 {
@@ -249,6 +260,65 @@ const CopyCase kCases[] = {
          made->Advance(0.1);
          EXPECT_EQ(made->GetCurrentAnimatorStateInfo().ShortNameHash, Animator::StringToHash("Shown"));
          EXPECT_EQ(from->GetCurrentAnimatorStateInfo().ShortNameHash, 0); // the original did not move
+         return true;
+     }},
+    {"Button",
+     [](GameObject& object, const Assets& assets)
+     {
+         auto& button = object.AddComponent<Button>();
+         button.SetTargetGraphic(&Below(object, "Face").AddComponent<Image>());
+         button.SetInteractable(false);
+         button.SetTransition(Selectable::Transition::SpriteSwap);
+         ColorBlock colors;
+         colors.HighlightedColor = Color(0.5f, 0.5f, 0.0f, 1.0f);
+         button.SetColors(colors);
+         button.SetSpriteState(SpriteState{.PressedSprite = assets.Star.get()});
+     },
+     [](GameObject& copy, const GameObject& original)
+     {
+         Button* made = nullptr;
+         const Button* from = nullptr;
+         if (!Both(copy, original, made, from))
+             return false;
+         EXPECT_EQ(made->Interactable(), from->Interactable());
+         EXPECT_EQ(made->GetTransition(), from->GetTransition());
+         EXPECT_EQ(made->Colors().HighlightedColor, from->Colors().HighlightedColor);
+         EXPECT_EQ(made->SpriteStates().PressedSprite, from->SpriteStates().PressedSprite);
+         // The target in the copied tree is the copy's.
+         const Graphic* face = copy.GetTransform().Children().front()->Owner().GetComponent<Image>();
+         EXPECT_NE(face, nullptr);
+         EXPECT_EQ(made->TargetGraphic(), face);
+         return true;
+     }},
+    {"ScrollRect",
+     [](GameObject& object, const Assets&)
+     {
+         object.AddComponent<RectTransform>();
+         auto& view = object.AddComponent<ScrollRect>();
+         view.SetContent(&Below(object, "Content").AddComponent<RectTransform>());
+         view.SetHorizontal(false);
+         view.SetMovementType(ScrollRect::MovementType::Clamped);
+         ASSERT_TRUE(view.SetElasticity(0.4f));
+         view.SetInertia(false);
+         ASSERT_TRUE(view.SetDecelerationRate(0.5f));
+         ASSERT_TRUE(view.SetScrollSensitivity(3.0f));
+     },
+     [](GameObject& copy, const GameObject& original)
+     {
+         ScrollRect* made = nullptr;
+         const ScrollRect* from = nullptr;
+         if (!Both(copy, original, made, from))
+             return false;
+         const RectTransform* content = copy.GetTransform().Children().front()->Owner().GetComponent<RectTransform>();
+         EXPECT_NE(content, nullptr);
+         EXPECT_EQ(made->Content(), content);
+         EXPECT_EQ(made->Horizontal(), from->Horizontal());
+         EXPECT_EQ(made->Vertical(), from->Vertical());
+         EXPECT_EQ(made->Movement(), from->Movement());
+         EXPECT_FLOAT_EQ(made->Elasticity(), from->Elasticity());
+         EXPECT_EQ(made->Inertia(), from->Inertia());
+         EXPECT_FLOAT_EQ(made->DecelerationRate(), from->DecelerationRate());
+         EXPECT_FLOAT_EQ(made->ScrollSensitivity(), from->ScrollSensitivity());
          return true;
      }},
 };

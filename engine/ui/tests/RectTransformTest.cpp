@@ -126,6 +126,26 @@ TEST_F(RectTransformTest, ALocalPositionWrittenToTheTransformIsKeptOnceAdoptedAn
     EXPECT_EQ(child.AnchoredPosition(), Vector2(80, -20));
 }
 
+TEST_F(RectTransformTest, ALocalPositionPutsThePivotThereWhateverTheAnchorsAndARefusedOneChangesNothing)
+{
+    RectTransform& parent = MakeRect("parent");
+    ASSERT_TRUE(parent.SetSizeDelta({400, 200}));
+    RectTransform& child = MakeRect("child", &parent);
+    ASSERT_TRUE(child.SetAnchors({0.5f, 0}, {0.5f, 0})); // anchored at the parent's bottom middle
+    ASSERT_TRUE(child.SetAnchoredPosition({0, 96}));
+    const auto& local = child.Owner().GetTransform().LocalPosition;
+
+    ASSERT_TRUE(child.SetLocalPosition({30, -20, 0}));
+    EXPECT_EQ(local, Vector3(30, -20, 0));
+    EXPECT_EQ(child.AnchoredPosition(), Vector2(30, 80)) << "100 below the middle is 80 above the bottom";
+    ASSERT_TRUE(parent.SetSizeDelta({400, 200}));
+    EXPECT_EQ(local, Vector3(30, -20, 0)) << "a refresh keeps it";
+
+    EXPECT_FALSE(child.SetLocalPosition({std::numeric_limits<float>::quiet_NaN(), 0, 0}));
+    EXPECT_EQ(local, Vector3(30, -20, 0));
+    EXPECT_EQ(child.AnchoredPosition(), Vector2(30, 80));
+}
+
 TEST_F(RectTransformTest, OffsetsAndSizeHelpersKeepTheOtherValues)
 {
     RectTransform& parent = MakeRect("parent");

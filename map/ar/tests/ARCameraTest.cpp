@@ -20,6 +20,7 @@
 
 #include <cmath>
 #include <memory>
+#include <string>
 
 namespace Ruvadi::Map::AR
 {
@@ -124,6 +125,42 @@ TEST_F(ARCameraTest, CameraFollowsTheDevicePoseOfEachFrameUnderTheRoot)
     EXPECT_NEAR(position.z, 3.0f, 1e-4f);
     EXPECT_NEAR(actor.GetARCameraRotation().EulerAngles().y, 90.0f, 1e-3f);
 }
+
+// The screen as the device is held: the camera takes the frame's view for that orientation, so a landscape screen
+// rolls the camera a quarter about its forward axis and leaves its position and heading alone.
+struct OrientationCase
+{
+    const char* Name;
+    Engine::ScreenOrientation Held;
+    float RollDegrees; // the camera's roll under the root, in 0..360
+};
+
+class ARCameraOrientation : public ARCameraTest, public testing::WithParamInterface<OrientationCase>
+{
+};
+
+TEST_P(ARCameraOrientation, TheCameraFollowsTheViewOfTheOrientationTheScreenIsHeldIn)
+{
+    m_runtime.Extension<Engine::DisplaySettings>().Orientation = GetParam().Held;
+    auto& actor = NewActor();
+    auto session = RunningSession();
+    ASSERT_TRUE(m_control.RaiseFrame(*session, Engine::Vector3{1, 2, 3}, Engine::Quaternion::Euler({0, 90, 0})));
+    const auto position = actor.GetARCameraPosition();
+    EXPECT_NEAR(position.x, 1.0f, 1e-4f);
+    EXPECT_NEAR(position.y, 2.0f, 1e-4f);
+    EXPECT_NEAR(position.z, 3.0f, 1e-4f);
+    const Engine::Vector3 euler = actor.GetARCameraRotation().EulerAngles();
+    EXPECT_NEAR(euler.y, 90.0f, 1e-3f) << "the heading is the device's";
+    EXPECT_NEAR(std::fmod(euler.z + 360.0f, 360.0f), GetParam().RollDegrees, 1e-3f);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, ARCameraOrientation,
+    testing::Values(OrientationCase{"Portrait", Engine::ScreenOrientation::Portrait, 0.0f},
+                    OrientationCase{"LandscapeLeft", Engine::ScreenOrientation::LandscapeLeft, 90.0f},
+                    OrientationCase{"LandscapeRight", Engine::ScreenOrientation::LandscapeRight, 270.0f},
+                    OrientationCase{"PortraitUpsideDown", Engine::ScreenOrientation::PortraitUpsideDown, 180.0f}),
+    [](const auto& info) { return std::string(info.param.Name); });
 
 TEST_F(ARCameraTest, TurningTheRootToTheCameraOwnRotationLeavesNoYaw)
 {

@@ -7,6 +7,7 @@
 #include "engine/ui/Slider.h"
 #include "engine/ui/tests/UiTestScene.h"
 #include "map/ar/ARComicFilter.h"
+#include "map/ar/ComicFilterDbgPanel.h"
 
 #include <gtest/gtest.h>
 
@@ -160,6 +161,72 @@ TEST_F(ComicPanel, AnInputMovesItsSliderAndTheDropDownSetsTheOutput)
     Settings->SetEnabled(false);
     Control<Engine::InputField>("EdgeDistInput").SetText("7");
     EXPECT_FLOAT_EQ(Filter->EdgeDist(), 3.0f);
+}
+
+} // namespace
+} // namespace Ruvadi::Map::AR
+
+namespace Ruvadi::Map::AR
+{
+namespace
+{
+
+// The settings on the developer panel host: over the run's live filter, else over a preview filter of its own; its
+// pass lists what the controls show, and an edit through a control reaches the filter and the next pass.
+class ComicDbgPanel : public Engine::UiTestScene
+{
+protected:
+    [[nodiscard]] std::vector<std::string> Pass(ComicFilterDbgPanel& panel) const
+    {
+        Runtime->Gui().BeginPass();
+        panel.Draw();
+        std::vector<std::string> texts;
+        for (const auto& element : Runtime->Gui().Elements())
+            texts.push_back(element.Text);
+        return texts;
+    }
+};
+
+TEST_F(ComicDbgPanel, EditsTheLiveFilterAndShowsWhatItsControlsShow)
+{
+    auto& camera = Runtime->CreateObject("AR Camera");
+    camera.AddComponent<Engine::Camera>();
+    auto& filter = camera.AddComponent<ARComicFilter>();
+    ComicFilterDbgPanel panel(*Runtime);
+    EXPECT_TRUE(Pass(panel).empty()) << "nothing before it is shown";
+    panel.OnShow();
+    ASSERT_NE(panel.Settings(), nullptr);
+    EXPECT_EQ(panel.Settings()->Filter(), &filter);
+    EXPECT_EQ(Runtime->Find(ComicFilterDbgPanel::kPreviewName), nullptr) << "a live filter needs no preview";
+    EXPECT_EQ(Pass(panel), (std::vector<std::string>{
+                               "Filter: AR Camera", "LUTContributionSlider: 1 (0 to 1)", "LUTContributionInput: 1",
+                               "ColorShadesInput: 5", "ColorBrightnessBiasInput: 0.2", "EdgeDistInput: 3",
+                               "EdgeSizeSlider: 0 (0 to 1)", "EdgeSizeInput: 0", "EdgeThicknessSlider: 0 (0 to 5)",
+                               "EdgeThicknessInput: 0", "ShaderOutputDropdown: Final"}));
+    auto* shades = Runtime->Find(ComicFilterDbgPanel::kCanvasName)->GetTransform().Find("ColorShadesInput");
+    ASSERT_NE(shades, nullptr);
+    shades->Owner().GetComponent<Engine::InputField>()->SetText("3.7");
+    EXPECT_FLOAT_EQ(filter.Shades(), 3.0f) << "rounded down as the filter stores it";
+    EXPECT_EQ(Pass(panel)[3], "ColorShadesInput: 3");
+    panel.OnHide();
+    Runtime->Tick();
+    EXPECT_EQ(Runtime->Find(ComicFilterDbgPanel::kCanvasName), nullptr);
+    EXPECT_TRUE(Pass(panel).empty());
+    EXPECT_FALSE(filter.IsDestroyed()) << "the live filter is not the panel's";
+}
+
+TEST_F(ComicDbgPanel, WithoutALiveFilterItEditsAPreviewOfItsOwnAndTakesItAwayWhenHidden)
+{
+    ComicFilterDbgPanel panel(*Runtime);
+    panel.OnShow();
+    ASSERT_NE(panel.Settings(), nullptr);
+    ASSERT_NE(panel.Settings()->Filter(), nullptr);
+    EXPECT_EQ(panel.Settings()->Filter()->Owner().Name(), ComicFilterDbgPanel::kPreviewName);
+    EXPECT_EQ(Pass(panel).front(), std::string("Filter: ") + ComicFilterDbgPanel::kPreviewName);
+    panel.OnHide();
+    Runtime->Tick();
+    EXPECT_EQ(Runtime->Find(ComicFilterDbgPanel::kPreviewName), nullptr);
+    EXPECT_EQ(Runtime->Find(ComicFilterDbgPanel::kCanvasName), nullptr);
 }
 
 } // namespace

@@ -7,7 +7,9 @@
 #include "engine/ManualClock.h"
 #include "engine/RendererComponent.h"
 #include "engine/Runtime.h"
+#include "engine/SkinnedMeshRenderer.h"
 #include "engine/Transform.h"
+#include "engine/tween/Animator.h"
 
 #include <gtest/gtest.h>
 
@@ -179,8 +181,12 @@ TEST_F(CameraFramerTest, PositionControlSlidesOntoTheViewAxisAndBacksOff)
 TEST_F(CameraFramerTest, TheFocusJointTopsTheRegion)
 {
     auto& model = Model(2.0f);
+    // The joint's path starts at the model's animator, on its rig below the model's root.
+    auto& rig = m_runtime.CreateObject("Rig");
+    rig.GetTransform().SetParent(&model.GetTransform());
+    rig.AddComponent<Engine::Animator>();
     auto& head = m_runtime.CreateObject("Head_Bind");
-    head.GetTransform().SetParent(&model.GetTransform());
+    head.GetTransform().SetParent(&rig.GetTransform());
     head.GetTransform().LocalPosition = {0.25f, 1.6f, 0.0f};
     auto& framer = Framer({0.0f, 1.0f, -10.0f});
     framer.ClampBoundsToFocusJoint = true;
@@ -194,9 +200,28 @@ TEST_F(CameraFramerTest, TheFocusJointTopsTheRegion)
     EXPECT_NEAR(framer.DesiredDistance(), 0.8f / Tan(60.0f), 1e-4f);
 }
 
-TEST_F(CameraFramerTest, AMissingJointFallsBackToTheBounds)
+struct MissingJointCase
+{
+    const char* Name;
+    bool Animator;
+    bool Joint;
+};
+
+class CameraFramerMissingJointTest : public CameraFramerTest, public testing::WithParamInterface<MissingJointCase>
+{
+};
+
+TEST_P(CameraFramerMissingJointTest, FallsBackToTheBounds)
 {
     auto& model = Model(2.0f);
+    if (GetParam().Animator)
+        model.AddComponent<Engine::Animator>();
+    if (GetParam().Joint)
+    {
+        auto& head = m_runtime.CreateObject("Head_Bind");
+        head.GetTransform().SetParent(&model.GetTransform());
+        head.GetTransform().LocalPosition = {0.0f, 1.6f, 0.0f};
+    }
     auto& framer = Framer({0.0f, 1.0f, -10.0f});
     framer.ClampBoundsToFocusJoint = true;
     framer.SetTargetObject(&model);
@@ -204,6 +229,22 @@ TEST_F(CameraFramerTest, AMissingJointFallsBackToTheBounds)
 
     EXPECT_FALSE(framer.HasFocusJoint());
     EXPECT_NEAR(framer.FocusRegionMax().y, 2.0f, 1e-5f);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, CameraFramerMissingJointTest,
+                         testing::Values(MissingJointCase{"NoJoint", true, false},
+                                         MissingJointCase{"AJointButNoAnimator", false, true}),
+                         [](const auto& info) { return std::string(info.param.Name); });
+
+TEST_F(CameraFramerTest, SettingATargetKeepsItsSkinnedBoundsUpToDateOffTheScreen)
+{
+    auto& model = Model(2.0f);
+    auto& skin = m_runtime.CreateObject("Skin");
+    skin.GetTransform().SetParent(&model.GetTransform());
+    auto& skinned = skin.AddComponent<Engine::SkinnedMeshRenderer>();
+    skinned.UpdateWhenOffscreen = false;
+    Framer({0.0f, 1.0f, -10.0f}).SetTargetObject(&model);
+    EXPECT_TRUE(skinned.UpdateWhenOffscreen);
 }
 
 TEST_F(CameraFramerTest, BoundsAreMeasuredAfterTheFrameWait)

@@ -117,6 +117,9 @@ TEST_F(CameraInstanceTest, ACycleLogsOncePerWalkingScriptAndBothStillUpdate)
     CameraInstance instance(prefab, nullptr);
     EXPECT_EQ(m_world.Logs().Containing(CameraInstance::kCircularDependency).size(), 2u);
     ASSERT_EQ(instance.UpdateOrder().size(), 2u);
+    // The walk from First stops on First's fifth step without placing it; Second is placed on the way back, then
+    // First.
+    EXPECT_EQ(Names(instance), (std::vector<std::string>{"Second", "First"}));
 
     instance.Update(0.1f);
     instance.Update(0.1f);

@@ -4,14 +4,19 @@
 
 #include "map/entities/CombatEncounterMapEntity.h"
 
+#include "animation/api/AnimEventActionBase.h"
 #include "core/StaticCh.h"
 #include "core/tests/LogCapture.h"
 #include "engine/Material.h"
+#include "engine/ObjectTemplate.h"
 #include "engine/SkinnedMeshRenderer.h"
 #include "engine/SpriteRenderer.h"
 #include "engine/TextMesh.h"
+#include "map/api/MapCameraLocation.h"
 #include "map/api/Reality.h"
+#include "map/entities/EntityVisualThresholdAssetMap.h"
 #include "map/entities/GenericMapEntity.h"
+#include "map/entities/MapEntityKindAssets.h"
 #include "map/entities/VisibilityThresholdStateMachine.h"
 #include "map/entities/tests/CombatEntityTestKit.h"
 #include "map/entities/tests/MapEntityQueueTestKit.h"
@@ -149,6 +154,44 @@ TEST_F(CombatEntities, TheEnemyModelStandsUnderTheHeroParentAndIdles)
     EXPECT_EQ(AsFake(actor)->CurrentEndBehaviour(), Animation::OnAnimationEndBehavior::Loop);
     EXPECT_EQ(entity->Owner().Name(), "Spawn : spawn-1");
     EXPECT_THAT(World.Road.Kinds, ElementsAre("spawn-1 CombatEncounterMapEntity difficulty NONE level 0"));
+}
+
+TEST_F(CombatEntities, TheBuildersCombatTemplateShowsItsBandVisualAtTheEnemysFeet)
+{
+    World.Runtime().Content().Register("combat_near", std::make_shared<Engine::ObjectTemplate>(
+                                                          "combat_near", [](Engine::Runtime & runtime) -> auto& {
+                                                              return runtime.CreateObject("combat_near");
+                                                          }));
+    MapEntityKindAssets assets;
+    assets.CombatEncounter = std::make_shared<EntityVisualThresholdAssetMap>(
+        "combat",
+        std::vector<EntityVisibilityAssetMapEntry>{{Band::NEAR, EntityVisualReference(std::string("combat_near"))}});
+    auto& made = MakeMapEntityBuilderTemplate(assets)->Instantiate(World.Runtime());
+    const auto spawn = Spawn("spawn-1", 30);
+    CombatEncounterMapEntity* entity = nullptr;
+    for (auto* builder : made.GetComponentsInChildren<MapEntityBuilder>(Engine::IncludeInactive::Yes))
+        if (entity == nullptr && builder->DoesEntityTypeMatch(std::type_index(typeid(Protos::EncounterSpawnProto)),
+                                                              MapEntityRecord::Of(spawn)))
+        {
+            builder->SetGetPlayerPosition([this] { return World.Player; });
+            entity = dynamic_cast<CombatEncounterMapEntity*>(
+                builder->OnEntityVisible(MapEntityRecord::Of(spawn), World.Root->GetTransform()));
+        }
+    ASSERT_NE(entity, nullptr);
+    for (int i = 0; i < 6; ++i)
+    {
+        World.Step();
+        Services.Models.CompleteAll();
+        World.Runtime().Tick();
+    }
+
+    ASSERT_EQ(entity->CurVisualLoadState(), VisualLoadState::Loaded);
+    ASSERT_NE(entity->Actor(), nullptr);
+    Engine::GameObject* visual = entity->VisualInstance();
+    ASSERT_NE(visual, nullptr) << "the NEAR band's visual of the combat spawns' asset map";
+    EXPECT_EQ(visual->Name(), "combat_near");
+    EXPECT_EQ(visual->GetTransform().Parent(), entity->VisualsParent());
+    EXPECT_TRUE(visual->ActiveInHierarchy());
 }
 
 TEST_F(CombatEntities, AnAbductionWaitsForTheCivilianToo)
@@ -289,6 +332,55 @@ TEST_F(CombatEntities, TheCrimeTypesIdleConfigurationIsTakenWhenTheContentHasIt)
     ASSERT_NE(defaults, nullptr);
     EXPECT_EQ(defaults->GetAllIdleStates(), std::vector<AnimState>{AnimState::Roster_Idle});
     EXPECT_TRUE(defaults->GetAllFidgetStates().empty()) << "the map's own idles never fidget";
+}
+
+// --- The basic template object
+
+TEST_F(CombatEntities, ASpawnWhoseOnlyVisualIsABasicObjectFinishesWhenItsListHasLoaded)
+{
+    auto& content = Content;
+    const auto contentSlot = Core::Singleton<Boot::Content::IAssetLoader>::Temp(content);
+    content.Assets["Spawn_Crate"] = std::make_shared<Engine::ObjectTemplate>(
+        "Spawn_Crate", [](Engine::Runtime & runtime) -> auto& { return runtime.CreateObject("Spawn_Crate"); });
+    auto spawn = Spawn("spawn-1", 30, "enc_combat", "");
+    spawn.VisualReferences.emplace_back().MutableVisualObjectBasicPrefab().U3DRefPrefab = "Spawn_Crate";
+    spawn.VisualReferences.emplace_back().MutableVisualObjectBasicPrefab().U3DRefPrefab = "Spawn_Second";
+    auto* entity = Combat(spawn);
+    ASSERT_NE(entity, nullptr);
+    World.Step(3);
+    EXPECT_EQ(entity->CurVisualLoadState(), VisualLoadState::Loading) << "waits for the object's list";
+
+    content.CompleteAll();
+    World.Step();
+
+    ASSERT_EQ(entity->CurVisualLoadState(), VisualLoadState::Loaded);
+    EXPECT_EQ(entity->VisualInstanceCount(), 1u) << "one basic object per load cycle";
+    Engine::Transform* placed = entity->VisualsParent()->Find("Spawn_Crate");
+    ASSERT_NE(placed, nullptr);
+    EXPECT_EQ(placed->LocalPosition.x, 0.0f);
+
+    // Leaving the map releases the object and its list; the next cycle loads it afresh.
+    World.Scenes.Active = false;
+    for (auto* builder : Builders)
+        builder->OnEntityUpdated(MapEntityRecord::Of(spawn));
+    World.Step();
+    ASSERT_EQ(entity->CurVisualLoadState(), VisualLoadState::Not_Loaded);
+    World.Runtime().Tick();
+    EXPECT_EQ(entity->VisualsParent()->Find("Spawn_Crate"), nullptr);
+    EXPECT_EQ(content.Unloads, 1);
+}
+
+TEST_F(CombatEntities, ABasicObjectTheContentCannotLoadIsShownWithoutRatherThanWaitedFor)
+{
+    auto& content = Content;
+    const auto contentSlot = Core::Singleton<Boot::Content::IAssetLoader>::Temp(content);
+    Core::Testing::LogCapture log;
+    auto spawn = Spawn("spawn-1", 30, "enc_combat", "");
+    spawn.VisualReferences.emplace_back().MutableVisualObjectBasicPrefab().U3DRefPrefab = "Spawn_Missing";
+    auto* entity = Combat(spawn);
+    World.Step(3);
+    EXPECT_EQ(entity->CurVisualLoadState(), VisualLoadState::Loaded);
+    EXPECT_EQ(log.Containing("Could not load prefab Spawn_Missing for entity spawn-1").size(), 1u);
 }
 
 TEST_F(CombatEntities, LeavingTheMapDuringTheConfigurationsLoadStartsTheNextCycleFromNothing)
@@ -445,7 +537,8 @@ TEST_F(CombatEntities, TheCachedRenderSearchFindsWhatTheSearchFinds)
     machineObject.AddComponent<VisibilityThresholdStateMachine>();
     World.Step();
     const auto before = entity->RenderTargets();
-    EXPECT_EQ(before.StateMachines.size(), 1u);
+    // The template's own band switch (its labels) and the one added here.
+    EXPECT_EQ(before.StateMachines.size(), 2u);
     EXPECT_TRUE(before.SkinnedRenderers.empty());
 
     // The model arrives with a skinned renderer: the next render finds it.
@@ -512,6 +605,71 @@ TEST_F(CombatEntities, TheRenderStepTellsActiveStateMachinesTheBand)
     ASSERT_EQ(entity->CurVisualLoadState(), VisualLoadState::Loaded);
     EXPECT_EQ(onMachine.CurrentState(), MapEntityInteractionState::NEAR);
     EXPECT_EQ(offMachine.CurrentState(), MapEntityInteractionState::FAR);
+}
+
+// The labels over a spawn turn to face the map camera, and show in every band but FAR.
+TEST_F(CombatEntities, TheLabelsFaceTheMapCameraAndHideInTheFarBand)
+{
+    auto* entity = Combat(Spawn("spawn-1", 30));
+    ASSERT_NE(entity, nullptr);
+    Engine::GameObject& labels = Child(*entity, "Labels");
+    Services.Models.Immediate = true;
+    World.Step(2);
+    ASSERT_EQ(entity->CurVisualLoadState(), VisualLoadState::Loaded);
+    EXPECT_TRUE(labels.ActiveSelf());
+
+    World.Player = Engine::Vector3{-400.0f, 0.0f, 0.0f}; // 430 m away: beyond every range
+    for (auto* builder : Builders)
+        builder->OnPlayerPosChanged();
+    EXPECT_FALSE(labels.ActiveSelf());
+    World.Player = Engine::Vector3{};
+    for (auto* builder : Builders)
+        builder->OnPlayerPosChanged();
+    EXPECT_TRUE(labels.ActiveSelf());
+
+    // A camera due south of the labels and level with them: they look south.
+    const Engine::Vector3 at = labels.GetTransform().Position();
+    Core::StaticCh<MapCameraLocation>::Set(MapCameraLocation(at.x, at.y, at.z - 50.0f, 0, 0, 0, 1));
+    const Engine::Vector3 forward = labels.GetTransform().Rotation() * Engine::Vector3::Forward();
+    EXPECT_NEAR(forward.z, -1.0f, 1e-4f);
+    EXPECT_NEAR(forward.x, 0.0f, 1e-4f);
+    Core::StaticCh<MapCameraLocation>::Clear();
+}
+
+// An audio action that plays nothing.
+class SilentAction final : public Animation::AnimEventActionBase
+{
+public:
+    void OnEvent(Engine::Transform* /*src*/, Animation::Events::IAnimEventContextList* /*ctx*/,
+                 const Engine::FiredAnimationEvent* /*e*/, Avatar::Mesh::AttachPoint /*defaultAttach*/) const override
+    {
+    }
+};
+
+// A template given band sounds carries their audio handler, which the spawn drives as it renders: loaded with its
+// first band; one without sounds carries none.
+TEST_F(CombatEntities, BandSoundsPlayFromAnAudioHandlerTheSpawnDrives)
+{
+    {
+        auto& plain = MakeCombatEncounterTemplate(nullptr)->Instantiate(World.Runtime());
+        EXPECT_EQ(plain.GetComponent<EntityVisibilityAudioHandler>(), nullptr);
+    }
+    EntityVisibilityAudioHandler::Settings sounds;
+    sounds.OnEnterAudioAction = std::make_shared<SilentAction>();
+    auto& made = MakeCombatEncounterTemplate(nullptr, sounds)->Instantiate(World.Runtime());
+    auto* audio = made.GetComponent<EntityVisibilityAudioHandler>();
+    ASSERT_NE(audio, nullptr);
+    auto* entity = made.GetComponent<CombatEncounterMapEntity>();
+    ASSERT_NE(entity, nullptr);
+    entity->Created(MapEntityKind::EncounterSpawn, MapEntityRecord::Of(Spawn("spawn-1", 30)));
+    entity->SetVisible(true);
+    entity->OnPlayerPositionUpdated(World.Player);
+    EXPECT_FALSE(audio->IsLoaded());
+    Services.Models.Immediate = true;
+    for (int step = 0; step < 3 && entity->CurVisualLoadState() != VisualLoadState::Loaded; ++step)
+        entity->UpdateEntityVisuals();
+    ASSERT_EQ(entity->CurVisualLoadState(), VisualLoadState::Loaded);
+    EXPECT_TRUE(audio->IsLoaded());
 }
 
 } // namespace

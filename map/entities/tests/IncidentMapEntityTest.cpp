@@ -1,12 +1,16 @@
 // The incident entity: its skill icon (none for a quick-collect incident), the green "EASY" plate of every
-// incident, no bands of its own, and a reload that loads its visuals again but not the icon.
+// incident, no bands of its own (so the FAR visual of the incidents' asset map is the one shown), and a reload that
+// loads its visuals again but not the icon.
 
 #include "map/entities/IncidentMapEntity.h"
 
 #include "core/tests/LogCapture.h"
+#include "engine/ObjectTemplate.h"
 #include "engine/SpriteRenderer.h"
 #include "engine/TextMesh.h"
+#include "map/entities/EntityVisualThresholdAssetMap.h"
 #include "map/entities/GenericMapEntity.h"
+#include "map/entities/MapEntityKindAssets.h"
 #include "map/entities/tests/MapEntityQueueTestKit.h"
 
 #include <gmock/gmock.h>
@@ -35,7 +39,15 @@ protected:
         quick.SkillType = Skill::CST_STEALTH;
         quick.IsQuickCollect = true;
         templates.Into(Store);
-        auto& made = MakeMapEntityBuilderTemplate()->Instantiate(World.Runtime());
+        World.Runtime().Content().Register(
+            "incident_far", std::make_shared<Engine::ObjectTemplate>("incident_far",
+                                                                     [](Engine::Runtime& runtime) -> Engine::GameObject&
+                                                                     { return runtime.CreateObject("incident_far"); }));
+        MapEntityKindAssets assets;
+        assets.Incident = std::make_shared<EntityVisualThresholdAssetMap>(
+            "incidents", std::vector<EntityVisibilityAssetMapEntry>{
+                             {Band::FAR, EntityVisualReference(std::string("incident_far"))}});
+        auto& made = MakeMapEntityBuilderTemplate(assets)->Instantiate(World.Runtime());
         for (auto* builder : made.GetComponentsInChildren<MapEntityBuilder>(Engine::IncludeInactive::Yes))
             if (builder->EntityKind() == MapEntityKind::IncidentSpawn)
                 Builder = builder;
@@ -50,6 +62,15 @@ protected:
         spawn.Location.Mutable().LonDegrees = 0.2; // 20 m east
         return dynamic_cast<IncidentMapEntity*>(
             Builder->OnEntityVisible(MapEntityRecord::Of(spawn), World.Root->GetTransform()));
+    }
+    // Queue steps and frames: the band visual's content load completes on a frame.
+    void Settle()
+    {
+        for (int i = 0; i < 6; ++i)
+        {
+            World.Step();
+            World.Runtime().Tick();
+        }
     }
     static Engine::GameObject& Child(IncidentMapEntity& entity, const char* path)
     {
@@ -109,16 +130,19 @@ TEST_F(Incidents, EveryIncidentHasTheGreenEasyPlateAndNoBands)
     EXPECT_EQ(Child(*incident, "Labels/DifficultyText").GetComponent<Engine::TextMesh>()->GetText(), "EASY");
     EXPECT_EQ(incident->GetCurrentThresholdSettings(), nullptr);
     EXPECT_TRUE(incident->IsInteractionAvailable());
-    World.Step(3);
+    Settle();
     EXPECT_EQ(incident->CurVisualLoadState(), VisualLoadState::Loaded);
     EXPECT_FALSE(Child(*incident, "HeroParent").ActiveSelf()); // never NEAR without bands
+    ASSERT_NE(incident->VisualInstance(), nullptr);            // the band visual of FAR, under the shown visuals parent
+    EXPECT_EQ(incident->VisualInstance()->GetTransform().Parent(), incident->VisualsParent());
+    EXPECT_TRUE(incident->VisualInstance()->ActiveInHierarchy());
     EXPECT_THAT(World.Road.Kinds, ElementsAre("incident-1 IncidentMapEntity difficulty EASY level 0"));
 }
 
 TEST_F(Incidents, AReloadLoadsTheVisualsAgainButNotTheSkillIcon)
 {
     auto* incident = Show("incident-1", "inc_might");
-    World.Step(3);
+    Settle();
     ASSERT_EQ(incident->CurVisualLoadState(), VisualLoadState::Loaded);
     EXPECT_EQ(incident->SkillIconLoads(), 1);
 
@@ -128,9 +152,10 @@ TEST_F(Incidents, AReloadLoadsTheVisualsAgainButNotTheSkillIcon)
     ASSERT_EQ(incident->CurVisualLoadState(), VisualLoadState::Not_Loaded);
     World.Scenes.Active = true;
     Builder->OnEntityUpdated(MapEntityRecord::Of(*incident->EntityData()));
-    World.Step(3);
+    Settle();
 
     EXPECT_EQ(incident->CurVisualLoadState(), VisualLoadState::Loaded);
+    EXPECT_NE(incident->VisualInstance(), nullptr);
     EXPECT_EQ(incident->SkillIconLoads(), 1);
 }
 

@@ -397,6 +397,24 @@ TEST_F(LocalMapEntityManagerTest, ConditionTurningFalseDeletesTheEntityAndTrueAg
     EXPECT_EQ(Road.Places.size(), 2u);
 }
 
+TEST_F(LocalMapEntityManagerTest, RecordChangeWhoseConditionFailsLeavesTheEntityUntilTheNextReevaluation)
+{
+    auto envelope = StaticPoiTemplate("Poi");
+    envelope.MutableLocalMapEntityTemplate().RefCondVisibilityCondition.Mutable();
+    Stage.SetTemplates({envelope});
+    const auto record = StaticRecord("poi-1", "Poi", 30, 0);
+    Hold({record});
+    StandAt(0, 0);
+    Conditions.Holds = false;
+    // The record alone on its channel, without the inventory update that re-evaluates every record.
+    Core::StaticCh<LocalMapEntity>::Send(record);
+    EXPECT_TRUE(Manager->CreatedEntities().contains("poi-1"));
+    EXPECT_EQ(UpdatesOf("poi-1"), (std::vector<Update>{{"Poi", "poi-1", GameEventType::Visible}}));
+    StandAt(1, 0);
+    EXPECT_FALSE(Manager->CreatedEntities().contains("poi-1"));
+    EXPECT_EQ(UpdatesOf("poi-1").back(), (Update{"Poi", "poi-1", GameEventType::Deleted}));
+}
+
 TEST_F(LocalMapEntityManagerTest, DeletedRecordLeavesTheMapAndItsPlace)
 {
     Stage.SetTemplates({StaticPoiTemplate("Poi")});
@@ -532,6 +550,8 @@ TEST_F(LocalMapEntityManagerTest, QueriesAnswerByTheTemplatesEntity)
         EXPECT_FALSE(Manager->GetLocalRiftRescueSpawn(c.Id).has_value()) << c.Id;
     }
     EXPECT_EQ(Manager->GetLocalEncounterSpawn("spawn-1")->RefEncEncounterId, "LocalEncounter");
+    // The spawn the map was given: a map entity's id finds a spawn of that id.
+    EXPECT_EQ(Manager->GetLocalEncounterSpawn("spawn-1")->Id, "spawn-1");
     EXPECT_TRUE(Manager->IsLocalMapEntity("lost-1"));
     EXPECT_FALSE(Manager->IsLocalMapEntity("nobody"));
     EXPECT_EQ(Manager->GetLocalMapEntity("box-1")->RefLmeEntity, "Box");

@@ -156,8 +156,11 @@ public:
     void SetGameRadius(float /*metres*/) override {}
     [[nodiscard]] Engine::Vector3 World2Scene(const Mirrin::Location& loc) const override
     {
-        return {static_cast<float>(loc.LongitudeDeg * 100.0), 0.0f, static_cast<float>(loc.LatitudeDeg * 100.0)};
+        return {static_cast<float>(loc.LongitudeDeg * 100.0) + EastShiftM, 0.0f,
+                static_cast<float>(loc.LatitudeDeg * 100.0)};
     }
+    // Metres added to every east position (a moved origin).
+    float EastShiftM = 0.0f;
     [[nodiscard]] Mirrin::Location Scene2World(const Engine::Vector3& /*pos*/) const override { return {}; }
     void ReplaceMaterial(Corvane::Platform::Keelmark::LayerKind /*mapLayer*/,
                          std::shared_ptr<Engine::Material> /*material*/) override

@@ -2,11 +2,15 @@
 // visual work a frame, nearest first, and an entity whose visuals keep failing giving the queue up to the others.
 
 #include "boot/services/RuntimeTagManager.h"
+#include "core/StaticCh.h"
 #include "core/tests/LogCapture.h"
 #include "core/tests/RecordingSystems.h"
+#include "engine/Camera.h"
+#include "map/api/WorldOrigin.h"
 #include "map/entities/GenericMapEntity.h"
 #include "map/entities/tests/MapEntityQueueTestKit.h"
 #include "protocol/world/Encounter.msg.h"
+#include "ui/framework/manager/EvtUIControlInfoRequest.h"
 
 #include <gtest/gtest.h>
 
@@ -57,6 +61,55 @@ TEST_F(EntityBuilder, ServesTheNearestFirstOneAFrame)
     World.Step();
     EXPECT_EQ(World.Road.Loaded, (std::vector<std::string>{"s20", "s120", "s300"}));
     EXPECT_TRUE(MapEntityBuilder::IsQueueIdle());
+}
+
+// A tutorial step pointing at a spawn asks for the control named by its id: the entity of that id answers with its
+// object and the main camera; other ids, and a scene without a main camera, get nothing from it.
+TEST_F(EntityBuilder, AnEntityAnswersAControlInfoRequestForItsId)
+{
+    CountingEntity* entity = Show(EntityWorld::Spawn("spawn-7", 40.0));
+    ASSERT_NE(entity, nullptr);
+    ASSERT_NE(Show(EntityWorld::Spawn("spawn-8", 60.0)), nullptr);
+    struct Answer
+    {
+        std::string Id;
+        Engine::GameObject* Object = nullptr;
+        Engine::Camera* Camera = nullptr;
+        bool Control = false;
+    };
+    std::vector<Answer> answers;
+    const auto ask = [&answers](const std::string& id)
+    {
+        UI::Framework::EvtUIControlInfoRequest request(id, false, 0);
+        request.UIInfoUpdateCallback = [&answers](const std::string& controlId, UI::Framework::IUIControl* control,
+                                                  Engine::GameObject& object, Engine::Camera* camera,
+                                                  Engine::Component*)
+        {
+            answers.push_back({controlId, &object, camera, control != nullptr});
+        };
+        Core::StaticCh<UI::Framework::EvtUIControlInfoRequest>::Send(request);
+    };
+
+    Core::Testing::LogCapture log;
+    ask("spawn-7");
+    EXPECT_TRUE(answers.empty());
+    EXPECT_EQ(log.Containing("World Camera could not be found.").size(), 1u);
+
+    auto& cameraObject = World.Runtime().CreateObject(Engine::Camera::kMainCameraName);
+    auto& camera = cameraObject.AddComponent<Engine::Camera>();
+    ask("spawn-7");
+    ask("Map_Controller.btn_store");
+    ASSERT_EQ(answers.size(), 1u);
+    EXPECT_EQ(answers[0].Id, "spawn-7");
+    EXPECT_EQ(answers[0].Object, entity->SceneObject());
+    EXPECT_EQ(answers[0].Camera, &camera);
+    EXPECT_FALSE(answers[0].Control);
+
+    // Once gone, it answers no more.
+    Builder().OnEntityDeleted(MapEntityRecord::Of(EntityWorld::Spawn("spawn-7", 40.0)));
+    World.Step();
+    ask("spawn-7");
+    EXPECT_EQ(answers.size(), 1u);
 }
 
 TEST_F(EntityBuilder, ASecondVisibleOfAnIdMakesNothing)
@@ -392,6 +445,56 @@ TEST_F(EntityBuilder, TheRoadHearsEveryChangeAndEachBandOnce)
     EXPECT_EQ(World.Road.Changes, (std::vector<std::string>{line(GameEventType::Visible), line(GameEventType::Updated),
                                                             line(GameEventType::Deleted)}));
     EXPECT_EQ(World.Road.Bands, (std::vector<std::string>{"s1 1", "s1 0"}));
+}
+
+// Without a band and without a visual, a position update shows the FAR entry, while being made visible shows the
+// MID_1 entry (the stand-in on that path).
+TEST_F(EntityBuilder, AnEntityWithoutBandOrVisualShowsFarOnAMoveButMidOneWhenMadeVisible)
+{
+    auto log = std::make_shared<AssetLog>();
+    const auto nearVisual = EntityWorld::Visual("near visual");
+    const auto farVisual = EntityWorld::Visual("far visual");
+    const auto midVisual = EntityWorld::Visual("mid visual");
+    CountingEntity::s_load = [&](const std::string&)
+    {
+        return AssetMapLoad::Completed(
+            std::make_shared<FakeAssetMap>(log, nearVisual.get(), farVisual.get(), nullptr, midVisual.get()));
+    };
+    auto* entity = Show(EntityWorld::Spawn("s1", 200)); // beyond every range: no band
+    World.Step();
+    ASSERT_NE(entity->VisualInstance(), nullptr);
+    const auto dropVisual = [&]
+    {
+        World.Runtime().Destroy(*entity->VisualInstance());
+        World.Runtime().Tick();
+        ASSERT_EQ(entity->VisualInstance(), nullptr);
+    };
+
+    dropVisual();
+    Builder().OnPlayerPosChanged();
+    ASSERT_NE(entity->VisualInstance(), nullptr);
+    EXPECT_EQ(entity->VisualInstance()->Name(), "far visual");
+
+    dropVisual();
+    Builder().SetEntitiesVisible(true);
+    ASSERT_NE(entity->VisualInstance(), nullptr);
+    EXPECT_EQ(entity->VisualInstance()->Name(), "mid visual");
+}
+
+// A new world origin places every entity again from its location, its offset kept.
+TEST_F(EntityBuilder, ANewWorldOriginPlacesEveryEntityAgainKeepingItsOffset)
+{
+    auto* entity = Show(EntityWorld::Spawn("s1", 50));
+    ASSERT_NE(entity, nullptr);
+    entity->SetPositionOffset({0.0f, 0.0f, 10.0f});
+    // The map now puts the spawn elsewhere: 30 m further east.
+    World.Map.EastShiftM = 30.0f;
+    Core::StaticCh<WorldOrigin>::Set(WorldOrigin{});
+    const Engine::Vector3 at = entity->SceneObject()->GetTransform().LocalPosition;
+    EXPECT_FLOAT_EQ(at.x, 80.0f);
+    EXPECT_FLOAT_EQ(at.z, 10.0f);
+    EXPECT_FLOAT_EQ(entity->Position().x, 80.0f);
+    Core::StaticCh<WorldOrigin>::Clear();
 }
 
 TEST_F(EntityBuilder, TheVisualFollowsTheBandsEntry)

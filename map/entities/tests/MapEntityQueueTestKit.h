@@ -54,26 +54,28 @@ struct AssetLog
     std::optional<bool> Outcome = true;
 };
 
-// One visual per band (NEAR and FAR only), each a template object the test owns.
+// One visual per band (NEAR and FAR, and MID_1 when one is given), each a template object the test owns.
 class FakeAssets final : public IEntityVisualAssets
 {
 public:
     FakeAssets(std::shared_ptr<AssetLog> log, const Engine::ObjectTemplate* nearVisual,
-               const Engine::ObjectTemplate* farVisual)
-        : m_log(std::move(log)), m_near(nearVisual), m_far(farVisual)
+               const Engine::ObjectTemplate* farVisual, const Engine::ObjectTemplate* midVisual = nullptr)
+        : m_log(std::move(log)), m_near(nearVisual), m_far(farVisual), m_mid(midVisual)
     {
     }
     [[nodiscard]] int EntryIndex(Band band) const override
     {
         if (band == Band::NEAR)
             return 0;
+        if (band == Band::MID_1 && m_mid != nullptr)
+            return 2;
         return band == Band::FAR ? 1 : -1;
     }
     [[nodiscard]] const Engine::Object* LoadedVisual(int entryIndex) const override
     {
         if (!*m_loaded)
             return nullptr;
-        return entryIndex == 0 ? m_near : entryIndex == 1 ? m_far : nullptr;
+        return entryIndex == 0 ? m_near : entryIndex == 1 ? m_far : entryIndex == 2 ? m_mid : nullptr;
     }
     void LoadAssets(LoadedFn done) override
     {
@@ -105,6 +107,7 @@ private:
     std::shared_ptr<AssetLog> m_log;
     const Engine::ObjectTemplate* m_near;
     const Engine::ObjectTemplate* m_far;
+    const Engine::ObjectTemplate* m_mid;
     std::shared_ptr<bool> m_loaded = std::make_shared<bool>(false);
 };
 
@@ -112,8 +115,10 @@ class FakeAssetMap final : public IEntityVisualAssetMap
 {
 public:
     FakeAssetMap(std::shared_ptr<AssetLog> log, const Engine::ObjectTemplate* nearVisual,
-                 const Engine::ObjectTemplate* farVisual, std::shared_ptr<int> destroyed = nullptr)
-        : m_log(std::move(log)), m_near(nearVisual), m_far(farVisual), m_destroyed(std::move(destroyed))
+                 const Engine::ObjectTemplate* farVisual, std::shared_ptr<int> destroyed = nullptr,
+                 const Engine::ObjectTemplate* midVisual = nullptr)
+        : m_log(std::move(log)), m_near(nearVisual), m_far(farVisual), m_mid(midVisual),
+          m_destroyed(std::move(destroyed))
     {
     }
     ~FakeAssetMap() override
@@ -125,13 +130,14 @@ public:
     FakeAssetMap& operator=(const FakeAssetMap&) = delete;
     [[nodiscard]] std::unique_ptr<IEntityVisualAssets> CreateHandler() const override
     {
-        return std::make_unique<FakeAssets>(m_log, m_near, m_far);
+        return std::make_unique<FakeAssets>(m_log, m_near, m_far, m_mid);
     }
 
 private:
     std::shared_ptr<AssetLog> m_log;
     const Engine::ObjectTemplate* m_near;
     const Engine::ObjectTemplate* m_far;
+    const Engine::ObjectTemplate* m_mid;
     std::shared_ptr<int> m_destroyed;
 };
 

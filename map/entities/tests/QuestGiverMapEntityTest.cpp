@@ -137,6 +137,7 @@ protected:
 
     State::Rules::GmtStore Store;
     Core::Singleton<State::IGmtManager>::Restore m_storeSlot = Core::Singleton<State::IGmtManager>::Temp(Store);
+    FakeContent Content; // outlives the entities, whose lists it holds; installed by the tests that read it
     EntityWorld World;
     CombatServices Services;
     FakeQuests Quests;
@@ -368,6 +369,54 @@ TEST_F(QuestGivers, AModelThatNeverComesShowsTheEntityWithoutIt)
     const auto late = Services.Models.CompleteAll();
     for (const auto& model : late)
         EXPECT_EQ(model.Get(), nullptr);
+}
+
+// As the combat entity does, the quest giver places its spawn's basic template object once the model stands or the
+// object's list has loaded, and releases both with its visuals.
+TEST_F(QuestGivers, TheSpawnsBasicObjectStandsWithTheModelAndGoesWithTheVisuals)
+{
+    auto& content = Content;
+    const auto contentSlot = Core::Singleton<Boot::Content::IAssetLoader>::Temp(content);
+    content.Assets["Giver_Sign"] = std::make_shared<Engine::ObjectTemplate>(
+        "Giver_Sign", [](Engine::Runtime & runtime) -> auto& { return runtime.CreateObject("Giver_Sign"); });
+    auto spawn = Giver();
+    spawn.VisualReferences.emplace_back().MutableVisualObjectBasicPrefab().U3DRefPrefab = "Giver_Sign";
+    auto* giver = Visible(spawn);
+    ASSERT_NE(giver, nullptr);
+    Frames(2);
+    content.CompleteAll();
+    ModelsStand(1.5f);
+    Frames(3);
+
+    ASSERT_EQ(giver->CurVisualLoadState(), VisualLoadState::Loaded);
+    Engine::Transform* sign = giver->VisualsParent()->Find("Giver_Sign");
+    ASSERT_NE(sign, nullptr);
+    EXPECT_EQ(giver->VisualsParent()->Find("Giver_Sign")->LocalPosition.y, 0.0f);
+
+    World.Scenes.Active = false;
+    Builder->OnEntityUpdated(MapEntityRecord::Of(spawn));
+    Frames(2);
+    ASSERT_EQ(giver->CurVisualLoadState(), VisualLoadState::Not_Loaded);
+    EXPECT_EQ(giver->VisualsParent()->Find("Giver_Sign"), nullptr);
+    EXPECT_EQ(content.Unloads, 1);
+}
+
+TEST_F(QuestGivers, ASpawnWithOnlyABasicObjectLoadsWhenItsListHas)
+{
+    auto& content = Content;
+    const auto contentSlot = Core::Singleton<Boot::Content::IAssetLoader>::Temp(content);
+    content.Assets["Giver_Sign"] = std::make_shared<Engine::ObjectTemplate>(
+        "Giver_Sign", [](Engine::Runtime & runtime) -> auto& { return runtime.CreateObject("Giver_Sign"); });
+    auto spawn = Giver();
+    spawn.VisualReferences.clear();
+    spawn.VisualReferences.emplace_back().MutableVisualObjectBasicPrefab().U3DRefPrefab = "Giver_Sign";
+    auto* giver = Visible(spawn);
+    Frames(3);
+    EXPECT_EQ(giver->CurVisualLoadState(), VisualLoadState::Loading);
+    content.CompleteAll();
+    Frames(2);
+    EXPECT_EQ(giver->CurVisualLoadState(), VisualLoadState::Loaded);
+    EXPECT_NE(giver->VisualsParent()->Find("Giver_Sign"), nullptr);
 }
 
 } // namespace

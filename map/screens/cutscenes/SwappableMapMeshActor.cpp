@@ -1,12 +1,20 @@
 #include "map/screens/cutscenes/SwappableMapMeshActor.h"
 
+#include "animation/api/CharacterTransformVisibility.h"
+#include "animation/api/ICharacterTransformVisibilityFactory.h"
+#include "animation/playback/SimpleAnimationComponent.h"
 #include "cinematics/api/Cutscene.h"
 #include "cinematics/api/IPlaybackContext.h"
+#include "cinematics/api/RootMotionCancel.h"
 #include "core/Format.h"
+#include "core/MiscHelper.h"
+#include "core/Singleton.h"
 #include "engine/GameObject.h"
 #include "engine/ObjectCloner.h"
 #include "engine/Runtime.h"
+#include "engine/SkinnedMeshRenderer.h"
 #include "engine/Transform.h"
+#include "engine/tween/Animator.h"
 #include "map/cameras/MapCutsceneInstanceContext.h"
 
 #include <algorithm>
@@ -22,17 +30,15 @@ namespace Ruvadi::Map::Screens::Cutscenes
 namespace
 {
 
-void SetLayerBelow(Engine::GameObject& object, int layer)
+using Engine::IncludeInactive;
+
+// The animator the cutscene drives: the one on the model's root, else the first below it (an avatar model carries
+// its animator on the rig under its root).
+Engine::Animator* ModelAnimator(Engine::GameObject& model)
 {
-    std::vector<Engine::GameObject*> open{&object};
-    while (!open.empty())
-    {
-        Engine::GameObject* next = open.back();
-        open.pop_back();
-        next->SetLayer(layer);
-        for (auto* child : next->GetTransform().Children())
-            open.push_back(&child->Owner());
-    }
+    if (auto* own = model.GetComponent<Engine::Animator>())
+        return own;
+    return model.GetComponentInChildren<Engine::Animator>(IncludeInactive::Yes);
 }
 
 constexpr std::array<std::pair<std::string_view, Cameras::ActorRole>, 3> kRoles{{
@@ -82,163 +88,74 @@ std::string SwappableMapMeshActor::GetActorName(bool ignoreCharInfo) const
     return characterName.empty() ? StripMeshPrefix(meshName) : characterName;
 }
 
-SwappableMapMeshActor::Instance::Instance(const SwappableMapMeshActor& actor,
-                                          const Cinematics::IPlaybackContext& playback,
+SwappableMapMeshActor::Instance::Instance(const SwappableMapMeshActor& actor, Cinematics::IPlaybackContext& playback,
                                           Cinematics::CutsceneInstanceContext* context)
-    : AbstractActorInstance(actor), _ctx(playback)
+    : AnimatedActorInstance(actor, playback, true), m_actor(actor)
 {
-    const auto& pose = actor.Owner().GetTransform();
-    _pos = pose.LocalPosition;
-    _rot = pose.LocalRotation;
-    _scale = pose.LocalScale.x;
-    if (_ctx.IsSimulation())
+    if (playback.IsSimulation())
         return;
     // Another feature's context carries no models for the map's roles: the actor shows nothing.
-    if (const auto* map = dynamic_cast<const Cameras::MapCutsceneInstanceContext*>(context))
+    const auto* map = dynamic_cast<const Cameras::MapCutsceneInstanceContext*>(context);
+    Engine::GameObject* model = map != nullptr ? map->GetRoleReplacement(actor._role) : nullptr;
+    if (model != nullptr)
     {
-        if (Engine::GameObject* model = map->GetRoleReplacement(actor._role))
-        {
-            _mesh = &Engine::ObjectCloner::Clone(model->GetRuntime(), *model, nullptr);
-            _scale = map->MeshScale();
-        }
+        Engine::GameObject& copy = Engine::ObjectCloner::Clone(model->GetRuntime(), *model, nullptr);
+        _mesh = &copy;
+        // The cutscene animates the copy: its own animation component must not play over the clips. The avatar's
+        // sits on its rig, a hero's on its root.
+        auto* own =
+            actor._role == Cameras::ActorRole::Avatar
+                ? copy.GetComponentInChildren<Animation::Playback::SimpleAnimationComponent>(IncludeInactive::Yes)
+                : copy.GetComponent<Animation::Playback::SimpleAnimationComponent>();
+        if (own != nullptr)
+            own->SetEnabled(false);
+        Set(Cinematics::Attribute::Scale, map->MeshScale());
     }
-    const Cinematics::Cutscene* cutscene = actor.OwningCutscene();
-    CreateMesh(_ctx.Root(), cutscene != nullptr ? cutscene->CharacterLayerMaskToLayerIndex(actor.LayerMask())
-                                                : Cinematics::Cutscene::CHARACTER_LAYER);
+    Create();
 }
 
-void SwappableMapMeshActor::Instance::CreateMesh(Engine::Transform* root, int layer)
+SwappableMapMeshActor::Instance::~Instance()
 {
-    Engine::GameObject* mesh = _mesh.Get();
-    if (mesh == nullptr)
-        return;
-    mesh->GetTransform().SetParent(root);
-    mesh->GetTransform().LocalPosition = {};
-    mesh->GetTransform().LocalRotation = {};
-    SetLayerBelow(*mesh, layer);
-    ApplyPose();
-    mesh->SetActive(_visibility > 0.5f);
+    Dispose();
 }
 
-void SwappableMapMeshActor::Instance::ApplyPose()
+void SwappableMapMeshActor::Instance::CreateMesh(Engine::Transform& root)
 {
     Engine::GameObject* mesh = _mesh.Get();
-    if (mesh == nullptr)
+    if (mesh == nullptr || Disposed())
         return;
     auto& transform = mesh->GetTransform();
-    transform.LocalPosition = _pos;
-    transform.LocalRotation = _rot;
-    transform.LocalScale = {_scale, _scale, _scale};
-}
-
-void SwappableMapMeshActor::Instance::Set(Cinematics::Attribute attribute, float value)
-{
-    using Cinematics::Attribute;
-    switch (attribute)
+    transform.SetParent(&root);
+    transform.LocalPosition = {};
+    transform.LocalRotation = Engine::Quaternion::Identity();
+    Core::MiscHelper::SetLayerRecursively(mesh, Cinematics::ActorLayers::CharacterLayerIndex(m_actor));
+    if (auto* animator = ModelAnimator(*mesh))
     {
-    case Attribute::Scale:
-        _scale = value;
-        ApplyPose();
-        break;
-    case Attribute::Visibility:
-        _visibility = value;
-        if (Engine::GameObject* mesh = _mesh.Get())
-            mesh->SetActive(value > 0.5f);
-        break;
-    case Attribute::AnimationTime:
-        _time = value;
-        break;
-    case Attribute::PreviousAnimationTime:
-        m_previousTime = value;
-        break;
-    case Attribute::AnimationWeight:
-        _weight = value;
-        break;
-    case Attribute::RootMotion:
-        m_rootMotion = value > 0.5f;
-        break;
-    default:
-        break;
+        UseAnimator(*animator);
+        Core::MiscHelper::GetOrAddComponent<Cinematics::RootMotionCancel>(animator->Owner());
+        // The dissolve the cutscene's visibility transitions run on; its texture loads now, and nothing waits for
+        // it (a transition before it arrives dissolves with the materials' own texture).
+        // Get: none in a boot without the effects library: the model then shows without dissolving.
+        if (const auto* dissolves = Core::Singleton<Animation::ICharacterTransformVisibilityFactory>::Get())
+            (void)dissolves->GetOrAdd(animator->Owner()).InitializeLoadingTasks();
     }
-}
-
-void SwappableMapMeshActor::Instance::Set(Cinematics::Attribute attribute, Engine::Vector3 value)
-{
-    if (attribute != Cinematics::Attribute::Position)
-        return;
-    _pos = value;
-    ApplyPose();
-}
-
-void SwappableMapMeshActor::Instance::Set(Cinematics::Attribute /*attribute*/, Engine::Vector4 /*value*/) {}
-
-void SwappableMapMeshActor::Instance::Set(Cinematics::Attribute attribute, Engine::Quaternion value)
-{
-    if (attribute != Cinematics::Attribute::Rotation)
-        return;
-    _rot = value;
-    ApplyPose();
-}
-
-void SwappableMapMeshActor::Instance::Set(Cinematics::Attribute attribute, const std::any& value)
-{
-    if (attribute == Cinematics::Attribute::Animation)
-        _clip = value;
-    else if (attribute == Cinematics::Attribute::PreviousAnimation)
-        m_previousClip = value;
-}
-
-float SwappableMapMeshActor::Instance::GetFloat(Cinematics::Attribute attribute) const
-{
-    using Cinematics::Attribute;
-    switch (attribute)
-    {
-    case Attribute::Scale:
-        return _scale;
-    case Attribute::Visibility:
-        return _visibility;
-    case Attribute::AnimationTime:
-        return _time;
-    case Attribute::PreviousAnimationTime:
-        return m_previousTime;
-    case Attribute::AnimationWeight:
-        return _weight;
-    case Attribute::RootMotion:
-        return m_rootMotion ? 1.0f : 0.0f;
-    default:
-        return 0.0f;
-    }
-}
-
-Engine::Vector3 SwappableMapMeshActor::Instance::GetVector3(Cinematics::Attribute attribute) const
-{
-    return attribute == Cinematics::Attribute::Position ? _pos : Engine::Vector3{};
-}
-
-Engine::Quaternion SwappableMapMeshActor::Instance::GetQuaternion(Cinematics::Attribute attribute) const
-{
-    return attribute == Cinematics::Attribute::Rotation ? _rot : Engine::Quaternion{};
-}
-
-std::any SwappableMapMeshActor::Instance::GetObject(Cinematics::Attribute attribute) const
-{
-    if (attribute == Cinematics::Attribute::Animation)
-        return _clip;
-    if (attribute == Cinematics::Attribute::PreviousAnimation)
-        return m_previousClip;
-    return {};
+    for (auto* skinned : mesh->GetComponentsInChildren<Engine::SkinnedMeshRenderer>(IncludeInactive::Yes))
+        skinned->UpdateWhenOffscreen = true;
+    UseObject(*mesh);
 }
 
 void SwappableMapMeshActor::Instance::Dispose()
 {
-    if (m_disposed)
+    if (Disposed())
         return;
-    m_disposed = true;
-    // A simulation's copy is its own; a real playback leaves the copy under its root, which the playback clears.
-    if (_ctx.IsSimulation())
-        if (Engine::GameObject* mesh = _mesh.Get())
+    if (Engine::GameObject* mesh = _mesh.Get())
+    {
+        if (Context().IsSimulation())
             mesh->GetRuntime().Destroy(*mesh);
-    AbstractActorInstance::Dispose();
+        else if (auto* cancel = mesh->GetComponentInChildren<Cinematics::RootMotionCancel>(IncludeInactive::Yes))
+            mesh->GetRuntime().Destroy(*cancel);
+    }
+    AnimatedActorInstance::Dispose();
 }
 
 } // namespace Ruvadi::Map::Screens::Cutscenes

@@ -1,17 +1,18 @@
 #pragma once
 // A map cinematic actor whose model is not authored but supplied when the cinematic plays: the model the play's
 // MapCutsceneInstanceContext gives for the actor's role (the player's avatar, the chosen hero) is copied under the
-// playback's root and moved by the cutscene's attributes. Without a context, or for a role without a model, the
-// actor shows nothing and still answers its attributes. Main thread only.
+// playback's root, shown at the context's scale and moved and animated by the cutscene's attributes: its animator
+// goes to the actor's animation helper (the copy's own animation component is switched off, so the cutscene alone
+// animates it), and it carries a dissolve component for CharacterTransformVisibilityAction. Without a context, or
+// for a role without a model, the actor shows nothing and still answers its attributes. Main thread only.
 //
 //     auto& actor = cutsceneObject.AddComponent<SwappableMapMeshActor>();
 //     actor._role = Cameras::ActorRole::Avatar;
 
 #include "cinematics/AbstractActor.h"
+#include "cinematics/AnimatedActorInstance.h"
 #include "cinematics/CutsceneKinds.h"
 #include "engine/ObjectRef.h"
-#include "engine/Quaternion.h"
-#include "engine/Vector3.h"
 #include "map/cameras/ActorRole.h"
 
 #include <memory>
@@ -45,44 +46,30 @@ public:
     class Instance;
 };
 
-class SwappableMapMeshActor::Instance final : public Cinematics::AbstractActorInstance
+class SwappableMapMeshActor::Instance final : public Cinematics::AnimatedActorInstance
 {
 public:
-    Instance(const SwappableMapMeshActor& actor, const Cinematics::IPlaybackContext& playback,
+    Instance(const SwappableMapMeshActor& actor, Cinematics::IPlaybackContext& playback,
              Cinematics::CutsceneInstanceContext* context);
+    ~Instance() override;
 
-    [[nodiscard]] Engine::GameObject* GetRootGameObject() const override { return _mesh.Get(); }
     // The copied model, or null.
     [[nodiscard]] Engine::GameObject* Mesh() const { return _mesh.Get(); }
 
-    void Set(Cinematics::Attribute attribute, float value) override;
-    void Set(Cinematics::Attribute attribute, Engine::Vector3 value) override;
-    void Set(Cinematics::Attribute attribute, Engine::Vector4 value) override;
-    void Set(Cinematics::Attribute attribute, Engine::Quaternion value) override;
-    void Set(Cinematics::Attribute attribute, const std::any& value) override;
-    [[nodiscard]] float GetFloat(Cinematics::Attribute attribute) const override;
-    [[nodiscard]] Engine::Vector3 GetVector3(Cinematics::Attribute attribute) const override;
-    [[nodiscard]] Engine::Quaternion GetQuaternion(Cinematics::Attribute attribute) const override;
-    [[nodiscard]] std::any GetObject(Cinematics::Attribute attribute) const override;
+    // The helper's graph is disposed; a simulation's copy is destroyed, a real playback's keeps its place under
+    // the playback root (the playback clears its root) and loses only its root-motion canceller.
     void Dispose() override;
 
-private:
-    void CreateMesh(Engine::Transform* root, int layer);
-    void ApplyPose();
+protected:
+    void MakeObject(Engine::Transform& root) override { CreateMesh(root); }
 
-    const Cinematics::IPlaybackContext& _ctx;
+private:
+    // Places the copy under root on the actor's character layer and hands its animator to the helper; nothing
+    // without a copy.
+    void CreateMesh(Engine::Transform& root);
+
+    const SwappableMapMeshActor& m_actor;
     Engine::ObjectRef _mesh;
-    Engine::Vector3 _pos;
-    Engine::Quaternion _rot;
-    float _scale = 1.0f;
-    float _visibility = 1.0f;
-    float _time = 0.0f;
-    float m_previousTime = 0.0f;
-    float _weight = 1.0f;
-    bool m_rootMotion = false;
-    std::any _clip;
-    std::any m_previousClip;
-    bool m_disposed = false;
 };
 
 } // namespace Ruvadi::Map::Screens::Cutscenes

@@ -13,6 +13,7 @@
 #include "engine/GameObject.h"
 #include "engine/ObjectCloner.h"
 #include "engine/ObjectTemplate.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/ContentSizeFitter.h"
 #include "engine/ui/Finger.h"
@@ -24,8 +25,14 @@
 #include "engine/ui/LayoutRebuilder.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "ui/controls/BasicButtonUIControl.h"
+#include "ui/controls/BasicImageUIControl.h"
+#include "ui/controls/BasicTextUIControl.h"
 #include "ui/controls/tests/ListTestKit.h"
+#include "ui/framework/elements/ButtonElement.h"
+#include "ui/framework/elements/ImageElement.h"
 #include "ui/framework/elements/ListElement.h"
+#include "ui/framework/elements/TextElement.h"
 #include "ui/framework/manager/EvtUIControlInfoRequest.h"
 #include "ui/framework/tests/ControlTestKit.h"
 #include "ui/framework/tests/ElementTestKit.h"
@@ -632,6 +639,68 @@ TEST_F(ScrollingList, PooledRowsCarryTheTemplatesImageTextAndLayout)
         ASSERT_NE(text, nullptr) << child->Name();
         EXPECT_EQ(text->GetText(), "Row") << child->Name();
     }
+}
+
+// The row's view controls copy themselves into every pooled row: each keeps its element name, which the list turns
+// into the row's list-item id, and binds to that row's elements; recycling binds them to the next rows' elements.
+TEST_F(ScrollingList, PooledRowsKeepTheirViewControlsWithTheirIdsAndTheListRegistersThem)
+{
+    Engine::GameObject& row = PoolRow().Owner();
+    const auto child = [this, &row](const char* name) -> Engine::GameObject&
+    {
+        auto& object = m_scene.Object(name, &row);
+        object.AddComponent<Engine::RectTransform>();
+        return object;
+    };
+    child("Icon").AddComponent<BasicImageUIControl>().SetId("img_icon");
+    Engine::GameObject& label = child("Label");
+    label.AddComponent<Engine::Text>();
+    label.AddComponent<BasicTextUIControl>().SetId("txt_label");
+    Engine::GameObject& go = child("Go");
+    go.AddComponent<Engine::Image>();
+    go.AddComponent<BasicButtonUIControl>().SetId("btn_go");
+    std::vector<std::string> pressed;
+    std::vector<std::shared_ptr<const void>> elements; // the rows' elements, as their sub-controllers hold them
+    for (int r = 0; r < 15; ++r)
+    {
+        const std::string item = "list.row_" + std::to_string(r);
+        elements.push_back(m_scene.Make<Framework::ImageElement>("Quest_Controller", item + ".img_icon", "", 1.0f));
+        elements.push_back(
+            m_scene.Make<Framework::TextElement>("Quest_Controller", item + ".txt_label", "Row " + std::to_string(r)));
+        elements.push_back(m_scene.Make<Framework::ButtonElement>(
+            "Quest_Controller", item + ".btn_go", "Go", "", [&pressed, item] { pressed.push_back(item); }, nullptr));
+    }
+    SetRows(25);
+    List(Mode::RECYCLE, true, /*fitter*/ false);
+    Start();
+
+    const auto expectRows = [this](int first)
+    {
+        const auto children = Children();
+        ASSERT_EQ(children.size(), 10u);
+        for (int k = 0; k < 10; ++k)
+        {
+            Engine::GameObject& pooled = *children[static_cast<std::size_t>(k)];
+            const std::string item = "Quest_Controller.list.row_" + std::to_string(first + k);
+            const auto* icon = pooled.GetComponentInChildren<BasicImageUIControl>(Engine::IncludeInactive::Yes);
+            const auto* text = pooled.GetComponentInChildren<BasicTextUIControl>(Engine::IncludeInactive::Yes);
+            const auto* button = pooled.GetComponentInChildren<BasicButtonUIControl>(Engine::IncludeInactive::Yes);
+            ASSERT_TRUE(icon != nullptr && text != nullptr && button != nullptr) << "child " << k;
+            EXPECT_EQ(icon->Id(), item + ".img_icon");
+            EXPECT_EQ(text->Id(), item + ".txt_label");
+            EXPECT_EQ(button->Id(), item + ".btn_go");
+            EXPECT_TRUE(icon->IsRegistered() && text->IsRegistered() && button->IsRegistered()) << item;
+            EXPECT_EQ(text->Owner().GetComponent<Engine::Text>()->GetText(), "Row " + std::to_string(first + k));
+        }
+    };
+    expectRows(0);
+    ScrollWindowTo(5);
+    expectRows(5);
+    // The button of the window's first child is row 5's.
+    auto* first = Children().front()->GetComponentInChildren<Engine::Button>(Engine::IncludeInactive::Yes);
+    ASSERT_NE(first, nullptr);
+    first->Press();
+    EXPECT_EQ(pressed, (Strings{"list.row_5"}));
 }
 
 TEST_F(ScrollingList, ScrollingBackMovesTheWindowUpOneRowAtATimeKeepingTheRowsInPlace)

@@ -834,17 +834,16 @@ TEST_F(SettingsScreenTest, UnlockAllCharactersSendsTheLockedHeroesInDevelopmentB
     EXPECT_FALSE(DevRoster.Unlocks[0].ShowPopup);
 }
 
-TEST_F(SettingsScreenTest, TheSlidersStartAtTheVolumesAndSetThemInRange)
+// The sliders' own volume handlers read and store the volumes (one writer a volume): the screen does neither.
+TEST_F(SettingsScreenTest, TheSlidersLeaveTheVolumesToTheirOwnHandlers)
 {
     const auto settings = Make();
-    EXPECT_FLOAT_EQ(settings->MusicSlider().GetData()._overridenValue, 25.0F);
-    EXPECT_FLOAT_EQ(settings->SfxSlider().GetData()._overridenValue, 75.0F);
+    EXPECT_LT(settings->MusicSlider().GetData()._overridenValue, 0.0F) << "no value of the screen's own";
+    EXPECT_LT(settings->SfxSlider().GetData()._overridenValue, 0.0F);
     settings->OnMusicSliderChanged(50.0F);
     settings->OnSFXSliderChanged(150.0F);
-    EXPECT_FLOAT_EQ(Audio.Music, 0.5F);
-    EXPECT_FLOAT_EQ(Audio.Sfxs, 1.0F);
-    settings->OnMusicSliderChanged(-3.0F);
-    EXPECT_FLOAT_EQ(Audio.Music, 0.0F);
+    EXPECT_FLOAT_EQ(Audio.Music, 0.25F);
+    EXPECT_FLOAT_EQ(Audio.Sfxs, 0.75F);
 }
 
 } // namespace

@@ -4,6 +4,9 @@
 #include "ui/screens/templates/SettingsView.h"
 
 #include "cinematics/audio/testing/QuietAudioManager.h"
+#include "cinematics/audio/ui/AudioComponentTypes.h"
+#include "cinematics/audio/ui/UIAudioSliderActionHandler.h"
+#include "cinematics/audio/ui/UIBaseAudioVolumeHandler.h"
 #include "core/Singleton.h"
 #include "engine/GameObject.h"
 #include "engine/render/tests/LayoutScreenTest.h"
@@ -33,7 +36,12 @@ class SettingsDocument : public Engine::LayoutScreenTest
 {
 protected:
     // The scene's document carries its own canvas, as a scene's does: it is built alone, not under a screen canvas.
-    Engine::GameObject* ShowScene() { return ShowDocument(SettingsView::kDocument); }
+    // Its sliders carry the volume and drag-sound handlers.
+    Engine::GameObject* ShowScene()
+    {
+        (void)Cinematics::Audio::AddAudioComponentTypes();
+        return ShowDocument(SettingsView::kDocument);
+    }
     void SetText(Engine::GameObject& screen, const std::string& path, const char* text)
     {
         LayoutScreenTest::SetText(screen, "Settings/" + path, text);
@@ -148,6 +156,55 @@ TEST_P(SettingsDocument, TheViewBindsEveryElementOfTheController)
         expected.push_back(std::string(SettingsScreenController::_controllerId) + "." + field->Id());
     std::sort(expected.begin(), expected.end());
     EXPECT_EQ(ids, expected);
+}
+
+// The volumes are the sliders' own: each carries its volume handler (the one writer of its volume) and the drag
+// sound; shown with a stored volume of 0.7, the music slider stands at 70 and nothing is written back.
+TEST_P(SettingsDocument, TheSlidersShowTheStoredVolumesThroughTheirOwnHandlersAndWriteNothingBack)
+{
+    struct CountingAudio final : Cinematics::Audio::Testing::QuietAudioManager
+    {
+        void SetMusicVolume(float volume) override
+        {
+            ++Writes;
+            QuietAudioManager::SetMusicVolume(volume);
+        }
+        void SetSfxsVolume(float volume) override
+        {
+            ++Writes;
+            QuietAudioManager::SetSfxsVolume(volume);
+        }
+        int Writes = 0;
+    } audio;
+    audio.SetMusicVolume(0.7f);
+    audio.SetSfxsVolume(0.25f);
+    audio.Writes = 0;
+    const auto audioSwap = Core::Singleton<Cinematics::Audio::IAudioManager>::Temp(audio);
+    Engine::GameObject* screen = ShowScene();
+    ASSERT_NE(screen, nullptr);
+    Frame();
+    const struct
+    {
+        const char* Path;
+        float Shown;
+    } sliders[] = {{"MusicRow/settings_sldr_music", 70.0f}, {"SfxRow/settings_sldr_sfx", 25.0f}};
+    for (const auto& row : sliders)
+    {
+        auto* node = Engine::LayoutPaths::FindObject(*screen, std::string("Settings/") + row.Path);
+        ASSERT_NE(node, nullptr) << row.Path;
+        EXPECT_NE(node->GetComponent<Cinematics::Audio::UIBaseAudioVolumeHandler>(), nullptr) << row.Path;
+        EXPECT_NE(node->GetComponent<Cinematics::Audio::UIAudioSliderActionHandler>(), nullptr) << row.Path;
+        auto* slider = node->GetComponent<Engine::Slider>();
+        ASSERT_NE(slider, nullptr) << row.Path;
+        EXPECT_FLOAT_EQ(slider->MaxValue(), 100.0f) << row.Path;
+        EXPECT_FLOAT_EQ(slider->Value(), row.Shown) << row.Path;
+    }
+    EXPECT_EQ(audio.Writes, 0) << "showing the volumes writes nothing back";
+
+    auto* music = Engine::LayoutPaths::FindObject(*screen, "Settings/MusicRow/settings_sldr_music");
+    music->GetComponent<Engine::Slider>()->SetValue(40.0f);
+    EXPECT_EQ(audio.Writes, 1) << "one writer";
+    EXPECT_FLOAT_EQ(audio.MusicVolume(), 0.4f);
 }
 
 INSTANTIATE_TEST_SUITE_P(Phones, SettingsDocument, testing::ValuesIn(Engine::LayoutScreenTest::kPhoneScreens),

@@ -6,8 +6,14 @@
 
 #include "activities/incident/cutscene/RingMatchDriver.h"
 #include "activities/incident/cutscene/tests/IncidentCutsceneTestKit.h"
+#include "cinematics/AnimationHelper.h"
+#include "engine/AnimationClip.h"
 
 #include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
 
 namespace Ruvadi::Activities::Incident
 {
@@ -220,6 +226,76 @@ TEST_F(MiniGameActions, TheFirstReadyTickPassesNoTimeAndLaterTicksPassTheirFrame
     EXPECT_FLOAT_EQ(driver->SecondsDelta(), 0.0f);
     (void)Step();
     EXPECT_FLOAT_EQ(driver->SecondsDelta(), 1.0f / 30.0f);
+}
+
+// The actor's clips during a game: which clip Animation holds at each frame, runs of equal frames joined ("" is no
+// clip), and what PreviousAnimation holds when the success clip first plays.
+struct ClipCase
+{
+    const char* Name;
+    Taps Player;
+    std::vector<std::string> Runs;
+};
+
+class MiniGameClips : public MiniGameActions, public testing::WithParamInterface<ClipCase>
+{
+};
+
+TEST_P(MiniGameClips, TheActorIdlesAndPlaysTheSuccessClipForItsSecondsAfterEachScoredRing)
+{
+    for (const char* name : {"incident_idle", "incident_cheer"})
+        Runtime->Content().Register(name, std::make_shared<Engine::AnimationClip>(name, 2.5f));
+    auto& action = AddAction("Game");
+    action.m_defaultAnimation = "incident_idle";
+    action.m_successAnimation = "incident_cheer";
+    action.m_successDuration = 1;
+    Instantiate(Incident({RingMatchGame("T")}));
+    auto& attributes = dynamic_cast<Cinematics::Testing::PlainActorInstance&>(*ActorInstance);
+    const auto clipIn = [&](Cinematics::Attribute slot)
+    {
+        const auto clip = Cinematics::ClipFromAttribute(attributes.GetObject(slot));
+        return clip != nullptr ? clip->Name() : std::string();
+    };
+    std::vector<std::string> runs;
+    std::vector<int> runFrames;
+    std::string previousAtFirstCheer;
+    for (int frame = 0; frame < 900 && Step(GetParam().Player); ++frame)
+    {
+        const std::string now = clipIn(Cinematics::Attribute::Animation);
+        if (runs.empty() || runs.back() != now)
+        {
+            if (now == "incident_cheer" && previousAtFirstCheer.empty())
+                previousAtFirstCheer = clipIn(Cinematics::Attribute::PreviousAnimation);
+            runs.push_back(now);
+            runFrames.push_back(0);
+        }
+        ++runFrames.back();
+    }
+    EXPECT_EQ(runs, GetParam().Runs);
+    EXPECT_EQ(clipIn(Cinematics::Attribute::Animation), "") << "the game's end finishes the clip that plays";
+    for (std::size_t i = 0; i < runs.size(); ++i)
+        if (runs[i] == "incident_cheer")
+            EXPECT_EQ(runFrames[i], 30) << "one second of cutscene frames";
+    if (!previousAtFirstCheer.empty())
+        EXPECT_EQ(previousAtFirstCheer, "incident_idle") << "the idle clip is finished first";
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, MiniGameClips,
+                         testing::Values(ClipCase{"ExactTaps",
+                                                  {.Offset = 0.0f},
+                                                  {"incident_idle", "incident_cheer", "incident_idle", "incident_cheer",
+                                                   "incident_idle", "incident_cheer", "incident_idle"}},
+                                         ClipCase{"NoTaps", {}, {"incident_idle"}}),
+                         [](const auto& info) { return std::string(info.param.Name); });
+
+TEST_F(MiniGameActions, WithoutClipsTheGameWritesNoAnimation)
+{
+    AddAction("Game");
+    Instantiate(Incident({RingMatchGame("T")}));
+    (void)PlayOut({.Offset = 0.0f});
+    auto& attributes = dynamic_cast<Cinematics::Testing::PlainActorInstance&>(*ActorInstance);
+    EXPECT_FALSE(attributes.Objects.contains(Cinematics::Attribute::Animation));
+    EXPECT_FALSE(attributes.Objects.contains(Cinematics::Attribute::PreviousAnimation));
 }
 
 TEST_F(MiniGameActions, DisposingTheActionWhileItsDisplayIsOnItsWayReleasesTheDisplay)

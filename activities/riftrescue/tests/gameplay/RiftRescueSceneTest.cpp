@@ -4,16 +4,23 @@
 #include "activities/riftrescue/IRiftRescueManager.h"
 #include "activities/riftrescue/IRiftRescueObstacleController.h"
 #include "activities/riftrescue/RiftRescueConstants.h"
+#include "activities/riftrescue/RiftRescueEnvObjectLoader.h"
 #include "activities/riftrescue/RiftRescueFixedPlaneTargeting.h"
 #include "activities/riftrescue/RiftRescueGameplayContent.h"
 #include "activities/riftrescue/RiftRescueGameplayLogic.h"
 #include "activities/riftrescue/RiftRescueGameplayValues.h"
 #include "activities/riftrescue/RiftRescueInputPanel.h"
+#include "activities/riftrescue/RiftRescueStabilityManager.h"
+#include "activities/riftrescue/RiftRescueStabilityReactiveAnimation.h"
+#include "activities/riftrescue/RiftRescueStabilityReactiveParticles.h"
 #include "activities/riftrescue/RiftRescueTargetController.h"
 #include "activities/riftrescue/tests/gameplay/EmitterTestScene.h"
+#include "avatar/mesh/SimpleMeshAssembler.h"
 #include "core/ChList.h"
 #include "core/StaticCh.h"
+#include "engine/AnimationClip.h"
 #include "engine/ObjectTemplate.h"
+#include "engine/tween/ParticleSystem.h"
 #include "engine/ui/PointerEventData.h"
 #include "platform/network/tests/DeferredGameRpc.h"
 #include "protocol/gamerpc/RiftRescueRpc.msg.h"
@@ -187,6 +194,57 @@ TEST_F(RiftRescueSceneTest, TheLogicsEndOfGameBecomesTheCompleteEvent)
     ASSERT_NE(scene.GameplayLogic(), nullptr);
     scene.GameplayLogic()->GameComplete().Invoke(2);
     EXPECT_EQ(Completed, (std::vector<int>{2}));
+}
+
+// The decorations that follow the stability: made before the game, they listen once it has loaded (told the
+// stability at once), ease towards what each change asks for over their smoothing time, and stop listening when
+// they go.
+TEST_F(RiftRescueSceneTest, TheStabilityDecorationsFollowTheGameOnceItHasLoaded)
+{
+    InstallManager();
+    auto& swirl = Runtime().CreateObject("Swirl");
+    swirl.SetActive(false);
+    auto& effect = swirl.AddComponent<Engine::ParticleSystem>();
+    auto& particles = swirl.AddComponent<RiftRescueStabilityReactiveParticles>();
+    particles._particleSystem = &effect;
+    auto& piece = Runtime().CreateObject("Piece");
+    piece.SetActive(false);
+    auto& model = Runtime().CreateObject("PieceModel");
+    model.AddComponent<Avatar::Mesh::SimpleMeshInstance>();
+    auto& loader = piece.AddComponent<RiftRescueEnvObjectLoader>();
+    loader.SetMeshInstance(model.GetComponentShared<Avatar::Mesh::SimpleMeshInstance>());
+    auto& pulse = piece.AddComponent<RiftRescueStabilityReactiveAnimation>();
+    pulse._objectLoader = &loader;
+    pulse._animClip = std::make_shared<Engine::AnimationClip>("Pulse", 1.0f);
+    pulse._maxSpeed = 0.5f;
+    swirl.SetActive(true);
+    piece.SetActive(true);
+    EXPECT_FLOAT_EQ(effect.Main.SimulationSpeed, 0.1f) << "the minimum speed from the start";
+    EXPECT_FALSE(particles.IsListening());
+
+    Manager.Running = true;
+    RiftRescueScene& scene = Build();
+    Frame();
+    ASSERT_NE(scene.GameplayLogic(), nullptr);
+    EXPECT_TRUE(particles.IsListening());
+    EXPECT_TRUE(pulse.IsListening());
+    for (int i = 0; i < 70; ++i)
+        Frame(); // past the smoothing time of 2 s at full stability
+    EXPECT_FLOAT_EQ(effect.Main.SimulationSpeed, 0.1f);
+    EXPECT_FLOAT_EQ(pulse.ClipSpeed(), 0.5f); // 1 - 1 × 0.5
+
+    scene.GameplayLogic()->StabilityManager().DecreaseStability(); // 5 misses allowed: 0.8
+    Frame();
+    EXPECT_GT(effect.Main.SimulationSpeed, 0.1f) << "on its way";
+    EXPECT_LT(effect.Main.SimulationSpeed, 0.28f);
+    for (int i = 0; i < 70; ++i)
+        Frame();
+    EXPECT_NEAR(effect.Main.SimulationSpeed, 0.28f, 1e-5f); // (0.1 - 1) × 0.8 + 1
+    EXPECT_NEAR(pulse.ClipSpeed(), 0.6f, 1e-5f);            // 1 - 0.8 × 0.5
+
+    Runtime().Destroy(swirl);
+    Frame();
+    EXPECT_TRUE(scene.GameplayLogic()->StabilityManager().Unregister(pulse)) << "the other stays registered";
 }
 
 TEST_F(RiftRescueSceneTest, DestroyedBeforeRunningLeavesNothingToDispose)

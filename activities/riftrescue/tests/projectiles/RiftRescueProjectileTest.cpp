@@ -1,6 +1,7 @@
 #include "activities/riftrescue/IRiftRescueManager.h"
 #include "activities/riftrescue/RiftRescueAudio.h"
 #include "activities/riftrescue/tests/projectiles/ProjectileTestScene.h"
+#include "engine/Collider.h"
 #include "engine/ObjectCloner.h"
 #include "engine/ObjectTemplate.h"
 #include "engine/Rigidbody.h"
@@ -286,6 +287,25 @@ TEST_F(RiftRescueProjectileTest, AnObstacleWithAPhysicsHandlerStopsItsMoverIsPus
     Step(3);
     EXPECT_GT(body.Velocity().z, 0.0f) << "pushed along the flight";
     EXPECT_TRUE(destroyer.IsRemoving());
+}
+
+TEST_F(RiftRescueProjectileTest, AnObstacleWhoseOwnBodyRunsIntoSomethingBreaks)
+{
+    // A drifting crate, no shot near it, and a wall in its way: the engine tells the body's contact.
+    auto& crate = Hittable("Crate", {5, 0, 0}, 0.5f, ProjectileReactionType::None, ObjectType::Obstacle);
+    auto& body = crate.AddComponent<Engine::Rigidbody>();
+    body.UseGravity = false;
+    ASSERT_TRUE(body.SetVelocity({5, 0, 0}));
+    crate.AddComponent<RiftRescuePhysicsObstacleCollisionHandler>();
+    auto& destroyer = crate.AddComponent<RiftRescueDestroyAfterTime>();
+    auto& wall = Runtime->CreateObject("Wall");
+    wall.GetTransform().LocalPosition = {6.2f, 0, 0};
+    wall.AddComponent<Engine::BoxCollider>().Size = {0.4f, 4, 4};
+    Step(1);
+    EXPECT_FALSE(destroyer.IsRemoving()) << "not there yet";
+    Step(10);
+    EXPECT_TRUE(destroyer.IsRemoving());
+    EXPECT_LE(crate.GetTransform().Position().x, 5.5f + 1e-3f) << "stopped at the wall, not through it";
 }
 
 TEST_F(RiftRescueProjectileTest, EveryTouchThatReachesTheAudioDispatcherPlacesAPooledAudioObjectAtTheContact)

@@ -8,6 +8,7 @@
 #include "activities/riftrescue/IRiftRescueProjectileEmitter.h"
 #include "activities/riftrescue/RiftRescueGameplayLogic.h"
 #include "activities/riftrescue/RiftRescueGameplayValues.h"
+#include "activities/riftrescue/RiftRescueRoadObserver.h"
 #include "activities/riftrescue/RiftRescueStabilityManager.h"
 #include "activities/riftrescue/ui/RiftRescueShotSubController.h"
 #include "activities/riftrescue/ui/tests/RiftRescueScreensTestKit.h"
@@ -168,10 +169,22 @@ class StabilityPercent : public Heroics, public testing::WithParamInterface<Perc
 {
 };
 
+// The app's road hears the percentage the text shows, from the text's own listener.
+struct HeardPercent final : IRiftRescueRoadObserver
+{
+    std::vector<std::int32_t> Percents;
+    void OnHudStability(std::int32_t percent) override { Percents.push_back(percent); }
+};
+
 TEST_P(StabilityPercent, TheTextTakesTheTruncatedPercentOfWhatIsLeft)
 {
+    HeardPercent road;
+    RiftRescueRoad::SetObserver(&road);
     Controller->SetStability(GetParam().Stability);
+    RiftRescueRoad::SetObserver(nullptr);
     EXPECT_EQ(Number(Controller->StabilityText()), GetParam().Token);
+    ASSERT_EQ(road.Percents.size(), 1U);
+    EXPECT_EQ(std::to_string(road.Percents[0]), GetParam().Token);
     EXPECT_EQ(Controller->StabilityText().Data()._text, RiftRescueController::StabilityTextKey);
     EXPECT_FLOAT_EQ(Controller->Stability().GetData().Stability, GetParam().Stability);
 }
@@ -269,6 +282,42 @@ TEST_F(Heroics, TheBackKeyTogglesThePausePanelOnlyOnHeroicsAndThePauseHoldsTheGa
     Core::StaticCh<Boot::Services::EvtSystemBackPressed>::Send(Boot::Services::EvtSystemBackPressed{});
     EXPECT_FALSE(Controller->PausePanel().Visible());
     EXPECT_EQ(Holds.size(), 3U);
+}
+
+TEST_F(Heroics, AWonGamesBannerStaysAndItsResolveIsAskedOnceWhateverComesAfter)
+{
+    Load();
+    Core::StaticCh<Activities::EvtRiftRescueGameplayComplete>::Send({.ResultScore = 2});
+    ASSERT_TRUE(Controller->GameOver());
+
+    // The back key, the pause button, quit and a late second end of the game: none reaches the banner.
+    Core::StaticCh<Boot::Services::EvtSystemBackPressed>::Send(Boot::Services::EvtSystemBackPressed{});
+    EXPECT_FALSE(Controller->PausePanel().Visible());
+    (void)Click(Controller->PauseButton());
+    EXPECT_FALSE(Controller->PausePanel().Visible());
+    Controller->OnQuitClicked();
+    Core::StaticCh<Activities::EvtRiftRescueGameplayComplete>::Send({.ResultScore = 0});
+    EXPECT_EQ(Controller->ResultText().Data()._text, RiftRescueController::SuccessTextKey);
+
+    Controller->ResultTextTween().OnInteraction();
+    EXPECT_EQ(Stage.Events.Resolves, 1);
+
+    Load(); // the next game may be paused again
+    EXPECT_FALSE(Controller->GameOver());
+    Core::StaticCh<Boot::Services::EvtSystemBackPressed>::Send(Boot::Services::EvtSystemBackPressed{});
+    EXPECT_TRUE(Controller->PausePanel().Visible());
+}
+
+TEST_F(Heroics, AGameThatEndsUnderThePausePanelClosesItAndStaysHeld)
+{
+    Load();
+    ASSERT_TRUE(Click(Controller->PauseButton()));
+    Core::StaticCh<Activities::EvtRiftRescueGameplayComplete>::Send({.ResultScore = 0});
+    EXPECT_FALSE(Controller->PausePanel().Visible());
+    EXPECT_FALSE(Controller->PauseScreenVisible());
+    ASSERT_FALSE(Holds.empty());
+    EXPECT_EQ(Holds.back().rfind("held", 0), 0U);
+    EXPECT_EQ(Controller->ResultText().Data()._text, RiftRescueController::FailureTextKey);
 }
 
 TEST_F(Heroics, TheAvailabilityLightsTheSelectedShotsMarker)

@@ -100,8 +100,7 @@ TEST_F(RiftRescueMapStart, ATapAgainWhileTheRunLoadsStillStartsItOnce)
 
 TEST_F(RiftRescueMapStart, AnAnnouncementLeftFromAnEarlierVisitDoesNotStartTheNextOne)
 {
-    // An earlier visit from too far: its run announced loading, the player never came near.
-    Tap("rift-far", Band::FAR);
+    // Another run's loading announcement (an incident's, say) while no rift rescue is tapped.
     Loading();
     ASSERT_TRUE(Controller->ReadyToStart());
 
@@ -111,6 +110,35 @@ TEST_F(RiftRescueMapStart, AnAnnouncementLeftFromAnEarlierVisitDoesNotStartTheNe
     EXPECT_EQ(Stage.Events.Starts, 0);
     Loading();
     EXPECT_EQ(Stage.Events.Starts, 1);
+}
+
+TEST_F(RiftRescueMapStart, TheFarTapDeclinesTheRunItStartsAtOnceAndWhenItAnnouncesItself)
+{
+    Tap("rift-far", Band::FAR);
+    EXPECT_THAT(Stage.Events.Declined, testing::ElementsAre("rift-far"));
+
+    Loading(); // the run this tap started: declined again, not made ready
+    EXPECT_THAT(Stage.Events.Declined, testing::ElementsAre("rift-far", "rift-far"));
+    EXPECT_FALSE(Controller->ReadyToStart());
+
+    Loading(); // a later announcement is another run's
+    EXPECT_EQ(Stage.Events.Declined.size(), 2U);
+    EXPECT_TRUE(Controller->ReadyToStart());
+
+    // The near rift rescue tapped next starts once its own run announces itself.
+    Tap("rift-35", Band::NEAR);
+    Loading();
+    EXPECT_EQ(Stage.Events.Starts, 1);
+    EXPECT_EQ(Stage.Events.Declined.size(), 2U);
+}
+
+TEST_F(RiftRescueMapStart, ANewVisitForgetsADeclineWhoseRunNeverAnnouncedItself)
+{
+    Tap("rift-far", Band::FAR); // the encounter manager refused to start its run: no announcement follows
+    Tap("rift-35", Band::NEAR);
+    Loading();
+    EXPECT_EQ(Stage.Events.Starts, 1);
+    EXPECT_EQ(Stage.Events.Declined.size(), 1U);
 }
 
 TEST_F(RiftRescueMapStart, TooFarShowsTheMoveCloserNoticeAndEndsTheInteraction)

@@ -54,12 +54,15 @@ struct Sent
     int Starts = 0;
     int Stops = 0;
     int Resolves = 0;
+    std::vector<std::string> Declined; // the spawn ids of EvtRiftRescueStartDeclined, in order
     Core::ChList Subscriptions = [this]
     {
         auto list = Core::StaticCh<Activities::EvtRiftRescueStart>::Subscribe([this](const auto&) { ++Starts; });
         list.Move(Core::StaticCh<Map::EntityStopInteraction>::Subscribe([this](const auto&) { ++Stops; }));
         list.Move(
             Core::StaticCh<Activities::EvtRiftRescueRequestResolve>::Subscribe([this](const auto&) { ++Resolves; }));
+        list.Move(Core::StaticCh<Activities::EvtRiftRescueStartDeclined>::Subscribe(
+            [this](const Activities::EvtRiftRescueStartDeclined& evt) { Declined.push_back(evt.SpawnId); }));
         return list;
     }();
 };

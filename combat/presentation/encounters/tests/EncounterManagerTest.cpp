@@ -382,11 +382,11 @@ TEST_P(EncounterManagerRiftRescue, SendsTheEventOfTheSourceOrNothing)
     ASSERT_EQ(static_cast<int>(campaign.size()), GetParam().CampaignEvents);
     for (const auto& values : spawn.empty() ? campaign : spawn)
     {
-        EXPECT_EQ(values.RiftRescueId, "Docks");
-        EXPECT_EQ(values.CrLevel, GetParam().CrLevel);
+        EXPECT_EQ(values.RefRrRiftRescueDataProto, "Docks");
+        EXPECT_EQ(values.CRLevel, GetParam().CrLevel);
         EXPECT_EQ(values.Rarity, Gmt::RarityType::Rare);
-        EXPECT_TRUE(values.Template.has_value());
-        EXPECT_EQ(values.FactionId, "FAC_Guard");
+        EXPECT_TRUE(values.DataProto.has_value());
+        EXPECT_EQ(values.RefFacFaction, "FAC_Guard");
     }
 }
 
