@@ -556,10 +556,11 @@ TABLE = [
         MAP_READY], last=MAP_READY)]) for kind, name in [("name", "Street"), ("template-id", "CCOD_Street")]],
     Case("fight-unknown", [Run(["--fight", "Nowhere"], status=1, lines=[MAP_READY],
                                last=step_failed("fight", "fight Nowhere: not built: .*; known fights: .*Street.*"))]),
-    # The street fight's opening board staged without the runner: both sides placed on their board points, the
-    # avatar built by the avatar system and the Grunt from its model template, a tap and a swipe to the right turned
-    # into the hero's commands, and the picture taken at "combat stage: ready" with the avatar's red vest and the
-    # Grunt's green at the VFX_Spine2 points the lines give.
+    # The street fight's opening board as the fight's own runner and states stage it, played to its first idle state
+    # with no report to the server: both sides placed on their board points, the avatar built by the avatar system
+    # and the Grunt from its model template, a tap and (at the player's next idle state) a swipe to the right taken
+    # as the hero's commands, and the picture taken at "combat stage: ready" with the avatar's red vest and the
+    # Grunt's green at the VFX_Spine2 points the lines give; the fight is then quit.
     Case("combat-stage", [Run(["--login", "guest", "--combat-stage", "Street", "--screenshot", "{case}/stage.png",
                                "--screenshot-on", "combat stage: ready"], lines=[
         LANDING,
@@ -568,11 +569,16 @@ TABLE = [
         exact("combat stage: PlayerAvatar visuals ready (avatar), RestingIdle Kit_Brawler_Idle"),
         exact("combat stage: Grunt visuals ready (model), RestingIdle Kit_Brawler_Idle"),
         exact("combat input: tap -> Tap"), exact("combat input: swipe right -> Swipe"),
-        exact("combat stage: PlayerAvatar at screen (318, 1044)"), exact("combat stage: Grunt at screen (677, 1390)"),
-        exact("combat stage: ready")],
+        app(r"combat stage: PlayerAvatar at screen \(\d+, \d+\)"), app(r"combat stage: Grunt at screen \(\d+, \d+\)"),
+        exact("combat stage: ready"), MAP_READY],
         counts=[(app(r"combat input: .*"), 2)],
+        absent=[app(r"resolve combat .*")],
         pictures=[("stage.png", 1080, 2340)],
-        pixels=[("stage.png", 318, 1044, Near((200, 60, 40), 6)), ("stage.png", 677, 1390, Near((60, 150, 70), 6))])]),
+        line_pixels=[
+            (app(r"combat stage: PlayerAvatar at screen \((?P<x>\d+), (?P<y>\d+)\)"),
+             lambda m: [("stage.png", int(m["x"]), int(m["y"]), Near((200, 60, 40), 6))]),
+            (app(r"combat stage: Grunt at screen \((?P<x>\d+), (?P<y>\d+)\)"),
+             lambda m: [("stage.png", int(m["x"]), int(m["y"]), Near((60, 150, 70), 6))])])]),
     Case("quest", [Run(["--quest", "FixtureQuest"], lines=[
         LANDING, exact("quest FixtureQuest: limit 0 of 2"), exact("quest FixtureQuest: added"),
         exact("quest FixtureQuest: progress 3 of 3"), exact("quest FixtureQuest: complete"),

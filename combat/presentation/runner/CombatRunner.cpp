@@ -510,6 +510,7 @@ void CombatRunner::RunRunnerStep(float deltaTime)
     {
         if (auto command = input != nullptr ? input->GetNextCommand() : std::nullopt)
         {
+            StaticCh<EvtCombatCommandTaken>::Send({command->CommandName});
             ResetTimeScale();
             m_listenToInput = false;
             int combo = 1;

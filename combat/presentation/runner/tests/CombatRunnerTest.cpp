@@ -177,8 +177,12 @@ TEST_F(CombatRunnerTest, ACommandIsTakenOnlyWhileTheSimulationHasNothingToShow)
     Frame();
     EXPECT_TRUE(m_adapter->Requests.empty());
     m_adapter->QueueEmpty = true;
+    std::vector<std::string> taken;
+    const auto listening = StaticCh<EvtCombatCommandTaken>::Subscribe([&](const EvtCombatCommandTaken& e)
+                                                                      { taken.push_back(e.CommandName); });
     Frame();
     EXPECT_EQ(m_adapter->Requests, std::vector<std::string>{"perform CCO_TASK_ATTACK 1"});
+    EXPECT_EQ(taken, std::vector<std::string>{"Tap"}) << "the command taken is announced once, by name";
 }
 
 struct ComboWindowCase
