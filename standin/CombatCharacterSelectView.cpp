@@ -85,7 +85,7 @@ void BindStartCombat(const PopupDocument& screen)
     // The plates are the template's own pictures: their elements stay unbound, so no empty sprite paints them.
     screen.Add<C::BasicTextUIControl>(Under(cost, "cost_title_text"), kStartCombat, "cost_title_text");
     screen.Add<C::BasicTextUIControl>(Under(cost, "cost_override_text"), kStartCombat, "cost_override_text");
-    // The price's items, the store's cost view "combat" (two slots: amount and item).
+    // The price's items, the store's cost view "combat" (two slots: picture, amount, item and what is owned).
     for (const char* n : {"1", "2"})
     {
         const std::string slot = Under(Under(cost, "cost_items"), std::string("store_slot_cost_parent_") + n);
@@ -95,6 +95,11 @@ void BindStartCombat(const PopupDocument& screen)
                                           element + "text_" + n);
         screen.Add<C::BasicTextUIControl>(Under(slot, std::string("store_slot_cost_name_text_") + n), kStartCombat,
                                           element + "name_text_" + n);
+        // The item's picture and what the player holds of it against the price ("{owned} / {required}").
+        screen.Add<C::BasicImageUIControl>(Under(slot, std::string("store_slot_cost_icon_") + n), kStartCombat,
+                                           element + "icon_" + n);
+        screen.Add<C::BasicTextUIControl>(Under(slot, std::string("store_slot_owned_cost_text_") + n), kStartCombat,
+                                          std::string("combat.store_slot_owned_cost_text_") + n);
     }
     const std::string go = Under(panel, "start_combat_rect");
     screen.Add<C::RectUIControl>(go, kStartCombat, "start_combat_rect");

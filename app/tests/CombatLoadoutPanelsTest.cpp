@@ -190,6 +190,40 @@ TEST_P(LoadoutPanelsLayout, TheScreenPlacesTheFlyInOverItsThreeHeroCards)
     EXPECT_TRUE(shown.Report.Passed()) << shown.Describe();
 }
 
+// A paid fight's price: each item of the cost view "combat" shows its picture, the amount asked, its name and what the
+// player holds against the amount, bound to the cost view's elements and legible with two items.
+TEST_P(LoadoutPanelsLayout, ThePaidCostRowShowsEachItemsPictureAmountNameAndOwnedAmount)
+{
+    Engine::GameObject* screen = ShowDocument(CombatCharacterSelectView::kDocument);
+    ASSERT_NE(screen, nullptr);
+    ASSERT_NE(CombatCharacterSelectView::Build(*Runtime, *screen), nullptr);
+    std::set<std::string> ids; // the screen brings its own canvas
+    for (const UI::Framework::IUIControl* control :
+         screen->GetComponentsInChildren<UI::Framework::IUIControl>(Engine::IncludeInactive::Yes))
+        ids.insert(control->Id());
+    const std::string items = "Content/StartCombatPanel/cost_line/cost_items/store_slot_cost_parent_";
+    for (const char* n : {"1", "2"})
+    {
+        for (const char* element : {"icon_", "text_", "name_text_", "parent_"})
+            EXPECT_TRUE(
+                ids.contains(std::string("Start_Combat_Screen_Controller.combat.store_slot_cost_") + element + n))
+                << element << n;
+        EXPECT_TRUE(ids.contains(std::string("Start_Combat_Screen_Controller.combat.store_slot_owned_cost_text_") + n));
+        for (const auto& [node, text] :
+             std::vector<std::pair<std::string, std::string>>{{"store_slot_cost_text_", "150"},
+                                                              {"store_slot_cost_name_text_", "Credits"},
+                                                              {"store_slot_owned_cost_text_", "9999 / 150"}})
+        {
+            auto* shown = Engine::LayoutPaths::FindObject(*screen, items + n + "/" + node + n);
+            ASSERT_NE(shown, nullptr) << node << n;
+            ASSERT_NE(shown->GetComponent<Engine::Text>(), nullptr);
+            shown->GetComponent<Engine::Text>()->SetText(text);
+        }
+    }
+    const auto shown = CheckScreen();
+    EXPECT_TRUE(shown.Report.Passed()) << shown.Describe();
+}
+
 INSTANTIATE_TEST_SUITE_P(Phones, LoadoutPanelsLayout, testing::ValuesIn(Engine::LayoutScreenTest::kPhoneScreens),
                          Engine::LayoutScreenTest::SizeName);
 
