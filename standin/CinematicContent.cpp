@@ -161,7 +161,11 @@ Core::Result<void> AddAppCutsceneKinds(Cinematics::ICutsceneKinds& kinds)
             return Fixture().Fade;
         if (name == kStageSparks)
             return Fixture().Sparks;
-        return TalkingHeadSpeakerModel(name);
+        if (auto speaker = TalkingHeadSpeakerModel(name))
+            return speaker;
+        // The dialogue overlays (the dialogue canvas actor's canvas).
+        auto* runtime = Core::Singleton<Engine::Runtime>::Get(); // Get: a reader without an engine finds nothing
+        return runtime != nullptr ? DialogueTemplate(*runtime, name) : nullptr;
     };
     assets.Template = findTemplate;
     if (auto added = Cinematics::Actors::AddSceneActorKinds(kinds, std::move(assets)); !added)

@@ -81,6 +81,12 @@ const Document* Find(std::string_view name)
          }},
         {kDialogBox3DTemplate, "ui/cinematics/DialogBox3D.layout", &AttachSceneBox},
         {kDialogBox2DTemplate, "ui/cinematics/DialogBox2D.layout", &AttachScreenBox},
+        {kDialogCanvasTemplate, "ui/cinematics/DialogBoxCanvas.layout",
+         [](Engine::GameObject&) {
+         }},
+        {kDialogBoxTemplate, "ui/cinematics/DialogBox.layout",
+         [](Engine::GameObject&) {
+         }},
         {Activities::HeroicChoice::HeroicChoiceView::kChoiceScreen,
          Activities::HeroicChoice::HeroicChoiceView::kChoiceDocument.data(),
          &Activities::HeroicChoice::HeroicChoiceView::BindChoiceScreen},

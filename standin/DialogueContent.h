@@ -1,9 +1,10 @@
 #pragma once
 // The cutscene dialogue overlays as content: the choice panel ("DecideOption_UI", four option buttons and the
 // banner), the skip button ("prefab_SkipCinematicUI"), the tap-to-continue prompt, the two speech boxes of the
-// dialogue action and the heroic choice's option screen ("HeroicChoiceOptions_UI"), each a template that builds its
+// dialogue action, the on-screen dialogue's canvas and box and the heroic choice's option screen
+// ("HeroicChoiceOptions_UI"), each a template that builds its
 // layout document (app content ui/cinematics/) and puts its component on it. The panel and the skip button are
-// registered under their content addresses; the description kinds of the dialogue actions find all five by name. Main
+// registered under their content addresses; the description kinds of the dialogue actions find them by name. Main
 // thread only.
 //
 //     RegisterDialogueContent(runtime);
@@ -36,6 +37,10 @@ inline constexpr std::string_view kSkipButtonTemplate = "prefab_SkipCinematicUI"
 inline constexpr std::string_view kTapPromptTemplate = "cine_TapToContinue";
 inline constexpr std::string_view kDialogBox3DTemplate = "cine_DialogBox3D";
 inline constexpr std::string_view kDialogBox2DTemplate = "cine_DialogBox2D";
+// The on-screen dialogue: the canvas of a dialogue canvas actor and the box of an on-screen dialogue action (their
+// components are added by the actor and the canvas).
+inline constexpr std::string_view kDialogCanvasTemplate = "cine_DialogCanvas";
+inline constexpr std::string_view kDialogBoxTemplate = "cine_DialogBox";
 
 // The template of that name, built over its document from the run's content folder; null for another name or when
 // the document does not load (logged).

@@ -1888,7 +1888,16 @@ TABLE = [
             lines=[LANDING, exact('dialogue cine_Dialogue: "Mirel": "Whatever you pick, I will follow you."'),
                    r"screenshot .*flat\.png 1080x2340 frame \d+",
                    exact("choice cine_Dialogue: Decide.Crucial -> segment 3")],
-            pictures=[("flat.png", 1080, 2340)], pixels=[("flat.png", 540, 380, Near((245, 238, 220)))])]),
+            pictures=[("flat.png", 1080, 2340)], pixels=[("flat.png", 540, 380, Near((245, 238, 220)))]),
+        # The first option's branch: its line in an on-screen box of the dialogue canvas (over the lower third),
+        # waiting on the cutscene's own prompt, then cleared; the picture's point is on the box's panel.
+        Run(["--login", "guest", "--cinematic", "cine_Dialogue", "--cinematic-taps", "--cinematic-choice", "0",
+             "--screenshot", "{case}/overlay.png", "--screenshot-on", 'dialogue cine_Dialogue: "Mirel": "The vault'],
+            lines=[LANDING, exact("choice cine_Dialogue: Decide.Reward -> segment 2"), exact(CINEMATIC_PROMPT),
+                   exact('dialogue cine_Dialogue: "Mirel": "The vault it is. Take what you can carry."'),
+                   r"screenshot .*overlay\.png 1080x2340 frame \d+",
+                   exact("cine complete cine_Dialogue [Decide.Reward] -> SUCCESS")],
+            pictures=[("overlay.png", 1080, 2340)], pixels=[("overlay.png", 880, 600, Near((245, 238, 220)))])]),
     # The talking-head fixture tapped on line by line: four lines alternating between the speakers and sides. The
     # picture is taken while the second line shows, 17 frames after it began (its box faded in); the point is on the
     # box's panel.

@@ -1,5 +1,7 @@
 #include "cinematics/actors/DialogCanvasActor.h"
 
+#include "cinematics/CutscenePlayer.h"
+#include "cinematics/api/Cutscene.h"
 #include "cinematics/api/IPlaybackContext.h"
 #include "cinematics/ui/DialogBoxUIControl.h"
 #include "core/Singleton.h"
@@ -8,9 +10,13 @@
 #include "engine/ObjectTemplate.h"
 #include "engine/Runtime.h"
 #include "engine/Transform.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/RectTransformUtility.h"
 #include "ui/framework/api/ITextManager.h"
 
 #include <string_view>
+#include <utility>
 
 namespace Ruvadi::Cinematics::Actors
 {
@@ -220,7 +226,46 @@ void DialogCanvasActor::Instance::Set(Attribute attribute, const std::any& value
     else
         m_dialogSettings.clear();
     if (UI::DialogBoxCanvas* canvas = Canvas())
+    {
+        const std::size_t before = m_dialogBoxes.size();
         UpdateDialogBoxesFromSettings(*canvas, m_dialogSettings, m_dialogBoxes);
+        for (std::size_t i = before; i < m_dialogBoxes.size(); ++i)
+            if (m_dialogBoxes[i].Get() != nullptr)
+                m_unreported.push_back(m_dialogBoxes[i]);
+    }
+}
+
+void DialogCanvasActor::Instance::OnTickStart()
+{
+    ICutscenePlayerObserver* observer = CutscenePlayer::Observer();
+    const auto unreported = std::exchange(m_unreported, {});
+    if (observer == nullptr)
+        return;
+    const UI::DialogBoxCanvas* canvas = Canvas();
+    const Engine::Canvas* drawn = canvas != nullptr ? canvas->OwnCanvas() : nullptr;
+    const Engine::Camera* camera = drawn != nullptr && drawn->RenderMode() != Engine::RenderMode::ScreenSpaceOverlay
+                                       ? drawn->WorldCamera()
+                                       : nullptr;
+    const Cutscene* cutscene = m_actor.OwningCutscene();
+    for (const Engine::ObjectRef& held : unreported)
+    {
+        const Engine::GameObject* object = held.Get();
+        const auto* box = object != nullptr ? object->GetComponent<UI::DialogBoxUIControl>() : nullptr;
+        if (box == nullptr || !object->ActiveInHierarchy())
+            continue;
+        DialogueLineShown line;
+        line.CutsceneId = cutscene != nullptr ? cutscene->Name() : std::string();
+        line.Speaker = box->Speaker();
+        line.Text = box->Text();
+        if (const Engine::RectTransform* rect = Engine::RectTransform::Of(*object))
+        {
+            const auto corners = rect->GetWorldCorners();
+            line.ScreenCentre =
+                Engine::RectTransformUtility::WorldToScreenPoint(camera, (corners[0] + corners[2]) * 0.5f);
+        }
+        line.ScreenSpace = true;
+        observer->OnDialogueLine(line);
+    }
 }
 
 } // namespace Ruvadi::Cinematics::Actors

@@ -2,7 +2,8 @@
 // A canvas of stacked dialogue boxes in a cutscene: each DialogSetting written to it shows one more box (or, when
 // an equal setting is already shown, cuts the stack back to it; none empties it). The canvas is a screen overlay,
 // or rendered by a target camera object (a camera actor's live camera, handed over by the cutscene). Without a
-// canvas template it keeps its settings and shows nothing. Main thread only.
+// canvas template it keeps its settings and shows nothing. The road's observer hears each box it makes
+// (`OnDialogueLine`, a flat box) at the start of the next tick, once the canvas has laid it out. Main thread only.
 //
 //     auto& canvas = cutsceneObject.AddComponent<DialogCanvasActor>();
 //     canvas._canvasTemplate = boxCanvasTemplate;
@@ -81,6 +82,8 @@ public:
 
     // DialogSetting: the last setting shown, or nothing.
     [[nodiscard]] std::any GetObject(Attribute attribute) const override;
+    // Tells the road's observer of the boxes made since the last tick, now that they have their layout.
+    void OnTickStart() override;
     // DialogSetting: an equal setting already shown cuts the list back to it, a new one is appended, anything that
     // is no setting empties the list.
     void Set(Attribute attribute, const std::any& value) override;
@@ -97,6 +100,8 @@ private:
     Engine::ObjectRef m_canvasObject;
     std::vector<Engine::ObjectRef> m_dialogBoxes;
     std::vector<DialogSetting> m_dialogSettings;
+    // Boxes made and not yet reported to the road's observer.
+    std::vector<Engine::ObjectRef> m_unreported;
 };
 
 } // namespace Ruvadi::Cinematics::Actors

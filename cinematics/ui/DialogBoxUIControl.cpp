@@ -78,6 +78,12 @@ std::string DialogBoxUIControl::Text() const
     return text != nullptr ? text->GetText() : std::string();
 }
 
+std::string DialogBoxUIControl::Speaker() const
+{
+    const Engine::Text* speaker = _speaker.Get();
+    return speaker != nullptr && speaker->Owner().ActiveInHierarchy() ? speaker->GetText() : std::string();
+}
+
 void DialogBoxUIControl::SetLocalizedText(const std::string& key)
 {
     std::string found;

@@ -75,6 +75,8 @@ public:
     void SetLocalizedText(const std::string& key);
     // The speaker's name; the speaker and its header show only for a non-empty name.
     void SetSpeaker(const std::string& value);
+    // The speaker's name as shown; empty without a speaker text or while it shows none.
+    [[nodiscard]] std::string Speaker() const;
     void SetUseDialogBoxTail(bool value);
     [[nodiscard]] bool UseDialogBoxTail() const { return _useDialogBoxTail; }
     // Left, Center and Right place the box in its row; any other value is refused and the row keeps its place.

@@ -28,7 +28,7 @@ void AudioMapPlayerAvatarPositionFollower::FindPlayer()
     // The player's map model may come later in the run; the search goes on every frame until it is there, and
     // waits first for the avatar system and the player, which may be installed after the follower is enabled.
     const auto* avatars = Core::Singleton<Ruvadi::Avatar::IAvatarManager>::Get();
-    const auto* players = Core::Singleton<State::IPlayerManager>::Get();
+    const auto* players = Core::Singleton<State::IPlayerManager>::Get(); // Get: installed later, as the avatars
     if (avatars == nullptr || players == nullptr)
         return;
     const auto found = avatars->GetAvatarInstances(players->PlayerId().value_or(""), State::FeatureState::Map);

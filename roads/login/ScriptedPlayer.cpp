@@ -114,6 +114,7 @@ struct ScriptedPlayer::State
     Step Now = Step::Screens;
     bool LinkDue = false;
     bool Linked = false;
+    bool LinkAnswered = false;
     bool GaveUp = false;
     bool LoggedOut = false;
     bool ReachedChoice = false;
@@ -435,17 +436,32 @@ void ScriptedPlayer::LinkIfDue()
     if (!std::exchange(m_state->LinkDue, false) || !auth.IsLoggedInUsingGuestLogin())
         return;
     m_state->Linked = true;
-    const std::string provider = m_options.Link;
-    auto onSuccess = [provider](Boot::IAuthManager::GuestLinkStatus link, AuthEvent authEvent)
+    const std::weak_ptr<State> weak = m_state;
+    Core::Singleton<Engine::Runtime>::Require().Extension<RoadSteps>().Add(std::string(kLinkStep),
+                                                                           [weak]
+                                                                           {
+                                                                               const auto state = weak.lock();
+                                                                               return state != nullptr &&
+                                                                                      !state->LinkAnswered;
+                                                                           });
+    const auto answered = [weak]
     {
+        if (const auto state = weak.lock())
+            state->LinkAnswered = true;
+    };
+    const std::string provider = m_options.Link;
+    auto onSuccess = [provider, answered](Boot::IAuthManager::GuestLinkStatus link, AuthEvent authEvent)
+    {
+        answered();
         const auto* service = Core::Singleton<Boot::IAuthManager>::Require().GetAuthService();
         AppLog().Info("link {0} -> {1}, {2}, cached provider {3}", provider, Corvane::Platform::Auth::ToString(link),
                       Corvane::Platform::Mirrin::ToString(authEvent),
                       service != nullptr ? service->CachedAuthProviderId() : std::string());
     };
-    auto onFailure = [provider](Boot::IAuthManager::GuestLinkStatus link, AuthEvent authEvent,
-                                const Corvane::Platform::Promises::ExceptionPtr& error)
+    auto onFailure = [provider, answered](Boot::IAuthManager::GuestLinkStatus link, AuthEvent authEvent,
+                                          const Corvane::Platform::Promises::ExceptionPtr& error)
     {
+        answered();
         if (error)
             AppLog().Info("link {0} -> failed", provider);
         else

@@ -36,6 +36,9 @@ public:
     // has shown the answer.
     static constexpr const char* kEmailButton = "settings_btn_email";
     static constexpr std::string_view kToggleEmailStep = "toggle-email";
+    // --link: its step of the run's RoadSteps from the upgrade's call until its answer (or failure) has come and been
+    // printed, so a slow answer is waited for instead of being cut off by the run's end.
+    static constexpr std::string_view kLinkStep = "link";
     // --roster-tab gear: the roster's tab button it presses.
     static constexpr const char* kRosterGearTabButton = "roster_gear_tab_btn";
     // Once the first popup of the waiting messages shows, its step of the run's RoadSteps until the popup sequence

@@ -8,6 +8,7 @@
 #include "engine/ObjectTemplate.h"
 #include "engine/Runtime.h"
 #include "engine/WeakRef.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/FingerSelectable.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/LayoutContent.h"
@@ -15,6 +16,7 @@
 #include "engine/ui/RawImage.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Slider.h"
+#include "engine/ui/Text.h"
 #include "social/profile/PlayerProfileAvatarController.h"
 #include "social/profile/PlayerProfileView.h"
 #include "state/api/FeatureState.h"
@@ -28,6 +30,8 @@
 #include "ui/controls/RectUIControl.h"
 #include "ui/controls/SliderUIControl.h"
 #include "ui/framework/controllers/UIManagerExtensions.h"
+#include "ui/framework/controls/AvatarEditorTabsButtonGroup.h"
+#include "ui/framework/controls/ButtonInGroupMono.h"
 #include "ui/framework/elements/CameraElement.h"
 #include "ui/framework/text/TextRider.h"
 #include "ui/screens/templates/PopupTemplates.h"
@@ -79,12 +83,68 @@ void RowKeyText(Engine::GameObject& row, const char* name)
     RowControl<Controls::BasicTextUIControl>(row, name);
 }
 
+// A category button is an entry of the tab group of its list: its button, icon, label and background.
+void AddTabEntry(Engine::GameObject& row)
+{
+    Engine::GameObject* button = Engine::LayoutContent::FindNamed(row, "button");
+    Engine::GameObject* icon = Engine::LayoutContent::FindNamed(row, "icon");
+    Engine::GameObject* label = Engine::LayoutContent::FindNamed(row, "label");
+    if (button == nullptr || icon == nullptr || label == nullptr)
+        return;
+    UI::Framework::ButtonInGroupParts parts;
+    parts.Buttons.push_back(Engine::MakeWeakRef(button->GetComponent<Engine::Button>()));
+    parts.Images.push_back(Engine::MakeWeakRef(icon->GetComponent<Engine::Image>()));
+    parts.Texts.push_back(Engine::MakeWeakRef(label->GetComponent<Engine::Text>()));
+    parts.ButtonBgImages.push_back(Engine::MakeWeakRef(button->GetComponent<Engine::Image>()));
+    row.AddComponent<UI::Framework::ButtonInGroupMono>(std::move(parts));
+}
+
 void BindCategoryButton(Engine::GameObject& row)
 {
     RowButton(row, "button");
     RowKeyText(row, "label");
     RowControl<Controls::BasicImageUIControl>(row, "icon");
     RowControl<Controls::RectUIControl>(row, "badge");
+    AddTabEntry(row);
+}
+
+using TabStyle = UI::Framework::AvatarEditorTabsButtonGroup::Style;
+
+// The colour of the graphic of kind G at the path of the editor's document; `fallback` without one.
+template <typename G>
+Engine::Color DocumentColor(const PopupDocument& document, const char* path, Engine::Color fallback)
+{
+    Engine::GameObject* node = document.Node(Under(path));
+    const G* graphic = node != nullptr ? node->GetComponent<G>() : nullptr;
+    return graphic != nullptr ? graphic->Color() : fallback;
+}
+
+// The tabs' look, in the document's own colours: the chosen tab at full size on the done button's colour with its
+// label, the others a little smaller on a plain button's colour with the panels' muted titles.
+TabStyle TabsStyle(const PopupDocument& document)
+{
+    TabStyle style;
+    style.SelectedScaleFactor = 1.0F;
+    style.UnselectedScaleFactor = AvatarEditorView::kUnselectedTabScale;
+    style.SelectedBgColor =
+        DocumentColor<Engine::Image>(document, "canvas/EditorButtons/btn_done", style.SelectedBgColor);
+    style.UnselectedBgColor =
+        DocumentColor<Engine::Image>(document, "canvas/EditorButtons/btn_random", style.UnselectedBgColor);
+    style.SelectedTextColor =
+        DocumentColor<Engine::Text>(document, "canvas/EditorButtons/btn_done/Label", style.SelectedTextColor);
+    style.UnselectedTextColor =
+        DocumentColor<Engine::Text>(document, "canvas/rect_part_editor/Title", style.UnselectedTextColor);
+    // The backgrounds carry no shadow; a category's icon keeps its own colours.
+    style.SelectedBgShadowColor = style.SelectedBgColor;
+    style.UnselectedBgShadowColor = style.UnselectedBgColor;
+    return style;
+}
+
+// The tab group on a list's node (after the list, so that the list's rows are there when the group collects them).
+void AddTabs(Engine::GameObject& list, const TabStyle& style, std::string id)
+{
+    auto& tabs = list.AddComponent<UI::Framework::AvatarEditorTabsButtonGroup>(style);
+    tabs.SetId(std::move(id));
 }
 
 void BindItem(Engine::GameObject& row)
@@ -270,20 +330,25 @@ bool AvatarEditorView::Bind(const PopupDocument& document)
     auto item = Engine::LayoutContent::Bound(runtime, kItemDocument, &BindItem, &error);
     auto conflictRow = Engine::LayoutContent::Bound(
         runtime, kConflictRowDocument, [](Engine::GameObject& row) { RowKeyText(row, "text"); }, &error);
-    // A group's row: the list of its categories' buttons.
+    const TabStyle tabs = TabsStyle(document);
+    // A group's row: the list of its categories' buttons, which are the tabs of the group's button group.
     auto group = Engine::LayoutContent::Bound(
         runtime, kCategoryGroupDocument,
-        [categoryButton](Engine::GameObject& row)
+        [categoryButton, tabs](Engine::GameObject& row)
         {
             if (auto* list = RowControl<Controls::NonScrollingListUIControl>(row, "category_group"))
             {
                 list->SetSubControllerPrefix("sub_category_");
                 list->SetContent(list->Owner().GetComponent<Engine::RectTransform>(), nullptr);
                 list->SetLayoutItem(categoryButton);
+                AddTabs(list->Owner(), tabs, "button_group");
             }
         },
         &error);
     whole = AddList(document, Under("canvas/list_category"), "list_category", "category_sub_", categoryButton) && whole;
+    // The top-level categories are the editor's tabs.
+    if (Engine::GameObject* categories = document.Node(Under("canvas/list_category")))
+        AddTabs(*categories, tabs, PopupDocument::ElementId(kEditor, "btngroup_categories"));
     whole = AddList(document, Under("canvas/list_category_group"), "list_category_group", "category_group_", group) &&
             whole;
     whole = AddList(document, Under("canvas/rect_part_editor/list_parts"), "list_parts", "part_sub_", item) && whole;

@@ -1,10 +1,10 @@
 #pragma once
 // The view of the profile's editor state: binds the editor document's nodes (the category buttons, the groups' rows,
-// the pickers, the slider, the weapon selector, the bottom buttons, the conflict prompt, the avatar's model and the
-// portrait camera) to the elements of the avatar editor, and gives its lists their row documents. The avatar's model
-// and the portrait camera stand on a stage of their own beside the document (kStage); while the editor's view shows,
-// the camera renders the avatar into the live texture that the view's raw image shows, and a save takes its portrait
-// from the same camera. Main thread only.
+// the category tabs' button groups, the pickers, the slider, the weapon selector, the bottom buttons, the conflict
+// prompt, the avatar's model and the portrait camera) to the elements of the avatar editor, and gives its lists their
+// row documents. The avatar's model and the portrait camera stand on a stage of their own beside the document (kStage);
+// while the editor's view shows, the camera renders the avatar into the live texture that the view's raw image shows,
+// and a save takes its portrait from the same camera. Main thread only.
 
 #include "engine/Vector3.h"
 
@@ -37,6 +37,9 @@ public:
     // everything else out of its picture.
     static constexpr const char* kAvatarLayer = "Character_Secondary";
     static constexpr float kCameraFarPlane = 20.0F;
+    // The category tabs that are not chosen are drawn at this share of their size (which keeps them a touch target
+    // high on both phones).
+    static constexpr float kUnselectedTabScale = 0.97F;
 
     // Adds the controls under the editor document's node of the profile document; false when a node or a row
     // document is missing (the rest is bound all the same).

@@ -169,6 +169,8 @@ public:
     {
         return *_weaponSelectButtonGroup;
     }
+    [[nodiscard]] UI::Framework::ButtonGroupElement& CategoryButtonGroup() const { return *_categoryButtonGroup; }
+    [[nodiscard]] UI::Framework::ListElement& CategoryList() const { return *_categoryList; }
     [[nodiscard]] const std::vector<std::shared_ptr<ConflictingPartsSubController>>& ConflictRows() const
     {
         return m_conflictRows;

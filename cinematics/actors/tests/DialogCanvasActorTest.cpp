@@ -3,6 +3,7 @@
 
 #include "cinematics/actors/DialogCanvasActor.h"
 
+#include "cinematics/CutscenePlayer.h"
 #include "cinematics/actors/tests/ActorTestKit.h"
 #include "cinematics/ui/DialogBoxUIControl.h"
 #include "core/Singleton.h"
@@ -18,6 +19,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace Ruvadi::Cinematics::Actors
 {
@@ -97,6 +99,46 @@ TEST_P(DialogCanvasActorTest, AnEqualSettingCutsTheStackBackAndNoneEmptiesIt)
     EXPECT_FALSE(instance.GetObject(Attribute::DialogSetting).has_value());
     instance.Dispose();
     EXPECT_EQ(instance.GetRootGameObject(), nullptr);
+}
+
+// What the road hears of the on-screen boxes.
+struct HeardLines final : ICutscenePlayerObserver
+{
+    void OnSegmentStart(const CutscenePlayer&, int, float) override {}
+    void OnActionState(const CutscenePlayer&, const AbstractActorInstance&, const AbstractActionInstance&, ActionState,
+                       float) override
+    {
+    }
+    void OnDialogueLine(const DialogueLineShown& line) override { Lines.push_back(line); }
+    std::vector<DialogueLineShown> Lines;
+};
+
+TEST_P(DialogCanvasActorTest, TheRoadHearsEachBoxOnceAtTheNextTickAsItShowsIt)
+{
+    HeardLines road;
+    CutscenePlayer::SetObserver(&road);
+    Actor->_canvasTemplate = Canvas;
+    auto made = Actor->DoInstantiate(Playback);
+    auto& instance = static_cast<DialogCanvasActor::Instance&>(*made);
+    instance.Set(Attribute::DialogSetting, std::any(Line("A")));
+    EXPECT_TRUE(road.Lines.empty()) << "heard once the canvas has laid the box out";
+    Frame();
+    instance.OnTickStart();
+    ASSERT_EQ(road.Lines.size(), 1u);
+    EXPECT_EQ(road.Lines[0].Speaker, "Mirel");
+    EXPECT_EQ(road.Lines[0].Text, "A");
+    EXPECT_TRUE(road.Lines[0].ScreenSpace);
+    EXPECT_EQ(road.Lines[0].CutsceneId, "Cutscene");
+    instance.Set(Attribute::DialogSetting, std::any(Line("A"))); // the same line again: no new box
+    instance.OnTickStart();
+    EXPECT_EQ(road.Lines.size(), 1u);
+
+    instance.Set(Attribute::DialogSetting, std::any(Line("B")));
+    instance.Set(Attribute::DialogSetting, std::any(Line("A"))); // B's box is gone before the tick
+    instance.OnTickStart();
+    EXPECT_EQ(road.Lines.size(), 1u) << "a box that went before it showed is not heard";
+    CutscenePlayer::SetObserver(nullptr);
+    instance.Dispose();
 }
 
 TEST_P(DialogCanvasActorTest, WithoutACanvasTemplateTheSettingsAreKeptAndNothingShows)

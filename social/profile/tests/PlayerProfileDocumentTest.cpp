@@ -8,6 +8,7 @@
 #include "engine/render/Renderer.h"
 #include "engine/render/tests/LayoutScreenTest.h"
 #include "engine/tween/Animator.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/InputScript.h"
 #include "engine/ui/InputState.h"
@@ -27,7 +28,10 @@
 #include "social/profile/ProfilePictureController.h"
 #include "social/profile/tests/ProfileTestKit.h"
 #include "ui/controls/CameraUIControl.h"
+#include "ui/framework/api/ISubController.h"
 #include "ui/framework/api/IUIControl.h"
+#include "ui/framework/elements/ButtonGroupElement.h"
+#include "ui/framework/elements/ListElement.h"
 
 #include <gtest/gtest.h>
 
@@ -176,12 +180,74 @@ TEST_P(PlayerProfileDocument, TheViewBindsEveryElementOfTheProfilesControllers)
     // The list of slots draws its rows from the document; the input's background is the input's own node.
     std::erase(expected, "PlayerProfilePreset.list_preset");
     std::erase(expected, "PlayerProfileCodename._codename_edit_input_background");
-    // The editor's sounds, its first-visit effect and its two button groups have no view in the document: the
-    // buttons of the groups are bound one by one.
-    for (const char* unbound : {"audio_controller", "nue_vfx", "btngroup_weaponselect", "btngroup_categories"})
+    // The editor's sounds, its first-visit effect and its weapon selector's button group have no view in the
+    // document: the selector's buttons are bound one by one.
+    for (const char* unbound : {"audio_controller", "nue_vfx", "btngroup_weaponselect"})
         std::erase(expected, std::string(PlayerProfileAvatarController::ControllerId) + "." + unbound);
     std::sort(expected.begin(), expected.end());
     EXPECT_EQ(ids, expected);
+}
+
+// The editor's top-level categories are its tabs: their button group collects the category buttons the list shows,
+// draws the chosen one full size in the done button's colours and the others smaller in a plain button's, and a
+// press on a tab chooses it.
+TEST_P(PlayerProfileDocument, TheCategoryTabsShowTheChosenTabAndAPressChoosesAnother)
+{
+    Testing::ProfileStage services;
+    auto editor = std::make_shared<PlayerProfileAvatarController>();
+    for (const auto& element : editor->FieldElements())
+        editor->AddElement(element);
+    services.Ui.RegisterController(editor);
+    services.Ui.Show("playerprofile");
+    Engine::GameObject* screen = ShowScene();
+    ASSERT_NE(screen, nullptr);
+    ASSERT_TRUE(PlayerProfileView::Bind(*screen));
+    SetActive(*screen, "HeroProfile", false);
+    SetActive(*screen, "AvatarState", true);
+    const std::string editorPath = std::string(PlayerProfileView::kEditorDocument) + "/canvas/";
+    Engine::GameObject* categories = Engine::LayoutPaths::FindObject(*screen, editorPath + "list_category");
+    ASSERT_NE(categories, nullptr);
+    for (auto* control : categories->GetComponents<UI::Framework::IUIControl>())
+        ASSERT_TRUE(control->Register(false)) << control->Id();
+    // Three categories, the second one chosen, as the editor's tree asks once it is built.
+    editor->CategoryList().SetListData(
+        std::make_shared<const std::vector<std::shared_ptr<UI::Framework::ISubController>>>(3));
+    services.Screens.Loop.Frame(1.0F / 30);
+    editor->CategoryButtonGroup().RefreshChildButtonList(1);
+    services.Screens.Loop.Frame(1.0F / 30);
+
+    const auto* done = Engine::LayoutPaths::Find<Engine::Image>(*screen, editorPath + "EditorButtons/btn_done");
+    const auto* plain = Engine::LayoutPaths::Find<Engine::Image>(*screen, editorPath + "EditorButtons/btn_random");
+    ASSERT_TRUE(done != nullptr && plain != nullptr);
+    const auto tabs = [categories]
+    {
+        std::vector<Engine::GameObject*> buttons;
+        for (Engine::Transform* row : categories->GetTransform().Children())
+            buttons.push_back(Engine::LayoutPaths::FindObject(row->Owner(), "button"));
+        return buttons;
+    };
+    const auto expectChosen = [&](std::size_t chosen)
+    {
+        const auto buttons = tabs();
+        ASSERT_EQ(buttons.size(), 3U);
+        for (std::size_t i = 0; i < buttons.size(); ++i)
+        {
+            ASSERT_NE(buttons[i], nullptr);
+            const bool selected = i == chosen;
+            EXPECT_EQ(buttons[i]->GetComponent<Engine::Image>()->Color(), selected ? done->Color() : plain->Color())
+                << "tab " << i;
+            EXPECT_FLOAT_EQ(buttons[i]->GetTransform().LocalScale.x,
+                            selected ? 1.0F : AvatarEditorView::kUnselectedTabScale)
+                << "tab " << i;
+        }
+    };
+    expectChosen(1);
+    const auto buttons = tabs();
+    buttons[2]->GetComponent<Engine::Button>()->Press();
+    expectChosen(2);
+    const auto shown = CheckScreen();
+    KeepPicture(shown, "avatar-editor-tabs");
+    EXPECT_TRUE(shown.Report.Passed()) << shown.Describe();
 }
 
 // The editor's view is the portrait camera's live picture of the avatar's stage while the editor's interface shows,

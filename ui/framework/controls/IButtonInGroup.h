@@ -51,6 +51,7 @@ public:
 protected:
     ButtonInGroupLists() = default;
     explicit ButtonInGroupLists(ButtonInGroupParts parts) : m_parts(std::move(parts)) {}
+    [[nodiscard]] ButtonInGroupParts& Parts() { return m_parts; }
 
 private:
     ButtonInGroupParts m_parts;

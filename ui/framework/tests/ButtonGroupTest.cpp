@@ -5,6 +5,7 @@
 #include "ui/framework/controls/ButtonGroup.h"
 
 #include "engine/Material.h"
+#include "engine/ObjectCloner.h"
 #include "engine/WeakRef.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
@@ -291,6 +292,34 @@ TEST_F(ButtonGroups, EveryButtonOfAnEntrySelectsItsIndex)
     group.RegisterButton(std::make_shared<ButtonInGroup>(parts), 7);
     extra.OnClick().Invoke();
     EXPECT_EQ(group.ActiveIndex(), 7);
+}
+
+// An entry component copies itself into a copy of its object (a pooled row): its button, images and texts are the
+// copy's, so a group that collects the copy restyles the copy's parts alone.
+TEST_F(ButtonGroups, ACopiedEntryNamesTheCopysPartsAndTheGroupCollectsIt)
+{
+    auto element = m_scene.Make<ButtonGroupElement>("Store_Controller", "tabs_group", 0);
+    auto& group = MonoGroup({true});
+    ASSERT_TRUE(group.Register(false));
+    Engine::GameObject& copy =
+        Engine::ObjectCloner::Clone(m_scene.Runtime(), *m_entries.front().Root, &m_groupObject.GetTransform());
+    const auto* copied = copy.GetComponent<ButtonInGroupMono>();
+    ASSERT_NE(copied, nullptr);
+    const auto child = [&copy](std::size_t i) -> Engine::GameObject&
+    {
+        return copy.GetTransform().Children().at(i)->Owner();
+    };
+    ASSERT_EQ(copied->Buttons().size(), 1u);
+    EXPECT_EQ(copied->Buttons().front().Get(), child(0).GetComponent<Engine::Button>());
+    EXPECT_EQ(copied->Images().front().Get(), child(1).GetComponent<Engine::Image>());
+    EXPECT_EQ(copied->Texts().front().Get(), child(2).GetComponent<Engine::Text>());
+    EXPECT_EQ(copied->ButtonBgImages().front().Get(), child(3).GetComponent<Engine::Image>());
+
+    element->RefreshChildButtonList(1);
+    m_scene.Pass();
+    ASSERT_EQ(group.RegisteredButtons().size(), 2u);
+    EXPECT_EQ(child(1).GetComponent<Engine::Image>()->Color(), kOn);
+    EXPECT_EQ(m_entries.front().Image->Color(), kOff);
 }
 
 TEST_F(ButtonGroups, TheRosterFilterShowsTheSelectedImagesAndItsTextMaterial)

@@ -2,12 +2,14 @@
 
 #include "core/LogGroup.h"
 #include "engine/GameObject.h"
+#include "engine/Material.h"
 #include "engine/Runtime.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/LayoutContent.h"
 #include "engine/ui/LayoutPaths.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
 #include "ui/controls/BasicButtonUIControl.h"
 #include "ui/controls/BasicTextInputUIControl.h"
 #include "ui/controls/BasicTextUIControl.h"
@@ -15,7 +17,7 @@
 #include "ui/controls/RectUIControl.h"
 #include "ui/controls/TabView.h"
 #include "ui/framework/controls/ButtonInGroup.h"
-#include "ui/framework/controls/SimpleColorSwapButtonGroup.h"
+#include "ui/framework/controls/RosterFilterButtonGroup.h"
 #include "ui/screens/RosterScreenController.h"
 #include "ui/screens/templates/PopupTemplates.h"
 #include "ui/screens/templates/RosterGearTabView.h"
@@ -117,33 +119,26 @@ void BindSortPanel(const PopupDocument& screen)
     const std::string panel = std::string(RosterScreenView::kAlliesPage) + "/roster_sub_filter";
     const std::string sub = RosterScreenController::kFilterId;
     screen.Add<Controls::RectUIControl>(panel, kId, sub + ".rect_filter");
-    constexpr std::array<const char*, 4> kButtons = {"btn_filter_unlocked", "btn_filter_name_az", "btn_filter_new",
-                                                     "btn_filter_upgrades"};
+    // Each sort button: its highlight shows while it is the chosen sort, and its label takes the chosen sort's
+    // text material.
     std::vector<std::shared_ptr<Framework::ButtonInGroup>> entries;
-    Engine::Color unselected;
-    for (const char* name : kButtons)
+    for (const char* name : RosterScreenView::kSortButtons)
     {
         auto* control = screen.AddButton(panel + "/" + name, kId, sub + "." + name);
         if (control == nullptr)
             continue;
-        auto* image = control->Owner().GetComponent<Engine::Image>();
-        if (image != nullptr)
-            unselected = image->Color();
         Framework::ButtonInGroupParts parts;
         parts.Buttons.push_back(Engine::MakeWeakRef(control->Owner().GetComponent<Engine::Button>()));
-        parts.Images.push_back(Engine::MakeWeakRef(image));
+        parts.Images.push_back(Engine::MakeWeakRef(
+            Engine::LayoutPaths::Find<Engine::Image>(control->Owner(), RosterScreenView::kSortHighlight)));
+        parts.Texts.push_back(Engine::MakeWeakRef(Engine::LayoutPaths::Find<Engine::Text>(control->Owner(), "Label")));
         entries.push_back(std::make_shared<Framework::ButtonInGroup>(std::move(parts)));
     }
-    // The chosen sort takes the sort button's own colour.
-    Engine::Color selected = unselected;
-    const std::string sortButton =
-        std::string(RosterScreenView::kAlliesPage) + "/roster_allies_rect_header/roster_btn_filter";
-    if (Engine::GameObject* node = screen.Node(sortButton))
-        if (const auto* image = node->GetComponent<Engine::Image>())
-            selected = image->Color();
     if (Engine::GameObject* node = screen.Node(panel))
     {
-        auto& group = node->AddComponent<Framework::SimpleColorSwapButtonGroup>(selected, unselected);
+        auto& group = node->AddComponent<Framework::RosterFilterButtonGroup>(
+            std::make_shared<Engine::Material>(RosterScreenView::kSortTextMaterial),
+            std::make_shared<Engine::Material>(RosterScreenView::kChosenSortTextMaterial));
         group.SetInitButtons(std::move(entries));
         group.SetDefaultIndex(-1);
         group.SetId(PopupDocument::ElementId(kId, sub + ".btngroup_filter"));

@@ -4,6 +4,7 @@
 #include "ui/screens/templates/RosterScreenView.h"
 
 #include "engine/GameObject.h"
+#include "engine/Material.h"
 #include "engine/render/tests/LayoutScreenTest.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/LayoutContent.h"
@@ -12,6 +13,7 @@
 #include "engine/ui/Text.h"
 #include "ui/controls/TabView.h"
 #include "ui/framework/api/IUIControl.h"
+#include "ui/framework/controls/RosterFilterButtonGroup.h"
 
 #include <gtest/gtest.h>
 
@@ -83,6 +85,11 @@ TEST_P(RosterScreenOnPhones, TheOpenSortPanelAndTheGearTabAreLegible)
     FillGrid(*screen, 6, "Vexa");
     Engine::LayoutPaths::FindObject(*screen, std::string(RosterScreenView::kAlliesPage) + "/roster_sub_filter")
         ->SetActive(true);
+    // The chosen sort shows its highlight under its label.
+    Engine::LayoutPaths::FindObject(*screen, std::string(RosterScreenView::kAlliesPage) +
+                                                 "/roster_sub_filter/btn_filter_name_az/" +
+                                                 RosterScreenView::kSortHighlight)
+        ->SetActive(true);
     // The gear tab's look: its enabled rect and the allies' disabled one.
     for (const char* path : {"Content/Tabs/roster_allies_tab_btn/roster_tab_allies_enabled_rect",
                              "Content/Tabs/roster_gear_tab_btn/roster_gear_tab_disabled_rect"})
@@ -120,6 +127,48 @@ TEST_P(RosterScreenOnPhones, TheBuilderBindsEveryShownElementAndBuildsTheGearTab
     ASSERT_NE(page, nullptr);
     EXPECT_EQ(page->GetTransform().Children().size(), 1U);
     EXPECT_EQ(std::count(ids.begin(), ids.end(), "RosterGearTab_Controller.gear_tab_craftable_btn"), 1);
+}
+
+// The sort panel's button group is the roster's filter group: a pressed sort shows its highlight alone and its label
+// takes the chosen sort's text material, the others the plain one.
+TEST_P(RosterScreenOnPhones, APressedSortShowsItsHighlightAloneAndTakesTheChosenTextMaterial)
+{
+    Engine::GameObject* screen = ShowScene();
+    ASSERT_NE(screen, nullptr);
+    ASSERT_EQ(RosterScreenView::Build(*Runtime, *screen), screen);
+    const std::string panel = std::string(RosterScreenView::kAlliesPage) + "/roster_sub_filter";
+    ASSERT_NE(Engine::LayoutPaths::Find<Framework::RosterFilterButtonGroup>(*screen, panel), nullptr);
+    Engine::LayoutPaths::FindObject(*screen, panel)->SetActive(true);
+    Frame(); // the group starts and takes its buttons
+    const auto expectChosen = [&](int chosen)
+    {
+        for (int i = 0; i < static_cast<int>(RosterScreenView::kSortButtons.size()); ++i)
+        {
+            const std::string button = panel + "/" + RosterScreenView::kSortButtons[static_cast<std::size_t>(i)];
+            const auto* highlight =
+                Engine::LayoutPaths::FindObject(*screen, button + "/" + RosterScreenView::kSortHighlight);
+            const auto* label = Engine::LayoutPaths::Find<Engine::Text>(*screen, button + "/Label");
+            ASSERT_TRUE(highlight != nullptr && label != nullptr) << button;
+            EXPECT_EQ(highlight->ActiveSelf(), i == chosen) << button;
+            if (chosen < 0)
+                continue;
+            ASSERT_NE(label->GetMaterial(), nullptr) << button;
+            EXPECT_EQ(label->GetMaterial()->Name(),
+                      i == chosen ? RosterScreenView::kChosenSortTextMaterial : RosterScreenView::kSortTextMaterial)
+                << button;
+        }
+    };
+    expectChosen(-1); // no sort is chosen until one is pressed
+    const auto press = [&](const char* button)
+    {
+        auto* engineButton = Engine::LayoutPaths::Find<Engine::Button>(*screen, panel + "/" + button);
+        ASSERT_NE(engineButton, nullptr);
+        engineButton->Press();
+    };
+    press("btn_filter_name_az");
+    expectChosen(1);
+    press("btn_filter_upgrades");
+    expectChosen(3);
 }
 
 TEST_P(RosterScreenOnPhones, TheTabButtonsTurnTheTabViewToTheirPage)
