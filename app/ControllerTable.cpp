@@ -13,6 +13,7 @@
 #include "combat/presentation/ui/CombatLoadoutSelectionScreenController.h"
 #include "combat/presentation/ui/CombatSceneController.h"
 #include "combat/presentation/ui/CombatViewLoadoutScreenController.h"
+#include "combat/presentation/ui/ConsumablesScreenSonctoller.h"
 #include "combat/presentation/ui/EncounterRewardController.h"
 #include "combat/presentation/ui/EnemyOverviewScreenController.h"
 #include "combat/presentation/ui/PlayerAvatarScreenController.h"
@@ -142,6 +143,7 @@ constexpr std::array kRows{kElementDemoControllerRow,
                            Social::Friends::kAddFriendScreenControllerRow,
                            Economy::Store::kStoreControllerRow,
                            Combat::Presentation::kCombatSceneControllerRow,
+                           Combat::Presentation::kConsumablesScreenSonctollerRow,
                            Activities::AltRealities::kAltRealitiesSelectControllerRow,
                            Activities::Incident::kIncidentOverviewControllerRow,
                            Activities::RiftRescue::UI::kRiftRescueEntityControllerRow,

@@ -1,6 +1,8 @@
 #include "standin/CombatCharacterSelectView.h"
 
 #include "boot/BuiltInScenes.h"
+#include "combat/presentation/ui/OathboundCharacterSelectTween.h"
+#include "combat/presentation/ui/StartCombatScreenController.h"
 #include "core/LogGroup.h"
 #include "economy/store/CostView.h"
 #include "engine/GameObject.h"
@@ -15,6 +17,7 @@
 #include "ui/controls/ModelStandInUIControl.h"
 #include "ui/controls/NonScrollingListUIControl.h"
 #include "ui/controls/RectUIControl.h"
+#include "ui/controls/tweens/SeriesTweensUIControl.h"
 #include "ui/framework/text/TextRider.h"
 #include "ui/screens/templates/PopupTemplates.h"
 
@@ -32,6 +35,11 @@ using UI::Screens::PopupDocument;
 constexpr const char* kStartCombat = "Start_Combat_Screen_Controller";
 constexpr const char* kViewLoadout = "Combat_View_Loadout_Controller";
 constexpr const char* kPlayerAvatar = "Player_Avatar_Screen_Controller";
+// The hero cards' fly-in: how far below their place they start (canvas units), the wait before they move and how
+// long the outer ones take, in game seconds (the centre one a little less).
+constexpr float kFlyInDrop = 40.0f;
+constexpr float kFlyInWait = 0.15f;
+constexpr float kFlyInSeconds = 0.35f;
 
 const Core::LogGroup& Log()
 {
@@ -77,7 +85,7 @@ void BindStartCombat(const PopupDocument& screen)
     // The plates are the template's own pictures: their elements stay unbound, so no empty sprite paints them.
     screen.Add<C::BasicTextUIControl>(Under(cost, "cost_title_text"), kStartCombat, "cost_title_text");
     screen.Add<C::BasicTextUIControl>(Under(cost, "cost_override_text"), kStartCombat, "cost_override_text");
-    // The price's items, the store's cost view "combat" (two slots: amount and item).
+    // The price's items, the store's cost view "combat" (two slots: picture, amount, item and what is owned).
     for (const char* n : {"1", "2"})
     {
         const std::string slot = Under(Under(cost, "cost_items"), std::string("store_slot_cost_parent_") + n);
@@ -87,12 +95,43 @@ void BindStartCombat(const PopupDocument& screen)
                                           element + "text_" + n);
         screen.Add<C::BasicTextUIControl>(Under(slot, std::string("store_slot_cost_name_text_") + n), kStartCombat,
                                           element + "name_text_" + n);
+        // The item's picture and what the player holds of it against the price ("{owned} / {required}").
+        screen.Add<C::BasicImageUIControl>(Under(slot, std::string("store_slot_cost_icon_") + n), kStartCombat,
+                                           element + "icon_" + n);
+        screen.Add<C::BasicTextUIControl>(Under(slot, std::string("store_slot_owned_cost_text_") + n), kStartCombat,
+                                          std::string("combat.store_slot_owned_cost_text_") + n);
     }
     const std::string go = Under(panel, "start_combat_rect");
     screen.Add<C::RectUIControl>(go, kStartCombat, "start_combat_rect");
     screen.AddButton(Under(go, "start_combat"), kStartCombat, "start_combat");
     screen.Add<C::RectUIControl>(Under(go, "start_combat_disabled_rect"), kStartCombat, "start_combat_disabled_rect");
     screen.AddButton("Content/Header/back_button", kStartCombat, "back_button");
+}
+
+// The line-up's fly-in: three hero cards behind the avatar's panel, the centre one the avatar's, each rising into
+// place from kFlyInDrop below after a short wait; the start-combat controller hands it the line-up's size.
+void BindFlyIn(const PopupDocument& screen)
+{
+    Engine::GameObject* root = screen.Node("Backdrop/hero_panels");
+    if (root == nullptr)
+        return;
+    auto& flyIn = root->AddComponent<Combat::Presentation::OathboundCharacterSelectTween>();
+    const auto panel = [&screen](const char* name) -> Engine::Transform*
+    {
+        Engine::GameObject* node = screen.Node(Under("Backdrop/hero_panels", name));
+        return node != nullptr ? &node->GetTransform() : nullptr;
+    };
+    flyIn.panel1 = panel("hero_panel_1");
+    flyIn.panel2 = panel("hero_panel_2");
+    flyIn.panel3 = panel("hero_panel_3");
+    flyIn.panel1Move = flyIn.panel2Move = flyIn.panel3Move = Engine::Vector2{0.0f, kFlyInDrop};
+    flyIn.waitBeforeMove = kFlyInWait;
+    flyIn.panel1MoveDuration = flyIn.panel3MoveDuration = kFlyInSeconds;
+    flyIn.panel2MoveDuration = kFlyInSeconds * 0.8f;
+    auto& control = root->AddComponent<C::Tweens::SeriesTweensUIControl>();
+    control.SetTweenSequences({&flyIn});
+    control.SetId(
+        PopupDocument::ElementId(kStartCombat, Combat::Presentation::StartCombatScreenController::kFlyInElement));
 }
 
 void BindViewLoadout(Engine::Runtime& runtime, const PopupDocument& screen)
@@ -179,6 +218,7 @@ Engine::GameObject* CombatCharacterSelectView::Build(Engine::Runtime& runtime, E
 {
     const PopupDocument screen(document, kDocument);
     BindStartCombat(screen);
+    BindFlyIn(screen);
     BindViewLoadout(runtime, screen);
     BindPlayerAvatar(runtime, screen);
     BuildPanels(runtime, screen);

@@ -1,12 +1,17 @@
+#include "combat/presentation/ui/CombatLoadoutRecommendationsScreenController.h"
 #include "core/LogGroup.h"
+#include "engine/Component.h"
 #include "engine/GameObject.h"
 #include "engine/ObjectTemplate.h"
 #include "engine/Runtime.h"
 #include "engine/Transform.h"
+#include "engine/tween/Animator.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/LayoutContent.h"
 #include "engine/ui/RectTransform.h"
+#include "standin/ActiveOnEnter.h"
 #include "standin/CombatCharacterSelectView.h"
+#include "ui/controls/AnimatorUIControl.h"
 #include "ui/controls/BasicButtonUIControl.h"
 #include "ui/controls/BasicImageUIControl.h"
 #include "ui/controls/BasicTextInputUIControl.h"
@@ -33,6 +38,20 @@ constexpr const char* kPicker = "Combat_Loadout_Controller";
 constexpr const char* kRecommendations = "Combat_Loadout_Optimization_Controller";
 constexpr const char* kEnemyOverview = "Enemy_Overview_Screen_Controller";
 constexpr const char* kDifficulty = "Combat_Difficulty_Slider_Controller";
+// How long the recommendation switch's mark takes to show or go, in game seconds.
+constexpr float kSwitchSeconds = 0.15f;
+
+// Steps the animator on its object on game time each frame while it is active.
+class AnimatorStep final : public Engine::Component
+{
+public:
+    void Update() override
+    {
+        if (auto* animator = Owner().GetComponent<Engine::Animator>();
+            animator != nullptr && animator->IsActiveAndEnabled())
+            animator->Advance(GetRuntime().DeltaTime());
+    }
+};
 
 constexpr const char* kEnemyCardDocument = "ui/map/FactionBaseEnemyRow.layout";
 constexpr const char* kWavePageDocument = "ui/combat/EnemyWavePage.layout";
@@ -168,6 +187,28 @@ void BindRecommendations(Engine::Runtime&, Engine::GameObject& root)
 {
     const PopupDocument panel(root, "ui/combat/RecommendationPanel.layout");
     panel.AddButton("recommended_btn", kRecommendations, "recommended_btn");
+    // The switch's mark: the animator's bool "On" shows it, its clearing hides it.
+    Engine::GameObject* node = panel.Node("recommended_btn/recommended_animator");
+    Engine::GameObject* mark = panel.Node("recommended_btn/recommended_animator/on_mark");
+    if (node == nullptr || mark == nullptr)
+        return;
+    auto& animator = node->AddComponent<Engine::Animator>();
+    animator.AddParameter(Combat::Presentation::CombatLoadoutRecommendationsScreenController::recommendedOnParam,
+                          Engine::AnimatorParameterType::Bool);
+    const int on = Engine::Animator::StringToHash(
+        Combat::Presentation::CombatLoadoutRecommendationsScreenController::recommendedOnParam);
+    // The first state added is the one the animator starts in.
+    const int offState = animator.AddState("Off", kSwitchSeconds, false);
+    const int onState = animator.AddState("On", kSwitchSeconds, false);
+    animator.AddTransition(offState, onState, {{on, Engine::AnimatorConditionMode::If, 0}});
+    animator.AddTransition(onState, offState, {{on, Engine::AnimatorConditionMode::IfNot, 0}});
+    animator.AddBehaviour(onState, std::make_shared<ActiveOnEnter>(*mark, true));
+    animator.AddBehaviour(offState, std::make_shared<ActiveOnEnter>(*mark, false));
+    mark->SetActive(false);
+    // The screen's scene runs no animation step of its own.
+    node->AddComponent<AnimatorStep>();
+    node->AddComponent<C::AnimatorUIControl>().SetId(
+        PopupDocument::ElementId(kRecommendations, "recommended_animator"));
 }
 
 void BindSlotPicker(Engine::Runtime& runtime, Engine::GameObject& root)

@@ -8,6 +8,7 @@
 #include "combat/presentation/ui/CombatFloatingTemplates.h"
 #include "combat/presentation/ui/CombatSceneElementIds.h"
 #include "combat/presentation/ui/CombatVisualsUIControl.h"
+#include "combat/presentation/ui/ConsumablesScreenSonctoller.h"
 #include "combat/presentation/ui/ICombatHudObserver.h"
 #include "core/LogGroup.h"
 #include "core/Singleton.h"
@@ -24,6 +25,7 @@
 #include "engine/ui/LayoutContent.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "standin/ActiveOnEnter.h"
 #include "ui/controls/AnimatorUIControl.h"
 #include "ui/controls/BasicButtonUIControl.h"
 #include "ui/controls/BasicImageUIControl.h"
@@ -108,24 +110,6 @@ public:
 private:
     Engine::WeakRef<Engine::CanvasGroup> m_group;
     float m_alpha;
-};
-
-// A state's look: entering it shows or hides a node.
-class ActiveOnEnter final : public Engine::IStateBehaviour
-{
-public:
-    ActiveOnEnter(Engine::GameObject& target, bool active) : m_target(&target), m_active(active) {}
-    void OnStateEnter(Engine::Animator&, const Engine::AnimatorStateInfo&) override
-    {
-        if (Engine::GameObject* target = m_target.Get())
-            target->SetActive(m_active);
-    }
-    void OnStateUpdate(Engine::Animator&, const Engine::AnimatorStateInfo&) override {}
-    void OnStateExit(Engine::Animator&, const Engine::AnimatorStateInfo&) override {}
-
-private:
-    Engine::ObjectRef m_target;
-    bool m_active;
 };
 
 // An animator with a bool "Show": "Shown" while set, "Hidden" once cleared, each lasting the transition and then
@@ -316,6 +300,14 @@ void BindTopAndBanners(const PopupDocument& screen)
     }
 }
 
+// The heal button belongs to the consumables screen's controller: it opens the consumables popup for the player's
+// health over the fight.
+void BindConsumables(const PopupDocument& screen)
+{
+    screen.AddButton(Under(kCombatUi, "btn_consumables"),
+                     Combat::Presentation::ConsumablesScreenSonctoller::CONTROLLER_ID, "btn_consumables");
+}
+
 void BindPause(const PopupDocument& screen)
 {
     const std::string controller = Controller();
@@ -414,12 +406,14 @@ void DrawWithFightCamera(Engine::GameObject& copy)
 void AddFloatingBars(Engine::Runtime& runtime, Engine::GameObject& document)
 {
     std::string error;
+    // Each fighter's procs in its floating bars, in the screen's proc icons.
+    const auto procRow = RowTemplate(runtime, CombatVisualsView::kProcIconDocument, &BindProcIcon);
     auto enemy = Combat::Presentation::CombatFloatingTemplates::Make(
-        runtime, Combat::Presentation::CombatFloatingTemplates::kEnemyDocument, &error);
+        runtime, Combat::Presentation::CombatFloatingTemplates::kEnemyDocument, &error, procRow);
     if (enemy == nullptr)
         Log().Error("{0}: enemies get no floating bars", error);
     auto player = Combat::Presentation::CombatFloatingTemplates::Make(
-        runtime, Combat::Presentation::CombatFloatingTemplates::kPlayerDocument, &error);
+        runtime, Combat::Presentation::CombatFloatingTemplates::kPlayerDocument, &error, procRow);
     if (player == nullptr)
         Log().Error("{0}: the player gets no floating bars", error);
     auto& floating = document.AddComponent<Combat::Presentation::CombatVisualsUIControl>();
@@ -446,6 +440,7 @@ Engine::GameObject* CombatVisualsView::Build(Engine::Runtime& runtime, Engine::G
     BindTopAndBanners(screen);
     BindCombatInterface(runtime, screen);
     BindPause(screen);
+    BindConsumables(screen);
     AddFloatingBars(runtime, document);
     return &document;
 }

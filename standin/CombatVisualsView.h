@@ -44,7 +44,7 @@ public:
     // The floating bars over a combatant, in the board's metres: above the head of a fighter about 2 m tall, the
     // template's 420 x 160 units drawn 1.7 m wide.
     static constexpr Engine::Vector3 kEnemyBarsOffset{0.0f, 3.0f, 0.0f};
-    static constexpr Engine::Vector3 kPlayerBarsOffset{0.0f, 2.2f, 0.0f};
+    static constexpr Engine::Vector3 kPlayerBarsOffset{0.0f, 3.0f, 0.0f};
     static constexpr Engine::Vector3 kBarsScale{0.001f, 0.001f, 0.001f};
     // The name of the interface animator's parameter whose id (the name's hash) is 22.
     static constexpr const char* kParameter22 = "SYagE2";

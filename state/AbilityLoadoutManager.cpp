@@ -105,7 +105,8 @@ std::vector<std::string> AbilityLoadoutManager::GetAbilityLoadoutForPlayer() con
 }
 
 void AbilityLoadoutManager::UpdateAbilityLoadoutForCharacter(std::string_view characterId, std::string_view abilityId,
-                                                             int slotIndex, Callback onSuccess, Callback onFailure)
+                                                             int slotIndex, Callback onSuccess,
+                                                             FailureCallback onFailure)
 {
     Rpc::UpdateAbilityLoadoutRequestProto request;
     request.SetCharacterId(std::string(characterId));
@@ -115,7 +116,7 @@ void AbilityLoadoutManager::UpdateAbilityLoadoutForCharacter(std::string_view ch
 }
 
 void AbilityLoadoutManager::UpdateAbilityLoadoutForPlayer(std::string_view abilityId, int slotIndex, Callback onSuccess,
-                                                          Callback onFailure)
+                                                          FailureCallback onFailure)
 {
     Rpc::UpdateAbilityLoadoutRequestProto request;
     request.SetIsPlayer(true);
@@ -125,9 +126,9 @@ void AbilityLoadoutManager::UpdateAbilityLoadoutForPlayer(std::string_view abili
 }
 
 void AbilityLoadoutManager::MakeRequest(const Rpc::UpdateAbilityLoadoutRequestProto& request, Callback onSuccess,
-                                        Callback onFailure)
+                                        FailureCallback onFailure)
 {
-    SendWithStatus<Rpc::UpdateAbilityLoadoutResponseProto>(
+    SendWithStatusReason<Rpc::UpdateAbilityLoadoutResponseProto>(
         request, &Rpc::UpdateAbilityLoadoutResponseProto::Status,
         [onSuccess = std::move(onSuccess)](const Rpc::UpdateAbilityLoadoutResponseProto&)
         {

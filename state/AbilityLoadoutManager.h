@@ -30,13 +30,13 @@ public:
     [[nodiscard]] int GetLevelForPlayerAbility(std::string_view abilityId) const override;
     [[nodiscard]] std::vector<std::string> GetAbilityLoadoutForPlayer() const override;
     void UpdateAbilityLoadoutForCharacter(std::string_view characterId, std::string_view abilityId, int slotIndex,
-                                          Callback onSuccess, Callback onFailure) override;
+                                          Callback onSuccess, FailureCallback onFailure) override;
     void UpdateAbilityLoadoutForPlayer(std::string_view abilityId, int slotIndex, Callback onSuccess,
-                                       Callback onFailure) override;
+                                       FailureCallback onFailure) override;
 
 private:
     static void MakeRequest(const Protos::Rpc::UpdateAbilityLoadoutRequestProto& request, Callback onSuccess,
-                            Callback onFailure);
+                            FailureCallback onFailure);
 };
 
 } // namespace Ruvadi::State

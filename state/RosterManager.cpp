@@ -21,6 +21,7 @@
 #include "protocol/inventory/CharacterAvailability.h"
 #include "protocol/inventory/PlayerVaultItem.msg.h"
 #include "protocol/runtime/EnumNames.h"
+#include "state/StatusRequest.h"
 #include "state/api/EvtGmtReceived.h"
 #include "state/api/EvtPlayableCharacterSetLoaded.h"
 #include "state/api/EvtPlayerCharacterUnlocked.h"
@@ -368,37 +369,19 @@ std::map<int, std::string> RosterManager::GetCharactersInLoadout() const
     return slots;
 }
 
-void RosterManager::SetCharacterInLoadout(std::string_view id, int slot, Callback onSuccess, Callback onFailure)
+void RosterManager::SetCharacterInLoadout(std::string_view id, int slot, Callback onSuccess, FailureCallback onFailure)
 {
     Protos::Rpc::UpdateCharacterLoadoutRequestProto request;
     request.CharacterId = std::string(id);
     request.SlotIndex = slot;
-    auto* rpc = Core::Singleton<Platform::Network::IGameRpc>::Get(); // Get: no client fails the request
-    if (rpc == nullptr)
-    {
-        if (onFailure)
-            onFailure();
-        return;
-    }
-    const auto sent = rpc->Send<Protos::Rpc::UpdateCharacterLoadoutResponseProto>(
-        request,
-        [onSuccess, onFailure](const Protos::Rpc::UpdateCharacterLoadoutResponseProto& reply)
+    SendWithStatusReason<Protos::Rpc::UpdateCharacterLoadoutResponseProto>(
+        request, &Protos::Rpc::UpdateCharacterLoadoutResponseProto::Status,
+        [onSuccess = std::move(onSuccess)](const Protos::Rpc::UpdateCharacterLoadoutResponseProto&)
         {
-            if (reply.Status == Protos::StatusCode::SUCCESS)
-            {
-                if (onSuccess)
-                    onSuccess();
-            }
-            else if (onFailure)
-                onFailure();
+            if (onSuccess)
+                onSuccess();
         },
-        [onFailure](const Platform::Network::RpcException&)
-        {
-            if (onFailure)
-                onFailure();
-        });
-    if (!sent && onFailure)
-        onFailure();
+        std::move(onFailure));
 }
 
 int RosterManager::ShardCount(std::string_view key) const

@@ -91,7 +91,7 @@ public:
     [[nodiscard]] int GetCharacterDefenseValue(std::string_view id, const Protos::Inventory::PlayerCharacter* record,
                                                int lvl, std::optional<int> characterVersion) const override;
     [[nodiscard]] std::map<int, std::string> GetCharactersInLoadout() const override;
-    void SetCharacterInLoadout(std::string_view id, int slot, Callback onSuccess, Callback onFailure) override;
+    void SetCharacterInLoadout(std::string_view id, int slot, Callback onSuccess, FailureCallback onFailure) override;
     [[nodiscard]] std::vector<std::string> GetRosterSortedByUnlocked() const override;
     [[nodiscard]] std::vector<std::string> GetRosterSortedByAlphabetical() const override;
 

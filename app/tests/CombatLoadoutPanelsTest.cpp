@@ -2,6 +2,7 @@
 // under the screens' canvas, the element every control binds to, and the open states with the longest texts they
 // hold, drawn on both phone screens through the legibility check.
 
+#include "combat/presentation/ui/OathboundCharacterSelectTween.h"
 #include "engine/GameObject.h"
 #include "engine/ObjectTemplate.h"
 #include "engine/Transform.h"
@@ -10,10 +11,12 @@
 #include "engine/ui/LayoutPaths.h"
 #include "engine/ui/Text.h"
 #include "standin/CombatCharacterSelectView.h"
+#include "ui/controls/tweens/SeriesTweensUIControl.h"
 #include "ui/framework/api/IUIControl.h"
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <set>
 #include <string>
 #include <string_view>
@@ -61,8 +64,9 @@ const std::vector<PanelCase> kPanels = {
      0,
      {}},
     {"RecommendationPanel",
-     {"Combat_Loadout_Optimization_Controller.recommended_btn"},
-     {},
+     {"Combat_Loadout_Optimization_Controller.recommended_btn",
+      "Combat_Loadout_Optimization_Controller.recommended_animator"},
+     {"recommended_btn/recommended_animator/on_mark"},
      {},
      nullptr,
      nullptr,
@@ -158,6 +162,66 @@ TEST_P(LoadoutPanelsLayout, EveryPanelBindsItsElementsAndIsLegibleOpen)
         const auto shown = CheckScreen();
         EXPECT_TRUE(shown.Report.Passed()) << shown.Describe();
     }
+}
+
+// The line-up's fly-in is placed in the screen's template: the start-combat controller's tween element plays the
+// sequence over the three hero cards behind the avatar's panel, the centre one the second; the screen stays legible
+// with the cards in their starting places.
+TEST_P(LoadoutPanelsLayout, TheScreenPlacesTheFlyInOverItsThreeHeroCards)
+{
+    Engine::GameObject* screen = ShowDocument(CombatCharacterSelectView::kDocument);
+    ASSERT_NE(screen, nullptr);
+    ASSERT_NE(CombatCharacterSelectView::Build(*Runtime, *screen), nullptr);
+    auto* cards = Engine::LayoutPaths::FindObject(*screen, "Backdrop/hero_panels");
+    ASSERT_NE(cards, nullptr);
+    const auto* flyIn = cards->GetComponent<Combat::Presentation::OathboundCharacterSelectTween>();
+    ASSERT_NE(flyIn, nullptr);
+    const auto* control = cards->GetComponent<UI::Controls::Tweens::SeriesTweensUIControl>();
+    ASSERT_NE(control, nullptr);
+    EXPECT_EQ(control->Id(), "Start_Combat_Screen_Controller.char_select_fly_in");
+    const std::array<Engine::Transform*, 3> panels{flyIn->panel1, flyIn->panel2, flyIn->panel3};
+    for (std::size_t i = 0; i < panels.size(); ++i)
+    {
+        ASSERT_NE(panels[i], nullptr) << i;
+        EXPECT_EQ(panels[i]->Owner().Name(), "hero_panel_" + std::to_string(i + 1));
+    }
+    EXPECT_GT(flyIn->panel2Move.y, 0.0f) << "the cards rise into place";
+    const auto shown = CheckScreen();
+    EXPECT_TRUE(shown.Report.Passed()) << shown.Describe();
+}
+
+// A paid fight's price: each item of the cost view "combat" shows its picture, the amount asked, its name and what the
+// player holds against the amount, bound to the cost view's elements and legible with two items.
+TEST_P(LoadoutPanelsLayout, ThePaidCostRowShowsEachItemsPictureAmountNameAndOwnedAmount)
+{
+    Engine::GameObject* screen = ShowDocument(CombatCharacterSelectView::kDocument);
+    ASSERT_NE(screen, nullptr);
+    ASSERT_NE(CombatCharacterSelectView::Build(*Runtime, *screen), nullptr);
+    std::set<std::string> ids; // the screen brings its own canvas
+    for (const UI::Framework::IUIControl* control :
+         screen->GetComponentsInChildren<UI::Framework::IUIControl>(Engine::IncludeInactive::Yes))
+        ids.insert(control->Id());
+    const std::string items = "Content/StartCombatPanel/cost_line/cost_items/store_slot_cost_parent_";
+    for (const char* n : {"1", "2"})
+    {
+        for (const char* element : {"icon_", "text_", "name_text_", "parent_"})
+            EXPECT_TRUE(
+                ids.contains(std::string("Start_Combat_Screen_Controller.combat.store_slot_cost_") + element + n))
+                << element << n;
+        EXPECT_TRUE(ids.contains(std::string("Start_Combat_Screen_Controller.combat.store_slot_owned_cost_text_") + n));
+        for (const auto& [node, text] :
+             std::vector<std::pair<std::string, std::string>>{{"store_slot_cost_text_", "150"},
+                                                              {"store_slot_cost_name_text_", "Credits"},
+                                                              {"store_slot_owned_cost_text_", "9999 / 150"}})
+        {
+            auto* shown = Engine::LayoutPaths::FindObject(*screen, items + n + "/" + node + n);
+            ASSERT_NE(shown, nullptr) << node << n;
+            ASSERT_NE(shown->GetComponent<Engine::Text>(), nullptr);
+            shown->GetComponent<Engine::Text>()->SetText(text);
+        }
+    }
+    const auto shown = CheckScreen();
+    EXPECT_TRUE(shown.Report.Passed()) << shown.Describe();
 }
 
 INSTANTIATE_TEST_SUITE_P(Phones, LoadoutPanelsLayout, testing::ValuesIn(Engine::LayoutScreenTest::kPhoneScreens),

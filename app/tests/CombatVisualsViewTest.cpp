@@ -1,16 +1,20 @@
 // The combat screen's document on both phones as its view binds it: the fight's longest texts with every banner and
-// the combo popup up, and the pause panel open over it.
+// the combo popup up, the pause panel open over it, and the heal button bound to the consumables screen's controller.
 
 #include "standin/CombatVisualsView.h"
 
+#include "app/ControllerTable.h"
 #include "engine/GameObject.h"
 #include "engine/render/tests/LayoutScreenTest.h"
 #include "engine/ui/LayoutContent.h"
 #include "engine/ui/LayoutPaths.h"
 #include "engine/ui/Text.h"
+#include "ui/controls/BasicButtonUIControl.h"
+#include "ui/framework/manager/ControllerRegistrar.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 
 namespace Ruvadi::App
@@ -61,6 +65,25 @@ TEST_P(CombatVisualsOnPhones, TheOpenPausePanelIsLegible)
     const auto shown = CheckScreen();
     EXPECT_TRUE(shown.Report.Passed()) << shown.Describe();
     KeepPicture(shown, "CombatVisuals-paused");
+}
+
+// The heal button of the fight's screen is the consumables screen controller's: its view is bound to that
+// controller's button, and the app's controller table makes the controller, so the press opens the popup.
+TEST_P(CombatVisualsOnPhones, TheHealButtonBelongsToTheConsumablesScreensController)
+{
+    Engine::GameObject* screen = ShowScene();
+    ASSERT_NE(screen, nullptr);
+    auto* node = Engine::LayoutPaths::FindObject(*screen, "Hud/combat_ui/btn_consumables");
+    ASSERT_NE(node, nullptr);
+    const auto* button = node->GetComponent<UI::Controls::BasicButtonUIControl>();
+    ASSERT_NE(button, nullptr);
+    EXPECT_EQ(button->Id(), "Consumables_Screen_Controller.btn_consumables");
+    const auto rows = ControllerTable::Rows();
+    EXPECT_TRUE(std::any_of(rows.begin(), rows.end(),
+                            [](const UI::Framework::ControllerRegistrar& row)
+                            { return row.FullName == "Ruvadi.Combat.Visuals.UI.ConsumablesScreenSonctoller"; }));
+    const auto shown = CheckScreen();
+    EXPECT_TRUE(shown.Report.Passed()) << shown.Describe();
 }
 
 INSTANTIATE_TEST_SUITE_P(Phones, CombatVisualsOnPhones, testing::ValuesIn(Engine::LayoutScreenTest::kPhoneScreens),

@@ -556,10 +556,11 @@ TABLE = [
         MAP_READY], last=MAP_READY)]) for kind, name in [("name", "Street"), ("template-id", "CCOD_Street")]],
     Case("fight-unknown", [Run(["--fight", "Nowhere"], status=1, lines=[MAP_READY],
                                last=step_failed("fight", "fight Nowhere: not built: .*; known fights: .*Street.*"))]),
-    # The street fight's opening board staged without the runner: both sides placed on their board points, the
-    # avatar built by the avatar system and the Grunt from its model template, a tap and a swipe to the right turned
-    # into the hero's commands, and the picture taken at "combat stage: ready" with the avatar's red vest and the
-    # Grunt's green at the VFX_Spine2 points the lines give.
+    # The street fight's opening board as the fight's own runner and states stage it, played to its first idle state
+    # with no report to the server: both sides placed on their board points, the avatar built by the avatar system
+    # and the Grunt from its model template, a tap and (at the player's next idle state) a swipe to the right taken
+    # as the hero's commands, and the picture taken at "combat stage: ready" with the avatar's red vest and the
+    # Grunt's green at the VFX_Spine2 points the lines give; the fight is then quit.
     Case("combat-stage", [Run(["--login", "guest", "--combat-stage", "Street", "--screenshot", "{case}/stage.png",
                                "--screenshot-on", "combat stage: ready"], lines=[
         LANDING,
@@ -568,11 +569,16 @@ TABLE = [
         exact("combat stage: PlayerAvatar visuals ready (avatar), RestingIdle Kit_Brawler_Idle"),
         exact("combat stage: Grunt visuals ready (model), RestingIdle Kit_Brawler_Idle"),
         exact("combat input: tap -> Tap"), exact("combat input: swipe right -> Swipe"),
-        exact("combat stage: PlayerAvatar at screen (318, 1044)"), exact("combat stage: Grunt at screen (677, 1390)"),
-        exact("combat stage: ready")],
+        app(r"combat stage: PlayerAvatar at screen \(\d+, \d+\)"), app(r"combat stage: Grunt at screen \(\d+, \d+\)"),
+        exact("combat stage: ready"), MAP_READY],
         counts=[(app(r"combat input: .*"), 2)],
+        absent=[app(r"resolve combat .*")],
         pictures=[("stage.png", 1080, 2340)],
-        pixels=[("stage.png", 318, 1044, Near((200, 60, 40), 6)), ("stage.png", 677, 1390, Near((60, 150, 70), 6))])]),
+        line_pixels=[
+            (app(r"combat stage: PlayerAvatar at screen \((?P<x>\d+), (?P<y>\d+)\)"),
+             lambda m: [("stage.png", int(m["x"]), int(m["y"]), Near((200, 60, 40), 6))]),
+            (app(r"combat stage: Grunt at screen \((?P<x>\d+), (?P<y>\d+)\)"),
+             lambda m: [("stage.png", int(m["x"]), int(m["y"]), Near((60, 150, 70), 6))])])]),
     Case("quest", [Run(["--quest", "FixtureQuest"], lines=[
         LANDING, exact("quest FixtureQuest: limit 0 of 2"), exact("quest FixtureQuest: added"),
         exact("quest FixtureQuest: progress 3 of 3"), exact("quest FixtureQuest: complete"),
@@ -1396,6 +1402,8 @@ TABLE = [
         app(r"resolve combat spawn-30: STANDARD, characters \[Mirel, Vexa\], .* -> SUCCESS, 2 reward boxes"),
         exact("encounter spawn-30 resolved win"), MAP_READY],
         pictures=[("select.png", 1080, 2340)],
+        # The recommendation switch is on: its animator shows the mark under the button's label.
+        pixels=[("select.png", 826, 1017, Near((255, 255, 255), 6))],
         line_pixels=[(app(r"start combat screen: go at screen \((?P<x>\d+), (?P<y>\d+)\)"),
                       lambda m: [("select.png", int(m["x"]), int(m["y"]), (255, 180, 0))])])]),
     # --loadout B,A: the recommendations go off (which commits the recommended pair), and the picker, which offers
@@ -1452,14 +1460,16 @@ TABLE = [
             (app(r"combat board: Grunt at screen \((?P<x>\d+), (?P<y>\d+)\)"),
              lambda m: [("fight.png", int(m["x"]), int(m["y"]), Near((60, 150, 70), 12))])])]),
     # The street fight on its combat screen: the floating bars placed over both fighters as they spawn, the friendly
-    # health fill's point and the Grunt's floating fill point at the first idle state, the turn and wave banners, the
-    # fight player's presses of the melee button, the second wave's banner and the encounter's end; the picture, taken
-    # at that idle state, shows the friendly fill's green and the Grunt's floating fill's red at the printed points.
+    # health fill's point and both fighters' floating fill points at the first idle state, the turn and wave banners,
+    # the fight player's presses of the melee button, the second wave's banner and the encounter's end; the picture,
+    # taken at that idle state, shows the friendly fill's green and both floating fills' red at the printed points
+    # (the avatar's over the avatar, on screen).
     Case("combat-hud", [Run(["--login", "guest", "--map-view", "top", "--tap-map-entity", "nearest",
                              "--screenshot", "{case}/hud.png", "--screenshot-on", "combat state IdleState"], lines=[
         LANDING, exact("start combat spawn-30 -> SUCCESS"), app(r"hud: bars over PlayerAvatar \(\d+\)"),
         app(r"hud: bars over Grunt \(\d+\)"), exact("combat state IdleState"),
         app(r"hud: CombatVisuals_Controller\.friendly_health_fill at screen \(\d+, \d+\)"),
+        app(r"hud: enemy_controller\.0\.img_health_fill at screen \(\d+, \d+\)"),
         app(r"hud: enemy_controller\.1\.img_health_fill at screen \(\d+, \d+\)"), exact("hud: turn Player"),
         exact("hud: wave 1/2"), exact("hud: pressed melee_button"), exact("hud: turn Enemy"), exact("hud: wave 2/2"),
         exact("combat state VictoryState"), exact("encounter spawn-30 resolved win"), MAP_READY],
@@ -1467,8 +1477,20 @@ TABLE = [
         line_pixels=[
             (app(r"hud: CombatVisuals_Controller\.friendly_health_fill at screen \((?P<x>\d+), (?P<y>\d+)\)"),
              lambda m: [("hud.png", int(m["x"]), int(m["y"]), Near((70, 200, 90), 6))]),
-            (app(r"hud: enemy_controller\.1\.img_health_fill at screen \((?P<x>\d+), (?P<y>\d+)\)"),
-             lambda m: [("hud.png", int(m["x"]), int(m["y"]), Near((220, 70, 60), 12))])])]),
+            *[(app(rf"hud: enemy_controller\.{actor}\.img_health_fill at screen \((?P<x>\d+), (?P<y>\d+)\)"),
+               lambda m: [("hud.png", int(m["x"]), int(m["y"]), Near((220, 70, 60), 12))]) for actor in (0, 1)]])]),
+    # The fight's heal button (the consumables screen controller's "btn_consumables", top left under fast forward),
+    # tapped by the scripted input on the player's first turn of an instant combat left to that input: the
+    # consumables popup for the avatar's health opens over the fight (its close button's blue). Nothing plays the
+    # fight on, so its step is still pending when the frames run out.
+    Case("combat-heal-button", [Run(["--login", "guest", "--encounter", "instant-street", "--fight-input", "none",
+                                     "--input", "{case}/tap.txt", "--frames", "200", "--screenshot",
+                                     "{case}/heal.png", "--screenshot-frame", "170"], status=1,
+        lines=[LANDING, exact("encounter instant-street: RefCcodInstantCombat started"),
+               exact("combat state IdleState")],
+        pictures=[("heal.png", 1080, 2340)], pixels=[("heal.png", 760, 785, Near((42, 98, 212), 12))],
+        last=step_failed("combat-fight", "still pending after 200 frames"))],
+         files={"tap.txt": "# the heal button, once the first turn is the player's\n140 tap 100 1950\n"}),
     # The same fight played with abilities: the leading hero has no button of its own, so its charged ability is asked
     # for directly; the melee button takes the other turns.
     Case("combat-hud-abilities", [Run(["--login", "guest", "--map-view", "top", "--tap-map-entity", "nearest",
@@ -1681,12 +1703,12 @@ TABLE = [
             r"model assembler",
             r"E \[combat\.visuals\] (Attacker|Defender) prop interaction context (could|fould) not be found for "
             r"(Thug|Bruiser)"])]),
-    # The start refused by the server: the prepared fight is dropped, nothing is played, and the encounter ends a loss
-    # for its starter, so the map shows its spawns again.
+    # The start refused by the server: the prepared fight is dropped, nothing is played, and the encounter ends
+    # unfought (no loss) for its starter, so the map shows its spawns again.
     Case("start-combat-refused", [Run(["--login", "guest", "--map-view", "top", "--tap-map-entity", "nearest",
                                        "--scenario", "start-combat-refused"], lines=[
         LANDING, exact("villain overview spawn-30 opened"), *ENCOUNTER_ROAD[:2], exact("start combat spawn-30 -> ERR"),
-        exact("encounter spawn-30 resolved loss"), MAP_READY],
+        exact("encounter spawn-30 ended unfought"), MAP_READY],
         absent=[app(r"combat CCOD_Street: seed .*"), app(r"resolve combat .*")],
         errors=[r"E \[manager\.encounter\] Failed to start combat encounter due to unsuccessful response status: ERR"],
         last=MAP_READY)]),

@@ -91,7 +91,7 @@ TEST_F(EncounterRoadRun, AFailedStartOrResolveStillEndsTheEncounter)
                            "encounter spawn-30: RefEncoCombat started",
                            "combat CCOD_Street: prepared, CR level 0, team B 2 waves",
                            "start combat spawn-30 -> ERR",
-                           "encounter spawn-30 resolved loss",
+                           "encounter spawn-30 ended unfought",
                        }));
     const auto down = Run("spawn-30", "resolve-down");
     ASSERT_EQ(down.size(), 6u);

@@ -286,6 +286,12 @@ void CampaignMissionFlow::OnEncounterResolved(const NodePtr& node,
         observer->OnMissionResolved(node->Mission, resolved.EncounterReward != nullptr
                                                        ? Protocol::EnumNameOrNumber(resolved.EncounterReward->Success)
                                                        : std::string("none"));
+    // A fight whose start failed completed nothing: the node fails, as when its encounter cannot be started at all.
+    if (resolved.StartFailed)
+    {
+        FailNode(node);
+        return;
+    }
     FireTrigger(EncounterNodeTrigger(Common::EncounterNodeTriggerType::TRIGGER_CAMPAIGN_ENCOUNTER_NODE_COMPLETED));
     Core::Dbg::Assert(Log(), resolved.EncounterType != Gmt::EncounterProto::TypeOneofCase::None,
                       "Encounter of type none was resolved.");

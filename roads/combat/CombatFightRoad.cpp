@@ -70,9 +70,11 @@ std::vector<CombatCharacter*> BoardCharacters(const CombatRunner& runner)
 void CombatFightRoad::Attach(Engine::Runtime& runtime, const AppOptions& options)
 {
     auto& road = runtime.CreateObject(kObjectName, &runtime.PersistentScene()).AddComponent<CombatFightRoad>();
-    road.SetPlay(options.FightInput == "abilities" ? Play::Abilities
-                 : options.FightInput == "none"    ? Play::None
-                                                   : Play::Taps);
+    // A staged board feeds its own gestures: nothing else plays its fight.
+    road.SetPlay(!options.CombatStage.empty()        ? Play::None
+                 : options.FightInput == "abilities" ? Play::Abilities
+                 : options.FightInput == "none"      ? Play::None
+                                                     : Play::Taps);
     // The run goes on while a fight is played and until its encounter has ended.
     runtime.Extension<RoadSteps>().Add(std::string(kStep), [&road] { return road.FightPending(); });
 }

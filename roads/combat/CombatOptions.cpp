@@ -54,9 +54,9 @@ const AppOptions::Option kOptions[] = {
          return SetText(o.Fight, v[0], "--fight", "a fight template's name");
      }},
     {"--combat-stage", "", 1, "NAME", "",
-     "once the game has landed, stage fight NAME's opening board in its combat scene without\n"
-     "the runner, feed a tap and a swipe to the right, and print the board, the characters'\n"
-     "visuals and the commands",
+     "once the game has landed, play fight NAME up to its first idle state (no report to the\n"
+     "server), feed a tap and a swipe to the right, print the board, the characters' visuals\n"
+     "and the commands, then quit it",
      [](AppOptions& o, Values v)
      {
          return SetText(o.CombatStage, v[0], "--combat-stage", "a fight template's name");

@@ -106,6 +106,12 @@ void EncounterRoadLines::OnResolveCombatReply(const ResolveReport& report)
 void EncounterRoadLines::OnEncounterResolved(std::string_view encounterId,
                                              const Combat::Presentation::EvtEncounterResolved& resolved)
 {
+    if (resolved.StartFailed)
+    {
+        m_fightWon.reset();
+        Print(Core::Format("encounter {0} ended unfought", encounterId));
+        return;
+    }
     bool won = false;
     if (m_fightWon)
         won = *m_fightWon;

@@ -17,6 +17,9 @@ class IAbilityLoadoutManager
 {
 public:
     using Callback = std::function<void()>;
+    // Why a change was not made: the refusal's status name ("ERR"), or "failed: " and the message of a call that
+    // failed or could not be sent.
+    using FailureCallback = std::function<void(const std::string& reason)>;
     using AbilityLevels = std::map<std::string, int, std::less<>>;
 
     virtual ~IAbilityLoadoutManager() = default;
@@ -33,9 +36,9 @@ public:
     // By slot; a slot below the highest filled one without an entry is the empty text.
     [[nodiscard]] virtual std::vector<std::string> GetAbilityLoadoutForPlayer() const = 0;
     virtual void UpdateAbilityLoadoutForCharacter(std::string_view characterId, std::string_view abilityId,
-                                                  int slotIndex, Callback onSuccess, Callback onFailure) = 0;
+                                                  int slotIndex, Callback onSuccess, FailureCallback onFailure) = 0;
     virtual void UpdateAbilityLoadoutForPlayer(std::string_view abilityId, int slotIndex, Callback onSuccess,
-                                               Callback onFailure) = 0;
+                                               FailureCallback onFailure) = 0;
 };
 
 } // namespace Ruvadi::State

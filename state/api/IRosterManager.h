@@ -42,6 +42,9 @@ class IRosterManager
 public:
     using SkillPair = std::pair<Protos::Common::SkillSetType, Protos::Common::CharacterSkillType>;
     using Callback = std::function<void()>;
+    // Why a change was not made: the refusal's status name ("ERR"), or "failed: " and the message of a call that
+    // failed or could not be sent.
+    using FailureCallback = std::function<void(const std::string& reason)>;
 
     static constexpr std::string_view GENERIC_CHAR_ID_CONTEXT_KEY = "generic_char_id";
     static constexpr std::string_view AVATAR_NAME = "PlayerAvatar";
@@ -121,7 +124,8 @@ public:
     [[nodiscard]] virtual std::map<int, std::string> GetCharactersInLoadout() const = 0;
     // Reports only through the callbacks (either may be empty); the loadout itself changes through the reply's
     // inventory delta.
-    virtual void SetCharacterInLoadout(std::string_view id, int slot, Callback onSuccess, Callback onFailure) = 0;
+    virtual void SetCharacterInLoadout(std::string_view id, int slot, Callback onSuccess,
+                                       FailureCallback onFailure) = 0;
     // Unlocked keys with more shards first, then the locked ones in the playable set's order.
     [[nodiscard]] virtual std::vector<std::string> GetRosterSortedByUnlocked() const = 0;
     [[nodiscard]] virtual std::vector<std::string> GetRosterSortedByAlphabetical() const = 0;

@@ -218,12 +218,14 @@ TEST_F(LoadoutsTest, UpdatesTargetAHeroOrThePlayerAndReportThroughTheCallbacks)
     reply.Status = Protos::StatusCode::SUCCESS;
     Rpc.NextReply = reply.ToByteArray();
     Loadouts.UpdateAbilityLoadoutForCharacter(
-        "Ace", "Strike", 1, [&] { calls.push_back("hero ok"); }, [&] { calls.push_back("hero failed"); });
+        "Ace", "Strike", 1, [&] { calls.push_back("hero ok"); },
+        [&](const std::string& why) { calls.push_back("hero failed " + why); });
     reply.Status = Protos::StatusCode::ERR;
     Rpc.NextReply = reply.ToByteArray();
     Loadouts.UpdateAbilityLoadoutForPlayer(
-        "Punch", 0, [&] { calls.push_back("player ok"); }, [&] { calls.push_back("player failed"); });
-    EXPECT_EQ(calls, (std::vector<std::string>{"hero ok", "player failed"}));
+        "Punch", 0, [&] { calls.push_back("player ok"); },
+        [&](const std::string& why) { calls.push_back("player failed " + why); });
+    EXPECT_EQ(calls, (std::vector<std::string>{"hero ok", "player failed ERR"}));
     ASSERT_EQ(Rpc.Requests.size(), 2u);
     const auto hero = Rpc::UpdateAbilityLoadoutRequestProto::ParseFrom(Rpc.Requests[0].Bytes);
     const auto player = Rpc::UpdateAbilityLoadoutRequestProto::ParseFrom(Rpc.Requests[1].Bytes);

@@ -590,16 +590,18 @@ TEST_P(LoadoutReply, ReachesOnlyTheMatchingCallback)
     else
         Rpc.NextFails = true;
     Keys heard;
-    IRosterManager::Callback onSuccess, onFailure;
+    IRosterManager::Callback onSuccess;
+    IRosterManager::FailureCallback onFailure;
     if (c.WithCallbacks)
     {
         onSuccess = [&]
         {
             heard.emplace_back("success");
         };
-        onFailure = [&]
+        // A refusal names its status; a failed call says so with its message, whatever that message is.
+        onFailure = [&](const std::string& reason)
         {
-            heard.emplace_back("failure");
+            heard.push_back("failure " + (reason.starts_with("failed: ") ? std::string("failed: ...") : reason));
         };
     }
     Roster->SetCharacterInLoadout("Bolt", 2, onSuccess, onFailure);
@@ -614,8 +616,8 @@ TEST_P(LoadoutReply, ReachesOnlyTheMatchingCallback)
 
 INSTANTIATE_TEST_SUITE_P(Replies, LoadoutReply,
                          testing::Values(LoadoutCase{"Success", Protos::StatusCode::SUCCESS, true, {"success"}},
-                                         LoadoutCase{"OtherStatus", Protos::StatusCode::ERR, true, {"failure"}},
-                                         LoadoutCase{"FailedCall", std::nullopt, true, {"failure"}},
+                                         LoadoutCase{"OtherStatus", Protos::StatusCode::ERR, true, {"failure ERR"}},
+                                         LoadoutCase{"FailedCall", std::nullopt, true, {"failure failed: ..."}},
                                          LoadoutCase{"NoCallbacks", Protos::StatusCode::ERR, false, {}}),
                          [](const auto& info) { return std::string(info.param.Name); });
 

@@ -1,4 +1,4 @@
-#include "ui/screens/CharacterEventData.h"
+#include "ui/screens/api/CharacterEventData.h"
 
 #include "core/Singleton.h"
 #include "state/api/IPlayerManager.h"

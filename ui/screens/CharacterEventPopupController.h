@@ -20,7 +20,7 @@
 #include "ui/framework/api/IPopupManager.h"
 #include "ui/framework/controllers/BaseController.h"
 #include "ui/framework/manager/ControllerRegistrar.h"
-#include "ui/screens/CharacterEventData.h"
+#include "ui/screens/api/CharacterEventData.h"
 
 #include <memory>
 #include <optional>

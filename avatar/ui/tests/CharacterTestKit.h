@@ -197,7 +197,7 @@ public:
         return Read(key, [](const HeroFacts& f) { return f.Defense; });
     }
     [[nodiscard]] std::map<int, std::string> GetCharactersInLoadout() const override { return {}; }
-    void SetCharacterInLoadout(std::string_view, int, Callback, Callback) override {}
+    void SetCharacterInLoadout(std::string_view, int, Callback, FailureCallback) override {}
     [[nodiscard]] std::vector<std::string> GetRosterSortedByUnlocked() const override { return Playable; }
     [[nodiscard]] std::vector<std::string> GetRosterSortedByAlphabetical() const override { return Playable; }
 };

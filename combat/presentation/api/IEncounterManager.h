@@ -30,9 +30,9 @@ public:
     // Starts the encounter of that template id from the source. Refused with a warning while the same encounter
     // runs, with an error for an empty or unknown id; while a player experience queue runs, encounters not started by
     // the queue (isPlayerExperienceQueue false) of the combat, rift rescue, instant combat, heroic choice and quest
-    // giver kinds are ignored with a warning. onComplete (may be empty) runs with the result; onFinished (may be
-    // empty; a map interaction's finish callback runs once over all its copies) tells the queue that the step has
-    // ended.
+    // giver kinds are ignored with a warning. onComplete (may be empty) runs with the result, also for a fight whose
+    // start failed (marked StartFailed: neither won nor lost); onFinished (may be empty; a map interaction's finish
+    // callback runs once over all its copies) tells the queue that the step has ended.
     virtual void HandleEncounter(const std::string& encounterId, const State::EncounterSourceWrapper& source,
                                  EncounterComplete onComplete, bool isPlayerExperienceQueue,
                                  std::function<void()> onFinished) = 0;
@@ -51,7 +51,8 @@ public:
     virtual void ClearActiveEncounter() = 0;
     // The active encounter's template; null when none is active (or the manager records none).
     [[nodiscard]] virtual const Protos::Gmt::EncounterProto* ActiveEncounter() const { return nullptr; }
-    // Where the active encounter came from; null without an active encounter or without a source.
+    // Where the active encounter came from (the source of its wrapper, an empty one for a wrapper made without a
+    // source); null without an active encounter.
     [[nodiscard]] virtual const Protos::Common::EncounterSource* EncounterSource() const { return nullptr; }
 };
 

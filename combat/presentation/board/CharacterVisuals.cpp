@@ -676,30 +676,31 @@ CharacterVisuals::Xform CharacterVisuals::GetBoardXForm(BoardPosition position, 
     return Xform{.Position = *point, .Rotation = rotation, .Scale = 1.0f};
 }
 
+Engine::Transform& CharacterVisuals::MovedTransform() const
+{
+    auto* animation = m_animationComponent.Get();
+    return animation != nullptr ? animation->Owner().GetTransform() : Owner().GetTransform();
+}
+
 Engine::Vector3 CharacterVisuals::GetCurrentPosition() const
 {
-    const auto* animation = m_animationComponent.Get();
-    return animation != nullptr ? animation->Owner().GetTransform().Position() : Owner().GetTransform().Position();
+    return MovedTransform().Position();
 }
 
 Engine::Quaternion CharacterVisuals::GetRotation() const
 {
-    const auto* animation = m_animationComponent.Get();
-    return animation != nullptr ? animation->Owner().GetTransform().Rotation() : Owner().GetTransform().Rotation();
+    return MovedTransform().Rotation();
 }
 
 void CharacterVisuals::MoveToPosition(Engine::Vector3 newWorldPosition)
 {
-    auto* animation = m_animationComponent.Get();
-    Engine::Transform& transform = animation != nullptr ? animation->Owner().GetTransform() : Owner().GetTransform();
+    Engine::Transform& transform = MovedTransform();
     transform.SetPositionAndRotation(newWorldPosition, transform.Rotation());
 }
 
 void CharacterVisuals::SetTransform(const Xform& xform)
 {
-    auto* animation = m_animationComponent.Get();
-    Engine::Transform& transform = animation != nullptr ? animation->Owner().GetTransform() : Owner().GetTransform();
-    transform.SetPositionAndRotation(xform.Position, xform.Rotation);
+    MovedTransform().SetPositionAndRotation(xform.Position, xform.Rotation);
 }
 
 bool CharacterVisuals::IsAt(Engine::Vector3 position) const

@@ -153,6 +153,9 @@ public:
     [[nodiscard]] Xform GetAttackingXform(const CombatCharacter* target, bool isPrimaryAttack) const;
     [[nodiscard]] Xform GetInactiveXform() const;
     [[nodiscard]] Xform GetBoardXForm(BoardPosition position, bool shouldTurnTowardsDirection) const;
+    // What the board moves: the object of the animation component (the drawn model, a child of the model's root
+    // for an avatar), or this object without one. What follows the character on the board hangs below it.
+    [[nodiscard]] Engine::Transform& MovedTransform() const;
     [[nodiscard]] Engine::Vector3 GetCurrentPosition() const;
     [[nodiscard]] Engine::Quaternion GetRotation() const;
     void MoveToPosition(Engine::Vector3 newWorldPosition);

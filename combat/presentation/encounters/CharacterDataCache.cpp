@@ -11,6 +11,8 @@ ICharacterDataCache::CharacterList CharacterDataCache::AllCharacterData(bool for
         PlayerData = CharacterDataHelper::GeneratePlayerDataWrapper(PlayerAbilityNames);
     if (forceRefresh || !AllyDataBuilt)
     {
+        if (!AllyPlaced)
+            AllyAbilityOwners = CharacterDataHelper::SavedAllyLoadout();
         AllyData = CharacterDataHelper::GenerateAllyDataWrapper(AllyAbilityOwners);
         AllyDataBuilt = true;
     }
@@ -22,7 +24,13 @@ ICharacterDataCache::CharacterList CharacterDataCache::AllCharacterData(bool for
 void CharacterDataCache::PlaceAlly(const std::string& id, int slot)
 {
     if (slot >= 0 && slot < CharacterDataHelper::ALLY_COUNT)
+    {
+        // The other slot keeps what it showed: the saved hero, when nothing was placed there yet.
+        if (!AllyPlaced)
+            AllyAbilityOwners = CharacterDataHelper::SavedAllyLoadout();
+        AllyPlaced = true;
         AllyAbilityOwners[static_cast<std::size_t>(slot)] = id;
+    }
     AllyData = CharacterDataHelper::GenerateAllyDataWrapper(AllyAbilityOwners);
     AllyDataBuilt = true;
 }

@@ -76,4 +76,16 @@ CharacterDataHelper::GenerateAllyDataWrapper(const std::array<std::string, 2>& a
     return allies;
 }
 
+std::array<std::string, 2> CharacterDataHelper::SavedAllyLoadout()
+{
+    std::array<std::string, 2> saved;
+    const auto* roster = Ruvadi::Core::Singleton<State::IRosterManager>::Get(); // none: nothing is saved
+    if (roster == nullptr)
+        return saved;
+    for (const auto& [slot, id] : roster->GetCharactersInLoadout())
+        if (slot >= 0 && slot < ALLY_COUNT)
+            saved[static_cast<std::size_t>(slot)] = id;
+    return saved;
+}
+
 } // namespace Ruvadi::Combat::Presentation

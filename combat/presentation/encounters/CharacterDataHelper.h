@@ -36,6 +36,8 @@ public:
     [[nodiscard]] static std::shared_ptr<const State::Rules::ICharacterData>
     GeneratePlayerDataWrapper(const std::vector<std::string>& playerAbilityNames);
     [[nodiscard]] static CharacterList GenerateAllyDataWrapper(const std::array<std::string, 2>& allyAbilityOwners);
+    // The heroes of the player's saved loadout in the two ally slots (empty where none is saved, or without a roster).
+    [[nodiscard]] static std::array<std::string, 2> SavedAllyLoadout();
 };
 
 } // namespace Ruvadi::Combat::Presentation

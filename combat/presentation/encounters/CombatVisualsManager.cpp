@@ -22,6 +22,7 @@
 #include "state/rules/IValueCurveManager.h"
 #include "ui/framework/api/IUIManager.h"
 #include "ui/framework/api/UIScreenData.h"
+#include "ui/screens/api/CharacterEventData.h"
 
 #include <algorithm>
 #include <exception>
@@ -123,6 +124,11 @@ Ruvadi::Core::RepeatCall CombatVisualsManager::Startup(float /*deltaTime*/)
     if (!m_characterDataCacheSlot.Lent())
         m_characterDataCacheSlot = Ruvadi::Core::Singleton<ICharacterDataCache>::Lend(m_characterDataCache);
     LoadSharedAssets();
+    // A level-up, unlock or rank-up changes the levels and loadouts the cached line-up was built from: without the
+    // rebuild the difficulty meter and the next fight would weigh the heroes as they were.
+    if (_chList.IsEmpty())
+        _chList = Ruvadi::Core::StaticCh<UI::Screens::CharacterEventData>::Subscribe(
+            [this](const UI::Screens::CharacterEventData&) { (void)m_characterDataCache.AllCharacterData(true); });
     return Ruvadi::Core::RepeatCall::Done;
 }
 

@@ -406,9 +406,10 @@ void EncounterManager::OnStartCombatReply(std::uint64_t generation, const StartC
 
 void EncounterManager::FailStart(bool isPlayerExperienceQueue, const std::string& reason)
 {
-    // The end the starter hears: the encounter's kind and source without a reward, as for a fight whose outcome
-    // could not be reported. Taken before the cancel below clears the encounter.
+    // The end the starter hears: the encounter's kind and source without a reward, marked as a start that failed so
+    // that no listener takes it for a lost fight. Taken before the cancel below clears the encounter.
     EvtEncounterResolved resolved;
+    resolved.StartFailed = true;
     resolved.EncounterType = _activeEncounter ? _activeEncounter->TypeCase() : Kind::None;
     if (_activeEncounterSource != nullptr)
         resolved.EncounterSource = _activeEncounterSource->EncounterSource;
@@ -493,12 +494,9 @@ const Protos::Gmt::EncounterProto* EncounterManager::ActiveEncounter() const
 
 const Protos::Common::EncounterSource* EncounterManager::EncounterSource() const
 {
-    if (_activeEncounterSource == nullptr)
-        return nullptr;
-    // A wrapper made without a source (a developer's start) names none.
-    const auto& source = _activeEncounterSource->EncounterSource;
-    const bool none = source.SourceTypeCase() == SourceCase::None && source.RefCbpCostBoxEntry.empty();
-    return none ? nullptr : &source;
+    // A wrapper made without a source (a developer's start) still names its source, an empty one: only the absence
+    // of an encounter reads as none.
+    return _activeEncounterSource != nullptr ? &_activeEncounterSource->EncounterSource : nullptr;
 }
 
 } // namespace Ruvadi::Combat::Presentation

@@ -346,12 +346,16 @@ void CombatRunner::PrepareScene(CombatVisualsSettings& settings)
         settings.CombatMainCamera != nullptr ? settings.CombatMainCamera->GetComponent<CombatCamera>() : nullptr;
 
     // The fight's screen takes the place of the other scenes' interfaces while it is on, so the board's gestures
-    // are not theirs: their canvases are put away until the fight ends. The fight's own screen stays.
+    // are not theirs: their canvases are put away until the fight ends. The fight's own screen stays, and so do the
+    // run-wide popups, prompts and toasts of the persistent scene: they show only when opened (the consumables popup
+    // of the fight's heal button among them) and must then show over the fight.
     const Engine::Scene* board = settings.Owner().GetScene();
+    const Engine::Scene* persistent = &runtime.PersistentScene();
     const std::string screenScene = CombatScreenSceneName();
-    const auto keeps = [board, &screenScene](const Engine::Scene* scene)
+    const auto keeps = [board, persistent, &screenScene](const Engine::Scene* scene)
     {
-        return scene == board || (scene != nullptr && !screenScene.empty() && scene->Name() == screenScene);
+        return scene == board || scene == persistent ||
+               (scene != nullptr && !screenScene.empty() && scene->Name() == screenScene);
     };
     for (Engine::GameObject* object : runtime.AllObjects())
         if (!keeps(object->GetScene()))
@@ -506,6 +510,7 @@ void CombatRunner::RunRunnerStep(float deltaTime)
     {
         if (auto command = input != nullptr ? input->GetNextCommand() : std::nullopt)
         {
+            StaticCh<EvtCombatCommandTaken>::Send({command->CommandName});
             ResetTimeScale();
             m_listenToInput = false;
             int combo = 1;

@@ -91,6 +91,12 @@ struct EvtCombatVisualStateEntered
     CombatVisualStateId State = CombatVisualStateId::InitState;
 };
 
+// The runner took a command of the combat input to act on (its name, "Tap" or "Swipe" ...); the app's road prints it.
+struct EvtCombatCommandTaken
+{
+    std::string CommandName;
+};
+
 class CombatRunner final : public ICombatRunner, public ICombatBoardRunner, public State::Rules::ITriggerListener
 {
 public:

@@ -75,10 +75,13 @@ public:
     [[nodiscard]] bool SetComparisonData(std::int32_t) override { return false; }
     [[nodiscard]] bool SetComparisonData(const std::string&) override { return false; }
     void ConfirmSetLoadoutOption(const std::string& charId, const std::optional<std::string>& itemId, std::int32_t slot,
-                                 Callback onSuccess, Callback onFailure) override
+                                 Callback onSuccess, FailureCallback onFailure) override
     {
         Confirmed.push_back(charId + " " + itemId.value_or("<none>") + " " + std::to_string(slot));
-        (Succeeds ? onSuccess : onFailure)();
+        if (Succeeds)
+            onSuccess();
+        else
+            onFailure("ERR");
     }
     [[nodiscard]] std::string GetHeaderText() const override { return "Choose"; }
     [[nodiscard]] std::optional<std::string> FEATURE_BADGE_ID() const override { return std::nullopt; }
@@ -207,7 +210,12 @@ TEST_P(SlotPickerFailures, AFailedConfirmClosesThePanelAndDropsItsWidgets)
     EXPECT_TRUE(Panel.Items().empty());
     EXPECT_TRUE(Panel.ItemList().empty());
     EXPECT_TRUE(item.expired()) << "nothing keeps the closed panel's items";
-    EXPECT_EQ(Road.Lines, (std::vector<std::string>{"loadout slot 1 -> Ace: FAILED"}));
+    // The road tells a refusal (its status) from a call that failed (its message).
+    ASSERT_EQ(Road.Lines.size(), 1u);
+    if (GetParam().Status)
+        EXPECT_EQ(Road.Lines[0], "loadout slot 1 -> Ace: ERR");
+    else
+        EXPECT_TRUE(Road.Lines[0].starts_with("loadout slot 1 -> Ace: failed: ")) << Road.Lines[0];
     EXPECT_TRUE(ConfirmEnabled()) << "back enables confirm for the next opening";
 }
 

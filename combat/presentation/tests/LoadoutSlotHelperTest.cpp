@@ -168,7 +168,8 @@ TEST_F(LoadoutSlotHelperTest, ConfirmingAHeroSendsTheEventBeforeSuccessAndClears
 {
     Answer({"Success", Protos::StatusCode::SUCCESS}, false);
     Characters.ConfirmSetLoadoutOption(
-        "PlayerAvatar", "Bolt", 1, [&] { Heard.push_back("success"); }, [&] { Heard.push_back("failure"); });
+        "PlayerAvatar", "Bolt", 1, [&] { Heard.push_back("success"); },
+        [&](const std::string& why) { Heard.push_back("failure " + why); });
     EXPECT_EQ(Heard, (std::vector<std::string>{"event 4 PlayerAvatar Bolt 1", "success"}));
     EXPECT_EQ(Badges.Cleared, (std::vector<std::string>{"CHARACTER/Bolt"}));
     ASSERT_EQ(Rpc.Requests.size(), 1u);
@@ -191,8 +192,11 @@ TEST_P(LoadoutRefusals, EveryCallReachesOnlyTheFailureAndSendsNoEvent)
         LoadoutSlotHelper& helper = ability ? static_cast<LoadoutSlotHelper&>(Abilities_) : Characters;
         helper.ConfirmSetLoadoutOption(
             ability ? "Ace" : "PlayerAvatar", "Strike", 0, [&] { Heard.push_back("success"); },
-            [&] { Heard.push_back("failure"); });
-        EXPECT_EQ(Heard, (std::vector<std::string>{"failure"})) << (ability ? "ability" : "hero");
+            [&](const std::string& why)
+            { Heard.push_back(why.starts_with("failed: ") ? std::string("failure failed: ...") : "failure " + why); });
+        // A refusal names its status, a call that failed says so: the two are told apart.
+        EXPECT_EQ(Heard, (std::vector<std::string>{GetParam().Status ? "failure ERR" : "failure failed: ..."}))
+            << (ability ? "ability" : "hero");
     }
     EXPECT_EQ(Rpc.Requests.size(), 2u);
 }
@@ -218,8 +222,9 @@ TEST_F(LoadoutSlotHelperTest, AnAbilityConfirmWithoutItemClearsTheSlotAndWithout
 
     Heard.clear();
     Abilities_.ConfirmSetLoadoutOption(
-        "", "Strike", 0, [&] { Heard.push_back("success"); }, [&] { Heard.push_back("failure"); });
-    EXPECT_EQ(Heard, (std::vector<std::string>{"failure"}));
+        "", "Strike", 0, [&] { Heard.push_back("success"); },
+        [&](const std::string& why) { Heard.push_back("failure " + why); });
+    EXPECT_EQ(Heard, (std::vector<std::string>{"failure failed: no character to set the ability of"}));
     EXPECT_EQ(Rpc.Requests.size(), 1u) << "no request without an owner";
 }
 

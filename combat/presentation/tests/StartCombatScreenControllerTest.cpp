@@ -26,7 +26,9 @@
 #include "ui/framework/elements/ButtonElement.h"
 #include "ui/framework/elements/RectElement.h"
 #include "ui/framework/elements/TextElement.h"
+#include "ui/framework/elements/TweenElement.h"
 #include "ui/framework/tests/ControllerTestKit.h"
+#include "ui/framework/tests/SettableClock.h"
 
 #include <gtest/gtest.h>
 
@@ -388,6 +390,24 @@ TEST_F(StartCombatScreen, APlacedHeroReenablesGoOnlyWhenBothSlotsAreWithinTheirL
     EXPECT_TRUE(Screen->AllyUseLimits());
     EXPECT_TRUE(GoInteractable());
     EXPECT_FALSE(DisabledRectShown());
+}
+
+// The fly-in is handed the line-up's size at the opening and played once the screen's scene has loaded.
+TEST_F(StartCombatScreen, TheLoadedScenePlaysTheFlyInForTheLineUpsSize)
+{
+    UI::Framework::Testing::SettableClock clock;
+    const auto clockSwap = Ruvadi::Core::Singleton<State::IClockManager>::Temp(clock);
+    Profile({{0, "Ace"}});
+    Open();
+    auto& flyIn = Screen->FlyIn();
+    using Sequence = UI::Framework::TweenElementData::SequenceState;
+    EXPECT_NE(flyIn.GetData()._sequenceState, Sequence::START) << "nothing plays before the scene is up";
+    Ruvadi::Core::StaticCh<EvtCombatCharacterSelectSceneLoaded>::Send({});
+    EXPECT_EQ(flyIn.GetData()._sequenceState, Sequence::START);
+    ASSERT_NE(flyIn.GetData()._contextualData, nullptr);
+    const auto panels = flyIn.GetData()._contextualData->find("num_panels");
+    ASSERT_NE(panels, flyIn.GetData()._contextualData->end());
+    EXPECT_EQ(std::get<std::int32_t>(panels->second), 2) << "the avatar and the one filled ally slot";
 }
 
 TEST_F(StartCombatScreen, GoHandsOverTheLineUpOnceAndLatchesBothButtons)

@@ -91,12 +91,12 @@ LoadoutSlotHelper::ItemList AbilitySlotHelper::GetAllItemSubControllers(const st
 }
 
 void AbilitySlotHelper::ConfirmSetLoadoutOption(const std::string& charId, const std::optional<std::string>& itemId,
-                                                std::int32_t slot, Callback onSuccess, Callback onFailure)
+                                                std::int32_t slot, Callback onSuccess, FailureCallback onFailure)
 {
     if (charId.empty())
     {
         if (onFailure)
-            onFailure();
+            onFailure("failed: no character to set the ability of");
         return;
     }
     const std::string ability = itemId.value_or(std::string());
@@ -107,10 +107,10 @@ void AbilitySlotHelper::ConfirmSetLoadoutOption(const std::string& charId, const
         if (onSuccess)
             onSuccess();
     };
-    auto failed = [onFailure = std::move(onFailure)]
+    auto failed = [onFailure = std::move(onFailure)](const std::string& reason)
     {
         if (onFailure)
-            onFailure();
+            onFailure(reason);
     };
     Singleton<State::IAbilityLoadoutManager>::Require().UpdateAbilityLoadoutForCharacter(
         charId, ability, slot, std::move(succeeded), std::move(failed));

@@ -26,7 +26,7 @@ public:
     [[nodiscard]] bool SetComparisonData(const std::string& /*id*/) override { return false; }
     // An empty charId fails at once without a request; no itemId clears the slot.
     void ConfirmSetLoadoutOption(const std::string& charId, const std::optional<std::string>& itemId, std::int32_t slot,
-                                 Callback onSuccess, Callback onFailure) override;
+                                 Callback onSuccess, FailureCallback onFailure) override;
     [[nodiscard]] std::string GetHeaderText() const override { return HEADER_TEXT; }
     [[nodiscard]] std::optional<std::string> FEATURE_BADGE_ID() const override { return std::nullopt; }
 

@@ -382,10 +382,13 @@ void CharacterHealthSubController::ShowStatusEffect(const Protos::Gmt::Combat::C
 
 void CharacterHealthSubController::ShowAttributePopup(std::string_view text, bool ricochet)
 {
+    // The three attribute popups share one tween, and a launch replaces the finish callback of the one before.
+    // The flag therefore follows the popup now showing: a splash or piercing popup that cuts a ricochet's short
+    // clears it, since that ricochet's dismissal will never run and would otherwise bar every later ricochet.
+    *_isAttributePopupActive = ricochet;
     std::function<void()> onDismiss;
     if (ricochet)
     {
-        *_isAttributePopupActive = true;
         onDismiss = [flag = _isAttributePopupActive]
         {
             *flag = false;

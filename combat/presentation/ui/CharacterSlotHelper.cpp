@@ -95,7 +95,7 @@ CharacterSlotHelper::GetAllItemSubControllers(const std::string& parentControlle
 }
 
 void CharacterSlotHelper::ConfirmSetLoadoutOption(const std::string& charId, const std::optional<std::string>& itemId,
-                                                  std::int32_t slot, Callback onSuccess, Callback onFailure)
+                                                  std::int32_t slot, Callback onSuccess, FailureCallback onFailure)
 {
     const std::string hero = itemId.value_or(std::string());
     auto succeeded = [charId, hero, slot, onSuccess = std::move(onSuccess)]
@@ -105,10 +105,10 @@ void CharacterSlotHelper::ConfirmSetLoadoutOption(const std::string& charId, con
         if (onSuccess)
             onSuccess();
     };
-    auto failed = [onFailure = std::move(onFailure)]
+    auto failed = [onFailure = std::move(onFailure)](const std::string& reason)
     {
         if (onFailure)
-            onFailure();
+            onFailure(reason);
     };
     Singleton<State::IRosterManager>::Require().SetCharacterInLoadout(hero, slot, std::move(succeeded),
                                                                       std::move(failed));

@@ -29,7 +29,7 @@ public:
     [[nodiscard]] bool SetComparisonData(const std::string& /*id*/) override { return false; }
     // The hero's badge is cleared as soon as the request is out, whatever the answer.
     void ConfirmSetLoadoutOption(const std::string& charId, const std::optional<std::string>& itemId, std::int32_t slot,
-                                 Callback onSuccess, Callback onFailure) override;
+                                 Callback onSuccess, FailureCallback onFailure) override;
     [[nodiscard]] std::string GetHeaderText() const override { return HEADER_TEXT; }
     [[nodiscard]] std::optional<std::string> FEATURE_BADGE_ID() const override { return BADGE_FEATURE; }
 

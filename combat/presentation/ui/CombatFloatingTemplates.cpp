@@ -6,9 +6,11 @@
 #include "engine/Transform.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/LayoutContent.h"
+#include "engine/ui/RectTransform.h"
 #include "ui/controls/BasicImageUIControl.h"
 #include "ui/controls/BasicRawImageUIControl.h"
 #include "ui/controls/BasicTextUIControl.h"
+#include "ui/controls/NonScrollingListUIControl.h"
 #include "ui/controls/RectUIControl.h"
 #include "ui/controls/tweens/SeriesTweensUIControl.h"
 #include "ui/controls/tweens/WaitForTimeTweenSequence.h"
@@ -44,8 +46,8 @@ struct Suffix
 
 using T = CombatFloatingTemplates;
 
-// Every element of the bars that a view control shows. The proc list has no rows in the floating copy: its icons
-// are counted by the health sub-controller and drawn by the HUD's own proc row.
+// Every element of the bars that a view control shows, but the proc list, whose list control takes the row template
+// the caller gives (AddProcList).
 constexpr std::array<Suffix, 22> kSuffixes{{
     {"rect_hp_parent", Kind::Rect},
     {"rect_enemy_parent", Kind::Rect},
@@ -125,7 +127,18 @@ void AddControl(Engine::GameObject& node, const Suffix& suffix)
     }
 }
 
-void AddControlsBelow(Engine::GameObject& object)
+// The actor's proc icons: rows "proc_0" to "proc_4" of the row template, named as the health sub-controller's
+// proc icon handler names its icons ("<bars>.proc_list.proc_<n>").
+void AddProcList(Engine::GameObject& node, const std::shared_ptr<const Engine::ObjectTemplate>& procRow)
+{
+    auto& list = node.AddComponent<Controls::NonScrollingListUIControl>();
+    list.SetSubControllerPrefix(CombatFloatingTemplates::kProcRowPrefix);
+    list.SetContent(node.GetComponent<Engine::RectTransform>(), nullptr);
+    list.SetLayoutItem(procRow);
+    list.SetId(std::string(CombatFloatingTemplates::kProcList));
+}
+
+void AddControlsBelow(Engine::GameObject& object, const std::shared_ptr<const Engine::ObjectTemplate>& procRow)
 {
     // Children first collected: adding components never changes the tree, but the walk reads it as it stands.
     const std::vector<Engine::Transform*> children = object.GetTransform().Children();
@@ -134,28 +147,32 @@ void AddControlsBelow(Engine::GameObject& object)
         Engine::GameObject& node = child->Owner();
         if (const auto suffix = SuffixOf(node.Name()))
             AddControl(node, *suffix);
-        AddControlsBelow(node);
+        else if (procRow != nullptr && node.Name() == CombatFloatingTemplates::kProcList)
+            AddProcList(node, procRow);
+        AddControlsBelow(node, procRow);
     }
 }
 
 } // namespace
 
-void CombatFloatingTemplates::AddControls(Engine::GameObject& document)
+void CombatFloatingTemplates::AddControls(Engine::GameObject& document,
+                                          std::shared_ptr<const Engine::ObjectTemplate> procRow)
 {
-    AddControlsBelow(document);
+    AddControlsBelow(document, procRow);
 }
 
 std::shared_ptr<const Engine::ObjectTemplate>
-CombatFloatingTemplates::Make(Engine::Runtime& runtime, std::string_view documentKey, std::string* error)
+CombatFloatingTemplates::Make(Engine::Runtime& runtime, std::string_view documentKey, std::string* error,
+                              std::shared_ptr<const Engine::ObjectTemplate> procRow)
 {
     std::shared_ptr<const Engine::ObjectTemplate> document = Engine::LayoutContent::Load(runtime, documentKey, error);
     if (document == nullptr)
         return nullptr;
     return std::make_shared<Engine::ObjectTemplate>(std::string(documentKey),
-                                                    [document](Engine::Runtime& engine) -> Engine::GameObject&
+                                                    [document, procRow](Engine::Runtime& engine) -> Engine::GameObject&
                                                     {
                                                         Engine::GameObject& built = document->Instantiate(engine);
-                                                        AddControls(built);
+                                                        AddControls(built, procRow);
                                                         return built;
                                                     });
 }

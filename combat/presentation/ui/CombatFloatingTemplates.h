@@ -3,8 +3,8 @@
 // document (world-space canvases of the app's content, "ui/combat/EnemyFloatingUI.layout" and
 // "ui/combat/PlayerFloatingUI.layout"), each built with a view control on every node named after an element suffix
 // of CharacterHealthSubController ("img_health_fill" carries the control of ".img_health_fill"), the control's id
-// being that suffix alone until the placement renames it per actor. Fills are horizontal from the left; the health
-// fill is drawn in kHealthFill. Main thread only.
+// being that suffix alone until the placement renames it per actor, and the proc list a list of the proc icon rows
+// it is given. Fills are horizontal from the left; the health fill is drawn in kHealthFill. Main thread only.
 //
 //     std::string error;
 //     auto enemy = CombatFloatingTemplates::Make(runtime, CombatFloatingTemplates::kEnemyDocument, &error);
@@ -40,11 +40,18 @@ public:
     // The tween controls' popup time: how long a damage number or an attribute word stays up, in game seconds.
     static constexpr float kPopupSeconds = 0.8f;
 
-    // The template over the document of the key; null, with the loader's error, when it does not load.
+    // The proc list's node and the prefix of its rows.
+    static constexpr const char* kProcList = "proc_list";
+    static constexpr const char* kProcRowPrefix = "proc_";
+
+    // The template over the document of the key; null, with the loader's error, when it does not load. procRow is
+    // the row of the proc list's icons (the screen's proc icon); without one the copy's proc list draws no icons.
     [[nodiscard]] static std::shared_ptr<const Engine::ObjectTemplate>
-    Make(Engine::Runtime& runtime, std::string_view documentKey, std::string* error);
+    Make(Engine::Runtime& runtime, std::string_view documentKey, std::string* error,
+         std::shared_ptr<const Engine::ObjectTemplate> procRow = nullptr);
     // Puts the bars' view controls on the built document's nodes; a node the document lacks is left out.
-    static void AddControls(Engine::GameObject& document);
+    static void AddControls(Engine::GameObject& document,
+                            std::shared_ptr<const Engine::ObjectTemplate> procRow = nullptr);
 };
 
 } // namespace Ruvadi::Combat::Presentation

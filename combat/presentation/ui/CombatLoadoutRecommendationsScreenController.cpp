@@ -155,7 +155,7 @@ bool Self::RunOptimiser()
                 --(*self)->_loadoutChangeCalls;
         };
         _charSlotHelper.ConfirmSetLoadoutOption(LoadoutSlotHelper::PLAYER_OWNER_ID, hero, static_cast<int>(i), answered,
-                                                answered);
+                                                [answered](const std::string&) { answered(); });
         ClearCharacterBadge(hero);
     }
     return sent;

@@ -237,7 +237,8 @@ void Self::Confirm()
     // Keep the helper alive through the request, whatever configures the picker next.
     const auto helper = _helper;
     helper->ConfirmSetLoadoutOption(
-        owner, item, _selectedSlot, [answered] { answered("SUCCESS"); }, [answered] { answered("FAILED"); });
+        owner, item, _selectedSlot, [answered] { answered("SUCCESS"); },
+        [answered](const std::string& reason) { answered(reason); });
 }
 
 void Self::Back()

@@ -9,6 +9,7 @@
 #include "engine/ObjectTemplate.h"
 #include "engine/Quaternion.h"
 #include "engine/Transform.h"
+#include "engine/ui/RectTransform.h"
 #include "ui/framework/api/ElementCallback.h"
 #include "ui/framework/api/IUIManager.h"
 #include "ui/framework/controllers/UIManagerExtensions.h"
@@ -178,7 +179,9 @@ void CombatVisualsUIControl::ProcessNewData()
         Log().Error("No {0} floating template for actor {1}", friendly ? "player" : "enemy", _data._actorId);
         return;
     }
-    Engine::Transform& anchorTransform = anchor->Owner().GetTransform();
+    // The copy hangs below what the board moves, the drawn model: an avatar's model root stays where it was made
+    // (the board's origin) while its drawn child walks the board, and bars on the root would stay behind.
+    Engine::Transform& anchorTransform = anchor->MovedTransform();
     const Engine::Vector3 offset = friendly ? _playerUIOffset : _enemyUIOffSet;
     Engine::GameObject& copy = floatingTemplate->Instantiate(GetRuntime(), Add(anchorTransform.Position(), offset),
                                                              Engine::Quaternion::Identity(), &anchorTransform);
@@ -201,6 +204,11 @@ void CombatVisualsUIControl::ProcessNewData()
     }
     ApplyOverrides();
     copy.GetTransform().SetRotation(Engine::Quaternion::Identity());
+    // The template's root rect still holds the anchored position its canvas had where the template was built (the
+    // screen's centre): it takes the place just given, or the next layout pass would move the copy there, off the
+    // fighter.
+    if (auto* rect = copy.GetComponent<Engine::RectTransform>())
+        (void)rect->AdoptLocalPosition();
     ++m_copiesPlaced;
     if (m_onPlaced)
     {

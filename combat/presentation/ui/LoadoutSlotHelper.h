@@ -38,6 +38,9 @@ class LoadoutSlotHelper
 public:
     using SelectCallback = std::function<void(const LoadoutSlotData&)>;
     using Callback = std::function<void()>;
+    // Why a slot was not committed: the refusal's status name ("ERR"), or "failed: " and the message of a call that
+    // failed or could not be made.
+    using FailureCallback = std::function<void(const std::string& reason)>;
     using ItemList = std::vector<std::shared_ptr<LoadoutItemSubController>>;
 
     // The owner id of the player's character loadout.
@@ -58,9 +61,9 @@ public:
     [[nodiscard]] virtual bool SetComparisonData(std::int32_t slot) = 0;
     [[nodiscard]] virtual bool SetComparisonData(const std::string& id) = 0;
     // Commits itemId to the owner's slot. On the server's success EvtUpdateLoadoutSlot is sent, then onSuccess
-    // runs; a refusal or a transport failure calls onFailure and nothing else.
+    // runs; a refusal or a transport failure calls onFailure with its reason and nothing else.
     virtual void ConfirmSetLoadoutOption(const std::string& charId, const std::optional<std::string>& itemId,
-                                         std::int32_t slot, Callback onSuccess, Callback onFailure) = 0;
+                                         std::int32_t slot, Callback onSuccess, FailureCallback onFailure) = 0;
     [[nodiscard]] virtual std::string GetHeaderText() const = 0;
     // The badge feature under which the helper's items carry badges; none for a kind without badges.
     [[nodiscard]] virtual std::optional<std::string> FEATURE_BADGE_ID() const = 0;

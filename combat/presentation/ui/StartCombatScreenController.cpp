@@ -103,10 +103,11 @@ StartCombatScreenController::StartCombatScreenController()
                                                                  { CheckAllStartCombatPrerequisites(evt); });
     // The screen is the player's once its scene is up: the loading screen that covered the load goes.
     _chList.Move(StaticCh<EvtCombatCharacterSelectSceneLoaded>::Subscribe(
-        [](const EvtCombatCharacterSelectSceneLoaded&)
+        [this](const EvtCombatCharacterSelectSceneLoaded&)
         {
             if (auto* scenes = Singleton<Boot::ISceneManager>::Get()) // none: a test without scenes
                 scenes->HideLoadingScreen();
+            PlayFlyIn();
         }));
     _chList.Move(StaticCh<EvtUpdateLoadoutSlot>::Subscribe([this](const EvtUpdateLoadoutSlot& evt)
                                                            { CheckEnterCombatFromLoadoutChange(evt); }));
@@ -147,6 +148,15 @@ void StartCombatScreenController::CheckAllStartCombatPrerequisites(const EvtStar
     m_flyIn->SetContextualData(std::make_shared<const F::TweenElementData::ContextualData>(
         F::TweenElementData::ContextualData{{"num_panels", F::TweenContextualValue{panels}}}));
     ReportChecks();
+}
+
+void StartCombatScreenController::PlayFlyIn()
+{
+    // Played once the scene's views are up, from the template's places: back to them, built for the count the
+    // opening handed over, then played.
+    m_flyIn->ResetSequence();
+    m_flyIn->Setup();
+    m_flyIn->StartSequence({});
 }
 
 bool StartCombatScreenController::CheckAlliesFromLoadout() const

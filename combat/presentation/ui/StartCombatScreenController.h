@@ -11,7 +11,8 @@
 // screen that covered the load is hidden. After go or back, both are ignored until the next opening (the navigation
 // latch). The system back key counts only while this screen is current and no player experience runs. After each check
 // the road's hook hears the result (LoadoutRoad). The opening also hands the fly-in (the tween element
-// "char_select_fly_in") the number of panels of the line-up, the avatar and each filled ally slot.
+// "char_select_fly_in") the number of panels of the line-up, the avatar and each filled ally slot, and the loaded
+// scene plays it (reset, set up for that count, started).
 //
 // Element ids, all under "Start_Combat_Screen_Controller": texts "cost_override_text" ("Free"), "cost_title_text"
 // ("Cost: "); images "img_cost_plate", "img_go_plate"; rects "start_combat_rect", "start_combat_disabled_rect";
@@ -95,6 +96,8 @@ public:
     [[nodiscard]] UI::Framework::TweenElement& FlyIn() const { return *m_flyIn; }
 
 private:
+    // The fly-in of the line-up's panels, once the screen's scene has loaded.
+    void PlayFlyIn();
     void ReportChecks() const;
 
     std::shared_ptr<UI::Framework::TextElement> _costOverrideText;

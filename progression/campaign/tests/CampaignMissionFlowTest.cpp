@@ -329,6 +329,22 @@ TEST_F(CampaignMissionFlowTest, ANodeNotFromTheQueueNeverRunsTheQueuesAction)
     EXPECT_FALSE(m_ui.Pushed.at(0)->IsPlayerExperienceQueue());
 }
 
+TEST_F(CampaignMissionFlowTest, AnEncounterWhoseFightNeverStartedFailsTheNodeAndCompletesNothing)
+{
+    Start(1);
+    ASSERT_EQ(m_encounters.Starts.size(), 1u);
+    Combat::Presentation::EvtEncounterResolved resolved;
+    resolved.EncounterType = Protos::Gmt::EncounterProto::TypeOneofCase::RefEncoCombat;
+    resolved.EncounterSource = m_encounters.Starts[0].Source;
+    resolved.StartFailed = true;
+    m_encounters.Starts[0].OnComplete(resolved);
+    EXPECT_EQ(m_failed, 1);
+    EXPECT_EQ(m_completed, 0);
+    EXPECT_EQ(m_fired.Fired, (std::vector<std::string>{"TRIGGER_CAMPAIGN_ENCOUNTER_NODE_BEGIN"}));
+    EXPECT_EQ(m_ui.Pushed.size(), 1u) << "back to the map";
+    EXPECT_TRUE(m_cachedRewards.empty());
+}
+
 struct UnplayableCase
 {
     const char* Name;

@@ -85,6 +85,7 @@ public:
     std::vector<std::string> Playable;  // every playable hero's key, in roster order
     std::vector<std::string> Unlocked;  // the unlocked heroes' keys, in the unlocked set's order
     std::vector<std::string> WithSkill; // what GetUnlockedCharactersWithSkill answers, whatever the skill
+    std::map<int, std::string> Loadout; // the saved hero loadout by slot
     std::map<std::string, Protos::Inventory::PlayerCharacter, std::less<>> Records;
     std::map<std::string, std::string, std::less<>> Names;
     std::vector<std::string> ByUnlocked; // the unlocked-first roster order
@@ -207,8 +208,8 @@ public:
     {
         return -1;
     }
-    [[nodiscard]] std::map<int, std::string> GetCharactersInLoadout() const override { return {}; }
-    void SetCharacterInLoadout(std::string_view, int, Callback, Callback) override {}
+    [[nodiscard]] std::map<int, std::string> GetCharactersInLoadout() const override { return Loadout; }
+    void SetCharacterInLoadout(std::string_view, int, Callback, FailureCallback) override {}
     [[nodiscard]] std::vector<std::string> GetRosterSortedByUnlocked() const override { return ByUnlocked; }
     [[nodiscard]] std::vector<std::string> GetRosterSortedByAlphabetical() const override { return ByName; }
 };

@@ -36,8 +36,10 @@ public:
     [[nodiscard]] AbilityLevels GetAvailableAbilitiesForPlayer() const override { return {}; }
     [[nodiscard]] int GetLevelForPlayerAbility(std::string_view) const override { return 1; }
     [[nodiscard]] std::vector<std::string> GetAbilityLoadoutForPlayer() const override { return {"Punch", "Blast"}; }
-    void UpdateAbilityLoadoutForCharacter(std::string_view, std::string_view, int, Callback, Callback) override {}
-    void UpdateAbilityLoadoutForPlayer(std::string_view, int, Callback, Callback) override {}
+    void UpdateAbilityLoadoutForCharacter(std::string_view, std::string_view, int, Callback, FailureCallback) override
+    {
+    }
+    void UpdateAbilityLoadoutForPlayer(std::string_view, int, Callback, FailureCallback) override {}
 };
 
 // One entry of a line-up as text: "name@level a1/a2", "-" for an empty slot.
@@ -116,6 +118,24 @@ TEST_F(CharacterDataHelperTest, PlacesOnlyCharactersInTheTwoAllySlots)
     CharacterDataHelper::UpdateCharacterData(UISlotType::Character, "", 0);
     EXPECT_EQ(Texts(CharacterDataHelper::GetAllCharacterData(false)),
               (std::vector<std::string>{"PlayerAvatar@9 /", "-", "-"}));
+}
+
+TEST_F(CharacterDataHelperTest, UntilASlotIsPlacedTheAllySlotsFollowTheSavedLoadout)
+{
+    Roster.Loadout = {{1, "Vex"}, {2, "Ona"}}; // slot 2 is no ally slot
+    EXPECT_EQ(Texts(CharacterDataHelper::GetAllCharacterData(true)),
+              (std::vector<std::string>{"PlayerAvatar@9 /", "-", "Vex@4 Vex_Slash/Vex_Storm"}));
+    // A save made since is followed at the next refresh.
+    Roster.Loadout = {{0, "Ona"}, {1, "Vex"}};
+    EXPECT_EQ(Texts(CharacterDataHelper::GetAllCharacterData(false))[1], "-") << "kept until a refresh";
+    EXPECT_EQ(Texts(CharacterDataHelper::GetAllCharacterData(true)),
+              (std::vector<std::string>{"PlayerAvatar@9 /", "Ona@9 Ona_Mend/", "Vex@4 Vex_Slash/Vex_Storm"}));
+
+    // A placed hero takes its slot; the other keeps its saved hero, and later saves no longer move either.
+    CharacterDataHelper::UpdateCharacterData(UISlotType::Character, "Rook", 0);
+    Roster.Loadout = {};
+    EXPECT_EQ(Texts(CharacterDataHelper::GetAllCharacterData(true)),
+              (std::vector<std::string>{"PlayerAvatar@9 /", "Rook@9 /", "Vex@4 Vex_Slash/Vex_Storm"}));
 }
 
 TEST_F(CharacterDataHelperTest, WithoutTheCacheEveryCallBuildsAfreshWithEmptyAllySlots)

@@ -14,12 +14,14 @@
 #include "state/api/IExpressionVariableProvider.h"
 #include "state/rules/GeneralCombatCharacterData.h"
 #include "state/tests/StateTestFakes.h"
+#include "ui/screens/api/CharacterEventData.h"
 
 #include <gtest/gtest.h>
 
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -523,6 +525,44 @@ TEST_F(CombatVisualsManagerTest, KeepsTheLineUpWhileItRunsAndForgetsItAtTheStop)
     // A restart lends an empty cache again.
     (void)Visuals.Startup(0.0f);
     EXPECT_EQ(CharacterDataHelper::GetAllCharacterData(false)[2], nullptr);
+    Visuals.Dispose();
+}
+
+// The character event popup's names, which the line-up does not read.
+class NoNames final : public UI::Screens::ICharacterEventLookups
+{
+public:
+    [[nodiscard]] std::string PlayerAlias() const override { return {}; }
+    [[nodiscard]] std::string PlayerCodename() const override { return {}; }
+    [[nodiscard]] std::string HeroName(std::string_view) const override { return {}; }
+    [[nodiscard]] std::string IdentityFull(std::string_view) const override { return {}; }
+    [[nodiscard]] std::vector<std::string> FactionIds(std::string_view) const override { return {}; }
+};
+
+TEST_F(CombatVisualsManagerTest, RebuildsTheLineUpWhenACharacterEventIsAnnouncedUntilItStops)
+{
+    const NoNames names;
+    Player.Level = 3;
+    (void)Visuals.Startup(0.0f);
+    ASSERT_EQ(CharacterDataHelper::GetAllCharacterData(false)[0]->Level(), 3);
+    Player.Level = 4;
+    EXPECT_EQ(CharacterDataHelper::GetAllCharacterData(false)[0]->Level(), 3) << "the cached record is kept";
+
+    Ruvadi::Core::StaticCh<UI::Screens::CharacterEventData>::Send(
+        UI::Screens::CharacterEventData::PlayerLevelUpEvent(3, 4, names));
+    EXPECT_EQ(CharacterDataHelper::GetAllCharacterData(false)[0]->Level(), 4);
+
+    // A second start-up keeps one subscription; the stop ends it.
+    (void)Visuals.Startup(0.0f);
+    Player.Level = 5;
+    Ruvadi::Core::StaticCh<UI::Screens::CharacterEventData>::Send(
+        UI::Screens::CharacterEventData::AllyUnlockEvent("Grunt", names));
+    EXPECT_EQ(CharacterDataHelper::GetAllCharacterData(false)[0]->Level(), 5);
+    Visuals.BeforeShutdown();
+    Player.Level = 6;
+    Ruvadi::Core::StaticCh<UI::Screens::CharacterEventData>::Send(
+        UI::Screens::CharacterEventData::PlayerLevelUpEvent(5, 6, names));
+    EXPECT_EQ(CharacterDataHelper::GetAllCharacterData(false)[0]->Level(), 5);
     Visuals.Dispose();
 }
 

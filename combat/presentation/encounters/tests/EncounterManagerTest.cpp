@@ -314,9 +314,12 @@ TEST_F(EncounterManagerTest, IncidentsAwayMissionsAndFaceOffsAreRecordedAndStart
     EXPECT_TRUE(Visuals->PreparedFights.empty());
     EXPECT_TRUE(UI.Pushed.empty());
     EXPECT_TRUE(Rpc.Calls.empty());
-    // A wrapper without a source names none.
+    // A wrapper without a source names its empty source: only no encounter names none.
     Start("incident", {});
     ASSERT_NE(Manager.ActiveEncounter(), nullptr);
+    ASSERT_NE(Manager.EncounterSource(), nullptr);
+    EXPECT_EQ(*Manager.EncounterSource(), Protos::Common::EncounterSource{});
+    Manager.ClearActiveEncounter();
     EXPECT_EQ(Manager.EncounterSource(), nullptr);
 }
 
@@ -573,10 +576,11 @@ TEST_P(EncounterManagerFailedStart, DropsTheFightClosesTheSelectAndEndsTheEncoun
     EXPECT_EQ(UI.Stack.back()->ScreenId(), "map");
     EXPECT_EQ(Manager.ActiveEncounter(), nullptr);
     EXPECT_EQ(Manager.ActiveEncounterId(), "");
-    // The map and the starter hear the end once: the kind and the source, no reward.
+    // The map and the starter hear the end once: the kind and the source, no reward, and that no fight ran.
     ASSERT_EQ(ends.size(), 1U);
     EXPECT_EQ(ends[0].EncounterType, c.ExpectedKind);
     EXPECT_EQ(ends[0].EncounterReward, nullptr);
+    EXPECT_TRUE(ends[0].StartFailed) << "a fight that never ran is no loss";
     ASSERT_TRUE(ends[0].EncounterSource.has_value());
     EXPECT_EQ(*ends[0].EncounterSource, SpawnSource());
     EXPECT_EQ(Calls, std::vector<std::string>{std::string("complete ") + c.EncounterId});

@@ -14,6 +14,8 @@
 #include "combat/presentation/ui/CombatInputManager.h"
 #include "core/StaticCh.h"
 #include "core/tests/LogCapture.h"
+#include "engine/Scene.h"
+#include "engine/ui/Canvas.h"
 #include "state/rules/EvtOnAllInterruptionsResolved.h"
 #include "state/rules/EvtOnInterruptionBegin.h"
 
@@ -137,6 +139,23 @@ INSTANTIATE_TEST_SUITE_P(
                     ComboSwitchCase{"ConditionThatDoesNotHold", true, true, "cond_never", true}),
     [](const auto& info) { return std::string(info.param.Name); });
 
+// Another scene's interface would take the board's gestures: it is put away while the fight runs and comes back
+// after it. The persistent scene's popups show only when opened and must show over the fight: they stay.
+TEST_F(CombatRunnerTest, AFightPutsOtherScenesCanvasesAwayButKeepsThePersistentPopups)
+{
+    Engine::Scene& map = m_runtime->LoadScene("Map");
+    auto& mapCanvas = m_runtime->CreateObject("MapCanvas", &map).AddComponent<Engine::Canvas>();
+    auto& popups =
+        m_runtime->CreateObject("prefab_popup", &m_runtime->PersistentScene()).AddComponent<Engine::Canvas>();
+    StartRunner();
+    LoadScene();
+    EXPECT_FALSE(mapCanvas.Enabled());
+    EXPECT_TRUE(popups.Enabled());
+    m_runner->Dispose();
+    EXPECT_TRUE(mapCanvas.Enabled());
+    EXPECT_TRUE(popups.Enabled());
+}
+
 TEST_F(CombatRunnerTest, OnlyTheNewestOfTwoCommandsQueuedInOneFrameIsTriggered)
 {
     Playing();
@@ -158,8 +177,12 @@ TEST_F(CombatRunnerTest, ACommandIsTakenOnlyWhileTheSimulationHasNothingToShow)
     Frame();
     EXPECT_TRUE(m_adapter->Requests.empty());
     m_adapter->QueueEmpty = true;
+    std::vector<std::string> taken;
+    const auto listening = StaticCh<EvtCombatCommandTaken>::Subscribe([&](const EvtCombatCommandTaken& e)
+                                                                      { taken.push_back(e.CommandName); });
     Frame();
     EXPECT_EQ(m_adapter->Requests, std::vector<std::string>{"perform CCO_TASK_ATTACK 1"});
+    EXPECT_EQ(taken, std::vector<std::string>{"Tap"}) << "the command taken is announced once, by name";
 }
 
 struct ComboWindowCase

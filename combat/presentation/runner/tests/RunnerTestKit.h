@@ -1,8 +1,7 @@
 #pragma once
-// What the runner's tests stand on: a combat adapter that records the requests it is given, a combat scene built in
-// code (the settings component with its two board views, input object, canvas and camera rig, and the two actor
-// view templates in the content) and a fixture that starts a runner on it with the player's side in place, the
-// runtime and the asset loader lent to the locator for its life. Test-only.
+// What the runner's tests stand on: the recording adapter and the combat scene of RunnerSceneKit, and a fixture that
+// starts a runner on that scene with the player's side in place, the runtime and the asset loader lent to the
+// locator for its life. Test-only.
 
 #include "boot/content/AssetLoader.h"
 #include "combat/core/IEntity.h"
@@ -14,6 +13,7 @@
 #include "combat/presentation/encounters/CombatVisualsSettings.h"
 #include "combat/presentation/runner/CombatFriendlyPlayer.h"
 #include "combat/presentation/runner/CombatRunner.h"
+#include "combat/presentation/runner/tests/RunnerSceneKit.h"
 #include "combat/presentation/runner/tests/TeamEntity.h"
 #include "core/LogGroup.h"
 #include "core/Singleton.h"
@@ -36,78 +36,6 @@ inline const Ruvadi::Core::LogGroup& RunnerTestLog()
     static const auto& s_log = Ruvadi::Core::LogGroup::Create("combat.runner_tests", Ruvadi::Core::LogLevel::Info);
     return s_log;
 }
-
-// The adapter as the runner reaches it: every request is written down as text ("perform CCO_TASK_ATTACK 1").
-class RecordingAdapter final : public ICombatAdapter
-{
-public:
-    std::vector<std::string> Requests;
-    int Starts = 0;
-    int Cleanups = 0;
-    int Quits = 0;
-    bool QueueEmpty = true;
-    bool Interrupted = false;
-
-    void StartCombat(Protos::Gmt::Combat::CombatCoreDataProto,
-                     const Protos::Gmt::Combat::CombatConstantsProto&) override
-    {
-        ++Starts;
-    }
-    void CleanupCombat() override { ++Cleanups; }
-    void QuitCombat() override { ++Quits; }
-    [[nodiscard]] bool IsCombatStarted() const override { return Starts > Cleanups; }
-    [[nodiscard]] bool IsInterrupted() const override { return Interrupted; }
-    [[nodiscard]] bool IsEventQueueEmpty() const override { return QueueEmpty; }
-    void ApplyConsumable(std::shared_ptr<Core::IConsumableInstance>, int) override {}
-    [[nodiscard]] int GetResultCount() const override { return 0; }
-    [[nodiscard]] std::shared_ptr<Core::Result> ParseResult(int) const override { return nullptr; }
-    void Advance() override { Requests.emplace_back("advance"); }
-    void BotNextMove(const Core::IEntity*) override {}
-    void UpdateEnemyFormation() override {}
-    void PerformActionRequest(G::CCOTaskType type, int comboCount) override
-    {
-        Requests.push_back("perform " + Name(type) + " " + std::to_string(comboCount));
-    }
-    void SwapCharacter(int charIndex, G::CCOTaskType type) override
-    {
-        Requests.push_back("swap " + std::to_string(charIndex) + " " + Name(type));
-    }
-    void SwipeAttack(G::CCOTaskType type, int comboCount) override
-    {
-        Requests.push_back("swipe " + Name(type) + " " + std::to_string(comboCount));
-    }
-    void ToggleNoDamageMode(bool) override {}
-    void KillAllEnemyMinions() override {}
-    void ToggleMaxEnergyMode(bool) override {}
-    void TogglePlayerOneShotKill(bool) override {}
-    void TogglePlayerNoDamage(bool) override {}
-    void ToggleAlwaysBlock(bool) override {}
-    void ToggleAlwaysDodge(bool) override {}
-    void DefeatCurrentEnemyWave() override {}
-
-private:
-    static std::string Name(G::CCOTaskType type);
-};
-
-// The combat scene as the environment scene holds it, built in code; Announce enables the settings, which send
-// themselves to the runner.
-class TestCombatScene
-{
-public:
-    static constexpr const char* kFriendlyView = "Test_FriendlyActorView";
-    static constexpr const char* kEnemyView = "Test_EnemyActorView";
-
-    explicit TestCombatScene(Engine::Runtime& runtime);
-
-    void Announce() { m_settingsObject->SetActive(true); }
-    [[nodiscard]] CombatVisualsSettings& Settings() const { return *m_settings; }
-    [[nodiscard]] Engine::GameObject& Canvas() const { return *m_canvas; }
-
-private:
-    Engine::GameObject* m_settingsObject = nullptr;
-    CombatVisualsSettings* m_settings = nullptr;
-    Engine::GameObject* m_canvas = nullptr;
-};
 
 // A runner on the test scene with the player's side (one avatar, 3 action points) holding the turn. Frame()
 // advances the runtime and then the runner's step, as the frame loop would.

@@ -48,7 +48,10 @@ public:
         Protos::Gmt::Combat::CombatCoreCharacterVersion m_version;
     };
 
-    TeamEntity(std::vector<std::string> heroes, int comboMultipliers)
+    // A side of the team and id given (the player's side by default; an enemy actor for the benchmark's board).
+    TeamEntity(std::vector<std::string> heroes, int comboMultipliers, int id = 0,
+               Protos::Gmt::Combat::CombatTeam team = Protos::Gmt::Combat::CombatTeam::CCO_T_TEAMA)
+        : m_id(id), m_team(team)
     {
         for (std::size_t i = 0; i < heroes.size(); ++i)
             m_owned.push_back(std::make_unique<Hero>(heroes[i], *this, static_cast<int>(i), comboMultipliers));
@@ -58,11 +61,8 @@ public:
 
     int ActionPointsValue = 3;
 
-    [[nodiscard]] int Id() const override { return 0; }
-    [[nodiscard]] Protos::Gmt::Combat::CombatTeam Team() const override
-    {
-        return Protos::Gmt::Combat::CombatTeam::CCO_T_TEAMA;
-    }
+    [[nodiscard]] int Id() const override { return m_id; }
+    [[nodiscard]] Protos::Gmt::Combat::CombatTeam Team() const override { return m_team; }
     [[nodiscard]] Core::Position GetPosition() const override { return {}; }
     [[nodiscard]] bool IsDead() const override { return false; }
     [[nodiscard]] int TurnNumber() const override { return 0; }
@@ -83,6 +83,8 @@ public:
     [[nodiscard]] std::string ToString() const override { return m_name; }
 
 private:
+    int m_id = 0;
+    Protos::Gmt::Combat::CombatTeam m_team = Protos::Gmt::Combat::CombatTeam::CCO_T_TEAMA;
     std::string m_name = "PlayerTeam";
     std::vector<std::unique_ptr<Hero>> m_owned;
     std::vector<Core::ICharacterEntity*> m_characters;

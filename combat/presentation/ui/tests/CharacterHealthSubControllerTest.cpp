@@ -219,11 +219,15 @@ TEST_F(CharacterHealthTest, ASecondRicochetWhileOneShowsIsIgnoredAndSplashRestar
     StaticCh<RicochetDamageEvt>::Send({.TargetActorID = kActor, .SourceActorID = 0, .RicochetDamage = 10});
     EXPECT_EQ(Bars->StatusAttributeText().Data()._text, "RICOCHET");
     EXPECT_TRUE(Bars->IsAttributePopupActive());
+    Bars->StatusAttributeText().SetText("", {});
+    StaticCh<RicochetDamageEvt>::Send({.TargetActorID = kActor, .SourceActorID = 0, .RicochetDamage = 10});
+    EXPECT_EQ(Bars->StatusAttributeText().Data()._text, "") << "a second ricochet while the first shows";
+    StaticCh<RicochetDamageEvt>::Send({.TargetActorID = kOther, .SourceActorID = kActor, .RicochetDamage = 10});
+    EXPECT_EQ(Bars->StatusAttributeText().Data()._text, "") << "a ricochet on another actor";
 
     StaticCh<SplashDamageEvt>::Send({.ActorID = kActor, .SplashDamage = 5});
     EXPECT_EQ(Bars->StatusAttributeText().Data()._text, "SPLASH") << "splash restarts the same popup";
-    StaticCh<RicochetDamageEvt>::Send({.TargetActorID = kActor, .SourceActorID = 0, .RicochetDamage = 10});
-    EXPECT_EQ(Bars->StatusAttributeText().Data()._text, "SPLASH") << "the ricochet popup still counts as showing";
+    EXPECT_FALSE(Bars->IsAttributePopupActive()) << "the splash popup took the ricochet's place";
 
     StaticCh<ShieldPiercingDamageEvt>::Send({.ActorID = kOther, .ShieldPiercingDamage = 5});
     EXPECT_EQ(Bars->StatusAttributeText().Data()._text, "SPLASH") << "another actor";
@@ -233,9 +237,48 @@ TEST_F(CharacterHealthTest, ASecondRicochetWhileOneShowsIsIgnoredAndSplashRestar
     FinishTween(Bars->PopupTween3());
     EXPECT_FALSE(Bars->StatusAttributeText().Visible());
     EXPECT_EQ(Bars->PopupTween3().GetData()._sequenceState, Sequence::RESET);
-    // The last launch was the piercing one: its end does not clear the ricochet flag.
-    EXPECT_TRUE(Bars->IsAttributePopupActive());
 }
+
+// A splash or piercing hit that cuts a ricochet popup short must not bar the ricochets of the rest of the fight:
+// the cut ricochet's dismissal never runs, so the next ricochet shows, during the other popup or after it.
+struct CutRicochetCase
+{
+    const char* Name;
+    bool Piercing;         // cut by a piercing popup rather than a splash one
+    bool CutPopupFinishes; // the cutting popup ends before the next ricochet
+};
+
+class CharacterHealthCutRicochet : public CharacterHealthTest, public testing::WithParamInterface<CutRicochetCase>
+{
+};
+
+TEST_P(CharacterHealthCutRicochet, ALaterRicochetStillShows)
+{
+    StaticCh<RicochetDamageEvt>::Send({.TargetActorID = kActor, .SourceActorID = 0, .RicochetDamage = 10});
+    if (GetParam().Piercing)
+        StaticCh<ShieldPiercingDamageEvt>::Send({.ActorID = kActor, .ShieldPiercingDamage = 5});
+    else
+        StaticCh<SplashDamageEvt>::Send({.ActorID = kActor, .SplashDamage = 5});
+    if (GetParam().CutPopupFinishes)
+        FinishTween(Bars->PopupTween3());
+
+    StaticCh<RicochetDamageEvt>::Send({.TargetActorID = kActor, .SourceActorID = 0, .RicochetDamage = 10});
+    EXPECT_EQ(Bars->StatusAttributeText().Data()._text, "RICOCHET");
+    EXPECT_TRUE(Bars->StatusAttributeText().Visible());
+    EXPECT_TRUE(Bars->IsAttributePopupActive());
+
+    FinishTween(Bars->PopupTween3());
+    EXPECT_FALSE(Bars->IsAttributePopupActive()) << "the shown ricochet's own end clears the mark";
+    StaticCh<RicochetDamageEvt>::Send({.TargetActorID = kActor, .SourceActorID = 0, .RicochetDamage = 10});
+    EXPECT_TRUE(Bars->StatusAttributeText().Visible()) << "and the one after shows again";
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, CharacterHealthCutRicochet,
+                         testing::Values(CutRicochetCase{"SplashStillShowing", false, false},
+                                         CutRicochetCase{"SplashOver", false, true},
+                                         CutRicochetCase{"PiercingStillShowing", true, false},
+                                         CutRicochetCase{"PiercingOver", true, true}),
+                         [](const auto& info) { return std::string(info.param.Name); });
 
 TEST_F(CharacterHealthTest, TheRicochetPopupsEndAllowsTheNextRicochet)
 {

@@ -1,17 +1,20 @@
 // The floating bars' templates: each document of the app's content loads, and every element of an actor's health
-// sub-controller but its proc list finds a view control of its suffix in the copy, the health fill in its red; a
-// document that is not there is an error, not a template.
+// sub-controller but its proc list finds a view control of its suffix in the copy, the health fill in its red; the
+// proc list lists the rows it is given; a document that is not there is an error, not a template.
 
 #include "combat/presentation/ui/CombatFloatingTemplates.h"
 
+#include "combat/presentation/runner/CombatVisualEvents.h"
 #include "combat/presentation/ui/CharacterHealthSubController.h"
 #include "combat/presentation/ui/tests/HudBarsTestKit.h"
+#include "core/StaticCh.h"
 #include "engine/AppInfo.h"
 #include "engine/GameObject.h"
 #include "engine/ManualClock.h"
 #include "engine/ObjectTemplate.h"
 #include "engine/Runtime.h"
 #include "engine/ui/Image.h"
+#include "ui/controls/NonScrollingListUIControl.h"
 #include "ui/framework/api/IUIControl.h"
 
 #include <gtest/gtest.h>
@@ -73,6 +76,37 @@ TEST_P(CombatFloatingTemplatesTest, EveryBarElementButTheProcListHasItsControl)
     EXPECT_FLOAT_EQ(fill->Color().g, CombatFloatingTemplates::kHealthFill.g);
     EXPECT_FLOAT_EQ(fill->Color().b, CombatFloatingTemplates::kHealthFill.b);
     EXPECT_EQ(fill->GetType(), Engine::Image::Type::Filled);
+}
+
+// With the screen's proc icon as its row, the copy's proc list shows one row per proc of its actor, under the ids
+// the placement gives it; without a row the copy has no proc list control.
+TEST_P(CombatFloatingTemplatesTest, TheProcListShowsItsActorsProcsInTheRowsItIsGiven)
+{
+    const auto row = std::make_shared<Engine::ObjectTemplate>(
+        "ProcRow", [](Engine::Runtime& engine) -> Engine::GameObject& { return engine.CreateObject("ProcRow"); });
+    std::string error;
+    const auto withRows = CombatFloatingTemplates::Make(*Runtime, GetParam(), &error, row);
+    ASSERT_NE(withRows, nullptr) << error;
+    Engine::GameObject& copy = withRows->Instantiate(*Runtime);
+    const auto lists =
+        copy.GetComponentsInChildren<UI::Controls::NonScrollingListUIControl>(Engine::IncludeInactive::Yes);
+    ASSERT_EQ(lists.size(), 1u);
+    EXPECT_EQ(lists[0]->Id(), "proc_list");
+    EXPECT_EQ(lists[0]->Owner().Name(), "proc_list");
+
+    CharacterHealthSubController bars("enemy_controller.3", kParent, 3, nullptr, 0, std::nullopt, 1);
+    lists[0]->SetId(std::string(kParent) + ".enemy_controller.3.proc_list"); // as the placement renames it
+    ASSERT_TRUE(lists[0]->Register(false));
+    Ruvadi::Core::StaticCh<ProcAddEvt>::Send(ProcAddEvt(3, "Burn", 2, {}));
+    Ruvadi::Core::StaticCh<ProcAddEvt>::Send(ProcAddEvt(4, "Chill", 1, {}));
+    EXPECT_EQ(lists[0]->InstantiatedObjects().size(), 1u);
+    bars.Dispose();
+
+    const auto withoutRows = CombatFloatingTemplates::Make(*Runtime, GetParam(), &error);
+    ASSERT_NE(withoutRows, nullptr) << error;
+    EXPECT_TRUE(withoutRows->Instantiate(*Runtime)
+                    .GetComponentsInChildren<UI::Controls::NonScrollingListUIControl>(Engine::IncludeInactive::Yes)
+                    .empty());
 }
 
 INSTANTIATE_TEST_SUITE_P(Documents, CombatFloatingTemplatesTest,

@@ -13,6 +13,7 @@
 #include "engine/ObjectTemplate.h"
 #include "engine/Runtime.h"
 #include "engine/Transform.h"
+#include "engine/ui/RectTransform.h"
 
 #include <gtest/gtest.h>
 
@@ -200,6 +201,39 @@ TEST_F(CombatVisualsUIControlTest, EnemyCopiesSitAboveTheActorAndFriendlyCopiesA
         EXPECT_EQ(child->Owner().Layer(), character) << child->Owner().Name();
     EXPECT_FLOAT_EQ(enemy[0]->GetTransform().LocalScale.x, 0.1f);
     EXPECT_FLOAT_EQ(enemy[0]->GetTransform().LocalScale.z, 0.1f);
+}
+
+// The real templates are canvases whose root rect kept the anchored position its canvas was given where the
+// template was built (the screen's centre, in pixels): a copy takes the place it is put in, so a later layout pass
+// leaves it over its fighter, and it follows the fighter's moves.
+TEST_F(CombatVisualsUIControlTest, ACopyOfARectTemplateStaysOverItsFighterThroughALayoutPass)
+{
+    PlayerTemplate = std::make_shared<Engine::ObjectTemplate>("PlayerFloating",
+                                                              [](Engine::Runtime& runtime) -> Engine::GameObject&
+                                                              {
+                                                                  auto& root = runtime.CreateObject("PlayerFloating");
+                                                                  auto& rect =
+                                                                      root.AddComponent<Engine::RectTransform>();
+                                                                  (void)rect.SetSizeDelta({420.0f, 160.0f});
+                                                                  (void)rect.SetAnchoredPosition({540.0f, 1170.0f});
+                                                                  return root;
+                                                              });
+    auto& control = Control();
+    control.SetOffsets({0.0f, 3.0f, 0.0f}, {0.0f, 3.0f, 0.0f});
+    ASSERT_TRUE(control.Register(false));
+    CharacterVisuals& hero = Actor("PlayerAvatar", Team::CCO_T_TEAMA, {0.0f, -1000.0f, 0.0f});
+    Element->SpawnNewUIElement(0, &hero);
+    const auto copies = Copies(hero);
+    ASSERT_EQ(copies.size(), 1u);
+
+    hero.MoveToPosition({0.0f, -1000.0f, -3.0f});
+    auto* rect = copies[0]->GetComponent<Engine::RectTransform>();
+    ASSERT_NE(rect, nullptr);
+    ASSERT_TRUE(rect->SetSizeDelta({420.0f, 180.0f})); // a layout pass over the copy
+    const Engine::Vector3 at = copies[0]->GetTransform().Position();
+    EXPECT_FLOAT_EQ(at.x, 0.0f);
+    EXPECT_FLOAT_EQ(at.y, -997.0f);
+    EXPECT_FLOAT_EQ(at.z, -3.0f);
 }
 
 TEST_F(CombatVisualsUIControlTest, AControlWithoutAnIdBindsNothing)

@@ -2,7 +2,8 @@
 // One event of the player or a hero that the character event popup announces: a level-up of the player, or a hero
 // unlocked, levelled up or ranked up (shown as an affinity rise). Built only by its four factories, which look the
 // names up once, so the popup shows the names the event was made with. Also sent on its own StaticCh when the popup
-// starts, for the screens that cache hero data. Main thread only.
+// starts, for what caches hero data (the screens, the combat line-up of folders built before this one, which is why
+// the record sits in the api; its factories are defined in ruvadi_ui_screens). Main thread only.
 //
 //     const auto event = CharacterEventData::AllyLevelUpEvent("hero_vexa", 4, 5);
 //     label->SetText(event.GetNewsFlashLabelText(), {});
