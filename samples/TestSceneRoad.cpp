@@ -2,14 +2,21 @@
 
 #include "animation/api/AnimatedNavigation.h"
 #include "animation/api/MagicaClothControl.h"
+#include "animation/playback/AnimScaleAssistCharacterBase.h"
+#include "animation/playback/AnimScaleAssistCharacterJoint.h"
+#include "animation/playback/ClothControl.h"
+#include "animation/playback/CollisionIgnoreLayer.h"
 #include "app/common/AppLog.h"
 #include "boot/login/LoginScenes.h"
 #include "engine/Camera.h"
 #include "engine/Cloth.h"
+#include "engine/Collider.h"
 #include "engine/GameObject.h"
+#include "engine/Joint.h"
 #include "engine/Material.h"
 #include "engine/Mesh.h"
 #include "engine/ObjectTemplate.h"
+#include "engine/Physics.h"
 #include "engine/Primitive.h"
 #include "engine/Runtime.h"
 #include "engine/SkinnedMeshRenderer.h"
@@ -408,6 +415,10 @@ std::vector<Beat> Navigation(Engine::Runtime& runtime)
 }
 
 // ---- The cloth bench.
+constexpr Vector3 kPonytailAnchor{0.0f, 0.1f, 0.0f};
+constexpr float kSashDistance = 0.4f;
+constexpr int kClothLayer = 11;
+
 std::shared_ptr<Engine::ObjectTemplate> ClothCharacter()
 {
     return std::make_shared<Engine::ObjectTemplate>(
@@ -426,8 +437,70 @@ std::shared_ptr<Engine::ObjectTemplate> ClothCharacter()
                  0.75f,
                  0,
                  0.75f});
+            // What the character templates carry beside the animation: the scale assist over an animated
+            // "Root/ScaleJoint" with a ponytail joint chain below it, a sash of the engine's cloth under its
+            // strength control (its two leg capsules ignore each other), and the rule that the character layer
+            // ignores the cloth layer.
+            root.AddComponent<Animation::Playback::AnimScaleAssistCharacterBase>();
+            auto& skeleton = Make(runtime, "Root", &root);
+            auto& scaleJoint = Make(runtime, "ScaleJoint", &skeleton);
+            auto& ponytail = Make(runtime, "Ponytail", &scaleJoint);
+            auto& joint = ponytail.AddComponent<Engine::CharacterJoint>();
+            joint.Anchor = kPonytailAnchor;
+            joint.ConnectedAnchor = -kPonytailAnchor;
+            ponytail.AddComponent<Animation::Playback::AnimScaleAssistCharacterJoint>();
+            auto& sash = Make(runtime, "Sash", &skeleton).AddComponent<Engine::Cloth>();
+            sash.SetCoefficients({{kSashDistance, 0.1f}, {kSashDistance / 2.0f, 0.05f}});
+            for (const char* leg : {"LegL", "LegR"})
+                sash.CapsuleColliders.push_back(
+                    Engine::MakeWeakRef(&Make(runtime, leg, &skeleton).AddComponent<Engine::CapsuleCollider>()));
+            root.AddComponent<Animation::Playback::ClothControl>()._cloth = Engine::MakeWeakRef(&sash);
+            root.AddComponent<Animation::Playback::CollisionIgnoreLayer>().layerToIgnore = kClothLayer;
             return root;
         });
+}
+
+// Scales every character's scale joint to 1.2 (its ponytail's anchor moved as a rescaled physics would move it)
+// and halves the strength of its sash.
+void ScaleAndSoften(const TestCloth& bench)
+{
+    for (Engine::GameObject* character : bench.Instances())
+    {
+        if (Engine::Transform* joint = character->GetTransform().Find("Root/ScaleJoint"))
+            joint->LocalScale = {1.2f, 1.2f, 1.2f};
+        if (Engine::Transform* ponytail = character->GetTransform().Find("Root/ScaleJoint/Ponytail"))
+            if (auto* joint = ponytail->Owner().GetComponent<Engine::CharacterJoint>())
+                joint->Anchor = kPonytailAnchor * 1.2f;
+        if (auto* strength = character->GetComponent<Animation::Playback::ClothControl>())
+            strength->SimAmount = 0.5f;
+    }
+}
+
+void ReportScaleAndStrength(const TestCloth& bench, const Engine::Runtime& runtime)
+{
+    int scaled = 0;
+    int anchored = 0;
+    int softened = 0;
+    for (const Engine::GameObject* character : bench.Instances())
+    {
+        const Engine::Transform& own = character->GetTransform();
+        if (const Engine::Transform* skeleton = own.Find("Root");
+            skeleton != nullptr && skeleton->LocalScale == Vector3(1.2f, 1.2f, 1.2f))
+            ++scaled;
+        if (const Engine::Transform* ponytail = own.Find("Root/ScaleJoint/Ponytail"))
+            if (const auto* joint = ponytail->Owner().GetComponent<Engine::CharacterJoint>();
+                joint != nullptr && joint->Anchor == kPonytailAnchor)
+                ++anchored;
+        if (const Engine::Transform* sash = own.Find("Root/Sash"))
+            if (const auto* cloth = sash->Owner().GetComponent<Engine::Cloth>();
+                cloth != nullptr && !cloth->Coefficients().empty() &&
+                cloth->Coefficients()[0].MaxDistance == kSashDistance / 2.0f)
+                ++softened;
+    }
+    AppLog().Info("TestCloth: scale 1.2 on {0} of {1} characters, anchors kept on {2}, sash at half strength on {3}, "
+                  "layers {4} and 12 {5}",
+                  scaled, bench.Instances().size(), anchored, softened, kClothLayer,
+                  Engine::Physics::GetIgnoreLayerCollision(runtime, kClothLayer, 12) ? "ignore each other" : "collide");
 }
 
 std::vector<Beat> Cloth(Engine::Runtime& runtime)
@@ -465,6 +538,11 @@ std::vector<Beat> Cloth(Engine::Runtime& runtime)
                  AppLog().Info("TestCloth: level of detail 1 on {0} of {1} cloth controls", simulating,
                                bench.ClothControls().size());
              }},
+        Beat{[&bench] { ScaleAndSoften(bench); },
+             {},
+             [&bench, &runtime] { ReportScaleAndStrength(bench, runtime); },
+             {},
+             2},
     };
 }
 

@@ -1979,7 +1979,8 @@ TABLE = [
     test_scene("navigation", [exact("TestCharNav: tick 1, entity at (0, 0), moving to (1, 0) in 1 s"),
                               exact("TestCharNav: heading 179.98")]),
     test_scene("cloth", [exact("TestCloth: 10 characters"), exact("TestCloth: character 9 at (2, 0, 1)"),
-                         exact("TestCloth: 12 characters"), exact("TestCloth: character 11 at (-1, 0, 2)")]),
+                         exact("TestCloth: 12 characters"), exact("TestCloth: character 11 at (-1, 0, 2)"),
+                         exact("TestCloth: scale 1.2 on 12 of 12 characters, anchors kept on 12, sash at half strength on 12, layers 11 and 12 ignore each other")]),
     test_scene("blendshapes", [app(r"Avatar_BlendshapeTester: active \[Morph\.Nose_Long 100\].*")]),
     # The engine alone.
     Case("ui-sample", [Run(["--ui-sample"], lines=[

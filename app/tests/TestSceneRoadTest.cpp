@@ -40,7 +40,7 @@ protected:
     }
 };
 
-TEST_F(TestSceneRoad, TheClothBenchPrintsItsGridThenTheGridOfTwelve)
+TEST_F(TestSceneRoad, TheClothBenchPrintsItsGridThenTheGridOfTwelveScaledAndSoftened)
 {
     Core::Testing::LogCapture capture;
     EXPECT_EQ(ClientApp(Scene("cloth")).Run(), 0);
@@ -50,6 +50,9 @@ TEST_F(TestSceneRoad, TheClothBenchPrintsItsGridThenTheGridOfTwelve)
                                {"I [app] TestCloth: 12 characters", 1},
                                {"I [app] TestCloth: character 11 at (-1, 0, 2)", 1},
                                {"I [app] TestCloth: level of detail 1 on 12 of 12 cloth controls", 1},
+                               {"I [app] TestCloth: scale 1.2 on 12 of 12 characters, anchors kept on 12, sash at half "
+                                "strength on 12, layers 11 and 12 ignore each other",
+                                1},
                            });
 }
 
