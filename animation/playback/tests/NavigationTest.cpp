@@ -286,6 +286,8 @@ TEST_F(Navigation, TheHeadLooksTenUnitsAheadInTheRequestedHeadingAtItsOwnHeight)
     Frames(1);
     const auto& animator = *Model->GetComponent<Engine::Animator>();
     EXPECT_FLOAT_EQ(animator.LookAtWeight(), 0.8f);
+    EXPECT_NEAR(animator.LookAtBodyWeight(), 0.1f, 1e-6f);
+    EXPECT_FLOAT_EQ(animator.LookAtHeadWeight(), 0.9f);
     EXPECT_NEAR(animator.LookAtPosition().x, 11.0f, 1e-4f);
     EXPECT_NEAR(animator.LookAtPosition().y, 1.7f, 1e-4f);
     EXPECT_NEAR(animator.LookAtPosition().z, 2.0f, 1e-4f);
