@@ -161,6 +161,9 @@ public:
     void MoveToPosition(Engine::Vector3 newWorldPosition);
     void SetTransform(const Xform& xform);
     [[nodiscard]] bool IsAtRestingPosition() const;
+    // Only the depth axis counts (within DISTANCE_THRESHOLD): a character that changed lane on its own row, or whose
+    // side moved its cell sideways, is still at its resting distance and needs no walk back.
+    [[nodiscard]] bool IsAtRestingDistance() const;
     [[nodiscard]] bool IsAtInactivePosition() const;
     [[nodiscard]] bool IsAtAttackingPosition(const CombatCharacter* target, bool isPrimaryAttack) const;
 
