@@ -597,6 +597,12 @@ void CharacterVisuals::ToggleVisuals(bool setTo)
         renderer->SetEnabled(setTo);
 }
 
+bool CharacterVisuals::AreVisualsShown() const
+{
+    const auto renderers = Owner().GetComponentsInChildren<Engine::SkinnedMeshRenderer>(Engine::IncludeInactive::Yes);
+    return std::any_of(renderers.begin(), renderers.end(), [](const auto* renderer) { return renderer->Enabled(); });
+}
+
 void CharacterVisuals::ToggleAnimator(bool setTo)
 {
     if (auto* animator = _characterAnimator.Get())

@@ -143,6 +143,8 @@ public:
     void ForceHealthUpdate();
     // Every skinned renderer below, found again at each call (renderers added after Initialize included).
     void ToggleVisuals(bool setTo);
+    // Whether any skinned renderer below is shown (a character swapped out, or hidden for a cutscene, shows none).
+    [[nodiscard]] bool AreVisualsShown() const;
     void ToggleAnimator(bool setTo);
     void EnableEmission();
     void CheckAndRunCachedEvent();
