@@ -29,7 +29,8 @@ void AnimEventsDemoRoad::ExpectTheLines(double frameSeconds)
     options.AnimEventsDemo = true;
     options.FrameSeconds = frameSeconds;
     EXPECT_EQ(ClientApp(options).Run(), 0);
-    // The effects first (the bolt and the beam from the hand to the dummy's spine, the shake), then the sounds.
+    // The effects first (the bolt and the beam from the hand to the dummy's spine, the shake), then the sounds, the
+    // prop and the cloak's invisibility.
     const std::vector<std::string> expected{"anim-events: bolt fired by AnimEventsHero",
                                             "anim-events: bolt hit AnimEventsDummy, stuck on Prop_Spine3",
                                             "anim-events: beam head hit AnimEventsDummy",
@@ -38,7 +39,9 @@ void AnimEventsDemoRoad::ExpectTheLines(double frameSeconds)
                                             "anim-events: dispatch Dispatcher_C_SFX_Hit t=1.00",
                                             "anim-events: filtered Dispatcher_C_SFX_Hit t=1.10",
                                             "anim-events: dispatch Dispatcher_C_SFX_Hit t=1.16",
-                                            "anim-events: prop Sword on Prop_R_Hand"};
+                                            "anim-events: prop Sword on Prop_R_Hand",
+                                            "anim-events: Cloak turning invisible",
+                                            "anim-events: Cloak's invisibility ended and took itself off"};
     std::vector<std::string> printed;
     for (const std::string& line : capture.Texts())
         if (line.starts_with("anim-events: "))

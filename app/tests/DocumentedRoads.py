@@ -2217,14 +2217,16 @@ TABLE = [
         HELP_HINT], absent=[controls_sample("buttons done"), USAGE])]),
     # One model's animation events without a login: a bolt and a beam fly from the hand to the dummy's spine and
     # the camera shakes and comes back to rest; the sound repeat filter keeps the events at 1.00 and 1.16 and
-    # drops the one at 1.10, the sword goes onto the right hand, and the two-candidate choice alternates.
+    # drops the one at 1.10, the sword goes onto the right hand, the cloak's invisibility fades and takes itself
+    # off, and the two-candidate choice alternates.
     Case("anim-events-demo", [Run(["--login", "none", "--anim-events-demo"], lines=[
         re.escape(line) for line in [
             "anim-events: bolt fired by AnimEventsHero", "anim-events: bolt hit AnimEventsDummy, stuck on Prop_Spine3",
             "anim-events: beam head hit AnimEventsDummy", "anim-events: beam tail hit AnimEventsDummy",
             "anim-events: camera shook and came back to rest",
             "anim-events: dispatch Dispatcher_C_SFX_Hit t=1.00", "anim-events: filtered Dispatcher_C_SFX_Hit t=1.10",
-            "anim-events: dispatch Dispatcher_C_SFX_Hit t=1.16", "anim-events: prop Sword on Prop_R_Hand"]]
+            "anim-events: dispatch Dispatcher_C_SFX_Hit t=1.16", "anim-events: prop Sword on Prop_R_Hand",
+            "anim-events: Cloak turning invisible", "anim-events: Cloak's invisibility ended and took itself off"]]
         + [r"anim-events: chose (A then B|B then A)"],
         counts=[(r"anim-events: dispatch .*", 2), (r"anim-events: filtered .*", 1), (r"anim-events: bolt hit .*", 1),
                 (r"anim-events: beam (head|tail) hit .*", 2)])]),

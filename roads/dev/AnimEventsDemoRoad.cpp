@@ -5,9 +5,12 @@
 #include "animation/api/AnimationSet.h"
 #include "animation/effects/Beam.h"
 #include "animation/effects/CameraShakeAction.h"
+#include "animation/effects/GlimwarpVisibilityController.h"
+#include "animation/effects/InvisiblityNotificationBehaviour.h"
 #include "animation/effects/Projectile.h"
 #include "animation/effects/SpawnBeamAction.h"
 #include "animation/effects/SpawnProjectileAction.h"
+#include "animation/effects/ToggleInvisibilityAction.h"
 #include "animation/events/AnimEventDispatcherPrefab.h"
 #include "animation/events/AnimEventEntry.h"
 #include "animation/events/AnimEventHandler.h"
@@ -30,9 +33,14 @@
 #include "engine/EngineLog.h"
 #include "engine/GameObject.h"
 #include "engine/LineRenderer.h"
+#include "engine/Material.h"
+#include "engine/MeshRenderer.h"
 #include "engine/Runtime.h"
+#include "engine/Shader.h"
+#include "engine/Texture2D.h"
 #include "engine/Transform.h"
 #include "engine/tween/Animator.h"
+#include "engine/tween/AnimatorController.h"
 
 #include <array>
 #include <cstdio>
@@ -62,11 +70,14 @@ constexpr const char* kShakeDispatcher = "Dispatcher_CameraShake";
 constexpr const char* kBoltActionGuid = "a11e0e7500000000000000000000c5f4";
 constexpr const char* kBeamActionGuid = "a11e0e7500000000000000000000c5f5";
 constexpr const char* kShakeActionGuid = "a11e0e7500000000000000000000c5f6";
+constexpr const char* kInvisibilityDispatcher = "Dispatcher_Glimwarp_Invisibility";
+constexpr const char* kInvisibilityActionGuid = "a11e0e7500000000000000000000c5f7";
 constexpr const char* kDummyName = "AnimEventsDummy";
+constexpr const char* kCloakName = "Cloak";         // the hero's one renderer, which the invisibility dissolves
 constexpr const char* kShakerName = "CameraShaker"; // the object the shake action makes for each shake
 // Loaded before the clip plays, in this order.
-constexpr std::array<const char*, 5> kDispatchers{kSoundDispatcher, kPropDispatcher, kBoltDispatcher, kBeamDispatcher,
-                                                  kShakeDispatcher};
+constexpr std::array<const char*, 6> kDispatchers{kSoundDispatcher, kPropDispatcher,  kBoltDispatcher,
+                                                  kBeamDispatcher,  kShakeDispatcher, kInvisibilityDispatcher};
 // The effects fire before the sounds, far enough apart that their lines come in one order: the bolt flies 0.3 s;
 // the beam's head flies 0.2 s and its tail follows 0.1 s (real time) later; the shake lasts 0.25 s.
 constexpr float kBoltTime = 0.099f;
@@ -78,6 +89,9 @@ constexpr float kBeamTailDelay = 0.1f;
 // The bolt and the beam outlive the demo's window, so that the end finds them stuck on the dummy.
 constexpr float kEffectLifetime = 10.0f;
 constexpr float kShakeSeconds = 0.25f;
+// After the prop: the cloak's invisibility fades for 0.1 s and then takes itself off.
+constexpr float kInvisibilityTime = 1.279f;
+constexpr float kFadeSeconds = 0.1f;
 // Every projectile that reaches the dummy stays on its spine: the bolt and the beam's two ends.
 constexpr std::size_t kStuckOnDummy = 3;
 // The clip's sound events fire as its time crosses these, which the demo's 0.02 s frames reach at 1.00, 1.10 and
@@ -306,6 +320,31 @@ void RegisterContent(Engine::AssetTable& content)
             beam.ActionsToPerformOnTailImpact = {NestedLine(runtime, "AnimEventsBeamTailImpact", "beam tail hit")};
             return object;
         });
+    // The invisibility: its authored controller fades while "Visibility" is off and, at the fade's end, tells the
+    // renderer's visibility controller, which then takes itself and the animator off.
+    content.Register(kInvisibilityActionGuid,
+                     [](Engine::Runtime& runtime) -> Engine::GameObject&
+                     {
+                         const int visibility = Engine::Animator::StringToHash(
+                             Animation::Effects::GlimwarpVisibilityController::VISIBILITY_PARAM);
+                         auto controller = std::make_shared<Engine::AnimatorController>("AnimEventsInvisibility");
+                         controller->Parameters.push_back({"Visibility", Engine::AnimatorParameterType::Bool});
+                         controller->States.push_back({"Visible", 1.0f, true});
+                         controller->States.push_back({"Fade", kFadeSeconds, false});
+                         controller->Transitions.push_back(
+                             {"Visible", "Fade", {{visibility, Engine::AnimatorConditionMode::IfNot, 0}}});
+                         controller->StateBehaviours.push_back(
+                             {"Fade", []
+                              {
+                                  return std::make_shared<Animation::Effects::InvisiblityNotificationBehaviour>(
+                                      Animation::Effects::AnimatorInvisibilityNotificationType::NormalizedTime, 1.0f);
+                              }});
+                         auto& object = runtime.CreateObject(kInvisibilityActionGuid, &runtime.PersistentScene());
+                         auto& toggle = object.AddComponent<Animation::Effects::ToggleInvisibilityAction>();
+                         toggle._animController = std::move(controller);
+                         toggle._texture = std::make_shared<Engine::Texture2D>(4, 4);
+                         return object;
+                     });
     content.Register(kShakeActionGuid,
                      [](Engine::Runtime& runtime) -> Engine::GameObject&
                      {
@@ -318,6 +357,7 @@ void RegisterContent(Engine::AssetTable& content)
     RegisterDispatcher(content, kBoltDispatcher, kBoltActionGuid);
     RegisterDispatcher(content, kBeamDispatcher, kBeamActionGuid);
     RegisterDispatcher(content, kShakeDispatcher, kShakeActionGuid);
+    RegisterDispatcher(content, kInvisibilityDispatcher, kInvisibilityActionGuid);
     content.Register(kSwordGuid,
                      [](Engine::Runtime& runtime) -> Engine::GameObject&
                      {
@@ -407,6 +447,14 @@ void AnimEventsDemoRoad::Play(const std::vector<Engine::GameObject*>& dispatcher
                                       &runtime.PersistentScene());
     hand.GetTransform().SetParent(&model.GetTransform());
     hand.GetTransform().LocalPosition = {0.4f, 1.2f, 0.0f};
+    // The cloak: a renderer whose material carries the dissolve shader's properties.
+    auto& cloak = runtime.CreateObject(kCloakName, &runtime.PersistentScene());
+    cloak.GetTransform().SetParent(&model.GetTransform());
+    auto dissolve = std::make_shared<Engine::Shader>("AnimEventsDissolve");
+    for (const char* property : {"_DissolveTex", "_TransitionRimColor", "_TransitionRimPower"})
+        dissolve->DeclareProperty(property);
+    cloak.AddComponent<Engine::MeshRenderer>().SetMaterial(std::make_shared<Engine::Material>(dissolve));
+    m_cloak = Animation::Effects::TransformRef(&cloak.GetTransform());
     model.AddComponent<Engine::Animator>();
     model.AddComponent<Avatar::Mesh::ChildTransformAttachPoints>();
     model.AddComponent<Events::CharacterAnimEventContext>("AnimEventsHero", std::vector<Core::TagCat>{});
@@ -432,6 +480,7 @@ void AnimEventsDemoRoad::Play(const std::vector<Engine::GameObject*>& dispatcher
     for (const float time : kSoundTimes)
         clip->AddEvent(GameEvent(time, soundDispatcher));
     clip->AddEvent(GameEvent(kPropTime, propDispatcher));
+    clip->AddEvent(GameEvent(kInvisibilityTime, *dispatchers[5]));
     auto& animation = model.AddComponent<Animation::Playback::SimpleAnimationComponent>();
     m_model = &model;
     m_modelLife = model.LifeToken();
@@ -494,10 +543,13 @@ void AnimEventsDemoRoad::LateUpdate()
         }
     }
     WatchCamera();
+    WatchCloak();
     if (m_frames < kFramesToPrint)
         return;
-    if (!(m_propPrinted && m_cameraPrinted) && m_frames < kFrameBudget)
+    if (!(m_propPrinted && m_cameraPrinted && m_cloakEnded) && m_frames < kFrameBudget)
         return;
+    if (!m_cloakEnded)
+        RecordFailure("the cloak's invisibility never ended");
     if (!m_propPrinted)
         RecordFailure("the sword never reached the right hand");
     if (!m_cameraPrinted)
@@ -530,6 +582,31 @@ void AnimEventsDemoRoad::WatchCamera()
         Print("camera shook and came back to rest");
     else
         RecordFailure(m_cameraMoved ? "the camera shake left the camera off its place" : "the camera did not move");
+}
+
+void AnimEventsDemoRoad::WatchCloak()
+{
+    const Engine::Transform* cloak = m_cloak.Get();
+    if (cloak == nullptr || m_cloakEnded)
+        return;
+    const auto* controller = cloak->Owner().GetComponent<Animation::Effects::GlimwarpVisibilityController>();
+    if (controller != nullptr)
+    {
+        if (!m_cloakFading && !controller->materializeIn)
+        {
+            m_cloakFading = true;
+            Print(std::string(kCloakName) + " turning invisible");
+        }
+        return;
+    }
+    if (!m_cloakFading)
+        return;
+    // The fade's end took the controller off, and the animator the action gave the cloak with it.
+    m_cloakEnded = true;
+    if (cloak->Owner().GetComponent<Engine::Animator>() == nullptr)
+        Print(std::string(kCloakName) + "'s invisibility ended and took itself off");
+    else
+        RecordFailure("the cloak's invisibility left its animator behind");
 }
 
 std::size_t AnimEventsDemoRoad::StuckOnDummy() const

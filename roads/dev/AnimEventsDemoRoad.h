@@ -11,8 +11,10 @@
 // (a projectile) and a beam from the right hand at a dummy's spine, through the hero's projectile target, and shake
 // the camera (the scene's main camera, or one of the demo's own): "anim-events: bolt fired by AnimEventsHero",
 // "anim-events: bolt hit AnimEventsDummy, stuck on Prop_Spine3", "anim-events: beam head hit AnimEventsDummy",
-// "anim-events: beam tail hit AnimEventsDummy", "anim-events: camera shook and came back to rest"; the run fails
-// when a line's work did not happen. While it plays, the runtime's time scale makes every frame
+// "anim-events: beam tail hit AnimEventsDummy", "anim-events: camera shook and came back to rest"; after the
+// prop an invisibility dissolves the hero's cloak and takes itself off at the fade's end ("anim-events: Cloak
+// turning invisible", "anim-events: Cloak's invisibility ended and took itself off"). The run fails when a line's
+// work did not happen. While it plays, the runtime's time scale makes every frame
 // 0.02 s of game time, whatever the run's frame time, so the repeat filter sees the clip's own times. A component on
 // a persistent object, a step of the run's RoadSteps until it has printed. Main thread only.
 //
@@ -57,10 +59,12 @@ protected:
 
 private:
     void Build();
-    // The dispatchers of the sounds, the prop, the bolt, the beam and the shake, in that order.
+    // The dispatchers of the sounds, the prop, the bolt, the beam, the shake and the invisibility, in that order.
     void Play(const std::vector<Engine::GameObject*>& dispatchers);
     // Notes the camera's moves while a shake runs; once it is over, says whether the camera came back to rest.
     void WatchCamera();
+    // Says when the cloak starts turning invisible and when its invisibility has taken itself off.
+    void WatchCloak();
     // The projectiles on the dummy's spine.
     [[nodiscard]] std::size_t StuckOnDummy() const;
     // Gives the time scale back and finishes the road.
@@ -82,6 +86,9 @@ private:
     bool m_shakeSeen = false;
     bool m_cameraMoved = false;
     bool m_cameraPrinted = false;
+    Animation::Effects::TransformRef m_cloak;
+    bool m_cloakFading = false;
+    bool m_cloakEnded = false;
     Engine::GameObject* m_model = nullptr;
     std::weak_ptr<const void> m_modelLife;
 };

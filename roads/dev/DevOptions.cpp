@@ -96,7 +96,8 @@ Result<std::vector<AppOptions::ScreenStep>> ParseScreenSteps(std::string_view li
 const AppOptions::Option kOptions[] = {
     {"--anim-events-demo", "", 0, "", "",
      "play one model's animation events: a bolt and a beam at a dummy, a camera shake, the sound repeat\n"
-     "filter, a prop on an attach point and the priority-set list's two choices (no login needed)",
+     "filter, a prop on an attach point, an invisibility and the priority-set list's two choices (no login\n"
+     "needed)",
      [](AppOptions& o, Values)
      {
          o.AnimEventsDemo = true;
