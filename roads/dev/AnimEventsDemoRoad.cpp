@@ -325,8 +325,7 @@ void RegisterContent(Engine::AssetTable& content)
     content.Register(kInvisibilityActionGuid,
                      [](Engine::Runtime& runtime) -> Engine::GameObject&
                      {
-                         const int visibility = Engine::Animator::StringToHash(
-                             Animation::Effects::GlimwarpVisibilityController::VISIBILITY_PARAM);
+                         const int visibility = Animation::Effects::GlimwarpVisibilityController::_visibleHash;
                          auto controller = std::make_shared<Engine::AnimatorController>("AnimEventsInvisibility");
                          controller->Parameters.push_back({"Visibility", Engine::AnimatorParameterType::Bool});
                          controller->States.push_back({"Visible", 1.0f, true});
