@@ -1981,6 +1981,11 @@ TABLE = [
     test_scene("cloth", [exact("TestCloth: 10 characters"), exact("TestCloth: character 9 at (2, 0, 1)"),
                          exact("TestCloth: 12 characters"), exact("TestCloth: character 11 at (-1, 0, 2)")]),
     test_scene("blendshapes", [app(r"Avatar_BlendshapeTester: active \[Morph\.Nose_Long 100\].*")]),
+    test_scene("vfx", [exact("TestVfxSpawner: effects Sparks, Smoke"),
+                       exact("TestVfxSpawner: Sparks at (-1, 0, 0), 1 placed"),
+                       exact("TestVfxSpawner: Sparks at (-2, 0, 1), 5 placed"),
+                       exact("TestVfxSpawner: Smoke at (-1, 0, 1), 6 placed"),
+                       exact("TestVfxSpawner: reset, 0 placed, every effect gone")]),
     # The engine alone.
     Case("ui-sample", [Run(["--ui-sample"], lines=[
         r"I \[app\.ui_sample\] ui-sample: canvas scale 2\.000 size 540\.0x1170\.0",
