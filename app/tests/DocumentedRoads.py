@@ -663,11 +663,14 @@ TABLE = [
             "screen opened vault [map > store > vault]", "screen closed vault", "screen closed store",
             "screen opened map [map]", "screen opened map [map]"]]),
         pictures=[("map.png", 720, 1280)], last=MAP_READY)]),
-    # The developer sandbox's screen (development builds): pushed over the map, its picture taken once it shows.
-    Case("screens-sandbox", [Run(["--login", "guest", "--screens", "sandbox", "--screenshot", "{case}/sandbox.png",
+    # The developer sandbox's screen (development builds): pushed over the map once the safety prompt is tapped
+    # away, its picture taken once it shows.
+    Case("screens-sandbox", [Run(["--login", "guest", "--screens", "sandbox", "--input", "{case}/tap.txt",
+                                  "--screenshot", "{case}/sandbox.png",
                                   "--screenshot-on", "screen opened sandbox", "--screenshot-after", "10"], lines=[
         LANDING, exact("screen opened sandbox [map > sandbox]"), exact("screens: script done, stack [map > sandbox]")],
-        pictures=[("sandbox.png", 1080, 2340)])]),
+        pictures=[("sandbox.png", 1080, 2340)])],
+         files={"tap.txt": "# the safety prompt's one button, \"I understand\"\n60 tap 540 801\n"}),
     # The settings screen's e-mail button, tapped once the screen shows: the fake server stores the subscription
     # and the screen shows it; with settings-fail the server refuses, the screen logs it and shows it off again.
     Case("settings-email", [Run(["--login", "guest", "--screens", "settings", "--toggle-email"], lines=[
