@@ -63,7 +63,8 @@ constexpr const char* kPropDispatcher = "Dispatcher_Prop_Sword";
 constexpr const char* kSoundActionGuid = "a11e0e7500000000000000000000c5f1";
 constexpr const char* kPropActionGuid = "a11e0e7500000000000000000000c5f2";
 constexpr const char* kSwordGuid = "a11e0e7500000000000000000000c5f3";
-// The effects: a bolt at the dummy, a beam at the dummy and a camera shake, each a dispatcher and an action template.
+// The effects: a bolt and a beam at the dummy, a camera shake and the cloak's invisibility, each a dispatcher and
+// an action template.
 constexpr const char* kBoltDispatcher = "Dispatcher_Projectile_Bolt";
 constexpr const char* kBeamDispatcher = "Dispatcher_Beam_Ray";
 constexpr const char* kShakeDispatcher = "Dispatcher_CameraShake";
