@@ -90,6 +90,7 @@ Engine::Color Channel(std::array<int, 3> colour)
 // the destinations.
 void AddNavigation(Engine::GameObject& avatar)
 {
+    // Get: a run without the animation library keeps the base navigation
     if (const auto* parts = Core::Singleton<Animation::IAnimationComponents>::Get())
         parts->AddAnimatedNavigation(avatar);
     else
