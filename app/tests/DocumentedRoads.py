@@ -1479,6 +1479,16 @@ TABLE = [
              lambda m: [("hud.png", int(m["x"]), int(m["y"]), Near((70, 200, 90), 6))]),
             *[(app(rf"hud: enemy_controller\.{actor}\.img_health_fill at screen \((?P<x>\d+), (?P<y>\d+)\)"),
                lambda m: [("hud.png", int(m["x"]), int(m["y"]), Near((220, 70, 60), 12))]) for actor in (0, 1)]])]),
+    # The attack that suits the targeted enemy is marked: a few frames into the player's first turn the Grunt's
+    # shield is down, so the melee button shows its bonus mark (yellow, left of its top edge) and the ranged button
+    # none (the combat screen steps its own animators).
+    Case("combat-hud-attack-bonus", [Run(["--login", "guest", "--map-view", "top", "--tap-map-entity", "nearest",
+                                          "--screenshot", "{case}/bonus.png", "--screenshot-on", "combat state IdleState",
+                                          "--screenshot-after", "5"], lines=[
+        LANDING, exact("start combat spawn-30 -> SUCCESS"), exact("combat state IdleState"),
+        exact("hud: pressed melee_button"), exact("combat state VictoryState"), MAP_READY],
+        pictures=[("bonus.png", 1080, 2340)],
+        pixels=[("bonus.png", 431, 248, Near((255, 226, 74), 8)), ("bonus.png", 606, 248, Not((255, 226, 74), 40))])]),
     # The fight's heal button (the consumables screen controller's "btn_consumables", top left under fast forward),
     # tapped by the scripted input on the player's first turn of an instant combat left to that input: the
     # consumables popup for the avatar's health opens over the fight (its close button's blue). Nothing plays the
