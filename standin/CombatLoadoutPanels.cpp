@@ -10,6 +10,7 @@
 #include "engine/ui/LayoutContent.h"
 #include "engine/ui/RectTransform.h"
 #include "standin/ActiveOnEnter.h"
+#include "standin/AnimatorsStep.h"
 #include "standin/CombatCharacterSelectView.h"
 #include "ui/controls/AnimatorUIControl.h"
 #include "ui/controls/BasicButtonUIControl.h"
@@ -40,18 +41,6 @@ constexpr const char* kEnemyOverview = "Enemy_Overview_Screen_Controller";
 constexpr const char* kDifficulty = "Combat_Difficulty_Slider_Controller";
 // How long the recommendation switch's mark takes to show or go, in game seconds.
 constexpr float kSwitchSeconds = 0.15f;
-
-// Steps the animator on its object on game time each frame while it is active.
-class AnimatorStep final : public Engine::Component
-{
-public:
-    void Update() override
-    {
-        if (auto* animator = Owner().GetComponent<Engine::Animator>();
-            animator != nullptr && animator->IsActiveAndEnabled())
-            animator->Advance(GetRuntime().DeltaTime());
-    }
-};
 
 constexpr const char* kEnemyCardDocument = "ui/map/FactionBaseEnemyRow.layout";
 constexpr const char* kWavePageDocument = "ui/combat/EnemyWavePage.layout";
@@ -206,7 +195,7 @@ void BindRecommendations(Engine::Runtime&, Engine::GameObject& root)
     animator.AddBehaviour(offState, std::make_shared<ActiveOnEnter>(*mark, false));
     mark->SetActive(false);
     // The screen's scene runs no animation step of its own.
-    node->AddComponent<AnimatorStep>();
+    node->AddComponent<AnimatorsStep>();
     node->AddComponent<C::AnimatorUIControl>().SetId(
         PopupDocument::ElementId(kRecommendations, "recommended_animator"));
 }

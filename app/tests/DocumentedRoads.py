@@ -1389,6 +1389,18 @@ TABLE = [
         app(r"resolve combat spawn-300: .* -> SUCCESS, \d+ reward boxes"), exact("encounter spawn-300 resolved win"),
         app(r"walk to spawn-300: arrived at frame \d+ after \d+\.\d s"), MAP_READY],
         absent=[app(r"step .* failed.*")], last=MAP_READY)]),
+    # A paid fight: the far spawn's entry costs 25 Credits, which the guest holds, so the start-combat screen shows the
+    # price (the item's picture, a gold coin, the amount and "owned / required") and go is enabled; go pays and starts.
+    Case("character-select-paid", [Run(["--login", "guest", "--walk-to", "spawn-300", "--tap-map-entity", "spawn-300",
+                                        "--screenshot", "{case}/paid.png", "--screenshot-on",
+                                        "start combat screen: go at screen"], lines=[
+        LANDING, exact("encounter spawn-300: RefEncoCombat started"),
+        exact("start combat screen: cost 25 Credits, allies ok, health ok, go enabled"),
+        app(r"start combat screen: go at screen \(\d+, \d+\)"), exact("start combat spawn-300 -> SUCCESS"),
+        exact("encounter spawn-300 resolved win"), MAP_READY],
+        pictures=[("paid.png", 1080, 2340)], pixels=[("paid.png", 315, 320, Near((230, 176, 36), 12))],
+        line_pixels=[(app(r"start combat screen: go at screen \((?P<x>\d+), (?P<y>\d+)\)"),
+                      lambda m: [("paid.png", int(m["x"]), int(m["y"]), (255, 180, 0))])])]),
     # The character-select screen between the spawn's overview and the fight: the checks, the enemy overview, the
     # difficulty and the recommended pair; the script presses go at its printed point, where the picture shows the
     # go button's (255, 180, 0); the fight then reports the chosen allies. With --loadout the pair comes from the
@@ -1482,6 +1494,16 @@ TABLE = [
              lambda m: [("hud.png", int(m["x"]), int(m["y"]), Near((70, 200, 90), 6))]),
             *[(app(rf"hud: enemy_controller\.{actor}\.img_health_fill at screen \((?P<x>\d+), (?P<y>\d+)\)"),
                lambda m: [("hud.png", int(m["x"]), int(m["y"]), Near((220, 70, 60), 12))]) for actor in (0, 1)]])]),
+    # The attack that suits the targeted enemy is marked: a few frames into the player's first turn the Grunt's
+    # shield is down, so the melee button shows its bonus mark (yellow, left of its top edge) and the ranged button
+    # none (the combat screen steps its own animators).
+    Case("combat-hud-attack-bonus", [Run(["--login", "guest", "--map-view", "top", "--tap-map-entity", "nearest",
+                                          "--screenshot", "{case}/bonus.png", "--screenshot-on", "combat state IdleState",
+                                          "--screenshot-after", "5"], lines=[
+        LANDING, exact("start combat spawn-30 -> SUCCESS"), exact("combat state IdleState"),
+        exact("hud: pressed melee_button"), exact("combat state VictoryState"), MAP_READY],
+        pictures=[("bonus.png", 1080, 2340)],
+        pixels=[("bonus.png", 431, 248, Near((255, 226, 74), 8)), ("bonus.png", 606, 248, Not((255, 226, 74), 40))])]),
     # The fight's heal button (the consumables screen controller's "btn_consumables", top left under fast forward),
     # tapped by the scripted input on the player's first turn of an instant combat left to that input: the
     # consumables popup for the avatar's health opens over the fight (its close button's blue). Nothing plays the
