@@ -142,7 +142,7 @@ TEST(ParseOptions, TheSharedLoginIsAFlagThatKeepsTheLoginAskedFor)
     }
 }
 
-TEST(ParseOptions, TheCharacterSelectsKitAndLoadout)
+TEST(ParseOptions, TheCharacterSelectsEnemyPreviewKitAndLoadout)
 {
     struct Case
     {
@@ -150,17 +150,16 @@ TEST(ParseOptions, TheCharacterSelectsKitAndLoadout)
         bool Ok;
         std::string AnimKit;
         std::vector<std::string> Loadout;
+        std::optional<std::int32_t> EnemyPreview = std::nullopt;
     };
     const Case cases[] = {
-        {{"--anim-kit", "Brawler"}, true, "Brawler", {}},
-        {{"--anim-kit", "None"}, true, "None", {}},
-        {{"--anim-kit", "brawler"}, false, "", {}},
-        {{"--anim-kit", ""}, false, "", {}},
-        {{"--loadout", "Vexa,Mirel"}, true, "", {"Vexa", "Mirel"}},
-        {{"--loadout", "Vexa"}, false, "", {}},
-        {{"--loadout", "Vexa,"}, false, "", {}},
-        {{"--loadout", ",Mirel"}, false, "", {}},
-        {{"--loadout", "Vexa,Vexa"}, false, "", {}},
+        {{"--enemy-preview", "0"}, true, "", {}, 0},   {{"--enemy-preview", "99"}, true, "", {}, 99},
+        {{"--enemy-preview", "100"}, false, "", {}},   {{"--enemy-preview", "-1"}, false, "", {}},
+        {{"--enemy-preview", "first"}, false, "", {}}, {{"--anim-kit", "Brawler"}, true, "Brawler", {}},
+        {{"--anim-kit", "None"}, true, "None", {}},    {{"--anim-kit", "brawler"}, false, "", {}},
+        {{"--anim-kit", ""}, false, "", {}},           {{"--loadout", "Vexa,Mirel"}, true, "", {"Vexa", "Mirel"}},
+        {{"--loadout", "Vexa"}, false, "", {}},        {{"--loadout", "Vexa,"}, false, "", {}},
+        {{"--loadout", ",Mirel"}, false, "", {}},      {{"--loadout", "Vexa,Vexa"}, false, "", {}},
         {{"--loadout", "A,B,C"}, false, "", {}},
     };
     for (const Case& c : cases)
@@ -172,6 +171,7 @@ TEST(ParseOptions, TheCharacterSelectsKitAndLoadout)
             continue;
         EXPECT_EQ(options.Value().AnimKit, c.AnimKit);
         EXPECT_EQ(options.Value().Loadout, c.Loadout);
+        EXPECT_EQ(options.Value().EnemyPreview, c.EnemyPreview);
     }
 }
 
@@ -997,6 +997,7 @@ const std::map<std::string_view, std::vector<std::string_view>>& SampleValues()
         {"--walk-to", {"spawn-300"}},
         {"--anim-kit", {"Brawler"}},
         {"--loadout", {"Vexa,Mirel"}},
+        {"--enemy-preview", {"1"}},
         {"--supply-drop", {}},
         {"--stridelink-probe", {}},
         {"--stridelink", {"enable"}},

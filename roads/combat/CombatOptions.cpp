@@ -32,6 +32,19 @@ const AppOptions::Option kOptions[] = {
          return Result<void>::Ok();
      },
      "CharacterSelectRoad"},
+    {"--enemy-preview", "", 1, "N", "",
+     "on the character-select screen, tap the enemy overview's card N (0 the first) and\n"
+     "print its information popup, then close it before go",
+     [](AppOptions& o, Values v)
+     {
+         const auto card = ParseInteger<std::int32_t>(v[0]);
+         if (!card || *card < 0 || *card > AppOptions::kMaxEnemyPreview)
+             return Bad(Core::Format("--enemy-preview needs a card number from 0 to {0}, not {1}",
+                                     AppOptions::kMaxEnemyPreview, Echo(v[0])));
+         o.EnemyPreview = *card;
+         return Result<void>::Ok();
+     },
+     "CharacterSelectRoad"},
     {"--loadout", "", 1, "A,B", "",
      "on the character-select screen, switch the recommendations off and pick heroes A\n"
      "and B for the two ally slots through the slot picker before go",
