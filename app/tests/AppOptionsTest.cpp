@@ -175,6 +175,32 @@ TEST(ParseOptions, TheCharacterSelectsEnemyPreviewKitAndLoadout)
     }
 }
 
+TEST(ParseOptions, TheDebugCombatsOneToThreeHeroes)
+{
+    struct Case
+    {
+        std::string_view Value;
+        bool Ok;
+        std::vector<std::string> Heroes;
+    };
+    const Case cases[] = {
+        {"Mirel", true, {"Mirel"}}, {"PlayerAvatar,Mirel,Vexa", true, {"PlayerAvatar", "Mirel", "Vexa"}},
+        {"A,B,C,D", false, {}},     {"Mirel,", false, {}},
+        {",Mirel", false, {}},      {"", false, {}},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(std::string(c.Value));
+        const std::vector<std::string_view> args{"--debug-combat", c.Value};
+        const auto options = CommandLine::Parse(args, AppOptions::BuildKind::Development);
+        ASSERT_EQ(options.HasValue(), c.Ok);
+        if (c.Ok)
+            EXPECT_EQ(options.Value().DebugCombat, c.Heroes);
+        else
+            EXPECT_NE(options.Error().Message.find("--debug-combat needs 1 to 3 hero ids"), std::string::npos);
+    }
+}
+
 TEST(ParseOptions, HelpIsAFlag)
 {
     const std::vector<std::string_view> args{"--help"};
@@ -548,7 +574,21 @@ INSTANTIATE_TEST_SUITE_P(
         EditorCase{
             "ReleaseDeveloperLogin", {"--login", "developer"}, Build::Release, false, "", false, "--login developer"},
         EditorCase{
-            "ReleaseEditorWithGuest", {"--login", "guest", "--editor"}, Build::Release, false, "", false, "--editor"}),
+            "ReleaseEditorWithGuest", {"--login", "guest", "--editor"}, Build::Release, false, "", false, "--editor"},
+        EditorCase{"DevelopmentDebugCombat",
+                   {"--login", "guest", "--debug-combat", "Mirel"},
+                   Build::Development,
+                   true,
+                   "guest",
+                   false,
+                   ""},
+        EditorCase{"ReleaseDebugCombat",
+                   {"--debug-combat", "Mirel"},
+                   Build::Release,
+                   false,
+                   "",
+                   false,
+                   "--debug-combat needs a development"}),
     [](const auto& info) { return std::string(info.param.Name); });
 
 TEST(ParseEditorOptions, HelpIsShownEvenWhenTheBuildRefusesTheRun)
@@ -998,6 +1038,7 @@ const std::map<std::string_view, std::vector<std::string_view>>& SampleValues()
         {"--anim-kit", {"Brawler"}},
         {"--loadout", {"Vexa,Mirel"}},
         {"--enemy-preview", {"1"}},
+        {"--debug-combat", {"PlayerAvatar,Mirel"}},
         {"--supply-drop", {}},
         {"--stridelink-probe", {}},
         {"--stridelink", {"enable"}},

@@ -1456,6 +1456,16 @@ TABLE = [
         exact("anim kit: Brawler"), app(r"start combat screen: go at screen \(\d+, \d+\)"),
         exact("start combat spawn-30 -> SUCCESS"), exact("combat CCOD_Street: avatar fighting style Brawler"),
         exact("encounter spawn-30 resolved win"), MAP_READY])]),
+    # The developer's test fight: the combat menu starts LargeWaveTest with the heroes given, the board plays it (taps)
+    # to its end, and nothing goes to the server: no start or resolve request.
+    Case("debug-combat", [Run(["--login", "guest", "--debug-combat", "PlayerAvatar,Mirel"], lines=[
+        LANDING, exact("combat CCOD_LargeWaveTest: prepared, CR level 0, team B 5 waves"),
+        exact("debug combat: LargeWaveTest with [PlayerAvatar, Mirel]"), exact("combat state IdleState"),
+        app(r"combat CCOD_LargeWaveTest: seed 25, \d+ core events in \d+ frames, winner team [AB]"),
+        exact("debug combat: finished, nothing reported"), MAP_READY],
+        absent=[app(r"start combat .* -> .*"), app(r"resolve combat .*"), app(r"step debug-combat failed.*")])]),
+    bad_command_line("debug-combat-too-many", ["--debug-combat", "A,B,C,D"],
+                     r"--debug-combat needs 1 to 3 hero ids A,B,\.\.\., not A,B,C,D"),
     # The street fight played on the board: the opening waves, the first turn's intro, the player's taps on the Grunt
     # as attacks, the enemy's turns, the second wave through its new-wave state and intro, and the victory; the
     # picture, taken at the first idle state, shows the avatar's red vest and the Grunt's green at the VFX_Spine2
