@@ -2,6 +2,7 @@
 
 #include "animation/api/AnimatedNavigation.h"
 #include "animation/api/MagicaClothControl.h"
+#include "animation/effects/SmallEffects.h"
 #include "app/common/AppLog.h"
 #include "boot/login/LoginScenes.h"
 #include "engine/Camera.h"
@@ -15,6 +16,7 @@
 #include "engine/SkinnedMeshRenderer.h"
 #include "engine/tween/Animator.h"
 #include "engine/tween/AnimatorController.h"
+#include "engine/tween/ParticleSystem.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Dropdown.h"
@@ -468,6 +470,53 @@ std::vector<Beat> Cloth(Engine::Runtime& runtime)
     };
 }
 
+// ---- The effects bench: the drop-down's effects placed on a grid five wide, as its buttons would.
+std::vector<Beat> Vfx(Engine::Runtime& runtime)
+{
+    auto& holder = Make(runtime, "VFX Bench");
+    holder.SetActive(false);
+    auto& spawner = holder.AddComponent<Animation::Effects::TestVfxSpawner>();
+    for (const char* name : {"Sparks", "Smoke"})
+        spawner.m_vfxTemplates.push_back(std::make_shared<Engine::ObjectTemplate>(
+            name,
+            [name = std::string(name)](Engine::Runtime& engine) -> Engine::GameObject&
+            {
+                auto& effect = engine.CreateObject(name, &engine.PersistentScene());
+                effect.AddComponent<Engine::ParticleSystem>();
+                return effect;
+            }));
+    holder.SetActive(true);
+    // The newest effect and how many the bench has placed.
+    const auto newest = [&spawner]
+    {
+        if (spawner._instances.empty() || spawner._instances.back() == nullptr)
+            return;
+        const Engine::GameObject& effect = *spawner._instances.back();
+        AppLog().Info("TestVfxSpawner: {0} at {1}, {2} placed", effect.Name(), Vec(effect.GetTransform().Position()),
+                      spawner._instances.size());
+    };
+    return {
+        Wait(2, [&spawner] { AppLog().Info("TestVfxSpawner: effects {0}", Joined(spawner.m_dropdownOptions)); }),
+        Beat{[&spawner] { spawner.OnSelected(0); }, {}, newest},
+        Beat{[&spawner]
+             {
+                 for (int i = 0; i < 4; ++i)
+                     spawner.IncreaseCharacterCount();
+             },
+             {},
+             newest},
+        Beat{[&spawner] { spawner.OnSelected(1); }, {}, newest},
+        Beat{[&spawner] { spawner.Reset(); },
+             {},
+             [&spawner, &runtime]
+             {
+                 const bool gone = runtime.Find("Sparks") == nullptr && runtime.Find("Smoke") == nullptr;
+                 AppLog().Info("TestVfxSpawner: reset, {0} placed, {1}", spawner._instances.size(),
+                               gone ? "every effect gone" : "effects left behind");
+             }},
+    };
+}
+
 // ---- The avatar benches: blend shapes, shape buttons, face categories, the turntable and its camera.
 std::vector<Beat> Blendshapes(Engine::Runtime& runtime)
 {
@@ -621,6 +670,8 @@ void TestSceneRoad::Build()
         m_beats = Cloth(runtime);
     else if (m_scene == "blendshapes")
         m_beats = Blendshapes(runtime);
+    else if (m_scene == "vfx")
+        m_beats = Vfx(runtime);
     m_built = true;
     if (m_beats.empty())
         Finish();

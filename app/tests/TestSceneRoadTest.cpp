@@ -102,6 +102,21 @@ TEST_F(TestSceneRoad, TheAvatarBenchKeepsOneShapePerCategoryAndTurnsTheModel)
                            });
 }
 
+// The effects bench places its drop-down's effects on a grid five wide, the fifth on the second row, and its reset
+// takes every one away.
+TEST_F(TestSceneRoad, TheEffectsBenchPlacesItsEffectsOnAGridAndResetsIt)
+{
+    Core::Testing::LogCapture capture;
+    EXPECT_EQ(ClientApp(Scene("vfx")).Run(), 0);
+    ExpectPrinted(capture, {
+                               {"TestVfxSpawner: effects Sparks, Smoke", 1},
+                               {"TestVfxSpawner: Sparks at (-1, 0, 0), 1 placed", 1},
+                               {"TestVfxSpawner: Sparks at (-2, 0, 1), 5 placed", 1},
+                               {"TestVfxSpawner: Smoke at (-1, 0, 1), 6 placed", 1},
+                               {"TestVfxSpawner: reset, 0 placed, every effect gone", 1},
+                           });
+}
+
 TEST_F(TestSceneRoad, WithoutTheOptionNoSceneIsBuilt)
 {
     Core::Testing::LogCapture capture;
