@@ -1450,7 +1450,7 @@ TABLE = [
             LANDING, exact("enemy preview: Grunt level 1, 0 faction bonuses"), exact("enemy preview closed"),
             exact("encounter spawn-30 resolved win"), MAP_READY],
             pictures=[("closed.png", 1080, 2340)],
-            pixels=[("closed.png", 804, 1964, Near((255, 255, 255))), ("closed.png", 912, 1964, Near((42, 53, 80)))])]),
+            pixels=[("closed.png", 918, 1964, Near((255, 255, 255))), ("closed.png", 969, 1964, Near((42, 53, 80)))])]),
     bad_command_line("character-select-enemy-preview-bad", ["--enemy-preview", "first"],
                      r"--enemy-preview needs a card number from 0 to 99, not first"),
     Case("character-select-anim-kit", [Run(["--login", "guest", "--map-view", "top", "--tap-map-entity", "nearest",

@@ -175,7 +175,12 @@ void CharacterSelectRoad::OnEnemyPreview(bool shown, std::string_view name, std:
         return;
     }
     m_previewClosed = false;
-    m_previewLine = Core::Format("enemy preview: {0} level {1}, {2} faction bonuses", name, level, bonuses);
+    std::string line = Core::Format("enemy preview: {0} level {1}, {2} faction bonuses", name, level, bonuses);
+    // The script's own tap prints its line once the popup shows (for the picture); a popup opened otherwise, at once.
+    if (m_wait == Wait::EnemyPopup)
+        m_previewLine = std::move(line);
+    else
+        Print(line);
 }
 
 void CharacterSelectRoad::OnDifficulty(std::string_view grade)

@@ -10,17 +10,17 @@
 //     combat {ccod}: avatar fighting style {STYLE}
 // and the screen script that plays the screen as a player would. Each opening (EvtStartCombatCharacterSelect), once
 // the scene has loaded and the start-combat checks have run: with --enemy-preview N it taps the enemy overview's card N
-// (the cards in the order shown: top to bottom, left to right), prints the information popup's line once it has shown
-// for kSettleFrames frames and closes it with its back button; with --loadout A,B it turns the recommendation switch
-// off and, for ally slots 0 and 1, presses the slot, the picker's row of the hero (the row whose name text is the
-// hero's) and the picker's confirm, waiting for each slot's answer (a hero that sits in the other slot, which the
-// picker does not offer, is freed first by putting a spare hero there); with --anim-kit STYLE it presses the kit button
-// and then the kit's entry on the popup; then it presses go at the centre of the shown go button (printing "start
-// combat screen: go at screen ({X}, {Y})" in screen pixels, origin bottom left, the frame before the touch); when the
-// checks leave go disabled it presses back instead ("start combat screen: back at screen ({X}, {Y})"). Every press is a
-// scripted touch (engine/ui/InputScript.h). A selection under way is a road step (kStep) that keeps the run going; a
-// press it cannot make within kGiveUpAfterFrames fails the step and leaves the screen. A component on a persistent
-// object, the observer while it lives. Main thread only.
+// (the cards in the order shown: top to bottom, left to right), prints the information popup's line once it shows
+// (a popup opened otherwise prints it at once) and closes it with its back button; with --loadout A,B it turns the
+// recommendation switch off and, for ally slots 0 and 1, presses the slot, the picker's row of the hero (the row whose
+// name text is the hero's) and the picker's confirm, waiting for each slot's answer (a hero that sits in the other
+// slot, which the picker does not offer, is freed first by putting a spare hero there); with --anim-kit STYLE it
+// presses the kit button and then the kit's entry on the popup; then it presses go at the centre of the shown go button
+// (printing "start combat screen: go at screen ({X}, {Y})" in screen pixels, origin bottom left, the frame before the
+// touch); when the checks leave go disabled it presses back instead ("start combat screen: back at screen ({X}, {Y})").
+// Every press is a scripted touch (engine/ui/InputScript.h). A selection under way is a road step (kStep) that keeps
+// the run going; a press it cannot make within kGiveUpAfterFrames fails the step and leaves the screen. A component on
+// a persistent object, the observer while it lives. Main thread only.
 //
 //     CharacterSelectRoad::Attach(runtime, options);
 
