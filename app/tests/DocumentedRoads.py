@@ -1445,12 +1445,42 @@ TABLE = [
         LANDING, exact("loadout slot 0 -> Mirel: already there"), exact("loadout slot 1 -> Vexa: already there"),
         app(r"resolve combat spawn-30: STANDARD, characters \[Mirel, Vexa\], .* -> SUCCESS, 2 reward boxes"),
         MAP_READY], absent=[app(r"step character select failed.*")])]),
+    # --enemy-preview: the enemy overview's second card (the second wave's Grunt) opens the information popup, its
+    # picture taken on the popup's line: the Grunt's health fill red on the preview and the scrim dark beside the
+    # panel; the popup closes with its back button and the fight goes on. The second run pictures the overview once
+    # the popup has closed: two wave pips, the first lit (a white square round its dot), the second unlit.
+    Case("character-select-enemy-preview", [
+        Run(["--login", "guest", "--map-view", "top", "--tap-map-entity", "nearest", "--enemy-preview", "1",
+             "--screenshot", "{case}/preview.png", "--screenshot-on", "enemy preview: "], lines=[
+            LANDING, exact("enemy overview: 2 waves, 2 enemies"), exact("enemy preview: Grunt level 1, 0 faction bonuses"),
+            exact("enemy preview closed"), app(r"start combat screen: go at screen \(\d+, \d+\)"),
+            exact("encounter spawn-30 resolved win"), MAP_READY],
+            pictures=[("preview.png", 1080, 2340)],
+            pixels=[("preview.png", 149, 1733, Near((179, 38, 30))), ("preview.png", 20, 1940, Near((14, 17, 27)))]),
+        Run(["--login", "guest", "--map-view", "top", "--tap-map-entity", "nearest", "--enemy-preview", "0",
+             "--screenshot", "{case}/closed.png", "--screenshot-on", "enemy preview closed"], lines=[
+            LANDING, exact("enemy preview: Grunt level 1, 0 faction bonuses"), exact("enemy preview closed"),
+            exact("encounter spawn-30 resolved win"), MAP_READY],
+            pictures=[("closed.png", 1080, 2340)],
+            pixels=[("closed.png", 918, 1964, Near((255, 255, 255))), ("closed.png", 969, 1964, Near((42, 53, 80)))])]),
+    bad_command_line("character-select-enemy-preview-bad", ["--enemy-preview", "first"],
+                     r"--enemy-preview needs a card number from 0 to 99, not first"),
     Case("character-select-anim-kit", [Run(["--login", "guest", "--map-view", "top", "--tap-map-entity", "nearest",
                                             "--anim-kit", "Brawler"], lines=[
         LANDING, exact("start combat screen: cost Free, allies ok, health ok, go enabled"),
         exact("anim kit: Brawler"), app(r"start combat screen: go at screen \(\d+, \d+\)"),
         exact("start combat spawn-30 -> SUCCESS"), exact("combat CCOD_Street: avatar fighting style Brawler"),
         exact("encounter spawn-30 resolved win"), MAP_READY])]),
+    # The developer's test fight: the combat menu starts LargeWaveTest with the heroes given, the board plays it (taps)
+    # to its end, and nothing goes to the server: no start or resolve request.
+    Case("debug-combat", [Run(["--login", "guest", "--debug-combat", "PlayerAvatar,Mirel"], lines=[
+        LANDING, exact("combat CCOD_LargeWaveTest: prepared, CR level 0, team B 5 waves"),
+        exact("debug combat: LargeWaveTest with [PlayerAvatar, Mirel]"), exact("combat state IdleState"),
+        app(r"combat CCOD_LargeWaveTest: seed 25, \d+ core events in \d+ frames, winner team [AB]"),
+        exact("debug combat: finished, nothing reported"), MAP_READY],
+        absent=[app(r"start combat .* -> .*"), app(r"resolve combat .*"), app(r"step debug-combat failed.*")])]),
+    bad_command_line("debug-combat-too-many", ["--debug-combat", "A,B,C,D"],
+                     r"--debug-combat needs 1 to 3 hero ids A,B,\.\.\., not A,B,C,D"),
     # The street fight played on the board: the opening waves, the first turn's intro, the player's taps on the Grunt
     # as attacks, the enemy's turns, the second wave through its new-wave state and intro, and the victory; the
     # picture, taken at the first idle state, shows the avatar's red vest and the Grunt's green at the VFX_Spine2
