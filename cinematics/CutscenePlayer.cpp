@@ -447,11 +447,12 @@ Core::RepeatCall CutscenePlayer::Unregistered()
 
 void CutscenePlayer::HoldWhileRegistered(Core::IUpdateManager& updates)
 {
+    // Only a component of an active object hears the quit (and its own destruction).
     Engine::Component& host = updates.GetMonoBehavior();
-    if (host.IsDestroyed())
+    if (host.IsDestroyed() || !host.Owner().ActiveInHierarchy())
     {
-        Log().Error("Cutscene {0}: the frame loop has no host object; the playback lives only as long as its owner "
-                    "holds it",
+        Log().Error("Cutscene {0}: the frame loop is on no active object; the playback lives only as long as its "
+                    "owner holds it",
                     m_cutsceneId);
         return;
     }
