@@ -91,8 +91,6 @@ private:
     Protos::Inventory::AvailabilityStatus _availability;
     std::optional<std::string> _ability1; // the action task's name
     std::optional<std::string> _ability2;
-    int m_ability1Level = 0;
-    int m_ability2Level = 0;
     bool _isNPC = false;
     bool m_countdownRunning = false;
     std::int64_t m_shownSecondsLeft = -1; // the second the busy texts show; -1 before the first

@@ -9,6 +9,7 @@
 #include "state/api/StateChannels.h"
 #include "ui/framework/api/EvtConsumableUsed.h"
 #include "ui/framework/api/EvtCurrentCharacter.h"
+#include "ui/framework/controls/UIAssetLoadHelper.h"
 #include "ui/framework/elements/ImageElement.h"
 #include "ui/framework/elements/ListElement.h"
 #include "ui/framework/elements/RectElement.h"
@@ -89,6 +90,50 @@ TEST_F(CharacterEntries, TheAvatarShowsTheAliasAsTextAndTheLevelEntitlementPlusO
     EXPECT_EQ(avatar.Text("_txt_name")->Data()._text, "<b>Kit</b>");
     EXPECT_EQ(avatar.Text("_txt_name_secondary")->Data()._text, "<b>Kit</b>");
     EXPECT_EQ(TokenKeys(*avatar.Text("_txt_level")), std::vector<std::string>{"7"});
+}
+
+TEST_F(CharacterEntries, AHerosSecondaryNameShowsOnlyWhenItsFullIdentityReadsOtherwise)
+{
+    struct Case
+    {
+        const char* Name;
+        const char* HeroName;
+        const char* FullIdentity;
+        bool SecondaryShown;
+    };
+    const Case cases[] = {
+        {"a full identity other than the name", "Vexa", "Vexa Orlov", true},
+        {"a full identity that reads as the name", "Vexa", "Vexa", false},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.Name);
+        CharacterStage stage;
+        auto& facts = stage.OwnedHero("Vexa");
+        facts.Cost = 3;
+        std::string error;
+        ASSERT_TRUE(stage.Texts.AddTable("CharacterInfo",
+                                         std::string(R"({"ValueTable":[{"Key":"Vexa.HeroName","Value":")") +
+                                             c.HeroName + R"("},{"Key":"Vexa.IdentityFull","Value":")" +
+                                             c.FullIdentity + R"("}]})",
+                                         error))
+            << error;
+        CharacterController controller;
+        auto& entry = *controller.Find("Vexa");
+        entry.UpdateCharacterData();
+
+        // The texts are the table keys, resolved where they are drawn.
+        EXPECT_EQ(entry.Text("_txt_name")->Data()._text,
+                  stage.Texts.GetCharacterTextValueKey(F::CharacterFieldEnum::HeroName, "Vexa"));
+        EXPECT_EQ(entry.Text("_txt_name_secondary")->Data()._text,
+                  stage.Texts.GetCharacterTextValueKey(F::CharacterFieldEnum::IdentityFull, "Vexa"));
+        EXPECT_EQ(entry.Text("_txt_name_secondary")->Visible(), c.SecondaryShown);
+        EXPECT_EQ(entry.Text("_txt_bio")->Data()._text,
+                  stage.Texts.GetCharacterTextValueKey(F::CharacterFieldEnum::Bio, "Vexa"));
+        EXPECT_EQ(entry.Text("_txt_charge_cost")->Data()._text, "UI.Label.quantity_format");
+        EXPECT_EQ(TokenKeys(*entry.Text("_txt_charge_cost")), std::vector<std::string>{"3"});
+        EXPECT_EQ(entry.Image("_img_portrait")->Data()._imagePath, F::UIAssetLoadHelper::GetPortraitId("Vexa"));
+    }
 }
 
 TEST_F(CharacterEntries, ShardCountsAndTheBar)
