@@ -262,6 +262,48 @@ TEST_F(AvatarInstanceTest, WeaponSetsStayWhileTheirIdStays)
     EXPECT_EQ(Content.Held, 0);
 }
 
+TEST_F(AvatarInstanceTest, TheImmediateFormKeepsMatchingListsDropsTheRestAndSwapsWeapons)
+{
+    const auto object = [this](const char* address)
+    {
+        return Content.Objects[address].Get();
+    };
+    const auto id = [&object](const char* address)
+    {
+        return std::to_string(object(address)->InstanceId());
+    };
+    AvatarInstance& avatar = NewAvatar({true, nullptr, State::FeatureState::Map});
+    const std::vector<AvatarInstance::GameObjectList> first{{object("Vest")}, {object("Belt")}, {}};
+    avatar.InitSync(&first, {}, {}, {}, {object("Sword")}, {}, "");
+    EXPECT_EQ(Ids(avatar), (std::vector<std::string>{id("Vest"), id("Belt")})) << "an empty list loads nothing";
+    ASSERT_NE(avatar.MeleeWeapon(), nullptr);
+    EXPECT_EQ(avatar.MeleeWeapon()->Id(), id("Sword"));
+    EXPECT_EQ(avatar.RangedWeapon(), nullptr);
+    EXPECT_TRUE(avatar.IsReadyToBeOptimized());
+    const PartSet* vest = avatar.PartSets().front().get();
+
+    Protos::Gmt::PlayerAvatar_BlendWeight weight;
+    weight.Index = 14;
+    weight.Percent = 40;
+    const std::vector<AvatarInstance::GameObjectList> second{{object("Vest")}, {object("Cap")}};
+    avatar.UpdateAvatar(&second, {weight}, {}, {}, {object("Axe")}, {object("Bow")});
+    EXPECT_EQ(Ids(avatar), (std::vector<std::string>{id("Vest"), id("Cap")}));
+    EXPECT_EQ(avatar.PartSets().front().get(), vest) << "a list whose first object matches keeps its set";
+    ASSERT_NE(avatar.MeleeWeapon(), nullptr);
+    EXPECT_EQ(avatar.MeleeWeapon()->Id(), id("Axe"));
+    ASSERT_NE(avatar.RangedWeapon(), nullptr);
+    EXPECT_EQ(avatar.RangedWeapon()->Id(), id("Bow"));
+    EXPECT_EQ(avatar.BlendshapeWeights()[14], 40);
+    EXPECT_FALSE(avatar.ShowingMeleeWeapon()) << "no look: the weapons show none";
+
+    avatar.UpdateAvatar(nullptr, {}, {}, {}, {}, {});
+    EXPECT_EQ(Ids(avatar), (std::vector<std::string>{id("Vest"), id("Cap")})) << "no lists: nothing changes";
+    EXPECT_NE(avatar.MeleeWeapon(), nullptr);
+    avatar.UpdateAvatar(&second, {}, {}, {}, {}, {object("Bow")});
+    EXPECT_EQ(avatar.MeleeWeapon(), nullptr) << "an empty weapon list releases the weapon";
+    EXPECT_EQ(avatar.RangedWeapon()->Id(), id("Bow"));
+}
+
 TEST_F(AvatarInstanceTest, AFailureEndsTheRunForItsCallersAndLaterLooksApply)
 {
     auto* assembler = Content.Objects["Cap"].Get()->GetComponent<TestAssembler>();
