@@ -15,11 +15,13 @@
 #include "protocol/inventory/PlayerVaultItem.msg.h"
 #include "state/api/IInventoryManager.h"
 #include "state/api/tests/ReadOnlyInventory.h"
+#include "ui/framework/controls/UIAssetLoadHelper.h"
 #include "ui/framework/elements/ButtonElement.h"
 #include "ui/framework/elements/ImageElement.h"
 #include "ui/framework/elements/RectElement.h"
 #include "ui/framework/elements/TextElement.h"
 #include "ui/framework/tests/ElementTestKit.h"
+#include "ui/framework/tests/RequirementTestKit.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -273,6 +275,47 @@ TEST_F(CraftPopup, ALockedTierShowsTheLevelUpPromptAndNoCraftButton)
     EXPECT_TRUE(Shown(".rect_costume_craft"));
     EXPECT_TRUE(Shown(".costume_craft_ally_info"));
     EXPECT_EQ(Popup.Text(".gear_level_req")->GetData()._text, "Lv ?");
+}
+
+TEST_F(CraftPopup, TheTiersHeroLevelRequirementShowsItsValueOrAQuestionMark)
+{
+    namespace R = Ruvadi::UI::Framework::Testing;
+    using Op = R::Op;
+    struct Case
+    {
+        const char* Name;
+        std::optional<Protos::Gmt::ConditionalProto> Condition;
+        const char* Shown;
+    };
+    const Case cases[] = {
+        {"a hero level among other requirements",
+         R::And({R::IsHero("Vexa"), R::NumericTest(R::Level("GenericHero"), Op::OP_GREATER_EQUAL, R::Constant(12))}),
+         "Lv 12"},
+        {"a condition without a hero level", R::IsHero("Vexa"), "Lv ?"},
+        {"no condition template", std::nullopt, "Lv ?"},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.Name);
+        R::RequirementServices services;
+        Envelopes.erase(std::remove_if(Envelopes.begin(), Envelopes.end(),
+                                       [](const auto& envelope) { return envelope.TemplateId == "COND_Node1Gate"; }),
+                        Envelopes.end());
+        if (c.Condition)
+        {
+            Protos::Gmt::RuvadiGMTProto envelope;
+            envelope.TemplateId = "COND_Node1Gate";
+            envelope.SetConditional(*c.Condition);
+            Envelopes.push_back(std::move(envelope));
+        }
+        RefreshTemplates();
+        Train.Tiers[{"Vexa", "Node1", 1}].RefCondAvailabilityCond = "COND_Node1Gate";
+        Popup.ShowCraftPopup(TierCard(TierUIState::IN_PROGRESS));
+        EXPECT_TRUE(Shown(".costume_craft_ally_info"));
+        EXPECT_EQ(Popup.Text(".gear_level_req")->GetData()._text, c.Shown);
+        EXPECT_EQ(Popup.Image(".ally_icon")->GetData()._imagePath,
+                  Ruvadi::UI::Framework::UIAssetLoadHelper::GetPortraitId("Vexa"));
+    }
 }
 
 TEST_F(CraftPopup, ACompletedTierShowsTheCraftedMarkAndNoCraftButton)
