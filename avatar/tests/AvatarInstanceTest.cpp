@@ -201,6 +201,31 @@ TEST_F(AvatarInstanceTest, CustomDefaultMaskHidesExactlyItself)
     EXPECT_EQ(BaseShows(avatar), (std::vector<std::vector<int>>{{1, 2}, {3, 4}}));
 }
 
+TEST_F(AvatarInstanceTest, APartGathersEachMaskArrayOnceAndHidesTheirUnionUntilReset)
+{
+    AvatarInstance& avatar = Init(Look({}));
+    Part* base = avatar.BaseMeshPart();
+    ASSERT_NE(base, nullptr);
+    const MaskDataHandle front = Mask(6, {0});
+    const MaskDataHandle frontAgain = Mask(6, {0}); // equal, but another array
+    const MaskDataHandle back = Mask(6, {4});
+    base->ResetMeshMasks();
+    base->AddMeshMask(front);
+    base->AddMeshMask(front);
+    EXPECT_EQ(base->MeshMasksToApply().size(), 1U) << "the same array is gathered once";
+    base->AddMeshMask(frontAgain);
+    base->AddMeshMask(back);
+    EXPECT_EQ(base->MeshMasksToApply().size(), 3U);
+    base->ApplyMeshMasks();
+    // Triangle 4 lies in the second sub-mesh (it starts at index 9): each sub-mesh loses only its own.
+    EXPECT_EQ(BaseShows(avatar), (std::vector<std::vector<int>>{{1, 2}, {3, 5}}));
+    base->ResetMeshMasks();
+    EXPECT_TRUE(base->MeshMasksToApply().empty());
+    EXPECT_EQ(BaseShows(avatar), (std::vector<std::vector<int>>{{0, 1, 2}, {3, 4, 5}}));
+    base->ApplyMeshMasks(); // nothing gathered: nothing changes
+    EXPECT_EQ(BaseShows(avatar), (std::vector<std::vector<int>>{{0, 1, 2}, {3, 4, 5}}));
+}
+
 TEST_F(AvatarInstanceTest, WeaponsFollowTheFeatureRuleAndThePreference)
 {
     ConfigOnlyManager manager;
