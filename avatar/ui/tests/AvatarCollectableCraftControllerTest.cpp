@@ -13,6 +13,7 @@
 #include "protocol/heroes/TrainingNodeTier.msg.h"
 #include "protocol/inventory/PlayerAvatarCollectable.msg.h"
 #include "protocol/inventory/PlayerVaultItem.msg.h"
+#include "state/VaultManager.h"
 #include "state/api/IInventoryManager.h"
 #include "state/api/tests/ReadOnlyInventory.h"
 #include "ui/framework/controls/UIAssetLoadHelper.h"
@@ -249,6 +250,8 @@ protected:
     LookAvatars Avatars;
     Core::Singleton<State::IInventoryManager>::Restore m_inventorySwap =
         Core::Singleton<State::IInventoryManager>::Temp(Inventory);
+    std::shared_ptr<State::VaultManager> Vaults = std::make_shared<State::VaultManager>();
+    Core::Singleton<State::IVaultManager>::Restore m_vaultsSwap = Core::Singleton<State::IVaultManager>::Temp(Vaults);
     Core::Singleton<Progression::ITrainingManager>::Restore m_trainingSwap =
         Core::Singleton<Progression::ITrainingManager>::Temp(Train);
     Core::Singleton<Platform::Network::IGameRpc>::Restore m_rpcSwap =
@@ -362,6 +365,26 @@ INSTANTIATE_TEST_SUITE_P(Cases, CostLines,
                                          CostCase{"OneLineShort", 1, 2, "1 / 3", true, false},
                                          CostCase{"AnotherLineShort", 3, 0, "3 / 3", false, false}),
                          [](const auto& info) { return std::string(info.param.Name); });
+
+TEST_F(CraftPopup, TwoLinesOfOneItemNeedTheirCountsTogetherToCraft)
+{
+    CostBox("TwiceScrap", {{"Scrap", 3}, {"Scrap", 2}});
+    struct Case
+    {
+        std::int32_t Held;
+        bool CraftUsable;
+    };
+    for (const Case c : {Case{4, false}, Case{5, true}})
+    {
+        SCOPED_TRACE(c.Held);
+        Inventory.Hold("Scrap", c.Held);
+        Popup.ShowCraftPopup(BlueprintCard("TwiceScrap"));
+        ASSERT_EQ(Popup.CostLines().size(), 2u);
+        for (const auto& line : Popup.CostLines())
+            EXPECT_EQ(line->CostText().GetData()._color, Engine::Color::White()) << "each line alone is covered";
+        EXPECT_EQ(CraftUsable(), c.CraftUsable);
+    }
+}
 
 TEST_F(CraftPopup, AShorterCostBoxLeavesExactlyItsLines)
 {
