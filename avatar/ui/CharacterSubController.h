@@ -89,7 +89,7 @@ private:
     std::int32_t _shardRequirement = 0;
     const Protos::Inventory::PlayerCharacter* _playerCharacter = nullptr;
     Protos::Inventory::AvailabilityStatus _availability;
-    std::optional<std::string> _ability1; // the action task's name
+    std::optional<std::string> _ability1; // the action task's name; none without its template
     std::optional<std::string> _ability2;
     bool _isNPC = false;
     bool m_countdownRunning = false;

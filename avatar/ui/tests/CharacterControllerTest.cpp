@@ -402,6 +402,7 @@ TEST_F(CharacterEntries, AbilitiesEnergyAndCritFromTheVersion)
         Combat::CombatCoreCharacterVersion version;
         auto& collectible = version.MutableCollectible();
         collectible.Ability01.Mutable().SetRefCcoaActionTaskId("CCOA_Strike");
+        collectible.Ability02.Mutable().SetRefCcoaActionTaskId("CCOA_Retired"); // names no action task
         collectible.EnergyStats.Mutable().Ab01EnergyOnBasicAttack = 3;
         auto& wrapper = hero.MutableCombatCoreCharacter().Version.emplace_back();
         wrapper.SetCharVersion(std::move(version));
@@ -417,14 +418,21 @@ TEST_F(CharacterEntries, AbilitiesEnergyAndCritFromTheVersion)
         wrapper.SetCharVersion(std::move(version));
     }
     Protos::Gmt::RuvadiGMTProto npcTemplate = Npc("Guard", "CCD_Guard");
-    Stage.Templates.SetTemplates({hero, npc, npcTemplate});
+    Protos::Gmt::RuvadiGMTProto strike;
+    strike.TemplateId = State::IGmtManager::KeyOf<Combat::ActionTask>("Strike");
+    strike.MutableCombatCoreAction().Name = "Strike";
+    Stage.Templates.SetTemplates({hero, npc, npcTemplate, strike});
     Stage.Roster.Heroes["CCD_Guard"].Info.emplace();
 
     CharacterController controller;
     auto& vexa = Entry(controller, "Vexa");
     vexa.UpdateCharacterData();
     EXPECT_TRUE(vexa.Rect("_rect_ability1")->Visible());
-    EXPECT_FALSE(vexa.Text("_txt_ability2_label")->Visible());
+    EXPECT_EQ(
+        vexa.Text("_txt_ability1_label")->Data()._text,
+        Stage.Texts.GetGeneralTableTextValueKey(F::TableEnum::CombatAbilities, F::GeneralFieldEnum::Name, "Strike"));
+    EXPECT_FALSE(vexa.Text("_txt_ability2_label")->Visible()) << "a reference without its action task is no ability";
+    EXPECT_EQ(vexa.Text("_txt_ability2_desc")->Data()._text, "");
     EXPECT_EQ(vexa.Text("_energy_for_ab1")->Data()._text, "3");
     EXPECT_EQ(vexa.Text("_energy_for_ab2")->Data()._text, "0");
     EXPECT_EQ(vexa.Text("_txt_crit")->Data()._text, ""); // a collectible version leaves crit alone
