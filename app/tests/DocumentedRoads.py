@@ -1149,7 +1149,7 @@ TABLE = [
                         "{case}/vault.png", "--screenshot-on", "vault discard Credits"],
                        lines=[exact("vault discard Credits x20 -> SUCCESS, Credits now 100")],
                        pictures=[("vault.png", 1080, 2340)],
-                       pixels=[("vault.png", 20, 2239, (122, 74, 0)), ("vault.png", 300, 300, (179, 38, 30))])]),
+                       pixels=[("vault.png", 20, 2239, (122, 74, 0)), ("vault.png", 100, 300, (179, 38, 30))])]),
     # The slot store: the shop manager up once the store library's facade has initialised, the main store's slots
     # after each population, two beacons bought on the stepper (100 of the new player's 120 Credits, the two beacons
     # granted), then the beacon's button disabled with 20 left, so the third purchase sends nothing.

@@ -2,6 +2,7 @@
 
 #include "core/Format.h"
 #include "core/LogGroup.h"
+#include "economy/vault/AuthoredImage.h"
 #include "economy/vault/VaultController.h"
 #include "economy/vault/VaultTabButton.h"
 #include "engine/GameObject.h"
@@ -55,17 +56,6 @@ void AddText(const PopupDocument& screen, const std::string& path, const std::st
     screen.Add<Controls::BasicTextUIControl>(path, kId, element);
 }
 
-// An image element's view on a node of the document: it takes over the node's authored image (colour, picture), so
-// the node draws once, in its authored look until the element says otherwise.
-Controls::BasicImageUIControl* AddImage(const PopupDocument& document, const std::string& path,
-                                        std::string_view controllerId, std::string_view element)
-{
-    auto* image = document.Add<Controls::BasicImageUIControl>(path, controllerId, element);
-    if (image != nullptr)
-        image->TakeOverAuthoredImage();
-    return image;
-}
-
 // A tile: its document with the controls named by element only; the list gives them the tile's ids.
 std::shared_ptr<const Engine::ObjectTemplate> TileTemplate(Engine::Runtime& runtime)
 {
@@ -99,8 +89,7 @@ std::shared_ptr<const Engine::ObjectTemplate> TileTemplate(Engine::Runtime& runt
             };
             for (const char* element : {"vault_item_sub_name", "vault_item_sub_desc", "vault_item_sub_quantity"})
                 text(select + "/" + element, element);
-            named(tileDocument.Add<Controls::BasicImageUIControl>("vault_item_sub_icon", "", ""),
-                  "vault_item_sub_icon");
+            named(AddAuthoredImage(tileDocument, "vault_item_sub_icon", "", ""), "vault_item_sub_icon");
             named(tileDocument.Add<Controls::RectUIControl>("vault_item_badge_rect", "", ""), "vault_item_badge_rect");
             text("vault_item_badge_rect/vault_item_badge_text", "vault_item_badge_text");
             return tile;
@@ -122,7 +111,8 @@ void BindPages(const PopupDocument& screen, Engine::GameObject& document, Engine
                                             Core::Format("tab{0}_badge_rect", n));
         AddText(screen, tab + Core::Format("/vault_tab_{0}_title_text", n),
                 Core::Format("vault_tab_{0}_title_text", n));
-        AddImage(screen, tab + Core::Format("/vault_tab_{0}_icon", n), kId, Core::Format("vault_tab_{0}_icon", n));
+        AddAuthoredImage(screen, tab + Core::Format("/vault_tab_{0}_icon", n), kId,
+                         Core::Format("vault_tab_{0}_icon", n));
         if (Engine::GameObject* node = screen.Node(tab))
         {
             auto& button = node->AddComponent<VaultTabButton>();
@@ -184,7 +174,7 @@ Engine::Slider* AddSlider(const PopupDocument& screen, const std::string& path, 
 void AddStep(const PopupDocument& screen, const std::string& path, const char* element, Engine::Slider* slider,
              float step)
 {
-    AddImage(screen, path, kId, element);
+    AddAuthoredImage(screen, path, kId, element);
     Engine::GameObject* node = screen.Node(path);
     auto* button = node != nullptr ? node->GetComponent<Engine::Button>() : nullptr;
     if (button == nullptr || slider == nullptr)
@@ -204,7 +194,7 @@ void BindPanel(const PopupDocument& screen)
     AddText(screen, panel + "/Header/vault_sel_item_title", "vault_sel_item_title");
     for (const char* text : {"vault_sel_item_quantity", "vault_sel_item_desc"})
         AddText(screen, panel + "/" + text, text);
-    AddImage(screen, panel + "/Header/vault_sel_item_icon", kId, "vault_sel_item_icon");
+    AddAuthoredImage(screen, panel + "/Header/vault_sel_item_icon", kId, "vault_sel_item_icon");
     screen.AddButton(panel + "/Header/vault_sel_item_info_button", kId, "vault_sel_item_info_button");
     const std::string info = panel + "/vault_item_info_rect";
     const std::string discard = panel + "/vault_discard_item_rect";
@@ -221,13 +211,13 @@ void BindPanel(const PopupDocument& screen)
     const std::string briefcase = "rect_vault_selected_briefcase_item";
     screen.Add<Controls::RectUIControl>(briefcase, kId, briefcase);
     const std::string frame = briefcase + "/Header/img_briefcase_icon_frame";
-    AddImage(screen, frame, kId, "img_briefcase_icon_frame");
+    AddAuthoredImage(screen, frame, kId, "img_briefcase_icon_frame");
     for (int k = 1; k <= VaultController::BRIEFCASE_TIER_COUNT; ++k)
-        AddImage(screen, frame + Core::Format("/img_briefcase_tier_star_{0}", k), kId,
-                 Core::Format("img_briefcase_tier_star_{0}", k));
-    AddImage(screen, briefcase + "/img_key_info_bg", kId, "img_key_info_bg");
+        AddAuthoredImage(screen, frame + Core::Format("/img_briefcase_tier_star_{0}", k), kId,
+                         Core::Format("img_briefcase_tier_star_{0}", k));
+    AddAuthoredImage(screen, briefcase + "/img_key_info_bg", kId, "img_key_info_bg");
     AddText(screen, briefcase + "/img_key_info_bg/txt_briefcase_key_quantity_info", "txt_briefcase_key_quantity_info");
-    AddImage(screen, briefcase + "/img_cant_afford_notif", kId, "img_cant_afford_notif");
+    AddAuthoredImage(screen, briefcase + "/img_cant_afford_notif", kId, "img_cant_afford_notif");
     auto* slider =
         AddSlider(screen, briefcase + "/Quantity/slider_selected_briefcase_item", "slider_selected_briefcase_item");
     AddStep(screen, briefcase + "/Quantity/img_briefcase_subtract_button_bg", "img_briefcase_subtract_button_bg",
@@ -236,8 +226,9 @@ void BindPanel(const PopupDocument& screen)
     for (const char* button :
          {"btn_open_selected_briefcase_item", "btn_briefcase_overview_store", "btn_close_selected_briefcase_item"})
         screen.AddButton(briefcase + "/Buttons/" + button, kId, button);
-    AddImage(screen, briefcase + "/Buttons/btn_open_selected_briefcase_item/img_open_selected_briefcase_item_button_bg",
-             kId, "img_open_selected_briefcase_item_button_bg");
+    AddAuthoredImage(screen,
+                     briefcase + "/Buttons/btn_open_selected_briefcase_item/img_open_selected_briefcase_item_button_bg",
+                     kId, "img_open_selected_briefcase_item_button_bg");
 }
 
 // "Hide" plays the hide for kHideSeconds and raises "vault-hide" at its end; "Show" returns to the shown state.
