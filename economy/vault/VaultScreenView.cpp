@@ -48,11 +48,19 @@ const Core::LogGroup& Log()
     return s_log;
 }
 
-void AddText(const PopupDocument& screen, const std::string& path, const std::string& element)
+// A text element's view; initialKey (of the UI table) is the key the node shows until the element gives one, for a
+// text whose controller only ever sets its tokens.
+void AddText(const PopupDocument& screen, const std::string& path, const std::string& element,
+             std::string_view initialKey = {})
 {
     if (Engine::GameObject* node = screen.Node(path))
-        if (node->GetComponent<UI::Framework::Text::TextRider>() == nullptr)
-            node->AddComponent<UI::Framework::Text::TextRider>();
+    {
+        auto* rider = node->GetComponent<UI::Framework::Text::TextRider>();
+        if (rider == nullptr)
+            rider = &node->AddComponent<UI::Framework::Text::TextRider>();
+        if (!initialKey.empty())
+            rider->InitialKey = std::string(initialKey);
+    }
     screen.Add<Controls::BasicTextUIControl>(path, kId, element);
 }
 
@@ -202,7 +210,8 @@ void BindPanel(const PopupDocument& screen)
     screen.Add<Controls::RectUIControl>(discard, kId, "vault_discard_item_rect");
     screen.AddButton(info + "/vault_sel_item_use_button", kId, "vault_sel_item_use_button");
     screen.AddButton(info + "/vault_selected_item_close_button", kId, "vault_selected_item_close_button");
-    AddText(screen, discard + "/vault_discard_item_title", "vault_discard_item_title");
+    AddText(screen, discard + "/vault_discard_item_title", "vault_discard_item_title",
+            VaultScreenView::kDiscardTitleKey);
     AddText(screen, discard + "/vault_discard_item_quantity_text", "vault_discard_item_quantity_text");
     (void)AddSlider(screen, discard + "/vault_discard_slider", "vault_discard_slider");
     screen.AddButton(discard + "/Buttons/vault_discard_item_discard_button", kId, "vault_discard_item_discard_button");

@@ -27,6 +27,8 @@ public:
     static constexpr const char* kDocument = "ui/scenes/Vault.layout";
     static constexpr const char* kTileDocument = "ui/scenes/VaultTile.layout";
     static constexpr float kHideSeconds = 0.25f;
+    // The discard title's authored key (UI table): the controller keeps it and only sets the item as its token.
+    static constexpr const char* kDiscardTitleKey = "Vault.Discard_Title";
 
     // The stand-in scene's decorating builder: binds the document that the scene has built; returns it.
     static Engine::GameObject* Build(Engine::Runtime& runtime, Engine::GameObject& document);
