@@ -321,8 +321,16 @@ TEST_P(StoreScreensTemplateTest, TheTabsFollowTheScrollAndTheListEndsAtTheLastTa
     view.StoreTabs()[0]->TabButton()->OnClick().Invoke();
     Frame();
     view.StoreTabs()[1]->TabButton()->OnClick().Invoke();
+    // Only the second scroll moves the list: downwards (towards Items) every frame, never back up towards Deals.
+    std::vector<float> positions{view.Scroll()->VerticalNormalizedPosition()};
     for (int i = 0; i < 30; ++i)
+    {
         Frame();
+        positions.push_back(view.Scroll()->VerticalNormalizedPosition());
+    }
+    for (std::size_t i = 1; i < positions.size(); ++i)
+        EXPECT_LE(positions[i], positions[i - 1] + 1e-6f) << "frame " << i;
+    EXPECT_LT(positions.back(), positions.front());
     EXPECT_FALSE(view.Scrolling());
     EXPECT_LT(view.Scroll()->VerticalNormalizedPosition(), 0.9f);
     EXPECT_TRUE(view.StoreTabs()[1]->Selected());
