@@ -369,7 +369,7 @@ struct AppOptions
     };
     std::vector<ScreenStep> Screens; // empty: none
     // --vault STEPS: once landed, the vault pushed as the hub's bag button does, then the comma-separated steps
-    // played on its screens one after the other ("use:Tonic,discard:Credits:20,expand:Currency"). Empty: none.
+    // played on its screens one after the other ("use:Tonic,discard:Credits:20,expand:Currencies"). Empty: none.
     struct VaultStep
     {
         enum class Action

@@ -1118,17 +1118,17 @@ TABLE = [
         pictures=[("store.png", 1080, 2340)])]),
     Case("vault", [Run(["--login", "guest", "--vault",
                         "use:Tonic,discard:Credits:20,briefcase:Briefcase_Tier_2,briefcase:Briefcase_Tier_2,"
-                        "expand:Currency,heal:Tonic,beacon:Beacon_Heroes"],
+                        "expand:Currencies,heal:Tonic,beacon:Beacon_Heroes"],
                        lines=[LANDING, app(r"vault page Briefcase: 1 tiles, 2 of 10"),
                               app(r"vault page Consumable: \d+ tiles, \d+ of 20"),
                               app(r"vault page UpgradeMaterial: \d+ tiles, \d+ of 30"),
-                              exact("vault page Currency: 2 tiles, 122 of 60"),  # the credits and the heroes' charge
+                              exact("vault page Currencies: 2 tiles, 122 of 60"),  # the credits and the heroes' charge
                               exact("vault use Tonic -> SUCCESS, Tonic now 1"),
                               exact("vault discard Credits x20 -> SUCCESS, Credits now 100"),
                               app(r"vault briefcase Briefcase_Tier_2 x1 -> SUCCESS, \d+ reward items"),
                               app(r"rewards: Vault\.\w+ x\d+.*"),
                               exact("vault briefcase Briefcase_Tier_2: none affordable, nothing sent"),
-                              exact("vault expansion Currency -> SUCCESS, capacity 60 -> 70"),
+                              exact("vault expansion Currencies -> SUCCESS, capacity 60 -> 70"),
                               app(r"consumables PLAYER_HEALTH_INCREASE: \d+ tiles, health \d+ of \d+"),
                               exact("consumable Tonic used -> SUCCESS"),
                               exact("beacon Beacon_Heroes: TRIGGER_BEACON -> SUCCESS, hero Mirel"),
@@ -1143,16 +1143,16 @@ TABLE = [
                    # currency page expanded to 70, both Tonics used up, so the Tonic asked for cannot be used.
                    Run(["--login", "guest", "--vault", "use:Tonic"], status=1,
                        lines=[exact("vault page Briefcase: 1 tiles, 1 of 10"),
-                              exact("vault page Currency: 2 tiles, 117 of 70"),
+                              exact("vault page Currencies: 2 tiles, 117 of 70"),
                               step_failed("vault", "Tonic cannot be used here")],
-                       absent=[exact("vault page Currency: 2 tiles, 122 of 60")])]),
+                       absent=[exact("vault page Currencies: 2 tiles, 122 of 60")])]),
     # The map's prompts and the landing's popups are closed before the bag and each step, so the picture shows the
     # vault's discard panel over a new player's vault.
     Case("vault-discard-picture", [Run(["--login", "guest", "--vault", "use:Tonic,discard:Credits:20", "--screenshot",
                         "{case}/vault.png", "--screenshot-on", "vault discard Credits"],
                        lines=[exact("vault discard Credits x20 -> SUCCESS, Credits now 100")],
                        pictures=[("vault.png", 1080, 2340)],
-                       pixels=[("vault.png", 20, 2239, (122, 74, 0)), ("vault.png", 300, 400, (179, 38, 30))])]),
+                       pixels=[("vault.png", 20, 2239, (122, 74, 0)), ("vault.png", 100, 300, (179, 38, 30))])]),
     # The slot store: the shop manager up once the store library's facade has initialised, the main store's slots
     # after each population, two beacons bought on the stepper (100 of the new player's 120 Credits, the two beacons
     # granted), then the beacon's button disabled with 20 left, so the third purchase sends nothing.
@@ -2026,7 +2026,10 @@ TABLE = [
         exact("gui [Combat Settings] label: VILLAIN_SPAWN"),
         exact("gui [playerExperienceQueue] label: No current player experience queue running"),
         exact("gui [comicFilter] label: Filter: [comic filter preview]"),
-        exact("gui [comicFilter] label: ShaderOutputDropdown: Final"), app(r"audio debug window: \d+\.\d Frames"),
+        exact("gui [comicFilter] label: ShaderOutputDropdown: Final"),
+        exact("gui [Briefcases] label: ***To test, give yourself the briefcase 1-4 reward box in the rewards menu***"),
+        exact("gui [Briefcases] label: Owned briefcase types: 1"),
+        exact("gui [Briefcases] button: Briefcase_Tier_2 Count: 2"), app(r"audio debug window: \d+\.\d Frames"),
         MAP_READY],
         last=MAP_READY)]),
     test_scene("viewer", [exact("TestCharacterViewer: characters None, Sir Knight, Mage; scenes None, Forest, Cave"),
