@@ -5,6 +5,7 @@
 #include "engine/ObjectTemplate.h"
 #include "engine/Runtime.h"
 #include "engine/ui/ContentSizeFitter.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/LayoutContent.h"
 #include "engine/ui/RectTransform.h"
 #include "social/friends/AddFriendScreenController.h"
@@ -17,6 +18,7 @@
 #include "ui/controls/QRCodeScannerUIControl.h"
 #include "ui/controls/QRCodeUIControl.h"
 #include "ui/controls/RectUIControl.h"
+#include "ui/controls/ScrollingListUIControl.h"
 #include "ui/framework/text/TextRider.h"
 #include "ui/screens/templates/PopupTemplates.h"
 
@@ -89,6 +91,46 @@ std::shared_ptr<const Engine::ObjectTemplate> RowTemplate(Engine::Runtime& runti
         });
 }
 
+// The mark a pull past the refresh point shows at the list's top until the invites' reply ends the refreshing.
+std::shared_ptr<const Engine::ObjectTemplate> RefreshIconTemplate()
+{
+    return std::make_shared<Engine::ObjectTemplate>(
+        FriendsScreensView::kRefreshIcon,
+        [](Engine::Runtime& engine) -> Engine::GameObject&
+        {
+            Engine::GameObject& icon = engine.CreateObject(FriendsScreensView::kRefreshIcon);
+            auto& rect = icon.AddComponent<Engine::RectTransform>();
+            (void)rect.SetAnchorMin({0.5f, 1.0f});
+            (void)rect.SetAnchorMax({0.5f, 1.0f});
+            (void)rect.SetSizeDelta({FriendsScreensView::kRefreshIconSide, FriendsScreensView::kRefreshIconSide});
+            auto& image = icon.AddComponent<Engine::Image>();
+            image.SetColor(FriendsScreensView::kRefreshIconColor);
+            image.SetRaycastTarget(false);
+            return icon;
+        });
+}
+
+// "refresh_list": the scroll view around the rows; pulling it down past its refresh point asks for the invites again.
+void AddRefreshList(const PopupDocument& screen, const char* controllerId)
+{
+    const std::string path = FriendsScreensView::kRefreshListPath;
+    auto* viewport = screen.Node(path + "/Viewport");
+    auto* content = screen.Node(path + "/Viewport/Content");
+    if (viewport == nullptr || content == nullptr)
+        return;
+    auto* refresh = screen.Add<Controls::ScrollingListUIControl>(path, controllerId, "refresh_list");
+    if (refresh == nullptr)
+        return;
+    refresh->SetViewport(viewport->GetComponent<Engine::RectTransform>());
+    refresh->SetContent(content->GetComponent<Engine::RectTransform>());
+    refresh->SetVertical(true);
+    refresh->SetHorizontal(false);
+    refresh->SetMovementType(Engine::ScrollRect::MovementType::Elastic);
+    refresh->SetMode(Controls::ScrollingListUIControl::Mode::LEGACY);
+    refresh->SetPullDownToRefresh(Controls::ScrollingListUIControl::Refresh::ENABLED);
+    refresh->SetRefreshIconPrefab(RefreshIconTemplate());
+}
+
 } // namespace
 
 Engine::GameObject* FriendsScreensView::BuildFriendsList(Engine::Runtime& runtime, Engine::GameObject& document)
@@ -97,7 +139,9 @@ Engine::GameObject* FriendsScreensView::BuildFriendsList(Engine::Runtime& runtim
     const PopupDocument screen(document, kListDocument);
     AddText(screen, "Content/Header/cap_txt", kId, "cap_txt");
     screen.AddButton("Content/add_friend_btn", kId, "add_friend_btn");
-    auto* list = screen.Add<Controls::NonScrollingListUIControl>("Content/friends_list", kId, "friends_list");
+    AddRefreshList(screen, kId);
+    auto* list = screen.Add<Controls::NonScrollingListUIControl>(
+        std::string(kRefreshListPath) + "/Viewport/Content/friends_list", kId, "friends_list");
     if (list != nullptr)
     {
         // "friends_list.friend_sub_N": the list's id, then the rows' prefix and number.

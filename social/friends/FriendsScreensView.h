@@ -7,6 +7,8 @@
 // the view names goes on without that control, with one error naming the node. The stand-in scenes build them.
 // Main thread only.
 
+#include "engine/Color.h"
+
 namespace Ruvadi::Engine
 {
 class GameObject;
@@ -22,6 +24,10 @@ public:
     static constexpr const char* kListScene = "FriendsList";
     static constexpr const char* kListDocument = "ui/scenes/FriendsList.layout";
     static constexpr const char* kRowDocument = "ui/scenes/FriendRow.layout";
+    static constexpr const char* kRefreshListPath = "Content/refresh_list";
+    static constexpr const char* kRefreshIcon = "RefreshIcon";
+    static constexpr float kRefreshIconSide = 96.0f;
+    static constexpr Engine::Color kRefreshIconColor{0.259f, 0.522f, 0.957f, 1.0f};
     static constexpr const char* kAddScene = "AddFriend";
     static constexpr const char* kAddDocument = "ui/scenes/AddFriend.layout";
     // The label above an invite row's name, in the UI table.

@@ -162,6 +162,40 @@ TEST_F(FriendsListScreenTest, BeforeAnyReplyTheCapReadsZeroOverTheCapAndOpeningA
     EXPECT_EQ(S.Friends.Calls, (std::vector<std::string>{"invites", "refresh"}));
 }
 
+TEST_F(FriendsListScreenTest, APullAsksForTheInvitesAgainAndAFailedReplyKeepsTheInvitesShown)
+{
+    auto failed = InvitesOf({});
+    failed.Res.Result = Protos::GetIncomingFriendInvitesOutProto::Types::Result::ERROR_UNKNOWN;
+    S.Show("friendslist");
+    Core::StaticCh<Events::EvtGetIncomingFriendInvites>::Send(InvitesOf({{"pl-3", "cvx-3", "Sorrel"}}));
+    Core::StaticCh<Events::EvtGetFriendsList>::Send(ListReply());
+    // The screen opened again and pulled before the opening's reply comes.
+    S.Show("friendslist");
+    auto* pull = Screen.RefreshList();
+    ASSERT_NE(pull, nullptr);
+    ASSERT_TRUE(pull->GetData()._onRefreshAction) << "the pull-down has an action";
+    S.Friends.Calls.clear();
+    pull->OnInteraction();
+    EXPECT_EQ(S.Friends.Calls, std::vector<std::string>{"invites"}) << "a pull asks for the invites alone";
+    Core::StaticCh<Events::EvtGetIncomingFriendInvites>::Send(failed);
+    EXPECT_EQ(S.Friends.Calls, (std::vector<std::string>{"invites", "refresh"})) << "the friends are still asked for";
+    Core::StaticCh<Events::EvtGetFriendsList>::Send(ListReply());
+    EXPECT_EQ(RowNames(), (std::vector<std::string>{"invite:Sorrel", "friend:Brindle", "friend:Quill"}))
+        << "a failed reply keeps the invite already shown";
+}
+
+TEST_F(FriendsListScreenTest, OnlyASuccessfulInvitesReplyEndsThePullsRefreshing)
+{
+    auto failed = InvitesOf({});
+    failed.Res.Result = Protos::GetIncomingFriendInvitesOutProto::Types::Result::ERROR_UNKNOWN;
+    S.Show("friendslist");
+    Screen.RefreshList()->OnInteraction();
+    Core::StaticCh<Events::EvtGetIncomingFriendInvites>::Send(failed);
+    EXPECT_FALSE(Screen.RefreshList()->GetData()._doneRefreshing);
+    Core::StaticCh<Events::EvtGetIncomingFriendInvites>::Send(InvitesOf({}));
+    EXPECT_TRUE(Screen.RefreshList()->GetData()._doneRefreshing);
+}
+
 TEST_F(FriendsListScreenTest, TwoInvitesThenTwoFriendsInCodeNameOrderWithTheCountAgainstTheCap)
 {
     Screen.SetRebuildObserver([this](const std::string& line) { Lines.push_back(line); });
