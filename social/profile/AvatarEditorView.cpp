@@ -153,6 +153,7 @@ void BindItem(Engine::GameObject& row)
     for (const char* frame : {"equipped", "locked", "buy", "badge_parent", "color_swatch_rect"})
         RowControl<Controls::RectUIControl>(row, frame);
     RowControl<Controls::BasicImageUIControl>(row, "color_swatch_1");
+    RowKeyText(row, "name");
 }
 
 // A list over its own node's rect, with rows made from a document.

@@ -6,9 +6,11 @@
 #include "social/profile/AvatarEditorElements.h"
 #include "social/profile/PlayerProfileControllerHelper.h"
 #include "state/api/IMessageManager.h"
+#include "ui/framework/UILocsHelpers.h"
 #include "ui/framework/controls/UIAssetLoadHelper.h"
 #include "ui/framework/elements/ButtonElement.h"
 #include "ui/framework/elements/RectElement.h"
+#include "ui/framework/elements/TextElement.h"
 #include "ui/screens/BadgeSubController.h"
 #include "ui/screens/ColorSwatchSubcontroller.h"
 
@@ -106,6 +108,9 @@ void CollectableSubcontroller::SetVisible(const Protos::Gmt::PlayerAvatar& avata
     const std::string lookId = AvatarHelper::LookId(_collectableOwnershipData.ProtoId);
     m_colorSwatch->Set(lookId);
     _button->SetImage(F::UIAssetLoadHelper::GetAvatarIconAddress(lookId));
+    if (PlayerProfileControllerHelper::PartOf(_collectableOwnershipData) != nullptr)
+        _nameText = F::MakeElement<F::TextElement>(ElementId("name"), _parentControllerId,
+                                                   F::UILocsHelpers::GetAvatarCollectableLocsKey(lookId));
     UpdateCollectableState(avatar);
     if (AvatarHelper::IsAvatarPartEquippedNoEmptyCheck(avatar, _collectableOwnershipData.ProtoId))
         PopulatePartColorPicker(avatar);

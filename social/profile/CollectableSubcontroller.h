@@ -23,6 +23,7 @@ namespace Ruvadi::UI::Framework
 {
 class IButtonElement;
 class IRectElement;
+class ITextElement;
 } // namespace Ruvadi::UI::Framework
 
 namespace Ruvadi::UI::Screens
@@ -79,6 +80,9 @@ public:
     [[nodiscard]] const UI::Framework::IRectElement* BuyFrame() const { return _buyFrame.get(); }
     [[nodiscard]] const UI::Framework::IRectElement* LockedFrame() const { return _lockedFrame.get(); }
     [[nodiscard]] const UI::Framework::IRectElement* EquippedFrame() const { return _equippedFrame.get(); }
+    // A part's name under its icon (id + ".name", the collectable's name key); none for a colour, whose swatch is
+    // its whole picture.
+    [[nodiscard]] const UI::Framework::ITextElement* NameText() const { return _nameText.get(); }
 
     void Dispose() override;
 
@@ -96,6 +100,7 @@ private:
     std::shared_ptr<UI::Framework::IRectElement> _buyFrame;
     std::shared_ptr<UI::Framework::IRectElement> _lockedFrame;
     std::shared_ptr<UI::Framework::IRectElement> _equippedFrame;
+    std::shared_ptr<UI::Framework::ITextElement> _nameText;
     std::unique_ptr<UI::Screens::BadgeSubController> _badge;
     std::unique_ptr<UI::Screens::ColorSwatchSubcontroller> m_colorSwatch;
     Items _colorPickerSubControllers;

@@ -20,6 +20,7 @@
 #include "ui/framework/elements/ButtonElement.h"
 #include "ui/framework/elements/ListElement.h"
 #include "ui/framework/elements/RectElement.h"
+#include "ui/framework/elements/TextElement.h"
 #include "ui/framework/elements/VFXElement.h"
 
 #include <gtest/gtest.h>
@@ -217,6 +218,30 @@ TEST_F(AvatarEditorCategoryTreeTest, ALockedOrPurchasableItemPressedAppliesNothi
             item->OnButtonPressed();
     Frame();
     EXPECT_EQ(m_searched, (std::vector<std::string>{"Cap"}));
+}
+
+TEST_F(AvatarEditorCategoryTreeTest, APartItemShowsItsNameUnderItsIconAndAColourItemItsSwatchAlone)
+{
+    m_collectables.Part("Coat", PartType::OUTERWEAR, O::Owned, 1);
+    m_collectables.Part("Cape", PartType::OUTERWEAR, O::Locked, 2);
+    m_collectables.Colour("SkinDark", ColorCategory::SKIN, O::Owned);
+    Build({Group(
+        "Clothes",
+        {EditorCategory("Outerwear", {PartPicker({PartType::OUTERWEAR}), ColourPicker(ColorCategory::SKIN)}, true)},
+        true)});
+    m_controller->OnEnterState();
+    const auto& parts = CategoryAt(0, 0).PartPickerSubControllers();
+    ASSERT_EQ(parts.size(), 2u);
+    for (const auto& [item, id] : {std::pair{parts[0], "Coat"}, std::pair{parts[1], "Cape"}})
+    {
+        ASSERT_NE(item->NameText(), nullptr) << id;
+        const auto& name = dynamic_cast<const UI::Framework::TextElement&>(*item->NameText());
+        EXPECT_EQ(name.Data()._text, "AvatarCollectable.AVCO_" + std::string(id) + ".Name");
+        EXPECT_EQ(name.FullId(), m_controller->Id() + "." + item->Id() + ".name");
+    }
+    const auto& colours = CategoryAt(0, 0).ColorPickerSubControllers();
+    ASSERT_EQ(colours.size(), 1u);
+    EXPECT_EQ(colours[0]->NameText(), nullptr) << "a colour's swatch is its whole picture";
 }
 
 TEST_F(AvatarEditorCategoryTreeTest, ARefreshKeepsTheItemsOfUnchangedEntriesAndRemakesAChangedOrGoneOne)
