@@ -1,10 +1,12 @@
 #include "social/profile/PlayerProfileView.h"
 
 #include "core/Format.h"
+#include "core/LogGroup.h"
 #include "engine/GameObject.h"
 #include "engine/Runtime.h"
 #include "engine/tween/Animator.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/LayoutContent.h"
 #include "engine/ui/LayoutPaths.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Slider.h"
@@ -20,6 +22,7 @@
 #include "ui/controls/BasicImageUIControl.h"
 #include "ui/controls/BasicTextInputUIControl.h"
 #include "ui/controls/BasicTextUIControl.h"
+#include "ui/controls/NonScrollingListUIControl.h"
 #include "ui/controls/NotifyAnimatorUIControl.h"
 #include "ui/controls/RectUIControl.h"
 #include "ui/controls/SliderUIControl.h"
@@ -120,9 +123,6 @@ constexpr std::array kBound{
     Bound{Kind::Button, "PlayerProfile/rect_window/Panel/btn_back", kPreset, "btn_back"},
 };
 
-// The document's rows of the preset window, one per slot it draws.
-constexpr int kPresetRows = 3;
-
 // The image control is itself the node's picture: it takes the tint the document gave the node's own image, which
 // then draws no more.
 bool AddImage(const PopupDocument& document, const Bound& row)
@@ -169,23 +169,57 @@ void AddTextRider(const PopupDocument& document, const std::string& path)
         node->AddComponent<UI::Framework::Text::TextRider>();
 }
 
-bool AddPresetRows(const PopupDocument& document)
+const Core::LogGroup& Log()
 {
-    bool whole = true;
-    for (int i = 0; i < kPresetRows; ++i)
+    static const Core::LogGroup& s_log = Core::LogGroup::Create("ui.player_profile_view", Core::LogLevel::Error);
+    return s_log;
+}
+
+// A control on the row's node of that name, with the name as its id (the list gives it the row's id).
+template <typename Control> Control* RowControl(Engine::GameObject& row, const char* name)
+{
+    Engine::GameObject* node = Engine::LayoutContent::FindNamed(row, name);
+    if (node == nullptr)
+        return nullptr;
+    auto& control = node->AddComponent<Control>();
+    control.SetId(name);
+    return &control;
+}
+
+// One slot's row: its frames, its button over the whole row and its text, which shows a text key.
+void BindPresetRow(Engine::GameObject& row)
+{
+    using Sub = PlayerProfilePresetSubController;
+    for (const char* rect : {Sub::_availableId, Sub::_lockedId, Sub::_selectedId})
+        RowControl<Controls::RectUIControl>(row, rect + 1);
+    if (auto* button = RowControl<Controls::BasicButtonUIControl>(row, Sub::_buttonId + 1))
+        button->SetTargetGraphic(button->Owner().GetComponent<Engine::Image>());
+    if (Engine::GameObject* node = Engine::LayoutContent::FindNamed(row, Sub::_slotTextId + 1))
+        node->AddComponent<UI::Framework::Text::TextRider>();
+    RowControl<Controls::BasicTextUIControl>(row, Sub::_slotTextId + 1);
+}
+
+// The preset window's list: one row document per slot the controller makes.
+bool AddPresetRows(Engine::Runtime& runtime, const PopupDocument& document)
+{
+    auto* list = document.Add<Controls::NonScrollingListUIControl>(PlayerProfileView::kPresetList, kPreset,
+                                                                   PlayerProfilePresetController::_presetListId);
+    if (list == nullptr)
+        return false;
+    std::string error;
+    auto rows = Engine::LayoutContent::Bound(runtime, PlayerProfileView::kPresetRowDocument, &BindPresetRow, &error);
+    if (rows == nullptr)
     {
-        const std::string id = PlayerProfilePresetController::_presetListSubId + std::to_string(i);
-        const std::string path = Core::Format("PlayerProfile/rect_window/Panel/list_preset/preset_sub_{0}", i);
-        using Sub = PlayerProfilePresetSubController;
-        for (const char* rect : {Sub::_availableId, Sub::_lockedId, Sub::_selectedId})
-            whole =
-                document.Add<Controls::RectUIControl>(path + "/" + (rect + 1), kPreset, id + rect) != nullptr && whole;
-        whole = document.AddButton(path + "/button", kPreset, id + Sub::_buttonId) != nullptr && whole;
-        AddTextRider(document, path + "/slot");
-        whole = document.Add<Controls::BasicTextUIControl>(path + "/slot", kPreset, id + Sub::_slotTextId) != nullptr &&
-                whole;
+        Log().Error("{0}: the preset window shows no slots", error);
+        return false;
     }
-    return whole;
+    // "list_preset.preset_sub_N": the list's id, then the rows' prefix and number.
+    list->SetSubControllerPrefix(
+        std::string(PlayerProfilePresetController::_presetListSubId)
+            .substr(std::string_view(PlayerProfilePresetController::_presetListId).size() + 1));
+    list->SetContent(list->Owner().GetComponent<Engine::RectTransform>(), nullptr);
+    list->SetLayoutItem(std::move(rows));
+    return true;
 }
 
 bool AddSlider(const PopupDocument& document)
@@ -293,7 +327,7 @@ bool PlayerProfileView::Bind(Engine::GameObject& root)
     AddTextRider(document, "PlayerProfile/AvatarState/AliasPanel/alias_edit_text_message");
     for (const Bound& row : kBound)
         whole = Add(document, row) && whole;
-    whole = AddPresetRows(document) && whole;
+    whole = AddPresetRows(root.GetRuntime(), document) && whole;
     whole = AddSlider(document) && whole;
     whole = AddAnimator(document) && whole;
     whole = AvatarEditorView::Bind(document) && whole;

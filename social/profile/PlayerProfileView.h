@@ -25,6 +25,9 @@ public:
     static constexpr const char* kEditorPanel = "PlayerProfile/AvatarState";
     // The editor's document inside the editor state (its root node).
     static constexpr const char* kEditorDocument = "PlayerProfile/AvatarState/AvatarEditor";
+    // The preset window's list and the document of its rows, one per preset slot.
+    static constexpr const char* kPresetList = "PlayerProfile/rect_window/Panel/list_preset";
+    static constexpr const char* kPresetRowDocument = "ui/profile/PresetRow.layout";
     static constexpr float kHideSeconds = 0.25F;
 
     // The scene's decorating builder: binds the document that the scene has built; returns it.

@@ -116,15 +116,47 @@ TEST_P(PlayerProfileDocument, TheCodenamePanelWithARefusalIsLegibleOverTheScreen
     KeepPicture(shown, "PlayerProfile-codename");
 }
 
-TEST_P(PlayerProfileDocument, ThePresetWindowWithALockedSlotIsLegibleOverTheScreen)
+// The preset window draws one row document per configured slot (here four), each bound to its slot's elements; with
+// its last slot locked and its first selected it is legible over the screen.
+TEST_P(PlayerProfileDocument, ThePresetWindowDrawsOneRowPerSlotAndALockedSlotIsLegible)
 {
+    constexpr int kSlots = 4;
+    Testing::ProfileStage services;
+    Testing::ProfileWorld world;
+    auto& config = world.Avatars.Config.emplace();
+    for (int i = 0; i < kSlots; ++i)
+        config.DefaultPresetSlots.emplace_back();
+    auto presets = std::make_shared<PlayerProfilePresetController>();
+    for (const auto& element : presets->FieldElements())
+        presets->AddElement(element);
+    services.Ui.RegisterController(presets);
+    services.Ui.Show("playerprofile");
     Engine::GameObject* screen = ShowScene();
     ASSERT_NE(screen, nullptr);
     Fill(*screen);
+    ASSERT_TRUE(PlayerProfileView::Bind(*screen));
     SetActive(*screen, "rect_window", true);
-    SetActive(*screen, "rect_window/Panel/list_preset/preset_sub_2/available", false);
-    SetActive(*screen, "rect_window/Panel/list_preset/preset_sub_2/locked", true);
-    SetActive(*screen, "rect_window/Panel/list_preset/preset_sub_0/selected", true);
+    Engine::GameObject* list = Engine::LayoutPaths::FindObject(*screen, PlayerProfileView::kPresetList);
+    ASSERT_NE(list, nullptr);
+    for (auto* control : list->GetComponents<UI::Framework::IUIControl>())
+        ASSERT_TRUE(control->Register(false)) << control->Id();
+    services.Screens.Loop.Frame(1.0F / 30);
+
+    const auto rows = list->GetTransform().Children();
+    ASSERT_EQ(rows.size(), static_cast<std::size_t>(kSlots));
+    for (std::size_t i = 0; i < rows.size(); ++i)
+    {
+        Engine::GameObject* button = Engine::LayoutPaths::FindObject(rows[i]->Owner(), "button");
+        ASSERT_NE(button, nullptr) << "row " << i;
+        const auto* control = button->GetComponent<UI::Framework::IUIControl>();
+        ASSERT_NE(control, nullptr) << "row " << i;
+        EXPECT_EQ(control->Id(), std::string(PlayerProfilePresetController::ControllerId) + "." +
+                                     PlayerProfilePresetController::_presetListSubId + std::to_string(i) + ".button");
+    }
+    Engine::GameObject& last = rows.back()->Owner();
+    Engine::LayoutPaths::FindObject(last, "available")->SetActive(false);
+    Engine::LayoutPaths::FindObject(last, "locked")->SetActive(true);
+    Engine::LayoutPaths::FindObject(rows.front()->Owner(), "selected")->SetActive(true);
     const auto shown = CheckScreen();
     EXPECT_TRUE(shown.Report.Passed()) << shown.Describe();
     KeepPicture(shown, "PlayerProfile-presets");
@@ -171,14 +203,11 @@ TEST_P(PlayerProfileDocument, TheViewBindsEveryElementOfTheProfilesControllers)
     list(alias, alias.FieldElements());
     list(codename, codename.FieldElements());
     list(presets, presets.FieldElements());
-    for (const auto& slot : presets.Slots())
-        for (const char* suffix : {".available", ".locked", ".selected", ".button", ".slot"})
-            expected.push_back(std::string(PlayerProfilePresetController::ControllerId) + "." + slot->Id() + suffix);
     list(picture, picture.FieldElements());
     const PlayerProfileAvatarController editor;
     list(editor, editor.FieldElements());
-    // The list of slots draws its rows from the document; the input's background is the input's own node.
-    std::erase(expected, "PlayerProfilePreset.list_preset");
+    // The slots' rows are the preset list's, made when it gets its slots; the input's background is the input's own
+    // node.
     std::erase(expected, "PlayerProfileCodename._codename_edit_input_background");
     // The editor's sounds, its first-visit effect and its weapon selector's button group have no view in the
     // document: the selector's buttons are bound one by one.
