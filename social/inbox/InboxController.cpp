@@ -162,6 +162,8 @@ void InboxController::UpdateInfo()
         queue, [](const std::string& id) { return FindMessage(id); }, now);
     for ([[maybe_unused]] const auto& id : tabs.Missing)
         Log().Warning("no client message proto available");
+    for ([[maybe_unused]] const auto& id : tabs.NoOverflowPart)
+        Log().Trace("no vault overflow messages available");
     for ([[maybe_unused]] const auto& id : tabs.Overflow)
         Log().Trace("vault overflow message added to display");
     UpdateMessageTab(InboxTabs::OVERFLOW, tabs.Overflow);

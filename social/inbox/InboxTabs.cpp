@@ -66,7 +66,10 @@ TabMessages SortIntoTabs(std::span<const std::string> queue,
             continue;
         }
         if (message->TypeCase() != Case::VaultOverflow)
+        {
+            tabs.NoOverflowPart.push_back(id);
             continue;
+        }
         tabs.Overflow.push_back(id);
         if (!ClaimOpen(*message, nowMs))
             tabs.Read.push_back(id);

@@ -45,7 +45,8 @@ struct TabMessages
 {
     std::vector<std::string> Overflow;
     std::vector<std::string> Read;
-    std::vector<std::string> Missing; // ids of the queue without a record (each a warning of the screen)
+    std::vector<std::string> Missing;        // ids of the queue without a record (each a warning of the screen)
+    std::vector<std::string> NoOverflowPart; // unconsumed records of another kind (each a trace of the screen)
 };
 
 // The ids of the vault-overflow queue, in its order, sorted into the overflow and read tabs.

@@ -111,6 +111,21 @@ TEST(InboxTabs, KeepsTheQueueOrderAndNamesTheMissingRecords)
     EXPECT_EQ(tabs.Overflow, (std::vector<std::string>{"c", "a"}));
     EXPECT_EQ(tabs.Read, (std::vector<std::string>{"c"}));
     EXPECT_EQ(tabs.Missing, (std::vector<std::string>{"b"}));
+    EXPECT_TRUE(tabs.NoOverflowPart.empty());
+}
+
+TEST(InboxTabs, NamesTheUnconsumedRecordsOfAnotherKindButNotAConsumedOne)
+{
+    auto consumed = Letter();
+    consumed.Id = "read-letter";
+    consumed.Consumed = true;
+    const std::map<std::string, ClientMessageProto> records{{"letter", Letter()}, {"read-letter", consumed}};
+    const std::vector<std::string> queue{"letter", "read-letter"};
+    const auto tabs = SortIntoTabs(
+        queue, [&](const std::string& id) { return &records.at(id); }, kNow);
+    EXPECT_EQ(tabs.NoOverflowPart, (std::vector<std::string>{"letter"}));
+    EXPECT_EQ(tabs.Read, (std::vector<std::string>{"read-letter"}));
+    EXPECT_TRUE(tabs.Overflow.empty());
 }
 
 TEST(InboxTabs, TheCollectsVaultIsThatOfTheFirstVaultItemOrNone)
