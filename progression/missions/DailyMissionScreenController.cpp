@@ -393,8 +393,10 @@ void DailyMissionScreenController::ScheduleReset(const std::string& slotId, std:
     auto* triggers = Core::Singleton<Core::ITimerTriggerManager>::Get(); // Get: no trigger manager, no timers
     if (triggers == nullptr || slotId.empty())
         return;
+    const auto hold = m_resetHolds.find(slotId);
+    const bool held = hold != m_resetHolds.end() && hold->second.ResetTime == resetTime;
     Core::ITimerTriggerManager::TimeTrigger trigger{
-        .Time = std::max(resetTime, m_notBeforeMs),
+        .Time = held ? std::max(resetTime, hold->second.NotBeforeMs) : resetTime,
         .Context = Core::TriggerContext(slotId),
         .Callback = m_self.Bind([](DailyMissionScreenController& c, const Core::TriggerContext& context)
                                 { c.OnSlotTimeOut(context); })};
@@ -409,11 +411,12 @@ void DailyMissionScreenController::RescheduleAll()
 {
     const auto records = SlotRecords();
     const auto now = NowMs();
-    const bool resetInPast =
-        std::any_of(records.begin(), records.end(),
-                    [now](const DailyMissionSlotStatusProto& record)
-                    { return record.IntervalTracker && record.IntervalTracker.Get().ResetTime <= now; });
-    m_notBeforeMs = resetInPast ? now + m_retryDelayMs : 0;
+    // Only a slot whose reset is still past due waits the retry delay; the others keep their own reset times.
+    m_resetHolds.clear();
+    for (const auto& record : records)
+        if (record.IntervalTracker && record.IntervalTracker.Get().ResetTime <= now)
+            m_resetHolds[record.Id] =
+                ResetHold{.ResetTime = record.IntervalTracker.Get().ResetTime, .NotBeforeMs = now + m_retryDelayMs};
     for (const auto& record : records)
         if (record.IntervalTracker)
             ScheduleReset(record.Id, record.IntervalTracker.Get().ResetTime);

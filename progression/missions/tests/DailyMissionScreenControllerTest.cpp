@@ -284,6 +284,27 @@ TEST_F(DailyMissionScreenControllerTest, AResetLeftInThePastWaitsTheRetryDelayAn
     EXPECT_EQ(Triggers.Of("Away")->Time, kNowMs + 86'400'000) << "a reset in the future needs no wait";
 }
 
+TEST_F(DailyMissionScreenControllerTest, OnlyThePastDueSlotWaitsTheRetryDelay)
+{
+    SetWorld({SlotTemplate({.Id = "Late"}), SlotTemplate({.Id = "Soon"}), AwayMission("Scout", 2, 600)});
+    Daily = std::make_unique<DailyMissionScreenController>();
+    Daily->SetUpdateRetryDelayMs(30'000);
+    Hold({AwaySlotRecord("Late", "Scout", kNowMs - 10), AwaySlotRecord("Soon", "Scout", kNowMs + 1'000)});
+    AnswerUpdate(0); // the server has reset neither slot
+    ASSERT_NE(Triggers.Of("Late"), nullptr);
+    ASSERT_NE(Triggers.Of("Soon"), nullptr);
+    EXPECT_EQ(Triggers.Of("Late")->Time, kNowMs + 30'000) << "the past-due reset waits";
+    EXPECT_EQ(Triggers.Of("Soon")->Time, kNowMs + 1'000) << "a reset still ahead keeps its own time";
+
+    Triggers.FireDue(kNowMs + 1'000);
+    EXPECT_EQ(Deferred.Requests.size(), 2U) << "the coming reset asks for its update on time";
+
+    // A held slot whose reset moves is held no longer.
+    Hold({AwaySlotRecord("Late", "Scout", kNowMs + 2'000), AwaySlotRecord("Soon", "Scout", kNowMs + 1'000)});
+    ASSERT_NE(Triggers.Of("Late"), nullptr);
+    EXPECT_EQ(Triggers.Of("Late")->Time, kNowMs + 2'000);
+}
+
 TEST_F(DailyMissionScreenControllerTest, ADeletedSlotDropsItsTrigger)
 {
     SetWorld({SlotTemplate({.Id = "Away"}), AwayMission("Scout", 2, 600)});
