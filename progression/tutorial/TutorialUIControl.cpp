@@ -14,6 +14,7 @@
 #include "engine/Runtime.h"
 #include "engine/SkinnedMeshRenderer.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/LayoutElement.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/RectTransformUtility.h"
 #include "map/api/ICameraManager.h"
@@ -288,6 +289,21 @@ void TutorialUIControl::HighlightGUI(const std::string& id, const UIInfoObject& 
         auto& proxy = Engine::ObjectCloner::Clone(go.GetRuntime(), go, oldParent);
         proxy.SetName(go.Name() + " (place)");
         proxy.GetTransform().SetSiblingIndex(siblingIndex);
+        if (rect != nullptr)
+        {
+            // In a layout group the copy takes exactly the room the target had (no share of what is left over),
+            // whatever its content would ask.
+            auto* room = proxy.GetComponent<Engine::LayoutElement>();
+            if (room == nullptr)
+                room = &proxy.AddComponent<Engine::LayoutElement>();
+            const Engine::Rect shown = rect->GetRect();
+            (void)room->SetMinWidth(shown.width);
+            (void)room->SetPreferredWidth(shown.width);
+            (void)room->SetMinHeight(shown.height);
+            (void)room->SetPreferredHeight(shown.height);
+            (void)room->SetFlexibleWidth(0.0F);
+            (void)room->SetFlexibleHeight(0.0F);
+        }
         lifted.ProxyObject = &proxy;
     }
     (void)go.GetTransform().SetParent(&_highlightParent->GetTransform());
