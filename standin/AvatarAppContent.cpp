@@ -1,6 +1,7 @@
 #include "standin/AvatarAppContent.h"
 
 #include "animation/api/AnimatedNavigation.h"
+#include "animation/api/IAnimationComponents.h"
 #include "animation/api/IBasicAnimatedActor.h"
 #include "animation/effects/CharacterTransformVisibility.h"
 #include "app/common/AppLog.h"
@@ -84,6 +85,17 @@ Engine::Color Channel(std::array<int, 3> colour)
                          static_cast<float>(colour[2]) / 255.0f, 1.0f};
 }
 
+// The avatar's animated navigation: the animation library's when the boot installed it (it turns the model towards
+// the heading and blends the model's locomotion clips; the stand-in model has none), else the base that only keeps
+// the destinations.
+void AddNavigation(Engine::GameObject& avatar)
+{
+    if (const auto* parts = Core::Singleton<Animation::IAnimationComponents>::Get())
+        parts->AddAnimatedNavigation(avatar);
+    else
+        avatar.AddComponent<Animation::AnimatedNavigation>();
+}
+
 } // namespace
 
 void AvatarAppContent::Create()
@@ -165,7 +177,7 @@ void AvatarAppContent::RegisterMapContent(Engine::Runtime& runtime)
                                                                   Engine::GameObject& avatar =
                                                                       r.CreateObject("MapAvatarEntity");
                                                                   avatar.AddComponent<Map::Avatar::AvatarLocomotor>();
-                                                                  avatar.AddComponent<Animation::AnimatedNavigation>();
+                                                                  AddNavigation(avatar);
                                                                   avatar.AddComponent<Map::Avatar::AvatarMapEntity>();
                                                                   return avatar;
                                                               }));

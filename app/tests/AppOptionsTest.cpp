@@ -977,6 +977,7 @@ INSTANTIATE_TEST_SUITE_P(
                     TestSceneCase{"Navigation", {"--test-scene", "navigation", "--login", "none"}, true, "navigation"},
                     TestSceneCase{"Cloth", {"--login", "none", "--test-scene", "cloth"}, true, "cloth"},
                     TestSceneCase{"Blendshapes", {"--test-scene", "blendshapes"}, true, "blendshapes"},
+                    TestSceneCase{"Vfx", {"--login", "none", "--test-scene", "vfx"}, true, "vfx"},
                     TestSceneCase{"Unknown", {"--test-scene", "forest"}, false, ""},
                     TestSceneCase{"UpperCase", {"--test-scene", "Cloth"}, false, ""},
                     TestSceneCase{"Missing", {"--test-scene"}, false, ""}),

@@ -663,11 +663,14 @@ TABLE = [
             "screen opened vault [map > store > vault]", "screen closed vault", "screen closed store",
             "screen opened map [map]", "screen opened map [map]"]]),
         pictures=[("map.png", 720, 1280)], last=MAP_READY)]),
-    # The developer sandbox's screen (development builds): pushed over the map, its picture taken once it shows.
-    Case("screens-sandbox", [Run(["--login", "guest", "--screens", "sandbox", "--screenshot", "{case}/sandbox.png",
+    # The developer sandbox's screen (development builds): pushed over the map once the safety prompt is tapped
+    # away, its picture taken once it shows.
+    Case("screens-sandbox", [Run(["--login", "guest", "--screens", "sandbox", "--input", "{case}/tap.txt",
+                                  "--screenshot", "{case}/sandbox.png",
                                   "--screenshot-on", "screen opened sandbox", "--screenshot-after", "10"], lines=[
         LANDING, exact("screen opened sandbox [map > sandbox]"), exact("screens: script done, stack [map > sandbox]")],
-        pictures=[("sandbox.png", 1080, 2340)])]),
+        pictures=[("sandbox.png", 1080, 2340)])],
+         files={"tap.txt": "# the safety prompt's one button, \"I understand\"\n60 tap 540 801\n"}),
     # The settings screen's e-mail button, tapped once the screen shows: the fake server stores the subscription
     # and the screen shows it; with settings-fail the server refuses, the screen logs it and shows it off again.
     Case("settings-email", [Run(["--login", "guest", "--screens", "settings", "--toggle-email"], lines=[
@@ -1991,8 +1994,14 @@ TABLE = [
     test_scene("navigation", [exact("TestCharNav: tick 1, entity at (0, 0), moving to (1, 0) in 1 s"),
                               exact("TestCharNav: heading 179.98")]),
     test_scene("cloth", [exact("TestCloth: 10 characters"), exact("TestCloth: character 9 at (2, 0, 1)"),
-                         exact("TestCloth: 12 characters"), exact("TestCloth: character 11 at (-1, 0, 2)")]),
+                         exact("TestCloth: 12 characters"), exact("TestCloth: character 11 at (-1, 0, 2)"),
+                         exact("TestCloth: scale 1.2 on 12 of 12 characters, anchors kept on 12, sash at half strength on 12, layers 11 and 12 ignore each other")]),
     test_scene("blendshapes", [app(r"Avatar_BlendshapeTester: active \[Morph\.Nose_Long 100\].*")]),
+    test_scene("vfx", [exact("TestVfxSpawner: effects Sparks, Smoke"),
+                       exact("TestVfxSpawner: Sparks at (-1, 0, 0), 1 placed"),
+                       exact("TestVfxSpawner: Sparks at (-2, 0, 1), 5 placed"),
+                       exact("TestVfxSpawner: Smoke at (-1, 0, 1), 6 placed"),
+                       exact("TestVfxSpawner: reset, 0 placed, every effect gone")]),
     # The engine alone.
     Case("ui-sample", [Run(["--ui-sample"], lines=[
         r"I \[app\.ui_sample\] ui-sample: canvas scale 2\.000 size 540\.0x1170\.0",
@@ -2227,14 +2236,21 @@ TABLE = [
         r"ruvadi: --controls-sample is buttons, pictures, lists, pages, gestures, tweens, stagings, sequences or "
         r"campaign, not 'sliders'",
         HELP_HINT], absent=[controls_sample("buttons done"), USAGE])]),
-    # One model's animation events without a login: the sound repeat filter keeps the events at 1.00 and 1.16 and
-    # drops the one at 1.10, the sword goes onto the right hand, and the two-candidate choice alternates.
+    # One model's animation events without a login: a bolt and a beam fly from the hand to the dummy's spine and
+    # the camera shakes and comes back to rest; the sound repeat filter keeps the events at 1.00 and 1.16 and
+    # drops the one at 1.10, the sword goes onto the right hand, the cloak's invisibility fades and takes itself
+    # off, and the two-candidate choice alternates.
     Case("anim-events-demo", [Run(["--login", "none", "--anim-events-demo"], lines=[
         re.escape(line) for line in [
+            "anim-events: bolt fired by AnimEventsHero", "anim-events: bolt hit AnimEventsDummy, stuck on Prop_Spine3",
+            "anim-events: beam head hit AnimEventsDummy", "anim-events: beam tail hit AnimEventsDummy",
+            "anim-events: camera shook and came back to rest",
             "anim-events: dispatch Dispatcher_C_SFX_Hit t=1.00", "anim-events: filtered Dispatcher_C_SFX_Hit t=1.10",
-            "anim-events: dispatch Dispatcher_C_SFX_Hit t=1.16", "anim-events: prop Sword on Prop_R_Hand"]]
+            "anim-events: dispatch Dispatcher_C_SFX_Hit t=1.16", "anim-events: prop Sword on Prop_R_Hand",
+            "anim-events: Cloak turning invisible", "anim-events: Cloak's invisibility ended and took itself off"]]
         + [r"anim-events: chose (A then B|B then A)"],
-        counts=[(r"anim-events: dispatch .*", 2), (r"anim-events: filtered .*", 1)])]),
+        counts=[(r"anim-events: dispatch .*", 2), (r"anim-events: filtered .*", 1), (r"anim-events: bolt hit .*", 1),
+                (r"anim-events: beam (head|tail) hit .*", 2)])]),
     # The AR hero reveal headless in a scripted room (no login): the states in order, the floor, the placement
     # against the wall or in the air, the stage's carving, the floor patch's capture and the completion action once;
     # a device that cannot run AR ends the sequence without the cutscene and still calls back once.

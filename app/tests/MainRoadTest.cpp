@@ -45,7 +45,8 @@ std::size_t TemplatePages()
 
 std::string TemplatesReady()
 {
-    return "templates ready: " + std::to_string(Fixtures().Templates.size()) + " templates, basis 7001";
+    return "templates ready: " + std::to_string(Fixtures().Templates.size()) + " templates, basis " +
+           std::to_string(Plugin::FakeGame::FakeGameServer::kFirstTemplateBatchId);
 }
 
 // The whole-inventory line for the fixture's records: the count of each kind, in kind order.

@@ -3,6 +3,8 @@
 #include "plugin/fakegame/FakeWorldFile.h"
 
 #include <dlfcn.h>
+#include <filesystem>
+#include <system_error>
 
 namespace Ruvadi::Plugin::FakeGame
 {
@@ -41,11 +43,14 @@ Core::Result<std::unique_ptr<FakeBackend>> FakeBackend::Start(void* libraryHandl
     std::vector<std::string> parts = data->InventoryItems;
     parts.push_back(*social);
     seed.FixtureId = FakeWorldFile::FixtureId(parts);
+    std::error_code ignored;
+    const bool earlierWorldExisted = !place.File.empty() && std::filesystem::exists(place.File, ignored);
     auto world = FakeWorld::Open(place.File, std::move(seed), std::move(place.ClientNow));
     world->Apply(extraInventoryItems, {});
     control.Reset(Native::kFakeDeliveryManual);
     std::unique_ptr<FakeBackend> backend(
         new FakeBackend(control, std::move(*data), std::move(world), std::move(*storeCatalogue)));
+    backend->m_game.FollowTemplatesInWorld(earlierWorldExisted);
     backend->m_game.Install();
     backend->m_telemetry.Install();
     backend->m_poiSubscriptions.Install();

@@ -26,6 +26,7 @@
 #include "plugin/fakegame/FakeTutorialHandlers.h"
 #include "plugin/fakegame/FakeVaultHandlers.h"
 #include "plugin/fakegame/FakeWorld.h"
+#include "plugin/fakegame/FakeWorldFile.h"
 #include "plugin/fakegame/RpcBoundary.h"
 #include "plugin/fakegame/WireShape.h"
 #include "protocol/core/RuvadiClientSettings.msg.h"
@@ -41,6 +42,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <charconv>
 #include <cmath>
 #include <iterator>
 #include <utility>
@@ -703,6 +705,39 @@ void FakeGameServer::PublishTemplateBatch(TemplateBatch batch)
     m_batchChanged = std::move(batch.Changed);
     m_batchDeleted = std::move(batch.Deleted);
     m_experiments = std::move(batch.Experiments);
+}
+
+void FakeGameServer::FollowTemplatesInWorld(bool earlierWorldExisted)
+{
+    std::vector<std::string> parts;
+    parts.reserve(m_data.Templates.size() * 2);
+    for (const auto& entry : m_data.Templates)
+    {
+        parts.push_back(entry.TemplateId);
+        parts.push_back(entry.Data);
+    }
+    const auto digest = FakeWorldFile::FixtureId(parts);
+    std::lock_guard lock(m_lock);
+    auto batch = earlierWorldExisted ? kFirstTemplateBatchId + 1 : kFirstTemplateBatchId;
+    if (const auto kept = m_world->ServerRecord(kTemplateBatchRecord))
+    {
+        // "<batch> <digest>"; a record that does not read is the next batch, as a change would be.
+        std::int64_t keptBatch = 0;
+        const auto space = kept->find(' ');
+        const auto number = std::string_view(*kept).substr(0, space);
+        const auto [end, error] = std::from_chars(number.data(), number.data() + number.size(), keptBatch);
+        const bool reads = space != std::string::npos && error == std::errc() && end == number.data() + number.size() &&
+                           keptBatch >= kFirstTemplateBatchId;
+        if (!reads)
+            batch = kFirstTemplateBatchId + 1;
+        else if (kept->substr(space + 1) == digest)
+            batch = keptBatch;
+        else
+            batch = keptBatch + 1;
+    }
+    m_templateBatchId = batch;
+    m_previousTemplateBatchId = -1; // a changed set carries no list of its changes
+    m_world->PutServerRecord(kTemplateBatchRecord, std::to_string(batch) + " " + digest);
 }
 
 std::int64_t FakeGameServer::TemplateBatchId() const

@@ -207,6 +207,15 @@ public:
     // INVALID_BASIS_BATCH_ID.
     void PublishTemplateBatch(TemplateBatch batch);
     [[nodiscard]] std::int64_t TemplateBatchId() const;
+    // The batch follows the templates this build serves, as the world keeps them: the world remembers the batch and
+    // a digest of its templates (server record kTemplateBatchRecord), and templates that differ from the remembered
+    // ones are the next batch, with no changes from the one before, so a client whose cache holds older templates
+    // downloads them all again rather than keeping them for the same batch id. A world without the record starts at
+    // kFirstTemplateBatchId, or at the batch after it when an earlier world stood in its place (its client's cache
+    // may hold any templates). Call once, before the first download is answered.
+    void FollowTemplatesInWorld(bool earlierWorldExisted);
+    static constexpr std::int64_t kFirstTemplateBatchId = 7001;
+    static constexpr std::string_view kTemplateBatchRecord = "template-batch";
     // The statuses the next code-name calls answer, in order, whatever they ask for; then the usual rules.
     void ScriptCodenameStatuses(std::vector<Protos::Rpc::SetCodenameResponseProto_Status> statuses);
 
@@ -281,7 +290,7 @@ private:
     std::shared_ptr<FakeStoreSlotHandlers> m_storeSlots;
     std::vector<std::int32_t> m_installed;
     std::set<std::int32_t> m_unanswered; // codes whose calls time out (under the lock)
-    std::int64_t m_templateBatchId = 7001;
+    std::int64_t m_templateBatchId = kFirstTemplateBatchId;
     std::int64_t m_previousTemplateBatchId = -1; // none
     std::vector<FakeGameData::Template> m_batchChanged;
     std::vector<std::string> m_batchDeleted;

@@ -19,6 +19,7 @@
 #include "combat/presentation/board/CombatBlendTimes.h"
 #include "combat/presentation/board/CombatBoard.h"
 #include "combat/presentation/board/CombatCharacter.h"
+#include "combat/presentation/board/CombatTriggerActivation.h"
 #include "combat/presentation/board/CombatVisualsAnimContext.h"
 #include "combat/presentation/board/CombatVisualsProjectileTargetContext.h"
 #include "combat/presentation/board/ICombatBoardRunner.h"
@@ -36,6 +37,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace Ruvadi::Combat::Presentation
 {
@@ -511,9 +513,18 @@ CharacterVisuals::ClipDataPtr CharacterVisuals::PlayMostRelevantOneShot(const Pl
 
 void CharacterVisuals::OnDeathOver()
 {
+    const CombatCharacter* character = Character();
+    const CombatActor* owner = character != nullptr ? character->OwnerActor : nullptr;
+    // The defeat is reported for either side, before a held end-of-round event runs: that event may end the fight
+    // at once (an outro switched off), after which nobody listens for this fight's moments.
+    if (owner != nullptr)
+    {
+        Protos::Common::TriggerProto trigger;
+        trigger.MutableCombatTrigger().MutableOnActorDefeated().ActorLivingId = owner->Id();
+        ActivateCombatTrigger(std::move(trigger));
+    }
     if (Team == Protos::Gmt::Combat::CombatTeam::CCO_T_TEAMA)
         return;
-    const CombatCharacter* character = Character();
     ActorVisuals* root = character != nullptr ? character->GetActorVisuals() : nullptr;
     // The cached event may start the next wave, which must not find this root still standing.
     if (root != nullptr && !root->Owner().IsDestroyed())
@@ -584,6 +595,12 @@ void CharacterVisuals::ToggleVisuals(bool setTo)
 {
     for (auto* renderer : Owner().GetComponentsInChildren<Engine::SkinnedMeshRenderer>(Engine::IncludeInactive::Yes))
         renderer->SetEnabled(setTo);
+}
+
+bool CharacterVisuals::AreVisualsShown() const
+{
+    const auto renderers = Owner().GetComponentsInChildren<Engine::SkinnedMeshRenderer>(Engine::IncludeInactive::Yes);
+    return std::any_of(renderers.begin(), renderers.end(), [](const auto* renderer) { return renderer->Enabled(); });
 }
 
 void CharacterVisuals::ToggleAnimator(bool setTo)
@@ -711,6 +728,11 @@ bool CharacterVisuals::IsAt(Engine::Vector3 position) const
 bool CharacterVisuals::IsAtRestingPosition() const
 {
     return IsAt(GetBoardPosition());
+}
+
+bool CharacterVisuals::IsAtRestingDistance() const
+{
+    return std::abs(GetCurrentPosition().z - GetBoardPosition().z) <= DISTANCE_THRESHOLD;
 }
 
 bool CharacterVisuals::IsAtInactivePosition() const

@@ -143,6 +143,8 @@ public:
     void ForceHealthUpdate();
     // Every skinned renderer below, found again at each call (renderers added after Initialize included).
     void ToggleVisuals(bool setTo);
+    // Whether any skinned renderer below is shown (a character swapped out, or hidden for a cutscene, shows none).
+    [[nodiscard]] bool AreVisualsShown() const;
     void ToggleAnimator(bool setTo);
     void EnableEmission();
     void CheckAndRunCachedEvent();
@@ -161,6 +163,9 @@ public:
     void MoveToPosition(Engine::Vector3 newWorldPosition);
     void SetTransform(const Xform& xform);
     [[nodiscard]] bool IsAtRestingPosition() const;
+    // Only the depth axis counts (within DISTANCE_THRESHOLD): a character that changed lane on its own row, or whose
+    // side moved its cell sideways, is still at its resting distance and needs no walk back.
+    [[nodiscard]] bool IsAtRestingDistance() const;
     [[nodiscard]] bool IsAtInactivePosition() const;
     [[nodiscard]] bool IsAtAttackingPosition(const CombatCharacter* target, bool isPrimaryAttack) const;
 

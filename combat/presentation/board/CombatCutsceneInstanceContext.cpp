@@ -73,6 +73,10 @@ void CombatCutsceneInstanceContext::HideUnusedMeshes()
             Log().Error("Actor role {0} is no longer a valid mesh", ActorRoleName(role));
             continue;
         }
+        // One already hidden (a hero swapped out, cast as a support) stays so after the cutscene: only what this
+        // hid is shown again.
+        if (!visuals->AreVisualsShown())
+            continue;
         visuals->ToggleVisuals(false);
         _hiddenMeshes.push_back(visuals);
     }

@@ -11,6 +11,7 @@
 #include "combat/presentation/api/IVisualsGameMode.h"
 #include "combat/presentation/board/ActorVisuals.h"
 #include "combat/presentation/board/CombatCharacter.h"
+#include "combat/presentation/board/CombatTriggerActivation.h"
 #include "combat/presentation/board/EnemyActor.h"
 #include "combat/presentation/encounters/CombatVisualsSettings.h"
 #include "combat/presentation/runner/CombatFriendlyPlayer.h"
@@ -33,8 +34,6 @@
 #include "protocol/core/Trigger.msg.h"
 #include "protocol/gamerpc/CombatSystemRpc.msg.h"
 #include "protocol/runtime/EnumNames.h"
-#include "state/rules/ITriggerManager.h"
-#include "state/rules/TriggerHelpers.h"
 
 #include <cmath>
 #include <exception>
@@ -889,15 +888,9 @@ void CombatEventProcessor::ProcessEnergy(const Core::Event& event)
 
 void CombatEventProcessor::ActivateAbilityChargedTrigger(AbilityType ability) const
 {
-    auto* triggers = Ruvadi::Core::Singleton<State::Rules::ITriggerManager>::Get(); // none: nobody listens
-    if (triggers == nullptr)
-        return;
     Protos::Common::TriggerProto trigger;
-    auto& combat = trigger.MutableCombatTrigger();
-    combat.MutableOnAbilityCharged().AbilityType = ability;
-    combat.TriggerSource = State::Rules::TriggerHelpers::GetTriggerSourceType(
-        Ruvadi::Core::Singleton<ICombatVisualsManager>::Require().EncounterSource());
-    triggers->ActivateTrigger(trigger);
+    trigger.MutableCombatTrigger().MutableOnAbilityCharged().AbilityType = ability;
+    ActivateCombatTrigger(std::move(trigger));
 }
 
 void CombatEventProcessor::ProcessAbilityInputUpdate(const Core::EventInputAbilityUpdate& update)

@@ -127,7 +127,7 @@ MovementDirection AttackState::GetForwardBackMovement(bool isPrimaryAttack) cons
     const auto* visuals = attacker != nullptr ? attacker->Visuals() : nullptr;
     if (visuals == nullptr)
         return Direction::None;
-    const bool resting = visuals->IsAtRestingPosition();
+    const bool resting = visuals->IsAtRestingDistance();
     const bool moves = visuals->GetMovementType(isPrimaryAttack) == AttackMovement::MoveToAttackRange;
     if (resting && moves)
         return Direction::Forward;
@@ -335,7 +335,7 @@ void AttackState::CheckEndOfTurn()
     CombatRunner& runner = Runner();
     const bool isPlayerTurn = runner.GetCurrentTurn() == Team::CCO_T_TEAMA;
     CharacterVisuals* visuals = StateCharacters::ReadyVisuals(attacker);
-    if (visuals == nullptr || visuals->IsAtRestingPosition())
+    if (visuals == nullptr || visuals->IsAtRestingDistance())
     {
         // A ranged attack from its spot (or an attacker without visuals): it rests where it is.
         UpdateEnemyFormation();

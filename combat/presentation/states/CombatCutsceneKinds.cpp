@@ -4,6 +4,8 @@
 #include "combat/presentation/board/ActorRole.h"
 #include "combat/presentation/board/CombatAnimationCriteria.h"
 #include "combat/presentation/board/CombatAnimationCriteriaStates.h"
+#include "combat/presentation/board/HideUnusedMeshesAction.h"
+#include "combat/presentation/board/HighlightActorAction.h"
 #include "combat/presentation/board/PlayCombatPrioritySetAnimationAction.h"
 #include "combat/presentation/board/SwappableCombatMeshActor.h"
 
@@ -23,6 +25,19 @@ using Cinematics::KindReadScope;
 
 // Above every authored role number.
 constexpr int kRoleNumbers = 64;
+
+// Reads the role a field names ("NONE" when absent); a name that is no role fails with the kind and field.
+[[nodiscard]] Ruvadi::Core::Result<ActorRole> ReadRole(KindFields& read, const char* kind, const char* field)
+{
+    std::string role = "NONE";
+    read.String(field, role);
+    const auto known = ActorRoleFromName(role);
+    if (read.Ok() && !known.has_value())
+        return Ruvadi::Core::Result<ActorRole>::Fail(
+            Ruvadi::Core::ErrorCode::InvalidInput,
+            Ruvadi::Core::Format("{0}: field '{1}' names no role ({2})", kind, field, role));
+    return known.value_or(ActorRole::NONE);
+}
 
 } // namespace
 
@@ -46,34 +61,60 @@ Ruvadi::Core::Result<void> AddCombatCutsceneKinds(Cinematics::ICutsceneKinds& ki
                                             auto& actor = object.AddComponent<SwappableCombatMeshActor>();
                                             KindFields read(fields, SwappableCombatMeshActor::kKindName);
                                             read.OnlyKnown({"role"});
-                                            std::string role = "NONE";
-                                            read.String("role", role);
-                                            const auto known = ActorRoleFromName(role);
-                                            if (read.Ok() && !known.has_value())
-                                                return Ruvadi::Core::Result<AbstractActor*>::Fail(
-                                                    Ruvadi::Core::ErrorCode::InvalidInput,
-                                                    Ruvadi::Core::Format("{0}: field 'role' names no role ({1})",
-                                                                         SwappableCombatMeshActor::kKindName, role));
-                                            actor._role = known.value_or(ActorRole::NONE);
+                                            const auto role =
+                                                ReadRole(read, SwappableCombatMeshActor::kKindName, "role");
+                                            if (!role)
+                                                return Ruvadi::Core::Result<AbstractActor*>::Fail(role.Error().Code,
+                                                                                                  role.Error().Message);
+                                            actor._role = role.Value();
                                             return read.Finish<AbstractActor>(actor);
                                         });
         !added)
         return added;
-    return kinds.AddActionKind(PlayCombatPrioritySetAnimationAction::kKindName,
+    if (auto added = kinds.AddActionKind(PlayCombatPrioritySetAnimationAction::kKindName,
+                                         [](Engine::GameObject& object, const json& fields,
+                                            const KindReadScope&) -> Ruvadi::Core::Result<AbstractAction*>
+                                         {
+                                             auto& action = object.AddComponent<PlayCombatPrioritySetAnimationAction>();
+                                             KindFields read(fields, PlayCombatPrioritySetAnimationAction::kKindName);
+                                             read.OnlyKnown({"state", "applyRootMotion"});
+                                             int state = static_cast<int>(CombatAnimationStateId::RestingIdle);
+                                             read.Int("state", state, 0,
+                                                      static_cast<int>(CombatAnimationStateId::None));
+                                             read.Bool("applyRootMotion", action._applyRootMotion);
+                                             auto criteria = std::make_shared<CombatAnimationCriteria>(object.Name());
+                                             criteria->GameplayState() =
+                                                 CombatAnimationState(static_cast<CombatAnimationStateId>(state));
+                                             criteria->GameplayState().StateEnabled = true;
+                                             action._combatAnimationCriteria = std::move(criteria);
+                                             return read.Finish<AbstractAction>(action);
+                                         });
+        !added)
+        return added;
+    if (auto added = kinds.AddActionKind(HideUnusedMeshesAction::kKindName,
+                                         [](Engine::GameObject& object, const json& fields,
+                                            const KindReadScope&) -> Ruvadi::Core::Result<AbstractAction*>
+                                         {
+                                             auto& action = object.AddComponent<HideUnusedMeshesAction>();
+                                             KindFields read(fields, HideUnusedMeshesAction::kKindName);
+                                             read.OnlyKnown({});
+                                             return read.Finish<AbstractAction>(action);
+                                         });
+        !added)
+        return added;
+    return kinds.AddActionKind(HighlightActorAction::kKindName,
                                [](Engine::GameObject& object, const json& fields,
                                   const KindReadScope&) -> Ruvadi::Core::Result<AbstractAction*>
                                {
-                                   auto& action = object.AddComponent<PlayCombatPrioritySetAnimationAction>();
-                                   KindFields read(fields, PlayCombatPrioritySetAnimationAction::kKindName);
-                                   read.OnlyKnown({"state", "applyRootMotion"});
-                                   int state = static_cast<int>(CombatAnimationStateId::RestingIdle);
-                                   read.Int("state", state, 0, static_cast<int>(CombatAnimationStateId::None));
-                                   read.Bool("applyRootMotion", action._applyRootMotion);
-                                   auto criteria = std::make_shared<CombatAnimationCriteria>(object.Name());
-                                   criteria->GameplayState() =
-                                       CombatAnimationState(static_cast<CombatAnimationStateId>(state));
-                                   criteria->GameplayState().StateEnabled = true;
-                                   action._combatAnimationCriteria = std::move(criteria);
+                                   auto& action = object.AddComponent<HighlightActorAction>();
+                                   KindFields read(fields, HighlightActorAction::kKindName);
+                                   read.OnlyKnown({"role", "enable"});
+                                   const auto role = ReadRole(read, HighlightActorAction::kKindName, "role");
+                                   if (!role)
+                                       return Ruvadi::Core::Result<AbstractAction*>::Fail(role.Error().Code,
+                                                                                          role.Error().Message);
+                                   action._whichActorToHighlight = role.Value();
+                                   read.Bool("enable", action._enableHighlight);
                                    return read.Finish<AbstractAction>(action);
                                });
 }

@@ -2,8 +2,9 @@
 // The cutscene kinds of combat cutscenes, for cutscene descriptions: "SwappableCombatMeshActor" (field "role", the
 // ActorRole's name: the fight's character cast in that role stands in for it) and
 // "PlayCombatPrioritySetAnimationAction" (fields "state", a CombatAnimationStateId number, and "applyRootMotion":
-// the character's most relevant clip for that combat state). Registered with the app's cutscene kinds. Main thread
-// only.
+// the character's most relevant clip for that combat state), "HideUnusedMeshesAction" (no fields: hides the cast
+// characters whose role no actor plays) and "HighlightActorAction" (fields "role" and "enable": the role's model
+// highlighted or not). Registered with the app's cutscene kinds. Main thread only.
 //
 //     if (auto added = AddCombatCutsceneKinds(kinds); !added) ...
 

@@ -3,18 +3,17 @@
 #include "boot/services/RuntimeTagHelper.h"
 #include "cinematics/CinematicPlayerHelper.h"
 #include "cinematics/api/ICinematicPlayer.h"
-#include "combat/presentation/api/ICombatVisualsManager.h"
 #include "combat/presentation/board/CharacterVisuals.h"
 #include "combat/presentation/board/CombatCharacter.h"
+#include "combat/presentation/board/CombatTriggerActivation.h"
 #include "combat/presentation/runner/CombatRunner.h"
 #include "combat/presentation/runner/CombatVisualEvents.h"
 #include "core/EnumText.h"
 #include "core/LogGroup.h"
-#include "core/Singleton.h"
 #include "core/StaticCh.h"
 #include "map/api/ICameraInstance.h"
-#include "state/rules/ITriggerManager.h"
-#include "state/rules/TriggerHelpers.h"
+
+#include <utility>
 
 namespace Ruvadi::Combat::Presentation
 {
@@ -83,16 +82,7 @@ void CombatVisualState::FinishEvent() const
 
 void CombatVisualState::FireTrigger(TriggerProto trigger) const
 {
-    if (trigger.TriggerTypeCase() == TriggerProto::TriggerTypeOneofCase::CombatTrigger)
-    {
-        // Get: a fight without a visuals manager (a test of one state) has no encounter source.
-        const auto* visuals = Ruvadi::Core::Singleton<ICombatVisualsManager>::Get();
-        trigger.MutableCombatTrigger().TriggerSource = Ruvadi::State::Rules::TriggerHelpers::GetTriggerSourceType(
-            visuals != nullptr ? visuals->EncounterSource() : nullptr);
-    }
-    // Get: without a trigger bus (a tool, a test) nobody hears the moment, which then opens no interruption.
-    if (auto* triggers = Ruvadi::Core::Singleton<Ruvadi::State::Rules::ITriggerManager>::Get())
-        triggers->ActivateTrigger(trigger);
+    ActivateCombatTrigger(std::move(trigger));
 }
 
 TriggerProto CombatVisualState::BasicTrigger(Protos::Common::BasicCombatTrigger basicTrigger)

@@ -82,7 +82,7 @@ void NewWaveState::SetupVisuals()
         auto* friendly = runner.FriendlyActorPlayer();
         CombatCharacter* hero = friendly != nullptr ? friendly->SelectedCharacter() : nullptr;
         CharacterVisuals* visuals = StateCharacters::ReadyVisuals(hero);
-        if (visuals != nullptr && !visuals->IsAtRestingPosition())
+        if (visuals != nullptr && !visuals->IsAtRestingDistance())
             if (auto clip = visuals->PlayRetreatAnimation())
             {
                 _retreating = true;

@@ -37,7 +37,7 @@ void TurnSwitchState::Init(const Core::EventTurnSwitch& turnSwitchState)
     _timeElapsed = SideOf(turnSwitchState.Current) == SideOf(turnSwitchState.Old) ? TIME_STOP_BETWEEN_TURNS : 0.0f;
     if (_eventTurnSwitch.has_value())
         if (CombatCharacter* previous = Runner().GetCombatCharacter(_eventTurnSwitch->Current, 0))
-            if (CharacterVisuals* visuals = previous->Visuals(); visuals != nullptr && !visuals->IsAtRestingPosition())
+            if (CharacterVisuals* visuals = previous->Visuals(); visuals != nullptr && !visuals->IsAtRestingDistance())
                 (void)visuals->PlayRetreatAnimation();
     _eventTurnSwitch = TurnEvent{.Current = turnSwitchState.Current, .Old = turnSwitchState.Old};
 }
@@ -48,7 +48,7 @@ void TurnSwitchState::Enter()
     m_shown = false;
     CombatCharacter* character = Runner().GetCombatCharacter(Runner().CurrentTurn(), 0);
     CharacterVisuals* visuals = character != nullptr ? character->Visuals() : nullptr;
-    if (visuals == nullptr || visuals->IsAtRestingPosition())
+    if (visuals == nullptr || visuals->IsAtRestingDistance())
     {
         CallOnTurnSwitchTrigger();
         return;

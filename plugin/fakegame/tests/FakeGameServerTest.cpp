@@ -14,6 +14,7 @@
 #include "plugin/fakegame/FakeCraftHandlers.h"
 #include "plugin/fakegame/FakeHeroHandlers.h"
 #include "plugin/fakegame/FakeMessageHandlers.h"
+#include "plugin/fakegame/FakeWorld.h"
 #include "plugin/fakegame/tests/FakeGameFixture.h"
 #include "protocol/core/EnemyPoiAttack.msg.h"
 #include "protocol/core/RuvadiClientSettings.msg.h"
@@ -314,6 +315,73 @@ TEST_F(FakeGameServerTest, AnswersATemplateDownloadByItsBasis)
     EXPECT_EQ(next.Template[0].Data, changed.ToByteArray());
     EXPECT_EQ(next.DeletedTemplate, (std::vector<std::string>{"SCI_map"}));
     EXPECT_EQ(next.ExperimentId, (std::vector<std::int32_t>{5}));
+}
+
+// The batch a data folder's client downloads follows the templates: a cache of older templates is never told it is
+// complete because the batch id stayed.
+TEST_F(FakeGameServerTest, TheTemplateBatchFollowsTheTemplatesTheWorldWasServed)
+{
+    using Result = Platform::DownloadGmTemplatesResponseProto::Types::Result;
+    constexpr auto kFirst = FakeGameServer::kFirstTemplateBatchId;
+    const auto Served = [](bool changed)
+    {
+        auto data = FakeGameData::Load(FakeGameData::DefaultFolder());
+        EXPECT_TRUE(data);
+        if (changed)
+            data->Templates.pop_back();
+        return std::move(*data);
+    };
+    const auto BatchOf = [&](const std::shared_ptr<FakeWorld>& world, bool changed, bool earlierWorldExisted)
+    {
+        FakeGameServer server(Fake, Served(changed), world);
+        server.FollowTemplatesInWorld(earlierWorldExisted);
+        return server.TemplateBatchId();
+    };
+
+    struct Case
+    {
+        const char* Name;
+        std::optional<std::string> Kept; // the world's record before, or none ("SAME" stands for today's digest)
+        bool Changed;
+        bool EarlierWorldExisted;
+        std::int64_t Batch;
+    };
+    const auto world = std::make_shared<FakeWorld>();
+    BatchOf(world, false, false);
+    const auto sameRecord = *world->ServerRecord(FakeGameServer::kTemplateBatchRecord);
+    EXPECT_EQ(sameRecord.substr(0, 5), "7001 ");
+    const std::vector<Case> cases{
+        {"a new folder", std::nullopt, false, false, kFirst},
+        {"an older build's world", std::nullopt, false, true, kFirst + 1},
+        {"the same templates", sameRecord, false, true, kFirst},
+        {"the same templates in a later batch", "7005" + sameRecord.substr(4), false, true, 7005},
+        {"changed templates", sameRecord, true, false, kFirst + 1},
+        {"a record that does not read", "seven 0123", false, false, kFirst + 1},
+        {"a batch below the first", "12 " + sameRecord.substr(5), false, false, kFirst + 1},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.Name);
+        auto kept = std::make_shared<FakeWorld>();
+        if (c.Kept)
+            kept->PutServerRecord(FakeGameServer::kTemplateBatchRecord, *c.Kept);
+        EXPECT_EQ(BatchOf(kept, c.Changed, c.EarlierWorldExisted), c.Batch);
+        // The world remembers what it was served, so the next start with the same templates keeps the batch.
+        EXPECT_EQ(BatchOf(kept, c.Changed, true), c.Batch);
+    }
+
+    // A client whose cache holds the batch before a change is told to start over, not handed an empty change list.
+    Game.reset();
+    Game = std::make_unique<FakeGameServer>(Fake, Served(true), world);
+    Game->FollowTemplatesInWorld(true);
+    Game->Install();
+    Platform::DownloadGmTemplatesRequestProto request;
+    request.BasisBatchId = kFirst;
+    EXPECT_EQ(Call<Platform::DownloadGmTemplatesResponseProto>(request).Result, Result::INVALID_BASIS_BATCH_ID);
+    request.BasisBatchId = 0;
+    const auto all = Call<Platform::DownloadGmTemplatesResponseProto>(request);
+    EXPECT_EQ(all.BatchId, static_cast<std::uint64_t>(kFirst + 1));
+    EXPECT_FALSE(all.Template.empty());
 }
 
 TEST_F(FakeGameServerTest, AnswersScriptedCodeNameStatusesInOrder)

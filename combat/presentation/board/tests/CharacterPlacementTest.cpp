@@ -108,6 +108,32 @@ TEST_F(CharacterPlacement, TheInactivePlaceIsThreeBehindTheRestingPoint)
     EXPECT_FALSE(Grunt().IsAtRestingPosition());
 }
 
+TEST_F(CharacterPlacement, TheRestingDistanceCountsOnlyTheDepthAxis)
+{
+    struct Case
+    {
+        const char* Name;
+        Engine::Vector3 Offset; // from the resting point
+        bool AtRestingDistance;
+        bool AtRestingPosition;
+    };
+    const Case cases[] = {
+        {"OnThePoint", {0.0f, 0.0f, 0.0f}, true, true},
+        {"SidewaysOnItsRow", {3.0f, 0.0f, 0.0f}, true, false},
+        {"RaisedOnItsRow", {0.0f, 1.0f, 0.0f}, true, false},
+        {"WithinTheThreshold", {0.0f, 0.0f, 0.005f}, true, false},
+        {"ForwardTowardsTheTarget", {0.0f, 0.0f, -1.5f}, false, false},
+        {"JustBeyondTheThreshold", {0.0f, 0.0f, 0.02f}, false, false},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.Name);
+        Grunt().MoveToPosition(EnemyPoint() + c.Offset);
+        EXPECT_EQ(Grunt().IsAtRestingDistance(), c.AtRestingDistance);
+        EXPECT_EQ(Grunt().IsAtRestingPosition(), c.AtRestingPosition);
+    }
+}
+
 TEST_F(CharacterPlacement, AFriendlyHeroNotSelectedWaitsAtItsInactivePlace)
 {
     Hero.At(1).InitCharacterVisuals(*Root);

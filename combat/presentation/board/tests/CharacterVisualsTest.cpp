@@ -4,9 +4,13 @@
 #include "animation/playback/ScaledRootMotAnimComponent.h"
 #include "combat/presentation/board/tests/BoardTestKit.h"
 #include "combat/presentation/board/tests/CharacterTestKit.h"
+#include "core/Singleton.h"
 #include "engine/SkinnedMeshRenderer.h"
+#include "state/rules/ITriggerManager.h"
 
 #include <gtest/gtest.h>
+
+#include <vector>
 
 namespace Ruvadi::Combat::Presentation
 {
@@ -28,10 +32,45 @@ std::shared_ptr<CombatBlendTimes> HitReactBlends()
                                           {.From = S::RestingIdle, .To = S::HitReact, .Time = 0.3f, .Priority = 2}});
 }
 
+// The trigger bus as a death reports to it: the defeated actors' ids, with how often the held end-of-round event
+// had run when each was reported.
+class DefeatTriggers final : public State::Rules::ITriggerManager
+{
+public:
+    explicit DefeatTriggers(const Testing::StageRunner& stage) : m_stage(stage) {}
+
+    struct Defeat
+    {
+        int ActorLivingId;
+        int CachedEventRunsBefore;
+    };
+    std::vector<Defeat> Defeats;
+
+    void RegisterTriggerAction(TriggerTypeOneofCase, State::Rules::ITriggerListener&) override {}
+    void RegisterActionForAllTriggers(State::Rules::ITriggerListener&, std::span<const TriggerTypeOneofCase>) override
+    {
+    }
+    void UnregisterTriggerAction(State::Rules::ITriggerListener&) override {}
+    void ActivateTrigger(const Protos::Common::TriggerProto& trigger) override
+    {
+        using Kind = Protos::Common::CombatTrigger::TypeOneofCase;
+        if (trigger.TriggerTypeCase() == TriggerTypeOneofCase::CombatTrigger &&
+            trigger.CombatTrigger().TypeCase() == Kind::OnActorDefeated)
+            Defeats.push_back({trigger.CombatTrigger().OnActorDefeated().ActorLivingId, m_stage.CachedEventRuns});
+    }
+
+private:
+    const Testing::StageRunner& m_stage;
+};
+
 // A Grunt enemy built by the model path; the clips of the states the test adds before Build.
 class CharacterVisualsTest : public Testing::CharacterStage
 {
 protected:
+    DefeatTriggers Triggers{Stage};
+    Ruvadi::Core::Singleton<State::Rules::ITriggerManager>::Restore TriggersSlot =
+        Ruvadi::Core::Singleton<State::Rules::ITriggerManager>::Temp(Triggers);
+
     CharacterVisuals& Build(bool friendly = false)
     {
         DressModels();
@@ -122,9 +161,13 @@ TEST_F(CharacterVisualsTest, AnEnemysDeathReleasesTheHeldEventWhenItsClipEnds)
     Frames(10);
     EXPECT_EQ(Stage.CachedEventRuns, 0);
     EXPECT_NE(Root->Owner().IsDestroyed(), true);
+    EXPECT_TRUE(Triggers.Defeats.empty()) << "the defeat is reported when the death is over";
     Frames(30);
     EXPECT_EQ(Stage.CachedEventRuns, 1);
     EXPECT_TRUE(Root->IsDestroyed());
+    ASSERT_EQ(Triggers.Defeats.size(), 1u);
+    EXPECT_EQ(Triggers.Defeats[0].ActorLivingId, 4);
+    EXPECT_EQ(Triggers.Defeats[0].CachedEventRunsBefore, 0) << "reported while the fight still listens";
 }
 
 TEST_F(CharacterVisualsTest, AnEnemyWithoutADeathClipReleasesTheHeldEventAtOnce)
@@ -133,6 +176,8 @@ TEST_F(CharacterVisualsTest, AnEnemyWithoutADeathClipReleasesTheHeldEventAtOnce)
     CharacterVisuals& visuals = Build();
     EXPECT_EQ(visuals.PlayMostRelevantOneShot(nullptr, S::Death), nullptr);
     EXPECT_EQ(Stage.CachedEventRuns, 1);
+    ASSERT_EQ(Triggers.Defeats.size(), 1u);
+    EXPECT_EQ(Triggers.Defeats[0].ActorLivingId, 4);
     Frames(1);
     EXPECT_TRUE(Root->IsDestroyed());
 }
@@ -148,6 +193,8 @@ TEST_F(CharacterVisualsTest, AFriendlyDeathHoldsItsLastPoseAndReleasesNothing)
     EXPECT_EQ(Stage.CachedEventRuns, 0);
     EXPECT_FALSE(Root->IsDestroyed());
     EXPECT_FLOAT_EQ(OneshotWeight(visuals), 1.0f);
+    ASSERT_EQ(Triggers.Defeats.size(), 1u) << "a hero's defeat is reported too";
+    EXPECT_EQ(Triggers.Defeats[0].ActorLivingId, 0);
 }
 
 TEST_F(CharacterVisualsTest, ToggleVisualsReachesRenderersAddedAfterSetUp)

@@ -124,6 +124,20 @@ TEST_F(CombatCutsceneRoles, ACharacterNobodyAsksForIsHiddenForTheCutsceneAndShow
     EXPECT_EQ(context.HiddenCount(), 0u);
 }
 
+TEST_F(CombatCutsceneRoles, ACharacterHiddenBeforeTheCutsceneStaysHiddenAfterIt)
+{
+    CombatCutsceneInstanceContext context;
+    const auto swappedOut = CharacterModel("SwappedOut");
+    swappedOut->Mesh()->GetComponent<CharacterVisuals>()->ToggleVisuals(false);
+    context.AddReplacement(ActorRole::UserSupport1, swappedOut);
+
+    context.HideUnusedMeshes();
+    EXPECT_EQ(context.HiddenCount(), 0u) << "nothing of it was shown";
+
+    context.Dispose();
+    EXPECT_EQ(Shown(*swappedOut), (std::vector<bool>{false, false}));
+}
+
 TEST_F(CombatCutsceneRoles, ARoleWithoutAModelIsSkippedAndTheOthersAreStillHidden)
 {
     CombatCutsceneInstanceContext context;

@@ -5,6 +5,8 @@
 
 #include "cinematics/CutsceneKinds.h"
 #include "combat/presentation/board/CombatAnimationCriteria.h"
+#include "combat/presentation/board/HideUnusedMeshesAction.h"
+#include "combat/presentation/board/HighlightActorAction.h"
 #include "combat/presentation/board/PlayCombatPrioritySetAnimationAction.h"
 #include "combat/presentation/board/SwappableCombatMeshActor.h"
 #include "engine/GameObject.h"
@@ -56,6 +58,26 @@ TEST_F(CombatCutsceneKinds, TheAnimationActionPlaysTheCombatStateItsDescriptionN
     EXPECT_FALSE(action->_applyRootMotion);
 }
 
+TEST_F(CombatCutsceneKinds, TheHidingAndHighlightActionsAreMadeFromTheirDescriptions)
+{
+    auto& hide = m_runtime.CreateObject("Hide_Unused");
+    const auto hidden = m_kinds.MakeAction(HideUnusedMeshesAction::kKindName, hide, nlohmann::json::object(), m_scope);
+    ASSERT_TRUE(hidden.HasValue()) << hidden.Error().Message;
+    EXPECT_NE(hide.GetComponent<HideUnusedMeshesAction>(), nullptr);
+
+    auto& on = m_runtime.CreateObject("User_Highlight_On");
+    const auto made = m_kinds.MakeAction(HighlightActorAction::kKindName, on,
+                                         nlohmann::json{{"role", "Target1"}, {"enable", true}}, m_scope);
+    ASSERT_TRUE(made.HasValue()) << made.Error().Message;
+    const auto* action = on.GetComponent<HighlightActorAction>();
+    EXPECT_EQ(action->_whichActorToHighlight, ActorRole::Target1);
+    EXPECT_TRUE(action->_enableHighlight);
+
+    auto& off = m_runtime.CreateObject("User_Highlight_Off");
+    ASSERT_TRUE(m_kinds.MakeAction(HighlightActorAction::kKindName, off, nlohmann::json{{"role", "User"}}, m_scope));
+    EXPECT_FALSE(off.GetComponent<HighlightActorAction>()->_enableHighlight) << "switched off unless it says on";
+}
+
 TEST_F(CombatCutsceneKinds, RefusesWhatADescriptionGetsWrongWithTheFieldItNames)
 {
     struct Case
@@ -72,7 +94,11 @@ TEST_F(CombatCutsceneKinds, RefusesWhatADescriptionGetsWrongWithTheFieldItNames)
                "field 'mesh' is not a field of the kind"},
           Case{PlayCombatPrioritySetAnimationAction::kKindName, R"({"state": 20})", "field 'state' is outside 0 to 19"},
           Case{PlayCombatPrioritySetAnimationAction::kKindName, R"({"state": 1.5})", "is not a whole number"},
-          Case{PlayCombatPrioritySetAnimationAction::kKindName, R"({"applyRootMotion": 1})", "is not true or false"}})
+          Case{PlayCombatPrioritySetAnimationAction::kKindName, R"({"applyRootMotion": 1})", "is not true or false"},
+          Case{HideUnusedMeshesAction::kKindName, R"({"role": "User"})", "field 'role' is not a field of the kind"},
+          Case{HighlightActorAction::kKindName, R"({"role": "Prop9"})", "field 'role' names no role (Prop9)"},
+          Case{HighlightActorAction::kKindName, R"({"role": "User", "enable": "yes"})", "is not true or false"},
+          Case{HighlightActorAction::kKindName, R"({"actor": "User"})", "field 'actor' is not a field of the kind"}})
     {
         auto& object = m_runtime.CreateObject("made");
         const auto json = nlohmann::json::parse(c.Json);
