@@ -33,6 +33,7 @@
 #include "map/cameras/CameraComponentData.h"
 #include "standin/AvatarContent.h"
 #include "standin/MapActorModels.h"
+#include "state/rules/FeatureStateHelper.h"
 
 #include <functional>
 #include <memory>
@@ -90,6 +91,7 @@ Engine::Color Channel(std::array<int, 3> colour)
 // the destinations.
 void AddNavigation(Engine::GameObject& avatar)
 {
+    // Get: a run without the animation library keeps the base navigation
     if (const auto* parts = Core::Singleton<Animation::IAnimationComponents>::Get())
         parts->AddAnimatedNavigation(avatar);
     else
@@ -255,30 +257,7 @@ std::string AvatarAppContent::ReadyLine(const std::string& player, State::Featur
 
 std::string AvatarAppContent::FeatureName(State::FeatureState feature)
 {
-    using State::FeatureState;
-    static constexpr std::array<std::pair<FeatureState, std::string_view>, 12> kNames{{
-        {FeatureState::Campaign, "Campaign"},
-        {FeatureState::Cinematic, "Cinematic"},
-        {FeatureState::Combat, "Combat"},
-        {FeatureState::RiftRescue, "RiftRescue"},
-        {FeatureState::Incident, "Incident"},
-        {FeatureState::Map, "Map"},
-        {FeatureState::Roster, "Roster"},
-        {FeatureState::POIScreen, "POIScreen"},
-        {FeatureState::MissionScreen, "MissionScreen"},
-        {FeatureState::ARHeroReveal, "ARHeroReveal"},
-        {FeatureState::PlayerProfile, "PlayerProfile"},
-        {FeatureState::CombatCharacterSelect, "CombatCharacterSelect"},
-    }};
-    std::string names;
-    for (const auto& [bit, name] : kNames)
-        if ((static_cast<std::int32_t>(feature) & static_cast<std::int32_t>(bit)) != 0)
-        {
-            if (!names.empty())
-                names += '|';
-            names += name;
-        }
-    return names.empty() ? "None" : names;
+    return State::Rules::FeatureStateHelper::Name(feature);
 }
 
 } // namespace Ruvadi::App
