@@ -1932,6 +1932,17 @@ TABLE = [
                  app(r"sound \d+\.\d\ds: start Play_C_SFX_Whoosh .*")],
         pictures=[("stage.png", 1080, 2340)],
         line_pixels=[(app(STAGE_PANEL), panel_border_spots("stage.png"))])]),
+    # The portal fixture: the hero's glide into the portal (5 units at 3 a second), the wait for the tap on the
+    # portal's tap element (the scripted tap 20 frames after the element is made), the light's ramp after it, and
+    # the end.
+    Case("cinematic-portal", [Run(
+        ["--login", "guest", "--cinematic", "cine_Portal", "--cinematic-taps", "--cutscene-log"],
+        lines=[LANDING, exact("cinematic cine_Portal: start Cutscene"),
+               exact("cutscene cine_Portal: Hero.IntroCinematicPortalAction Done at frame 50.0"),
+               exact("cutscene cine_Portal: Hero.IntroCineOpenPortalAction Running at frame 50.0"),
+               exact("cutscene cine_Portal: Hero.IntroCineOpenPortalAction Done at frame 70.0"),
+               exact("cutscene cine_Portal: Glow.LightColorAction Done at frame 85.0"),
+               exact("cinematic cine_Portal: end Cutscene after 85 frames, time scale 1.00")])]),
     # The dialogue fixture driven by scripted taps and the second option: the opening hold on the cutscene's own
     # tap-to-continue prompt, three lines (the third in the flat box, its scene box out of the camera's view), each
     # with its prompt, the choice panel, the pick sending the playback to segment 3, the
