@@ -108,9 +108,12 @@ void CollectableSubcontroller::SetVisible(const Protos::Gmt::PlayerAvatar& avata
     const std::string lookId = AvatarHelper::LookId(_collectableOwnershipData.ProtoId);
     m_colorSwatch->Set(lookId);
     _button->SetImage(F::UIAssetLoadHelper::GetAvatarIconAddress(lookId));
-    if (PlayerProfileControllerHelper::PartOf(_collectableOwnershipData) != nullptr)
-        _nameText = F::MakeElement<F::TextElement>(ElementId("name"), _parentControllerId,
-                                                   F::UILocsHelpers::GetAvatarCollectableLocsKey(lookId));
+    // The tile shows a part's name under its icon; a colour's swatch is its whole picture, so its name stays hidden.
+    const bool part = PlayerProfileControllerHelper::PartOf(_collectableOwnershipData) != nullptr;
+    _nameText =
+        F::MakeElement<F::TextElement>(ElementId("name"), _parentControllerId,
+                                       part ? F::UILocsHelpers::GetAvatarCollectableLocsKey(lookId) : std::string());
+    _nameText->SetActive(part);
     UpdateCollectableState(avatar);
     if (AvatarHelper::IsAvatarPartEquippedNoEmptyCheck(avatar, _collectableOwnershipData.ProtoId))
         PopulatePartColorPicker(avatar);

@@ -80,8 +80,8 @@ public:
     [[nodiscard]] const UI::Framework::IRectElement* BuyFrame() const { return _buyFrame.get(); }
     [[nodiscard]] const UI::Framework::IRectElement* LockedFrame() const { return _lockedFrame.get(); }
     [[nodiscard]] const UI::Framework::IRectElement* EquippedFrame() const { return _equippedFrame.get(); }
-    // A part's name under its icon (id + ".name", the collectable's name key); none for a colour, whose swatch is
-    // its whole picture.
+    // The item's name under its icon (id + ".name"): a part's name key; hidden and empty for a colour, whose swatch
+    // is its whole picture.
     [[nodiscard]] const UI::Framework::ITextElement* NameText() const { return _nameText.get(); }
 
     void Dispose() override;

@@ -238,10 +238,14 @@ TEST_F(AvatarEditorCategoryTreeTest, APartItemShowsItsNameUnderItsIconAndAColour
         const auto& name = dynamic_cast<const UI::Framework::TextElement&>(*item->NameText());
         EXPECT_EQ(name.Data()._text, "AvatarCollectable.AVCO_" + std::string(id) + ".Name");
         EXPECT_EQ(name.FullId(), m_controller->Id() + "." + item->Id() + ".name");
+        EXPECT_TRUE(name.Visible());
     }
     const auto& colours = CategoryAt(0, 0).ColorPickerSubControllers();
     ASSERT_EQ(colours.size(), 1u);
-    EXPECT_EQ(colours[0]->NameText(), nullptr) << "a colour's swatch is its whole picture";
+    ASSERT_NE(colours[0]->NameText(), nullptr) << "the tile document names it for every item";
+    const auto& colourName = dynamic_cast<const UI::Framework::TextElement&>(*colours[0]->NameText());
+    EXPECT_FALSE(colourName.Visible()) << "a colour's swatch is its whole picture";
+    EXPECT_EQ(colourName.Data()._text, "");
 }
 
 TEST_F(AvatarEditorCategoryTreeTest, ARefreshKeepsTheItemsOfUnchangedEntriesAndRemakesAChangedOrGoneOne)
