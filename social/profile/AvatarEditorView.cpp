@@ -19,6 +19,7 @@
 #include "engine/ui/Text.h"
 #include "social/profile/PlayerProfileAvatarController.h"
 #include "social/profile/PlayerProfileView.h"
+#include "social/profile/ProfileRowControls.h"
 #include "state/api/FeatureState.h"
 #include "ui/controls/AvatarEditorGestures.h"
 #include "ui/controls/BasicButtonUIControl.h"
@@ -58,29 +59,19 @@ std::string Under(const char* path)
     return full;
 }
 
-// A control on the row's node of that name, with the name as its id (the list gives it the row's id).
 template <typename Control> Control* RowControl(Engine::GameObject& row, const char* name)
 {
-    Engine::GameObject* node = Engine::LayoutContent::FindNamed(row, name);
-    if (node == nullptr)
-        return nullptr;
-    auto& control = node->AddComponent<Control>();
-    control.SetId(name);
-    return &control;
+    return ProfileRowControls::Add<Control>(row, name);
 }
 
 void RowButton(Engine::GameObject& row, const char* name)
 {
-    if (auto* button = RowControl<Controls::BasicButtonUIControl>(row, name))
-        button->SetTargetGraphic(button->Owner().GetComponent<Engine::Image>());
+    ProfileRowControls::Button(row, name);
 }
 
-// A label that shows a text key reads it through the text tables: its rider comes before its control.
 void RowKeyText(Engine::GameObject& row, const char* name)
 {
-    if (Engine::GameObject* node = Engine::LayoutContent::FindNamed(row, name))
-        node->AddComponent<UI::Framework::Text::TextRider>();
-    RowControl<Controls::BasicTextUIControl>(row, name);
+    ProfileRowControls::KeyText(row, name);
 }
 
 // A category button is an entry of the tab group of its list: its button, icon, label and background.

@@ -17,6 +17,7 @@
 #include "social/profile/PlayerProfilePresetController.h"
 #include "social/profile/PlayerProfileScreenController.h"
 #include "social/profile/ProfilePictureController.h"
+#include "social/profile/ProfileRowControls.h"
 #include "ui/controls/AnimatorUIControl.h"
 #include "ui/controls/BasicButtonUIControl.h"
 #include "ui/controls/BasicImageUIControl.h"
@@ -175,28 +176,14 @@ const Core::LogGroup& Log()
     return s_log;
 }
 
-// A control on the row's node of that name, with the name as its id (the list gives it the row's id).
-template <typename Control> Control* RowControl(Engine::GameObject& row, const char* name)
-{
-    Engine::GameObject* node = Engine::LayoutContent::FindNamed(row, name);
-    if (node == nullptr)
-        return nullptr;
-    auto& control = node->AddComponent<Control>();
-    control.SetId(name);
-    return &control;
-}
-
 // One slot's row: its frames, its button over the whole row and its text, which shows a text key.
 void BindPresetRow(Engine::GameObject& row)
 {
     using Sub = PlayerProfilePresetSubController;
     for (const char* rect : {Sub::_availableId, Sub::_lockedId, Sub::_selectedId})
-        RowControl<Controls::RectUIControl>(row, rect + 1);
-    if (auto* button = RowControl<Controls::BasicButtonUIControl>(row, Sub::_buttonId + 1))
-        button->SetTargetGraphic(button->Owner().GetComponent<Engine::Image>());
-    if (Engine::GameObject* node = Engine::LayoutContent::FindNamed(row, Sub::_slotTextId + 1))
-        node->AddComponent<UI::Framework::Text::TextRider>();
-    RowControl<Controls::BasicTextUIControl>(row, Sub::_slotTextId + 1);
+        ProfileRowControls::Add<Controls::RectUIControl>(row, rect + 1);
+    ProfileRowControls::Button(row, Sub::_buttonId + 1);
+    ProfileRowControls::KeyText(row, Sub::_slotTextId + 1);
 }
 
 // The preset window's list: one row document per slot the controller makes.
