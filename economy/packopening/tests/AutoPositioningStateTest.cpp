@@ -64,11 +64,12 @@ protected:
         box.Size = {x1 - x0, 0.02f, z1 - z0};
     }
     // A wall facing -z whose face is at z, spanning x from x0 to x1 and y from -3 to 3.
-    void Wall(float z, float x0, float x1)
+    Engine::GameObject& Wall(float z, float x0, float x1)
     {
         auto& box = Runtime->CreateObject("Wall").AddComponent<Engine::BoxCollider>();
         box.Owner().GetTransform().LocalPosition = {(x0 + x1) * 0.5f, 0.0f, z + 0.01f};
         box.Size = {x1 - x0, 6.0f, 0.02f};
+        return box.Owner();
     }
 
     void LookFrom(Vector3 position, Vector3 forward)
@@ -293,6 +294,46 @@ TEST_F(AutoPositioningTest, WithoutAWallThePortalStandsInTheAirBehindTheBeacon)
     ExpectNear(Runner->WallPlane()->GetTransform().Position(), portal, 1e-4f);
     ExpectNear(Runner->Beacon()->GetTransform().Position(), beacon, 1e-4f);
 }
+
+struct IgnoredCase
+{
+    const char* Name;
+    bool IgnoredWall; // a wall before the fan, on "Ignore Raycast"
+    bool IgnoredSlab; // a slab above the floor under the view ray, on "Ignore Raycast"
+};
+
+class IgnoredLayer : public AutoPositioningTest, public testing::WithParamInterface<IgnoredCase>
+{
+};
+
+// Every ray of the positioning meets only the default layers: what lies on "Ignore Raycast" is neither the wall
+// the fan finds nor the ground the view ray finds, so the beacon stands in the air's placement on the real floor.
+TEST_P(IgnoredLayer, WhatLiesOnIgnoreRaycastIsNeitherWallNorGround)
+{
+    Floor(-1.5f, -4, 4, -4, 4);
+    constexpr int kIgnoreRaycast = 2;
+    if (GetParam().IgnoredWall)
+        Wall(3.0f, -4, 4).SetLayer(kIgnoreRaycast);
+    if (GetParam().IgnoredSlab)
+    {
+        auto& slab = Runtime->CreateObject("Slab").AddComponent<Engine::BoxCollider>();
+        slab.Owner().GetTransform().LocalPosition = {0.0f, -0.5f, 1.0f};
+        slab.Size = {8.0f, 0.02f, 2.0f};
+        slab.Owner().SetLayer(kIgnoreRaycast);
+    }
+    LookFrom({0, 0, 0}, {0, -1, 1});
+    auto& state = Settle();
+
+    EXPECT_FALSE(state.WallPlaneLocated());
+    ASSERT_TRUE(state.InAirWallPlaneLocated());
+    EXPECT_NEAR(BeaconPreview->Owner().GetTransform().Position().y, -1.5f, 0.01f);
+    EXPECT_EQ(BeaconPreview->State(), Preview::ValidAlt);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, IgnoredLayer,
+                         testing::Values(IgnoredCase{"Wall", true, false}, IgnoredCase{"Slab", false, true},
+                                         IgnoredCase{"Both", true, true}),
+                         [](const auto& info) { return std::string(info.param.Name); });
 
 TEST_F(AutoPositioningTest, TheFloorHeightOnlyMovesDown)
 {

@@ -157,6 +157,10 @@ void ToastService::LerpBox(float start, float end, float ratio)
 
 void ToastService::MatchCollider()
 {
+    // A document's collider joins its node after this component woke (children's components join later): found
+    // at its first match.
+    if (m_fields.BoxCollider == nullptr)
+        m_fields.BoxCollider = FindBelow<Ruvadi::Engine::BoxCollider>(Owner(), m_paths.BoxCollider);
     if (m_fields.Box == nullptr || m_fields.BoxCollider == nullptr)
         return;
     const auto rect = m_fields.Box->GetRect();
