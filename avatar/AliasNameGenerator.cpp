@@ -12,6 +12,7 @@
 #include <nlohmann/json.hpp>
 
 #include <array>
+#include <cstdint>
 #include <limits>
 
 namespace Ruvadi::Avatar
@@ -27,9 +28,31 @@ namespace
     return list[static_cast<std::size_t>(random.Range(0, static_cast<std::int32_t>(list.size())))];
 }
 
+// Upper-case letters of the scripts the word lists are written in: Basic Latin, Latin-1, Latin Extended-A, Greek
+// and Cyrillic ("Élan" and "Øre" are joined with a space as "Fox" is).
+[[nodiscard]] bool IsUpperCaseLetter(std::uint16_t unit)
+{
+    if (unit >= 'A' && unit <= 'Z')
+        return true;
+    if (unit >= 0x00C0 && unit <= 0x00DE)
+        return unit != 0x00D7; // the multiplication sign
+    if ((unit >= 0x0100 && unit <= 0x0137) || (unit >= 0x014A && unit <= 0x0177))
+        return unit % 2 == 0;
+    if ((unit >= 0x0139 && unit <= 0x0148) || (unit >= 0x0179 && unit <= 0x017E))
+        return unit % 2 == 1;
+    if (unit == 0x0178)
+        return true;
+    if (unit >= 0x0391 && unit <= 0x03A9)
+        return unit != 0x03A2; // no capital final sigma
+    return unit >= 0x0400 && unit <= 0x042F;
+}
+
 [[nodiscard]] bool StartsUpperCase(std::string_view text)
 {
-    return !text.empty() && text.front() >= 'A' && text.front() <= 'Z';
+    if (text.empty())
+        return false;
+    const std::vector<std::uint16_t> units = Core::ToUtf16(text);
+    return !units.empty() && IsUpperCaseLetter(units.front());
 }
 
 [[nodiscard]] std::size_t Length(std::string_view text)

@@ -62,6 +62,8 @@ AliasNamingPrompt::AliasNamingPrompt()
         if (const auto* players = Core::Singleton<State::IPlayerManager>::Get()) // absent before boot: empty
             alias = players->PlayerAlias();
     const auto* config = avatars != nullptr ? avatars->UIConfig() : nullptr;
+    // The input starts as the field shows it: enter without an edit asks for the alias on screen, not for none.
+    *_aliasInput = alias;
     UI::Screens::InputData input;
     input.DisplayNameLiteral = alias;
     input.OnInputText = [stored = _aliasInput](const std::string& text)

@@ -1,6 +1,7 @@
 #pragma once
 // The alias prompt's data: a generic prompt with a text input (starting at the player's alias, limited to the
-// avatar UI configuration's alias length), an enter button that asks the avatar system for the typed alias (its
+// avatar UI configuration's alias length), an enter button that asks the avatar system for the alias in the field,
+// typed or as it was shown (its
 // answer comes back as EvtAliasNameSubmitted), and a button that fills the input with a random alias
 // (EvtAliasNameGenerated). The alias is player text: it travels as a literal, never as a text key or markup. Made
 // by whoever opens the prompt and kept by the prompt screen while it shows; main thread only.

@@ -16,6 +16,7 @@
 #include "state/api/IInventoryManager.h"
 #include "state/api/IPlayerManager.h"
 #include "state/api/InventoryEnumeration.h"
+#include "state/rules/FeatureStateHelper.h"
 
 #include <algorithm>
 #include <array>
@@ -267,7 +268,8 @@ AvatarHelper::GetConflictingPartsNonAlloc(const std::string& partId,
             players != nullptr ? players->PlayerId().value_or(std::string()) : std::string(), avatarInFeature);
     if (instances.empty() || conflictingParts == nullptr)
     {
-        Log().Warning("No avatar instances exist for the {0} feature.", static_cast<std::int32_t>(avatarInFeature));
+        Log().Warning("No avatar instances exist for the {0} feature.",
+                      State::Rules::FeatureStateHelper::Name(avatarInFeature));
         return fail("no avatar instance");
     }
     auto* loader = Core::Singleton<Boot::Content::IAssetLoader>::Get(); // absent outside a run: nothing loads

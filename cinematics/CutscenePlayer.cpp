@@ -17,6 +17,8 @@
 #include "map/api/IARManager.h"
 
 #include <algorithm>
+#include <memory>
+#include <utility>
 
 namespace Ruvadi::Cinematics
 {
@@ -32,6 +34,30 @@ std::string NameOf(const AbstractActionInstance& action)
 
 } // namespace
 
+// The player's hold while its tick is in the frame loop, on the loop's host object. The engine calls every active
+// component when the application quits, before it destroys any object: the player is disposed there, while what
+// it plays is whole. The host going otherwise (destroyed in the run) takes the tick along, so it disposes the
+// player as well.
+class CutscenePlayer::Hold final : public Engine::Component
+{
+public:
+    explicit Hold(std::shared_ptr<CutscenePlayer> player) : m_player(std::move(player)) {}
+    [[nodiscard]] std::shared_ptr<CutscenePlayer> Take() { return std::move(m_player); }
+
+protected:
+    void OnApplicationQuit() override { DisposePlayer(); }
+    void OnDestroy() override { DisposePlayer(); }
+
+private:
+    void DisposePlayer()
+    {
+        if (const auto player = Take())
+            player->Dispose();
+    }
+
+    std::shared_ptr<CutscenePlayer> m_player;
+};
+
 Core::LogGroup& CutscenePlayer::Log()
 {
     static Core::LogGroup& s_log = Core::LogGroup::Create("Cinematics.CutscenePlayer", Core::LogLevel::Warning);
@@ -42,7 +68,6 @@ std::shared_ptr<CutscenePlayer> CutscenePlayer::Create(Cutscene& cutscene, const
                                                        std::function<void()> onPlaybackStart)
 {
     std::shared_ptr<CutscenePlayer> player(new CutscenePlayer(cutscene, std::move(onPlaybackStart)));
-    player->m_self = player;
     player->Construct(root);
     return player;
 }
@@ -125,8 +150,10 @@ void CutscenePlayer::Construct(const Core::Geometry::Xform& root)
     for (auto& instance : _actors)
         instance->Load();
 
-    Core::Singleton<Core::IUpdateManager>::Require().Add(Core::UpdateFunc::Of<&CutscenePlayer::Tick>(*this));
+    auto& updates = Core::Singleton<Core::IUpdateManager>::Require();
+    updates.Add(Core::UpdateFunc::Of<&CutscenePlayer::Tick>(*this));
     m_registered = true;
+    HoldWhileRegistered(updates);
     if (m_fault)
         EndPlayback();
     else if (AllLoaded())
@@ -412,9 +439,37 @@ Core::RepeatCall CutscenePlayer::Tick(float dt)
 Core::RepeatCall CutscenePlayer::Unregistered()
 {
     m_registered = false;
-    // Ended and out of the frame loop: the player lives on only as long as its owner holds it.
-    m_self.reset();
+    // Ended and out of the frame loop: the player lives on only as long as its owner holds it (the tick in progress
+    // holds it to its end).
+    (void)ReleaseHold();
     return Core::RepeatCall::Done;
+}
+
+void CutscenePlayer::HoldWhileRegistered(Core::IUpdateManager& updates)
+{
+    // Only a component of an active object hears the quit (and its own destruction).
+    Engine::Component& host = updates.GetMonoBehavior();
+    if (host.IsDestroyed() || !host.Owner().ActiveInHierarchy())
+    {
+        Log().Error("Cutscene {0}: the frame loop is on no active object; the playback lives only as long as its "
+                    "owner holds it",
+                    m_cutsceneId);
+        return;
+    }
+    auto hold = std::make_shared<Hold>(shared_from_this());
+    host.Owner().Attach(hold);
+    m_hold = hold;
+}
+
+std::shared_ptr<CutscenePlayer> CutscenePlayer::ReleaseHold()
+{
+    const auto hold = std::exchange(m_hold, {}).lock();
+    if (hold == nullptr)
+        return nullptr;
+    auto player = hold->Take();
+    if (!hold->IsDestroyed())
+        hold->GetRuntime().Destroy(*hold);
+    return player;
 }
 
 void CutscenePlayer::Dispose()
@@ -446,7 +501,7 @@ void CutscenePlayer::Dispose()
     _chList.Dispose();
     if (m_runtime.GetSceneByHandle(m_sceneHandle) != nullptr)
         (void)m_runtime.UnloadSceneAsync(m_sceneHandle);
-    const auto self = std::move(m_self); // the last handle may go with this
+    const auto self = ReleaseHold(); // the last handle may go with this
 }
 
 void CutscenePlayback::Create()

@@ -6,7 +6,9 @@
 // ends the playback, or the skip button is pressed). Then OnPlayComplete fires once; the owner disposes the player,
 // which stops the segment, disposes the actors, restores the fog switch and the time scales, stops the AR session
 // and unloads the private scene. A fault in the authored data (an actor or action registered twice, one looked up
-// that has no instance) is logged and ends the playback the same way, on the next tick. Main thread only.
+// that has no instance) is logged and ends the playback the same way, on the next tick. While it is in the frame
+// loop the player stays alive without its owner's handle; a playback still running when the application quits is
+// disposed then, before the engine's objects go. Main thread only.
 //
 //     auto player = CutscenePlayer::Create(cutscene, Core::Geometry::Xform{}, nullptr);
 //     player->AddOnPlayComplete([](ICinematicPlayer& done) { done.Dispose(); });
@@ -32,6 +34,11 @@
 #include <string_view>
 #include <utility>
 #include <vector>
+
+namespace Ruvadi::Core
+{
+class IUpdateManager;
+}
 
 namespace Ruvadi::Engine
 {
@@ -183,6 +190,10 @@ private:
     void StepActors();
     // The callback leaves the frame loop.
     Core::RepeatCall Unregistered();
+    // Puts the hold on the frame loop's host object (see m_hold).
+    void HoldWhileRegistered(Core::IUpdateManager& updates);
+    // Takes the player out of its hold (null when there is none) and lets the hold's component go.
+    std::shared_ptr<CutscenePlayer> ReleaseHold();
 
     Cutscene& _cutscene;
     std::string m_cutsceneId;
@@ -214,9 +225,13 @@ private:
     bool m_ticking = false;
     bool m_segmentJustStarted = false; // the frame stays 0 until the new segment's first tick
     std::optional<std::string> m_fault;
-    // Keeps the player alive while the update manager holds its callback; dropped on Dispose or when the ended
-    // playback leaves the frame loop.
-    std::shared_ptr<CutscenePlayer> m_self;
+    // Keeps the player alive while the update manager holds its callback: a component on the loop's host object,
+    // not the player itself, so that the run's end reaches it. The application's quit calls it before any object
+    // goes and it disposes the player then, while the cutscene, its actors and the services are all still there;
+    // the host's going takes it (and its player) along. Released on Dispose or when the ended playback leaves the
+    // frame loop.
+    class Hold;
+    std::weak_ptr<Hold> m_hold;
     // The observer's snapshot of the states in the current actor's list, reused across ticks.
     std::vector<std::pair<AbstractActionInstance*, ActionState>> m_states;
 

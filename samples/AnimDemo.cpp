@@ -1,10 +1,15 @@
 #include "samples/AnimDemo.h"
 
 #include "animation/api/CharacterParams.h"
+#include "animation/playback/ActivateObjectsOnWake.h"
 #include "animation/playback/AnimationJointLockJob.h"
+#include "animation/playback/PlayDelayedAnimation.h"
+#include "animation/playback/PlaySimpleAnimationOnStart.h"
 #include "animation/playback/RigTypeHelper.h"
 #include "animation/playback/ScaledRootMotAnimComponent.h"
 #include "animation/playback/SimpleAnimationComponent.h"
+#include "animation/playback/TentacleAnimationStates.h"
+#include "animation/playback/TentaclePropAttacher.h"
 #include "animation/playback/TwistJointScaleJob.h"
 #include "engine/AnimationClip.h"
 #include "engine/AnimationCurve.h"
@@ -12,6 +17,7 @@
 #include "engine/EngineLog.h"
 #include "engine/GameObject.h"
 #include "engine/ManualClock.h"
+#include "engine/ParentConstraint.h"
 #include "engine/Runtime.h"
 #include "engine/Transform.h"
 #include "engine/tween/Animator.h"
@@ -31,16 +37,21 @@ namespace
 {
 
 using Animation::AnimationRigType;
+using Animation::Playback::ActivateObjectsOnWake;
 using Animation::Playback::AnimationJointLockJob;
 using Animation::Playback::ClipDataPtr;
 using Animation::Playback::JointPath;
 using Animation::Playback::JointPathCollection;
 using Animation::Playback::PlayAnimationData;
+using Animation::Playback::PlayDelayedAnimation;
+using Animation::Playback::PlaySimpleAnimationOnStart;
 using Animation::Playback::RigTypeHelper;
 using Animation::Playback::RuvadiAnimationJob;
 using Animation::Playback::ScaledRootMotAnimComponent;
 using Animation::Playback::SimpleAnimationComponent;
 using Animation::Playback::SimpleAnimationComponentLayer;
+using Animation::Playback::TentacleAnimationStates;
+using Animation::Playback::TentaclePropAttacher;
 using Animation::Playback::TwistJointScaleJob;
 
 constexpr std::int64_t kDefaultFrameBudget = 600;
@@ -168,7 +179,98 @@ struct DemoState
     float WaveEndTime = -1.0f;
     bool LayersPrinted = false;
     bool RootMotionPrinted = false;
+    bool StartUpPrinted = false;
+    int DelayedChecks = 0; // 0: none yet, 1: seen waiting (or not), 2: printed
+    bool DelayedWaiting = false;
 };
+
+// The start-up players as model templates carry them: a banner that starts two clips together and shows its glow
+// when it wakes, a sentry whose stretch starts after half a second, and a tentacle that starts its base idle and
+// binds its joints to the props beside it.
+struct StartUpModels
+{
+    SimpleAnimationComponent* Banner = nullptr;
+    std::vector<std::shared_ptr<Engine::AnimationClip>> BannerClips; // the order printed
+    Engine::GameObject* Glow = nullptr;
+    PlayDelayedAnimation* Sentry = nullptr;
+    std::shared_ptr<Engine::AnimationClip> Stretch;
+    Engine::GameObject* Tentacle = nullptr;
+    std::shared_ptr<Engine::AnimationClip> TentacleIdle;
+    std::vector<Engine::GameObject*> TentacleJoints;
+};
+
+constexpr float kSentryDelay = 0.5f;
+
+Engine::GameObject& Child(Engine::Runtime& runtime, const std::string& name, Engine::GameObject& parent)
+{
+    auto& object = runtime.CreateObject(name);
+    object.GetTransform().SetParent(&parent.GetTransform());
+    return object;
+}
+
+StartUpModels MakeStartUpModels(Engine::Runtime& runtime)
+{
+    StartUpModels models;
+    auto& banner = runtime.CreateObject("Banner");
+    banner.AddComponent<Engine::Animator>();
+    models.Banner = &banner.AddComponent<SimpleAnimationComponent>();
+    models.Glow = &Child(runtime, "Glow", banner);
+    models.Glow->SetActive(false);
+    banner.AddComponent<ActivateObjectsOnWake>(models.Glow);
+    PlayAnimationData idle;
+    idle.endWeight = 0.6f;
+    PlayAnimationData flutter;
+    flutter.endWeight = 0.4f;
+    models.BannerClips = {MakeClip("Flutter", 1.0f, true), MakeClip("Idle", 2.0f, true)};
+    banner.AddComponent<PlaySimpleAnimationOnStart>(
+        std::vector<PlaySimpleAnimationOnStart::AnimationComponentFields>{{models.BannerClips[1], idle},
+                                                                          {models.BannerClips[0], flutter}},
+        0.0f, SimpleAnimationComponentLayer::Default);
+
+    auto& sentry = runtime.CreateObject("Sentry");
+    sentry.AddComponent<Engine::Animator>();
+    models.Stretch = MakeClip("Stretch", 1.0f, false);
+    models.Sentry = &sentry.AddComponent<PlayDelayedAnimation>(models.Stretch, kSentryDelay);
+
+    auto& kraken = runtime.CreateObject("Kraken");
+    Child(runtime, "Tentacle_A_Prop", kraken);
+    Child(runtime, "Tentacle_B_Prop", kraken);
+    models.Tentacle = &Child(runtime, "Tentacle", Child(runtime, "Rig", kraken));
+    auto& root = Child(runtime, "Root", *models.Tentacle);
+    for (const char* joint : {"Tentacle_A_01", "Tentacle_B", "Fin"})
+        models.TentacleJoints.push_back(&Child(runtime, joint, root));
+    models.Tentacle->AddComponent<Engine::Animator>();
+    models.TentacleIdle = MakeClip("TentacleIdle", 2.0f, true);
+    models.Tentacle->AddComponent<TentacleAnimationStates>(models.TentacleIdle);
+    models.Tentacle->AddComponent<TentaclePropAttacher>();
+    return models;
+}
+
+// The banner's clips with their weights, its glow, the tentacle's clip and each tentacle joint's prop, once the
+// models have started.
+void PrintStartUp(const StartUpModels& models)
+{
+    std::string line = "start-up Banner";
+    for (const auto& clip : models.BannerClips)
+        if (const auto* played = models.Banner->GetClipData(clip, SimpleAnimationComponentLayer::Default);
+            played != nullptr && !played->empty())
+            line += " " + clip->Name() + " " + Number(played->front()->Weight());
+    line += models.Glow->ActiveSelf() ? ", Glow shown" : ", Glow hidden";
+    Print(line);
+
+    std::string tentacle = "tentacle";
+    if (auto* animation = models.Tentacle->GetComponent<SimpleAnimationComponent>();
+        animation != nullptr && animation->GetClipData(models.TentacleIdle, SimpleAnimationComponentLayer::Default))
+        tentacle += " " + models.TentacleIdle->Name();
+    for (const Engine::GameObject* joint : models.TentacleJoints)
+    {
+        const auto* constraint = joint->GetComponent<Engine::ParentConstraint>();
+        const Engine::Transform* prop =
+            constraint != nullptr && constraint->SourceCount() > 0 ? constraint->GetSourceTransform(0) : nullptr;
+        tentacle += ", " + joint->Name() + " -> " + (prop != nullptr ? prop->Owner().Name() : std::string("none"));
+    }
+    Print(tentacle);
+}
 
 // The clip-instance collector of a clip authored for Medium: the model's helper with the clip's rig type; the Tall
 // model's twist job is printed once.
@@ -267,10 +369,33 @@ int AnimDemo::Run()
                   Number(yaw, 1));
         };
 
+    const StartUpModels startUp = MakeStartUpModels(runtime);
+
     for (std::int64_t frame = 0; frame < m_frameBudget; ++frame)
     {
         clock->Advance(m_frameSeconds);
         runtime.Tick();
+        if (!state.StartUpPrinted)
+        {
+            state.StartUpPrinted = true;
+            PrintStartUp(startUp);
+        }
+        // The sentry is asked before and after its delay: waiting at 0.4 s, playing at 0.7 s.
+        if (state.DelayedChecks == 0 && runtime.Time() >= kSentryDelay - 0.1f)
+        {
+            state.DelayedWaiting = !startUp.Sentry->HasStarted();
+            state.DelayedChecks = 1;
+        }
+        if (state.DelayedChecks == 1 && runtime.Time() >= kSentryDelay + 0.2f)
+        {
+            auto* animation = startUp.Sentry->AnimComponent();
+            const bool playing = startUp.Sentry->HasStarted() && animation != nullptr &&
+                                 animation->GetClipData(startUp.Stretch, SimpleAnimationComponentLayer::Default);
+            Print(std::string("delayed Stretch ") + (state.DelayedWaiting ? "waiting" : "playing") + " at " +
+                  Number(kSentryDelay - 0.1f, 1) + " s, " + (playing ? "playing" : "waiting") + " at " +
+                  Number(kSentryDelay + 0.2f, 1) + " s");
+            state.DelayedChecks = 2;
+        }
         if (!state.LayersPrinted && state.WaveEnds > 0 &&
             static_cast<double>(runtime.Time()) >=
                 static_cast<double>(state.WaveEndTime + kOneshotFade) + m_frameSeconds)
@@ -279,11 +404,11 @@ int AnimDemo::Run()
             Print("layers default " + Number(waver.GetLayerWeight(SimpleAnimationComponentLayer::Default)) +
                   " oneshot " + Number(waver.GetLayerWeight(SimpleAnimationComponentLayer::Oneshot)));
         }
-        if (state.LayersPrinted && state.RootMotionPrinted)
+        if (state.LayersPrinted && state.RootMotionPrinted && state.DelayedChecks == 2)
             break;
     }
     runtime.Quit();
-    if (!state.TwistPrinted || !state.LayersPrinted || !state.RootMotionPrinted)
+    if (!state.TwistPrinted || !state.LayersPrinted || !state.RootMotionPrinted || state.DelayedChecks != 2)
     {
         Engine::EngineLog::WriteErrorConsole(Engine::LogType::Error,
                                              "anim-demo: not every part ended within the frame budget");

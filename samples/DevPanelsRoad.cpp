@@ -9,6 +9,9 @@
 #include "core/Format.h"
 #include "core/ISystemManager.h"
 #include "core/Singleton.h"
+#if RUVADI_DEVELOPMENT_BUILD
+#include "economy/rewards/BriefcasesDbgPanel.h"
+#endif
 #include "engine/Camera.h"
 #include "engine/CommandBuffer.h"
 #include "engine/GameObject.h"
@@ -177,6 +180,10 @@ void DevPanelsRoad::PlayParts()
             host.AddPanel(std::make_unique<Progression::ExperienceQueue::PlayerExperienceQueueDbgPanel>(runtime.Gui()));
             host.AddPanel(std::make_unique<Activities::Incident::IncidentManagerDbgWindow>());
             host.AddPanel(std::make_unique<Map::AR::ComicFilterDbgPanel>(runtime));
+#if RUVADI_DEVELOPMENT_BUILD
+            // It sends real OPEN_BRIEFCASE calls: development builds only, as its folder builds it.
+            host.AddPanel(std::make_unique<Economy::Rewards::BriefcasesDbgPanel>(runtime.Gui()));
+#endif
         }
         for (const auto& line : PanelLines(runtime))
             AppLog().Info("{0}", line);

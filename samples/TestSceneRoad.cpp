@@ -2,19 +2,28 @@
 
 #include "animation/api/AnimatedNavigation.h"
 #include "animation/api/MagicaClothControl.h"
+#include "animation/effects/SmallEffects.h"
+#include "animation/playback/AnimScaleAssistCharacterBase.h"
+#include "animation/playback/AnimScaleAssistCharacterJoint.h"
+#include "animation/playback/ClothControl.h"
+#include "animation/playback/CollisionIgnoreLayer.h"
 #include "app/common/AppLog.h"
 #include "boot/login/LoginScenes.h"
 #include "engine/Camera.h"
 #include "engine/Cloth.h"
+#include "engine/Collider.h"
 #include "engine/GameObject.h"
+#include "engine/Joint.h"
 #include "engine/Material.h"
 #include "engine/Mesh.h"
 #include "engine/ObjectTemplate.h"
+#include "engine/Physics.h"
 #include "engine/Primitive.h"
 #include "engine/Runtime.h"
 #include "engine/SkinnedMeshRenderer.h"
 #include "engine/tween/Animator.h"
 #include "engine/tween/AnimatorController.h"
+#include "engine/tween/ParticleSystem.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Dropdown.h"
@@ -408,6 +417,10 @@ std::vector<Beat> Navigation(Engine::Runtime& runtime)
 }
 
 // ---- The cloth bench.
+constexpr Vector3 kPonytailAnchor{0.0f, 0.1f, 0.0f};
+constexpr float kSashDistance = 0.4f;
+constexpr int kClothLayer = 11;
+
 std::shared_ptr<Engine::ObjectTemplate> ClothCharacter()
 {
     return std::make_shared<Engine::ObjectTemplate>(
@@ -426,8 +439,70 @@ std::shared_ptr<Engine::ObjectTemplate> ClothCharacter()
                  0.75f,
                  0,
                  0.75f});
+            // What the character templates carry beside the animation: the scale assist over an animated
+            // "Root/ScaleJoint" with a ponytail joint chain below it, a sash of the engine's cloth under its
+            // strength control (its two leg capsules ignore each other), and the rule that the character layer
+            // ignores the cloth layer.
+            root.AddComponent<Animation::Playback::AnimScaleAssistCharacterBase>();
+            auto& skeleton = Make(runtime, "Root", &root);
+            auto& scaleJoint = Make(runtime, "ScaleJoint", &skeleton);
+            auto& ponytail = Make(runtime, "Ponytail", &scaleJoint);
+            auto& joint = ponytail.AddComponent<Engine::CharacterJoint>();
+            joint.Anchor = kPonytailAnchor;
+            joint.ConnectedAnchor = -kPonytailAnchor;
+            ponytail.AddComponent<Animation::Playback::AnimScaleAssistCharacterJoint>();
+            auto& sash = Make(runtime, "Sash", &skeleton).AddComponent<Engine::Cloth>();
+            sash.SetCoefficients({{kSashDistance, 0.1f}, {kSashDistance / 2.0f, 0.05f}});
+            for (const char* leg : {"LegL", "LegR"})
+                sash.CapsuleColliders.push_back(
+                    Engine::MakeWeakRef(&Make(runtime, leg, &skeleton).AddComponent<Engine::CapsuleCollider>()));
+            root.AddComponent<Animation::Playback::ClothControl>()._cloth = Engine::MakeWeakRef(&sash);
+            root.AddComponent<Animation::Playback::CollisionIgnoreLayer>().layerToIgnore = kClothLayer;
             return root;
         });
+}
+
+// Scales every character's scale joint to 1.2 (its ponytail's anchor moved as a rescaled physics would move it)
+// and halves the strength of its sash.
+void ScaleAndSoften(const TestCloth& bench)
+{
+    for (Engine::GameObject* character : bench.Instances())
+    {
+        if (Engine::Transform* joint = character->GetTransform().Find("Root/ScaleJoint"))
+            joint->LocalScale = {1.2f, 1.2f, 1.2f};
+        if (Engine::Transform* ponytail = character->GetTransform().Find("Root/ScaleJoint/Ponytail"))
+            if (auto* joint = ponytail->Owner().GetComponent<Engine::CharacterJoint>())
+                joint->Anchor = kPonytailAnchor * 1.2f;
+        if (auto* strength = character->GetComponent<Animation::Playback::ClothControl>())
+            strength->SimAmount = 0.5f;
+    }
+}
+
+void ReportScaleAndStrength(const TestCloth& bench, const Engine::Runtime& runtime)
+{
+    int scaled = 0;
+    int anchored = 0;
+    int softened = 0;
+    for (const Engine::GameObject* character : bench.Instances())
+    {
+        const Engine::Transform& own = character->GetTransform();
+        if (const Engine::Transform* skeleton = own.Find("Root");
+            skeleton != nullptr && skeleton->LocalScale == Vector3(1.2f, 1.2f, 1.2f))
+            ++scaled;
+        if (const Engine::Transform* ponytail = own.Find("Root/ScaleJoint/Ponytail"))
+            if (const auto* joint = ponytail->Owner().GetComponent<Engine::CharacterJoint>();
+                joint != nullptr && joint->Anchor == kPonytailAnchor)
+                ++anchored;
+        if (const Engine::Transform* sash = own.Find("Root/Sash"))
+            if (const auto* cloth = sash->Owner().GetComponent<Engine::Cloth>();
+                cloth != nullptr && !cloth->Coefficients().empty() &&
+                cloth->Coefficients()[0].MaxDistance == kSashDistance / 2.0f)
+                ++softened;
+    }
+    AppLog().Info("TestCloth: scale 1.2 on {0} of {1} characters, anchors kept on {2}, sash at half strength on {3}, "
+                  "layers {4} and 12 {5}",
+                  scaled, bench.Instances().size(), anchored, softened, kClothLayer,
+                  Engine::Physics::GetIgnoreLayerCollision(runtime, kClothLayer, 12) ? "ignore each other" : "collide");
 }
 
 std::vector<Beat> Cloth(Engine::Runtime& runtime)
@@ -464,6 +539,58 @@ std::vector<Beat> Cloth(Engine::Runtime& runtime)
                      simulating += control->clothComponents.front().ComponentLOD == 1 ? 1 : 0;
                  AppLog().Info("TestCloth: level of detail 1 on {0} of {1} cloth controls", simulating,
                                bench.ClothControls().size());
+             }},
+        Beat{[&bench] { ScaleAndSoften(bench); },
+             {},
+             [&bench, &runtime] { ReportScaleAndStrength(bench, runtime); },
+             {},
+             2},
+    };
+}
+
+// ---- The effects bench: the drop-down's effects placed on a grid five wide, as its buttons would.
+std::vector<Beat> Vfx(Engine::Runtime& runtime)
+{
+    auto& holder = Make(runtime, "VFX Bench");
+    holder.SetActive(false);
+    auto& spawner = holder.AddComponent<Animation::Effects::TestVfxSpawner>();
+    for (const char* name : {"Sparks", "Smoke"})
+        spawner.m_vfxTemplates.push_back(std::make_shared<Engine::ObjectTemplate>(
+            name,
+            [name = std::string(name)](Engine::Runtime& engine) -> Engine::GameObject&
+            {
+                auto& effect = engine.CreateObject(name, &engine.PersistentScene());
+                effect.AddComponent<Engine::ParticleSystem>();
+                return effect;
+            }));
+    holder.SetActive(true);
+    // The newest effect and how many the bench has placed.
+    const auto newest = [&spawner]
+    {
+        if (spawner._instances.empty() || spawner._instances.back() == nullptr)
+            return;
+        const Engine::GameObject& effect = *spawner._instances.back();
+        AppLog().Info("TestVfxSpawner: {0} at {1}, {2} placed", effect.Name(), Vec(effect.GetTransform().Position()),
+                      spawner._instances.size());
+    };
+    return {
+        Wait(2, [&spawner] { AppLog().Info("TestVfxSpawner: effects {0}", Joined(spawner.m_dropdownOptions)); }),
+        Beat{[&spawner] { spawner.OnSelected(0); }, {}, newest},
+        Beat{[&spawner]
+             {
+                 for (int i = 0; i < 4; ++i)
+                     spawner.IncreaseCharacterCount();
+             },
+             {},
+             newest},
+        Beat{[&spawner] { spawner.OnSelected(1); }, {}, newest},
+        Beat{[&spawner] { spawner.Reset(); },
+             {},
+             [&spawner, &runtime]
+             {
+                 const bool gone = runtime.Find("Sparks") == nullptr && runtime.Find("Smoke") == nullptr;
+                 AppLog().Info("TestVfxSpawner: reset, {0} placed, {1}", spawner._instances.size(),
+                               gone ? "every effect gone" : "effects left behind");
              }},
     };
 }
@@ -621,6 +748,8 @@ void TestSceneRoad::Build()
         m_beats = Cloth(runtime);
     else if (m_scene == "blendshapes")
         m_beats = Blendshapes(runtime);
+    else if (m_scene == "vfx")
+        m_beats = Vfx(runtime);
     m_built = true;
     if (m_beats.empty())
         Finish();

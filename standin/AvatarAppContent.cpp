@@ -1,6 +1,7 @@
 #include "standin/AvatarAppContent.h"
 
 #include "animation/api/AnimatedNavigation.h"
+#include "animation/api/IAnimationComponents.h"
 #include "animation/api/IBasicAnimatedActor.h"
 #include "animation/effects/CharacterTransformVisibility.h"
 #include "app/common/AppLog.h"
@@ -32,6 +33,7 @@
 #include "map/cameras/CameraComponentData.h"
 #include "standin/AvatarContent.h"
 #include "standin/MapActorModels.h"
+#include "state/rules/FeatureStateHelper.h"
 
 #include <functional>
 #include <memory>
@@ -82,6 +84,18 @@ Engine::Color Channel(std::array<int, 3> colour)
 {
     return Engine::Color{static_cast<float>(colour[0]) / 255.0f, static_cast<float>(colour[1]) / 255.0f,
                          static_cast<float>(colour[2]) / 255.0f, 1.0f};
+}
+
+// The avatar's animated navigation: the animation library's when the boot installed it (it turns the model towards
+// the heading and blends the model's locomotion clips; the stand-in model has none), else the base that only keeps
+// the destinations.
+void AddNavigation(Engine::GameObject& avatar)
+{
+    // Get: a run without the animation library keeps the base navigation
+    if (const auto* parts = Core::Singleton<Animation::IAnimationComponents>::Get())
+        parts->AddAnimatedNavigation(avatar);
+    else
+        avatar.AddComponent<Animation::AnimatedNavigation>();
 }
 
 } // namespace
@@ -165,7 +179,7 @@ void AvatarAppContent::RegisterMapContent(Engine::Runtime& runtime)
                                                                   Engine::GameObject& avatar =
                                                                       r.CreateObject("MapAvatarEntity");
                                                                   avatar.AddComponent<Map::Avatar::AvatarLocomotor>();
-                                                                  avatar.AddComponent<Animation::AnimatedNavigation>();
+                                                                  AddNavigation(avatar);
                                                                   avatar.AddComponent<Map::Avatar::AvatarMapEntity>();
                                                                   return avatar;
                                                               }));
@@ -243,30 +257,7 @@ std::string AvatarAppContent::ReadyLine(const std::string& player, State::Featur
 
 std::string AvatarAppContent::FeatureName(State::FeatureState feature)
 {
-    using State::FeatureState;
-    static constexpr std::array<std::pair<FeatureState, std::string_view>, 12> kNames{{
-        {FeatureState::Campaign, "Campaign"},
-        {FeatureState::Cinematic, "Cinematic"},
-        {FeatureState::Combat, "Combat"},
-        {FeatureState::RiftRescue, "RiftRescue"},
-        {FeatureState::Incident, "Incident"},
-        {FeatureState::Map, "Map"},
-        {FeatureState::Roster, "Roster"},
-        {FeatureState::POIScreen, "POIScreen"},
-        {FeatureState::MissionScreen, "MissionScreen"},
-        {FeatureState::ARHeroReveal, "ARHeroReveal"},
-        {FeatureState::PlayerProfile, "PlayerProfile"},
-        {FeatureState::CombatCharacterSelect, "CombatCharacterSelect"},
-    }};
-    std::string names;
-    for (const auto& [bit, name] : kNames)
-        if ((static_cast<std::int32_t>(feature) & static_cast<std::int32_t>(bit)) != 0)
-        {
-            if (!names.empty())
-                names += '|';
-            names += name;
-        }
-    return names.empty() ? "None" : names;
+    return State::Rules::FeatureStateHelper::Name(feature);
 }
 
 } // namespace Ruvadi::App

@@ -10,6 +10,7 @@
 #include "engine/ui/LayoutContent.h"
 #include "engine/ui/RectTransform.h"
 #include "standin/ActiveOnEnter.h"
+#include "standin/AnimatorsStep.h"
 #include "standin/CombatCharacterSelectView.h"
 #include "ui/controls/AnimatorUIControl.h"
 #include "ui/controls/BasicButtonUIControl.h"
@@ -22,9 +23,11 @@
 
 #include <array>
 #include <functional>
+#include <initializer_list>
 #include <memory>
 #include <string>
 #include <string_view>
+#include <utility>
 
 namespace Ruvadi::App
 {
@@ -41,20 +44,9 @@ constexpr const char* kDifficulty = "Combat_Difficulty_Slider_Controller";
 // How long the recommendation switch's mark takes to show or go, in game seconds.
 constexpr float kSwitchSeconds = 0.15f;
 
-// Steps the animator on its object on game time each frame while it is active.
-class AnimatorStep final : public Engine::Component
-{
-public:
-    void Update() override
-    {
-        if (auto* animator = Owner().GetComponent<Engine::Animator>();
-            animator != nullptr && animator->IsActiveAndEnabled())
-            animator->Advance(GetRuntime().DeltaTime());
-    }
-};
-
 constexpr const char* kEnemyCardDocument = "ui/map/FactionBaseEnemyRow.layout";
 constexpr const char* kWavePageDocument = "ui/combat/EnemyWavePage.layout";
+constexpr const char* kWavePipDocument = "ui/combat/WavePip.layout";
 
 const Core::LogGroup& Log()
 {
@@ -83,6 +75,22 @@ template <typename Control> Control* RowControl(Engine::GameObject& row, std::st
     if constexpr (std::is_same_v<Control, C::BasicButtonUIControl>)
         control.SetTargetGraphic(node->GetComponent<Engine::Image>());
     return &control;
+}
+
+// A picture control on the row's node that draws as the document authored it (its colour, fill and picture, not a
+// plain white image) until its element says otherwise.
+void RowImage(Engine::GameObject& row, std::string_view name)
+{
+    if (auto* image = RowControl<C::BasicImageUIControl>(row, name, name))
+        image->TakeOverAuthoredImage();
+}
+
+// A picture control on the panel's node that draws as the document authored it until its element says otherwise.
+void AddImage(const PopupDocument& panel, std::string_view path, std::string_view controllerId,
+              std::string_view element)
+{
+    if (auto* image = panel.Add<C::BasicImageUIControl>(path, controllerId, element))
+        image->TakeOverAuthoredImage();
 }
 
 std::shared_ptr<const Engine::ObjectTemplate> RowTemplate(Engine::Runtime& runtime, std::string_view key,
@@ -115,7 +123,7 @@ std::shared_ptr<const Engine::ObjectTemplate> EnemyCard(Engine::Runtime& runtime
         [](Engine::GameObject& row)
         {
             for (const char* image : {"img_portrait", "img_faction", "img_shield_fill", "img_health_fill", "img_x"})
-                RowControl<C::BasicImageUIControl>(row, image, image);
+                RowImage(row, image);
             RowControl<C::BasicTextUIControl>(row, "txt_level", "txt_level");
             RowControl<C::BasicButtonUIControl>(row, ".", "btn_clickarea");
         });
@@ -136,6 +144,12 @@ std::shared_ptr<const Engine::ObjectTemplate> WavePage(Engine::Runtime& runtime)
                            list->SetContent(list->Owner().GetComponent<Engine::RectTransform>(), nullptr);
                            list->SetLayoutItem(card);
                        });
+}
+
+// One wave pip: its square takes the pip's colour (lit: white) round a dim dot that marks every wave.
+std::shared_ptr<const Engine::ObjectTemplate> WavePip(Engine::Runtime& runtime)
+{
+    return RowTemplate(runtime, kWavePipDocument, [](Engine::GameObject& row) { RowImage(row, "pip"); });
 }
 
 // One item of the slot picker's list: the loadout item document with its elements named within the row.
@@ -167,12 +181,33 @@ void BindEnemyOverview(Engine::Runtime& runtime, Engine::GameObject& root)
          "character_subcontroller_", EnemyCard(runtime));
     List(panel, "rect_list/multiple_parent/enemy_waves", kEnemyOverview, "enemy_waves", "wave_subcontroller_",
          WavePage(runtime));
-    panel.Add<C::BasicImageUIControl>("background", kEnemyOverview, "background");
+    AddImage(panel, "background", kEnemyOverview, "background");
     panel.Add<C::RectUIControl>("rect_character_info", kEnemyOverview, "rect_character_info");
     panel.Add<C::RectUIControl>("rect_character_info/rect_faction", kEnemyOverview, "rect_faction");
-    panel.Add<C::BasicImageUIControl>("rect_character_info/rect_faction/faction_preview/img_faction", kEnemyOverview,
-                                      "faction_preview.img_faction");
+    AddImage(panel, "rect_character_info/rect_faction/faction_preview/img_faction", kEnemyOverview,
+             "faction_preview.img_faction");
     panel.AddButton("rect_character_info/btn_back", kEnemyOverview, "btn_back");
+    // The tapped enemy's preview: its card's parts, its name and its two faction bonus badges.
+    for (const auto& [path, id] : std::initializer_list<std::pair<const char*, const char*>>{
+             {"rect_character_info/preview/Portrait/img_portrait", "preview.img_portrait"},
+             {"rect_character_info/preview/Portrait/img_faction", "preview.img_faction"},
+             {"rect_character_info/preview/Portrait/img_x", "preview.img_x"},
+             {"rect_character_info/preview/ShieldBar/img_shield_fill", "preview.img_shield_fill"},
+             {"rect_character_info/preview/HealthBar/img_health_fill", "preview.img_health_fill"}})
+        AddImage(panel, path, kEnemyOverview, id);
+    panel.Add<C::BasicTextUIControl>("rect_character_info/preview/txt_level", kEnemyOverview, "preview.txt_level");
+    panel.Add<C::BasicTextUIControl>("rect_character_info/txt_name", kEnemyOverview, "preview.txt_name");
+    for (const std::string badge : {"faction1", "faction2"})
+    {
+        const std::string node = "rect_character_info/rect_faction/" + badge + "/rect_faction_bonus_parent";
+        const std::string id = "preview." + badge + ".";
+        panel.Add<C::RectUIControl>(node, kEnemyOverview, id + "rect_faction_bonus_parent");
+        AddImage(panel, node + "/img_faction_bonus_portrait", kEnemyOverview, id + "img_faction_bonus_portrait");
+        panel.Add<C::BasicTextUIControl>(node + "/txt_faction_bonus_name", kEnemyOverview,
+                                         id + "txt_faction_bonus_name");
+    }
+    // A fight of several waves shows one pip per wave, the current one lit.
+    List(panel, "wave_pips_counter", kEnemyOverview, "wave_pips_counter", "pip_", WavePip(runtime));
 }
 
 void BindDifficulty(Engine::Runtime&, Engine::GameObject& root)
@@ -206,7 +241,7 @@ void BindRecommendations(Engine::Runtime&, Engine::GameObject& root)
     animator.AddBehaviour(offState, std::make_shared<ActiveOnEnter>(*mark, false));
     mark->SetActive(false);
     // The screen's scene runs no animation step of its own.
-    node->AddComponent<AnimatorStep>();
+    node->AddComponent<AnimatorsStep>();
     node->AddComponent<C::AnimatorUIControl>().SetId(
         PopupDocument::ElementId(kRecommendations, "recommended_animator"));
 }

@@ -5,6 +5,7 @@
 #include "combat/presentation/encounters/CombatVisualsSettings.h"
 #include "combat/presentation/runner/CombatRunner.h"
 #include "combat/presentation/ui/ActionBarSubController.h"
+#include "combat/presentation/ui/AttackButtonSubControllers.h"
 #include "combat/presentation/ui/CombatFloatingTemplates.h"
 #include "combat/presentation/ui/CombatSceneElementIds.h"
 #include "combat/presentation/ui/CombatVisualsUIControl.h"
@@ -26,6 +27,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "standin/ActiveOnEnter.h"
+#include "standin/AnimatorsStep.h"
 #include "ui/controls/AnimatorUIControl.h"
 #include "ui/controls/BasicButtonUIControl.h"
 #include "ui/controls/BasicImageUIControl.h"
@@ -116,11 +118,12 @@ private:
 // holding; the behaviours give each state its look, and the notifications (when named) fire at each state's end.
 Engine::Animator& AddShowAnimator(Engine::GameObject& node, std::shared_ptr<Engine::IStateBehaviour> shown,
                                   std::shared_ptr<Engine::IStateBehaviour> hidden, bool startShown,
-                                  std::string_view shownNotification, std::string_view hiddenNotification)
+                                  std::string_view shownNotification, std::string_view hiddenNotification,
+                                  std::string_view parameter = Ids::kShowParameter)
 {
     auto& animator = node.AddComponent<Engine::Animator>();
-    animator.AddParameter(Ids::kShowParameter, Engine::AnimatorParameterType::Bool);
-    const int show = Engine::Animator::StringToHash(Ids::kShowParameter);
+    animator.AddParameter(parameter, Engine::AnimatorParameterType::Bool);
+    const int show = Engine::Animator::StringToHash(parameter);
     const float seconds = CombatVisualsView::kTransitionSeconds;
     // The first state added is the one the animator starts in.
     const int first = animator.AddState(startShown ? "Shown" : "Hidden", seconds, false);
@@ -236,9 +239,12 @@ void BindButton(Engine::Runtime& runtime, const PopupDocument& screen, std::stri
     document.Add<C::RectUIControl>("rect_swap_parent/rect_ability_parent", controller, id("rect_ability_parent"));
     document.AddButton("rect_swap_parent/btn_ability1_portrait", controller, id("btn_ability1_portrait"));
     Engine::GameObject* description = document.Node("desc_rect");
-    // The ranged button shows its weapon's picture; the melee button neither portrait nor bonus mark.
+    // The ranged button shows its weapon's picture; the melee button has none.
     if (button == Ids::kRangedButton)
         AddImage(document, "rect_swap_parent/img_ability1_portrait", controller, id("img_ability1_portrait"));
+    else if (!label.empty())
+        if (Engine::GameObject* portrait = document.Node("rect_swap_parent/img_ability1_portrait"))
+            portrait->SetActive(false);
     if (!label.empty())
     {
         if (auto* text = document.Node("rect_swap_parent/Label"))
@@ -246,9 +252,14 @@ void BindButton(Engine::Runtime& runtime, const PopupDocument& screen, std::stri
                 shown->SetText(std::string(label));
         if (description != nullptr)
             description->SetActive(false);
-        auto& animator = built->AddComponent<Engine::Animator>();
-        animator.AddParameter("HasBonus", Engine::AnimatorParameterType::Bool);
-        (void)animator.AddState("Idle", 1.0f, true);
+        // The attack that suits the targeted enemy ("HasBonus") shows the button's bonus mark; the other hides it.
+        if (Engine::GameObject* mark = document.Node("rect_swap_parent/boosted_rect"))
+        {
+            mark->SetActive(false);
+            AddShowAnimator(*built, std::make_shared<ActiveOnEnter>(*mark, true),
+                            std::make_shared<ActiveOnEnter>(*mark, false), false, {}, {},
+                            Combat::Presentation::AttackButtonSubController::BONUS_PARAM);
+        }
         built->AddComponent<C::AnimatorUIControl>().SetId(PopupDocument::ElementId(controller, id("button_animator")));
         return;
     }
@@ -442,6 +453,9 @@ Engine::GameObject* CombatVisualsView::Build(Engine::Runtime& runtime, Engine::G
     BindPause(screen);
     BindConsumables(screen);
     AddFloatingBars(runtime, document);
+    // The buttons' bonus marks and descriptions, the pause panel, the interface's fades and the action-point bars
+    // are animator states.
+    document.AddComponent<AnimatorsStep>();
     return &document;
 }
 

@@ -123,15 +123,7 @@ void Beam::OnEnable()
     if (LifeTime > 0.0f)
     {
         const std::weak_ptr<const void> life = m_life;
-        Kill(m_cleanUp);
-        m_cleanUp = Tweens(*this).DelayedCall(LifeTime,
-                                              [this, life]
-                                              {
-                                                  if (life.expired() || IsDestroyed())
-                                                      return;
-                                                  m_cleanUp = {};
-                                                  CleanupHeadTail(Head.Get(), Tail.Get(), Owner().GetTransform());
-                                              });
+        CleanUpAfterLifetime(LifeTime);
         if (head != nullptr)
             head->SetLifeTime(LifeTime);
         if (tail != nullptr)
@@ -151,6 +143,20 @@ void Beam::OnEnable()
         if (tail != nullptr)
             tail->_isPooled = true;
     }
+}
+
+void Beam::CleanUpAfterLifetime(float lifetime)
+{
+    const std::weak_ptr<const void> life = m_life;
+    Kill(m_cleanUp);
+    m_cleanUp = Tweens(*this).DelayedCall(lifetime,
+                                          [this, life]
+                                          {
+                                              if (life.expired() || IsDestroyed())
+                                                  return;
+                                              m_cleanUp = {};
+                                              CleanupHeadTail(Head.Get(), Tail.Get(), Owner().GetTransform());
+                                          });
 }
 
 void Beam::OnDisable()
@@ -378,7 +384,6 @@ void Tethervault::Start()
                 m_tethervaultJointList.emplace_back(joint);
     }
 
-    const std::weak_ptr<const void> life = Life();
     if (attachWebHeadToJoints)
     {
         Engine::Transform& hitRoot = RootOf(*head->Target());
@@ -399,19 +404,25 @@ void Tethervault::Start()
                 webTarget != nullptr && webTarget->Owner().Name() == characterJoint->Owner().Name())
                 m_webTarget = character;
         }
-        Kill(m_impact);
-        m_impact = Tweens(*this).DelayedCall(std::max(0.0f, m_travelTime),
-                                             [this, life]
-                                             {
-                                                 if (life.expired() || IsDestroyed())
-                                                     return;
-                                                 m_impact = {};
-                                                 MatchJoints(m_matchedBoneList);
-                                             });
+        AttachWebJointsOnImpact();
         CleanUp(LifeTime);
     }
     else if (EndObject() != nullptr)
         CleanUp(LifeTime);
+}
+
+void Tethervault::AttachWebJointsOnImpact()
+{
+    const std::weak_ptr<const void> life = Life();
+    Kill(m_impact);
+    m_impact = Tweens(*this).DelayedCall(std::max(0.0f, m_travelTime),
+                                         [this, life]
+                                         {
+                                             if (life.expired() || IsDestroyed())
+                                                 return;
+                                             m_impact = {};
+                                             MatchJoints(m_matchedBoneList);
+                                         });
 }
 
 void Tethervault::MatchJoints(const std::vector<std::pair<TransformRef, TransformRef>>& pairs)

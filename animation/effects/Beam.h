@@ -67,6 +67,9 @@ public:
                       Engine::GameObject* endGO);
     // Head and tail come home under parent; the aim object goes; a pooled beam goes back to its pool.
     void CleanupHeadTail(Projectile* head, Projectile* tail, Engine::Transform& parent);
+    // The beam's clean-up routine, started when it is enabled: after lifetime seconds of game time,
+    // CleanupHeadTail(Head, Tail, the beam's transform). A new start replaces the running one.
+    void CleanUpAfterLifetime(float lifetime);
     // The tiling of the line material follows the distance between the ends, times the adjustment.
     void StretchCompensation(const Projectile& head, const Projectile& tail, float adjustment);
 
@@ -148,6 +151,8 @@ public:
 
     // Every chain joint whose character joint still exists goes under it at zero local position.
     void MatchJoints(const std::vector<std::pair<TransformRef, TransformRef>>& pairs);
+    // The impact routine: after the head's travel time, MatchJoints of the matched pairs.
+    void AttachWebJointsOnImpact();
     // After lifetime × 0.95 seconds the chain joints come back under the tether.
     void CleanUp(float lifetime);
 

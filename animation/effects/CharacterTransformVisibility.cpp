@@ -25,7 +25,7 @@ namespace
 
 const Core::LogGroup& Log()
 {
-    static const Core::LogGroup& s_log = Core::LogGroup::Create("VFX", Core::LogLevel::Trace);
+    static const Core::LogGroup& s_log = Core::LogGroup::Create("VFX", Core::LogLevel::Trace, Core::LogStack::On);
     return s_log;
 }
 

@@ -21,6 +21,8 @@ const Core::LogGroup& Log()
 
 } // namespace
 
+const int GlimwarpVisibilityController::_visibleHash = Engine::Animator::StringToHash(VISIBILITY_PARAM);
+
 void GlimwarpVisibilityController::Start()
 {
     InitializeController();
@@ -88,7 +90,7 @@ void GlimwarpVisibilityController::ToggleVisibility()
         return;
     }
     animator->Speed = animationSpeed;
-    animator->SetBool(Engine::Animator::StringToHash(VISIBILITY_PARAM), materializeIn);
+    animator->SetBool(_visibleHash, materializeIn);
 }
 
 void GlimwarpVisibilityController::Update()

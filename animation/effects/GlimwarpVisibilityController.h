@@ -41,6 +41,8 @@ class GlimwarpVisibilityController final : public Engine::Component
 {
 public:
     static constexpr std::string_view VISIBILITY_PARAM = "Visibility";
+    // The animator's hash of VISIBILITY_PARAM, taken once.
+    static const int _visibleHash;
     static constexpr std::string_view kTransitionKeyword = "_TRANSITION_ON";
 
     // Authored values (the invisibility action sets dissolveTextures, animationSpeed, rimTint and rimPower on the

@@ -290,25 +290,28 @@ void Projectile::ImpactStep()
     }
 
     if (!_isPooled)
-    {
-        // On the runtime's own tween library, which outlives the projectile: the clean-up finds it gone or not.
-        const std::weak_ptr<const void> life = m_life;
-        const bool attachToTarget = _attachToTarget;
-        auto& tweens = GetRuntime().Extension<Engine::RuntimeTweens>().Library();
-        tweens.DelayedCall(std::max(0.0f, _projectileLifeTime),
-                           [this, life, attachToTarget]
-                           {
-                               if (!Alive(life) || Owner().IsDestroyed())
-                                   return;
-                               if (attachToTarget)
-                                   SetParentKeepWorld(Owner().GetTransform(), nullptr);
-                               if (!_isPooled)
-                                   GetRuntime().Destroy(Owner());
-                           });
-    }
+        WaitAndCleanup();
 
     _projectileFinished = true;
     OnImpact.Invoke();
+}
+
+void Projectile::WaitAndCleanup()
+{
+    // On the runtime's own tween library, which outlives the projectile: the clean-up finds it gone or not.
+    const std::weak_ptr<const void> life = m_life;
+    const bool attachToTarget = _attachToTarget;
+    auto& tweens = GetRuntime().Extension<Engine::RuntimeTweens>().Library();
+    tweens.DelayedCall(std::max(0.0f, _projectileLifeTime),
+                       [this, life, attachToTarget]
+                       {
+                           if (!Alive(life) || Owner().IsDestroyed())
+                               return;
+                           if (attachToTarget)
+                               SetParentKeepWorld(Owner().GetTransform(), nullptr);
+                           if (!_isPooled)
+                               GetRuntime().Destroy(Owner());
+                       });
 }
 
 void Projectile::AttachProp(Events::PropInfo& prop)

@@ -153,6 +153,9 @@ public:
     void FlightStep(float t);
     // The impact (the tween's completion); a second call after the first does nothing.
     void ImpactStep();
+    // The clean-up of a projectile that is not pooled, started by its impact: after its lifetime of game time, when
+    // it still exists, it is unparented (when it stuck to the target) and destroyed unless it became pooled meanwhile.
+    void WaitAndCleanup();
 
     // The prop becomes a child of the projectile at zero local position.
     void AttachProp(Events::PropInfo& prop);

@@ -178,8 +178,8 @@ void SpawnBeamAction::OnEvent(Engine::Transform* src, Events::IAnimEventContextL
         return [calls, actions]
         {
             if (Engine::Transform* from = calls->Source.Get())
-                Events::IAnimEventAction::RunEach(actions, from, calls->LiveContext(), calls->Event.get(),
-                                                  calls->DefaultAttach);
+                Events::IAnimEventAction::RunActions(actions, from, calls->LiveContext(), calls->Event.get(),
+                                                     calls->DefaultAttach);
         };
     };
     const auto atTarget = [calls](const std::vector<std::shared_ptr<Events::IAnimEventAction>>& actions)
@@ -187,8 +187,8 @@ void SpawnBeamAction::OnEvent(Engine::Transform* src, Events::IAnimEventContextL
         return [calls, actions]
         {
             if (Engine::Transform* hit = calls->LiveTarget())
-                Events::IAnimEventAction::RunEach(actions, hit, calls->LiveContext(), calls->Event.get(),
-                                                  calls->DefaultAttach);
+                Events::IAnimEventAction::RunActions(actions, hit, calls->LiveContext(), calls->Event.get(),
+                                                     calls->DefaultAttach);
         };
     };
     if (head != nullptr)

@@ -247,8 +247,8 @@ void SpawnProjectileAction::OnEvent(Engine::Transform* src, Events::IAnimEventCo
         [callbacks, shot, projectileLife]
         {
             if (Engine::Transform* from = callbacks->Source.Get())
-                Events::IAnimEventAction::RunEach(callbacks->OnLaunch, from, callbacks->Context.Get(),
-                                                  callbacks->Event.get(), callbacks->DefaultAttach);
+                Events::IAnimEventAction::RunActions(callbacks->OnLaunch, from, callbacks->Context.Get(),
+                                                     callbacks->Event.get(), callbacks->DefaultAttach);
             if (!projectileLife.expired())
                 shot->OnLaunch.RemoveListener(callbacks->LaunchId);
         });
@@ -256,8 +256,8 @@ void SpawnProjectileAction::OnEvent(Engine::Transform* src, Events::IAnimEventCo
         [callbacks]
         {
             if (Engine::Transform* from = callbacks->Source.Get())
-                Events::IAnimEventAction::RunEach(callbacks->OnUpdate, from, callbacks->Context.Get(),
-                                                  callbacks->Event.get(), callbacks->DefaultAttach);
+                Events::IAnimEventAction::RunActions(callbacks->OnUpdate, from, callbacks->Context.Get(),
+                                                     callbacks->Event.get(), callbacks->DefaultAttach);
         });
     callbacks->ImpactId = projectile->OnImpact.AddListener(
         [callbacks, shot, projectileLife, targetContextObject, contextComponent]
@@ -265,8 +265,8 @@ void SpawnProjectileAction::OnEvent(Engine::Transform* src, Events::IAnimEventCo
             // The target of the context as it is now; nothing when the context's model is gone.
             Engine::Transform* hit = targetContextObject ? contextComponent->Target() : nullptr;
             if (hit != nullptr)
-                Events::IAnimEventAction::RunEach(callbacks->OnImpact, hit, callbacks->Context.Get(),
-                                                  callbacks->Event.get(), callbacks->AimPoint);
+                Events::IAnimEventAction::RunActions(callbacks->OnImpact, hit, callbacks->Context.Get(),
+                                                     callbacks->Event.get(), callbacks->AimPoint);
             if (!projectileLife.expired())
             {
                 shot->OnImpact.RemoveListener(callbacks->ImpactId);

@@ -107,7 +107,7 @@ void AnimEventHandler::AnimEventsCache::CleanUp(double now)
 void AnimEventHandler::AnimEventContextList::AddUniqueContextObject(IAnimEventContext& context)
 {
     const std::type_index type(typeid(context));
-    for (const Entry& entry : m_entries)
+    for (const Entry& entry : _contextTypeDictionary)
         if (entry.Type == type)
             return;
     Entry entry{type, &context, {}, false};
@@ -119,13 +119,13 @@ void AnimEventHandler::AnimEventContextList::AddUniqueContextObject(IAnimEventCo
                 if (owned.get() == component)
                     entry.Life = owned;
     }
-    m_entries.push_back(std::move(entry));
+    _contextTypeDictionary.push_back(std::move(entry));
 }
 
 void AnimEventHandler::AnimEventContextList::RemoveContextObject(const IAnimEventContext& context)
 {
     const std::type_index type(typeid(context));
-    std::erase_if(m_entries, [&](const Entry& entry) { return entry.Type == type; });
+    std::erase_if(_contextTypeDictionary, [&](const Entry& entry) { return entry.Type == type; });
 }
 
 IAnimEventContext* AnimEventHandler::AnimEventContextList::Live(const Entry& entry)
@@ -138,7 +138,7 @@ IAnimEventContext* AnimEventHandler::AnimEventContextList::Live(const Entry& ent
 
 IAnimEventContext* AnimEventHandler::AnimEventContextList::FindExact(std::type_index type) const
 {
-    for (const Entry& entry : m_entries)
+    for (const Entry& entry : _contextTypeDictionary)
         if (entry.Type == type)
             return Live(entry);
     return nullptr;
@@ -148,7 +148,7 @@ IAnimEventContext* AnimEventHandler::AnimEventContextList::FindDerived(std::type
                                                                        SubtypeTest isSubtype) const
 {
     const Entry* first = nullptr;
-    for (const Entry& entry : m_entries)
+    for (const Entry& entry : _contextTypeDictionary)
     {
         IAnimEventContext* context = Live(entry);
         if (context == nullptr || !isSubtype(*context))

@@ -81,7 +81,7 @@ public:
         void AddUniqueContextObject(IAnimEventContext& context);
         // Removes the entry of its concrete type.
         void RemoveContextObject(const IAnimEventContext& context);
-        [[nodiscard]] std::size_t Count() const { return m_entries.size(); }
+        [[nodiscard]] std::size_t Count() const { return _contextTypeDictionary.size(); }
 
     protected:
         [[nodiscard]] IAnimEventContext* FindExact(std::type_index type) const override;
@@ -97,7 +97,7 @@ public:
         };
         [[nodiscard]] static IAnimEventContext* Live(const Entry& entry);
 
-        std::vector<Entry> m_entries;
+        std::vector<Entry> _contextTypeDictionary;
     };
 
     // "vfx.anim_event_handler", from Error.

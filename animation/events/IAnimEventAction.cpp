@@ -42,9 +42,9 @@ std::vector<std::string> IAnimEventAction::GetImportLabels(const Engine::FiredAn
     return {};
 }
 
-void IAnimEventAction::RunEach(const std::vector<std::shared_ptr<IAnimEventAction>>& actions, Engine::Transform* src,
-                               IAnimEventContextList* ctx, const Engine::FiredAnimationEvent* e,
-                               Avatar::Mesh::AttachPoint defaultAttach)
+void IAnimEventAction::RunActions(const std::vector<std::shared_ptr<IAnimEventAction>>& actions, Engine::Transform* src,
+                                  IAnimEventContextList* ctx, const Engine::FiredAnimationEvent* e,
+                                  Avatar::Mesh::AttachPoint defaultAttach)
 {
     for (const auto& action : actions)
         if (action != nullptr && !action->IsDestroyed())

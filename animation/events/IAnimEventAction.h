@@ -53,10 +53,11 @@ public:
     // array.
     [[nodiscard]] static std::vector<std::string> GetImportLabels(const Engine::FiredAnimationEvent* e);
 
-    // OnEvent of every action of the list that is still there, in list order.
-    static void RunEach(const std::vector<std::shared_ptr<IAnimEventAction>>& actions, Engine::Transform* src,
-                        IAnimEventContextList* ctx, const Engine::FiredAnimationEvent* e,
-                        Avatar::Mesh::AttachPoint defaultAttach);
+    // OnEvent of every action of the list that is still there, in list order (the nested actions of the projectile
+    // and beam actions: SpawnProjectileAction::RunActions, SpawnBeamAction::RunActions).
+    static void RunActions(const std::vector<std::shared_ptr<IAnimEventAction>>& actions, Engine::Transform* src,
+                           IAnimEventContextList* ctx, const Engine::FiredAnimationEvent* e,
+                           Avatar::Mesh::AttachPoint defaultAttach);
 };
 
 } // namespace Ruvadi::Animation::Events

@@ -168,6 +168,13 @@ void AnimatedNavigation::Init()
     PlaySet(turnClips, _currentData.avatarRotationClipData, _currentData.rotationClips);
     _currentData.rotationWeights.assign(_rotationBlendValues.size(), 0.0f);
 
+    // Every play clears the listeners of the layer's instances, so the loops are subscribed once all are played:
+    // each clip then loops, not only the last one played.
+    for (const ClipDataPtr& instance : _currentData.avatarLocomotionClipData)
+        Loop(instance);
+    for (const ClipDataPtr& instance : _currentData.avatarRotationClipData)
+        Loop(instance);
+
     _lookAt = target.GetComponent<LookAt>();
     _initialized = true;
     Animation::AnimatedNavigation::Init();
@@ -186,18 +193,7 @@ void AnimatedNavigation::PlaySet(const std::vector<ClipPtr>& clips, std::vector<
         const auto found = played.find(clip);
         ClipDataPtr instance = found != played.end() ? found->second : nullptr;
         if (instance != nullptr)
-        {
-            // Loops the clip from its end, with the inverse-kinematics pass the head look needs.
-            instance->Events.OnAnimationEnd = [weak = std::weak_ptr<AnimationClipData>(instance)]
-            {
-                if (const auto held = weak.lock())
-                {
-                    held->SetTime(0.0f);
-                    held->ClipPlayable().SetApplyPlayableIK(true);
-                }
-            };
             instance->ClipPlayable().SetApplyPlayableIK(true);
-        }
         else
         {
             Log().Error("{0}: clip {1} did not start", Owner().Name(),
@@ -205,6 +201,21 @@ void AnimatedNavigation::PlaySet(const std::vector<ClipPtr>& clips, std::vector<
         }
         instances.push_back(std::move(instance));
     }
+}
+
+void AnimatedNavigation::Loop(const ClipDataPtr& instance)
+{
+    if (instance == nullptr)
+        return;
+    // Restarts the clip from its end, with the inverse-kinematics pass the head look needs.
+    instance->Events.OnAnimationEnd = [weak = std::weak_ptr<AnimationClipData>(instance)]
+    {
+        if (const auto held = weak.lock())
+        {
+            held->SetTime(0.0f);
+            held->ClipPlayable().SetApplyPlayableIK(true);
+        }
+    };
 }
 
 void AnimatedNavigation::OnMovementChanged(Engine::Vector3 velocity)

@@ -107,6 +107,8 @@ protected:
 private:
     void PlaySet(const std::vector<ClipPtr>& clips, std::vector<ClipDataPtr>& instances,
                  std::vector<ClipsToPlay>& requests);
+    // Subscribes the instance's restart to its end, so the clip loops.
+    static void Loop(const ClipDataPtr& instance);
     void LocomotionBlend();
     void Heading(float deltaTime);
     [[nodiscard]] bool IsMoving(Engine::Vector2 speed) const;

@@ -1,5 +1,6 @@
 #include "animation/playback/AnimationComponentsFactory.h"
 
+#include "animation/playback/AnimatedNavigation.h"
 #include "animation/playback/ScaledRootMotAnimComponent.h"
 #include "animation/playback/SimpleAnimationComponent.h"
 #include "core/MiscHelper.h"
@@ -27,6 +28,13 @@ Engine::Component& AnimationComponentsFactory::AddScaledRootMotion(Engine::GameO
     auto& player = Core::MiscHelper::GetOrAddComponent<ScaledRootMotAnimComponent>(object);
     player.Init();
     return player;
+}
+
+Animation::AnimatedNavigation& AnimationComponentsFactory::AddAnimatedNavigation(Engine::GameObject& object) const
+{
+    if (auto* navigation = object.GetComponent<Animation::AnimatedNavigation>())
+        return *navigation;
+    return object.AddComponent<AnimatedNavigation>();
 }
 
 void AnimationComponentsFactory::PlayWithScalingRootMotion(Engine::GameObject& object,

@@ -19,6 +19,7 @@ public:
     void PlayWithScalingRootMotion(Engine::GameObject& object, std::shared_ptr<const Engine::AnimationClip> clip,
                                    float blendDuration, const Core::Geometry::Xform& target, Engine::Transform* moved,
                                    std::function<void()> onEnd) const override;
+    Animation::AnimatedNavigation& AddAnimatedNavigation(Engine::GameObject& object) const override;
 };
 
 } // namespace Ruvadi::Animation::Playback

@@ -62,7 +62,7 @@ void LookAt::OnAnimatorIK(int /*layerIndex*/)
 {
     if (_animator == nullptr)
         return;
-    _animator->SetLookAtWeight(_weight);
+    _animator->SetLookAtWeight(_weight, BodyWeight(), _headWeight);
     const float height = m_headBone != nullptr ? m_headBone->Position().y : 0.0f;
     _animator->SetLookAtPosition({_targetPosition.x, height, _targetPosition.y});
 }

@@ -83,6 +83,8 @@ std::optional<std::string> AppOptions::RefusalIn(BuildKind build) const
     // Both name the picture's frame: which one the run used would be a guess.
     if (!ScreenshotOn.empty() && ScreenshotFrame)
         return std::string("--screenshot-on and --screenshot-frame both name the picture's frame: give one");
+    if (build != BuildKind::Development && !DebugCombat.empty())
+        return std::string("--debug-combat needs a development build (configure with -DRUVADI_DEVELOPMENT_BUILD=ON)");
     if (build == BuildKind::Development || !IsEditorRun())
         return std::nullopt;
     return Editor ? std::string("--editor needs a development build (configure with -DRUVADI_DEVELOPMENT_BUILD=ON)")

@@ -148,6 +148,13 @@ struct AppOptions
     // --anim-kit STYLE: empty, or a fighting style's name (the character-select screen's script picks it on the kit
     // popup before go)
     std::string AnimKit;
+    // --debug-combat A,B,...: empty, or the friendly heroes of the developer's test fight, started once landed
+    // (roads/combat/DebugCombatRoad.h; a development build only)
+    std::vector<std::string> DebugCombat;
+    // --enemy-preview N: the character-select screen's script taps the enemy overview's card N (0 the first, in the
+    // order the overview shows them, at most kMaxEnemyPreview) and, once its information popup shows, closes it
+    std::optional<std::int32_t> EnemyPreview;
+    static constexpr std::int32_t kMaxEnemyPreview = 99;
     // --loadout A,B: empty, or the two heroes the character-select screen's script puts into the ally slots, with
     // the recommendations switched off
     std::vector<std::string> Loadout;
@@ -317,7 +324,8 @@ struct AppOptions
     bool ARCapable = true;
     // --test-scene: empty, or one of kTestScenes (a developer test scene built and played on the road)
     std::string TestScene;
-    static constexpr std::array<std::string_view, 4> kTestScenes = {"viewer", "navigation", "cloth", "blendshapes"};
+    static constexpr std::array<std::string_view, 5> kTestScenes = {"viewer", "navigation", "cloth", "blendshapes",
+                                                                    "vfx"};
 
     // --text 'KEY|L=VALUE|...': a text to resolve once the text tables are up, with its references in order (each
     // the token type of letter L and its value). Repeatable.
@@ -361,7 +369,7 @@ struct AppOptions
     };
     std::vector<ScreenStep> Screens; // empty: none
     // --vault STEPS: once landed, the vault pushed as the hub's bag button does, then the comma-separated steps
-    // played on its screens one after the other ("use:Tonic,discard:Credits:20,expand:Currency"). Empty: none.
+    // played on its screens one after the other ("use:Tonic,discard:Credits:20,expand:Currencies"). Empty: none.
     struct VaultStep
     {
         enum class Action

@@ -39,12 +39,16 @@ private:
     EngineLog::ConsoleWriter m_previous;
 };
 
-TEST_F(AnimDemoRun, PrintsTheGraphsFrontTheTwistJobTheOneShotAndTheRootMotionsEnd)
+TEST_F(AnimDemoRun, PrintsTheGraphsFrontTheTwistJobTheStartUpPlayersTheOneShotAndTheRootMotionsEnd)
 {
     EXPECT_EQ(AnimDemo(1.0 / 30, std::nullopt).Run(), 0);
     EXPECT_EQ(Lines, (std::vector<std::string>{
                          "anim-demo: graph Hero output Animation <- AnimationJointLockJob <- LayerMixer(2)",
                          "anim-demo: twist job Medium->Tall arm 1.100 leg 1.200",
+                         "anim-demo: start-up Banner Flutter 0.400 Idle 0.600, Glow shown",
+                         "anim-demo: tentacle TentacleIdle, Tentacle_A_01 -> Tentacle_A_Prop, Tentacle_B -> "
+                         "Tentacle_B_Prop, Fin -> none",
+                         "anim-demo: delayed Stretch waiting at 0.4 s, playing at 0.7 s",
                          "anim-demo: Wave end 1",
                          "anim-demo: root-motion end (3.000, 0.000, 0.000) yaw 45.0",
                          "anim-demo: layers default 1.000 oneshot 0.000",
@@ -54,7 +58,8 @@ TEST_F(AnimDemoRun, PrintsTheGraphsFrontTheTwistJobTheOneShotAndTheRootMotionsEn
 TEST_F(AnimDemoRun, ATooShortRunSaysSoAndFails)
 {
     EXPECT_EQ(AnimDemo(1.0 / 30, 3).Run(), 1);
-    EXPECT_EQ(Lines.size(), 3u); // the graph, the twist job and the failure; no ends yet
+    // The graph, the twist job, the start-up players (their first frame) and the failure; no ends yet.
+    EXPECT_EQ(Lines.size(), 5u);
     EXPECT_EQ(Lines.back(), "anim-demo: not every part ended within the frame budget");
 }
 

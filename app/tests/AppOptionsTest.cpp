@@ -142,7 +142,7 @@ TEST(ParseOptions, TheSharedLoginIsAFlagThatKeepsTheLoginAskedFor)
     }
 }
 
-TEST(ParseOptions, TheCharacterSelectsKitAndLoadout)
+TEST(ParseOptions, TheCharacterSelectsEnemyPreviewKitAndLoadout)
 {
     struct Case
     {
@@ -150,17 +150,16 @@ TEST(ParseOptions, TheCharacterSelectsKitAndLoadout)
         bool Ok;
         std::string AnimKit;
         std::vector<std::string> Loadout;
+        std::optional<std::int32_t> EnemyPreview = std::nullopt;
     };
     const Case cases[] = {
-        {{"--anim-kit", "Brawler"}, true, "Brawler", {}},
-        {{"--anim-kit", "None"}, true, "None", {}},
-        {{"--anim-kit", "brawler"}, false, "", {}},
-        {{"--anim-kit", ""}, false, "", {}},
-        {{"--loadout", "Vexa,Mirel"}, true, "", {"Vexa", "Mirel"}},
-        {{"--loadout", "Vexa"}, false, "", {}},
-        {{"--loadout", "Vexa,"}, false, "", {}},
-        {{"--loadout", ",Mirel"}, false, "", {}},
-        {{"--loadout", "Vexa,Vexa"}, false, "", {}},
+        {{"--enemy-preview", "0"}, true, "", {}, 0},   {{"--enemy-preview", "99"}, true, "", {}, 99},
+        {{"--enemy-preview", "100"}, false, "", {}},   {{"--enemy-preview", "-1"}, false, "", {}},
+        {{"--enemy-preview", "first"}, false, "", {}}, {{"--anim-kit", "Brawler"}, true, "Brawler", {}},
+        {{"--anim-kit", "None"}, true, "None", {}},    {{"--anim-kit", "brawler"}, false, "", {}},
+        {{"--anim-kit", ""}, false, "", {}},           {{"--loadout", "Vexa,Mirel"}, true, "", {"Vexa", "Mirel"}},
+        {{"--loadout", "Vexa"}, false, "", {}},        {{"--loadout", "Vexa,"}, false, "", {}},
+        {{"--loadout", ",Mirel"}, false, "", {}},      {{"--loadout", "Vexa,Vexa"}, false, "", {}},
         {{"--loadout", "A,B,C"}, false, "", {}},
     };
     for (const Case& c : cases)
@@ -172,6 +171,33 @@ TEST(ParseOptions, TheCharacterSelectsKitAndLoadout)
             continue;
         EXPECT_EQ(options.Value().AnimKit, c.AnimKit);
         EXPECT_EQ(options.Value().Loadout, c.Loadout);
+        EXPECT_EQ(options.Value().EnemyPreview, c.EnemyPreview);
+    }
+}
+
+TEST(ParseOptions, TheDebugCombatsOneToThreeHeroes)
+{
+    struct Case
+    {
+        std::string_view Value;
+        bool Ok;
+        std::vector<std::string> Heroes;
+    };
+    const Case cases[] = {
+        {"Mirel", true, {"Mirel"}}, {"PlayerAvatar,Mirel,Vexa", true, {"PlayerAvatar", "Mirel", "Vexa"}},
+        {"A,B,C,D", false, {}},     {"Mirel,", false, {}},
+        {",Mirel", false, {}},      {"", false, {}},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(std::string(c.Value));
+        const std::vector<std::string_view> args{"--debug-combat", c.Value};
+        const auto options = CommandLine::Parse(args, AppOptions::BuildKind::Development);
+        ASSERT_EQ(options.HasValue(), c.Ok);
+        if (c.Ok)
+            EXPECT_EQ(options.Value().DebugCombat, c.Heroes);
+        else
+            EXPECT_NE(options.Error().Message.find("--debug-combat needs 1 to 3 hero ids"), std::string::npos);
     }
 }
 
@@ -548,7 +574,21 @@ INSTANTIATE_TEST_SUITE_P(
         EditorCase{
             "ReleaseDeveloperLogin", {"--login", "developer"}, Build::Release, false, "", false, "--login developer"},
         EditorCase{
-            "ReleaseEditorWithGuest", {"--login", "guest", "--editor"}, Build::Release, false, "", false, "--editor"}),
+            "ReleaseEditorWithGuest", {"--login", "guest", "--editor"}, Build::Release, false, "", false, "--editor"},
+        EditorCase{"DevelopmentDebugCombat",
+                   {"--login", "guest", "--debug-combat", "Mirel"},
+                   Build::Development,
+                   true,
+                   "guest",
+                   false,
+                   ""},
+        EditorCase{"ReleaseDebugCombat",
+                   {"--debug-combat", "Mirel"},
+                   Build::Release,
+                   false,
+                   "",
+                   false,
+                   "--debug-combat needs a development"}),
     [](const auto& info) { return std::string(info.param.Name); });
 
 TEST(ParseEditorOptions, HelpIsShownEvenWhenTheBuildRefusesTheRun)
@@ -976,6 +1016,7 @@ INSTANTIATE_TEST_SUITE_P(
                     TestSceneCase{"Navigation", {"--test-scene", "navigation", "--login", "none"}, true, "navigation"},
                     TestSceneCase{"Cloth", {"--login", "none", "--test-scene", "cloth"}, true, "cloth"},
                     TestSceneCase{"Blendshapes", {"--test-scene", "blendshapes"}, true, "blendshapes"},
+                    TestSceneCase{"Vfx", {"--login", "none", "--test-scene", "vfx"}, true, "vfx"},
                     TestSceneCase{"Unknown", {"--test-scene", "forest"}, false, ""},
                     TestSceneCase{"UpperCase", {"--test-scene", "Cloth"}, false, ""},
                     TestSceneCase{"Missing", {"--test-scene"}, false, ""}),
@@ -998,6 +1039,8 @@ const std::map<std::string_view, std::vector<std::string_view>>& SampleValues()
         {"--walk-to", {"spawn-300"}},
         {"--anim-kit", {"Brawler"}},
         {"--loadout", {"Vexa,Mirel"}},
+        {"--enemy-preview", {"1"}},
+        {"--debug-combat", {"PlayerAvatar,Mirel"}},
         {"--supply-drop", {}},
         {"--stridelink-probe", {}},
         {"--stridelink", {"enable"}},

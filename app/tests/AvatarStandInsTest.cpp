@@ -1,3 +1,6 @@
+#include "animation/api/AnimatedNavigation.h"
+#include "animation/playback/AnimatedNavigation.h"
+#include "animation/playback/AnimationComponentsFactory.h"
 #include "avatar/api/AvatarHelper.h"
 #include "avatar/api/EvtAvatarDataUpdated.h"
 #include "avatar/mesh/IAttachPointProvider.h"
@@ -56,6 +59,27 @@ TEST_F(AvatarStandInsTest, TheMapAvatarTemplateCarriesTheAvatarEntity)
     m_runtime.Tick();
     ASSERT_NE(load.Result(), nullptr);
     Engine::GameObject& made = load.Result()->Instantiate(m_runtime);
+    EXPECT_NE(made.GetComponent<Map::Avatar::AvatarMapEntity>(), nullptr);
+    // Without the animation library the navigation only keeps the destinations.
+    const auto* navigation = made.GetComponent<Animation::AnimatedNavigation>();
+    ASSERT_NE(navigation, nullptr);
+    EXPECT_EQ(typeid(*navigation), typeid(Animation::AnimatedNavigation));
+    load.Release();
+}
+
+TEST_F(AvatarStandInsTest, WithTheAnimationLibraryTheMapAvatarWalksWithItsNavigationAnimation)
+{
+    Animation::Playback::AnimationComponentsFactory parts;
+    const auto partsSwap = Core::Singleton<Animation::IAnimationComponents>::Temp(parts);
+    AvatarAppContent::RegisterMapContent(m_runtime);
+    auto load = m_runtime.Content().LoadAsync<Engine::ObjectTemplate>(Avatar::AvatarHelper::kMapAvatarAddress);
+    m_runtime.Tick();
+    m_runtime.Tick();
+    ASSERT_NE(load.Result(), nullptr);
+    Engine::GameObject& made = load.Result()->Instantiate(m_runtime);
+    const auto* navigation = made.GetComponent<Animation::AnimatedNavigation>();
+    ASSERT_NE(navigation, nullptr);
+    EXPECT_NE(dynamic_cast<const Animation::Playback::AnimatedNavigation*>(navigation), nullptr);
     EXPECT_NE(made.GetComponent<Map::Avatar::AvatarMapEntity>(), nullptr);
     load.Release();
 }

@@ -56,6 +56,8 @@ TEST(CharacterSelectRoad, EachHookPrintsItsLineWhileTheRoadLives)
     road->OnLoadoutShown({"Vexa", ""}, false);
     road->OnEnemyOverview(2, 3);
     road->OnDifficulty("EASY");
+    road->OnEnemyPreview(true, "Grunt", "1", 2);
+    road->OnEnemyPreview(false, {}, {}, 0);
     road->OnLoadoutSlotConfirmed(1, "Mirel", "SUCCESS");
     road->OnAnimKitPicked("Brawler");
     road->OnAvatarFightingStyle("Street", "Brawler");
@@ -64,6 +66,8 @@ TEST(CharacterSelectRoad, EachHookPrintsItsLineWhileTheRoadLives)
                            "character select: loadout [Vexa, ]",
                            "enemy overview: 2 waves, 3 enemies",
                            "difficulty: EASY",
+                           "enemy preview: Grunt level 1, 2 faction bonuses",
+                           "enemy preview closed",
                            "loadout slot 1 -> Mirel: SUCCESS",
                            "anim kit: Brawler",
                            "combat CCOD_Street: avatar fighting style Brawler",

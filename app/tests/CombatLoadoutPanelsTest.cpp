@@ -45,9 +45,16 @@ const std::vector<PanelCase> kPanels = {
       "Enemy_Overview_Screen_Controller.single_parent", "Enemy_Overview_Screen_Controller.multiple_parent",
       "Enemy_Overview_Screen_Controller.rect_character_info", "Enemy_Overview_Screen_Controller.background",
       "Enemy_Overview_Screen_Controller.rect_faction", "Enemy_Overview_Screen_Controller.faction_preview.img_faction",
-      "Enemy_Overview_Screen_Controller.btn_back"},
+      "Enemy_Overview_Screen_Controller.btn_back", "Enemy_Overview_Screen_Controller.preview.img_portrait",
+      "Enemy_Overview_Screen_Controller.preview.img_health_fill", "Enemy_Overview_Screen_Controller.preview.txt_level",
+      "Enemy_Overview_Screen_Controller.preview.txt_name",
+      "Enemy_Overview_Screen_Controller.preview.faction2.txt_faction_bonus_name",
+      "Enemy_Overview_Screen_Controller.wave_pips_counter"},
      {"rect_character_info/rect_faction", "rect_list/multiple_parent"},
-     {},
+     {{"rect_character_info/txt_name", "Professor Malvane Thorncastle"},
+      {"rect_character_info/preview/txt_level", "99"},
+      {"rect_character_info/rect_faction/faction1/rect_faction_bonus_parent/txt_faction_bonus_name", "GROLLAX"},
+      {"rect_character_info/rect_faction/faction2/rect_faction_bonus_parent/txt_faction_bonus_name", "GROLLAX"}},
      "rect_list/multiple_parent/enemy_waves",
      "ui/combat/EnemyWavePage.layout",
      2,
@@ -191,19 +198,31 @@ TEST_P(LoadoutPanelsLayout, TheScreenPlacesTheFlyInOverItsThreeHeroCards)
 }
 
 // A paid fight's price: each item of the cost view "combat" shows its picture, the amount asked, its name and what the
-// player holds against the amount, bound to the cost view's elements and legible with two items.
+// player holds against the amount, bound to the cost view's elements and legible with two items, a long name cut
+// short on its one line.
 TEST_P(LoadoutPanelsLayout, ThePaidCostRowShowsEachItemsPictureAmountNameAndOwnedAmount)
 {
     Engine::GameObject* screen = ShowDocument(CombatCharacterSelectView::kDocument);
     ASSERT_NE(screen, nullptr);
     ASSERT_NE(CombatCharacterSelectView::Build(*Runtime, *screen), nullptr);
+    // The slot picker opens over the screen only when a slot is tapped (its controller hides it when built).
+    auto* picker = Engine::LayoutPaths::FindObject(*screen, "Content/SlotPickerPanel");
+    ASSERT_NE(picker, nullptr);
+    picker->SetActive(false);
     std::set<std::string> ids; // the screen brings its own canvas
     for (const UI::Framework::IUIControl* control :
          screen->GetComponentsInChildren<UI::Framework::IUIControl>(Engine::IncludeInactive::Yes))
         ids.insert(control->Id());
     const std::string items = "Content/StartCombatPanel/cost_line/cost_items/store_slot_cost_parent_";
+    // As the screen shows a paid fight: "Free" hidden, both items shown.
+    auto* free = Engine::LayoutPaths::FindObject(*screen, "Content/StartCombatPanel/cost_line/cost_override_text");
+    ASSERT_NE(free, nullptr);
+    free->SetActive(false);
     for (const char* n : {"1", "2"})
     {
+        auto* item = Engine::LayoutPaths::FindObject(*screen, items + n);
+        ASSERT_NE(item, nullptr) << n;
+        item->SetActive(true);
         for (const char* element : {"icon_", "text_", "name_text_", "parent_"})
             EXPECT_TRUE(
                 ids.contains(std::string("Start_Combat_Screen_Controller.combat.store_slot_cost_") + element + n))
@@ -211,7 +230,7 @@ TEST_P(LoadoutPanelsLayout, ThePaidCostRowShowsEachItemsPictureAmountNameAndOwne
         EXPECT_TRUE(ids.contains(std::string("Start_Combat_Screen_Controller.combat.store_slot_owned_cost_text_") + n));
         for (const auto& [node, text] :
              std::vector<std::pair<std::string, std::string>>{{"store_slot_cost_text_", "150"},
-                                                              {"store_slot_cost_name_text_", "Credits"},
+                                                              {"store_slot_cost_name_text_", "Ancient Vault Credits"},
                                                               {"store_slot_owned_cost_text_", "9999 / 150"}})
         {
             auto* shown = Engine::LayoutPaths::FindObject(*screen, items + n + "/" + node + n);
@@ -222,6 +241,7 @@ TEST_P(LoadoutPanelsLayout, ThePaidCostRowShowsEachItemsPictureAmountNameAndOwne
     }
     const auto shown = CheckScreen();
     EXPECT_TRUE(shown.Report.Passed()) << shown.Describe();
+    KeepPicture(shown, "CombatCharacterSelect-paid-cost");
 }
 
 INSTANTIATE_TEST_SUITE_P(Phones, LoadoutPanelsLayout, testing::ValuesIn(Engine::LayoutScreenTest::kPhoneScreens),

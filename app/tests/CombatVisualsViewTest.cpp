@@ -6,6 +6,7 @@
 #include "app/ControllerTable.h"
 #include "engine/GameObject.h"
 #include "engine/render/tests/LayoutScreenTest.h"
+#include "engine/tween/Animator.h"
 #include "engine/ui/LayoutContent.h"
 #include "engine/ui/LayoutPaths.h"
 #include "engine/ui/Text.h"
@@ -84,6 +85,62 @@ TEST_P(CombatVisualsOnPhones, TheHealButtonBelongsToTheConsumablesScreensControl
                             { return row.FullName == "Ruvadi.Combat.Visuals.UI.ConsumablesScreenSonctoller"; }));
     const auto shown = CheckScreen();
     EXPECT_TRUE(shown.Report.Passed()) << shown.Describe();
+}
+
+// The attack that suits the targeted enemy is marked: "HasBonus" on a basic attack's animator shows that button's
+// bonus mark, and clearing it hides the mark again; only the ranged attack shows its weapon's picture.
+TEST_P(CombatVisualsOnPhones, AnAttackButtonShowsItsBonusMarkOnlyWhileItHasTheBonus)
+{
+    Engine::GameObject* screen = ShowScene();
+    ASSERT_NE(screen, nullptr);
+    struct Button
+    {
+        const char* Name;
+        bool ShowsPortrait;
+    };
+    for (const Button button : {Button{"melee_button", false}, Button{"ranged_button", true}})
+    {
+        SCOPED_TRACE(button.Name);
+        auto* node = Engine::LayoutPaths::FindObject(*screen, std::string("Hud/combat_ui/") + button.Name);
+        ASSERT_NE(node, nullptr);
+        auto* animator = node->GetComponentInChildren<Engine::Animator>(Engine::IncludeInactive::Yes);
+        Engine::GameObject* mark = Engine::LayoutContent::FindNamed(*node, "boosted_rect");
+        Engine::GameObject* portrait = Engine::LayoutContent::FindNamed(*node, "img_ability1_portrait");
+        ASSERT_NE(animator, nullptr);
+        ASSERT_NE(mark, nullptr);
+        ASSERT_NE(portrait, nullptr);
+        EXPECT_EQ(portrait->ActiveSelf(), button.ShowsPortrait);
+        EXPECT_FALSE(mark->ActiveSelf()) << "no bonus before the first target";
+        for (const bool bonus : {true, false, true})
+        {
+            ASSERT_TRUE(animator->SetBool("HasBonus", bonus));
+            Frame(); // the screen steps its animators itself: the app's scenes run no animation step
+            EXPECT_EQ(mark->ActiveSelf(), bonus) << "HasBonus " << bonus;
+        }
+    }
+    // Both marked at once (never in a fight, where one attack suits the target): still legible.
+    const auto shown = CheckScreen();
+    EXPECT_TRUE(shown.Report.Passed()) << shown.Describe();
+    KeepPicture(shown, "CombatVisuals-attack-bonus");
+}
+
+// The pause button's animator opens and closes the pause panel as the frames run, with nothing else stepping it.
+TEST_P(CombatVisualsOnPhones, ThePauseAnimatorOpensAndClosesThePanelAsFramesRun)
+{
+    Engine::GameObject* screen = ShowScene();
+    ASSERT_NE(screen, nullptr);
+    auto* parent = Engine::LayoutPaths::FindObject(*screen, "Hud/pause_menu_parent");
+    auto* panel = Engine::LayoutPaths::FindObject(*screen, "Hud/pause_menu_parent/pause_panel");
+    ASSERT_NE(parent, nullptr);
+    ASSERT_NE(panel, nullptr);
+    auto* animator = parent->GetComponent<Engine::Animator>();
+    ASSERT_NE(animator, nullptr);
+    for (const bool open : {true, false})
+    {
+        ASSERT_TRUE(animator->SetBool("Show", open));
+        Frame();
+        EXPECT_EQ(panel->ActiveSelf(), open) << "Show " << open;
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Phones, CombatVisualsOnPhones, testing::ValuesIn(Engine::LayoutScreenTest::kPhoneScreens),

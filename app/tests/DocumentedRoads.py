@@ -1118,17 +1118,17 @@ TABLE = [
         pictures=[("store.png", 1080, 2340)])]),
     Case("vault", [Run(["--login", "guest", "--vault",
                         "use:Tonic,discard:Credits:20,briefcase:Briefcase_Tier_2,briefcase:Briefcase_Tier_2,"
-                        "expand:Currency,heal:Tonic,beacon:Beacon_Heroes"],
+                        "expand:Currencies,heal:Tonic,beacon:Beacon_Heroes"],
                        lines=[LANDING, app(r"vault page Briefcase: 1 tiles, 2 of 10"),
                               app(r"vault page Consumable: \d+ tiles, \d+ of 20"),
                               app(r"vault page UpgradeMaterial: \d+ tiles, \d+ of 30"),
-                              exact("vault page Currency: 2 tiles, 122 of 60"),  # the credits and the heroes' charge
+                              exact("vault page Currencies: 2 tiles, 122 of 60"),  # the credits and the heroes' charge
                               exact("vault use Tonic -> SUCCESS, Tonic now 1"),
                               exact("vault discard Credits x20 -> SUCCESS, Credits now 100"),
                               app(r"vault briefcase Briefcase_Tier_2 x1 -> SUCCESS, \d+ reward items"),
                               app(r"rewards: Vault\.\w+ x\d+.*"),
                               exact("vault briefcase Briefcase_Tier_2: none affordable, nothing sent"),
-                              exact("vault expansion Currency -> SUCCESS, capacity 60 -> 70"),
+                              exact("vault expansion Currencies -> SUCCESS, capacity 60 -> 70"),
                               app(r"consumables PLAYER_HEALTH_INCREASE: \d+ tiles, health \d+ of \d+"),
                               exact("consumable Tonic used -> SUCCESS"),
                               exact("beacon Beacon_Heroes: TRIGGER_BEACON -> SUCCESS, hero Mirel"),
@@ -1143,16 +1143,16 @@ TABLE = [
                    # currency page expanded to 70, both Tonics used up, so the Tonic asked for cannot be used.
                    Run(["--login", "guest", "--vault", "use:Tonic"], status=1,
                        lines=[exact("vault page Briefcase: 1 tiles, 1 of 10"),
-                              exact("vault page Currency: 2 tiles, 117 of 70"),
+                              exact("vault page Currencies: 2 tiles, 117 of 70"),
                               step_failed("vault", "Tonic cannot be used here")],
-                       absent=[exact("vault page Currency: 2 tiles, 122 of 60")])]),
+                       absent=[exact("vault page Currencies: 2 tiles, 122 of 60")])]),
     # The map's prompts and the landing's popups are closed before the bag and each step, so the picture shows the
     # vault's discard panel over a new player's vault.
     Case("vault-discard-picture", [Run(["--login", "guest", "--vault", "use:Tonic,discard:Credits:20", "--screenshot",
                         "{case}/vault.png", "--screenshot-on", "vault discard Credits"],
                        lines=[exact("vault discard Credits x20 -> SUCCESS, Credits now 100")],
                        pictures=[("vault.png", 1080, 2340)],
-                       pixels=[("vault.png", 20, 2239, (122, 74, 0)), ("vault.png", 300, 400, (179, 38, 30))])]),
+                       pixels=[("vault.png", 20, 2239, (122, 74, 0)), ("vault.png", 100, 300, (179, 38, 30))])]),
     # The slot store: the shop manager up once the store library's facade has initialised, the main store's slots
     # after each population, two beacons bought on the stepper (100 of the new player's 120 Credits, the two beacons
     # granted), then the beacon's button disabled with 20 left, so the third purchase sends nothing.
@@ -1398,6 +1398,18 @@ TABLE = [
         app(r"resolve combat spawn-300: .* -> SUCCESS, \d+ reward boxes"), exact("encounter spawn-300 resolved win"),
         app(r"walk to spawn-300: arrived at frame \d+ after \d+\.\d s"), MAP_READY],
         absent=[app(r"step .* failed.*")], last=MAP_READY)]),
+    # A paid fight: the far spawn's entry costs 25 Credits, which the guest holds, so the start-combat screen shows the
+    # price (the item's picture, a gold coin, the amount and "owned / required") and go is enabled; go pays and starts.
+    Case("character-select-paid", [Run(["--login", "guest", "--walk-to", "spawn-300", "--tap-map-entity", "spawn-300",
+                                        "--screenshot", "{case}/paid.png", "--screenshot-on",
+                                        "start combat screen: go at screen"], lines=[
+        LANDING, exact("encounter spawn-300: RefEncoCombat started"),
+        exact("start combat screen: cost 25 Credits, allies ok, health ok, go enabled"),
+        app(r"start combat screen: go at screen \(\d+, \d+\)"), exact("start combat spawn-300 -> SUCCESS"),
+        exact("encounter spawn-300 resolved win"), MAP_READY],
+        pictures=[("paid.png", 1080, 2340)], pixels=[("paid.png", 315, 320, Near((230, 176, 36), 12))],
+        line_pixels=[(app(r"start combat screen: go at screen \((?P<x>\d+), (?P<y>\d+)\)"),
+                      lambda m: [("paid.png", int(m["x"]), int(m["y"]), (255, 180, 0))])])]),
     # The character-select screen between the spawn's overview and the fight: the checks, the enemy overview, the
     # difficulty and the recommended pair; the script presses go at its printed point, where the picture shows the
     # go button's (255, 180, 0); the fight then reports the chosen allies. With --loadout the pair comes from the
@@ -1442,12 +1454,42 @@ TABLE = [
         LANDING, exact("loadout slot 0 -> Mirel: already there"), exact("loadout slot 1 -> Vexa: already there"),
         app(r"resolve combat spawn-30: STANDARD, characters \[Mirel, Vexa\], .* -> SUCCESS, 2 reward boxes"),
         MAP_READY], absent=[app(r"step character select failed.*")])]),
+    # --enemy-preview: the enemy overview's second card (the second wave's Grunt) opens the information popup, its
+    # picture taken on the popup's line: the Grunt's health fill red on the preview and the scrim dark beside the
+    # panel; the popup closes with its back button and the fight goes on. The second run pictures the overview once
+    # the popup has closed: two wave pips, the first lit (a white square round its dot), the second unlit.
+    Case("character-select-enemy-preview", [
+        Run(["--login", "guest", "--map-view", "top", "--tap-map-entity", "nearest", "--enemy-preview", "1",
+             "--screenshot", "{case}/preview.png", "--screenshot-on", "enemy preview: "], lines=[
+            LANDING, exact("enemy overview: 2 waves, 2 enemies"), exact("enemy preview: Grunt level 1, 0 faction bonuses"),
+            exact("enemy preview closed"), app(r"start combat screen: go at screen \(\d+, \d+\)"),
+            exact("encounter spawn-30 resolved win"), MAP_READY],
+            pictures=[("preview.png", 1080, 2340)],
+            pixels=[("preview.png", 149, 1733, Near((179, 38, 30))), ("preview.png", 20, 1940, Near((14, 17, 27)))]),
+        Run(["--login", "guest", "--map-view", "top", "--tap-map-entity", "nearest", "--enemy-preview", "0",
+             "--screenshot", "{case}/closed.png", "--screenshot-on", "enemy preview closed"], lines=[
+            LANDING, exact("enemy preview: Grunt level 1, 0 faction bonuses"), exact("enemy preview closed"),
+            exact("encounter spawn-30 resolved win"), MAP_READY],
+            pictures=[("closed.png", 1080, 2340)],
+            pixels=[("closed.png", 918, 1964, Near((255, 255, 255))), ("closed.png", 969, 1964, Near((42, 53, 80)))])]),
+    bad_command_line("character-select-enemy-preview-bad", ["--enemy-preview", "first"],
+                     r"--enemy-preview needs a card number from 0 to 99, not first"),
     Case("character-select-anim-kit", [Run(["--login", "guest", "--map-view", "top", "--tap-map-entity", "nearest",
                                             "--anim-kit", "Brawler"], lines=[
         LANDING, exact("start combat screen: cost Free, allies ok, health ok, go enabled"),
         exact("anim kit: Brawler"), app(r"start combat screen: go at screen \(\d+, \d+\)"),
         exact("start combat spawn-30 -> SUCCESS"), exact("combat CCOD_Street: avatar fighting style Brawler"),
         exact("encounter spawn-30 resolved win"), MAP_READY])]),
+    # The developer's test fight: the combat menu starts LargeWaveTest with the heroes given, the board plays it (taps)
+    # to its end, and nothing goes to the server: no start or resolve request.
+    Case("debug-combat", [Run(["--login", "guest", "--debug-combat", "PlayerAvatar,Mirel"], lines=[
+        LANDING, exact("combat CCOD_LargeWaveTest: prepared, CR level 0, team B 5 waves"),
+        exact("debug combat: LargeWaveTest with [PlayerAvatar, Mirel]"), exact("combat state IdleState"),
+        app(r"combat CCOD_LargeWaveTest: seed 25, \d+ core events in \d+ frames, winner team [AB]"),
+        exact("debug combat: finished, nothing reported"), MAP_READY],
+        absent=[app(r"start combat .* -> .*"), app(r"resolve combat .*"), app(r"step debug-combat failed.*")])]),
+    bad_command_line("debug-combat-too-many", ["--debug-combat", "A,B,C,D"],
+                     r"--debug-combat needs 1 to 3 hero ids A,B,\.\.\., not A,B,C,D"),
     # The street fight played on the board: the opening waves, the first turn's intro, the player's taps on the Grunt
     # as attacks, the enemy's turns, the second wave through its new-wave state and intro, and the victory; the
     # picture, taken at the first idle state, shows the avatar's red vest and the Grunt's green at the VFX_Spine2
@@ -1491,6 +1533,16 @@ TABLE = [
              lambda m: [("hud.png", int(m["x"]), int(m["y"]), Near((70, 200, 90), 6))]),
             *[(app(rf"hud: enemy_controller\.{actor}\.img_health_fill at screen \((?P<x>\d+), (?P<y>\d+)\)"),
                lambda m: [("hud.png", int(m["x"]), int(m["y"]), Near((220, 70, 60), 12))]) for actor in (0, 1)]])]),
+    # The attack that suits the targeted enemy is marked: a few frames into the player's first turn the Grunt's
+    # shield is down, so the melee button shows its bonus mark (yellow, left of its top edge) and the ranged button
+    # none (the combat screen steps its own animators).
+    Case("combat-hud-attack-bonus", [Run(["--login", "guest", "--map-view", "top", "--tap-map-entity", "nearest",
+                                          "--screenshot", "{case}/bonus.png", "--screenshot-on", "combat state IdleState",
+                                          "--screenshot-after", "5"], lines=[
+        LANDING, exact("start combat spawn-30 -> SUCCESS"), exact("combat state IdleState"),
+        exact("hud: pressed melee_button"), exact("combat state VictoryState"), MAP_READY],
+        pictures=[("bonus.png", 1080, 2340)],
+        pixels=[("bonus.png", 431, 248, Near((255, 226, 74), 8)), ("bonus.png", 606, 248, Not((255, 226, 74), 40))])]),
     # The fight's heal button (the consumables screen controller's "btn_consumables", top left under fast forward),
     # tapped by the scripted input on the player's first turn of an instant combat left to that input: the
     # consumables popup for the avatar's health opens over the fight (its close button's blue). Nothing plays the
@@ -1983,7 +2035,10 @@ TABLE = [
         exact("gui [Combat Settings] label: VILLAIN_SPAWN"),
         exact("gui [playerExperienceQueue] label: No current player experience queue running"),
         exact("gui [comicFilter] label: Filter: [comic filter preview]"),
-        exact("gui [comicFilter] label: ShaderOutputDropdown: Final"), app(r"audio debug window: \d+\.\d Frames"),
+        exact("gui [comicFilter] label: ShaderOutputDropdown: Final"),
+        exact("gui [Briefcases] label: ***To test, give yourself the briefcase 1-4 reward box in the rewards menu***"),
+        exact("gui [Briefcases] label: Owned briefcase types: 1"),
+        exact("gui [Briefcases] button: Briefcase_Tier_2 Count: 2"), app(r"audio debug window: \d+\.\d Frames"),
         MAP_READY],
         last=MAP_READY)]),
     test_scene("viewer", [exact("TestCharacterViewer: characters None, Sir Knight, Mage; scenes None, Forest, Cave"),
@@ -1991,8 +2046,14 @@ TABLE = [
     test_scene("navigation", [exact("TestCharNav: tick 1, entity at (0, 0), moving to (1, 0) in 1 s"),
                               exact("TestCharNav: heading 179.98")]),
     test_scene("cloth", [exact("TestCloth: 10 characters"), exact("TestCloth: character 9 at (2, 0, 1)"),
-                         exact("TestCloth: 12 characters"), exact("TestCloth: character 11 at (-1, 0, 2)")]),
+                         exact("TestCloth: 12 characters"), exact("TestCloth: character 11 at (-1, 0, 2)"),
+                         exact("TestCloth: scale 1.2 on 12 of 12 characters, anchors kept on 12, sash at half strength on 12, layers 11 and 12 ignore each other")]),
     test_scene("blendshapes", [app(r"Avatar_BlendshapeTester: active \[Morph\.Nose_Long 100\].*")]),
+    test_scene("vfx", [exact("TestVfxSpawner: effects Sparks, Smoke"),
+                       exact("TestVfxSpawner: Sparks at (-1, 0, 0), 1 placed"),
+                       exact("TestVfxSpawner: Sparks at (-2, 0, 1), 5 placed"),
+                       exact("TestVfxSpawner: Smoke at (-1, 0, 1), 6 placed"),
+                       exact("TestVfxSpawner: reset, 0 placed, every effect gone")]),
     # The engine alone.
     Case("ui-sample", [Run(["--ui-sample"], lines=[
         r"I \[app\.ui_sample\] ui-sample: canvas scale 2\.000 size 540\.0x1170\.0",
@@ -2227,14 +2288,21 @@ TABLE = [
         r"ruvadi: --controls-sample is buttons, pictures, lists, pages, gestures, tweens, stagings, sequences or "
         r"campaign, not 'sliders'",
         HELP_HINT], absent=[controls_sample("buttons done"), USAGE])]),
-    # One model's animation events without a login: the sound repeat filter keeps the events at 1.00 and 1.16 and
-    # drops the one at 1.10, the sword goes onto the right hand, and the two-candidate choice alternates.
+    # One model's animation events without a login: a bolt and a beam fly from the hand to the dummy's spine and
+    # the camera shakes and comes back to rest; the sound repeat filter keeps the events at 1.00 and 1.16 and
+    # drops the one at 1.10, the sword goes onto the right hand, the cloak's invisibility fades and takes itself
+    # off, and the two-candidate choice alternates.
     Case("anim-events-demo", [Run(["--login", "none", "--anim-events-demo"], lines=[
         re.escape(line) for line in [
+            "anim-events: bolt fired by AnimEventsHero", "anim-events: bolt hit AnimEventsDummy, stuck on Prop_Spine3",
+            "anim-events: beam head hit AnimEventsDummy", "anim-events: beam tail hit AnimEventsDummy",
+            "anim-events: camera shook and came back to rest",
             "anim-events: dispatch Dispatcher_C_SFX_Hit t=1.00", "anim-events: filtered Dispatcher_C_SFX_Hit t=1.10",
-            "anim-events: dispatch Dispatcher_C_SFX_Hit t=1.16", "anim-events: prop Sword on Prop_R_Hand"]]
+            "anim-events: dispatch Dispatcher_C_SFX_Hit t=1.16", "anim-events: prop Sword on Prop_R_Hand",
+            "anim-events: Cloak turning invisible", "anim-events: Cloak's invisibility ended and took itself off"]]
         + [r"anim-events: chose (A then B|B then A)"],
-        counts=[(r"anim-events: dispatch .*", 2), (r"anim-events: filtered .*", 1)])]),
+        counts=[(r"anim-events: dispatch .*", 2), (r"anim-events: filtered .*", 1), (r"anim-events: bolt hit .*", 1),
+                (r"anim-events: beam (head|tail) hit .*", 2)])]),
     # The AR hero reveal headless in a scripted room (no login): the states in order, the floor, the placement
     # against the wall or in the air, the stage's carving, the floor patch's capture and the completion action once;
     # a device that cannot run AR ends the sequence without the cutscene and still calls back once.

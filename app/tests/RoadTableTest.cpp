@@ -84,6 +84,7 @@ TEST(RoadTable, TheRoadsOfEveryAreaAttachInTheOrderOfTheirPlaces)
         "RealitySelectRoad",
         "FightRoad",
         "CombatStageRoad",
+        "DebugCombatRoad",
         "CombatFightRoad",
         "CharacterSelectRoad",
         "EncounterRoadLines",

@@ -40,7 +40,7 @@ protected:
     }
 };
 
-TEST_F(TestSceneRoad, TheClothBenchPrintsItsGridThenTheGridOfTwelve)
+TEST_F(TestSceneRoad, TheClothBenchPrintsItsGridThenTheGridOfTwelveScaledAndSoftened)
 {
     Core::Testing::LogCapture capture;
     EXPECT_EQ(ClientApp(Scene("cloth")).Run(), 0);
@@ -50,6 +50,9 @@ TEST_F(TestSceneRoad, TheClothBenchPrintsItsGridThenTheGridOfTwelve)
                                {"I [app] TestCloth: 12 characters", 1},
                                {"I [app] TestCloth: character 11 at (-1, 0, 2)", 1},
                                {"I [app] TestCloth: level of detail 1 on 12 of 12 cloth controls", 1},
+                               {"I [app] TestCloth: scale 1.2 on 12 of 12 characters, anchors kept on 12, sash at half "
+                                "strength on 12, layers 11 and 12 ignore each other",
+                                1},
                            });
 }
 
@@ -99,6 +102,21 @@ TEST_F(TestSceneRoad, TheAvatarBenchKeepsOneShapePerCategoryAndTurnsTheModel)
                                {"CharacterTurntable: model yaw 270", 1},
                                {"origin pos: (540.0, 1170.0)", 1},
                                {"CameraTurntableControlls: camera reset to (0, 1, -3)", 1},
+                           });
+}
+
+// The effects bench places its drop-down's effects on a grid five wide, the fifth on the second row, and its reset
+// takes every one away.
+TEST_F(TestSceneRoad, TheEffectsBenchPlacesItsEffectsOnAGridAndResetsIt)
+{
+    Core::Testing::LogCapture capture;
+    EXPECT_EQ(ClientApp(Scene("vfx")).Run(), 0);
+    ExpectPrinted(capture, {
+                               {"TestVfxSpawner: effects Sparks, Smoke", 1},
+                               {"TestVfxSpawner: Sparks at (-1, 0, 0), 1 placed", 1},
+                               {"TestVfxSpawner: Sparks at (-2, 0, 1), 5 placed", 1},
+                               {"TestVfxSpawner: Smoke at (-1, 0, 1), 6 placed", 1},
+                               {"TestVfxSpawner: reset, 0 placed, every effect gone", 1},
                            });
 }
 

@@ -110,8 +110,8 @@ INSTANTIATE_TEST_SUITE_P(
         RunPair{"AWonFightsRewardsAreInTheVault",
                 {"--login", "guest", "--tap-map-entity", "spawn-30"},
                 {"--login", "guest", "--vault", "use:Tonic"},
-                {R"(vault page Currency: 2 tiles, 142 of 60)", R"(vault use Tonic -> SUCCESS, Tonic now 1)"},
-                {R"(vault page Currency: 2 tiles, 122 of 60)"}},
+                {R"(vault page Currencies: 2 tiles, 142 of 60)", R"(vault use Tonic -> SUCCESS, Tonic now 1)"},
+                {R"(vault page Currencies: 2 tiles, 122 of 60)"}},
         // The beacon pack bought: one fewer on offer, and the next purchase takes the stock to its last.
         RunPair{"AStorePurchaseLowersTheStock",
                 {"--login", "guest", "--store", "buy:Main:Beacon"},
@@ -124,8 +124,8 @@ INSTANTIATE_TEST_SUITE_P(
         RunPair{"AStorePurchaseShowsInTheVaultWithTheLowerBalance",
                 {"--login", "guest", "--store", "buy:Main:Beacon"},
                 {"--login", "guest", "--vault", "use:Tonic"},
-                {R"(vault page Consumable: 4 tiles, 7 of 20)", R"(vault page Currency: 2 tiles, 72 of 60)"},
-                {R"(vault page Consumable: 4 tiles, 6 of 20)", R"(vault page Currency: 2 tiles, 122 of 60)"}},
+                {R"(vault page Consumable: 4 tiles, 7 of 20)", R"(vault page Currencies: 2 tiles, 72 of 60)"},
+                {R"(vault page Consumable: 4 tiles, 6 of 20)", R"(vault page Currencies: 2 tiles, 122 of 60)"}},
         // The slot store's free Tonic, one per reset, taken: sold out in the next run too.
         RunPair{"AFreeOfferTakenStaysSoldOut",
                 {"--login", "guest", "--store", "buy:Main:Free"},

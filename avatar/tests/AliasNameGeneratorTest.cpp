@@ -104,6 +104,26 @@ TEST_F(AliasNames, DrawsEveryEntryOfBothListsJoiningUpperCaseLastNamesWithASpace
     EXPECT_EQ(Drawn(0), (std::set<std::string>{"Blue Fox", "Blueling", "Red Fox", "Redling"}));
 }
 
+TEST_F(AliasNames, ALastNameStartingWithAnUpperCaseLetterOfAnyOfTheListsScriptsGetsASpace)
+{
+    struct Case
+    {
+        const char* Last;
+        const char* Alias;
+    };
+    const Case cases[] = {
+        {"Élan", "Red Élan"}, {"Øre", "Red Øre"},    {"Łuk", "Red Łuk"},  {"Ωmega", "Red Ωmega"},
+        {"Волк", "Red Волк"}, {"élan", "Redélan"},   {"ßer", "Redßer"},   {"×3", "Red×3"},
+        {"łuk", "Redłuk"},    {"ωmega", "Redωmega"}, {"волк", "Redволк"}, {"3rd", "Red3rd"},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.Last);
+        Lists(std::string(R"({"firstNames": ["Red"], "lastNames": [")") + c.Last + R"("]})");
+        EXPECT_EQ(Drawn(0, 2), (std::set<std::string>{c.Alias}));
+    }
+}
+
 TEST_F(AliasNames, OneEntryListsAlwaysGiveThatCombination)
 {
     Lists(R"({"firstNames": ["Red"], "lastNames": ["ling"]})");

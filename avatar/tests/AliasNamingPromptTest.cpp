@@ -64,6 +64,21 @@ TEST_F(AliasPrompt, EnterAsksForTheTypedAliasAsItStands)
     EXPECT_EQ(Avatars.Asked, (std::vector<std::string>{"<b>{0}</b>"}));
 }
 
+TEST_F(AliasPrompt, EnterWithoutAnEditAsksForTheAliasTheFieldShows)
+{
+    for (const char* alias : {"Nightingale", ""})
+    {
+        SCOPED_TRACE(alias);
+        Avatars.Alias = alias;
+        Avatars.Asked.clear();
+        const AliasNamingPrompt prompt;
+        EXPECT_EQ(prompt.Input->DisplayNameLiteral, alias);
+        EXPECT_EQ(prompt.AliasInput(), alias);
+        prompt.FirstButton->OnClickButton();
+        EXPECT_EQ(Avatars.Asked, (std::vector<std::string>{alias}));
+    }
+}
+
 TEST_F(AliasPrompt, TheRandomButtonFillsTheInputOrClearsItWithoutLists)
 {
     AliasNamingPrompt prompt;

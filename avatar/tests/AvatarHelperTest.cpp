@@ -27,6 +27,9 @@ using testing::ElementsAre;
 using testing::ElementsAreArray;
 using Type = Protos::Gmt::AvPartProto_Type;
 using Category = Protos::Gmt::AvColorProto_Category;
+
+// The helpers' warnings are read here too.
+[[maybe_unused]] const Core::LogGroup& s_helpersLog = Core::LogGroup::Create("Helpers.Avatar", Core::LogLevel::Warning);
 using Protos::Gmt::PlayerAvatar;
 using Record = Protos::Inventory::PlayerAvatarCollectableProto;
 
@@ -536,6 +539,7 @@ TEST_F(AvatarHelpers, TheConflictQueryFailsWithoutAnAvatarOfTheFeature)
     ASSERT_TRUE(query.IsDone());
     EXPECT_EQ(query.Status(), Engine::AsyncOperationStatus::Failed);
     EXPECT_THAT(*conflicts, ElementsAre("Stale"));
+    EXPECT_EQ(Log.Containing("No avatar instances exist for the Map feature.").size(), 1u);
 }
 
 // --- The map avatar template

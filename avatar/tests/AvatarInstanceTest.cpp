@@ -201,6 +201,31 @@ TEST_F(AvatarInstanceTest, CustomDefaultMaskHidesExactlyItself)
     EXPECT_EQ(BaseShows(avatar), (std::vector<std::vector<int>>{{1, 2}, {3, 4}}));
 }
 
+TEST_F(AvatarInstanceTest, APartGathersEachMaskArrayOnceAndHidesTheirUnionUntilReset)
+{
+    AvatarInstance& avatar = Init(Look({}));
+    Part* base = avatar.BaseMeshPart();
+    ASSERT_NE(base, nullptr);
+    const MaskDataHandle front = Mask(6, {0});
+    const MaskDataHandle frontAgain = Mask(6, {0}); // equal, but another array
+    const MaskDataHandle back = Mask(6, {4});
+    base->ResetMeshMasks();
+    base->AddMeshMask(front);
+    base->AddMeshMask(front);
+    EXPECT_EQ(base->MeshMasksToApply().size(), 1U) << "the same array is gathered once";
+    base->AddMeshMask(frontAgain);
+    base->AddMeshMask(back);
+    EXPECT_EQ(base->MeshMasksToApply().size(), 3U);
+    base->ApplyMeshMasks();
+    // Triangle 4 lies in the second sub-mesh (it starts at index 9): each sub-mesh loses only its own.
+    EXPECT_EQ(BaseShows(avatar), (std::vector<std::vector<int>>{{1, 2}, {3, 5}}));
+    base->ResetMeshMasks();
+    EXPECT_TRUE(base->MeshMasksToApply().empty());
+    EXPECT_EQ(BaseShows(avatar), (std::vector<std::vector<int>>{{0, 1, 2}, {3, 4, 5}}));
+    base->ApplyMeshMasks(); // nothing gathered: nothing changes
+    EXPECT_EQ(BaseShows(avatar), (std::vector<std::vector<int>>{{0, 1, 2}, {3, 4, 5}}));
+}
+
 TEST_F(AvatarInstanceTest, WeaponsFollowTheFeatureRuleAndThePreference)
 {
     ConfigOnlyManager manager;
@@ -260,6 +285,48 @@ TEST_F(AvatarInstanceTest, WeaponSetsStayWhileTheirIdStays)
     avatar.UpdateAvatar(Look({}));
     EXPECT_EQ(avatar.MeleeWeapon(), nullptr);
     EXPECT_EQ(Content.Held, 0);
+}
+
+TEST_F(AvatarInstanceTest, TheImmediateFormKeepsMatchingListsDropsTheRestAndSwapsWeapons)
+{
+    const auto object = [this](const char* address)
+    {
+        return Content.Objects[address].Get();
+    };
+    const auto id = [&object](const char* address)
+    {
+        return std::to_string(object(address)->InstanceId());
+    };
+    AvatarInstance& avatar = NewAvatar({true, nullptr, State::FeatureState::Map});
+    const std::vector<AvatarInstance::GameObjectList> first{{object("Vest")}, {object("Belt")}, {}};
+    avatar.InitSync(&first, {}, {}, {}, {object("Sword")}, {}, "");
+    EXPECT_EQ(Ids(avatar), (std::vector<std::string>{id("Vest"), id("Belt")})) << "an empty list loads nothing";
+    ASSERT_NE(avatar.MeleeWeapon(), nullptr);
+    EXPECT_EQ(avatar.MeleeWeapon()->Id(), id("Sword"));
+    EXPECT_EQ(avatar.RangedWeapon(), nullptr);
+    EXPECT_TRUE(avatar.IsReadyToBeOptimized());
+    const PartSet* vest = avatar.PartSets().front().get();
+
+    Protos::Gmt::PlayerAvatar_BlendWeight weight;
+    weight.Index = 14;
+    weight.Percent = 40;
+    const std::vector<AvatarInstance::GameObjectList> second{{object("Vest")}, {object("Cap")}};
+    avatar.UpdateAvatar(&second, {weight}, {}, {}, {object("Axe")}, {object("Bow")});
+    EXPECT_EQ(Ids(avatar), (std::vector<std::string>{id("Vest"), id("Cap")}));
+    EXPECT_EQ(avatar.PartSets().front().get(), vest) << "a list whose first object matches keeps its set";
+    ASSERT_NE(avatar.MeleeWeapon(), nullptr);
+    EXPECT_EQ(avatar.MeleeWeapon()->Id(), id("Axe"));
+    ASSERT_NE(avatar.RangedWeapon(), nullptr);
+    EXPECT_EQ(avatar.RangedWeapon()->Id(), id("Bow"));
+    EXPECT_EQ(avatar.BlendshapeWeights()[14], 40);
+    EXPECT_FALSE(avatar.ShowingMeleeWeapon()) << "no look: the weapons show none";
+
+    avatar.UpdateAvatar(nullptr, {}, {}, {}, {}, {});
+    EXPECT_EQ(Ids(avatar), (std::vector<std::string>{id("Vest"), id("Cap")})) << "no lists: nothing changes";
+    EXPECT_NE(avatar.MeleeWeapon(), nullptr);
+    avatar.UpdateAvatar(&second, {}, {}, {}, {}, {object("Bow")});
+    EXPECT_EQ(avatar.MeleeWeapon(), nullptr) << "an empty weapon list releases the weapon";
+    EXPECT_EQ(avatar.RangedWeapon()->Id(), id("Bow"));
 }
 
 TEST_F(AvatarInstanceTest, AFailureEndsTheRunForItsCallersAndLaterLooksApply)

@@ -2,6 +2,7 @@
 
 #include "avatar/AvatarInstance.h"
 #include "avatar/BodyPart.h"
+#include "avatar/PartSet.h"
 #include "avatar/RegionData.h"
 #include "avatar/api/AvatarHelper.h"
 #include "avatar/tests/AvatarTestKit.h"
@@ -508,6 +509,37 @@ TEST_F(AvatarManagerTest, ModelsAreFoundByPlayerAndFeatureOnceTheirFirstLoadEnds
     Manager.InitInstanceAsync(map, Look({}), std::nullopt)
         .OnCompleted([&error](const auto& done) { error = done.Error(); });
     EXPECT_FALSE(error.empty()) << "a model that is gone fails";
+}
+
+TEST_F(AvatarManagerTest, ASuccessfulSaveRedressesTheOwnPlayersModelsOnly)
+{
+    BaseBody();
+    Profile(Look({"AVCO_Vest"}));
+    auto map = Manager.CreateInstance(nullptr, "player-1", {true, nullptr, State::FeatureState::Map});
+    auto screen = Manager.CreateInstance(nullptr, "player-1", {false, nullptr, State::FeatureState::PlayerProfile});
+    auto mate = Manager.CreateInstance(nullptr, "mate", {true, nullptr, State::FeatureState::Map});
+    for (const auto& model : {map, screen, mate})
+        (void)Manager.InitInstanceAsync(model, Look({"AVCO_Vest"}), std::nullopt);
+    const auto wears = [](const std::shared_ptr<IAvatarInstance>& model)
+    {
+        std::vector<std::string> ids;
+        if (const AvatarInstance* avatar = AvatarManager::Resolve(model))
+            for (const auto& set : avatar->PartSets())
+                ids.push_back(set->Id());
+        return ids;
+    };
+    ASSERT_EQ(wears(map), std::vector<std::string>{"AVCO_Vest"});
+
+    for (StatusCode answer : {StatusCode::ERR, StatusCode::SUCCESS})
+    {
+        SCOPED_TRACE(static_cast<int>(answer));
+        Rpc.NextReply = Reply<Rpc::UpdatePlayerAvatarResponseProto>(answer);
+        Manager.UpdateSavedAvatarData(Look({"AVCO_Cap"}), nullptr, 0, {}, {});
+        const std::vector<std::string> own{answer == StatusCode::SUCCESS ? "AVCO_Cap" : "AVCO_Vest"};
+        EXPECT_EQ(wears(map), own);
+        EXPECT_EQ(wears(screen), own);
+        EXPECT_EQ(wears(mate), std::vector<std::string>{"AVCO_Vest"}) << "another player's model keeps its look";
+    }
 }
 
 TEST_F(AvatarManagerTest, TheConflictQueryReadsThePartsOfAModelTheManagerMade)

@@ -16,6 +16,7 @@
 #include "state/api/IExpressionVariableProvider.h"
 #include "state/api/IGmtManager.h"
 #include "state/api/IPlayerManager.h"
+#include "state/api/IVaultManager.h"
 #include "ui/framework/UILocsHelpers.h"
 #include "ui/framework/api/ITextManager.h"
 #include "ui/framework/controls/UIAssetLoadHelper.h"
@@ -236,7 +237,6 @@ void AvatarCollectableCraftController::SetCostData(const std::string& costBoxId)
     e.CostList->SetActive(true);
     e.Text(".costume_craft_materials_req").SetActive(true);
     bool changed = false;
-    bool affordable = true;
     for (std::size_t i = 0; i < costBox->Items.size(); ++i)
     {
         const G::CostItem& item = costBox->Items[i];
@@ -248,16 +248,16 @@ void AvatarCollectableCraftController::SetCostData(const std::string& costBoxId)
                 _costItemListSubControllerPrefix + std::to_string(i), _parentControllerId, item));
             changed = true;
         }
-        std::int32_t owned = 0;
-        affordable = CostItemSubController::CanAfford(item, owned) && affordable;
     }
     if (_costItemSubControllers.size() > costBox->Items.size())
     {
         _costItemSubControllers.resize(costBox->Items.size());
         changed = true;
     }
+    // The whole box decides, as the server does: two lines of one item need their counts together.
+    const auto* vault = Core::Singleton<State::IVaultManager>::Get(); // absent before boot: nothing is affordable
     craft.SetActive(true);
-    craft.SetInteractable(affordable);
+    craft.SetInteractable(vault != nullptr && vault->CanPlayerAffordCost(costBox));
     e.Rect(".rect_craft_cost").SetActive(true, false);
     if (changed)
     {

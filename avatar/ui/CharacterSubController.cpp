@@ -121,13 +121,19 @@ float Fill(int part, int total)
     return total > 0 ? static_cast<float>(part) / static_cast<float>(total) : 0.0F;
 }
 
-std::optional<std::string> TaskName(const Combat::ActionTaskWrapper* wrapper)
+// The name of the action task an ability slot refers to; none for an empty slot or a reference that names no
+// action task template (the entry then shows no such ability).
+std::optional<std::string> TaskName(const Combat::ActionTaskWrapper* wrapper, const State::IGmtManager& gmt)
 {
     if (wrapper == nullptr ||
         wrapper->OneofTaskCase() != Combat::ActionTaskWrapper::OneofTaskOneofCase::RefCcoaActionTaskId ||
         wrapper->RefCcoaActionTaskId().empty())
         return std::nullopt;
-    return wrapper->RefCcoaActionTaskId();
+    const auto* task = gmt.TryGet<Combat::ActionTask>(
+        State::IGmtManager::TrimPrefix<Combat::ActionTask>(wrapper->RefCcoaActionTaskId()));
+    if (task == nullptr)
+        return std::nullopt;
+    return task->Name.empty() ? wrapper->RefCcoaActionTaskId() : task->Name;
 }
 
 } // namespace
@@ -397,21 +403,21 @@ void CharacterSubController::SetAbilities()
     {
         const auto& npc = version->Npc();
         energy = npc.EnergyRelatedStats ? &*npc.EnergyRelatedStats : nullptr;
-        _ability1 = TaskName(npc.Ability01 ? &*npc.Ability01 : nullptr);
+        _ability1 = TaskName(npc.Ability01 ? &*npc.Ability01 : nullptr, gmt);
     }
     else if (versionCase == Case::Avatar)
     {
         const auto& avatar = version->Avatar();
         energy = avatar.EnergyRelatedStats ? &*avatar.EnergyRelatedStats : nullptr;
-        _ability1 = TaskName(avatar.Ability01 ? &*avatar.Ability01 : nullptr);
-        _ability2 = TaskName(avatar.Ability02 ? &*avatar.Ability02 : nullptr);
+        _ability1 = TaskName(avatar.Ability01 ? &*avatar.Ability01 : nullptr, gmt);
+        _ability2 = TaskName(avatar.Ability02 ? &*avatar.Ability02 : nullptr, gmt);
     }
     else if (versionCase == Case::Collectible)
     {
         const auto& collectible = version->Collectible();
         energy = collectible.EnergyStats ? &*collectible.EnergyStats : nullptr;
-        _ability1 = TaskName(collectible.Ability01 ? &*collectible.Ability01 : nullptr);
-        _ability2 = TaskName(collectible.Ability02 ? &*collectible.Ability02 : nullptr);
+        _ability1 = TaskName(collectible.Ability01 ? &*collectible.Ability01 : nullptr, gmt);
+        _ability2 = TaskName(collectible.Ability02 ? &*collectible.Ability02 : nullptr, gmt);
     }
 
     // 12. Labels and descriptions.

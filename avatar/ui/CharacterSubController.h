@@ -89,10 +89,8 @@ private:
     std::int32_t _shardRequirement = 0;
     const Protos::Inventory::PlayerCharacter* _playerCharacter = nullptr;
     Protos::Inventory::AvailabilityStatus _availability;
-    std::optional<std::string> _ability1; // the action task's name
+    std::optional<std::string> _ability1; // the action task's name; none without its template
     std::optional<std::string> _ability2;
-    int m_ability1Level = 0;
-    int m_ability2Level = 0;
     bool _isNPC = false;
     bool m_countdownRunning = false;
     std::int64_t m_shownSecondsLeft = -1; // the second the busy texts show; -1 before the first

@@ -178,6 +178,67 @@ TEST_F(CutscenePlayerTest, ADisposalBeforeTheEndResetsTheTimeScalesAnActionSet)
     EXPECT_EQ(m_completed, 0) << "a disposal is no completion";
 }
 
+TEST_F(CutscenePlayerTest, APlayingPlayerWhoseOwnerLetGoPlaysToItsEndAndThenGoes)
+{
+    m_cine.Action(m_cine.Actor("A"), "Step", 0, 0, 3.0f);
+    std::weak_ptr<CutscenePlayer> weak = Play();
+    Frames(3);
+    ASSERT_FALSE(weak.expired()) << "the frame loop holds a playing player";
+    EXPECT_EQ(m_completed, 0);
+    Frames(1);
+    EXPECT_EQ(m_completed, 1);
+    EXPECT_EQ(m_loop.Callbacks(), 0u);
+    EXPECT_TRUE(weak.expired()) << "out of the loop, nothing holds it";
+}
+
+// The run's end quits the runtime while a playback still runs (one that waits for a choice): the owner may hold its
+// handle through the quit (the app's cinematic road keeps it in the run's state, reset after the quit) or have let
+// go before.
+class CutscenePlayerQuitTest : public CutscenePlayerTest, public testing::WithParamInterface<bool>
+{
+protected:
+    // Installed as the app's boot installs its loop: the slot shares it, so it outlives its object until the slot
+    // is cleared after the quit.
+    CutscenePlayerQuitTest()
+    {
+        m_loopSwap.Dispose();
+        m_loopSwap =
+            Core::Singleton<Core::IUpdateManager>::Temp(m_loop.Owner().GetComponentShared<Testing::TestFrameLoop>());
+    }
+};
+
+TEST_P(CutscenePlayerQuitTest, APlaybackRunningWhenTheRuntimeQuitsIsDisposedWhileItsCutsceneIsThereAndThenFreed)
+{
+    const bool ownerKeepsItsHandle = GetParam();
+    auto& endless = m_cine.Action(m_cine.Actor("A"), "Endless", 0, 0, 1.0e6f);
+    // Read at the disposal, while the action still exists; the test reads it after the quit, when it does not.
+    std::vector<bool> cutsceneThereAtDisposal;
+    endless.OnDisposed = [this, &cutsceneThereAtDisposal, &object = m_cine.Object()]
+    {
+        cutsceneThereAtDisposal.push_back(m_runtime.Owns(&object));
+    };
+    auto player = Play();
+    const std::weak_ptr<CutscenePlayer> weak = player;
+    Frames(3);
+    ASSERT_TRUE(player->IsStarted());
+    ASSERT_FALSE(player->IsEnded());
+    if (!ownerKeepsItsHandle)
+        player.reset();
+
+    m_runtime.Quit();
+    EXPECT_EQ(cutsceneThereAtDisposal, std::vector<bool>{true}) << "disposed once, before the engine's objects went";
+    EXPECT_EQ(m_completed, 0) << "a quit is no completion";
+    if (player != nullptr)
+    {
+        EXPECT_TRUE(player->IsDisposed());
+        player.reset();
+    }
+    EXPECT_TRUE(weak.expired()) << "nothing holds the player once its owner's handle is gone";
+}
+
+INSTANTIATE_TEST_SUITE_P(Owners, CutscenePlayerQuitTest, testing::Values(true, false),
+                         [](const auto& info) { return info.param ? "OwnerKeepsItsHandle" : "OwnerLetGo"; });
+
 TEST_F(CutscenePlayerTest, SkipMidSegmentCompletesAtOnceAndDisposalStopsTheSegment)
 {
     auto& skipTemplate = m_runtime.CreateObject("skip button");

@@ -59,6 +59,8 @@ public:
     bool Loaded = true;
     // Runs at every step with the playback context.
     std::function<void(IPlaybackContext&, IAttributeList&, float)> OnStep;
+    // Runs when an instance is disposed.
+    std::function<void()> OnDisposed;
 
     // What every playback's instances did, in order.
     mutable std::vector<float> Steps;
@@ -95,7 +97,12 @@ private:
                 return ActionState::Ending;
             return ActionState::Running;
         }
-        void OnDispose() override { ++m_action.Disposals; }
+        void OnDispose() override
+        {
+            ++m_action.Disposals;
+            if (m_action.OnDisposed)
+                m_action.OnDisposed();
+        }
 
     private:
         const ScriptAction& m_action;

@@ -125,6 +125,12 @@ float CombatEnemySubController::RemainingFraction(std::int64_t total, std::int64
     return static_cast<float>(std::clamp(left, 0.0, 1.0));
 }
 
+void CombatEnemySubController::SetDamage(std::int32_t shieldDamage, std::int32_t healthDamage)
+{
+    _shieldsDam = shieldDamage;
+    _healthDam = healthDamage;
+}
+
 void CombatEnemySubController::UpdateEnemyInfo(
     const CharacterProtoWrapper& character,
     const std::optional<std::vector<Protos::Gmt::Combat::CombatTraits>>& factionBonuses)

@@ -60,6 +60,9 @@ public:
     void UpdateEnemyInfo(const CharacterProtoWrapper& character,
                          const std::optional<std::vector<Protos::Gmt::Combat::CombatTraits>>& factionBonuses);
     void SetNameStatus(bool active);
+    // The damage the card counts off the enemy's totals at the next UpdateEnemyInfo (a preview takes the tapped
+    // card's).
+    void SetDamage(std::int32_t shieldDamage, std::int32_t healthDamage);
     // The click area's action: the owner's callback with (wave, index).
     void OnPress();
     void Dispose() override {}
@@ -76,6 +79,8 @@ public:
     [[nodiscard]] FactionBonusSubController& Faction2() const { return *_faction2; }
     [[nodiscard]] std::int32_t WaveId() const { return _waveId; }
     [[nodiscard]] std::int32_t Index() const { return _index; }
+    [[nodiscard]] std::int32_t ShieldDamage() const { return _shieldsDam; }
+    [[nodiscard]] std::int32_t HealthDamage() const { return _healthDam; }
 
     // The remaining fraction of a total after the damage taken, in [0, 1]; 0 for a total of 0 or less.
     [[nodiscard]] static float RemainingFraction(std::int64_t total, std::int64_t damage);

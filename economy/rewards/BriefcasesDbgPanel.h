@@ -3,7 +3,7 @@
 // briefcases with their counts; a selected one shows its reward box and cost box and opens one briefcase, the reply's
 // status (or the failure's text) becoming the panel's message. Main thread, inside the debug window host's GUI pass.
 //
-//     host.AddPanel(std::make_unique<BriefcasesDbgPanel>(runtime.Gui()));
+//     host.AddPanel(std::make_unique<BriefcasesDbgPanel>(runtime.Gui()));   // as the --dev-panels run does
 
 #include "core/IDbgPanel.h"
 #include "protocol/inventory/RuvadiInventory.msg.h"

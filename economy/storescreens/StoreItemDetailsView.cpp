@@ -122,31 +122,30 @@ void StoreItemDetailsView::ShowStoreItemDetailsPage(const IapItemPtr& iapItem, c
             isSpecialOfferItem ? BuyInfoContainerYPositionForSpecialOffers : BuyInfoContainerYPositionForNormalItems;
         m_buyInfoContainer->SetAnchoredPosition(position);
     }
+    // A picture still on its way belongs to the item shown before: it is dropped whatever this item shows.
+    StopPictureRequests();
     if (!storeItemAssetIdOrUrl.empty())
     {
         if (StoreImageAddress::IsAddress(storeItemAssetIdOrUrl))
         {
-            if (m_downloadImagePromise)
-                m_downloadImagePromise->Cancel();
-            m_downloadImagePromise = nullptr;
             if (m_scheduler != nullptr)
             {
                 const auto self = Ruvadi::Engine::MakeWeakRef(this);
                 m_downloadImagePromise = m_scheduler->Run(
-                    StoreImageDownload::Run(GetRuntime(), storeItemAssetIdOrUrl,
-                                            [self](std::shared_ptr<Ruvadi::Engine::Texture2D> texture)
-                                            {
-                                                auto* page = self.Get();
-                                                if (page == nullptr || texture == nullptr)
-                                                    return;
-                                                page->m_special = std::move(texture);
-                                                if (page->m_specialOffersRawImage != nullptr)
-                                                {
-                                                    page->m_specialOffersRawImage->SetTexture(page->m_special.get());
-                                                    StoreViewParts::SetActive(&page->m_specialOffersRawImage->Owner(),
-                                                                              true);
-                                                }
-                                            }),
+                    StoreImageDownload::Run(
+                        GetRuntime(), storeItemAssetIdOrUrl,
+                        [self, sku = iapItem->SkuId()](std::shared_ptr<Ruvadi::Engine::Texture2D> texture)
+                        {
+                            auto* page = self.Get();
+                            if (page == nullptr || texture == nullptr || page->m_currentDisplayedStoreItem != sku)
+                                return;
+                            page->m_special = std::move(texture);
+                            if (page->m_specialOffersRawImage != nullptr)
+                            {
+                                page->m_specialOffersRawImage->SetTexture(page->m_special.get());
+                                StoreViewParts::SetActive(&page->m_specialOffersRawImage->Owner(), true);
+                            }
+                        }),
                     Corvane::Helper::Scheduler::SchedulerFlags::NONE);
             }
         }
@@ -273,6 +272,16 @@ void StoreItemDetailsView::SetAndUpdateRotationCountdownTimer(std::int64_t endTi
          }});
 }
 
+void StoreItemDetailsView::StopPictureRequests()
+{
+    if (m_downloadImagePromise)
+        m_downloadImagePromise->Cancel();
+    m_downloadImagePromise = nullptr;
+    if (m_gameAssetRenderRequest)
+        m_gameAssetRenderRequest->Dispose();
+    m_gameAssetRenderRequest = nullptr;
+}
+
 void StoreItemDetailsView::DownloadStoreItemDisplayIcon(const std::string& storeItemAssetId)
 {
     if (m_gameAssetRenderRequest)
@@ -285,10 +294,10 @@ void StoreItemDetailsView::DownloadStoreItemDisplayIcon(const std::string& store
         return;
     const auto self = Ruvadi::Engine::MakeWeakRef(this);
     m_gameAssetRenderRequest->OnCompleted(
-        [self](const std::shared_ptr<Ruvadi::Engine::Texture2D>& texture)
+        [self, sku = m_currentDisplayedStoreItem](const std::shared_ptr<Ruvadi::Engine::Texture2D>& texture)
         {
             auto* page = self.Get();
-            if (page == nullptr || texture == nullptr)
+            if (page == nullptr || texture == nullptr || page->m_currentDisplayedStoreItem != sku)
                 return;
             page->m_picture = texture;
             if (page->m_itemRawImage != nullptr)
@@ -306,9 +315,7 @@ void StoreItemDetailsView::Close()
     if (m_itemDetailsPageBuyButton != nullptr)
         m_itemDetailsPageBuyButton->OnClick().RemoveAllListeners();
     m_buyListener = 0;
-    if (m_gameAssetRenderRequest)
-        m_gameAssetRenderRequest->Dispose();
-    m_gameAssetRenderRequest = nullptr;
+    StopPictureRequests();
     if (m_updateRotationCoutdownTimerPromise)
         m_updateRotationCoutdownTimerPromise->Stop();
     m_updateRotationCoutdownTimerPromise = nullptr;

@@ -2,6 +2,8 @@
 // The page that opens when the player taps an item tile: picture, title, description, the bundle's contents, the
 // price on the buy button, the purchase limit, the remaining time of a timed item, a badge and the buy button, which
 // raises OnBuyStoreItemClicked for the item shown (one handler per showing: a second showing replaces the first's).
+// A picture on its way (download or picture task) is dropped by Close and by every showing, so a late answer never
+// puts one item's picture on another item's page.
 // Bound to its nodes below its own ("Panel/Badge", "Panel/Badge/Text", "Panel/SpecialPicture", "Panel/Backsplash",
 // "Panel/Picture", "Panel/Title", "Panel/Description", "Panel/Bundle", "Panel/Limit", "Panel/Countdown",
 // "Panel/Countdown/Text", "Panel/Purchased", "Panel/Purchased/Text", "Panel/BuyInfo", "Panel/BuyInfo/Buy" with
@@ -98,6 +100,8 @@ private:
     [[nodiscard]] std::int64_t NowMs() const;
     [[nodiscard]] std::string TextOf(const char* key) const;
     void SetBuyPressable(bool pressable);
+    // Stops the running download and drops the running picture task, so no late answer reaches the page.
+    void StopPictureRequests();
 
     const Ruvadi::UI::Framework::ITextManager* m_textManager = nullptr;
     Corvane::Helper::Scheduler::IScheduler* m_scheduler = nullptr;

@@ -1,6 +1,7 @@
 #include "economy/vault/ConsumablesView.h"
 
 #include "core/LogGroup.h"
+#include "economy/vault/AuthoredImage.h"
 #include "economy/vault/ConsumablesController.h"
 #include "engine/GameObject.h"
 #include "engine/ObjectTemplate.h"
@@ -65,15 +66,15 @@ std::shared_ptr<const Engine::ObjectTemplate> TileTemplate(Engine::Runtime& runt
                 if (control != nullptr)
                     control->SetId(element);
             };
-            named(tileDocument.Add<Controls::BasicImageUIControl>("icon", "", ""), "icon");
+            named(AddAuthoredImage(tileDocument, "icon", "", ""), "icon");
             // The reward tile's quantity badge is an image element.
-            named(tileDocument.Add<Controls::BasicImageUIControl>("quantity_parent", "", ""), "quantity_parent");
+            named(AddAuthoredImage(tileDocument, "quantity_parent", "", ""), "quantity_parent");
             named(tileDocument.Add<Controls::BasicTextUIControl>("quantity_parent/quantity_text", "", ""),
                   "quantity_text");
             named(tileDocument.Add<Controls::BasicTextUIControl>("Texts/label", "", ""), "label");
             named(tileDocument.Add<Controls::BasicTextUIControl>("Texts/effect_text", "", ""), "effect_text");
             named(tileDocument.Add<Controls::RectUIControl>("rect_active", "", ""), "rect_active");
-            named(tileDocument.Add<Controls::BasicImageUIControl>("button_blocker", "", ""), "button_blocker");
+            named(AddAuthoredImage(tileDocument, "button_blocker", "", ""), "button_blocker");
             auto& button = tile.AddComponent<Controls::BasicButtonUIControl>();
             button.SetTargetGraphic(tile.GetComponent<Engine::Image>());
             named(&button, "item_button");
@@ -105,7 +106,7 @@ void ConsumablesView::Bind(PopupDocument& popup)
     popup.Add<Controls::BasicTextUIControl>(panel + "/title_text", kId, "title_text");
     const std::string away = panel + "/away_mission_rect";
     popup.Add<Controls::RectUIControl>(away, kId, "away_mission_rect");
-    popup.Add<Controls::BasicImageUIControl>(away + "/location_img", kId, "location_img");
+    AddAuthoredImage(popup, away + "/location_img", kId, "location_img");
     popup.Add<Controls::CountDownTimerUIControl>(away + "/awaymission_timer_cdt", kId, "awaymission_timer_cdt");
     // The bars' section is the document's own, shown in every mode: the controller never switches the element
     // "upgrades_char_health_rect", and it fills neither "health_txt" nor "shields_txt", so the labels are authored.

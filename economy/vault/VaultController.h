@@ -83,7 +83,7 @@ public:
         {"Briefcase", "UI_Icon_Tab_Briefcases", "vault_page_1_list", "pg_1_sub_"},
         {"Consumable", "icon_consumables", "vault_page_2_list", "pg_2_sub_"},
         {"UpgradeMaterial", "UI_Icon_Tab_Materials", "vault_page_3_list", "pg_3_sub_"},
-        {"Currency", "UI_Icon_Tab_Vault", "vault_page_4_list", "pg_4_sub_"},
+        {"Currencies", "UI_Icon_Tab_Vault", "vault_page_4_list", "pg_4_sub_"},
     }};
 
     // What the screen's server calls answered, for the road and the tests: the call ("use", "discard",

@@ -4,7 +4,7 @@
 // out (the vault manager's listings fail as a whole on one), so one unknown record never empties the vault screens.
 // Main thread.
 //
-//     const auto held = ListVaultType("Currency");   // held.ItemIds, held.Quantity
+//     const auto held = ListVaultType("Currencies");   // held.ItemIds, held.Quantity
 
 #include <cstdint>
 #include <string>

@@ -2,16 +2,20 @@
 
 #include "core/Format.h"
 #include "core/LogGroup.h"
+#include "economy/vault/AuthoredImage.h"
 #include "economy/vault/VaultController.h"
 #include "economy/vault/VaultTabButton.h"
 #include "engine/GameObject.h"
 #include "engine/ObjectTemplate.h"
 #include "engine/Runtime.h"
+#include "engine/WeakRef.h"
 #include "engine/tween/Animator.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/ContentSizeFitter.h"
 #include "engine/ui/LayoutContent.h"
+#include "engine/ui/LayoutPaths.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/Slider.h"
 #include "ui/controls/AnimatorUIControl.h"
 #include "ui/controls/BasicButtonUIControl.h"
 #include "ui/controls/BasicImageUIControl.h"
@@ -19,12 +23,15 @@
 #include "ui/controls/NonScrollingListUIControl.h"
 #include "ui/controls/NotifyAnimatorUIControl.h"
 #include "ui/controls/RectUIControl.h"
+#include "ui/controls/SliderUIControl.h"
+#include "ui/controls/TabView.h"
 #include "ui/framework/text/TextRider.h"
 #include "ui/screens/templates/PopupTemplates.h"
 
 #include <array>
 #include <memory>
 #include <string>
+#include <string_view>
 
 namespace Ruvadi::Economy::Vault
 {
@@ -41,11 +48,19 @@ const Core::LogGroup& Log()
     return s_log;
 }
 
-void AddText(const PopupDocument& screen, const std::string& path, const std::string& element)
+// A text element's view; initialKey (of the UI table) is the key the node shows until the element gives one, for a
+// text whose controller only ever sets its tokens.
+void AddText(const PopupDocument& screen, const std::string& path, const std::string& element,
+             std::string_view initialKey = {})
 {
     if (Engine::GameObject* node = screen.Node(path))
-        if (node->GetComponent<UI::Framework::Text::TextRider>() == nullptr)
-            node->AddComponent<UI::Framework::Text::TextRider>();
+    {
+        auto* rider = node->GetComponent<UI::Framework::Text::TextRider>();
+        if (rider == nullptr)
+            rider = &node->AddComponent<UI::Framework::Text::TextRider>();
+        if (!initialKey.empty())
+            rider->InitialKey = std::string(initialKey);
+    }
     screen.Add<Controls::BasicTextUIControl>(path, kId, element);
 }
 
@@ -74,13 +89,17 @@ std::shared_ptr<const Engine::ObjectTemplate> TileTemplate(Engine::Runtime& runt
             const std::string select = "vault_item_sub_select_button";
             named(tileDocument.AddButton(select, "", ""), "vault_item_sub_select_button");
             named(tileDocument.AddButton("vault_item_sub_discard_button", "", ""), "vault_item_sub_discard_button");
-            for (const char* text : {"vault_item_sub_name", "vault_item_sub_quantity"})
+            const auto text = [&](const std::string& path, const char* element)
             {
-                const std::string path = select + "/" + text;
                 if (Engine::GameObject* node = tileDocument.Node(path))
                     node->AddComponent<UI::Framework::Text::TextRider>();
-                named(tileDocument.Add<Controls::BasicTextUIControl>(path, "", ""), text);
-            }
+                named(tileDocument.Add<Controls::BasicTextUIControl>(path, "", ""), element);
+            };
+            for (const char* element : {"vault_item_sub_name", "vault_item_sub_desc", "vault_item_sub_quantity"})
+                text(select + "/" + element, element);
+            named(AddAuthoredImage(tileDocument, "vault_item_sub_icon", "", ""), "vault_item_sub_icon");
+            named(tileDocument.Add<Controls::RectUIControl>("vault_item_badge_rect", "", ""), "vault_item_badge_rect");
+            text("vault_item_badge_rect/vault_item_badge_text", "vault_item_badge_text");
             return tile;
         });
 }
@@ -88,8 +107,6 @@ std::shared_ptr<const Engine::ObjectTemplate> TileTemplate(Engine::Runtime& runt
 void BindPages(const PopupDocument& screen, Engine::GameObject& document, Engine::Runtime& runtime)
 {
     const auto tile = TileTemplate(runtime);
-    std::array<Engine::GameObject*, VaultController::TAB_COUNT> pages{};
-    std::array<VaultTabButton*, VaultController::TAB_COUNT> tabs{};
     for (int n = 1; n <= VaultController::TAB_COUNT; ++n)
     {
         const auto& row = VaultController::kPages[static_cast<std::size_t>(n - 1)];
@@ -100,16 +117,18 @@ void BindPages(const PopupDocument& screen, Engine::GameObject& document, Engine
         screen.Add<Controls::RectUIControl>(tab + "/" + disabled, kId, disabled);
         screen.Add<Controls::RectUIControl>(tab + Core::Format("/tab{0}_badge_rect", n), kId,
                                             Core::Format("tab{0}_badge_rect", n));
+        AddText(screen, tab + Core::Format("/vault_tab_{0}_title_text", n),
+                Core::Format("vault_tab_{0}_title_text", n));
+        AddAuthoredImage(screen, tab + Core::Format("/vault_tab_{0}_icon", n), kId,
+                         Core::Format("vault_tab_{0}_icon", n));
         if (Engine::GameObject* node = screen.Node(tab))
         {
             auto& button = node->AddComponent<VaultTabButton>();
             button._tabEnabledRect = Engine::ObjectRef(screen.Node(tab + "/" + enabled));
             button._tabDisabledRect = Engine::ObjectRef(screen.Node(tab + "/" + disabled));
-            tabs[static_cast<std::size_t>(n - 1)] = &button;
         }
         screen.AddButton(tab, kId, Core::Format("vault_tab_{0}_button", n));
-        const std::string page = Core::Format("Content/Pages/vault_page_{0}", n);
-        pages[static_cast<std::size_t>(n - 1)] = screen.Node(page);
+        const std::string page = Core::Format("Content/Pages/Strip/vault_page_{0}", n);
         AddText(screen, page + Core::Format("/vault_pg_{0}_title_text", n), Core::Format("vault_pg_{0}_title_text", n));
         AddText(screen, page + Core::Format("/vault_pg_{0}_capacity_num_text", n),
                 Core::Format("vault_pg_{0}_capacity_num_text", n));
@@ -121,50 +140,104 @@ void BindPages(const PopupDocument& screen, Engine::GameObject& document, Engine
                          list->Owner().GetComponent<Engine::ContentSizeFitter>());
         list->SetLayoutItem(tile);
     }
-    // A tab shows its page, hides the others and turns every tab to its look.
+    // The pages side by side in a tab view under the tab bar: a tab's press glides to its page, a swipe turns
+    // pages, and the view turns every tab to its look for the page it settles on.
+    Engine::GameObject* viewport = screen.Node("Content/Pages");
+    if (viewport == nullptr)
+        return;
+    auto& tabView = viewport->AddComponent<Controls::TabView>();
+    tabView.SetViewport(viewport->GetComponent<Engine::RectTransform>());
+    tabView.SetContent(Engine::LayoutPaths::Find<Engine::RectTransform>(*viewport, "Strip"));
+    tabView.SetHeader(Engine::LayoutPaths::Find<Engine::RectTransform>(document, "Content/Tabs"));
+    tabView.SetMaxPagesPerSwipe(1);
     for (int p = 0; p < VaultController::TAB_COUNT; ++p)
     {
         Engine::GameObject* node = screen.Node(Core::Format("Content/Tabs/vault_tab_{0}_button", p + 1));
         auto* button = node != nullptr ? node->GetComponent<Engine::Button>() : nullptr;
-        if (button == nullptr)
-            continue;
-        button->OnClick().AddListener(
-            [pages, tabs, p]
-            {
-                for (int k = 0; k < VaultController::TAB_COUNT; ++k)
+        if (button != nullptr)
+            button->OnClick().AddListener(
+                [view = Engine::MakeWeakRef(&tabView), p]
                 {
-                    if (Engine::GameObject* page = pages[static_cast<std::size_t>(k)])
-                        page->SetActive(k == p);
-                    if (VaultTabButton* tab = tabs[static_cast<std::size_t>(k)])
-                        tab->SetSelected(k == p);
-                }
-            });
+                    if (Controls::TabView* tabs = view.Get())
+                        tabs->SetSelectedTabIndex(p);
+                });
     }
     (void)document;
+}
+
+// A slider of the document (its fill under "FillArea/Fill") in whole steps, as the slider element's view.
+Engine::Slider* AddSlider(const PopupDocument& screen, const std::string& path, const char* element)
+{
+    Engine::GameObject* node = screen.Node(path);
+    if (node == nullptr)
+        return nullptr;
+    auto& slider = node->AddComponent<Engine::Slider>();
+    slider.SetFillRect(Engine::LayoutPaths::Find<Engine::RectTransform>(*node, "FillArea/Fill"));
+    slider.SetWholeNumbers(true);
+    node->AddComponent<Controls::SliderUIControl>().SetId(PopupDocument::ElementId(kId, element));
+    return &slider;
+}
+
+// A stepper button beside a slider: one whole step down or up per press (the slider reports the new value).
+void AddStep(const PopupDocument& screen, const std::string& path, const char* element, Engine::Slider* slider,
+             float step)
+{
+    AddAuthoredImage(screen, path, kId, element);
+    Engine::GameObject* node = screen.Node(path);
+    auto* button = node != nullptr ? node->GetComponent<Engine::Button>() : nullptr;
+    if (button == nullptr || slider == nullptr)
+        return;
+    button->OnClick().AddListener(
+        [weak = Engine::MakeWeakRef(slider), step]
+        {
+            if (Engine::Slider* target = weak.Get())
+                (void)target->SetValue(target->Value() + step);
+        });
 }
 
 void BindPanel(const PopupDocument& screen)
 {
     const std::string panel = "vault_selected_item_rect";
     screen.Add<Controls::RectUIControl>(panel, kId, panel);
-    for (const char* text : {"vault_sel_item_title", "vault_sel_item_quantity", "vault_sel_item_desc"})
+    AddText(screen, panel + "/Header/vault_sel_item_title", "vault_sel_item_title");
+    for (const char* text : {"vault_sel_item_quantity", "vault_sel_item_desc"})
         AddText(screen, panel + "/" + text, text);
+    AddAuthoredImage(screen, panel + "/Header/vault_sel_item_icon", kId, "vault_sel_item_icon");
+    screen.AddButton(panel + "/Header/vault_sel_item_info_button", kId, "vault_sel_item_info_button");
     const std::string info = panel + "/vault_item_info_rect";
     const std::string discard = panel + "/vault_discard_item_rect";
     screen.Add<Controls::RectUIControl>(info, kId, "vault_item_info_rect");
     screen.Add<Controls::RectUIControl>(discard, kId, "vault_discard_item_rect");
     screen.AddButton(info + "/vault_sel_item_use_button", kId, "vault_sel_item_use_button");
     screen.AddButton(info + "/vault_selected_item_close_button", kId, "vault_selected_item_close_button");
-    screen.AddButton(discard + "/vault_discard_item_discard_button", kId, "vault_discard_item_discard_button");
-    screen.AddButton(discard + "/vault_discard_item_cancel_button", kId, "vault_discard_item_cancel_button");
+    AddText(screen, discard + "/vault_discard_item_title", "vault_discard_item_title",
+            VaultScreenView::kDiscardTitleKey);
+    AddText(screen, discard + "/vault_discard_item_quantity_text", "vault_discard_item_quantity_text");
+    (void)AddSlider(screen, discard + "/vault_discard_slider", "vault_discard_slider");
+    screen.AddButton(discard + "/Buttons/vault_discard_item_discard_button", kId, "vault_discard_item_discard_button");
+    screen.AddButton(discard + "/Buttons/vault_discard_item_cancel_button", kId, "vault_discard_item_cancel_button");
 
     const std::string briefcase = "rect_vault_selected_briefcase_item";
     screen.Add<Controls::RectUIControl>(briefcase, kId, briefcase);
-    AddText(screen, briefcase + "/Keys/txt_briefcase_key_quantity_info", "txt_briefcase_key_quantity_info");
-    screen.Add<Controls::BasicImageUIControl>(briefcase + "/img_cant_afford_notif", kId, "img_cant_afford_notif");
+    const std::string frame = briefcase + "/Header/img_briefcase_icon_frame";
+    AddAuthoredImage(screen, frame, kId, "img_briefcase_icon_frame");
+    for (int k = 1; k <= VaultController::BRIEFCASE_TIER_COUNT; ++k)
+        AddAuthoredImage(screen, frame + Core::Format("/img_briefcase_tier_star_{0}", k), kId,
+                         Core::Format("img_briefcase_tier_star_{0}", k));
+    AddAuthoredImage(screen, briefcase + "/img_key_info_bg", kId, "img_key_info_bg");
+    AddText(screen, briefcase + "/img_key_info_bg/txt_briefcase_key_quantity_info", "txt_briefcase_key_quantity_info");
+    AddAuthoredImage(screen, briefcase + "/img_cant_afford_notif", kId, "img_cant_afford_notif");
+    auto* slider =
+        AddSlider(screen, briefcase + "/Quantity/slider_selected_briefcase_item", "slider_selected_briefcase_item");
+    AddStep(screen, briefcase + "/Quantity/img_briefcase_subtract_button_bg", "img_briefcase_subtract_button_bg",
+            slider, -1.0f);
+    AddStep(screen, briefcase + "/Quantity/img_briefcase_add_button_bg", "img_briefcase_add_button_bg", slider, 1.0f);
     for (const char* button :
          {"btn_open_selected_briefcase_item", "btn_briefcase_overview_store", "btn_close_selected_briefcase_item"})
         screen.AddButton(briefcase + "/Buttons/" + button, kId, button);
+    AddAuthoredImage(screen,
+                     briefcase + "/Buttons/btn_open_selected_briefcase_item/img_open_selected_briefcase_item_button_bg",
+                     kId, "img_open_selected_briefcase_item_button_bg");
 }
 
 // "Hide" plays the hide for kHideSeconds and raises "vault-hide" at its end; "Show" returns to the shown state.

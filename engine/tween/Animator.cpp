@@ -381,12 +381,24 @@ void Animator::SetRootMotionDelta(Vector3 position, Quaternion rotation)
 
 void Animator::SetLookAtWeight(float weight)
 {
+    SetLookAtWeight(weight, 0.0f, 1.0f);
+}
+
+void Animator::SetLookAtWeight(float weight, float bodyWeight, float headWeight)
+{
     if (!std::isfinite(weight))
     {
         Error("look-at weight is not a finite number; it stays " + std::to_string(m_lookAtWeight));
         return;
     }
+    if (!std::isfinite(bodyWeight) || !std::isfinite(headWeight))
+    {
+        Error("look-at body or head weight is not a finite number; the weights stay");
+        return;
+    }
     m_lookAtWeight = std::clamp(weight, 0.0f, 1.0f);
+    m_lookAtBodyWeight = std::clamp(bodyWeight, 0.0f, 1.0f);
+    m_lookAtHeadWeight = std::clamp(headWeight, 0.0f, 1.0f);
 }
 
 void Animator::SetLookAtPosition(Vector3 position)

@@ -157,9 +157,15 @@ public:
     // (the stand-in solves no IK). The weight is clamped to [0, 1]; a weight or position that is not finite is
     // refused with an error and the old value stays.
     std::function<void(int layerIndex)> OnAnimatorIK;
+    // The overall weight alone: the body takes no share, the head all of it.
     void SetLookAtWeight(float weight);
+    // The overall weight with the body's and the head's shares, each clamped to [0, 1]; a value that is not finite
+    // is refused with an error and the old weights stay.
+    void SetLookAtWeight(float weight, float bodyWeight, float headWeight);
     void SetLookAtPosition(Vector3 position);
     [[nodiscard]] float LookAtWeight() const { return m_lookAtWeight; }
+    [[nodiscard]] float LookAtBodyWeight() const { return m_lookAtBodyWeight; }
+    [[nodiscard]] float LookAtHeadWeight() const { return m_lookAtHeadWeight; }
     [[nodiscard]] Vector3 LookAtPosition() const { return m_lookAtPosition; }
 
     // The override controller's clip map: a clip played under the original name plays the override instead. A
@@ -238,6 +244,8 @@ private:
     Vector3 m_deltaPosition;
     Quaternion m_deltaRotation;
     float m_lookAtWeight = 0;
+    float m_lookAtBodyWeight = 0;
+    float m_lookAtHeadWeight = 1;
     Vector3 m_lookAtPosition;
     std::vector<std::pair<std::string, std::shared_ptr<const AnimationClip>>> m_overrides;
     std::vector<StreamJoint> m_streamJoints;

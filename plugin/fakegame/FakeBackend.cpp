@@ -72,7 +72,8 @@ Core::Result<std::unique_ptr<FakeBackend>> FakeBackend::Start(void* libraryHandl
         backend->m_accountService->Install();
         backend->m_crm = std::make_unique<FakeCrmServer>(backend->m_control, *backend->m_login);
         backend->m_crm->Install();
-        backend->m_social = std::make_unique<FakeSocialServer>(backend->m_control, *social, backend->m_game.World());
+        backend->m_social = std::make_unique<FakeSocialServer>(backend->m_control, *social, backend->m_game.World(),
+                                                               backend->m_login.get());
         backend->m_social->Install();
     }
     backend->m_strideLink = std::make_unique<FakeStrideLinkServer>(backend->m_control, backend->m_login.get());

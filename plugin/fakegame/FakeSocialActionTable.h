@@ -36,7 +36,7 @@ public:
     };
 
     // The row of action: its request bytes parse as a TRequest (else BAD_REQUEST), and the reply is a TReply that
-    // handle(state, request, reply) fills in, unless a result scripted for the code is due (FakeSocialState::Results)
+    // handle(state, request, reply) fills in, unless a result scripted for the code is due (FakeSocialCommon::Results)
     // and TReply has a Result or Status field: then that result alone is the reply and nothing changes.
     template <class TRequest, class TReply, class THandle> void Add(Action action, THandle handle)
     {
@@ -47,7 +47,7 @@ public:
             if (!request)
                 return Inner{EnvelopeStatus::BAD_REQUEST, {}};
             TReply reply;
-            if (!TakeScriptedOutcome(state.Results[code], reply))
+            if (!TakeScriptedOutcome(state.Common->Results[code], reply))
                 handle(state, *request, reply);
             return Inner{EnvelopeStatus::COMPLETED, reply.ToByteArray()};
         };

@@ -20,12 +20,12 @@ void AddPhotoActions(FakeSocialActionTable& table)
         Action::GET_SIGNED_URL,
         [](FakeSocialState& s, const P::GetSignedUrlProto&, P::GetSignedUrlOutProto& out)
         {
-            if (s.WebBase.empty() || s.PhotoStore == nullptr)
+            if (s.Common->WebBase.empty() || s.Common->PhotoStore == nullptr)
             {
                 out.Result = P::GetSignedUrlOutProto::Types::Result::ERROR_UNKNOWN;
                 return;
             }
-            const std::string id = std::string("photo-") + std::to_string(s.NextPhoto++);
+            const std::string id = std::string("photo-") + std::to_string(s.Common->NextPhoto++);
             s.Photos[id] = FakeSocialState::Photo{false, s.Now(), {}};
             out.Result = P::GetSignedUrlOutProto::Types::Result::SUCCESS;
             out.SignedUrl = s.SignedUploadUrl(id);

@@ -1,6 +1,7 @@
 #include "plugin/fakegame/FakeSocialServer.h"
 
 #include "engine/FileStore.h"
+#include "plugin/fakegame/FakeLoginServer.h"
 #include "plugin/fakegame/FakeSocialActionTable.h"
 #include "plugin/fakegame/FakeSocialActions.h"
 #include "plugin/fakegame/FakeSocialState.h"
@@ -15,7 +16,8 @@ namespace
 
 namespace P = Corvane::Platform::Internal::Protos;
 
-// The server record of the player's relations in the world, a FakeWorldSocialRelations.
+// The server record of the anonymous session's relations in the world, a FakeWorldSocialRelations; a logged-in
+// session's carries its account after a '/'.
 constexpr std::string_view kRelationsRecord = "social.relations";
 
 FakeWorldSocialRelations RelationsOf(const FakeSocialState& state)
@@ -61,16 +63,38 @@ Core::Result<std::string> FakeSocialServer::LoadFixture(const std::string& dataF
 }
 
 FakeSocialServer::FakeSocialServer(const Corvane::Platform::Mirrin::Native::KestroFakeControl& control,
-                                   std::string_view fixture, std::shared_ptr<FakeWorld> world)
-    : m_state(std::make_unique<FakeSocialState>()), m_actions(AllActions()), m_world(std::move(world)),
+                                   std::string_view fixture, std::shared_ptr<FakeWorld> world, FakeLoginServer* login)
+    : m_common(std::make_shared<FakeSocialCommon>()), m_fixture(fixture), m_actions(AllActions()),
+      m_world(std::move(world)), m_login(login),
       m_proxy(control, kSocialProxyAction, EnvelopeStatus::COMPLETED, EnvelopeStatus::BAD_REQUEST,
               Proxy::EnvelopeAnswer([this](const Corvane::Platform::Internal::Protos::ProxyRequestProto& request)
                                     { return AnswerEnvelope(request); }))
 {
-    auto parsed = FakeSocialFixture::ParseFrom(fixture);
+}
+
+std::string FakeSocialServer::RelationsRecord(std::string_view account)
+{
+    std::string name(kRelationsRecord);
+    if (!account.empty())
+        name.append("/").append(account);
+    return name;
+}
+
+std::string FakeSocialServer::SessionAccount() const
+{
+    return m_login != nullptr ? m_login->SessionAccount() : std::string();
+}
+
+FakeSocialState& FakeSocialServer::Session(const std::string& account) const
+{
+    auto& slot = m_sessions[account];
+    if (slot)
+        return *slot;
+    slot = std::make_unique<FakeSocialState>(m_common);
+    auto& state = *slot;
+    auto parsed = FakeSocialFixture::ParseFrom(m_fixture);
     if (!parsed)
-        return;
-    auto& state = *m_state;
+        return state;
     state.Player = std::move(*parsed->Player);
     state.Others = std::move(parsed->Others);
     state.Friends = std::move(parsed->Friends);
@@ -80,13 +104,20 @@ FakeSocialServer::FakeSocialServer(const Corvane::Platform::Mirrin::Native::Kest
     state.AccountSettings = *parsed->AccountSettings;
     state.GameInvites = std::move(parsed->GameInvites);
     state.FeatureFlags = *parsed->FeatureFlags;
+    if (m_common->DisabledFeatures)
+        state.FeatureFlags.FeatureFlags.Mutable().CrossGameSocialSettings.Mutable().DisabledFeatures =
+            *m_common->DisabledFeatures;
     state.Inbox = *parsed->Inbox;
     for (auto& photo : parsed->Photos)
+    {
+        if (m_common->PhotoStore != nullptr && !photo.Png.empty() && !m_common->PhotoStore->Has(photo.PhotoId))
+            m_common->PhotoStore->Put(photo.PhotoId, photo.Png);
         state.Photos[photo.PhotoId] = FakeSocialState::Photo{photo.Submitted, photo.CreatedMs, std::move(photo.Png)};
-    // The relations as the player left them in a kept world, over the fixture's.
-    const auto kept = m_world ? m_world->ServerRecord(kRelationsRecord) : std::nullopt;
+    }
+    // The relations as the account left them in a kept world, over the fixture's.
+    const auto kept = m_world ? m_world->ServerRecord(RelationsRecord(account)) : std::nullopt;
     if (!kept)
-        return;
+        return state;
     if (auto relations = FakeWorldSocialRelations::ParseFrom(*kept))
     {
         state.Friends = std::move(relations->Friends);
@@ -99,6 +130,7 @@ FakeSocialServer::FakeSocialServer(const Corvane::Platform::Mirrin::Native::Kest
         for (const auto& entry : relations->FriendsSinceMs)
             state.FriendsSinceMs[entry.Key] = entry.Value;
     }
+    return state;
 }
 
 FakeSocialServer::~FakeSocialServer() = default;
@@ -106,42 +138,48 @@ FakeSocialServer::~FakeSocialServer() = default;
 void FakeSocialServer::UseWebSide(std::string baseUrl, std::shared_ptr<FakePhotoStore> photos)
 {
     std::lock_guard lock(m_mutex);
-    auto& state = *m_state;
-    state.WebBase = std::move(baseUrl);
-    if (!state.WebBase.empty() && state.WebBase.back() != '/')
-        state.WebBase += '/';
-    state.PhotoStore = std::move(photos);
-    if (state.PhotoStore == nullptr)
+    auto& common = *m_common;
+    common.WebBase = std::move(baseUrl);
+    if (!common.WebBase.empty() && common.WebBase.back() != '/')
+        common.WebBase += '/';
+    common.PhotoStore = std::move(photos);
+    if (common.PhotoStore == nullptr)
         return;
-    for (const auto& [id, photo] : state.Photos)
-        if (!photo.FixturePng.empty() && !state.PhotoStore->Has(id))
-            state.PhotoStore->Put(id, photo.FixturePng);
+    // The storage host checks the addresses' expiry on the clock they are counted in.
+    common.PhotoStore->SetClock(common.Now);
+    // The fixture's photos are on the storage host from the start, whichever session lists them.
+    if (auto parsed = FakeSocialFixture::ParseFrom(m_fixture))
+        for (auto& photo : parsed->Photos)
+            if (!photo.Png.empty() && !common.PhotoStore->Has(photo.PhotoId))
+                common.PhotoStore->Put(photo.PhotoId, std::move(photo.Png));
 }
 
 void FakeSocialServer::SetClock(std::function<std::int64_t()> nowMillis)
 {
     std::lock_guard lock(m_mutex);
-    m_state->Now = std::move(nowMillis);
+    m_common->Now = std::move(nowMillis);
+    if (m_common->PhotoStore != nullptr)
+        m_common->PhotoStore->SetClock(m_common->Now);
 }
 
 void FakeSocialServer::ScriptResults(std::uint32_t code, std::vector<std::int32_t> results)
 {
     std::lock_guard lock(m_mutex);
-    auto& script = m_state->Results[code];
+    auto& script = m_common->Results[code];
     script.insert(script.end(), results.begin(), results.end());
 }
 
 void FakeSocialServer::ScriptContactResults(std::uint32_t code, std::string contact, std::vector<std::int32_t> results)
 {
     std::lock_guard lock(m_mutex);
-    auto& script = m_state->ContactInvites[code].Scripted[std::move(contact)];
+    auto& script = m_common->ContactInvites[code].Scripted[std::move(contact)];
     script.insert(script.end(), results.begin(), results.end());
 }
 
 void FakeSocialServer::LimitContactInvites(std::uint32_t code, std::uint32_t accepted, std::int32_t result)
 {
     std::lock_guard lock(m_mutex);
-    auto& rules = m_state->ContactInvites[code];
+    auto& rules = m_common->ContactInvites[code];
     rules.Limit = accepted;
     rules.LimitResult = result;
 }
@@ -156,8 +194,10 @@ void FakeSocialServer::DenyAccessFrom(std::uint32_t first, std::uint32_t count)
 void FakeSocialServer::ScriptDisabledFeatures(std::vector<FeatureType> features)
 {
     std::lock_guard lock(m_mutex);
-    m_state->FeatureFlags.FeatureFlags.Mutable().CrossGameSocialSettings.Mutable().DisabledFeatures =
-        std::move(features);
+    m_common->DisabledFeatures = std::move(features);
+    for (auto& [account, session] : m_sessions)
+        session->FeatureFlags.FeatureFlags.Mutable().CrossGameSocialSettings.Mutable().DisabledFeatures =
+            *m_common->DisabledFeatures;
 }
 
 std::uint32_t FakeSocialServer::Calls() const
@@ -178,25 +218,25 @@ std::optional<std::string> FakeSocialServer::LastRequest(std::uint32_t code) con
 std::vector<std::string> FakeSocialServer::Friends() const
 {
     std::lock_guard lock(m_mutex);
-    return m_state->Friends;
+    return Session(SessionAccount()).Friends;
 }
 
 std::vector<std::size_t> FakeSocialServer::ContactPagesReceived() const
 {
     std::lock_guard lock(m_mutex);
-    return m_state->ContactPages;
+    return Session(SessionAccount()).ContactPages;
 }
 
 std::vector<std::string> FakeSocialServer::IncomingInvites() const
 {
     std::lock_guard lock(m_mutex);
-    return m_state->Incoming;
+    return Session(SessionAccount()).Incoming;
 }
 
 std::vector<std::string> FakeSocialServer::OutgoingInvites() const
 {
     std::lock_guard lock(m_mutex);
-    return m_state->Outgoing;
+    return Session(SessionAccount()).Outgoing;
 }
 
 bool FakeSocialServer::Denied(std::uint32_t call) const
@@ -224,7 +264,9 @@ FakeSocialServer::AnswerEnvelope(const Corvane::Platform::Internal::Protos::Prox
         reply.Status = EnvelopeStatus::ASSIGNMENT_ERROR;
         return reply;
     }
-    auto inner = m_actions->Answer(*m_state, request.Action, request.Payload);
+    const std::string account = SessionAccount();
+    auto& state = Session(account);
+    auto inner = m_actions->Answer(state, request.Action, request.Payload);
     if (inner.Status != EnvelopeStatus::COMPLETED)
     {
         reply.Status = inner.Status;
@@ -240,7 +282,7 @@ FakeSocialServer::AnswerEnvelope(const Corvane::Platform::Internal::Protos::Prox
     reply.Payload = std::move(inner.Payload);
     // The world keeps the relations the answer left (a record as it was is not written again).
     if (m_world)
-        m_world->PutServerRecord(kRelationsRecord, RelationsOf(*m_state).ToByteArray());
+        m_world->PutServerRecord(RelationsRecord(account), RelationsOf(state).ToByteArray());
     return reply;
 }
 

@@ -3,11 +3,14 @@
 // ban, and every social action the client sends, answered from the fixture "Social" (the session's player, fourteen
 // other accounts, their relations, settings, cross-game records, game invites, feature flags, the inbox, a photo)
 // and changed as a server would change it: an accepted invite makes a friend, a removed friend goes, saved settings
-// are read back, a nickname is kept, a submitted photo is listed. Each family of actions answers in a file of its own
-// (FakeSocialActions.h); the server looks every action up by its code in one table (FakeSocialActionTable). The
+// are read back, a nickname is kept, a submitted photo is listed. Each account that logs in (the login server's
+// session account at the time of the envelope) has a player world of its own, grown from the fixture on its first
+// envelope, so one session's friends, settings and photos never show in another's; the scripts of the next replies,
+// the storage host and the clock are the server's, for every session. Each family of actions answers in a file of its
+// own (FakeSocialActions.h); the server looks every action up by its code in one table (FakeSocialActionTable). The
 // stand-in calls it on the thread that sends the RPC; the state is locked.
 //
-//     FakeSocialServer social(control, *FakeSocialServer::LoadFixture(dataFolder));
+//     FakeSocialServer social(control, *FakeSocialServer::LoadFixture(dataFolder), world, &login);
 //     social.Install();
 //     social.UseWebSide("https://127.0.0.1:4443/", web->Photos());   // the photo addresses and their storage
 //     social.DenyAccessFrom(3, 1);                                     // the third envelope: ACCESS_DENIED
@@ -36,8 +39,10 @@
 namespace Ruvadi::Plugin::FakeGame
 {
 
+class FakeLoginServer;
 class FakeSocialActionTable;
 class FakeWorld;
+struct FakeSocialCommon;
 struct FakeSocialState;
 
 class FakeSocialServer
@@ -61,10 +66,12 @@ public:
     // or does not parse.
     [[nodiscard]] static Core::Result<std::string> LoadFixture(const std::string& dataFolder);
 
-    // fixture: the serialized fixture; the server starts empty (no accounts) when it does not parse. Given a world,
-    // the player's relations (friends, invites, nicknames) are the ones kept there, and each answer keeps them.
+    // fixture: the serialized fixture; every session starts empty (no accounts) when it does not parse. Given a
+    // world, a session's relations (friends, invites, nicknames) are the ones kept there for its account, and each
+    // answer keeps them. login: whose session account an envelope belongs to; null: every envelope is one anonymous
+    // session's ("").
     FakeSocialServer(const Corvane::Platform::Mirrin::Native::KestroFakeControl& control, std::string_view fixture,
-                     std::shared_ptr<FakeWorld> world = nullptr);
+                     std::shared_ptr<FakeWorld> world = nullptr, FakeLoginServer* login = nullptr);
     ~FakeSocialServer();
     FakeSocialServer(const FakeSocialServer&) = delete;
     FakeSocialServer& operator=(const FakeSocialServer&) = delete;
@@ -96,20 +103,25 @@ public:
     // The envelopes numbered first .. first + count - 1 (1-based, counted as Calls counts; count 0: every one from
     // first on) are answered ACCESS_DENIED without payload and change nothing.
     void DenyAccessFrom(std::uint32_t first, std::uint32_t count = 0);
-    // The features the feature-flag replies switch off from now on, as the wire numbers them (the fixture switches
-    // none off); an empty list switches them all on again. The rest of the flags stays as the fixture has it.
+    // The features the feature-flag replies of every session switch off from now on, as the wire numbers them (the
+    // fixture switches none off); an empty list switches them all on again. The rest of the flags stays as the fixture
+    // has it.
     void ScriptDisabledFeatures(std::vector<FeatureType> features);
 
     // Envelopes that reached the service so far (a scripted envelope fault does not), refusals included.
     [[nodiscard]] std::uint32_t Calls() const;
     // The inner request bytes of the last envelope of the code; none before one came.
     [[nodiscard]] std::optional<std::string> LastRequest(std::uint32_t code) const;
-    // The player's friends and pending invites, by account id, in the order they came about.
+    // The current session's player's friends and pending invites, by account id, in the order they came about.
     [[nodiscard]] std::vector<std::string> Friends() const;
     [[nodiscard]] std::vector<std::string> IncomingInvites() const;
     [[nodiscard]] std::vector<std::string> OutgoingInvites() const;
-    // The contact uploads received: each page's contact count, in order.
+    // The contact uploads of the current session: each page's contact count, in order.
     [[nodiscard]] std::vector<std::size_t> ContactPagesReceived() const;
+
+    // The name of the world's record of an account's relations: "social.relations" for the anonymous session,
+    // "social.relations/{account}" for a logged-in one.
+    [[nodiscard]] static std::string RelationsRecord(std::string_view account);
 
     // The reply envelope to a request envelope that parsed.
     [[nodiscard]] Corvane::Platform::Internal::Protos::ProxyResponseProto
@@ -117,11 +129,17 @@ public:
 
 private:
     [[nodiscard]] bool Denied(std::uint32_t call) const;
+    [[nodiscard]] std::string SessionAccount() const;
+    // The session's state, grown from the fixture (and the world's record of its relations) on first use.
+    [[nodiscard]] FakeSocialState& Session(const std::string& account) const;
 
     mutable std::mutex m_mutex;
-    std::unique_ptr<FakeSocialState> m_state;
+    std::shared_ptr<FakeSocialCommon> m_common;
+    std::string m_fixture; // serialized; each session parses its own copy
+    mutable std::map<std::string, std::unique_ptr<FakeSocialState>> m_sessions; // by session account
     std::unique_ptr<const FakeSocialActionTable> m_actions; // every action the service answers, by code
     std::shared_ptr<FakeWorld> m_world;                     // keeps the relations; none: the run's only
+    FakeLoginServer* m_login;                               // none: one anonymous session
     std::map<std::uint32_t, std::string> m_lastRequests;
     std::uint32_t m_calls = 0;
     std::uint32_t m_denyFirst = 0;

@@ -1,7 +1,6 @@
 #include "plugin/fakegame/FakeSocialState.h"
 
 #include <chrono>
-#include <cstdio>
 
 namespace Ruvadi::Plugin::FakeGame
 {
@@ -19,21 +18,11 @@ std::int64_t SystemNowMillis()
         .count();
 }
 
-// A signature of the fake's own: it only has to look like one and differ from address to address.
-std::string Signature(std::string_view photoId, std::int64_t expiresMs)
-{
-    std::uint64_t hash = 1469598103934665603ULL;
-    for (const char c : photoId)
-        hash = (hash ^ static_cast<unsigned char>(c)) * 1099511628211ULL;
-    hash ^= static_cast<std::uint64_t>(expiresMs);
-    char text[17];
-    std::snprintf(text, sizeof text, "%016llx", static_cast<unsigned long long>(hash));
-    return text;
-}
-
 } // namespace
 
-FakeSocialState::FakeSocialState() : Now(SystemNowMillis) {}
+FakeSocialCommon::FakeSocialCommon() : Now(SystemNowMillis) {}
+
+FakeSocialState::FakeSocialState(std::shared_ptr<FakeSocialCommon> common) : Common(std::move(common)) {}
 
 const FakeSocialAccount* FakeSocialState::ByAccount(std::string_view accountId) const
 {
@@ -60,8 +49,8 @@ const FakeSocialAccount* FakeSocialState::Named(std::string_view playerId, std::
 
 std::optional<std::int32_t> FakeSocialState::ContactRefusal(std::uint32_t code, const std::vector<std::string>& named)
 {
-    const auto rules = ContactInvites.find(code);
-    if (rules == ContactInvites.end())
+    const auto rules = Common->ContactInvites.find(code);
+    if (rules == Common->ContactInvites.end())
         return std::nullopt;
     for (const auto& contact : named)
     {
@@ -85,7 +74,7 @@ std::optional<std::int32_t> FakeSocialState::ContactRefusal(std::uint32_t code, 
 
 void FakeSocialState::CountAccepted(std::uint32_t code, const std::vector<std::string>& named)
 {
-    auto& accepted = ContactInvites[code].Accepted;
+    auto& accepted = Common->ContactInvites[code].Accepted;
     for (const auto& contact : named)
         ++accepted[contact];
 }
@@ -171,20 +160,22 @@ P::ProfileDetailsProto FakeSocialState::Profile(const FakeSocialAccount& account
 std::string FakeSocialState::SignedUploadUrl(const std::string& photoId) const
 {
     const std::int64_t expires = Now() + kAddressLifetimeMs;
-    return WebBase + "photos/upload/" + photoId + "?expires=" + std::to_string(expires) +
-           "&signature=" + Signature(photoId, expires);
+    return Common->WebBase + "photos/upload/" + photoId + "?expires=" + std::to_string(expires) +
+           "&signature=" + Common->PhotoStore->Signature(FakePhotoStore::Use::Upload, photoId, expires);
 }
 
 std::string FakeSocialState::TransientUrl(const std::string& photoId) const
 {
     const std::int64_t expires = Now() + kAddressLifetimeMs;
-    return WebBase + "photos/" + photoId + "?expires=" + std::to_string(expires) +
-           "&token=" + Signature(photoId, -expires);
+    const std::string token = Common->PhotoStore != nullptr
+                                  ? Common->PhotoStore->Signature(FakePhotoStore::Use::Read, photoId, expires)
+                                  : std::string();
+    return Common->WebBase + "photos/" + photoId + "?expires=" + std::to_string(expires) + "&token=" + token;
 }
 
 bool FakeSocialState::Uploaded(const std::string& photoId) const
 {
-    return PhotoStore != nullptr && PhotoStore->Has(photoId);
+    return Common->PhotoStore != nullptr && Common->PhotoStore->Has(photoId);
 }
 
 } // namespace Ruvadi::Plugin::FakeGame

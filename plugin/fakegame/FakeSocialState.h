@@ -1,12 +1,15 @@
 #pragma once
-// What the fake social service holds for the session's player (its accounts, relations, settings, game invites,
-// inbox, photos and contact uploads), the results scripted for its next replies, and the look-ups and records its
-// actions share. Owned by FakeSocialServer and guarded by its mutex: the actions read and change it under that lock.
+// What the fake social service holds for the player of one login session (its accounts, relations, settings, game
+// invites, inbox, photos and contact uploads), what every session shares (FakeSocialCommon: the results scripted for
+// the next replies, the storage host, the clock), and the look-ups and records its actions share. Owned by
+// FakeSocialServer, one per session account, and guarded by its mutex: the actions read and change it under that
+// lock.
 
 #include "plugin/fakegame/FakePhotoStore.h"
 #include "protocol/fakegame/SocialFixture.msg.h"
 #include "protocol/platform/NotificationClient.msg.h"
 #include "protocol/social/Social.msg.h"
+#include "protocol/social/SocialClientFeatures.msg.h"
 #include "protocol/social/SocialNotificationClient.msg.h"
 #include "protocol/social/SocialV2.msg.h"
 
@@ -24,6 +27,33 @@
 namespace Ruvadi::Plugin::FakeGame
 {
 
+// What the sessions of one fake social service share.
+struct FakeSocialCommon
+{
+    FakeSocialCommon();
+
+    // The result numbers scripted for the next replies, per action code (FakeSocialServer::ScriptResults).
+    std::map<std::uint32_t, std::vector<std::int32_t>> Results;
+    // The contact invitations' scripted results and rate limit, per action code.
+    struct ContactInviteRules
+    {
+        std::map<std::string, std::vector<std::int32_t>> Scripted; // contact -> results still due
+        std::uint32_t Limit = 0;                                   // accepted invitations per contact; 0: none
+        std::int32_t LimitResult = 0;
+        std::map<std::string, std::uint32_t> Accepted; // contact -> invitations that succeeded
+    };
+    std::map<std::uint32_t, ContactInviteRules> ContactInvites;
+    // The features the feature-flag replies switch off, once scripted (FakeSocialServer::ScriptDisabledFeatures).
+    std::optional<std::vector<Corvane::Platform::Internal::Protos::SocialClientFeatures::Types::
+                                  CrossGameSocialClientSettingsProto::Types::FeatureType>>
+        DisabledFeatures;
+    // Photo ids are the storage host's, one series for every session.
+    std::uint32_t NextPhoto = 1;
+    std::string WebBase;
+    std::shared_ptr<FakePhotoStore> PhotoStore;
+    std::function<std::int64_t()> Now; // Unix milliseconds; the system clock unless the server's is set
+};
+
 struct FakeSocialState
 {
     using GameInvite = Corvane::Platform::Internal::Protos::GetIncomingGameInvitesResponse::Types::IncomingGameInvite;
@@ -35,7 +65,7 @@ struct FakeSocialState
         std::string FixturePng; // the bytes a fixture photo starts with on the storage host
     };
 
-    FakeSocialState();
+    explicit FakeSocialState(std::shared_ptr<FakeSocialCommon> common);
 
     FakeSocialAccount Player;
     std::vector<FakeSocialAccount> Others;
@@ -60,23 +90,11 @@ struct FakeSocialState
     std::set<std::string> DismissedNewAccounts;
     // The contact uploads: each page's contact count, in the order received.
     std::vector<std::size_t> ContactPages;
-    // The result numbers scripted for the next replies, per action code (FakeSocialServer::ScriptResults).
-    std::map<std::uint32_t, std::vector<std::int32_t>> Results;
-    // The contact invitations' scripted results and rate limit, per action code.
-    struct ContactInviteRules
-    {
-        std::map<std::string, std::vector<std::int32_t>> Scripted; // contact -> results still due
-        std::uint32_t Limit = 0;                                   // accepted invitations per contact; 0: none
-        std::int32_t LimitResult = 0;
-        std::map<std::string, std::uint32_t> Accepted; // contact -> invitations that succeeded
-    };
-    std::map<std::uint32_t, ContactInviteRules> ContactInvites;
     std::map<std::string, Photo> Photos;
-    std::uint32_t NextPhoto = 1;
     std::uint32_t CodeGeneration = 1;
-    std::string WebBase;
-    std::shared_ptr<FakePhotoStore> PhotoStore;
-    std::function<std::int64_t()> Now; // Unix milliseconds; the system clock unless the server's is set
+    std::shared_ptr<FakeSocialCommon> Common; // never null
+
+    [[nodiscard]] std::int64_t Now() const { return Common->Now(); }
 
     [[nodiscard]] const FakeSocialAccount* ByAccount(std::string_view accountId) const;
     [[nodiscard]] const FakeSocialAccount* ByPlayer(std::string_view playerId) const;

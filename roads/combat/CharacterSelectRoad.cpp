@@ -18,6 +18,7 @@
 #include "roads/combat/EncounterRoadLines.h"
 #include "roads/map/MapTapRoad.h"
 #include "state/api/IRosterManager.h"
+#include "ui/framework/api/IUIControl.h"
 #include "ui/framework/api/IUIManager.h"
 
 #include <algorithm>
@@ -66,6 +67,14 @@ std::string_view CharacterSelectRoad::WaitName(Wait wait)
         return "see the scene load";
     case Wait::ForChecks:
         return "see the checks";
+    case Wait::EnemyCard:
+        return "press the enemy's card";
+    case Wait::EnemyPopup:
+        return "see the enemy's popup";
+    case Wait::EnemyBack:
+        return "press the popup's back button";
+    case Wait::EnemyClosed:
+        return "see the popup close";
     case Wait::Recommended:
         return "press the recommendation switch";
     case Wait::AllySlot:
@@ -91,6 +100,8 @@ void CharacterSelectRoad::Attach(Engine::Runtime& runtime, const AppOptions& opt
     auto& road =
         runtime.CreateObject("[character select]", &runtime.PersistentScene()).AddComponent<CharacterSelectRoad>();
     road.m_loadout = options.Loadout;
+    if (options.EnemyPreview)
+        road.m_enemyPreview = static_cast<std::size_t>(*options.EnemyPreview);
     if (!options.AnimKit.empty())
         if (const auto style = Core::Constants::FightingStyleTypeFromName(options.AnimKit))
             road.m_animKit = static_cast<std::size_t>(*style);
@@ -153,6 +164,25 @@ void CharacterSelectRoad::OnEnemyOverview(std::int32_t waves, std::int32_t enemi
     Print(Core::Format("enemy overview: {0} waves, {1} enemies", waves, enemies));
 }
 
+void CharacterSelectRoad::OnEnemyPreview(bool shown, std::string_view name, std::string_view level,
+                                         std::int32_t bonuses)
+{
+    if (!shown)
+    {
+        m_previewLine.reset();
+        m_previewClosed = true;
+        Print("enemy preview closed");
+        return;
+    }
+    m_previewClosed = false;
+    std::string line = Core::Format("enemy preview: {0} level {1}, {2} faction bonuses", name, level, bonuses);
+    // The script's own tap prints its line once the popup shows (for the picture); a popup opened otherwise, at once.
+    if (m_wait == Wait::EnemyPopup)
+        m_previewLine = std::move(line);
+    else
+        Print(line);
+}
+
 void CharacterSelectRoad::OnDifficulty(std::string_view grade)
 {
     Print(Core::Format("difficulty: {0}", grade));
@@ -202,6 +232,61 @@ std::optional<Engine::Vector2> CharacterSelectRoad::KitEntryPoint(std::size_t in
         return centre;
     }
     return std::nullopt;
+}
+
+std::optional<Engine::Vector2> CharacterSelectRoad::EnemyCardPoint(std::size_t index) const
+{
+    struct Card
+    {
+        Engine::GameObject* Object;
+        Engine::Vector2 Centre;
+    };
+    std::vector<Card> cards;
+    for (Engine::GameObject* object : GetRuntime().AllObjects())
+    {
+        if (object->IsDestroyed() || !object->ActiveInHierarchy())
+            continue;
+        const auto* control = object->GetComponent<UI::Framework::IUIControl>();
+        const auto* rect = object->GetComponent<Engine::RectTransform>();
+        if (control == nullptr || rect == nullptr || !control->Id().ends_with(kEnemyCardPress))
+            continue;
+        bool below = false;
+        for (const Engine::Transform* up = object->GetTransform().Parent(); up != nullptr && !below; up = up->Parent())
+            below = up->Owner().Name() == kEnemyOverviewRoot;
+        if (!below)
+            continue;
+        const auto corners = rect->GetWorldCorners();
+        cards.push_back({object, {(corners[0].x + corners[2].x) / 2, (corners[0].y + corners[2].y) / 2}});
+    }
+    // Top to bottom (screen y grows upwards), then left to right.
+    std::sort(cards.begin(), cards.end(),
+              [](const Card& a, const Card& b)
+              { return a.Centre.y != b.Centre.y ? a.Centre.y > b.Centre.y : a.Centre.x < b.Centre.x; });
+    if (index >= cards.size() || !MapTapRoad::TapReaches(GetRuntime(), *cards[index].Object, cards[index].Centre))
+        return std::nullopt;
+    return cards[index].Centre;
+}
+
+bool CharacterSelectRoad::EnemyPopupShown() const
+{
+    for (Engine::GameObject* object : GetRuntime().AllObjects())
+    {
+        if (object->IsDestroyed() || object->Name() != kEnemyPopup || !object->ActiveInHierarchy())
+            continue;
+        for (const Engine::Transform* up = object->GetTransform().Parent(); up != nullptr; up = up->Parent())
+            if (up->Owner().Name() == kEnemyOverviewRoot)
+                return true;
+    }
+    return false;
+}
+
+void CharacterSelectRoad::AfterChecks()
+{
+    m_nextSlot = 0;
+    if (!m_loadout.empty())
+        Advance(Wait::Recommended);
+    else
+        Advance(m_animKit ? Wait::KitButton : Wait::Leave);
 }
 
 std::optional<Engine::Vector2> CharacterSelectRoad::PickerRowPoint(const std::string& hero) const
@@ -332,11 +417,40 @@ void CharacterSelectRoad::LateUpdate()
     case Wait::ForChecks:
         if (!m_checks)
             return;
-        m_nextSlot = 0;
-        if (!m_loadout.empty())
-            Advance(Wait::Recommended);
+        if (m_enemyPreview)
+            Advance(Wait::EnemyCard);
         else
-            Advance(m_animKit ? Wait::KitButton : Wait::Leave);
+            AfterChecks();
+        return;
+    case Wait::EnemyCard:
+        if (const auto point = EnemyCardPoint(*m_enemyPreview))
+        {
+            m_previewLine.reset();
+            Tap(*point);
+            Advance(Wait::EnemyPopup);
+        }
+        return;
+    case Wait::EnemyPopup:
+        // Printed once the popup has shown for a settling: a picture taken on the line shows it.
+        if (m_previewLine && EnemyPopupShown())
+        {
+            Print(*m_previewLine);
+            m_previewLine.reset();
+            m_settlesAt = frame + kSettleFrames;
+            Advance(Wait::EnemyBack);
+        }
+        return;
+    case Wait::EnemyBack:
+        if (const auto point = MapTapRoad::ShownButtonPoint(runtime, kEnemyOverviewRoot, kEnemyPopupBack))
+        {
+            m_previewClosed = false;
+            Tap(*point);
+            Advance(Wait::EnemyClosed);
+        }
+        return;
+    case Wait::EnemyClosed:
+        if (m_previewClosed && !EnemyPopupShown())
+            AfterChecks();
         return;
     case Wait::Recommended:
         // The switch goes off once: the player's preference may have it off already from an earlier run.

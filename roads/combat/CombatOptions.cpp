@@ -32,6 +32,19 @@ const AppOptions::Option kOptions[] = {
          return Result<void>::Ok();
      },
      "CharacterSelectRoad"},
+    {"--enemy-preview", "", 1, "N", "",
+     "on the character-select screen, tap the enemy overview's card N (0 the first) and\n"
+     "print its information popup, then close it before go",
+     [](AppOptions& o, Values v)
+     {
+         const auto card = ParseInteger<std::int32_t>(v[0]);
+         if (!card || *card < 0 || *card > AppOptions::kMaxEnemyPreview)
+             return Bad(Core::Format("--enemy-preview needs a card number from 0 to {0}, not {1}",
+                                     AppOptions::kMaxEnemyPreview, Echo(v[0])));
+         o.EnemyPreview = *card;
+         return Result<void>::Ok();
+     },
+     "CharacterSelectRoad"},
     {"--loadout", "", 1, "A,B", "",
      "on the character-select screen, switch the recommendations off and pick heroes A\n"
      "and B for the two ally slots through the slot picker before go",
@@ -60,6 +73,27 @@ const AppOptions::Option kOptions[] = {
      [](AppOptions& o, Values v)
      {
          return SetText(o.CombatStage, v[0], "--combat-stage", "a fight template's name");
+     }},
+    {"--debug-combat", "", 1, "A,B,...", "",
+     "once the game has landed, start the developer's test fight LargeWaveTest with the\n"
+     "friendly heroes A,B,... (1 to 3 ids) at level 1 and play it, reporting nothing to the\n"
+     "server (a development build only)",
+     [](AppOptions& o, Values v)
+     {
+         std::vector<std::string> heroes;
+         std::string_view rest = v[0];
+         while (true)
+         {
+             const auto comma = rest.find(',');
+             heroes.emplace_back(rest.substr(0, comma));
+             if (heroes.back().empty() || comma == std::string_view::npos)
+                 break;
+             rest.remove_prefix(comma + 1);
+         }
+         if (heroes.back().empty() || heroes.size() > 3)
+             return Bad(Core::Format("--debug-combat needs 1 to 3 hero ids A,B,..., not {0}", Echo(v[0])));
+         o.DebugCombat = std::move(heroes);
+         return Result<void>::Ok();
      }},
     {"--fight-input", "", 1, "MODE", "",
      "how a fight on the board is played while it waits for the player: taps (the first\n"

@@ -7,6 +7,7 @@
 #include "roads/combat/CharacterSelectRoad.h"
 #include "roads/combat/CombatFightRoad.h"
 #include "roads/combat/CombatStageRoad.h"
+#include "roads/combat/DebugCombatRoad.h"
 #include "roads/combat/EncounterRoadLines.h"
 #include "roads/combat/EncounterStartRoad.h"
 #include "roads/combat/FightRoad.h"
@@ -30,6 +31,11 @@ std::vector<RoadRow> CombatRoads()
          [](Runtime& runtime, const AppOptions& options, IRoadHost&)
          {
              CombatStageRoad::Attach(runtime, options);
+         }},
+        {145, "DebugCombatRoad", "--debug-combat", DebugCombatRoad::kStep,
+         [](Runtime& runtime, const AppOptions& options, IRoadHost&)
+         {
+             DebugCombatRoad::Attach(runtime, options);
          }},
         {150, "CombatFightRoad", "", "",
          [](Runtime& runtime, const AppOptions& options, IRoadHost&)

@@ -95,8 +95,9 @@ Result<std::vector<AppOptions::ScreenStep>> ParseScreenSteps(std::string_view li
 
 const AppOptions::Option kOptions[] = {
     {"--anim-events-demo", "", 0, "", "",
-     "play one model's animation events: the sound repeat filter, a prop on an attach point and the\n"
-     "priority-set list's two choices (no login needed)",
+     "play one model's animation events: a bolt and a beam at a dummy, a camera shake, the sound repeat\n"
+     "filter, a prop on an attach point, an invisibility and the priority-set list's two choices (no login\n"
+     "needed)",
      [](AppOptions& o, Values)
      {
          o.AnimEventsDemo = true;
@@ -213,12 +214,12 @@ const AppOptions::Option kOptions[] = {
      },
      "DevPanelsRoad"},
     {"--test-scene", "", 1, "NAME", "",
-     "build a developer test scene (viewer, navigation, cloth or blendshapes), play its\n"
+     "build a developer test scene (viewer, navigation, cloth, blendshapes or vfx), play its\n"
      "script and print what its scripts change (no login needed; docs/DevScenes.md)",
      [](AppOptions& o, Values v)
      {
          return SetWord(o.TestScene, v[0], AppOptions::kTestScenes, "--test-scene",
-                        "viewer, navigation, cloth or blendshapes");
+                        "viewer, navigation, cloth, blendshapes or vfx");
      }},
 };
 

@@ -203,7 +203,7 @@ void OpenCharacterEvent()
 // The vault overflow popup's direct purchase of the currency vault's next expansion, as the store asks for it.
 void OpenVaultExpansion()
 {
-    Core::StaticCh<UI::Framework::EvtVaultExpansionPopup>::Send(UI::Framework::EvtVaultExpansionPopup{"Currency"});
+    Core::StaticCh<UI::Framework::EvtVaultExpansionPopup>::Send(UI::Framework::EvtVaultExpansionPopup{"Currencies"});
 }
 
 } // namespace

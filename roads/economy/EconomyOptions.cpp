@@ -85,7 +85,7 @@ Result<std::vector<AppOptions::StoreStep>> ParseStoreSteps(std::string_view list
     }
 }
 
-// "use:Tonic,discard:Credits:20,expand:Currency": steps separated by commas, each an action and its item (a vault
+// "use:Tonic,discard:Credits:20,expand:Currencies": steps separated by commas, each an action and its item (a vault
 // type for expand), discard with a quantity of 1 or more.
 Result<std::vector<AppOptions::VaultStep>> ParseVaultSteps(std::string_view list)
 {

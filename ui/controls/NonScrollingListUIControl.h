@@ -34,6 +34,7 @@ public:
     // The rect that receives the rows, and its size fitter (may be null).
     void SetContent(Engine::RectTransform* content, Engine::ContentSizeFitter* fitter);
     void SetLayoutItem(std::shared_ptr<const Engine::ObjectTemplate> item) { _layoutItem = std::move(item); }
+    [[nodiscard]] const std::shared_ptr<const Engine::ObjectTemplate>& LayoutItem() const { return _layoutItem; }
     // The row objects, by row.
     [[nodiscard]] const std::vector<Engine::ObjectRef>& InstantiatedObjects() const { return _instantiatedObjects; }
     // The size-fitter rebuilds waiting for the late step.

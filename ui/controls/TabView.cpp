@@ -284,6 +284,28 @@ void TabView::SetLayoutHorizontal()
     }
 }
 
+void TabView::SetLayoutVertical()
+{
+    // A view whose height its parent's layout sets has it only now: the pages take it again.
+    Engine::RectTransform* content = m_content.Get();
+    const Engine::RectTransform* own = GetRectTransform();
+    if (content == nullptr || own == nullptr)
+        return;
+    const float height = own->GetRect().height;
+    const std::vector<Engine::Transform*> pages = content->Owner().GetTransform().Children();
+    bool changed = false;
+    for (Engine::Transform* child : pages)
+    {
+        Engine::RectTransform* page = Engine::RectTransform::Of(child->Owner());
+        if (page == nullptr || page->GetRect().height == height)
+            continue;
+        (void)page->SetInsetAndSizeFromParentEdge(Engine::RectEdge::Top, 0.0f, height);
+        changed = true;
+    }
+    if (changed)
+        Engine::LayoutRebuilder::ForceRebuildLayoutImmediate(*content);
+}
+
 bool TabView::TakesDrag(const Engine::PointerEventData& data) const
 {
     return m_swipingEnabled && data.Button == Engine::PointerButton::Left && IsActive();

@@ -122,7 +122,8 @@ public:
 
     // Lays the content and its pages out: each page as wide as the view, side by side.
     void SetLayoutHorizontal() override;
-    void SetLayoutVertical() override {}
+    // The pages' height, once the view's own height is known (a parent's layout sets it after the widths).
+    void SetLayoutVertical() override;
 
     void OnBeginDrag(Engine::PointerEventData& data) override;
     void OnDrag(Engine::PointerEventData& data) override;

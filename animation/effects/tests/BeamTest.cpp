@@ -3,6 +3,7 @@
 #include "animation/effects/SpawnBeamAction.h"
 #include "animation/events/IAnimEventContextList.h"
 #include "animation/events/ProjectileTargetContext.h"
+#include "avatar/mesh/IAttachable.h"
 #include "boot/services/IPoolingManager.h"
 #include "boot/services/PoolObject.h"
 #include "core/LogGroup.h"
@@ -24,6 +25,7 @@
 
 #include <cmath>
 #include <memory>
+#include <regex>
 #include <string>
 #include <vector>
 
@@ -215,6 +217,27 @@ protected:
     std::shared_ptr<CountingAction> TailLaunch = Nested();
     std::shared_ptr<CountingAction> TailImpact = Nested();
 };
+
+// Every beam made for an event is an attachable under a new GUID in its 36-character hyphenated form, from the
+// template as from the pool.
+TEST_F(BeamTest, EachMadeBeamIsAnAttachableUnderANewGuid)
+{
+    const std::regex guid("[0-9a-f]{8}-[0-9a-f]{4}-[0-9a-f]{4}-[0-9a-f]{4}-[0-9a-f]{12}");
+    std::vector<std::string> ids;
+    for (const bool pooled : {false, true, true})
+    {
+        Action->_isPooled = pooled;
+        Action->_beamToSpawn = &MakeBeam<Beam>("Template", pooled);
+        const auto [attachable, beam] = Action->CreateBeam();
+        ASSERT_NE(attachable, nullptr);
+        ASSERT_NE(beam, nullptr);
+        EXPECT_TRUE(std::regex_match(attachable->Id(), guid)) << attachable->Id();
+        EXPECT_EQ(&attachable->AttachTransform(), &beam->Owner().GetTransform());
+        ids.push_back(attachable->Id());
+    }
+    EXPECT_NE(ids[0], ids[1]);
+    EXPECT_NE(ids[1], ids[2]);
+}
 
 TEST_F(BeamTest, APooledBeamRunsItsTimelineAndGoesBackToItsPool)
 {

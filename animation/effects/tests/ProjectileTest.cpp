@@ -8,6 +8,7 @@
 #include "animation/events/ProjectileTargetContext.h"
 #include "animation/events/PropInfo.h"
 #include "avatar/mesh/ChildTransformAttachPoints.h"
+#include "avatar/mesh/IAttachable.h"
 #include "boot/services/IPoolingManager.h"
 #include "boot/services/PoolObject.h"
 #include "core/LogGroup.h"
@@ -26,6 +27,7 @@
 #include <map>
 #include <memory>
 #include <numbers>
+#include <regex>
 #include <string>
 #include <vector>
 
@@ -488,6 +490,39 @@ TEST_F(ProjectileTest, EventsWithoutTargetContextOrTargetLaunchNothing)
     EXPECT_EQ(warnings.Containing("Skipping 'Hero' since target is missing").size(), 1U);
     ASSERT_EQ(LiveProjectiles().size(), 1U); // made and placed, never launched
     EXPECT_FALSE(LiveProjectiles().front()->IsFlying());
+}
+
+// Every projectile made for a shot is an attachable under a new GUID in its 36-character hyphenated form, from the
+// template (a VFXAttachable added to it) as from the pool; a pooled one gets its flight time and 0.1 s to live.
+TEST_F(ProjectileTest, EachMadeProjectileIsAnAttachableUnderANewGuid)
+{
+    ProjectilePools pools(Runtime());
+    pools.CreatePoolType("arrow", 1);
+    const auto slot = Core::Singleton<Boot::Services::IPoolingManager>::Temp(pools);
+    SpawnProjectileAction& action = Action();
+    action._projectileToSpawn = &ProjectileTemplate();
+    action._projectile = "arrow";
+    action._travelTime = 0.4f;
+    const std::regex guid("[0-9a-f]{8}-[0-9a-f]{4}-[0-9a-f]{4}-[0-9a-f]{4}-[0-9a-f]{12}");
+    std::vector<std::string> ids;
+    for (const bool pooled : {false, false, true})
+    {
+        const auto [attachable, projectile] = action.CreateProjectile(pooled);
+        ASSERT_NE(attachable, nullptr);
+        ASSERT_NE(projectile, nullptr);
+        EXPECT_TRUE(std::regex_match(attachable->Id(), guid)) << attachable->Id();
+        EXPECT_EQ(&attachable->AttachTransform(), &projectile->Owner().GetTransform());
+        EXPECT_EQ(projectile->_isPooled, pooled);
+        if (pooled)
+        {
+            const auto* poolObject = projectile->Owner().GetComponent<Boot::Services::PoolObject>();
+            ASSERT_NE(poolObject, nullptr);
+            EXPECT_NEAR(poolObject->Lifetime(), 0.5f, kTolerance);
+        }
+        ids.push_back(attachable->Id());
+    }
+    EXPECT_NE(ids[0], ids[1]);
+    EXPECT_NE(ids[1], ids[2]);
 }
 
 TEST_F(ProjectileTest, OutAndBackFiresTwoShotsATravelTimeApartAndLeavesTheActionAsAuthored)

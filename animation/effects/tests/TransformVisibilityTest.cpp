@@ -1,4 +1,5 @@
 #include "animation/effects/CharacterTransformVisibility.h"
+#include "core/LogGroup.h"
 #include "core/Singleton.h"
 #include "core/tests/LogCapture.h"
 #include "engine/AssetTable.h"
@@ -135,6 +136,8 @@ TEST_F(TransformVisibilityTest, AFailedLoadIsAnErrorAndLeavesTheMaterialsAlone)
     ASSERT_EQ(tasks.size(), 1u);
     EXPECT_TRUE(tasks.front().IsDone());
     EXPECT_EQ(Log.Containing("Unable to load character dissolving texture").size(), 1u);
+    // The dissolve's group, made by the error above, carries the caller's stack on its lines.
+    EXPECT_TRUE(Core::LogGroup::Create("VFX", Core::LogLevel::Error).StackTrace());
     EXPECT_TRUE(dissolve.Materials().empty());
     dissolve.DoForceInvisible();
     EXPECT_EQ(EmissionOf(*Body), Engine::Color::White()) << "nothing gathered, nothing set";

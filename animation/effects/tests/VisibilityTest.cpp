@@ -1,3 +1,4 @@
+#include "animation/effects/DebugGlimwarpController.h"
 #include "animation/effects/GlimwarpVisibilityController.h"
 #include "animation/effects/InvisiblityNotificationBehaviour.h"
 #include "animation/effects/ToggleInvisibilityAction.h"
@@ -9,6 +10,7 @@
 #include "engine/ManualClock.h"
 #include "engine/Material.h"
 #include "engine/MeshRenderer.h"
+#include "engine/ObjectCloner.h"
 #include "engine/Runtime.h"
 #include "engine/Shader.h"
 #include "engine/Texture2D.h"
@@ -233,6 +235,29 @@ TEST_F(VisibilityTest, ADisabledControllerTurnsItsMaterialKeywordOff)
     ASSERT_TRUE(MaterialOf(*Cape).IsKeywordEnabled("_TRANSITION_ON"));
     ControllerOn(*Cape)->SetEnabled(false);
     EXPECT_FALSE(MaterialOf(*Cape).IsKeywordEnabled("_TRANSITION_ON"));
+}
+
+// A character template authored with the editor's preview marker and a controller: a copy carries both, the
+// controller with its authored values, and toggling the copy drives the animator's "Visibility" by its hash.
+TEST_F(VisibilityTest, ACopiedTemplateKeepsTheEditorsMarkerAndTheControllersValues)
+{
+    Body->AddComponent<Editor::DebugGlimwarpController>();
+    auto& authored = Body->AddComponent<GlimwarpVisibilityController>();
+    authored.rimPower = 4.0f;
+    authored.animationSpeed = 0.5f;
+    Engine::GameObject& copy = Engine::ObjectCloner::Clone(*m_runtime, *Body, nullptr);
+    EXPECT_NE(copy.GetComponent<Editor::DebugGlimwarpController>(), nullptr);
+    auto* controller = ControllerOn(copy);
+    ASSERT_NE(controller, nullptr);
+    EXPECT_FLOAT_EQ(controller->rimPower, 4.0f);
+    auto& animator = copy.AddComponent<Engine::Animator>();
+    animator.SetRuntimeAnimatorController(InvisibilityController(Type::ExitState, 1.0f));
+    controller->InitializeController();
+    controller->ToggleVisibility(); // turning invisible
+    controller->ToggleVisibility(); // and visible again: the parameter follows
+    EXPECT_EQ(GlimwarpVisibilityController::_visibleHash, kVisibility);
+    EXPECT_TRUE(animator.GetBool(kVisibility));
+    EXPECT_FLOAT_EQ(animator.Speed, 0.5f);
 }
 
 } // namespace

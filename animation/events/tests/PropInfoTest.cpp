@@ -166,6 +166,12 @@ TEST_F(WeaponKits, APropsInstanceSharesItsTemplatesTagsAndHand)
     EXPECT_EQ(made->WhichHand(), CharacterHandedness::Left);
     ASSERT_EQ(made->TagCats().size(), 1u);
     EXPECT_EQ(made->TagCats()[0].Tag, "Sword");
+    // The authoring tools edit the template's list through the string-array wrapper: the instance sees the edit.
+    IGetStringArrayWrapper& tools = info;
+    EXPECT_EQ(tools.GetName(), "SwordTemplate");
+    tools.GetTagCats().push_back({"Blade", "Weapon"});
+    ASSERT_EQ(made->TagCats().size(), 2u);
+    EXPECT_EQ(made->TagCats()[1].Tag, "Blade");
 }
 
 TEST_F(WeaponKits, TheInteractionContextGivesTheOwnerPropsTagsAndForgetsWhatGoes)

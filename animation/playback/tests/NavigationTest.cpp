@@ -167,6 +167,38 @@ TEST_F(Navigation, SetUpPlaysEverySampleLoopedWithTheInverseKinematicsPass)
     EXPECT_FALSE(Model->GetComponent<Engine::Animator>()->ApplyRootMotion);
 }
 
+TEST_F(Navigation, EveryMovementAndTurnClipRestartsFromItsEndNotOnlyTheLastOnePlayed)
+{
+    Nav->TargetObject = Model;
+    Nav->Init();
+    std::vector<ClipDataPtr> instances = Data().avatarLocomotionClipData;
+    instances.insert(instances.end(), Data().avatarRotationClipData.begin(), Data().avatarRotationClipData.end());
+    ASSERT_EQ(instances.size(), 6u);
+    for (const auto& instance : instances)
+    {
+        ASSERT_TRUE(static_cast<bool>(instance->Events.OnAnimationEnd)) << instance->Clip()->Name();
+        instance->ClipPlayable().SetTime(0.7);
+        instance->ClipPlayable().SetApplyPlayableIK(false);
+        const auto before = instance->ClipPlayable();
+        instance->Events.OnAnimationEnd();
+        EXPECT_FALSE(instance->ClipPlayable() == before) << instance->Clip()->Name();
+        EXPECT_EQ(instance->ClipPlayable().GetTime(), 0.0) << instance->Clip()->Name();
+        EXPECT_TRUE(instance->ClipPlayable().ApplyPlayableIK()) << instance->Clip()->Name();
+    }
+    // The walk clip, played before the run and the turn clips, loops on its own while walking.
+    const ClipDataPtr walk = Data().avatarLocomotionClipData[1];
+    int ends = 0;
+    walk->Events.OnAnimationEnd = [&ends, loop = walk->Events.OnAnimationEnd]
+    {
+        ++ends;
+        loop();
+    };
+    Nav->OnMovementChanged({0, 0, 3});
+    Frames(24);
+    EXPECT_EQ(ends, 1);
+    EXPECT_LT(walk->ClipPlayable().GetTime(), 0.5);
+}
+
 TEST_F(Navigation, StandingGivesTheNoTurnClipEverythingAndWalkingTheWalkClip)
 {
     Nav->TargetObject = Model;
@@ -254,6 +286,8 @@ TEST_F(Navigation, TheHeadLooksTenUnitsAheadInTheRequestedHeadingAtItsOwnHeight)
     Frames(1);
     const auto& animator = *Model->GetComponent<Engine::Animator>();
     EXPECT_FLOAT_EQ(animator.LookAtWeight(), 0.8f);
+    EXPECT_NEAR(animator.LookAtBodyWeight(), 0.1f, 1e-6f);
+    EXPECT_FLOAT_EQ(animator.LookAtHeadWeight(), 0.9f);
     EXPECT_NEAR(animator.LookAtPosition().x, 11.0f, 1e-4f);
     EXPECT_NEAR(animator.LookAtPosition().y, 1.7f, 1e-4f);
     EXPECT_NEAR(animator.LookAtPosition().z, 2.0f, 1e-4f);

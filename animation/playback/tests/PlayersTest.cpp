@@ -1,4 +1,5 @@
 #include "animation/playback/ActivateObjectsOnWake.h"
+#include "animation/playback/AnimatedNavigation.h"
 #include "animation/playback/AnimationComponentsFactory.h"
 #include "animation/playback/OneshotAnimationComponent.h"
 #include "animation/playback/PlayDelayedAnimation.h"
@@ -140,6 +141,24 @@ TEST_F(PlayersTest, TheFactoryGivesEarlierFoldersTheComponentsAndAWalkThatEndsOn
     Run(2.0, 0.25);
     EXPECT_NEAR(entity.GetTransform().Position().z, 6.0f, 1e-5f);
     EXPECT_EQ(ended, 1);
+}
+
+TEST_F(PlayersTest, TheFactorysNavigationTurnsItsTargetTowardsTheHeading)
+{
+    const AnimationComponentsFactory parts;
+    auto& root = Runtime->CreateObject("MapAvatarEntity");
+    auto& model = Runtime->CreateObject("Hero");
+    model.GetTransform().SetParent(&root.GetTransform());
+    model.AddComponent<Engine::Animator>();
+    Animation::AnimatedNavigation& navigation = parts.AddAnimatedNavigation(root);
+    EXPECT_EQ(&parts.AddAnimatedNavigation(root), &navigation);
+    ASSERT_NE(dynamic_cast<AnimatedNavigation*>(&navigation), nullptr);
+    navigation.TargetObject = &model;
+    navigation.Init();
+    // Standing, a heading beyond the view angle is turned to on the spot.
+    navigation.OnRotationChanged(90.0f);
+    Run(5.0, 0.05);
+    EXPECT_NEAR(Yaw(model.GetTransform()), 90.0f, 5.0f);
 }
 
 TEST_F(PlayersTest, SamplingAPoseLeavesTheTransformAndItsParentAsTheyWere)

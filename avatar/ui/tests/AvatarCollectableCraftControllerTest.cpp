@@ -13,13 +13,16 @@
 #include "protocol/heroes/TrainingNodeTier.msg.h"
 #include "protocol/inventory/PlayerAvatarCollectable.msg.h"
 #include "protocol/inventory/PlayerVaultItem.msg.h"
+#include "state/VaultManager.h"
 #include "state/api/IInventoryManager.h"
 #include "state/api/tests/ReadOnlyInventory.h"
+#include "ui/framework/controls/UIAssetLoadHelper.h"
 #include "ui/framework/elements/ButtonElement.h"
 #include "ui/framework/elements/ImageElement.h"
 #include "ui/framework/elements/RectElement.h"
 #include "ui/framework/elements/TextElement.h"
 #include "ui/framework/tests/ElementTestKit.h"
+#include "ui/framework/tests/RequirementTestKit.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -247,6 +250,8 @@ protected:
     LookAvatars Avatars;
     Core::Singleton<State::IInventoryManager>::Restore m_inventorySwap =
         Core::Singleton<State::IInventoryManager>::Temp(Inventory);
+    std::shared_ptr<State::VaultManager> Vaults = std::make_shared<State::VaultManager>();
+    Core::Singleton<State::IVaultManager>::Restore m_vaultsSwap = Core::Singleton<State::IVaultManager>::Temp(Vaults);
     Core::Singleton<Progression::ITrainingManager>::Restore m_trainingSwap =
         Core::Singleton<Progression::ITrainingManager>::Temp(Train);
     Core::Singleton<Platform::Network::IGameRpc>::Restore m_rpcSwap =
@@ -273,6 +278,47 @@ TEST_F(CraftPopup, ALockedTierShowsTheLevelUpPromptAndNoCraftButton)
     EXPECT_TRUE(Shown(".rect_costume_craft"));
     EXPECT_TRUE(Shown(".costume_craft_ally_info"));
     EXPECT_EQ(Popup.Text(".gear_level_req")->GetData()._text, "Lv ?");
+}
+
+TEST_F(CraftPopup, TheTiersHeroLevelRequirementShowsItsValueOrAQuestionMark)
+{
+    namespace R = Ruvadi::UI::Framework::Testing;
+    using Op = R::Op;
+    struct Case
+    {
+        const char* Name;
+        std::optional<Protos::Gmt::ConditionalProto> Condition;
+        const char* Shown;
+    };
+    const Case cases[] = {
+        {"a hero level among other requirements",
+         R::And({R::IsHero("Vexa"), R::NumericTest(R::Level("GenericHero"), Op::OP_GREATER_EQUAL, R::Constant(12))}),
+         "Lv 12"},
+        {"a condition without a hero level", R::IsHero("Vexa"), "Lv ?"},
+        {"no condition template", std::nullopt, "Lv ?"},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.Name);
+        R::RequirementServices services;
+        Envelopes.erase(std::remove_if(Envelopes.begin(), Envelopes.end(),
+                                       [](const auto& envelope) { return envelope.TemplateId == "COND_Node1Gate"; }),
+                        Envelopes.end());
+        if (c.Condition)
+        {
+            Protos::Gmt::RuvadiGMTProto envelope;
+            envelope.TemplateId = "COND_Node1Gate";
+            envelope.SetConditional(*c.Condition);
+            Envelopes.push_back(std::move(envelope));
+        }
+        RefreshTemplates();
+        Train.Tiers[{"Vexa", "Node1", 1}].RefCondAvailabilityCond = "COND_Node1Gate";
+        Popup.ShowCraftPopup(TierCard(TierUIState::IN_PROGRESS));
+        EXPECT_TRUE(Shown(".costume_craft_ally_info"));
+        EXPECT_EQ(Popup.Text(".gear_level_req")->GetData()._text, c.Shown);
+        EXPECT_EQ(Popup.Image(".ally_icon")->GetData()._imagePath,
+                  Ruvadi::UI::Framework::UIAssetLoadHelper::GetPortraitId("Vexa"));
+    }
 }
 
 TEST_F(CraftPopup, ACompletedTierShowsTheCraftedMarkAndNoCraftButton)
@@ -319,6 +365,26 @@ INSTANTIATE_TEST_SUITE_P(Cases, CostLines,
                                          CostCase{"OneLineShort", 1, 2, "1 / 3", true, false},
                                          CostCase{"AnotherLineShort", 3, 0, "3 / 3", false, false}),
                          [](const auto& info) { return std::string(info.param.Name); });
+
+TEST_F(CraftPopup, TwoLinesOfOneItemNeedTheirCountsTogetherToCraft)
+{
+    CostBox("TwiceScrap", {{"Scrap", 3}, {"Scrap", 2}});
+    struct Case
+    {
+        std::int32_t Held;
+        bool CraftUsable;
+    };
+    for (const Case c : {Case{4, false}, Case{5, true}})
+    {
+        SCOPED_TRACE(c.Held);
+        Inventory.Hold("Scrap", c.Held);
+        Popup.ShowCraftPopup(BlueprintCard("TwiceScrap"));
+        ASSERT_EQ(Popup.CostLines().size(), 2u);
+        for (const auto& line : Popup.CostLines())
+            EXPECT_EQ(line->CostText().GetData()._color, Engine::Color::White()) << "each line alone is covered";
+        EXPECT_EQ(CraftUsable(), c.CraftUsable);
+    }
+}
 
 TEST_F(CraftPopup, AShorterCostBoxLeavesExactlyItsLines)
 {

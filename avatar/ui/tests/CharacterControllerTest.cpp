@@ -9,6 +9,7 @@
 #include "state/api/StateChannels.h"
 #include "ui/framework/api/EvtConsumableUsed.h"
 #include "ui/framework/api/EvtCurrentCharacter.h"
+#include "ui/framework/controls/UIAssetLoadHelper.h"
 #include "ui/framework/elements/ImageElement.h"
 #include "ui/framework/elements/ListElement.h"
 #include "ui/framework/elements/RectElement.h"
@@ -89,6 +90,50 @@ TEST_F(CharacterEntries, TheAvatarShowsTheAliasAsTextAndTheLevelEntitlementPlusO
     EXPECT_EQ(avatar.Text("_txt_name")->Data()._text, "<b>Kit</b>");
     EXPECT_EQ(avatar.Text("_txt_name_secondary")->Data()._text, "<b>Kit</b>");
     EXPECT_EQ(TokenKeys(*avatar.Text("_txt_level")), std::vector<std::string>{"7"});
+}
+
+TEST_F(CharacterEntries, AHerosSecondaryNameShowsOnlyWhenItsFullIdentityReadsOtherwise)
+{
+    struct Case
+    {
+        const char* Name;
+        const char* HeroName;
+        const char* FullIdentity;
+        bool SecondaryShown;
+    };
+    const Case cases[] = {
+        {"a full identity other than the name", "Vexa", "Vexa Orlov", true},
+        {"a full identity that reads as the name", "Vexa", "Vexa", false},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.Name);
+        CharacterStage stage;
+        auto& facts = stage.OwnedHero("Vexa");
+        facts.Cost = 3;
+        std::string error;
+        ASSERT_TRUE(stage.Texts.AddTable("CharacterInfo",
+                                         std::string(R"({"ValueTable":[{"Key":"Vexa.HeroName","Value":")") +
+                                             c.HeroName + R"("},{"Key":"Vexa.IdentityFull","Value":")" +
+                                             c.FullIdentity + R"("}]})",
+                                         error))
+            << error;
+        CharacterController controller;
+        auto& entry = *controller.Find("Vexa");
+        entry.UpdateCharacterData();
+
+        // The texts are the table keys, resolved where they are drawn.
+        EXPECT_EQ(entry.Text("_txt_name")->Data()._text,
+                  stage.Texts.GetCharacterTextValueKey(F::CharacterFieldEnum::HeroName, "Vexa"));
+        EXPECT_EQ(entry.Text("_txt_name_secondary")->Data()._text,
+                  stage.Texts.GetCharacterTextValueKey(F::CharacterFieldEnum::IdentityFull, "Vexa"));
+        EXPECT_EQ(entry.Text("_txt_name_secondary")->Visible(), c.SecondaryShown);
+        EXPECT_EQ(entry.Text("_txt_bio")->Data()._text,
+                  stage.Texts.GetCharacterTextValueKey(F::CharacterFieldEnum::Bio, "Vexa"));
+        EXPECT_EQ(entry.Text("_txt_charge_cost")->Data()._text, "UI.Label.quantity_format");
+        EXPECT_EQ(TokenKeys(*entry.Text("_txt_charge_cost")), std::vector<std::string>{"3"});
+        EXPECT_EQ(entry.Image("_img_portrait")->Data()._imagePath, F::UIAssetLoadHelper::GetPortraitId("Vexa"));
+    }
 }
 
 TEST_F(CharacterEntries, ShardCountsAndTheBar)
@@ -357,6 +402,7 @@ TEST_F(CharacterEntries, AbilitiesEnergyAndCritFromTheVersion)
         Combat::CombatCoreCharacterVersion version;
         auto& collectible = version.MutableCollectible();
         collectible.Ability01.Mutable().SetRefCcoaActionTaskId("CCOA_Strike");
+        collectible.Ability02.Mutable().SetRefCcoaActionTaskId("CCOA_Retired"); // names no action task
         collectible.EnergyStats.Mutable().Ab01EnergyOnBasicAttack = 3;
         auto& wrapper = hero.MutableCombatCoreCharacter().Version.emplace_back();
         wrapper.SetCharVersion(std::move(version));
@@ -372,14 +418,21 @@ TEST_F(CharacterEntries, AbilitiesEnergyAndCritFromTheVersion)
         wrapper.SetCharVersion(std::move(version));
     }
     Protos::Gmt::RuvadiGMTProto npcTemplate = Npc("Guard", "CCD_Guard");
-    Stage.Templates.SetTemplates({hero, npc, npcTemplate});
+    Protos::Gmt::RuvadiGMTProto strike;
+    strike.TemplateId = State::IGmtManager::KeyOf<Combat::ActionTask>("Strike");
+    strike.MutableCombatCoreAction().Name = "Strike";
+    Stage.Templates.SetTemplates({hero, npc, npcTemplate, strike});
     Stage.Roster.Heroes["CCD_Guard"].Info.emplace();
 
     CharacterController controller;
     auto& vexa = Entry(controller, "Vexa");
     vexa.UpdateCharacterData();
     EXPECT_TRUE(vexa.Rect("_rect_ability1")->Visible());
-    EXPECT_FALSE(vexa.Text("_txt_ability2_label")->Visible());
+    EXPECT_EQ(
+        vexa.Text("_txt_ability1_label")->Data()._text,
+        Stage.Texts.GetGeneralTableTextValueKey(F::TableEnum::CombatAbilities, F::GeneralFieldEnum::Name, "Strike"));
+    EXPECT_FALSE(vexa.Text("_txt_ability2_label")->Visible()) << "a reference without its action task is no ability";
+    EXPECT_EQ(vexa.Text("_txt_ability2_desc")->Data()._text, "");
     EXPECT_EQ(vexa.Text("_energy_for_ab1")->Data()._text, "3");
     EXPECT_EQ(vexa.Text("_energy_for_ab2")->Data()._text, "0");
     EXPECT_EQ(vexa.Text("_txt_crit")->Data()._text, ""); // a collectible version leaves crit alone

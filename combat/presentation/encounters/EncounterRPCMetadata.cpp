@@ -129,9 +129,10 @@ struct EncounterReplyContext
             report.Rewards = reply.Rewards;
             observer->OnResolveCombatReply(report);
         }
-        // A refused reply carries no rewards to show: the encounter ends without a wrapper.
+        // Whatever the reply's status, the encounter ends with the reply's own success level and rewards (a refused
+        // one's are what the server said); campaigns and faction bases show their own.
         std::shared_ptr<const UI::Framework::EncounterRewardResponseWrapper> reward;
-        if (success && !ShowsOwnRewards())
+        if (!ShowsOwnRewards())
         {
             auto wrapper = std::make_shared<UI::Framework::EncounterRewardResponseWrapper>();
             wrapper->DisplayType = UI::Framework::RewardDisplayType::SCALED;

@@ -2,10 +2,11 @@
 // Reports the outcome of a fight the server started. The encounter manager makes one from the start-combat request,
 // its reply and the encounter's kind; the combat visuals manager calls OnFinishCombat once when the runner finishes.
 // The resolve-combat request (RESOLVE_COMBAT, inventory-changing) is prepared here and completed with the fight's
-// numbers; its reply, or a transport failure, ends the encounter with EvtEncounterResolved (a reward wrapper only
-// for a successful reply of a source other than a campaign or a faction base), and a successful reply of such a
-// source with rewards shows the simple reward sequence. Log group "combat.encounter_rpc_metadata". The reply's
-// callback holds what it needs by value, so the reporter may go before the reply comes. Main thread only.
+// numbers; its reply, or a transport failure, ends the encounter with EvtEncounterResolved (a reward wrapper of the
+// reply's fields, whatever its status, for a source other than a campaign or a faction base; none after a transport
+// failure), and a successful reply of such a source with rewards shows the simple reward sequence. Log group
+// "combat.encounter_rpc_metadata". The reply's callback holds what it needs by value, so the reporter may go before the
+// reply comes. Main thread only.
 //
 //     auto reporter = std::make_shared<EncounterRPCMetadata>(request, reply,
 //     EncounterProto::TypeOneofCase::RefEncoCombat); visuals.StartCombat(..., reporter);

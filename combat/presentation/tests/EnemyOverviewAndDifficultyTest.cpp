@@ -11,6 +11,7 @@
 #include "ui/framework/elements/ImageElement.h"
 #include "ui/framework/elements/ListElement.h"
 #include "ui/framework/elements/RectElement.h"
+#include "ui/framework/elements/TextElement.h"
 
 #include <gtest/gtest.h>
 
@@ -206,6 +207,59 @@ TEST_F(PreCombatPanelsTest, TappingAnEnemyTogglesItsPopupAndTheCurrentCharacter)
     EXPECT_TRUE(Overview.CharacterInfoPopup().Visible());
     Overview.ClosePopupButton().Data()._actionClick();
     EXPECT_FALSE(Overview.CharacterInfoPopup().Visible());
+}
+
+TEST_F(PreCombatPanelsTest, ThePreviewShowsTheTappedEnemysOwnDamage)
+{
+    Start(Fight({{2}}, true));
+    const auto& entries = Overview.WavePages()[0]->Entries();
+    const auto& preview = Overview.CharacterPreview();
+    struct Tap
+    {
+        int Card;
+        bool Damaged;
+        const char* Name;
+    };
+    // Each tap switches the popup to the card tapped: Ace has taken damage, the bot beside him none.
+    for (const Tap& tap : {Tap{0, true, "Ace"}, Tap{1, false, ""}, Tap{0, true, "Ace"}})
+    {
+        SCOPED_TRACE(tap.Card);
+        Overview.OnEnemyPressed(0, tap.Card);
+        ASSERT_TRUE(Overview.CharacterInfoPopup().Visible());
+        EXPECT_FLOAT_EQ(preview.HealthFill().Data()._fillValue, entries[tap.Card]->HealthFill().Data()._fillValue);
+        EXPECT_FLOAT_EQ(preview.ShieldFill().Data()._fillValue, entries[tap.Card]->ShieldFill().Data()._fillValue);
+        EXPECT_EQ(preview.HealthFill().Data()._fillValue < 1.0F, tap.Damaged);
+        EXPECT_EQ(preview.LevelText().Data()._text, "3");
+        EXPECT_EQ(preview.NameText().Data()._text, tap.Name);
+    }
+}
+
+TEST_F(PreCombatPanelsTest, TheRoadHearsThePopupOpenAndClose)
+{
+    Start(Fight({{2}}, true));
+    Road.Lines.clear();
+    Overview.OnEnemyPressed(0, 0);
+    Overview.OnEnemyPressed(0, 0);
+    Overview.OnEnemyPressed(0, 1);
+    Overview.ClosePopupButton().Data()._actionClick();
+    // The bot shows its preset's name (empty here) and no faction bonuses.
+    EXPECT_EQ(Road.Lines, (std::vector<std::string>{"preview Ace level 3, 0 bonuses", "preview closed",
+                                                    "preview  level 3, 0 bonuses", "preview closed"}));
+}
+
+TEST_F(PreCombatPanelsTest, TheLastFightsPipsAreHiddenWhenTheNextOneStarts)
+{
+    Start(Fight({{1}, {1}, {1}}));
+    const auto before = Overview.WavePips();
+    ASSERT_EQ(before.size(), 3u);
+    for (const auto& pip : before)
+        EXPECT_TRUE(pip->Pip().Data()._isActive);
+    Start(Fight({{1}, {1}}));
+    ASSERT_EQ(Overview.WavePips().size(), 2u);
+    for (const auto& pip : before)
+        EXPECT_FALSE(pip->Pip().Data()._isActive) << pip->Id();
+    for (const auto& pip : Overview.WavePips())
+        EXPECT_TRUE(pip->Pip().Data()._isActive) << pip->Id();
 }
 
 TEST_F(PreCombatPanelsTest, WithoutAnActiveFightNeitherPanelChanges)

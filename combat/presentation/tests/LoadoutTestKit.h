@@ -78,6 +78,12 @@ public:
         Lines.push_back(std::to_string(waves) + " waves, " + std::to_string(enemies) + " enemies");
     }
     void OnDifficulty(std::string_view grade) override { Lines.push_back("difficulty " + std::string(grade)); }
+    void OnEnemyPreview(bool shown, std::string_view name, std::string_view level, std::int32_t bonuses) override
+    {
+        Lines.push_back(shown ? "preview " + std::string(name) + " level " + std::string(level) + ", " +
+                                    std::to_string(bonuses) + " bonuses"
+                              : std::string("preview closed"));
+    }
     void OnLoadoutSlotConfirmed(std::int32_t slot, std::string_view hero, std::string_view status) override
     {
         Lines.push_back("loadout slot " + std::to_string(slot) + " -> " + std::string(hero) + ": " +

@@ -11,11 +11,13 @@
 #include "core/Singleton.h"
 #include "core/StaticCh.h"
 #include "core/tests/FakeFrameLoop.h"
+#include "ui/framework/api/EvtCurrentCharacter.h"
 #include "ui/framework/elements/ButtonElement.h"
 #include "ui/framework/elements/ListElement.h"
 #include "ui/framework/elements/ModelElement.h"
 #include "ui/framework/elements/RectElement.h"
 #include "ui/framework/tests/ControllerTestKit.h"
+#include "ui/framework/tests/ElementTestKit.h"
 
 #include <gtest/gtest.h>
 
@@ -164,6 +166,24 @@ TEST_F(PlayerAvatarScreen, AnOpeningLoadsTheAvatarAndAFightUnloadsBothModels)
     Screen->LoadModel("Ace");
     EXPECT_EQ(Screen->ModelLoader().GetData()._charId, "Ace");
     EXPECT_FALSE(Screen->AvatarModelLoader().GetData()._isAvatar);
+}
+
+// The screen's other views learn which character is shown once its model has loaded: the avatar, then a hero.
+TEST_F(PlayerAvatarScreen, ALoadedModelTellsTheScreenWhichCharacterIsShown)
+{
+    using Ruvadi::Core::StaticCh;
+    using UI::Framework::EvtCurrentCharacter;
+    UI::Framework::Testing::RecordingTriggers triggers; // a load reports the UI interaction to the trigger bus
+    const auto triggersSwap = Ruvadi::Core::Singleton<State::Rules::ITriggerManager>::Temp(triggers);
+    Build();
+    StaticCh<EvtCurrentCharacter>::Set(EvtCurrentCharacter("nobody yet"));
+    StaticCh<EvtStartCombatCharacterSelect>::Send({});
+    EXPECT_EQ(StaticCh<EvtCurrentCharacter>::Get().CharacterId, "nobody yet") << "told only once it has loaded";
+    Screen->AvatarModelLoader().OnInteraction(); // the avatar's model control reports the load
+    EXPECT_EQ(StaticCh<EvtCurrentCharacter>::Get().CharacterId, "PlayerAvatar");
+    Screen->LoadModel("Ace");
+    Screen->ModelLoader().OnInteraction();
+    EXPECT_EQ(StaticCh<EvtCurrentCharacter>::Get().CharacterId, "Ace");
 }
 
 } // namespace

@@ -21,6 +21,7 @@
 #include "state/VaultManager.h"
 #include "state/rules/CombatStatCalculator.h"
 #include "state/tests/RulesFixture.h"
+#include "ui/framework/api/ColorConfig.h"
 #include "ui/framework/api/EvtConsumablePopupOpen.h"
 #include "ui/framework/api/EvtConsumableUsed.h"
 #include "ui/framework/elements/ButtonElement.h"
@@ -315,6 +316,55 @@ TEST_F(StartCombatScreen, TheCostIsFreeForACampaignOrAMissingBoxAndPaidOtherwise
         EXPECT_EQ(Road.Checks.back().CostItems,
                   c.Free ? std::vector<std::string>{} : std::vector<std::string>{"10 Credits"});
     }
+}
+
+TEST_F(StartCombatScreen, TheCostLineTakesTheAffordabilityColourButACampaignLeavesItAlone)
+{
+    UI::Framework::ColorConfig colours;
+    colours.StoreCostColorAffordable = Engine::Color(0.0F, 1.0F, 0.0F, 1.0F);
+    colours.StoreCostColorUnaffordable = Engine::Color(1.0F, 0.0F, 0.0F, 1.0F);
+    const Engine::Color untouched = Engine::Color(0.5F, 0.5F, 0.5F, 1.0F);
+    UI.Colors = &colours;
+    Screen.reset();
+    UI.Clear();
+    Screen = std::make_shared<StartCombatScreenController>(); // takes the colours when it is built
+    UI.RegisterController(Screen);
+
+    struct Case
+    {
+        const char* Name;
+        const char* Box; // nullptr: a campaign
+        int Credits;
+        Engine::Color Expected;
+    };
+    const Case cases[] = {
+        {"a campaign keeps the colours it had", nullptr, 0, untouched},
+        {"a box without items is free and affordable", "CBP_Empty", 0, colours.StoreCostColorAffordable},
+        {"a box the vault pays", "CBP_Entry", 10, colours.StoreCostColorAffordable},
+        {"a box the vault cannot pay", "CBP_Entry", 9, colours.StoreCostColorUnaffordable},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.Name);
+        Protos::Common::EncounterSource source;
+        if (c.Box == nullptr)
+            (void)source.MutableCampaign();
+        else
+            source.MutableSpawn().SpawnId = "spawn-30";
+        source.RefCbpCostBoxEntry = c.Box != nullptr ? c.Box : "CBP_Entry";
+        Encounter.Source = source;
+        Hold({State::Testing::VaultRecord("Credits", c.Credits)});
+        Screen->CostOverrideText().SetColor(untouched);
+        Screen->CostTitleText().SetColor(untouched);
+        Open();
+        for (const auto* text : {&Screen->CostOverrideText(), &Screen->CostTitleText()})
+        {
+            const Engine::Color shown = text->GetData()._color;
+            EXPECT_TRUE(Engine::Color::Approximately(shown, c.Expected))
+                << shown.r << ", " << shown.g << ", " << shown.b << ", " << shown.a;
+        }
+    }
+    UI.Colors = nullptr;
 }
 
 // What the screen asks of its cost view.

@@ -12,7 +12,9 @@
 #include "ui/framework/elements/ImageElement.h"
 #include "ui/framework/elements/ListElement.h"
 #include "ui/framework/elements/RectElement.h"
+#include "ui/framework/elements/TextElement.h"
 
+#include <algorithm>
 #include <utility>
 
 namespace Ruvadi::Combat::Presentation
@@ -38,6 +40,7 @@ Self::EnemyOverviewScreenController() : BaseController(kId)
     const std::string id(kId);
     _singleWaveSubController = std::make_shared<EnemyWaveSubController>("onewave.enemy_characters", id);
     _multipleEnemyWavesList = F::MakeElement<F::ListElement>("enemy_waves", id);
+    _wavePipsList = F::MakeElement<F::ListElement>("wave_pips_counter", id);
     _rosterListRect = F::MakeElement<F::RectElement>("rect_list", id, true);
     _characterInfoPopup = F::MakeElement<F::RectElement>("rect_character_info", id, false);
     _closeCharacterInfoPopup = F::MakeElement<F::ButtonElement>(
@@ -57,8 +60,8 @@ Self::~EnemyOverviewScreenController() = default;
 
 F::FieldElementList Self::FieldElements() const
 {
-    return {_multipleEnemyWavesList, _rosterListRect, _characterInfoPopup, _closeCharacterInfoPopup, _popupBackground,
-            _factionPreview,         _multipleParent, _singleParent,       _factionPreviewParent};
+    return {_multipleEnemyWavesList, _wavePipsList,   _rosterListRect, _characterInfoPopup, _closeCharacterInfoPopup,
+            _popupBackground,        _factionPreview, _multipleParent, _singleParent,       _factionPreviewParent};
 }
 
 std::vector<Wave> Self::Waves() const
@@ -79,6 +82,9 @@ void Self::SetUp()
     _currentCombat = std::move(fight);
     const auto waves = Waves();
     _maxNumbWaves = static_cast<std::int32_t>(waves.size());
+    // The last fight's pips go first: a view keeps no pip of a wave this fight does not have.
+    for (const auto& pip : _wavePipCountersSubControllers)
+        pip->Dispose();
     _wavePipCountersSubControllers.clear();
     if (_maxNumbWaves > 1)
         for (std::int32_t i = 0; i < _maxNumbWaves; ++i)
@@ -87,6 +93,8 @@ void Self::SetUp()
             pip->SetStatus(i == _currentWave);
             _wavePipCountersSubControllers.push_back(std::move(pip));
         }
+    _wavePipsList->SetListData(std::make_shared<std::vector<std::shared_ptr<F::ISubController>>>(
+        _wavePipCountersSubControllers.begin(), _wavePipCountersSubControllers.end()));
     BuildWavePages();
     if (auto* road = LoadoutRoad::Observer())
     {
@@ -156,15 +164,29 @@ void Self::OnEnemyPressed(std::int32_t waveId, std::int32_t index)
     if (heroId)
         if (const auto ability = _abilitySlotHelper.GetCurrentSlotData(0, *heroId))
             bonuses = ability->FactionBonuses;
+    // The preview counts the tapped enemy's own damage off its totals, as its card does.
+    if (const auto& entries = _waveSubControllers[waveId]->Entries(); index < static_cast<std::int32_t>(entries.size()))
+        _characterPreview->SetDamage(entries[index]->ShieldDamage(), entries[index]->HealthDamage());
     _characterPreview->UpdateEnemyInfo(character, bonuses);
     _factionPreviewParent->SetActive(bonuses.has_value(), false);
     SetPopupVisible(opening);
+    if (auto* road = LoadoutRoad::Observer())
+    {
+        if (opening)
+            road->OnEnemyPreview(true, _characterPreview->NameText().Data()._text,
+                                 _characterPreview->LevelText().Data()._text,
+                                 bonuses ? static_cast<std::int32_t>(std::min<std::size_t>(bonuses->size(), 2)) : 0);
+        else
+            road->OnEnemyPreview(false, {}, {}, 0);
+    }
 }
 
 void Self::ClosePopup()
 {
     SetPopupVisible(false);
     StaticCh<F::EvtCurrentCharacter>::Set(F::EvtCurrentCharacter(PLAYER_AVATAR_ID));
+    if (auto* road = LoadoutRoad::Observer())
+        road->OnEnemyPreview(false, {}, {}, 0);
 }
 
 void Self::SetPopupVisible(bool visible)

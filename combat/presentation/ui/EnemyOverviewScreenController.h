@@ -70,6 +70,8 @@ public:
     [[nodiscard]] UI::Framework::RectElement& MultipleParent() const { return *_multipleParent; }
     [[nodiscard]] UI::Framework::RectElement& SingleParent() const { return *_singleParent; }
     [[nodiscard]] UI::Framework::ListElement& WaveList() const { return *_multipleEnemyWavesList; }
+    // The pips as the view draws them: the list "wave_pips_counter", one row per pip.
+    [[nodiscard]] UI::Framework::ListElement& WavePipList() const { return *_wavePipsList; }
     [[nodiscard]] CombatEnemySubController& CharacterPreview() const { return *_characterPreview; }
     [[nodiscard]] UI::Framework::ButtonElement& ClosePopupButton() const { return *_closeCharacterInfoPopup; }
 
@@ -96,6 +98,7 @@ private:
     std::optional<std::string> m_previewKey; // the previewed enemy: its hero id, or "#wave.index" for another kind
     std::vector<std::shared_ptr<EnemyWaveSubController>> _waveSubControllers;
     std::vector<std::shared_ptr<WavePipSubController>> _wavePipCountersSubControllers;
+    std::shared_ptr<UI::Framework::ListElement> _wavePipsList;
     std::shared_ptr<Protos::Gmt::Combat::CombatCoreDataProto> _currentCombat;
     Ruvadi::Core::ChList _subscriptions;
 };

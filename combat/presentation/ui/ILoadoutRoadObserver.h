@@ -1,8 +1,8 @@
 #pragma once
 // A developer hook: the app's road hears what the character-select screen decides before a fight (the line-up it
-// shows, the enemy waves and the difficulty grade, each committed slot, the start-combat checks, the avatar's
-// fighting style), to print it. Every hook has an empty default; the road overrides what it prints. Set class-wide
-// with LoadoutRoad::SetObserver (null for none, the default; not owned). Main thread only.
+// shows, the enemy waves, the enemy information popup and the difficulty grade, each committed slot, the start-combat
+// checks, the avatar's fighting style), to print it. Every hook has an empty default; the road overrides what it
+// prints. Set class-wide with LoadoutRoad::SetObserver (null for none, the default; not owned). Main thread only.
 //
 //     if (auto* road = LoadoutRoad::Observer())
 //         road->OnStartCombatChecks({.CostItems = {}, .AlliesOk = true, .HealthOk = true, .GoEnabled = true});
@@ -32,6 +32,15 @@ public:
     {
         (void)waves;
         (void)enemies;
+    }
+    // The enemy information popup opened on a tapped enemy (the name and level its preview shows, and how many faction
+    // bonuses it shows), or closed (empty name and level, no bonuses).
+    virtual void OnEnemyPreview(bool shown, std::string_view name, std::string_view level, std::int32_t bonuses)
+    {
+        (void)shown;
+        (void)name;
+        (void)level;
+        (void)bonuses;
     }
     // The difficulty slider shows that grade (its name, e.g. "EASY").
     virtual void OnDifficulty(std::string_view grade) { (void)grade; }

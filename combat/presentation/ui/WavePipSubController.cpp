@@ -40,4 +40,9 @@ void WavePipSubController::SetStatus(bool active)
     _pip->SetColor(active ? _colorConfig->EnemyWavePipActive : _colorConfig->EnemyWavePipInactive);
 }
 
+void WavePipSubController::Dispose()
+{
+    _pip->SetActive(false);
+}
+
 } // namespace Ruvadi::Combat::Presentation

@@ -27,7 +27,8 @@ public:
     ~WavePipSubController() override;
 
     void SetStatus(bool active);
-    void Dispose() override {}
+    // A pip of a wave that is gone: hidden, so that its view shows no wave the next fight does not have.
+    void Dispose() override;
 
     [[nodiscard]] UI::Framework::ImageElement& Pip() const { return *_pip; }
 

@@ -321,8 +321,16 @@ TEST_P(StoreScreensTemplateTest, TheTabsFollowTheScrollAndTheListEndsAtTheLastTa
     view.StoreTabs()[0]->TabButton()->OnClick().Invoke();
     Frame();
     view.StoreTabs()[1]->TabButton()->OnClick().Invoke();
+    // Only the second scroll moves the list: downwards (towards Items) every frame, never back up towards Deals.
+    std::vector<float> positions{view.Scroll()->VerticalNormalizedPosition()};
     for (int i = 0; i < 30; ++i)
+    {
         Frame();
+        positions.push_back(view.Scroll()->VerticalNormalizedPosition());
+    }
+    for (std::size_t i = 1; i < positions.size(); ++i)
+        EXPECT_LE(positions[i], positions[i - 1] + 1e-6f) << "frame " << i;
+    EXPECT_LT(positions.back(), positions.front());
     EXPECT_FALSE(view.Scrolling());
     EXPECT_LT(view.Scroll()->VerticalNormalizedPosition(), 0.9f);
     EXPECT_TRUE(view.StoreTabs()[1]->Selected());
@@ -342,6 +350,60 @@ TEST_P(StoreScreensTemplateTest, TheDetailsPageIsLegible)
     KeepPicture(checked, "store-screens-details");
     EXPECT_TRUE(built.View->DetailsView()->IsShown());
     EXPECT_TRUE(checked.Report.Passed()) << checked.Describe();
+}
+
+TEST_P(StoreScreensTemplateTest, TheCurrencyRowShowsTheBalancesItHasEntriesForAndAddsAwards)
+{
+    const auto built = Build();
+    ASSERT_NE(built.View, nullptr) << built.Error;
+    auto* row = built.View->CurrencyMap();
+    ASSERT_NE(row, nullptr);
+    const auto shown = [row]
+    {
+        std::vector<std::pair<std::string, std::int64_t>> amounts;
+        for (const auto& entry : row->ShownAmounts())
+            amounts.emplace_back(entry.Currency, entry.Amount);
+        return amounts;
+    };
+    // The row has entries for Gems and Credits; the fake answers a Gems balance only.
+    using Amounts = std::vector<std::pair<std::string, std::int64_t>>;
+    EXPECT_EQ(shown(), (Amounts{{"Gems", 100}}));
+    AmountMap awards;
+    awards.TryAdd("Gems", 25);
+    awards.TryAdd("Tokens", 5); // no entry: not shown
+    built.View->UpdateDisplayedCurrency(awards);
+    EXPECT_EQ(shown(), (Amounts{{"Gems", 125}}));
+    BalanceMap balances;
+    balances.TryAdd("Credits", IapBalance("Credits", 7));
+    built.View->UpdateDisplayedCurrency(balances);
+    EXPECT_EQ(shown(), (Amounts{{"Credits", 7}}));
+}
+
+TEST_P(StoreScreensTemplateTest, WithoutTabsTheTabBarIsHiddenAndTheListReachesTheBottom)
+{
+    // Only an item of a category outside the tab table: nothing to show.
+    m_store->Items = {Sku("sku_odd", "Gadgets", 10)};
+    const auto built = Build();
+    ASSERT_NE(built.View, nullptr) << built.Error;
+    EXPECT_TRUE(built.View->StoreTabs().empty());
+    EXPECT_TRUE(built.View->StoreCategories().empty());
+    EXPECT_FALSE(built.View->TabBarShown());
+    EXPECT_EQ(Tile(*built.View, "sku_odd"), nullptr);
+}
+
+TEST_P(StoreScreensTemplateTest, UpdatingTheDetailsPageForAnotherItemChangesNothing)
+{
+    const auto built = Build();
+    ASSERT_NE(built.View, nullptr) << built.Error;
+    auto* details = built.View->DetailsView();
+    Tile(*built.View, "sku_deal")->ItemButton()->OnClick().Invoke();
+    Frame();
+    ASSERT_TRUE(details->BuyButtonPressable());
+    // The limited item, bought up, would turn the page to its label: it is not the item shown.
+    built.View->UpdateStoreItemDetailsPage(Tile(*built.View, "sku_limited")->Item());
+    EXPECT_TRUE(details->BuyButtonPressable());
+    EXPECT_FALSE(details->PurchasedShown());
+    EXPECT_EQ(details->CurrentDisplayedStoreItem(), "sku_deal");
 }
 
 INSTANTIATE_TEST_SUITE_P(Phones, StoreScreensTemplateTest,

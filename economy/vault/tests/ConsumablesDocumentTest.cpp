@@ -4,9 +4,12 @@
 #include "core/tests/LogCapture.h"
 #include "economy/vault/ConsumablesController.h"
 #include "economy/vault/ConsumablesView.h"
+#include "engine/ObjectTemplate.h"
 #include "engine/render/tests/LayoutScreenTest.h"
+#include "engine/ui/LayoutContent.h"
 #include "engine/ui/LayoutPaths.h"
 #include "engine/ui/Text.h"
+#include "ui/controls/NonScrollingListUIControl.h"
 #include "ui/screens/templates/PopupTemplates.h"
 
 #include <gtest/gtest.h>
@@ -69,6 +72,27 @@ TEST_P(ConsumablesDocument, TheAwayMissionViewIsLegible)
     const auto result = CheckScreen();
     EXPECT_TRUE(result.Report.Passed()) << result.Describe();
     KeepPicture(result, "ConsumablesAwayMission");
+}
+
+// Bound as the popup binds it, with the tiles its list makes: the image views keep the document's look.
+TEST_P(ConsumablesDocument, TheBoundHealthViewWithATileIsLegible)
+{
+    Engine::GameObject* popup = Open(false);
+    ASSERT_NE(popup, nullptr);
+    UI::Screens::PopupDocument document(*popup, ConsumablesView::kDocument);
+    ConsumablesView::Bind(document);
+    auto* list = Engine::LayoutPaths::FindObject(*popup, "popup_rect/Panel/consumables_list");
+    ASSERT_NE(list, nullptr);
+    auto* control = list->GetComponent<UI::Controls::NonScrollingListUIControl>();
+    ASSERT_NE(control, nullptr);
+    ASSERT_NE(control->LayoutItem(), nullptr);
+    Engine::GameObject& shown = control->LayoutItem()->Instantiate(*Runtime, &list->GetTransform());
+    SetText(shown, "Texts/label", "Tonic");
+    SetText(shown, "Texts/effect_text", "Restores a quarter of your health");
+    SetText(shown, "quantity_parent/quantity_text", "x12");
+    const auto result = CheckScreen();
+    EXPECT_TRUE(result.Report.Passed()) << result.Describe();
+    KeepPicture(result, "ConsumablesHealthBound");
 }
 
 TEST_P(ConsumablesDocument, TheBinderFindsEveryNodeItBinds)

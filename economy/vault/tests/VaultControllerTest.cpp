@@ -191,7 +191,7 @@ protected:
         m_consumablesSwap = Core::Singleton<State::IConsumableManager>::Temp(Consumables);
         m_messagesSwap = Core::Singleton<State::IMessageManager>::Temp(Messages);
         Templates = {VaultType("Briefcase", 10), VaultType("Consumable", 20), VaultType("UpgradeMaterial", 0),
-                     VaultType("Currency", 50), VaultType("Keys", 10)};
+                     VaultType("Currencies", 50), VaultType("Keys", 10)};
     }
     void TearDown() override
     {
@@ -430,7 +430,7 @@ TEST_F(VaultScreensTest, ASelectionWhoseRecordWentAwayClosesThePanel)
 
 TEST_F(VaultScreensTest, DiscardSendsTheChosenQuantityAndClosesOnSuccessOnly)
 {
-    Use({Item("Credits", "Currency")});
+    Use({Item("Credits", "Currencies")});
     Hold({Held("Credits", 120)});
     Make();
     std::vector<VaultController::Answer> answers;
@@ -462,7 +462,7 @@ TEST_F(VaultScreensTest, DiscardSendsTheChosenQuantityAndClosesOnSuccessOnly)
 
 TEST_F(VaultScreensTest, AnItemThatCannotBeDiscardedOpensNothing)
 {
-    Use({Item("Badge", "Currency", true)});
+    Use({Item("Badge", "Currencies", true)});
     Hold({Held("Badge", 1)});
     Make();
     Controller->OnItemDiscard("Badge");
@@ -590,7 +590,7 @@ protected:
                               box.Items.push_back(item);
                           }
                       }),
-             Item("Gem", "Currency"), Item("Junk", "Stash")});
+             Item("Gem", "Currencies"), Item("Junk", "Stash")});
     }
     void Message(const std::string& id, const std::string& type, bool alreadyFull)
     {

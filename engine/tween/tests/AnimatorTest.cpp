@@ -282,6 +282,28 @@ TEST(Animator, KeepsTheLookAtValuesAndRefusesOnesThatAreNotFinite)
     EXPECT_EQ(log.Count("animator: look-at"), 2);
 }
 
+TEST(Animator, KeepsTheBodysAndTheHeadsShareOfTheLookAt)
+{
+    LogLines log;
+    Animator animator;
+    // The overall weight alone gives the head the whole look.
+    animator.SetLookAtWeight(0.5f);
+    EXPECT_FLOAT_EQ(animator.LookAtBodyWeight(), 0.0f);
+    EXPECT_FLOAT_EQ(animator.LookAtHeadWeight(), 1.0f);
+    animator.SetLookAtWeight(0.8f, 0.1f, 0.9f);
+    EXPECT_FLOAT_EQ(animator.LookAtWeight(), 0.8f);
+    EXPECT_FLOAT_EQ(animator.LookAtBodyWeight(), 0.1f);
+    EXPECT_FLOAT_EQ(animator.LookAtHeadWeight(), 0.9f);
+    animator.SetLookAtWeight(0.3f, -1.0f, 3.0f);
+    EXPECT_FLOAT_EQ(animator.LookAtBodyWeight(), 0.0f);
+    EXPECT_FLOAT_EQ(animator.LookAtHeadWeight(), 1.0f);
+    // A share that is not finite leaves all three as they were.
+    animator.SetLookAtWeight(0.6f, std::nanf(""), 0.5f);
+    EXPECT_FLOAT_EQ(animator.LookAtWeight(), 0.3f);
+    EXPECT_FLOAT_EQ(animator.LookAtHeadWeight(), 1.0f);
+    EXPECT_EQ(log.Count("animator: look-at body or head weight"), 1);
+}
+
 TEST(Animator, MapsOriginalClipNamesToTheirOverrides)
 {
     Animator animator;

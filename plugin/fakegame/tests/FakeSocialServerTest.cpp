@@ -3,9 +3,14 @@
 
 #include "plugin/fakegame/FakeSocialServer.h"
 
+#include "engine/ManualClock.h"
+#include "platform/mirrin/AuthEvent.h"
 #include "platform/mirrin/tests/PluginFixture.h"
 #include "platform/network/RpcHelper.h"
 #include "plugin/fakegame/FakeGameServer.h"
+#include "plugin/fakegame/FakeLoginServer.h"
+#include "plugin/fakegame/FakeWorld.h"
+#include "protocol/platform/GuestLoginClient.msg.h"
 #include "protocol/platform/NotificationClient.msg.h"
 #include "protocol/platform/PlatformGameAction.msg.h"
 #include "protocol/runtime/EnumNames.h"
@@ -18,6 +23,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -72,6 +78,97 @@ protected:
 
     FakeSocialServer Server{KestroFakeControl{}, Fixture()};
 };
+
+// The server over a login server: each guest that signs in is a session of its own.
+class FakeSocialSessions : public FakeSocialServerTest
+{
+protected:
+    static constexpr const char* kApiKey = "0f1e2d3c-4b5a-4697-8877-665544332211";
+
+    // Signs the device's guest in (a new one on the device's first sign-in); the login's session account is then
+    // that guest's, which it answers.
+    std::string SignIn(const std::string& deviceId)
+    {
+        auto& credential = Credentials[deviceId];
+        if (credential.empty())
+        {
+            Corvane::Platform::Internal::Protos::GuestLoginAuthToken token;
+            token.Secret = Accounts->IssueGuestSecret(deviceId);
+            token.ApiKey = kApiKey;
+            token.DeviceId = deviceId;
+            credential = token.ToByteArray();
+        }
+        const auto events = Login.AnswerToken("guest_login_token", credential, false);
+        EXPECT_EQ(events.front(),
+                  static_cast<std::uint32_t>(Corvane::Platform::Mirrin::NativeChannelAuthEvent::GotAuthToken));
+        return Login.SessionAccount();
+    }
+
+    [[nodiscard]] P::RemoveFriendOutProto::Types::Result RemoveFriend(FakeSocialServer& server,
+                                                                      const std::string& accountId)
+    {
+        P::ProxyRequestProto request;
+        request.Action = Code(Action::REMOVE_FRIEND);
+        request.Host = FakeSocialServer::kAssignedHost;
+        P::RemoveFriendProto remove;
+        remove.CvxAccountId = accountId;
+        request.Payload = remove.ToByteArray();
+        const auto reply = P::RemoveFriendOutProto::ParseFrom(server.AnswerEnvelope(request).Payload);
+        EXPECT_TRUE(reply);
+        return reply ? reply->Result : P::RemoveFriendOutProto::Types::Result::UNSET;
+    }
+
+    Engine::ManualClock Clock;
+    std::shared_ptr<FakeAccountStore> Accounts = FakeAccountStore::Open({}, Clock, kApiKey, {});
+    FakeLoginServer Login{KestroFakeControl{}, Accounts};
+    std::shared_ptr<FakeWorld> World = std::make_shared<FakeWorld>();
+    std::map<std::string, std::string> Credentials; // device -> its guest's token
+    FakeSocialServer Sessions{KestroFakeControl{}, Fixture(), World, &Login};
+};
+
+TEST_F(FakeSocialSessions, EachLoginAccountHasItsOwnPlayerWorldAndTheWorldKeepsEach)
+{
+    using Result = P::RemoveFriendOutProto::Types::Result;
+    const std::string first = SignIn("device-a");
+    const auto fixtureFriends = Sessions.Friends();
+    ASSERT_EQ(fixtureFriends.size(), 2U);
+    EXPECT_EQ(RemoveFriend(Sessions, fixtureFriends[0]), Result::SUCCESS);
+    EXPECT_EQ(Sessions.Friends(), std::vector<std::string>{fixtureFriends[1]});
+
+    const std::string second = SignIn("device-b");
+    ASSERT_NE(second, first);
+    EXPECT_EQ(Sessions.Friends(), fixtureFriends) << "the second account starts from the fixture";
+    EXPECT_EQ(RemoveFriend(Sessions, fixtureFriends[1]), Result::SUCCESS);
+    EXPECT_EQ(RemoveFriend(Sessions, fixtureFriends[1]), Result::ERROR_PLAYER_NOT_A_FRIEND);
+
+    // Each account's relations are its own record of the world; a later server over it finds them again.
+    EXPECT_TRUE(World->ServerRecord(FakeSocialServer::RelationsRecord(first)));
+    EXPECT_TRUE(World->ServerRecord(FakeSocialServer::RelationsRecord(second)));
+    EXPECT_FALSE(World->ServerRecord(FakeSocialServer::RelationsRecord("")));
+    FakeSocialServer later{KestroFakeControl{}, Fixture(), World, &Login};
+    EXPECT_EQ(later.Friends(), std::vector<std::string>{fixtureFriends[0]});
+    EXPECT_EQ(SignIn("device-a"), first);
+    EXPECT_EQ(later.Friends(), std::vector<std::string>{fixtureFriends[1]});
+}
+
+TEST_F(FakeSocialSessions, ScriptsAndThePhotoSeriesAreTheServersForEverySession)
+{
+    Sessions.UseWebSide("https://127.0.0.1:4443/", std::make_shared<FakePhotoStore>());
+    Sessions.ScriptResults(Code(Action::REMOVE_FRIEND), {7});
+    const auto signedUrl = [&]
+    {
+        P::ProxyRequestProto request;
+        request.Action = Code(Action::GET_SIGNED_URL);
+        request.Host = FakeSocialServer::kAssignedHost;
+        const auto reply = P::GetSignedUrlOutProto::ParseFrom(Sessions.AnswerEnvelope(request).Payload);
+        return reply ? reply->PhotoId : std::string();
+    };
+    (void)SignIn("device-a");
+    EXPECT_EQ(signedUrl(), "photo-1");
+    (void)SignIn("device-b");
+    EXPECT_EQ(signedUrl(), "photo-2") << "one storage host, one series of ids";
+    EXPECT_EQ(static_cast<int>(RemoveFriend(Sessions, Sessions.Friends()[0])), 7) << "scripted before either came";
+}
 
 TEST_F(FakeSocialServerTest, UsesThePlatformActionOfTheSocialProxy)
 {

@@ -332,8 +332,20 @@ FakeWebServer::Reply FakeWebServer::AnswerPhotoUpload(const httplib::Request& re
     // are taken.
     if (!request.get_header_value("Content-Type").empty())
         return Reply{400, "the upload must carry an empty Content-Type header"};
+    // Only an address the social service signed for this photo, and before it expires, may store it.
     const std::string_view prefix = "/photos/upload/";
-    m_photos->Put(request.path.substr(prefix.size()), request.body);
+    const std::string photoId = request.path.substr(prefix.size());
+    switch (m_photos->CheckSignature(FakePhotoStore::Use::Upload, photoId, request.get_param_value("expires"),
+                                     request.get_param_value("signature")))
+    {
+    case FakePhotoStore::Grant::Valid:
+        break;
+    case FakePhotoStore::Grant::Expired:
+        return Reply{403, "the upload address has expired"};
+    case FakePhotoStore::Grant::BadSignature:
+        return Reply{403, "the upload address is not signed for this photo"};
+    }
+    m_photos->Put(photoId, request.body);
     return Reply{201, ""};
 }
 

@@ -150,7 +150,8 @@ public:
     static constexpr Rgb kPortraitColour{20, 160, 90};
     // The social service's photo storage (FakePhotoStore, shared with the fake social service): the PUT to a signed
     // upload address keeps its body when its "Content-Type" header is empty (201; a request naming a type gets 400;
-    // cpp-httplib 0.11 reads an empty header as none, so a missing one passes too), and the photo's transient address
+    // cpp-httplib 0.11 reads an empty header as none, so a missing one passes too) and its "expires" and "signature"
+    // are the store's for the photo and not yet past (else 403, nothing kept), and the photo's transient address
     // gives the kept bytes as PNG (404 when none).
     static constexpr const char* kPhotoUploadPath = "/photos/upload/{id}";
     static constexpr const char* kPhotoPath = "/photos/{id}";

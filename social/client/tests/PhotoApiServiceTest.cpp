@@ -54,6 +54,15 @@ protected:
     }
 
     [[nodiscard]] std::string Address(const std::string& path) const { return "https://" + m_web->Host() + path; }
+    // An upload address the storage host takes: signed by its store for the photo, good for a minute.
+    [[nodiscard]] std::string SignedUploadAddress(const std::string& photoId)
+    {
+        const std::int64_t expires = m_web->Photos()->NowMillis() + 60000;
+        m_signature =
+            m_web->Photos()->Signature(Ruvadi::Plugin::FakeGame::FakePhotoStore::Use::Upload, photoId, expires);
+        return Address("/photos/upload/" + photoId + "?expires=" + std::to_string(expires) +
+                       "&signature=" + m_signature);
+    }
 
     void ReplySignedUrl(std::string url, std::string photoId = "p1")
     {
@@ -103,6 +112,7 @@ protected:
     std::unique_ptr<Ruvadi::Plugin::FakeGame::FakeWebServer> m_web;
     std::optional<SocialServiceV2> m_social;
     std::vector<std::string> m_webLines;
+    std::string m_signature; // of the last signed upload address
     const std::string m_png = []
     {
         const auto bytes = Ruvadi::Engine::Texture2D(64, 64).EncodeToPNG();
@@ -113,7 +123,7 @@ protected:
 TEST_F(PhotoApiServiceTest, AnUploadWithoutSubmitPutsTheExactBytesAndAnswersTheIdAlone)
 {
     auto service = Service();
-    ReplySignedUrl(Address("/photos/upload/p1?expires=9&signature=s3cr3t"));
+    ReplySignedUrl(SignedUploadAddress("p1"));
     const auto outcome = Run(service.StartUploadImageFlow(m_png, PhotoApiService::Metadata{}, false));
     ASSERT_TRUE(outcome->Value) << outcome->Failure;
     Protos::SubmitImageOutProto expected;
@@ -128,7 +138,7 @@ TEST_F(PhotoApiServiceTest, AnUploadWithoutSubmitPutsTheExactBytesAndAnswersTheI
 TEST_F(PhotoApiServiceTest, TheSignedAddressReachesTheLogWithoutItsQuery)
 {
     auto service = Service();
-    ReplySignedUrl(Address("/photos/upload/p1?expires=9&signature=s3cr3t"));
+    ReplySignedUrl(SignedUploadAddress("p1"));
     Protos::SubmitImageOutProto submitted;
     submitted.Result = Protos::SubmitImageOutProto::Types::Result::SUCCESS;
     submitted.PhotoId = "p1";
@@ -143,7 +153,7 @@ TEST_F(PhotoApiServiceTest, TheSignedAddressReachesTheLogWithoutItsQuery)
     EXPECT_EQ(ChannelLogged("SocialClientApiLog", "SubmitImage success. For Image Id p1"), 1);
     for (const auto& line : m_log->Lines)
     {
-        EXPECT_EQ(line.Message.find("s3cr3t"), std::string::npos) << line.Message;
+        EXPECT_EQ(line.Message.find(m_signature), std::string::npos) << line.Message;
         EXPECT_EQ(line.Message.find("t0k3n"), std::string::npos) << line.Message;
     }
 }

@@ -36,7 +36,7 @@ public:
         return Core::Result<void>::Ok();
     }
     void UnregisterUIControl(IUIControl&) override {}
-    [[nodiscard]] const Framework::ColorConfig* ColorConfig() const override { return nullptr; }
+    [[nodiscard]] const Framework::ColorConfig* ColorConfig() const override { return Colors; }
     [[nodiscard]] IController* GetController(std::string_view id) const override
     {
         ControllerLookups.emplace_back(id);
@@ -94,6 +94,7 @@ public:
                                                                            true, std::nullopt, false, std::string());
     std::vector<bool> Pops;
     std::vector<std::shared_ptr<IElementId>> Floating;
+    const Framework::ColorConfig* Colors = nullptr; // none: controllers keep their elements' colours
     mutable int CurrScreenCalls = 0;
     mutable std::vector<std::string> ControllerLookups;
 

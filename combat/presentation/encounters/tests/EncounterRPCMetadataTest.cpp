@@ -266,7 +266,8 @@ TEST_F(EncounterRPCMetadataTest, AWinIsStandardAndTheInstanceGetsTheAvatarFirstE
 }
 
 // Each source with each way the resolve call can end.
-TEST_F(EncounterRPCMetadataTest, EveryReplyEndsTheEncounterAndOnlyASuccessfulOneOutsideCampaignsAndBasesRewards)
+TEST_F(EncounterRPCMetadataTest,
+       EveryReplyEndsTheEncounterWithItsFieldsAndOnlyASuccessfulOneOutsideCampaignsAndBasesRewards)
 {
     enum class Ending
     {
@@ -289,7 +290,8 @@ TEST_F(EncounterRPCMetadataTest, EveryReplyEndsTheEncounterAndOnlyASuccessfulOne
     const std::vector<Case> cases = {
         {"spawn, success", SourceCase::Spawn, Ending::Success, true, true, "SUCCESS", 2},
         {"spawn, no rewards", SourceCase::Spawn, Ending::SuccessEmpty, true, false, "SUCCESS", 0},
-        {"spawn, refused", SourceCase::Spawn, Ending::Refused, false, false, "ERR", 2},
+        {"spawn, refused", SourceCase::Spawn, Ending::Refused, true, false, "ERR", 2},
+        {"landing screen, refused", SourceCase::LandingScreen, Ending::Refused, true, false, "ERR", 2},
         {"spawn, server down", SourceCase::Spawn, Ending::TransportFailure, false, false, "down", 0},
         {"spawn, never sent", SourceCase::Spawn, Ending::NotSent, false, false, "not sent: no plug-in", 0},
         {"landing screen, success", SourceCase::LandingScreen, Ending::Success, true, true, "SUCCESS", 2},

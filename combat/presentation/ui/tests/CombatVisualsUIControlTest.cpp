@@ -18,6 +18,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <memory>
 #include <string>
 #include <vector>
@@ -201,6 +202,41 @@ TEST_F(CombatVisualsUIControlTest, EnemyCopiesSitAboveTheActorAndFriendlyCopiesA
         EXPECT_EQ(child->Owner().Layer(), character) << child->Owner().Name();
     EXPECT_FLOAT_EQ(enemy[0]->GetTransform().LocalScale.x, 0.1f);
     EXPECT_FLOAT_EQ(enemy[0]->GetTransform().LocalScale.z, 0.1f);
+}
+
+// The board turns its fighters to face each other: a copy over a turned fighter still faces the camera (no world
+// rotation) and its offset stays upwards in the world, whatever the fighter's turn.
+TEST_F(CombatVisualsUIControlTest, ACopyOverATurnedFighterIsUprightWithItsOffsetInWorldAxes)
+{
+    auto& control = Control();
+    ASSERT_TRUE(control.Register(false));
+    CharacterVisuals& grunt = Actor("Grunt", Team::CCO_T_ENEMIES_OR_TEAMB, {2.0f, 0.0f, 3.0f});
+    grunt.Owner().GetTransform().SetPositionAndRotation({2.0f, 0.0f, 3.0f},
+                                                        Engine::Quaternion::Euler({0.0f, 90.0f, 30.0f}));
+    Element->SpawnNewUIElement(4, &grunt);
+    const auto copies = Copies(grunt);
+    ASSERT_EQ(copies.size(), 1u);
+    const Engine::Vector3 at = copies[0]->GetTransform().Position();
+    EXPECT_NEAR(at.x, 2.0f, 1e-3f);
+    EXPECT_NEAR(at.y, 50.0f, 1e-3f);
+    EXPECT_NEAR(at.z, 3.0f, 1e-3f);
+    const Engine::Vector3 turn = copies[0]->GetTransform().Rotation().EulerAngles();
+    for (const float angle : {turn.x, turn.y, turn.z})
+        EXPECT_NEAR(std::fmod(angle + 0.5f, 360.0f), 0.5f, 1e-2f) << turn.x << ", " << turn.y << ", " << turn.z;
+}
+
+// The combat scene goes with its controls: a control whose object is destroyed leaves the element, so a later
+// spawn reaches it no more and places nothing.
+TEST_F(CombatVisualsUIControlTest, ADestroyedControlLeavesTheElementAndPlacesNothing)
+{
+    auto& control = Control();
+    ASSERT_TRUE(control.Register(false));
+    Engine::GameObject& holder = control.Owner();
+    Stage.Scene.Runtime().Destroy(holder); // at once outside a frame
+    CharacterVisuals& grunt = Actor("Grunt", Team::CCO_T_ENEMIES_OR_TEAMB, {});
+    Element->SpawnNewUIElement(1, &grunt);
+    EXPECT_TRUE(Copies(grunt).empty());
+    EXPECT_FALSE(Registered(std::string(kControlId) + ".1.img_health_fill"));
 }
 
 // The real templates are canvases whose root rect kept the anchored position its canvas was given where the
