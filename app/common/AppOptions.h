@@ -388,13 +388,15 @@ struct AppOptions
     };
     std::vector<VaultStep> Vault;
     bool VaultRequested = false;
-    // --store STEPS: once landed, the store pushed with the main store's feature, then the comma-separated purchases
-    // buy:LOC:SLOT[:N] played on its screen one after the other (N, the stepper's quantity, 1 when left out).
+    // --store STEPS: once landed, the store pushed with the main store's feature, then the comma-separated steps
+    // played on its screen one after the other: purchases buy:LOC:SLOT[:N] (N, the stepper's quantity, 1 when left
+    // out) and info:LOC (the location's info button; Info set, no slot).
     struct StoreStep
     {
         std::string Location;
         std::string Slot;
         std::int32_t Quantity = 1;
+        bool Info = false;
         bool operator==(const StoreStep&) const = default;
     };
     std::vector<StoreStep> Store;

@@ -762,12 +762,13 @@ TEST(ParseOptions, AVaultStepThatIsNoneIsRefusedNamingIt)
 
 TEST(ParseOptions, TheStorePurchasesAreReadInOrderWithTheirQuantities)
 {
-    const std::vector<std::string_view> args = {"--store", "buy:Main:Beacon:2,buy:Main:Free,buy:Base_2:Supply:1"};
+    const std::vector<std::string_view> args = {"--store",
+                                                "buy:Main:Beacon:2,info:Main,buy:Main:Free,buy:Base_2:Supply:1"};
     const auto options = CommandLine::Parse(args, AppOptions::BuildKind::Development);
     ASSERT_TRUE(options) << options.Error().Message;
     EXPECT_TRUE(options->StoreRequested);
     const std::vector<AppOptions::StoreStep> expected = {
-        {"Main", "Beacon", 2}, {"Main", "Free", 1}, {"Base_2", "Supply", 1}};
+        {"Main", "Beacon", 2}, {"Main", "", 1, true}, {"Main", "Free", 1}, {"Base_2", "Supply", 1}};
     EXPECT_EQ(options->Store, expected);
     EXPECT_FALSE(CommandLine::Parse({}, AppOptions::BuildKind::Development)->StoreRequested);
 }
@@ -776,7 +777,7 @@ TEST(ParseOptions, AStoreStepThatIsNoPurchaseIsRefusedNamingIt)
 {
     for (const std::string_view list :
          {"buy", "buy:Main", "sell:Main:Beacon", "buy:Main:Beacon:0", "buy:Main:Beacon:2x", "buy:Main:Beacon:1:2",
-          "buy::Beacon", "buy:Main:Beacon,", "buy:Ma in:Beacon"})
+          "buy::Beacon", "buy:Main:Beacon,", "buy:Ma in:Beacon", "info", "info:", "info:Main:Beacon", "info:Ma/in"})
     {
         SCOPED_TRACE(std::string(list));
         const std::vector<std::string_view> args = {"--store", list};

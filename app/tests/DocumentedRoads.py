@@ -1188,6 +1188,15 @@ TABLE = [
                    # The stock the first run left (the fake keeps the purchases): one beacon pack on offer.
                    Run(["--login", "guest", "--store", "buy:Main:Beacon:1"],
                        lines=[app(r"store location Main: \[Beacon Beacon_Pack 50 Credits 1, .*")])]),
+    # The location's info popup opened from its button on the store screen, read, and closed by its own close.
+    Case("store-info", [Run(["--login", "guest", "--store", "info:Main", "--screenshot", "{case}/info.png",
+                             "--screenshot-on", "store info Main: header", "--screenshot-after", "2"],
+                            lines=[LANDING, exact("store: tab CoreShop, 1 locations"),
+                                   exact('store info Main: header "Store.LOCS_ID_STORE_LOCATION_HEADER_Main", '
+                                         'body "Store.LOCS_ID_STORE_LOCATION_BODY_Main"'),
+                                   exact("store info Main: closed"), MAP_READY],
+                            absent=[app(r"step store failed.*")], last=MAP_READY,
+                            pictures=[("info.png", 1080, 2340)])]),
     # The beacon's confirmation stepped to two, on a new player's store.
     Case("store-confirm", [Run(["--login", "guest", "--store", "buy:Main:Beacon:2", "--screenshot", "{case}/confirm.png",
                                 "--screenshot-on", "store confirmation Main/Beacon x2", "--screenshot-after", "2"],

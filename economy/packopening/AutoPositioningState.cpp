@@ -282,8 +282,9 @@ void AutoPositioningState::PositionAgainstWall(Vector3 cameraPosition, Vector3 c
     {
         const float angle = -kFanTestSpreadAngle * 0.5f + step * static_cast<float>(sample);
         const Vector3 direction = Engine::Quaternion::Euler({0.0f, angle, 0.0f}) * base;
-        const auto hit =
-            Engine::Physics::Raycast(GetRuntime(), Engine::Ray{fanStart, direction}, kFanWallTestMaxDistance);
+        // The default layers, as every ray of the positioning: what lies on "Ignore Raycast" is no wall.
+        const auto hit = Engine::Physics::Raycast(GetRuntime(), Engine::Ray{fanStart, direction},
+                                                  kFanWallTestMaxDistance, Engine::Physics::kDefaultRaycastLayers);
         if (!hit)
         {
             if (lines != nullptr)
@@ -371,9 +372,10 @@ void AutoPositioningState::PositionInAir(Vector3 cameraPosition)
          camera->FarClipPlane});
     const Vector3 view = (farPoint - cameraPosition).Normalized();
     const Vector3 f = Flat(view);
-    const auto hit = view.y < 0.0f ? Engine::Physics::Raycast(GetRuntime(), Engine::Ray{cameraPosition, view},
-                                                              m_GroundMaxTestDistance)
-                                   : std::nullopt;
+    const auto hit = view.y < 0.0f
+                         ? Engine::Physics::Raycast(GetRuntime(), Engine::Ray{cameraPosition, view},
+                                                    m_GroundMaxTestDistance, Engine::Physics::kDefaultRaycastLayers)
+                         : std::nullopt;
     if (!hit)
     {
         HidePreviews();

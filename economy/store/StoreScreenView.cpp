@@ -2,12 +2,14 @@
 
 #include "core/LogGroup.h"
 #include "economy/store/StoreController.h"
+#include "economy/store/StoreLoadingBar.h"
 #include "economy/store/StoreSlotLocationSubController.h"
 #include "economy/store/StoreTabSubController.h"
 #include "engine/GameObject.h"
 #include "engine/ObjectTemplate.h"
 #include "engine/Runtime.h"
 #include "engine/ui/ContentSizeFitter.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/LayoutContent.h"
 #include "engine/ui/RectTransform.h"
 #include "ui/controls/BasicButtonUIControl.h"
@@ -157,6 +159,11 @@ Engine::GameObject* StoreScreenView::Build(Engine::Runtime& runtime, Engine::Gam
                           StoreTabSubController::kLocationPrefix, locationRow);
     }
     (void)screen.Add<Controls::BasicImageUIControl>("store_loading_parent", "store_loading_parent");
+    // The busy indicator's bar fills each time the indicator shows.
+    auto* busy = document_.Node("store_loading_parent");
+    auto* bar = busy != nullptr ? document_.Node("store_loading_parent/Bar") : nullptr;
+    if (bar != nullptr)
+        busy->AddComponent<StoreLoadingBar>().Bar = Engine::MakeWeakRef(bar->GetComponent<Engine::Image>());
     BindPopups(screen);
     return &document;
 }

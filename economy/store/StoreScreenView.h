@@ -3,10 +3,11 @@
 // (ui/scenes/Store.layout): the back button, the header's currency list (one ui/scenes/StoreCurrency.layout per
 // currency), the two tab buttons with their looks and pages, each page's list of locations (one
 // ui/scenes/StoreLocation.layout per location, holding its list of ui/scenes/StoreSlot.layout slots), the busy
-// indicator, and the confirmation and info popups. A list's rows take the ids "<list>.<prefix><i>.<element>", so a
-// slot's controls are "<location list>.slot_location_subcontroller_<i>.store_slots_list.store_slot_subcontroller_<j>.
-// <element>". A document without a node the view names goes on without that control, with one error naming the node.
-// The stand-in scene "Store" builds it. Main thread only.
+// indicator with its filling bar (StoreLoadingBar on "store_loading_parent/Bar"), and the confirmation and info popups.
+// A list's rows take the ids "<list>.<prefix><i>.<element>", so a slot's controls are "<location
+// list>.slot_location_subcontroller_<i>.store_slots_list.store_slot_subcontroller_<j>. <element>". A document without a
+// node the view names goes on without that control, with one error naming the node. The stand-in scene "Store" builds
+// it. Main thread only.
 
 namespace Ruvadi::Engine
 {

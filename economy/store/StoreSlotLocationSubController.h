@@ -61,6 +61,7 @@ public:
     [[nodiscard]] const std::vector<std::shared_ptr<StoreSlotSubController>>& Slots() const { return _slotControllers; }
     [[nodiscard]] UI::Framework::ListElement& SlotList() const { return *m_slotList; }
     [[nodiscard]] UI::Framework::TextElement& Header() const { return *m_header; }
+    [[nodiscard]] UI::Framework::ButtonElement& InfoButton() const { return *m_infoButton; }
     [[nodiscard]] UI::Framework::CountDownElement& Countdown() const { return *m_timer; }
     [[nodiscard]] UI::Framework::TextElement& TimerLabel() const { return *m_timerLabel; }
 

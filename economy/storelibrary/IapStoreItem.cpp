@@ -1,7 +1,9 @@
 #include "economy/storelibrary/IapStoreItem.h"
 
+#include "economy/storelibrary/CvxPlatformRules.h"
 #include "economy/storelibrary/IapLog.h"
 
+#include <array>
 #include <charconv>
 #include <utility>
 
@@ -25,6 +27,11 @@ std::optional<std::int64_t> ParseDecimal(std::string_view text)
     return value;
 }
 
+// The data keys whose values are decimal numbers.
+constexpr std::array<std::string_view, 5> NumericRuleData = {
+    CvxPlatformRuleData::START_TIME_MS, CvxPlatformRuleData::END_TIME_MS, CvxPlatformRuleData::CURRENT_PURCHASE_COUNT,
+    CvxPlatformRuleData::MAX_PURCHASE_COUNT, CvxPlatformRuleData::PURCHASE_RESET_TIME_MS};
+
 } // namespace
 
 IapStoreItem::IapStoreItem(std::string skuId, bool canBePurchased,
@@ -38,6 +45,12 @@ IapStoreItem::IapStoreItem(std::string skuId, bool canBePurchased,
       m_presentationData(OrEmpty(std::move(presentationData))), m_ruleData(OrEmpty(std::move(ruleData))),
       m_itemQuantities(OrEmpty(std::move(itemQuantities))), m_offerId(std::move(offerId))
 {
+    // Made once per item and snapshot: each bad value is reported once, and reading it later writes nothing.
+    for (const auto& [rule, data] : *m_ruleData)
+        for (const auto key : NumericRuleData)
+            if (const auto* text = data.TryGetValue(key); text != nullptr && !ParseDecimal(*text))
+                IapLog::Warn("[IapStoreItem] Rule data '{0}' of rule '{1}' for sku '{2}' is not a number: '{3}'", key,
+                             rule, m_skuId, *text);
 }
 
 RuleDataMatch IapStoreItem::GetRuleDataByRuleName(std::string_view dataName) const
@@ -60,17 +73,7 @@ std::optional<std::int64_t> IapStoreItem::TryGetRuleNumber(std::string_view rule
     const auto* text = data != nullptr ? data->TryGetValue(dataKey) : nullptr;
     if (text == nullptr)
         return std::nullopt;
-    auto number = ParseDecimal(*text);
-    if (!number)
-    {
-        std::string reported(rule);
-        reported += '/';
-        reported += dataKey;
-        if (m_reportedRuleValues.insert(std::move(reported)).second)
-            IapLog::Warn("[IapStoreItem] Rule data '{0}' of rule '{1}' for sku '{2}' is not a number: '{3}'", dataKey,
-                         rule, m_skuId, *text);
-    }
-    return number;
+    return ParseDecimal(*text);
 }
 
 } // namespace Corvane::Platform::InAppPurchases

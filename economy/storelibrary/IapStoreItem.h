@@ -11,7 +11,6 @@
 #include <cstdint>
 #include <memory>
 #include <optional>
-#include <set>
 #include <string>
 #include <string_view>
 
@@ -62,8 +61,9 @@ public:
     [[nodiscard]] RuleDataMatch GetRuleDataByRuleName(std::string_view dataName) const;
 
     // The decimal number under rule's dataKey. Absent when the item lacks the rule or the key, and when the text
-    // is not a decimal 64-bit integer: catalogue values are outside input, so such a value is logged (a Warning,
-    // once per item, rule and key) and read as absent, never thrown.
+    // is not a decimal 64-bit integer: catalogue values are outside input, read as absent, never thrown. A value
+    // under one of the vocabulary's numeric keys that is not a number is logged once, as a Warning, when the item
+    // is made: reading it writes nothing, so the shared item holds no state that changes.
     [[nodiscard]] std::optional<std::int64_t> TryGetRuleNumber(std::string_view rule, std::string_view dataKey) const;
 
 private:
@@ -75,8 +75,6 @@ private:
     std::shared_ptr<const RuleDataMap> m_ruleData;
     std::shared_ptr<const AmountMap> m_itemQuantities;
     std::string m_offerId;
-    // Rule and key of each value already reported as not a number: a log-once record, not item state.
-    mutable std::set<std::string, std::less<>> m_reportedRuleValues;
 };
 
 } // namespace Corvane::Platform::InAppPurchases

@@ -23,7 +23,7 @@ using Core::ErrorCode;
 using Core::Result;
 using namespace OptionValues;
 
-// buy:LOC:SLOT[:N], comma-separated; an id is letters, digits and underscores.
+// buy:LOC:SLOT[:N] or info:LOC, comma-separated; an id is letters, digits and underscores.
 Result<std::vector<AppOptions::StoreStep>> ParseStoreSteps(std::string_view list)
 {
     using Step = AppOptions::StoreStep;
@@ -31,8 +31,8 @@ Result<std::vector<AppOptions::StoreStep>> ParseStoreSteps(std::string_view list
     {
         return Result<std::vector<Step>>::Fail(
             ErrorCode::InvalidInput,
-            Core::Format("--store needs steps separated by commas, each buy:LOCATION:SLOT or buy:LOCATION:SLOT:N "
-                         "({0}), not '{1}'",
+            Core::Format("--store needs steps separated by commas, each buy:LOCATION:SLOT, buy:LOCATION:SLOT:N "
+                         "or info:LOCATION ({0}), not '{1}'",
                          why, Echo(list)));
     };
     const auto isId = [](std::string_view id)
@@ -57,19 +57,28 @@ Result<std::vector<AppOptions::StoreStep>> ParseStoreSteps(std::string_view list
                 break;
             piece = piece.substr(colon + 1);
         }
-        if (parts.size() < 3 || parts.size() > 4 || parts[0] != "buy")
-            return bad(Core::Format("step {0} is no buy:LOCATION:SLOT[:N]", number));
-        if (!isId(parts[1]) || !isId(parts[2]))
-            return bad(Core::Format("step {0} names no location or slot", number));
-        Step step{std::string(parts[1]), std::string(parts[2]), 1};
-        if (parts.size() == 4)
+        if (parts.size() == 2 && parts[0] == "info")
         {
-            const std::string_view count = parts[3];
-            const auto [end, error] = std::from_chars(count.data(), count.data() + count.size(), step.Quantity);
-            if (error != std::errc() || end != count.data() + count.size() || step.Quantity < 1)
-                return bad(Core::Format("step {0} has no quantity of 1 or more", number));
+            if (!isId(parts[1]))
+                return bad(Core::Format("step {0} names no location", number));
+            steps.push_back(Step{std::string(parts[1]), std::string(), 1, true});
         }
-        steps.push_back(std::move(step));
+        else if (parts.size() < 3 || parts.size() > 4 || parts[0] != "buy")
+            return bad(Core::Format("step {0} is no buy:LOCATION:SLOT[:N] or info:LOCATION", number));
+        else if (!isId(parts[1]) || !isId(parts[2]))
+            return bad(Core::Format("step {0} names no location or slot", number));
+        else
+        {
+            Step step{std::string(parts[1]), std::string(parts[2]), 1};
+            if (parts.size() == 4)
+            {
+                const std::string_view count = parts[3];
+                const auto [end, error] = std::from_chars(count.data(), count.data() + count.size(), step.Quantity);
+                if (error != std::errc() || end != count.data() + count.size() || step.Quantity < 1)
+                    return bad(Core::Format("step {0} has no quantity of 1 or more", number));
+            }
+            steps.push_back(std::move(step));
+        }
         if (comma == std::string_view::npos)
             return steps;
         start = comma + 1;
@@ -194,7 +203,8 @@ const AppOptions::Option kOptions[] = {
      }},
     {"--store", "", 1, "STEPS", "",
      "once landed, push the store with the main store's feature, print its locations after\n"
-     "each population and play the comma-separated purchases buy:LOC:SLOT[:N] on its screen",
+     "each population and play the comma-separated steps on its screen: purchases buy:LOC:SLOT[:N]\n"
+     "and info:LOC (the location's info popup, printed, then closed)",
      [](AppOptions& o, Values v) -> Result<void>
      {
          auto steps = ParseStoreSteps(v[0]);

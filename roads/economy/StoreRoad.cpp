@@ -6,7 +6,9 @@
 #include "core/StaticCh.h"
 #include "core/constants/UIScreenConst.h"
 #include "economy/store/StoreController.h"
+#include "economy/store/StorePopups.h"
 #include "economy/store/StoreSimpleCostSubController.h"
+#include "economy/store/StoreSlotLocationSubController.h"
 #include "engine/GameObject.h"
 #include "engine/Runtime.h"
 #include "protocol/inventory/PlayerVaultItem.msg.h"
@@ -22,6 +24,7 @@
 #include "ui/framework/controls/UIScreenHelper.h"
 #include "ui/framework/elements/ButtonElement.h"
 #include "ui/framework/elements/RectElement.h"
+#include "ui/framework/elements/TextElement.h"
 #include "ui/screens/RewardOverviewController.h"
 
 #include <memory>
@@ -87,6 +90,14 @@ std::string TimeLeft(std::int64_t resetMs)
         "{0}:{1}:{2}", seconds / 3600 < 10 ? "0" + std::to_string(seconds / 3600) : std::to_string(seconds / 3600),
         (seconds / 60) % 60 < 10 ? "0" + std::to_string((seconds / 60) % 60) : std::to_string((seconds / 60) % 60),
         seconds % 60 < 10 ? "0" + std::to_string(seconds % 60) : std::to_string(seconds % 60));
+}
+
+Store::StoreSlotLocationSubController* LocationOf(const Store::StoreController& store, const std::string& id)
+{
+    for (const auto& location : store.CoreTab().Locations())
+        if (location->LocationId() == id)
+            return location.get();
+    return nullptr;
 }
 
 Store::StoreSlotSubController* SlotOf(const Store::StoreController& store, const AppOptions::StoreStep& step)
@@ -178,6 +189,27 @@ bool StoreRoad::StartCurrent(std::string& reason)
     {
         reason = "no store controller";
         return false;
+    }
+    if (step.Info)
+    {
+        auto* location = LocationOf(*store, step.Location);
+        if (location == nullptr)
+        {
+            reason = Core::Format("the store shows no location {0}", step.Location);
+            return false;
+        }
+        m_answered = false;
+        Press(location->InfoButton());
+        const auto& info = store->InfoPopUp();
+        if (!info.PopUpRect().Visible())
+        {
+            reason = Core::Format("the info popup of {0} did not open", step.Location);
+            return false;
+        }
+        AppLog().Info("store info {0}: header \"{1}\", body \"{2}\"", step.Location, info.HeaderText().Data()._text,
+                      info.BodyText().Data()._text);
+        m_infoCloseAtFrame = GetRuntime().FrameCount() + kSettleFrames;
+        return true;
     }
     auto* slot = SlotOf(*store, step);
     if (slot == nullptr)
@@ -308,6 +340,24 @@ void StoreRoad::LateUpdate()
             m_confirmAtFrame = 0;
             if (auto* store = Controller())
                 Press(store->ConfirmationPopUp().ConfirmButton());
+        }
+        if (m_infoCloseAtFrame != 0 && frame >= m_infoCloseAtFrame)
+        {
+            m_infoCloseAtFrame = 0;
+            auto* store = Controller();
+            if (store == nullptr)
+            {
+                Finish("no store controller");
+                return;
+            }
+            Press(store->InfoPopUp().CloseButton());
+            if (store->InfoPopUp().PopUpRect().Visible())
+            {
+                Finish(Core::Format("the info popup of {0} did not close", m_steps[m_next].Location));
+                return;
+            }
+            AppLog().Info("store info {0}: closed", m_steps[m_next].Location);
+            m_answered = true;
         }
         if (m_answered)
         {

@@ -16,10 +16,13 @@
 //                        store purchase {loc}/{slot} x{n}: balances [{item} {held}, ...] -> [...]
 //                                         (once the step has settled: the slot's cost items held before and after)
 //                        store slot {loc}/{slot}: purchase disabled, nothing sent
+//     info:LOC           store info {loc}: header "{key}", body "{key}"   (the location's info button pressed)
+//                        store info {loc}: closed                       (kSettleFrames later, its close pressed)
 //
 // A purchase's reward overview that a tap does not reach within kOverviewTapFrames is closed through its own
 // elements (the close, then a beacon panel's open-later: `store: the purchase's reward overview pressed {button}`).
-// A step that cannot start (no such location or slot shown, no stepper for N above 1) or whose answer does not come
+// A step that cannot start (no such location or slot shown, no stepper for N above 1, an info popup that does not
+// open or close) or whose answer does not come
 // within kGiveUpAfterFrames fails the run's step with the reason. A road (a step of the run's RoadSteps until its
 // steps are played). Main thread only.
 
@@ -84,7 +87,8 @@ private:
     std::int64_t m_settleStart = 0; // the frame the current wait for a quiet screen began
     int m_overviewPresses = 0;      // the reward overview's own buttons pressed in this wait
     bool m_overviewWarned = false;
-    std::int64_t m_confirmAtFrame = 0; // the frame the open confirmation's buy button is pressed; 0: none
+    std::int64_t m_confirmAtFrame = 0;   // the frame the open confirmation's buy button is pressed; 0: none
+    std::int64_t m_infoCloseAtFrame = 0; // the frame the open info popup's close is pressed; 0: none
     std::int64_t m_promptSettlesAt = 0;
     std::vector<std::string> m_costItems; // the cost items of the purchase sent, for its balances line
     std::string m_heldBefore;             // how many of them were held as it was sent

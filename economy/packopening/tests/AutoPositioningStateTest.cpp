@@ -64,11 +64,12 @@ protected:
         box.Size = {x1 - x0, 0.02f, z1 - z0};
     }
     // A wall facing -z whose face is at z, spanning x from x0 to x1 and y from -3 to 3.
-    void Wall(float z, float x0, float x1)
+    Engine::GameObject& Wall(float z, float x0, float x1)
     {
         auto& box = Runtime->CreateObject("Wall").AddComponent<Engine::BoxCollider>();
         box.Owner().GetTransform().LocalPosition = {(x0 + x1) * 0.5f, 0.0f, z + 0.01f};
         box.Size = {x1 - x0, 6.0f, 0.02f};
+        return box.Owner();
     }
 
     void LookFrom(Vector3 position, Vector3 forward)
@@ -293,6 +294,57 @@ TEST_F(AutoPositioningTest, WithoutAWallThePortalStandsInTheAirBehindTheBeacon)
     ExpectNear(Runner->WallPlane()->GetTransform().Position(), portal, 1e-4f);
     ExpectNear(Runner->Beacon()->GetTransform().Position(), beacon, 1e-4f);
 }
+
+struct IgnoredCase
+{
+    const char* Name;
+    bool RealWall;    // a wall at z 4.5, out of reach of a wall test started from the ignored wall
+    bool IgnoredWall; // a wall at z 1.5 before it, on "Ignore Raycast"
+    bool IgnoredSlab; // a slab above the floor under the view ray, on "Ignore Raycast"
+    bool WallFound;
+};
+
+class IgnoredLayer : public AutoPositioningTest, public testing::WithParamInterface<IgnoredCase>
+{
+};
+
+// Every ray of the positioning meets only the default layers: what lies on "Ignore Raycast" changes no placement.
+// The placement is taken without the ignored objects, then again from the same pose with them.
+TEST_P(IgnoredLayer, WhatLiesOnIgnoreRaycastChangesNoPlacement)
+{
+    constexpr int kIgnoreRaycast = 2;
+    Floor(-1.5f, -6, 6, -6, 6);
+    if (GetParam().RealWall)
+        Wall(4.5f, -6, 6);
+    LookFrom({0, 0, 0}, GetParam().RealWall ? Vector3{0, 0, 1} : Vector3{0, -1, 1});
+    auto& state = Settle();
+    ASSERT_EQ(state.WallPlaneLocated(), GetParam().WallFound);
+    ASSERT_TRUE(state.WallPlaneLocated() || state.InAirWallPlaneLocated());
+    const Vector3 beacon = BeaconPreview->Owner().GetTransform().Position();
+    const Vector3 portal = WallPreview->Owner().GetTransform().Position();
+
+    if (GetParam().IgnoredWall)
+        Wall(1.5f, -6, 6).SetLayer(kIgnoreRaycast);
+    if (GetParam().IgnoredSlab)
+    {
+        auto& slab = Runtime->CreateObject("Slab").AddComponent<Engine::BoxCollider>();
+        slab.Owner().GetTransform().LocalPosition = {0.0f, -0.5f, 1.0f};
+        slab.Size = {12.0f, 0.02f, 4.0f};
+        slab.Owner().SetLayer(kIgnoreRaycast);
+    }
+    const auto& camera = Camera->GetTransform();
+    state.Evaluate(camera.Position(), camera.Rotation() * Vector3::Forward());
+
+    EXPECT_EQ(state.WallPlaneLocated(), GetParam().WallFound);
+    ExpectNear(BeaconPreview->Owner().GetTransform().Position(), beacon, 1e-4f);
+    ExpectNear(WallPreview->Owner().GetTransform().Position(), portal, 1e-4f);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, IgnoredLayer,
+                         testing::Values(IgnoredCase{"WallBehindAnIgnoredOne", true, true, false, true},
+                                         IgnoredCase{"InAirOverAnIgnoredSlab", false, false, true, false},
+                                         IgnoredCase{"InAirBehindBoth", false, true, true, false}),
+                         [](const auto& info) { return std::string(info.param.Name); });
 
 TEST_F(AutoPositioningTest, TheFloorHeightOnlyMovesDown)
 {

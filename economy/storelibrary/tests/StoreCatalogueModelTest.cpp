@@ -177,6 +177,29 @@ INSTANTIATE_TEST_SUITE_P(Cases, RuleNumber,
                                          RuleNumberCase{"LeadingSpace", " 5", std::nullopt}),
                          [](const auto& info) { return std::string(info.param.Name); });
 
+TEST_F(IapLogFixture, EachItemReportsItsBadRuleNumbersOnceWhenMadeAndReadingWritesNothing)
+{
+    // Two snapshots' items share one rule map: each item made reports the bad value once; reads never write.
+    auto rules = std::make_shared<RuleDataMap>();
+    TextMap data;
+    data.TryAdd("MAX_PURCHASE_COUNT", "many");
+    data.TryAdd("CURRENT_PURCHASE_COUNT", "1");
+    data.TryAdd("LABEL", "Best value");
+    rules->TryAdd("CVX_LIFETIME_LIMIT", data);
+    const IapStoreItem first("sku_a", true, nullptr, nullptr, nullptr, rules, nullptr, "");
+    const IapStoreItem second("sku_a", true, nullptr, nullptr, nullptr, first.SharedRuleData(), nullptr, "");
+    for (int read = 0; read < 3; ++read)
+    {
+        EXPECT_EQ(first.TryGetRuleNumber("CVX_LIFETIME_LIMIT", "MAX_PURCHASE_COUNT"), std::nullopt);
+        EXPECT_EQ(second.TryGetRuleNumber("CVX_LIFETIME_LIMIT", "CURRENT_PURCHASE_COUNT"), 1);
+        EXPECT_EQ(second.TryGetRuleNumber("CVX_LIFETIME_LIMIT", "LABEL"), std::nullopt);
+    }
+    const auto expected = "[IapStoreItem] Rule data 'MAX_PURCHASE_COUNT' of rule 'CVX_LIFETIME_LIMIT' for sku 'sku_a' "
+                          "is not a number: 'many'";
+    EXPECT_EQ(Messages(Debugging::LogLevel::Warning), (std::vector<std::string>{expected, expected}))
+        << "a text key such as LABEL is no number to report";
+}
+
 TEST(IapStoreItem, TryGetRuleNumberIsAbsentForAMissingRuleOrKey)
 {
     const auto info = Snapshot();

@@ -4,6 +4,7 @@
 
 #include "economy/storelibrary/GameSkuPurchaser.h"
 #include "economy/storelibrary/MirrinCountryCodeProvider.h"
+#include "economy/storelibrary/RefreshHandler.h"
 #include "economy/storelibrary/ServerStoreInfoProvider.h"
 #include "economy/storelibrary/tests/StoreLibraryFakes.h"
 #include "platform/mirrin/IMirrinPlugin.h"
@@ -424,6 +425,22 @@ TEST(ServerStoreInfoConversion, AFailureReplyWithoutSkusGivesEmptyListsAndTheTok
     EXPECT_TRUE(info.BlockedItems.empty());
     EXPECT_TRUE(info.Balances.empty());
     EXPECT_EQ(info.PlayerToken, "t");
+}
+
+TEST(ServerStoreInfoConversion, AZeroByteReplyGivesASnapshotWithAnEmptyTokenThatCounts)
+{
+    // The catalogue reply with nothing set is zero bytes on the wire: its token reads back as the empty text,
+    // which is a token (a purchase is not refused for it), not a catalogue without one.
+    const auto reply = GetAvailableSkusAndBalancesOutProto::ParseFrom(std::vector<std::uint8_t>{});
+    ASSERT_TRUE(reply);
+    const auto server = ServerStoreInfoProvider::ConvertToServerStoreInfo(*reply);
+    ASSERT_TRUE(server.PlayerToken.has_value());
+    const auto info = Internal::RefreshHandler::Merge(server, "NL");
+    EXPECT_TRUE(info->Items().empty());
+    EXPECT_TRUE(info->BlockedItems().empty());
+    EXPECT_TRUE(info->Balances().empty());
+    ASSERT_TRUE(info->PlayerToken().has_value());
+    EXPECT_EQ(*info->PlayerToken(), "");
 }
 
 TEST_F(StoreService, TheCountryCodeIsTheDevicesAtEachReadAndEmptyWhenUnknown)

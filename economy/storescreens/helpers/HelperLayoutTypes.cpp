@@ -1,11 +1,13 @@
 // The layout document types of the toast and modal boxes: "ToastService", "ErrorToastService", "ModalService" and
-// "GenericModal", their references given as node paths below the component's node.
+// "GenericModal", their references given as node paths below the component's node, and the toast box's collider
+// "BoxCollider" (no fields: the toast sizes it to its box) where the reader does not know that type itself.
 
 #include "core/LogGroup.h"
 #include "economy/storescreens/helpers/ErrorToastService.h"
 #include "economy/storescreens/helpers/GenericModal.h"
 #include "economy/storescreens/helpers/ModalService.h"
 #include "economy/storescreens/helpers/ToastService.h"
+#include "engine/Collider.h"
 #include "engine/ui/LayoutDocument.h"
 
 #include <functional>
@@ -148,6 +150,7 @@ void ToastService::AddLayoutTypes()
 {
     AddOnce<ToastService>("ToastService", ToastFields());
     AddOnce<ErrorToastService>("ErrorToastService", ToastFields());
+    AddOnce<Ruvadi::Engine::BoxCollider>("BoxCollider", {});
 }
 
 } // namespace Corvane::Helper::Toasts

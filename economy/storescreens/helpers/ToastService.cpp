@@ -63,8 +63,6 @@ void ToastService::ResolvePaths()
         m_fields.Box = box;
     if (auto* text = FindBelow<Ruvadi::Engine::Text>(root, m_paths.Text))
         m_fields.Text = text;
-    if (auto* collider = FindBelow<Ruvadi::Engine::BoxCollider>(root, m_paths.BoxCollider))
-        m_fields.BoxCollider = collider;
 }
 
 std::optional<Ruvadi::Engine::AnimationCurve> ToastService::CurveNamed(std::string_view name)
@@ -157,6 +155,9 @@ void ToastService::LerpBox(float start, float end, float ratio)
 
 void ToastService::MatchCollider()
 {
+    if (!m_colliderLookedUp && m_fields.BoxCollider == nullptr)
+        m_fields.BoxCollider = FindBelow<Ruvadi::Engine::BoxCollider>(Owner(), m_paths.BoxCollider);
+    m_colliderLookedUp = true;
     if (m_fields.Box == nullptr || m_fields.BoxCollider == nullptr)
         return;
     const auto rect = m_fields.Box->GetRect();

@@ -100,6 +100,9 @@ private:
 
     Fields m_fields;
     Paths m_paths;
+    // The collider's path is looked up once, at the first match: a document's collider joins its node after this
+    // component woke (children's components join later).
+    bool m_colliderLookedUp = false;
     ToastModalQueue::IToastModalQueue* m_toastModalQueue = nullptr;
     Scheduler::IScheduler* m_scheduler = nullptr;
     Scheduler::RoutineSlot m_promise;

@@ -2,6 +2,7 @@
 
 #include "economy/storescreens/helpers/ErrorToastService.h"
 #include "economy/storescreens/helpers/tests/HelperBoxesTestSupport.h"
+#include "engine/Collider.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
@@ -65,6 +66,24 @@ TEST_P(ToastBox, StartsHiddenThenSlidesInStaysAndSlidesOut)
     EXPECT_TRUE(promise->Completed());
     EXPECT_FALSE(Toast->ToastCurrentlyDisplaying());
     EXPECT_EQ(Shown, (std::vector<std::string>{"Purchase complete"}));
+}
+
+TEST_P(ToastBox, TheDocumentsColliderIsMatchedToTheBoxDuringTheSlideIn)
+{
+    (void)Toast->DisplayMessageImmediate("Purchase complete", false);
+    Frames(2 * kFrame);
+    auto* collider = Toast->GetFields().BoxCollider;
+    ASSERT_NE(collider, nullptr) << "the document places the box's collider";
+    EXPECT_EQ(collider, Part<Ruvadi::Engine::BoxCollider>(*Root, "ToastCanvas/Box"));
+    const auto rect = Box->GetRect();
+    ASSERT_GT(rect.width, 0.0f);
+    ASSERT_GT(rect.height, 0.0f);
+    EXPECT_FLOAT_EQ(collider->Center.x, 0.0f);
+    EXPECT_FLOAT_EQ(collider->Center.y, -rect.height / 2.0f);
+    EXPECT_FLOAT_EQ(collider->Center.z, 0.0f);
+    EXPECT_FLOAT_EQ(collider->Size.x, rect.width);
+    EXPECT_FLOAT_EQ(collider->Size.y, rect.height);
+    EXPECT_FLOAT_EQ(collider->Size.z, 1.0f);
 }
 
 TEST_P(ToastBox, ASecondImmediateToastCancelsTheFirstAndStartsFullyShown)
