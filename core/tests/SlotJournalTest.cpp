@@ -52,9 +52,9 @@ public:
         Steps().push_back(Singleton<IFirst>::Get() != nullptr ? "second (first there)" : "second (first gone)");
     }
 };
-struct Weather
+struct Rainfall
 {
-    int Degrees = 0;
+    int Millimetres = 0;
 };
 
 class SlotJournalTest : public testing::Test
@@ -65,7 +65,7 @@ protected:
     {
         Singleton<IFirst>::Set(nullptr);
         Singleton<ISecond>::Set(nullptr);
-        StaticCh<Weather>::Clear();
+        StaticCh<Rainfall>::Clear();
     }
 };
 
@@ -76,7 +76,7 @@ TEST_F(SlotJournalTest, ClearEmptiesWhatWasFilledWhileRecordingNewestFirst)
         const auto recording = journal.Record();
         Singleton<IFirst>::Set(std::make_shared<First>());
         Singleton<ISecond>::Set(std::make_shared<Second>());
-        StaticCh<Weather>::Set({12});
+        StaticCh<Rainfall>::Set({12});
     }
     ASSERT_EQ(journal.Entries().size(), 3U);
 
@@ -84,7 +84,7 @@ TEST_F(SlotJournalTest, ClearEmptiesWhatWasFilledWhileRecordingNewestFirst)
 
     EXPECT_EQ(Singleton<IFirst>::Get(), nullptr);
     EXPECT_EQ(Singleton<ISecond>::Get(), nullptr);
-    EXPECT_FALSE(StaticCh<Weather>::HasValue());
+    EXPECT_FALSE(StaticCh<Rainfall>::HasValue());
     EXPECT_THAT(Steps(), ElementsAre("second (first there)", "first"));
     EXPECT_THAT(journal.Entries(), IsEmpty());
 }
@@ -127,16 +127,16 @@ TEST_F(SlotJournalTest, AnInnerJournalTakesTheRecordsUntilItStops)
             const auto innerRecording = inner.Record();
             Singleton<IFirst>::Set(std::make_shared<First>());
         }
-        StaticCh<Weather>::Set({3});
+        StaticCh<Rainfall>::Set({3});
     }
     ASSERT_EQ(inner.Entries().size(), 1U);
     ASSERT_EQ(outer.Entries().size(), 1U);
 
     inner.Clear();
     EXPECT_EQ(Singleton<IFirst>::Get(), nullptr);
-    EXPECT_TRUE(StaticCh<Weather>::HasValue());
+    EXPECT_TRUE(StaticCh<Rainfall>::HasValue());
     outer.Clear();
-    EXPECT_FALSE(StaticCh<Weather>::HasValue());
+    EXPECT_FALSE(StaticCh<Rainfall>::HasValue());
 }
 
 TEST_F(SlotJournalTest, ASlotEmptiedSinceIsNotDisposedAgain)
@@ -155,24 +155,24 @@ TEST_F(SlotJournalTest, FilledSlotsNamesWhatTheProcessStillHolds)
 {
     const auto before = SlotJournal::FilledSlots(); // what other tests of this process left
     Singleton<IFirst>::Set(std::make_shared<First>());
-    StaticCh<Weather>::Set({20});
+    StaticCh<Rainfall>::Set({20});
     const auto names = SlotJournal::FilledSlots();
     EXPECT_NE(std::find(names.begin(), names.end(), TypeName<IFirst>()), names.end());
-    EXPECT_NE(std::find(names.begin(), names.end(), TypeName<Weather>()), names.end());
+    EXPECT_NE(std::find(names.begin(), names.end(), TypeName<Rainfall>()), names.end());
 
     Singleton<IFirst>::Set(nullptr);
-    StaticCh<Weather>::Clear();
+    StaticCh<Rainfall>::Clear();
     EXPECT_EQ(SlotJournal::FilledSlots(), before);
 }
 
 TEST_F(SlotJournalTest, EverFilledSlotsKeepsWhatWasEmptiedSince)
 {
-    StaticCh<Weather>::Set({20});
-    StaticCh<Weather>::Clear();
+    StaticCh<Rainfall>::Set({20});
+    StaticCh<Rainfall>::Clear();
     const auto names = SlotJournal::EverFilledSlots();
-    EXPECT_EQ(std::count(names.begin(), names.end(), TypeName<Weather>()), 1);
+    EXPECT_EQ(std::count(names.begin(), names.end(), TypeName<Rainfall>()), 1);
     const auto held = SlotJournal::FilledSlots();
-    EXPECT_EQ(std::count(held.begin(), held.end(), TypeName<Weather>()), 0);
+    EXPECT_EQ(std::count(held.begin(), held.end(), TypeName<Rainfall>()), 0);
 }
 
 TEST_F(SlotJournalTest, ALeaseEmptiesItsSlotWhenItGoesAndIsNotRecorded)

@@ -8,6 +8,7 @@
 #include <cmath>
 #include <limits>
 #include <numbers>
+#include <utility>
 
 namespace Corvane::Platform
 {
@@ -20,6 +21,20 @@ TEST(MapMath, MetersBetweenFollowsTheHaversineOnTheEarthRadius)
     EXPECT_EQ(MapMath::MetersBetween(origin, origin), 0.0);
     EXPECT_NEAR(MapMath::MetersBetween(origin, LatLng(0, 1)), 6378137.0 * std::numbers::pi / 180, 1e-6);
     EXPECT_NEAR(MapMath::MetersBetween(origin, LatLng(0, 1)), 111319.49, 0.01);
+}
+
+TEST(MapMath, MetersBetweenOppositeSidesOfTheEarthIsHalfItsCircumference)
+{
+    // Pairs whose haversine term rounds above 1 without a clamp.
+    const double half = 6378137.0 * std::numbers::pi;
+    for (const auto& [from, to] :
+         {std::pair{LatLng(-87.5, 0), LatLng(87.5, 180)}, std::pair{LatLng(-87.5, 33.3), LatLng(87.5, 213.3)},
+          std::pair{LatLng(0, 0), LatLng(0, 180)}})
+    {
+        const double metres = MapMath::MetersBetween(from, to);
+        EXPECT_FALSE(std::isnan(metres)) << from.ToString() << " to " << to.ToString();
+        EXPECT_NEAR(metres, half, 1e-3) << from.ToString() << " to " << to.ToString();
+    }
 }
 
 TEST(MapMath, OffsetMovesNorthAndEastFromTheStartingLatitude)

@@ -195,6 +195,34 @@ TEST_F(EntityStreamTest, OlderCommitDropsThePredictionAndGoesBackToTheServer)
     EXPECT_EQ(Entities->Find<MutatingRPCRequest>("a")->TimestampMillis, 1);
 }
 
+TEST_F(EntityStreamTest, RollbackOfItsTagTakesEachEntityBackToTheServersRecord)
+{
+    Translate("a", 1, Request(1));
+    Translate("b", 1, Request(4));
+    Scene({{GameEvent::GAME_ENTITY_VISIBLE, "a"}, {GameEvent::GAME_ENTITY_VISIBLE, "b"}});
+    TwoFrames();
+    Updates.clear();
+
+    // "a" is predicted changed, "b" predicted deleted; a rollback under another tag leaves both alone.
+    const GameEntityPrediction predicted[] = {{"a", Entity(2)}, {"b", GameEntity()}};
+    Entities->Predict("t", predicted);
+    Entities->Confirm("u", std::nullopt, std::vector<GameEntityRollback>{{"a"}, {"b"}});
+    EXPECT_TRUE(Logged("Cannot rollback non-existent prediction! Skipping rollback."));
+    EXPECT_EQ(Entities->FindTag("a"), "t");
+    Frame();
+    Updates.clear();
+
+    Entities->Confirm("t", std::nullopt, std::vector<GameEntityRollback>{{"a"}, {"b"}});
+    Frame();
+    ASSERT_EQ(Updates.size(), 2u);
+    EXPECT_EQ(Updates[0].Kind, GameEventType::Updated); // from the prediction back to the server's entity
+    EXPECT_EQ(Updates[0].Stamp, 1);
+    EXPECT_EQ(Updates[1].Kind, GameEventType::Visible); // a predicted deletion undone shows the entity again
+    EXPECT_EQ(Updates[1].Stamp, 4);
+    EXPECT_EQ(Entities->FindTag("a"), "");
+    EXPECT_EQ(Entities->Find<MutatingRPCRequest>("b")->TimestampMillis, 4);
+}
+
 TEST_F(EntityStreamTest, MissingTagAndMismatchedTypesAreSkipped)
 {
     const GameEntityPrediction predicted[] = {{"a", Entity(2)}};
