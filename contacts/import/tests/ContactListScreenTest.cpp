@@ -10,6 +10,7 @@
 #include "contacts/import/tests/ContactListTestKit.h"
 #include "core/Singleton.h"
 #include "engine/ui/InputField.h"
+#include "login/gui/DynamicHeightController.h"
 #include "login/gui/LocalizedText.h"
 
 #include <gtest/gtest.h>
@@ -195,6 +196,28 @@ TEST_F(ContactListScreen, SeveralWaysOpenTheSelectDialogNumbersFirstTheFirstOn)
     Step(8);
     EXPECT_EQ(View->SelectContactMethod(), nullptr);
     EXPECT_NE(View->FullNameInput(), nullptr); // the chosen address goes on to the name gate
+}
+
+TEST_F(ContactListScreen, TheDialogsSizeTheirPanelsWithAHeightController)
+{
+    // Each dialog rebuilds its height once its texts are set: the controller sits on its panel.
+    const auto onPanel = [](const auto* dialog)
+    {
+        const auto* height = dialog != nullptr ? dialog->GetFields().DynamicHeightController.Get() : nullptr;
+        return height != nullptr && height->Owner().Name() == "Panel";
+    };
+    auto* select = Internal::ContactListTemplates::SelectContactMethod()
+                       ->Instantiate(*Runtime, &Modals->GetTransform())
+                       .GetComponent<Internal::SelectContactMethodGuiController>();
+    auto* email = Internal::ContactListTemplates::EmailInvite()
+                      ->Instantiate(*Runtime, &Modals->GetTransform())
+                      .GetComponent<Internal::SendContactEmailInviteGuiController>();
+    auto* name = Internal::ContactListTemplates::FullNameInput()
+                     ->Instantiate(*Runtime, &Modals->GetTransform())
+                     .GetComponent<Internal::FullNameInputGuiController>();
+    EXPECT_TRUE(onPanel(select));
+    EXPECT_TRUE(onPanel(email));
+    EXPECT_TRUE(onPanel(name));
 }
 
 TEST_F(ContactListScreen, AScreenClosedWhileItLoadsLowersItsBlocker)
