@@ -19,7 +19,6 @@
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Toggle.h"
 #include "engine/ui/ToggleGroup.h"
-#include "login/gui/DynamicHeightController.h"
 
 namespace Corvane::Platform::AddressBookImport::Internal
 {
@@ -30,14 +29,6 @@ using Ruvadi::Engine::GameObject;
 using Ruvadi::Engine::MakeWeakRef;
 using Ruvadi::Engine::Runtime;
 using TemplatePtr = std::shared_ptr<Ruvadi::Engine::ObjectTemplate>;
-
-// The height controller of a dialog's "Panel", sizing it to its own column (the screen rebuilds it once its texts
-// are set); none when the document has no panel.
-template <typename TNodes>
-Ruvadi::Engine::WeakRef<GuiFrameworkCommon::DynamicHeightController> PanelHeight(TNodes& node)
-{
-    return MakeWeakRef(GuiFrameworkCommon::DynamicHeightController::AddSizedToOwnLayout(node.Object("Panel")));
-}
 
 // A row of a list: its document bound without a screen's fades; bind returns false when it cannot.
 template <typename Bind> TemplatePtr RowTemplate(const char* name, std::string_view layout, Bind bind)
@@ -133,7 +124,7 @@ TemplatePtr ContactListTemplates::EmailInvite()
                 node.Button("Panel/Confirm", "abi_email_invite_send", screen, &S::OnClickSendInvite);
             fields.DeclineButtonText = node.Button<GuiFrameworkCommon::GuiController>(
                 "Panel/Decline", "abi_generic_cancel", screen, &GuiFrameworkCommon::GuiController::Close);
-            fields.DynamicHeightController = PanelHeight(node);
+            fields.DynamicHeightController = node.PanelHeight();
             screen.SetFields(std::move(fields));
             screen.SetTemplateBackButtonResponse(GuiFrameworkCommon::BackButtonResponse::Close);
         });
@@ -156,7 +147,7 @@ TemplatePtr ContactListTemplates::FullNameInput()
             fields.ConfirmButtonText = node.Button("Panel/Confirm", "abi_full_name_confirm", screen, &S::OnSubmit);
             fields.SubmitButton = MakeWeakRef(node.Find<Ruvadi::Engine::Button>("Panel/Confirm"));
             fields.CancelButtonText = node.Button("Panel/Cancel", "abi_generic_cancel", screen, &S::Cancel);
-            fields.DynamicHeightController = PanelHeight(node);
+            fields.DynamicHeightController = node.PanelHeight();
             screen.SetFields(std::move(fields));
         });
 }
@@ -181,7 +172,7 @@ TemplatePtr ContactListTemplates::SelectContactMethod()
                 fields.ToggleGroup = MakeWeakRef(rows->GetComponent<Ruvadi::Engine::ToggleGroup>());
             }
             fields.CellTemplate = ContactListTemplates::SelectContactMethodCell();
-            fields.DynamicHeightController = PanelHeight(node);
+            fields.DynamicHeightController = node.PanelHeight();
             screen.SetFields(std::move(fields));
             screen.SetTemplateBackButtonResponse(GuiFrameworkCommon::BackButtonResponse::Close);
         });

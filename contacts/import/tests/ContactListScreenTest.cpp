@@ -1,7 +1,10 @@
+#include "contacts/import/AbiScreenTemplates.h"
 #include "contacts/import/AbiSettingsGuiController.h"
 #include "contacts/import/AbiSettingsWidgets.h"
 #include "contacts/import/AddressBookImportGuiController.h"
+#include "contacts/import/ConfirmModalController.h"
 #include "contacts/import/ContactListTemplates.h"
+#include "contacts/import/DiscoverabilityOnboardingStep.h"
 #include "contacts/import/FullNameInputGuiController.h"
 #include "contacts/import/MessageModalController.h"
 #include "contacts/import/SelectContactMethodCell.h"
@@ -215,9 +218,21 @@ TEST_F(ContactListScreen, TheDialogsSizeTheirPanelsWithAHeightController)
     auto* name = Internal::ContactListTemplates::FullNameInput()
                      ->Instantiate(*Runtime, &Modals->GetTransform())
                      .GetComponent<Internal::FullNameInputGuiController>();
+    auto* confirm = Internal::AbiScreenTemplates::ConfirmModal()
+                        ->Instantiate(*Runtime, &Modals->GetTransform())
+                        .GetComponent<Internal::ConfirmModalController>();
+    auto* message = Internal::AbiScreenTemplates::MessageModal()
+                        ->Instantiate(*Runtime, &Modals->GetTransform())
+                        .GetComponent<Internal::MessageModalController>();
+    auto* discoverability = Internal::AbiScreenTemplates::DiscoverabilityOnboardingStep()
+                                ->Instantiate(*Runtime, &Modals->GetTransform())
+                                .GetComponent<Internal::DiscoverabilityOnboardingStep>();
     EXPECT_TRUE(onPanel(select));
     EXPECT_TRUE(onPanel(email));
     EXPECT_TRUE(onPanel(name));
+    EXPECT_TRUE(onPanel(confirm));
+    EXPECT_TRUE(onPanel(message));
+    EXPECT_TRUE(onPanel(discoverability));
 }
 
 TEST_F(ContactListScreen, AScreenClosedWhileItLoadsLowersItsBlocker)
