@@ -286,6 +286,8 @@ std::optional<int> ClientApp::PrepareDataFolderAndDevice(Prepared& prepared) con
     prepared.App.IsDebugBuild = build == AppOptions::BuildKind::Development;
     prepared.App.IsEditor = m_options.IsEditorRun();
     prepared.Device = Engine::DeviceInfo::FromHost();
+    if (m_options.DeviceLanguage)
+        prepared.Device.SystemLanguage = *m_options.DeviceLanguage;
     const auto unixMillis =
         std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::system_clock::now().time_since_epoch())
             .count();

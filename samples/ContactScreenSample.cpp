@@ -179,6 +179,8 @@ int ContactScreenSample::Run(const AppOptions& options)
     auto& errors = Stretched(runtime, root, "Errors").Owner().AddComponent<Abi::Internal::ErrorControllerManager>();
     errors.SetToastTemplate(Abi::Internal::AbiScreenTemplates::ErrorToast());
     errors.Initialize(&locator);
+    // The screens take the toast owner from the locator, as under the manager: a failed request shows its toast.
+    locator.AddInstance<Abi::Internal::ErrorControllerManager>(&errors);
 
     Abi::AbiAppInfo appInfo;
     appInfo.TranslatedAppTitle = "Valorgrid";

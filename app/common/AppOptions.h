@@ -281,7 +281,8 @@ struct AppOptions
     // --crossgame ENTRY: once landed, one of the cross-game social library's entry screens opened as a host would
     // (roads/contacts/CrossGameRoad.h), a scripted player going through it; empty: none.
     std::string CrossGame;
-    static constexpr std::array<std::string_view, 4> kCrossGameEntries = {"own", "settings", "friend", "onboarding"};
+    static constexpr std::array<std::string_view, 5> kCrossGameEntries = {"own", "settings", "friend", "onboarding",
+                                                                          "locale"};
     std::optional<std::string> DeepLink; // --deep-link: the link the app is opened with; unset: a plain start
     // --marketing-link URL: a marketing deep link handed to the marketing library's Android listener; unset: none.
     std::optional<std::string> MarketingLink;
@@ -340,8 +341,9 @@ struct AppOptions
         std::vector<Reference> References;
     };
     std::vector<TextAsk> Texts;
-    std::string Culture;        // --culture: the texts' numbers and case rules; empty: the invariant culture
-    bool TextSample = false;    // --text-sample: once landed, the text sample's overlay and its lines
+    std::string Culture; // --culture: the texts' numbers and case rules; empty: the invariant culture
+    std::optional<std::int32_t> DeviceLanguage; // --device-language: the engine's language index; none: the host's
+    bool TextSample = false;                    // --text-sample: once landed, the text sample's overlay and its lines
     bool ElementDemo = false;   // --element-demo: once landed, the demo controller's elements driven and probed
     bool TutorialBusy = false;  // --tutorial-busy: a tutorial completion is in flight at the click (its gate drops)
     bool CollectKeys = false;   // --collect-keys: once landed, the key panel opened and its free keys collected

@@ -2,14 +2,17 @@
 
 #include "app/common/OptionValues.h"
 #include "core/Format.h"
+#include "engine/SystemLanguage.h"
 #include "engine/render/RenderSurface.h"
 #include "ui/framework/text/Culture.h"
 
+#include <algorithm>
 #include <array>
 #include <charconv>
 #include <cmath>
 #include <cstdint>
 #include <limits>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -25,6 +28,23 @@ using namespace OptionValues;
 
 // The most frames a picture may follow its --screenshot-on line by (an hour of frames at 30 a second).
 constexpr std::int64_t kMaxScreenshotAfter = 108'000;
+
+// The engine's language of a name as its list spells it, compared without case; none for another name.
+std::optional<std::int32_t> DeviceLanguageIndex(std::string_view name)
+{
+    const auto lower = [](char c)
+    {
+        return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
+    };
+    for (std::size_t index = 0; index < Engine::kSystemLanguageNames.size(); ++index)
+    {
+        const std::string_view known = Engine::kSystemLanguageNames[index];
+        if (known.size() == name.size() &&
+            std::equal(known.begin(), known.end(), name.begin(), [&](char a, char b) { return lower(a) == lower(b); }))
+            return static_cast<std::int32_t>(index);
+    }
+    return std::nullopt;
+}
 
 Result<std::int64_t> ParseFrames(std::string_view text)
 {
@@ -264,6 +284,19 @@ const AppOptions::Option kOptions[] = {
                                      "es-ES or it-IT), not '{0}'",
                                      Echo(v[0])));
          o.Culture = v[0] == "invariant" ? std::string() : std::string(v[0]);
+         return Result<void>::Ok();
+     }},
+    {"--device-language", "", 1, "NAME", "",
+     "the device's system language, as the platform libraries' screens read it: english,\n"
+     "thai, ... (the engine's language names, any case); the headless host reports none",
+     [](AppOptions& o, Values v)
+     {
+         const auto index = DeviceLanguageIndex(v[0]);
+         if (!index)
+             return Bad(Core::Format("--device-language is one of the engine's language names (english, thai, "
+                                     "...), not '{0}'",
+                                     Echo(v[0])));
+         o.DeviceLanguage = *index;
          return Result<void>::Ok();
      }},
     {"--help", "-h", 0, "", "", "this text",

@@ -1,6 +1,7 @@
 #include "app/common/AppOptions.h"
 
 #include "app/CommandLine.h"
+#include "engine/SystemLanguage.h"
 
 #include <gtest/gtest.h>
 
@@ -702,6 +703,43 @@ TEST(ParseOptions, TextsAreRepeatableWithTheirTypedReferencesAndTheCultureIsOneT
     EXPECT_EQ(invariant->Culture, "");
 }
 
+TEST(ParseOptions, TheDeviceLanguageIsOneOfTheEnginesNamesInAnyCase)
+{
+    struct Case
+    {
+        std::string_view Value;
+        std::optional<std::int32_t> Index; // none: refused
+    };
+    for (const auto& c : std::vector<Case>{{"thai", 36},
+                                           {"Thai", 36},
+                                           {"ENGLISH", 10},
+                                           {"ChineseTraditional", 41},
+                                           {"afrikaans", 0},
+                                           {"unknown", 42},
+                                           {"klingon", std::nullopt},
+                                           {"th", std::nullopt},
+                                           {"", std::nullopt}})
+    {
+        const auto parsed = CommandLine::Parse(std::vector<std::string_view>{"--device-language", c.Value},
+                                               AppOptions::BuildKind::Development);
+        if (!c.Index)
+        {
+            ASSERT_FALSE(parsed) << c.Value;
+            EXPECT_NE(parsed.Error().Message.find("--device-language is one of the engine's language names"),
+                      std::string::npos)
+                << parsed.Error().Message;
+            continue;
+        }
+        ASSERT_TRUE(parsed) << parsed.Error().Message;
+        EXPECT_EQ(parsed->DeviceLanguage, c.Index) << c.Value;
+        EXPECT_EQ(Engine::SystemLanguageName(Engine::SystemLanguageFromIndex(*parsed->DeviceLanguage)).size(),
+                  c.Value.size());
+    }
+    const auto none = CommandLine::Parse(std::vector<std::string_view>{}, AppOptions::BuildKind::Development);
+    ASSERT_TRUE(none);
+    EXPECT_FALSE(none->DeviceLanguage);
+}
+
 TEST(ParseOptions, TheScreenStepsAreReadInOrder)
 {
     using Step = AppOptions::ScreenStep;
@@ -1137,6 +1175,7 @@ const std::map<std::string_view, std::vector<std::string_view>>& SampleValues()
         {"--alias", {"random"}},
         {"--text", {"UI.sample.keys|n=3|u=3"}},
         {"--culture", {"de-DE"}},
+        {"--device-language", {"thai"}},
         {"--text-sample", {}},
         {"--element-demo", {}},
         {"--tutorial-busy", {}},

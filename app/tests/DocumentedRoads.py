@@ -441,13 +441,16 @@ TABLE = [
     ]),
     # The own profile's settings opened from the profile as a host would: the logins linked (the session's
     # Facebook), the last-played consent turned off and stored, Google linked with its token provider's fake, the
-    # other game's code name saved as the shown name on close, then the profile closed with the blocker down; the
+    # full name changed in the change-name row's input (the account first given one when it has none), the other
+    # game's code name saved as the shown name on close, then the profile closed with the blocker down; the
     # picture is taken once the settings have opened.
     Case("crossgame-settings", [
         Run(["--login", "facebook", "--crossgame", "settings", "--screenshot", "{case}/settings.png",
              "--screenshot-on", "crossgame: links"], lines=[
             exact("crossgame: links [facebook]"), exact("crossgame: consent LastPlayedDateConsent -> OPT_OUT"),
-            exact("crossgame: link google -> Success"), exact("crossgame: shown name app talverin -> SUCCESS"),
+            exact("crossgame: link google -> Success"),
+            exact("crossgame: full name Ravel Okoro-Vance -> SUCCESS"),
+            exact("crossgame: shown name app talverin -> SUCCESS"),
             exact("crossgame: closed, blocker 0")],
             absent=[app(r"crossgame: error .*"), app(r"crossgame: settings failed .*")],
             pictures=[("settings.png", 1080, 2340)]),
@@ -472,6 +475,25 @@ TABLE = [
                                               "42 KM"),
                                         exact("crossgame: close complete"), exact("crossgame: closed, blocker 0")],
                                absent=[app(r"crossgame: error .*"), app(r"crossgame: .* failed .*")])]),
+    # A device in Thai: the localization's debug screen reads the device language and its locale service's culture
+    # (its own registry has no device manager: country US), and the own profile and the onboarding draw in Thai.
+    Case("crossgame-thai", [
+        Run(["--login", "facebook", "--device-language", "thai", "--crossgame", "locale", "--screenshot",
+             "{case}/locale.png", "--screenshot-on", "crossgame: locale"],
+            lines=[exact("crossgame: locale language Thai, culture Thai (Thailand), country US"),
+                   exact("crossgame: closed, blocker 0")],
+            pictures=[("locale.png", 1080, 2340)]),
+        Run(["--login", "facebook", "--device-language", "thai", "--crossgame", "own", "--screenshot",
+             "{case}/own.png", "--screenshot-on", "crossgame: own profile:"],
+            present=[app(r"crossgame: own profile: 2 games, .*"), exact("crossgame: closed, blocker 0")],
+            absent=[app(r"crossgame: error .*"), app(r"crossgame: .* failed .*")],
+            pictures=[("own.png", 1080, 2340)]),
+        Run(["--login", "facebook", "--device-language", "thai", "--crossgame", "onboarding", "--screenshot",
+             "{case}/onboarding.png", "--screenshot-on", "crossgame: open complete"],
+            present=[exact("crossgame: onboarding: 2 entries shown"), exact("crossgame: closed, blocker 0")],
+            absent=[app(r"crossgame: error .*"), app(r"crossgame: onboarding failed .*")],
+            pictures=[("onboarding.png", 1080, 2340)]),
+    ]),
     # A first refresh before any sync is not due either (the import screen runs the first sync).
     Case("contact-refresh-first", [Run(["--login", "facebook", "--contact-refresh"],
                                        present=[app(r"contacts: background sync skipped \((no permission|not due)\)")])]),

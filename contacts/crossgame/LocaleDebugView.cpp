@@ -38,6 +38,19 @@ void LocaleDebugView::SetTexts(const Texts& texts)
     m_countryCode = MakeWeakRef(texts.CountryCode);
 }
 
+LocaleDebugView::Texts LocaleDebugView::GetTexts() const
+{
+    return {.CurrentCulture = m_currentCulture.Get(),
+            .CurrentUiCulture = m_currentUiCulture.Get(),
+            .CurrentThreadCulture = m_currentThreadCulture.Get(),
+            .CurrentThreadUiCulture = m_currentThreadUiCulture.Get(),
+            .InstalledCulture = m_installedCulture.Get(),
+            .LanguageText = m_languageText.Get(),
+            .LocaleCultureInfo = m_localeCultureInfo.Get(),
+            .TimeZone = m_timeZone.Get(),
+            .CountryCode = m_countryCode.Get()};
+}
+
 void LocaleDebugView::SetLocalizationManager(LocalizationManager* manager)
 {
     m_localizationManager = Ruvadi::Engine::MakeWeakRef(manager);

@@ -39,6 +39,8 @@ public:
     // Set on the template.
     void SetTexts(const Texts& texts);
     void SetLocalizationManager(LocalizationManager* manager);
+    // The text controls that still live (a gone one is null), for a watcher reading what the view shows.
+    [[nodiscard]] Texts GetTexts() const;
 
     // The English name of a culture ("English (United States)"); the invariant culture's is "Invariant Language".
     [[nodiscard]] static std::string EnglishName(const std::string& cultureName);

@@ -119,6 +119,14 @@ void OnboardingEntryScreen::ReportError(const Promises::ExceptionPtr& error) con
     ActionExt::SafeInvoke(onError, error);
 }
 
+bool OnboardingEntryScreen::RefuseSecondInitialize() const
+{
+    if (m_services == nullptr)
+        return false;
+    Debugging::Log::ErrorToChannel(Internal::kCrossGameSocialLogChannel, "{0}.", SecondInitializeError);
+    return true;
+}
+
 void OnboardingEntryScreen::WireServices(Mirrin::Rpc::IRpcManager* rpcManager, Mirrin::IDeviceManager* deviceManager,
                                          bool online)
 {
@@ -209,6 +217,9 @@ InitialOnboardingGuiController::Initialize(Mirrin::Rpc::IRpcManager* rpcManager,
                                            std::vector<CustomOnboardingFeatureInfo> customOnboardingFeatureInfo,
                                            bool isMinor, OnboardingScreenCallbacks callbacks)
 {
+    if (RefuseSecondInitialize())
+        return Promises::PromiseUtil::GetFailedFuture<bool>(
+            Promises::MakeException<SocialException>(std::string(SecondInitializeError)));
     WireServices(rpcManager, deviceManager, false);
     if (!m_onboardingScreenInfo)
         return Promises::PromiseUtil::GetFailedFuture<bool>(Promises::MakeException<SocialException>(
@@ -326,6 +337,9 @@ Promises::Future<bool> OnlineOnboardingGuiController::Initialize(
     std::string customOnlineStatusDescription, std::string customOnlineToggleDescription,
     OnboardingScreenCallbacks callbacks, OnlineCallbacks onlineCallbacks)
 {
+    if (RefuseSecondInitialize())
+        return Promises::PromiseUtil::GetFailedFuture<bool>(
+            Promises::MakeException<SocialException>(std::string(SecondInitializeError)));
     WireServices(rpcManager, deviceManager, true);
     if (!m_onboardingInfo)
         return Promises::PromiseUtil::GetFailedFuture<bool>(Promises::MakeException<SocialException>(
@@ -405,6 +419,8 @@ void StandaloneOnlineToggleGuiController::Initialize(
     Internal::PictureTemplate customOnlineToggleImage, std::string customOnlineToggleDescription,
     std::function<void()> onToggleConfirm, std::function<void()> onToggleDecline, OnboardingScreenCallbacks callbacks)
 {
+    if (RefuseSecondInitialize())
+        return;
     WireServices(rpcManager, deviceManager, true);
     InitializeScreenBase(std::move(callbacks));
     auto* toggle = m_onlineToggleComponent.Get();

@@ -64,6 +64,10 @@ struct OnboardingScreenCallbacks
 class OnboardingEntryScreen : public Internal::GuiController
 {
 public:
+    // The failure of a second Initialize of an entry.
+    static constexpr std::string_view SecondInitializeError =
+        "An onboarding screen is initialized once: the second Initialize is refused";
+
     OnboardingEntryScreen();
     ~OnboardingEntryScreen() override;
 
@@ -81,6 +85,9 @@ protected:
     // Hides the content; makes the registry, the client-settings service (the locale's country), the account-settings
     // service and OnboardingHelperService (registered when `online`), and the first introduction's helper.
     void WireServices(Mirrin::Rpc::IRpcManager* rpcManager, Mirrin::IDeviceManager* deviceManager, bool online);
+    // An entry is initialized once: a second Initialize would build a second registry under the open screen and
+    // answer twice. True (with the error logged) when this screen has been initialized already.
+    [[nodiscard]] bool RefuseSecondInitialize() const;
     // The screen base with the parent input-event service; the host's callbacks on the four events, the content
     // shown on open and hidden on close complete.
     void InitializeScreenBase(OnboardingScreenCallbacks callbacks);

@@ -136,6 +136,15 @@ void SettingsFullNameInputGuiController::OnSubmit()
 void SettingsFullNameInputGuiController::HandleSubmitFullNameResponse(const std::string& errorKey,
                                                                       const std::string& fullName)
 {
+    if (m_onSubmitAnswered)
+    {
+        // The watcher may close this screen: nothing of it is read after but through a live reference.
+        const auto onAnswered = m_onSubmitAnswered;
+        const auto self = Ruvadi::Engine::MakeWeakRef(this);
+        onAnswered(fullName, errorKey.empty() ? std::string("SUCCESS") : errorKey);
+        if (self.Get() == nullptr)
+            return;
+    }
     if (!errorKey.empty())
     {
         ShowError(errorKey); // the input stays open for another try

@@ -95,6 +95,11 @@ public:
     void OnSubmit();
     // The back key and the decline button.
     void Cancel();
+    // A watcher of each submitted name's answer (the road's): the name and "SUCCESS" or the error toast's key.
+    void SetOnSubmitAnswered(std::function<void(const std::string&, const std::string&)> onAnswered)
+    {
+        m_onSubmitAnswered = std::move(onAnswered);
+    }
 
 private:
     // The save's answer: the toast's key, or empty when the name is stored.
@@ -105,6 +110,7 @@ private:
     const ServiceLocator* m_serviceLocator = nullptr;
     std::function<void(const std::string&)> m_onSetFullName;
     std::function<void()> m_onCancel;
+    std::function<void(const std::string&, const std::string&)> m_onSubmitAnswered;
 };
 
 } // namespace Corvane::Platform::CrossGameSocial::Internal

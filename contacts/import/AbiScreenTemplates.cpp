@@ -53,6 +53,7 @@ TemplatePtr AbiScreenTemplates::ConfirmModal()
                                  fields.ConfirmButtonImage =
                                      Ruvadi::Engine::MakeWeakRef(node.Find<Ruvadi::Engine::Image>("Panel/Confirm"));
                                  fields.CancelText = node.Button("Panel/Cancel", "", screen, &S::Cancel);
+                                 fields.DynamicHeightController = node.PanelHeight();
                                  screen.SetFields(std::move(fields));
                                  screen.SetTemplateBackButtonResponse(GuiFrameworkCommon::BackButtonResponse::Close);
                              });
@@ -68,6 +69,7 @@ TemplatePtr AbiScreenTemplates::MessageModal()
                                  fields.TitleText = node.Text("Panel/Title", "");
                                  fields.MessageText = node.Text("Panel/Message", "");
                                  fields.CloseText = node.Button("Panel/Close", "", screen, &S::ClickClose);
+                                 fields.DynamicHeightController = node.PanelHeight();
                                  screen.SetFields(std::move(fields));
                              });
 }
@@ -161,6 +163,7 @@ TemplatePtr AbiScreenTemplates::PermissionOnboardingStep()
                                      Ruvadi::Engine::MakeWeakRef(root.GetComponent<Ruvadi::Engine::CanvasGroup>());
                                  fields.InstructionTemplate = ManualPermissionInstruction();
                                  fields.Scheduler = Ruvadi::Engine::MakeWeakRef(&root.AddComponent<AbiScheduler>());
+                                 fields.DynamicHeightController = node.PanelHeight();
                                  screen.SetFields(std::move(fields));
                              });
 }
@@ -215,6 +218,7 @@ TemplatePtr AbiScreenTemplates::DiscoverabilityOnboardingStep()
             fields.DeclineButtonText =
                 node.Button("Panel/Decline", "abi_onboarding_generic_not_now", screen, &S::OnCancel);
             fields.CanvasGroup = Ruvadi::Engine::MakeWeakRef(root.GetComponent<Ruvadi::Engine::CanvasGroup>());
+            fields.DynamicHeightController = node.PanelHeight();
             screen.SetFields(std::move(fields));
         });
 }

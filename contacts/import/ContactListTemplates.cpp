@@ -124,6 +124,7 @@ TemplatePtr ContactListTemplates::EmailInvite()
                 node.Button("Panel/Confirm", "abi_email_invite_send", screen, &S::OnClickSendInvite);
             fields.DeclineButtonText = node.Button<GuiFrameworkCommon::GuiController>(
                 "Panel/Decline", "abi_generic_cancel", screen, &GuiFrameworkCommon::GuiController::Close);
+            fields.DynamicHeightController = node.PanelHeight();
             screen.SetFields(std::move(fields));
             screen.SetTemplateBackButtonResponse(GuiFrameworkCommon::BackButtonResponse::Close);
         });
@@ -146,6 +147,7 @@ TemplatePtr ContactListTemplates::FullNameInput()
             fields.ConfirmButtonText = node.Button("Panel/Confirm", "abi_full_name_confirm", screen, &S::OnSubmit);
             fields.SubmitButton = MakeWeakRef(node.Find<Ruvadi::Engine::Button>("Panel/Confirm"));
             fields.CancelButtonText = node.Button("Panel/Cancel", "abi_generic_cancel", screen, &S::Cancel);
+            fields.DynamicHeightController = node.PanelHeight();
             screen.SetFields(std::move(fields));
         });
 }
@@ -170,6 +172,7 @@ TemplatePtr ContactListTemplates::SelectContactMethod()
                 fields.ToggleGroup = MakeWeakRef(rows->GetComponent<Ruvadi::Engine::ToggleGroup>());
             }
             fields.CellTemplate = ContactListTemplates::SelectContactMethodCell();
+            fields.DynamicHeightController = node.PanelHeight();
             screen.SetFields(std::move(fields));
             screen.SetTemplateBackButtonResponse(GuiFrameworkCommon::BackButtonResponse::Close);
         });

@@ -1,8 +1,8 @@
 #pragma once
 // What the contact-import library's screen templates share: finding a built document's fields by node path, the
 // screen's root with its fade in and out, the inactive stand-in for a screen whose document cannot be read or bound,
-// and the template that builds a screen from its layout document. Used by AbiScreenTemplates and
-// PhoneScreenTemplates only. Main thread.
+// and the template that builds a screen from its layout document. Used by the library's template files
+// only. Main thread.
 
 #include "contacts/common/LayoutNodes.h"
 #include "contacts/import/AbiLog.h"
@@ -18,6 +18,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "login/gui/AlphaTransition.h"
+#include "login/gui/DynamicHeightController.h"
 #include "login/gui/LocalizedText.h"
 
 #include <memory>
@@ -52,6 +53,13 @@ public:
         if (BindButton(path, screen, handler) == nullptr)
             return {};
         return Text(std::string(path) + "/Label", key);
+    }
+    // A height controller on the dialog's "Panel", sizing it to its own column (the screen rebuilds it once its
+    // texts are set); none when the document has no panel.
+    Ruvadi::Engine::WeakRef<GuiFrameworkCommon::DynamicHeightController> PanelHeight()
+    {
+        return Ruvadi::Engine::MakeWeakRef(
+            GuiFrameworkCommon::DynamicHeightController::AddSizedToOwnLayout(Object("Panel")));
     }
 };
 

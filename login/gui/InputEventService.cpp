@@ -28,7 +28,7 @@ void InputEventService::Initialize(Ruvadi::Engine::Transform* blockerParent,
         manager->Initialize(blockerParent, std::move(customInputBlockerPrefab));
 }
 
-void InputEventService::EnableInputEvents(bool enable)
+void InputEventService::EnableInputEvents(bool enable, bool /*showSpinner*/, bool /*isBlocking*/)
 {
     InputBlockingManager* manager = m_inputBlockingManager.Get();
     if (manager == nullptr)

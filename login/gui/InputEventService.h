@@ -41,8 +41,10 @@ public:
     // Gives the blocking manager its parent and custom blocker template (none: the default) and a count of 0.
     void Initialize(Ruvadi::Engine::Transform* blockerParent,
                     std::shared_ptr<const Ruvadi::Engine::ObjectTemplate> customInputBlockerPrefab);
-    // false shows the blocker, true hides it; each false is undone by one true.
-    void EnableInputEvents(bool enable);
+    // false shows the blocker, true hides it; each false is undone by one true. The callers of the contact
+    // screens pass whether a spinner shows and whether the block is modal: both are kept for those callers and
+    // change nothing, as the blocker always blocks and never spins.
+    void EnableInputEvents(bool enable, bool showSpinner = false, bool isBlocking = true);
     // The listener goes on top of the stack (none: a shared do-nothing listener that swallows the key); completing
     // the receipt takes exactly this registration off. The receipt stays safe when the service is gone.
     [[nodiscard]] Promises::Receipt ListenForBackButton(std::function<void()> onBackButton);

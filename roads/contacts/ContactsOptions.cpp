@@ -51,12 +51,13 @@ const AppOptions::Option kOptions[] = {
     {"--crossgame", "", 1, "ENTRY", "",
      "once landed, open one of the cross-game social screens as a host would (own: the\n"
      "own profile, settings: its settings, friend: a friend's profile, onboarding: the\n"
-     "onboarding), a scripted player going through it; each ends with the line\n"
-     "\"crossgame: closed, blocker N\" (docs/CrossGame.md)",
+     "onboarding, locale: the localization's debug screen), a scripted player going\n"
+     "through it; each ends with the line \"crossgame: closed, blocker N\"\n"
+     "(docs/CrossGame.md)",
      [](AppOptions& o, Values v)
      {
          return SetWord(o.CrossGame, v[0], AppOptions::kCrossGameEntries, "--crossgame",
-                        "own, settings, friend or onboarding");
+                        "own, settings, friend, onboarding or locale");
      }},
 };
 

@@ -32,10 +32,9 @@ std::string Describe(const Corvane::Platform::Promises::ExceptionPtr& error)
 const std::vector<CrossGameEntryRow>& CrossGameEntries()
 {
     static const std::vector<CrossGameEntryRow> s_entries = {
-        {"own", &RunCrossGameOwn},
-        {"settings", &RunCrossGameSettings},
-        {"friend", &RunCrossGameFriend},
-        {"onboarding", &RunCrossGameOnboarding},
+        {"own", &RunCrossGameOwn},       {"settings", &RunCrossGameSettings},
+        {"friend", &RunCrossGameFriend}, {"onboarding", &RunCrossGameOnboarding},
+        {"locale", &RunCrossGameLocale},
     };
     return s_entries;
 }

@@ -109,6 +109,7 @@ private:
 // its frame step and ends through Closed, Fail or NotBuilt.
 void RunCrossGameOwn(CrossGameHost& host);
 void RunCrossGameSettings(CrossGameHost& host);
+void RunCrossGameLocale(CrossGameHost& host);
 void RunCrossGameFriend(CrossGameHost& host);
 void RunCrossGameOnboarding(CrossGameHost& host);
 

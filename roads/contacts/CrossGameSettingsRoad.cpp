@@ -3,8 +3,10 @@
 // in them: it reports the linked logins once the link block is filled (`crossgame: links [PROVIDERS]`), turns the
 // last-played consent off (`crossgame: consent LastPlayedDateConsent -> STATUS`, the status the server stored, or the
 // refusal), links Google with the Google token provider's fake (`crossgame: link google -> Success|ERROR (reason)`),
-// picks the other game's code name as the shown name and closes the settings (`crossgame: shown name app KEY ->
-// RESULT`); once the profile has reloaded it closes the profile, and the host prints the blocker.
+// changes the full name in the change-name row's input (`crossgame: full name NAME -> SUCCESS|KEY`, the error toast's
+// key when refused), picks the other game's code name as the shown name and closes the settings (`crossgame: shown
+// name app KEY -> RESULT`); once the profile has reloaded it closes the profile, and the host prints the blocker. An
+// account without a full name (the row is hidden then) is first given the one a contact import would have set.
 #include "contacts/crossgame/CrossGameScreenKit.h"
 #include "contacts/crossgame/IAccountLinkHelperService.h"
 #include "contacts/crossgame/LinkAccountWidget.h"
@@ -15,17 +17,21 @@
 #include "contacts/crossgame/PlayerLoginDetails.h"
 #include "contacts/crossgame/PlayerSettingsWidget.h"
 #include "contacts/crossgame/ProviderInfoHelper.h"
+#include "contacts/crossgame/SettingsFullNameInputGuiController.h"
 #include "core/Format.h"
 #include "engine/GameObject.h"
 #include "engine/Runtime.h"
 #include "engine/WeakRef.h"
+#include "engine/ui/InputField.h"
 #include "engine/ui/Toggle.h"
 #include "protocol/runtime/EnumNames.h"
 #include "roads/contacts/CrossGameRoad.h"
 #include "social/client/IAccountSettingsService.h"
 
 #include <memory>
+#include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace Ruvadi::App
@@ -42,15 +48,20 @@ using Cross::Internal::TransitionState;
 
 // Frames the whole entry may take before it gives up (the fake answers each request within a few).
 constexpr int kMaxFrames = 1800;
+// The full name a contact import gives an account that has none, and the one the player changes it to.
+constexpr std::string_view kFirstFullName = "Ravel Okoro";
+constexpr std::string_view kNewFullName = "Ravel Okoro-Vance";
 
 struct SettingsScript
 {
     enum class Phase
     {
-        WaitingForProfile,  // the profile drawn and open: its settings control is tapped
+        WaitingForProfile,  // the profile drawn and open: the full name is made sure of
+        SeedingName,        // waiting for the full name to be there; then the settings control is tapped
         WaitingForSettings, // the settings shown: the links are reported, the consent is turned off
         Consent,            // waiting for the consent's answer; then the Google link
-        Linking,            // waiting for the link's end; then the other game's name, and the close
+        Linking,            // waiting for the link's end; then the full name's input
+        FullName,           // waiting for the new full name's answer and the input's end; then the name and the close
         SavingName,         // waiting for the settings to go and the profile to redraw
         ClosingProfile,     // waiting for the profile's close
     };
@@ -60,6 +71,8 @@ struct SettingsScript
     int Draws = 0;
     bool ConsentAnswered = false;
     bool LinkAnswered = false;
+    bool NameSeeded = false;
+    bool FullNameAnswered = false;
     bool NameSaved = false;
     bool Closed = false;
     int BlockerAtClose = 0;
@@ -160,6 +173,76 @@ void WatchSettings(const std::shared_ptr<SettingsScript>& script, MyProfileSetti
             });
 }
 
+// The change-name row needs a full name on the account: one that has none gets the one a contact import would have
+// set (the settings read it when they open). The phase ends either way.
+void SeedFullName(const std::shared_ptr<SettingsScript>& script, const MyCorvaneProfileGuiController& profile)
+{
+    const auto* locator = profile.Locator();
+    auto* account =
+        locator != nullptr ? locator->TryGet<Corvane::Platform::SocialClientApis::IAccountSettingsService>() : nullptr;
+    if (account == nullptr)
+    {
+        script->NameSeeded = true;
+        return;
+    }
+    const std::weak_ptr<SettingsScript> weak = script;
+    const auto seeded = [weak]
+    {
+        if (auto live = weak.lock())
+            live->NameSeeded = true;
+    };
+    account->GetAccountSettings()
+        .OnSucceeded(
+            [account, seeded](const Cross::Internal::ProfileSettingRules::AccountSettings& stored)
+            {
+                if (!stored.FullName.empty())
+                {
+                    seeded();
+                    return;
+                }
+                account
+                    ->SetAccountSettings(std::nullopt, std::nullopt, std::nullopt, std::nullopt,
+                                         std::string(kFirstFullName))
+                    .OnCompleted(seeded)
+                    .Dispose();
+            })
+        .OnFailed([seeded](const Corvane::Platform::Promises::ExceptionPtr&) { seeded(); })
+        .Dispose();
+}
+
+// Opens the change-name row's input, types the new name and submits it; false (with the line said) when the
+// settings have no such row or input.
+bool ChangeFullName(const std::shared_ptr<SettingsScript>& script, MyProfileSettingGuiController& settings)
+{
+    auto* rows = settings.GetFields().PlayerSettingsWidget.Get();
+    auto* changeName = rows != nullptr ? rows->GetFields().ChangeNameWidget.Get() : nullptr;
+    if (changeName == nullptr || !changeName->Owner().ActiveSelf())
+    {
+        CrossGameHost::Print(
+            Core::Format("full name {0} -> ERROR (the settings show no change-name row)", kNewFullName));
+        return false;
+    }
+    changeName->OpenFullNameInputModal(); // the change-name button, as the player taps it
+    auto* input = changeName->FullNameInput();
+    auto* field = input != nullptr ? input->GetFields().NameInputField.Get() : nullptr;
+    if (field == nullptr)
+    {
+        CrossGameHost::Print(Core::Format("full name {0} -> ERROR (the input did not load)", kNewFullName));
+        return false;
+    }
+    const std::weak_ptr<SettingsScript> weak = script;
+    input->SetOnSubmitAnswered(
+        [weak](const std::string& fullName, const std::string& status)
+        {
+            CrossGameHost::Print(Core::Format("full name {0} -> {1}", fullName, status));
+            if (auto live = weak.lock())
+                live->FullNameAnswered = true;
+        });
+    field->SetText(std::string(kNewFullName)); // the player's typing
+    input->OnSubmit();                         // the confirm button
+    return true;
+}
+
 // One frame of the scripted player; false when the entry cannot go on (the reason in `failure`).
 bool StepSettings(const std::shared_ptr<SettingsScript>& shared, MyCorvaneProfileGuiController& profile,
                   std::string& failure)
@@ -171,6 +254,13 @@ bool StepSettings(const std::shared_ptr<SettingsScript>& shared, MyCorvaneProfil
     {
     case Phase::WaitingForProfile:
         if (script.Draws > 0 && profile.IsVisible() && profile.CurrentState() == TransitionState::OpenComplete)
+        {
+            SeedFullName(shared, profile);
+            script.Step = Phase::SeedingName;
+        }
+        return true;
+    case Phase::SeedingName:
+        if (script.NameSeeded)
         {
             profile.OpenSettings(); // the settings control, as the player taps it
             auto* opened = dynamic_cast<MyProfileSettingGuiController*>(profile.SettingsScreen());
@@ -226,6 +316,22 @@ bool StepSettings(const std::shared_ptr<SettingsScript>& shared, MyCorvaneProfil
         }
         if (!script.LinkAnswered || settings->BlockerCount() != 0)
             return true;
+        if (!ChangeFullName(shared, *settings))
+            script.FullNameAnswered = true;
+        script.Step = Phase::FullName;
+        return true;
+    case Phase::FullName:
+    {
+        if (settings == nullptr)
+        {
+            failure = "the settings went during the full name's change";
+            return false;
+        }
+        auto* rows = settings->GetFields().PlayerSettingsWidget.Get();
+        auto* changeName = rows != nullptr ? rows->GetFields().ChangeNameWidget.Get() : nullptr;
+        if (!script.FullNameAnswered || settings->BlockerCount() != 0 ||
+            (changeName != nullptr && changeName->FullNameInput() != nullptr))
+            return true;
         if (auto* names = settings->GetFields().NameSelectionWidget.Get())
         {
             for (const auto& item : names->Items())
@@ -241,6 +347,7 @@ bool StepSettings(const std::shared_ptr<SettingsScript>& shared, MyCorvaneProfil
         settings->Close();
         script.Step = Phase::SavingName;
         return true;
+    }
     case Phase::SavingName:
         // The profile destroys its settings after their close and reloads once the name is saved.
         if (settings == nullptr && script.NameSaved && script.Draws > 0 &&

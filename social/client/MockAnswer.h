@@ -1,12 +1,15 @@
 #pragma once
-// The common answer path of the offline social services: with ServerErrors on, an already failed future ("Faking
-// social is down"); otherwise the reply builder runs on the SocialRoutineHost once the delay of game time is over,
+// The common answer path of the offline social services: every call is counted (Calls, from 1); with ServerErrors
+// on, or when the call's number is one of FailingCalls, an already failed future ("Faking social is down");
+// otherwise the reply builder runs on the SocialRoutineHost once the delay of game time is over,
 // so the reply is built and delivered on the main thread no earlier than the next frame. A builder that throws
 // fails the future with its text. Main thread only.
 
 #include "platform/promises/PromiseUtil.h"
 #include "social/client/SocialRoutineHost.h"
 
+#include <algorithm>
+#include <cstdint>
 #include <functional>
 #include <stdexcept>
 
@@ -29,9 +32,11 @@ template <typename TReply> [[nodiscard]] bool IsSuccess(typename TReply::Types::
 }
 
 template <typename T, typename Settings>
-[[nodiscard]] Promises::Future<T> RunFuncWithMockSettings(const Settings& settings, std::function<T()> build)
+[[nodiscard]] Promises::Future<T> RunFuncWithMockSettings(Settings& settings, std::function<T()> build)
 {
-    if (settings.ServerErrors)
+    const std::uint32_t call = ++settings.Calls;
+    if (settings.ServerErrors ||
+        std::find(settings.FailingCalls.begin(), settings.FailingCalls.end(), call) != settings.FailingCalls.end())
         return Promises::PromiseUtil::GetFailedFuture<T>(
             Promises::MakeException<std::runtime_error>(kFakingSocialIsDown));
     return SocialRoutineHost::RunFuncInSeconds<T>(settings.ServerResponseSeconds, std::move(build));

@@ -26,6 +26,9 @@ struct MockCrossGameSocialServiceSettings
 
     float ServerResponseSeconds = 0;
     bool ServerErrors = false;
+    // The numbers (from 1) of the calls that fail as ServerErrors does, and the count of calls made so far.
+    std::vector<std::uint32_t> FailingCalls;
+    std::uint32_t Calls = 0;
     ResultOf<Platform::Internal::Protos::GetProfileResponse> GetProfileResult =
         ResultOf<Platform::Internal::Protos::GetProfileResponse>::SUCCESS;
     ResultOf<Platform::Internal::Protos::UpdateProfileResponse> UpdateProfileResult =

@@ -4,6 +4,9 @@
 
 #include "protocol/social/Social.msg.h"
 
+#include <cstdint>
+#include <vector>
+
 namespace Corvane::Platform::SocialClientApis
 {
 
@@ -13,6 +16,9 @@ struct MockSocialServiceSettings
 {
     float ServerResponseSeconds = 0;
     bool ServerErrors = false;
+    // The numbers (from 1) of the calls that fail as ServerErrors does, and the count of calls made so far.
+    std::vector<std::uint32_t> FailingCalls;
+    std::uint32_t Calls = 0;
     ResultOf<Platform::Internal::Protos::GetFriendCodeOutProto> GetFriendCodeResult =
         ResultOf<Platform::Internal::Protos::GetFriendCodeOutProto>::SUCCESS;
     ResultOf<Platform::Internal::Protos::SearchPlayerOutProto> SearchPlayerResult =

@@ -9,6 +9,7 @@
 #include <optional>
 #include <stdexcept>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace Corvane::Platform::CrossGameSocial::Internal
@@ -155,6 +156,23 @@ TEST_F(Framework, TheBlockerCountsTwoBlocksAndWarnsOnAThirdRelease)
     Input().EnableInputEvents(true);
     EXPECT_EQ(PlatformLines("Trying to dismiss blocker when it doesn't exist."), 1);
     EXPECT_EQ(Blocker(), 0);
+}
+
+TEST_F(Framework, TheSpinnerAndBlockingArgumentsChangeNothingOfTheCount)
+{
+    // Every pairing of the two extra arguments blocks and releases exactly as the one-argument form does.
+    const std::pair<bool, bool> pairings[] = {{false, false}, {false, true}, {true, false}, {true, true}};
+    for (const auto& [showSpinner, isBlocking] : pairings)
+    {
+        Input().EnableInputEvents(false, showSpinner, isBlocking);
+        EXPECT_EQ(Blocker(), 1) << showSpinner << isBlocking;
+        Input().EnableInputEvents(false, !showSpinner, !isBlocking);
+        EXPECT_EQ(Blocker(), 2) << showSpinner << isBlocking;
+        Input().EnableInputEvents(true, showSpinner, isBlocking);
+        Input().EnableInputEvents(true, !showSpinner, !isBlocking);
+        EXPECT_EQ(Blocker(), 0) << showSpinner << isBlocking;
+    }
+    EXPECT_EQ(PlatformLines("Trying to dismiss blocker when it doesn't exist."), 0);
 }
 
 TEST_F(Framework, TheBackKeyIsIgnoredWhileBlockedAndOnlyTheLastListenerHearsIt)

@@ -650,5 +650,38 @@ INSTANTIATE_TEST_SUITE_P(
         OutcomeCase{
             "StandaloneTransport", OutcomeCase::Entry::Standalone, OutcomeCase::Fault::Transport, kClosed, {""}}));
 
+TEST_F(OnboardingScreens, ASecondInitializeIsRefusedAndLeavesTheFirstWiring)
+{
+    auto* initial = MakeInitial();
+    auto* online = MakeOnline();
+    auto* standalone = MakeStandalone();
+    ASSERT_NE(initial, nullptr);
+    ASSERT_NE(online, nullptr);
+    ASSERT_NE(standalone, nullptr);
+    ASSERT_EQ(InitializeInitial(*initial, false), true);
+    ASSERT_EQ(InitializeOnline(*online), true);
+    InitializeStandalone(*standalone);
+    const auto widgets = initial->FeatureWidgets().size();
+    const Internal::ServiceLocator* registries[] = {initial->Locator(), online->Locator(), standalone->Locator()};
+
+    const auto again = Finish(initial->Initialize(m_rpc, nullptr, {}, false, Callbacks()));
+    EXPECT_FALSE(again->Value);
+    EXPECT_EQ(again->Failure, OnboardingEntryScreen::SecondInitializeError);
+    const auto onlineAgain = Finish(online->Initialize(m_rpc, nullptr, nullptr, nullptr, "", "", Callbacks(), {}));
+    EXPECT_FALSE(onlineAgain->Value);
+    EXPECT_EQ(onlineAgain->Failure, OnboardingEntryScreen::SecondInitializeError);
+    InitializeStandalone(*standalone);
+
+    EXPECT_EQ(initial->Locator(), registries[0]);
+    EXPECT_EQ(online->Locator(), registries[1]);
+    EXPECT_EQ(standalone->Locator(), registries[2]);
+    EXPECT_EQ(initial->FeatureWidgets().size(), widgets);
+    // The first answers still open their screens.
+    initial->Open();
+    UntilState(*initial, TransitionState::OpenComplete);
+    EXPECT_TRUE(initial->IsContentShown());
+    EXPECT_TRUE(Host.Errors().empty());
+}
+
 } // namespace
 } // namespace Corvane::Platform::CrossGameSocial

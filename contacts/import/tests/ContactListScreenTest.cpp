@@ -1,7 +1,10 @@
+#include "contacts/import/AbiScreenTemplates.h"
 #include "contacts/import/AbiSettingsGuiController.h"
 #include "contacts/import/AbiSettingsWidgets.h"
 #include "contacts/import/AddressBookImportGuiController.h"
+#include "contacts/import/ConfirmModalController.h"
 #include "contacts/import/ContactListTemplates.h"
+#include "contacts/import/DiscoverabilityOnboardingStep.h"
 #include "contacts/import/FullNameInputGuiController.h"
 #include "contacts/import/MessageModalController.h"
 #include "contacts/import/SelectContactMethodCell.h"
@@ -10,6 +13,7 @@
 #include "contacts/import/tests/ContactListTestKit.h"
 #include "core/Singleton.h"
 #include "engine/ui/InputField.h"
+#include "login/gui/DynamicHeightController.h"
 #include "login/gui/LocalizedText.h"
 
 #include <gtest/gtest.h>
@@ -195,6 +199,40 @@ TEST_F(ContactListScreen, SeveralWaysOpenTheSelectDialogNumbersFirstTheFirstOn)
     Step(8);
     EXPECT_EQ(View->SelectContactMethod(), nullptr);
     EXPECT_NE(View->FullNameInput(), nullptr); // the chosen address goes on to the name gate
+}
+
+TEST_F(ContactListScreen, TheDialogsSizeTheirPanelsWithAHeightController)
+{
+    // Each dialog rebuilds its height once its texts are set: the controller sits on its panel.
+    const auto onPanel = [](const auto* dialog)
+    {
+        const auto* height = dialog != nullptr ? dialog->GetFields().DynamicHeightController.Get() : nullptr;
+        return height != nullptr && height->Owner().Name() == "Panel";
+    };
+    auto* select = Internal::ContactListTemplates::SelectContactMethod()
+                       ->Instantiate(*Runtime, &Modals->GetTransform())
+                       .GetComponent<Internal::SelectContactMethodGuiController>();
+    auto* email = Internal::ContactListTemplates::EmailInvite()
+                      ->Instantiate(*Runtime, &Modals->GetTransform())
+                      .GetComponent<Internal::SendContactEmailInviteGuiController>();
+    auto* name = Internal::ContactListTemplates::FullNameInput()
+                     ->Instantiate(*Runtime, &Modals->GetTransform())
+                     .GetComponent<Internal::FullNameInputGuiController>();
+    auto* confirm = Internal::AbiScreenTemplates::ConfirmModal()
+                        ->Instantiate(*Runtime, &Modals->GetTransform())
+                        .GetComponent<Internal::ConfirmModalController>();
+    auto* message = Internal::AbiScreenTemplates::MessageModal()
+                        ->Instantiate(*Runtime, &Modals->GetTransform())
+                        .GetComponent<Internal::MessageModalController>();
+    auto* discoverability = Internal::AbiScreenTemplates::DiscoverabilityOnboardingStep()
+                                ->Instantiate(*Runtime, &Modals->GetTransform())
+                                .GetComponent<Internal::DiscoverabilityOnboardingStep>();
+    EXPECT_TRUE(onPanel(select));
+    EXPECT_TRUE(onPanel(email));
+    EXPECT_TRUE(onPanel(name));
+    EXPECT_TRUE(onPanel(confirm));
+    EXPECT_TRUE(onPanel(message));
+    EXPECT_TRUE(onPanel(discoverability));
 }
 
 TEST_F(ContactListScreen, AScreenClosedWhileItLoadsLowersItsBlocker)

@@ -162,6 +162,26 @@ TEST_F(OfflineServicesTest, ServerErrorsFailEveryCallAtOnce)
     EXPECT_EQ(Watch(m_crossGame.HasContactsWithNewAccounts())->Failure, "Faking social is down");
 }
 
+TEST_F(OfflineServicesTest, TheNamedCallsFailAndTheOthersAnswer)
+{
+    // Each service counts its own calls from 1; the settings name the ones that fail.
+    m_crossSettings->FailingCalls = {2, 3};
+    m_settings->FailingCalls = {1};
+    const std::string failed = "Faking social is down";
+    const auto first = Finish(m_crossGame.GetMyProfile());
+    const auto second = Finish(m_crossGame.GetMyProfile());
+    const auto third = Finish(m_crossGame.HasContactsWithNewAccounts());
+    const auto fourth = Finish(m_crossGame.GetMyProfile());
+    EXPECT_TRUE(first->Value) << first->Failure;
+    EXPECT_EQ(second->Failure, failed);
+    EXPECT_EQ(third->Failure, failed);
+    EXPECT_TRUE(fourth->Value) << fourth->Failure;
+    EXPECT_EQ(m_crossSettings->Calls, 4u);
+    EXPECT_EQ(Finish(m_social.GetSignedUrl())->Failure, failed);
+    const auto again = Finish(m_social.GetSignedUrl());
+    EXPECT_TRUE(again->Value) << again->Failure;
+}
+
 TEST_F(OfflineServicesTest, ConfiguredErrorsAreRepliesAndLeaveTheWorldAlone)
 {
     m_settings->RemoveFriendResult = Protos::RemoveFriendOutProto::Types::Result::ERROR_PLAYER_NOT_A_FRIEND;
