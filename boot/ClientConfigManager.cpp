@@ -183,7 +183,11 @@ IClientConfigService::ServerStatus ClientConfigManager::ParseServerStatus(std::s
     const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), number);
     if (text.empty() || error != std::errc() || end != text.data() + text.size())
         return ServerStatus::NOT_SET;
-    return static_cast<ServerStatus>(number);
+    // A number that names no status is no status: cast through, it would fall past every case and read as open.
+    for (const auto& [name, value] : kStatusNames)
+        if (static_cast<std::int32_t>(value) == number)
+            return value;
+    return ServerStatus::NOT_SET;
 }
 
 Core::RepeatCall ClientConfigManager::Startup(float frameTime)

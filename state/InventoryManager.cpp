@@ -8,6 +8,7 @@
 #include "core/SystemHelper.h"
 #include "platform/network/IGameRpc.h"
 #include "protocol/core/ClientEntity.msg.h"
+#include "protocol/core/StatKeyId.h"
 #include "protocol/runtime/MessageText.h"
 #include "protocol/runtime/MessageValue.h"
 #include "state/api/EvtInventoryDelta.h"
@@ -34,6 +35,32 @@ const Core::LogGroup& DataLog()
 {
     static const Core::LogGroup& s_log = Core::LogGroup::Create("manager.inventorydata_manager", Core::LogLevel::Error);
     return s_log;
+}
+
+// The stat key's own group: a stored stat whose key has no id is reported there with the key's own line.
+const Core::LogGroup& StatKeyLog()
+{
+    static const Core::LogGroup& s_log =
+        Core::LogGroup::Create(Protos::Common::kStatKeyLogGroup, Core::LogLevel::Error);
+    return s_log;
+}
+
+// Logs why key has no id; returns whether it had none. A record filed under no id could never be found again.
+bool ReportKeylessStat(const Protos::Common::StatKeyProto& key)
+{
+    const auto id = Protos::Common::GetIdAsString(key);
+    if (id)
+        return false;
+    StatKeyLog().Error("{0}", id.Message());
+    return true;
+}
+
+bool ReportKeylessStat(const Inv::RuvadiInventoryItemProto& item)
+{
+    if (item.TypeCase() != Inv::RuvadiInventoryItemProto::TypeOneofCase::PlayerStat)
+        return false;
+    const auto& stat = item.PlayerStat();
+    return ReportKeylessStat(stat.Id.HasValue() ? stat.Id.Get() : Protos::Common::StatKeyProto{});
 }
 
 std::size_t HashOf(const Inv::RuvadiInventoryItemProto& item)
@@ -294,6 +321,12 @@ Core::Result<void> InventoryManager::ProcessDelta(const Platform::InventoryDelta
                                             Protocol::DescribeParseError(key.Error())));
             step.Kind = static_cast<std::int32_t>(key->TypeCase());
             const auto text = Inv::AsKeyString(*key);
+            if (key->TypeCase() == Inv::RuvadiInventoryKeyProto::TypeOneofCase::Stat && !text &&
+                ReportKeylessStat(key->Stat()))
+            {
+                Log().Warning("entry {0} of the delta deletes a stat whose key has no id; skipped", i);
+                continue;
+            }
             if (Store(step.Kind) == nullptr || !text)
             {
                 Log().Warning("entry {0} of the delta deletes a key of a kind this client does not know ({1}); skipped",
@@ -311,6 +344,11 @@ Core::Result<void> InventoryManager::ProcessDelta(const Platform::InventoryDelta
                                             Protocol::DescribeParseError(item.Error())));
             step.Kind = static_cast<std::int32_t>(item->TypeCase());
             const auto key = Inv::ExtractKeyString(*item);
+            if (!key && ReportKeylessStat(*item))
+            {
+                Log().Warning("entry {0} of the delta holds a stat whose key has no id; skipped", i);
+                continue;
+            }
             if (Store(step.Kind) == nullptr || !key)
             {
                 Log().Warning("entry {0} of the delta holds a record of a kind this client does not know ({1}); "

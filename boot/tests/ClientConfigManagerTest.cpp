@@ -163,6 +163,12 @@ const QueryCase kQueryCases[] = {
      {0, 121, 242, 363, 484},
      485,
      kHost},
+    {"NumberNamingNoStatusIsRetriedNotOpen",
+     {Answer("7", kHost, "Huh"), Answer("-1", kHost, "Huh"), Answer("ACTIVE")},
+     {{"Huh", ServerStatus::NOT_SET}, {"Huh", ServerStatus::NOT_SET}},
+     {0, 121, 242},
+     243,
+     kHost},
     {"ConnectionFailuresAfterOfflineStillCounted",
      {Answer("OFFLINE", kHost, "Down"), Answer("2", kHost, "Down"), Failure(Result::ConnectionError),
       Failure(Result::ConnectionError), Failure(Result::ConnectionError)},
@@ -393,6 +399,9 @@ TEST(ClientConfigStatusText, IsANameOrADecimalNumber)
         {" ACTIVE", ServerStatus::NOT_SET},
         {"1.0", ServerStatus::NOT_SET},
         {"99999999999", ServerStatus::NOT_SET},
+        {"4", ServerStatus::NOT_SET},
+        {"7", ServerStatus::NOT_SET},
+        {"-1", ServerStatus::NOT_SET},
         {"", ServerStatus::NOT_SET},
     };
     for (const auto& [text, status] : cases)

@@ -31,12 +31,9 @@ bool TasksEquivalent(const Common::TaskTrigger& fired, const Common::TaskTrigger
         !TriggerHelpers::IsTriggerSourceAccurate(awaited.SourceTask, fired.SourceTask) ||
         fired.TaskTriggerType != awaited.TaskTriggerType)
         return false;
-    if (awaited.TaskTriggerType == TaskType::TRIGGER_TASK_COMPLETED)
-        return true;
-    // Progress reports carry no amount (0): an awaited amount other than 0 hears every report of its task, an
-    // awaited 0 none of them.
-    return awaited.TaskTriggerType == TaskType::TRIGGER_TASK_PROGRESS &&
-           fired.HowMuchProgress != awaited.HowMuchProgress;
+    // A progress report also names its amount, compared as a number; any other type needs no more.
+    return awaited.TaskTriggerType != TaskType::TRIGGER_TASK_PROGRESS ||
+           fired.HowMuchProgress == awaited.HowMuchProgress;
 }
 
 } // namespace
@@ -98,7 +95,9 @@ bool TriggerHelpers::IsEquivalent(const Common::TriggerProto& trigger1, const Co
     case Kind::VfxTrigger:
         return trigger1.VfxTrigger().ElementId == trigger2.VfxTrigger().ElementId;
     case Kind::CinematicTrigger:
-        return trigger1.CinematicTrigger().OnCinematicComplete().U3DRefCineId ==
+        // An awaited cinematic trigger that names no completion awaits nothing.
+        return trigger2.CinematicTrigger().TypeCase() == Common::CinematicTrigger::TypeOneofCase::OnCinematicComplete &&
+               trigger1.CinematicTrigger().OnCinematicComplete().U3DRefCineId ==
                    trigger2.CinematicTrigger().OnCinematicComplete().U3DRefCineId &&
                ConditionHolds(trigger2.CinematicTrigger().RefCondConditionalToRun);
     case Kind::OnCharacterUnlockEnd:

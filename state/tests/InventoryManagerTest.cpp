@@ -2,11 +2,13 @@
 
 #include "core/Format.h"
 #include "core/StaticCh.h"
+#include "core/tests/LogCapture.h"
 #include "platform/network/SasUpdateListener.h"
 #include "protocol/core/ClientEntity.msg.h"
 #include "protocol/core/PlayerProfile.msg.h"
 #include "protocol/gamerpc/PlayerRpc.msg.h"
 #include "protocol/inventory/PlayerEntitlement.msg.h"
+#include "protocol/inventory/PlayerStat.msg.h"
 #include "protocol/inventory/PlayerVaultItem.msg.h"
 #include "state/api/EvtInventoryDelta.h"
 #include "state/api/EvtInventoryReceived.h"
@@ -243,6 +245,60 @@ INSTANTIATE_TEST_SUITE_P(
                   11,
                   4}),
     [](const auto& info) { return std::string(info.param.Name); });
+
+struct KeylessStatCase
+{
+    const char* Name;
+    std::function<Platform::InventoryItemProto()> Entry;
+    const char* Line;
+};
+
+class KeylessStat : public InventoryManagerTest, public testing::WithParamInterface<KeylessStatCase>
+{
+};
+
+// A stored stat, or the deletion of one, whose key has no id is skipped, the key's own line goes to the stat key's
+// log group, and the rest of the delta still applies.
+TEST_P(KeylessStat, IsSkippedAndLoggedInTheStatKeyGroup)
+{
+    StartHolding();
+    Core::Testing::LogCapture capture;
+    ASSERT_TRUE(Inventory->ProcessDelta(Delta(10, 11, {GetParam().Entry(), Item(EntitlementBytes("EN_b", 2))})));
+    EXPECT_EQ(capture.Containing("[common.stat_key_proto]"),
+              (std::vector<std::string>{Core::Format("E [common.stat_key_proto] {0}", GetParam().Line)}));
+    EXPECT_EQ(Log, (std::vector<std::string>{"add EN_b", "delta 10 -> 11, 1", "updated"}));
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, KeylessStat,
+                         testing::Values(KeylessStatCase{"RecordWithoutKey",
+                                                         []
+                                                         {
+                                                             Inv::RuvadiInventoryItemProto item;
+                                                             item.MutablePlayerStat().Value = 3;
+                                                             return Item(item.ToByteArray());
+                                                         },
+                                                         "[GetIdAsString] Stat is not signed to any type"},
+                                         KeylessStatCase{"RecordWithInvalidPlayerStat",
+                                                         []
+                                                         {
+                                                             Inv::RuvadiInventoryItemProto item;
+                                                             item.MutablePlayerStat().Id.Mutable().SetStat(
+                                                                 Protos::Common::StatIdEnum::STAT_PLAYER_INVALID);
+                                                             return Item(item.ToByteArray());
+                                                         },
+                                                         "[GetIdAsString] Stat Id is not signed to valid enum value"},
+                                         KeylessStatCase{
+                                             "DeletedFactionStatWithoutStat",
+                                             []
+                                             {
+                                                 Inv::RuvadiInventoryKeyProto key;
+                                                 key.MutableStat().MutableFactionStat().RefFacFactionProto = "Guild";
+                                                 Platform::InventoryItemProto entry;
+                                                 entry.SetDeletedItemKey(key.ToByteArray());
+                                                 return entry;
+                                             },
+                                             "[GetIdAsString] Faction Stat Id is not signed to valid enum value"}),
+                         [](const auto& info) { return std::string(info.param.Name); });
 
 TEST_F(InventoryManagerTest, AnUndecodableEntryIsLoggedAndTheNextCallAsksFromTheOldTimeStamp)
 {

@@ -144,6 +144,7 @@ TEST_P(KillSwitch, IsActiveOnlyWhenTheMapSaysTrue)
         {
             auto& map = values.KillSwitchSettings.Mutable().SwitchesMap;
             map.Set("other", true);
+            map.Set("Heroic_Choice", true); // names match with their case
             if (GetParam().Value)
                 map.Set(std::string(Core::Constants::KillSwitchConst::HEROIC_CHOICE_KILLSWITCH), *GetParam().Value);
         }

@@ -270,22 +270,25 @@ std::int64_t TelemetryManager::MillisecondsOf(float seconds)
     const float ms = seconds * 1000.0f;
     if (!std::isfinite(ms))
         return 0;
-    // Within the range of the result; beyond it the value is pinned at the end.
-    constexpr float kLimit = 9.2233715e18f; // the largest float below 2^63
+    // Made as a 32-bit number, as the wire values have always been: beyond its range the value is pinned at its end
+    // (some 24.8 days), though the field is 64 bits wide.
+    constexpr float kLimit = 2147483648.0f; // 2^31
     if (ms >= kLimit)
-        return std::numeric_limits<std::int64_t>::max();
+        return std::numeric_limits<std::int32_t>::max();
     if (ms <= -kLimit)
-        return std::numeric_limits<std::int64_t>::min();
-    return static_cast<std::int64_t>(ms);
+        return std::numeric_limits<std::int32_t>::min();
+    return static_cast<std::int32_t>(ms);
 }
 
 std::int32_t TelemetryManager::KilobytesOf(std::int64_t bytes)
 {
-    if (bytes <= 0)
-        return 0;
+    // Rounded toward zero, so a negative difference stays negative.
     const std::int64_t kb = bytes / 1024;
-    return kb > std::numeric_limits<std::int32_t>::max() ? std::numeric_limits<std::int32_t>::max()
-                                                         : static_cast<std::int32_t>(kb);
+    if (kb > std::numeric_limits<std::int32_t>::max())
+        return std::numeric_limits<std::int32_t>::max();
+    if (kb < std::numeric_limits<std::int32_t>::min())
+        return std::numeric_limits<std::int32_t>::min();
+    return static_cast<std::int32_t>(kb);
 }
 
 float TelemetryManager::GameTimeSeconds() const

@@ -146,10 +146,12 @@ public:
         return m_logService.get();
     }
 
-    // The engine's seconds as whole milliseconds, through a 32-bit float as the wire values have always been made
-    // (a value that is not finite counts as 0).
+    // The engine's seconds as whole milliseconds, through a 32-bit float and a 32-bit number as the wire values have
+    // always been made: rounded toward zero, pinned at the ends of the 32-bit range (a value that is not finite
+    // counts as 0).
     [[nodiscard]] static std::int64_t MillisecondsOf(float seconds);
-    // Bytes as whole kilobytes (rounded down), 0 for a negative count.
+    // Bytes as whole kilobytes, rounded toward zero (a negative difference stays negative), pinned at the ends of
+    // the 32-bit range.
     [[nodiscard]] static std::int32_t KilobytesOf(std::int64_t bytes);
 
 private:

@@ -22,6 +22,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "protocol/core/ColorDataExtensions.h"
+#include "protocol/core/Vector2DataExtensions.h"
 #include "protocol/runtime/EnumNames.h"
 #include "state/api/IGmtManager.h"
 #include "ui/controls/RingDrawerUI.h"
@@ -128,9 +129,10 @@ RingMatchUI::ZoneLayout RingMatchUI::ZoneLayoutOf(const EvtConfigRingMatchMiniGa
 {
     const auto& config = evt.Config;
     const float target = config.TargetRingRadius;
+    const auto origin = Protos::Common::ConvertToVector2(*config.Origin);
     return {target,
             config.Width,
-            {config.Origin->X, config.Origin->Y},
+            {origin.X, origin.Y},
             ScreenPoint(*config.Origin),
             _helper ? _helper->GetFixedPixelValueFromWidth(2.0f * target) : 2.0f * target};
 }
@@ -556,9 +558,10 @@ void RingMatchUI::StartFadingImage(const Protos::Common::FadingSpriteProto& reco
     if (auto* rect = image.Owner().GetComponent<Engine::RectTransform>())
     {
         ImageSizeHelper::PlaceAtScreenPoint(*rect, ScreenPoint(*record.Origin));
-        const Engine::Vector2 size = _helper ? Engine::Vector2{_helper->GetFixedPixelValueFromWidth(record.Size->X),
-                                                               _helper->GetFixedPixelValueFromHeight(record.Size->Y)}
-                                             : Engine::Vector2{record.Size->X, record.Size->Y};
+        const auto given = Protos::Common::ConvertToVector2(*record.Size);
+        const Engine::Vector2 size = _helper ? Engine::Vector2{_helper->GetFixedPixelValueFromWidth(given.X),
+                                                               _helper->GetFixedPixelValueFromHeight(given.Y)}
+                                             : Engine::Vector2{given.X, given.Y};
         (void)rect->SetSizeDelta(size);
     }
     image.SetPreserveAspect(record.PreserveAspectRatio);

@@ -225,6 +225,23 @@ TEST_F(StartCombatScreen, AHeroWithoutATrackerOrWithoutLimitsPasses)
     EXPECT_FALSE(StartCombatScreenController::CheckCharacterUseLimit("Cyd"));
 }
 
+TEST_F(StartCombatScreen, ALimitOfNoUsesKeepsOutAHeroWithoutATracker)
+{
+    auto templates = Testing::LoadoutTemplates();
+    for (auto& t : templates)
+        if (t.TemplateId == "CCV_CharacterConfigValues")
+        {
+            auto& entry =
+                t.MutableCharacterConfigValues().CombatUseLimits.Mutable().MaxUsages.Mutable().Entry.emplace_back();
+            entry.Level = 3;
+            entry.Value = 0;
+        }
+    SetTemplates(std::move(templates));
+    Hold({HeroRecord("Bolt", 3)});
+    EXPECT_FALSE(StartCombatScreenController::CheckCharacterUseLimit("Bolt"));
+    EXPECT_TRUE(StartCombatScreenController::CheckCharacterUseLimit("Ace")); // level 5: 3 uses, none used
+}
+
 TEST_F(StartCombatScreen, TheHealthCheckComparesWhatIsLeftWithThePercentage)
 {
     const int total = TotalHealth();

@@ -14,6 +14,7 @@
 #include "core/StaticCh.h"
 #include "engine/Runtime.h"
 #include "map/api/EntityInteraction.h"
+#include "platform/network/UseLimitsTrackerHelper.h"
 #include "progression/api/IPlayerExperienceQueueManager.h"
 #include "protocol/core/EncounterCommon.msg.h"
 #include "protocol/gmt/CostBoxGmt.msg.h"
@@ -63,18 +64,6 @@ std::shared_ptr<F::ButtonElement> Button(const char* id, const char* text, std::
 {
     return F::MakeElement<F::ButtonElement>(id, StartCombatScreenController::_controllerId, text, std::string(),
                                             std::move(onClick), F::TextReferenceList{});
-}
-
-// The combat use limit's maximum at a level: the last entry of that level, -1 without one.
-std::int32_t MaxCombatUses(const Protos::Common::UseLimitsProto& limits, std::int32_t level)
-{
-    std::int32_t max = -1;
-    if (!limits.MaxUsages)
-        return max;
-    for (const auto& entry : limits.MaxUsages->Entry)
-        if (entry.Level == level)
-            max = entry.Value;
-    return max;
 }
 
 } // namespace
@@ -181,9 +170,11 @@ bool StartCombatScreenController::CheckCharacterUseLimit(const std::string& char
     const auto* record = Singleton<State::IRosterManager>::Require().GetPlayerCharacter(characterId);
     if (record == nullptr)
         return true;
-    const std::int32_t max = MaxCombatUses(*config->CombatUseLimits, record->Level);
-    if (max < 0 || !record->CombatUseLimitsTracker)
+    const std::int32_t max =
+        Ruvadi::Platform::Network::UseLimitsTrackerHelper::GetMaxUsages(*config->CombatUseLimits, record->Level);
+    if (max < 0)
         return true;
+    // A hero without a tracker has used none, so a limit of 0 still keeps it out.
     return record->CombatUseLimitsTracker->CurrentUses < max;
 }
 

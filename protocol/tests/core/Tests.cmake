@@ -4,4 +4,5 @@ list(APPEND RUVADI_PROTOCOL_TEST_SOURCES
     tests/core/CoreWireTest.cpp
     tests/core/LocalNotificationDataJsonTest.cpp
     tests/core/StatKeyIdTest.cpp
+    tests/core/Vector2DataExtensionsTest.cpp
 )

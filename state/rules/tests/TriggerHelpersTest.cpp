@@ -189,13 +189,17 @@ INSTANTIATE_TEST_SUITE_P(
         EquivalenceCase{"ScreenOtherKeys", Screen("store", {"a"}), Screen("store", {"b"}), false},
         EquivalenceCase{"ScreenCloseSameKeys", ScreenClose("vault", {"x"}), ScreenClose("vault", {"x"}), true},
         EquivalenceCase{"ScreenCloseAgainstOpen", ScreenClose("vault", {}), Screen("vault", {}), false},
-        // Tasks: completion matches; progress matches only when the two amounts differ.
+        // Tasks: completion matches whatever the amounts; progress matches only the same amount.
         EquivalenceCase{"TaskCompleted", Task("t1", TaskType::TRIGGER_TASK_COMPLETED, 0),
                         Task("t1", TaskType::TRIGGER_TASK_COMPLETED, 0), true},
+        EquivalenceCase{"TaskCompletedOtherAmount", Task("t1", TaskType::TRIGGER_TASK_COMPLETED, 0.25f),
+                        Task("t1", TaskType::TRIGGER_TASK_COMPLETED, 0.5f), true},
         EquivalenceCase{"TaskProgressAwaitedHalf", Task("t1", TaskType::TRIGGER_TASK_PROGRESS, 0),
+                        Task("t1", TaskType::TRIGGER_TASK_PROGRESS, 0.5f), false},
+        EquivalenceCase{"TaskProgressSameHalf", Task("t1", TaskType::TRIGGER_TASK_PROGRESS, 0.5f),
                         Task("t1", TaskType::TRIGGER_TASK_PROGRESS, 0.5f), true},
         EquivalenceCase{"TaskProgressAwaitedZero", Task("t1", TaskType::TRIGGER_TASK_PROGRESS, 0),
-                        Task("t1", TaskType::TRIGGER_TASK_PROGRESS, 0), false},
+                        Task("t1", TaskType::TRIGGER_TASK_PROGRESS, 0), true},
         EquivalenceCase{"TaskOtherType", Task("t1", TaskType::TRIGGER_TASK_COMPLETED, 0),
                         Task("t1", TaskType::TRIGGER_TASK_PROGRESS, 0.5f), false},
         EquivalenceCase{"TaskOtherId", Task("t1", TaskType::TRIGGER_TASK_COMPLETED, 0),
@@ -234,6 +238,14 @@ INSTANTIATE_TEST_SUITE_P(
         EquivalenceCase{"CinematicConditionFails", Cinematic("intro"), Cinematic("intro", "fails"), false},
         EquivalenceCase{"CinematicFiredConditionIgnored", Cinematic("intro", "fails"), Cinematic("intro"), true},
         EquivalenceCase{"CinematicOtherId", Cinematic("intro"), Cinematic("outro"), false},
+        EquivalenceCase{"CinematicAwaitedWithoutCompletion", Cinematic(""),
+                        []
+                        {
+                            Proto trigger;
+                            (void)trigger.MutableCinematicTrigger();
+                            return trigger;
+                        }(),
+                        false},
         // Quests and POIs: the whole messages.
         EquivalenceCase{"QuestEqual", Quest("q", QuestType::TRIGGER_QUEST_BEGIN),
                         Quest("q", QuestType::TRIGGER_QUEST_BEGIN), true},

@@ -76,7 +76,10 @@ TEST(TelemetryManagerUnitsTest, SecondsBecomeWholeMillisecondsThroughAFloatAndBy
     };
     for (const auto& c : {MsCase{0.0f, 0}, MsCase{1.5f, 1500}, MsCase{0.0015f, 1}, MsCase{-0.25f, -250},
                           MsCase{std::numeric_limits<float>::infinity(), 0}, MsCase{std::nanf(""), 0},
-                          MsCase{1e30f, std::numeric_limits<std::int64_t>::max()}})
+                          MsCase{1e30f, std::numeric_limits<std::int32_t>::max()},
+                          MsCase{2'147'484.0f, std::numeric_limits<std::int32_t>::max()},
+                          MsCase{2'147'483.5f, 2'147'483'520}, // the float nearest 2147483500
+                          MsCase{-1e30f, std::numeric_limits<std::int32_t>::min()}})
         EXPECT_EQ(TelemetryManager::MillisecondsOf(c.Seconds), c.Ms) << c.Seconds;
     // After some four and a half hours a 32-bit float no longer holds whole milliseconds.
     EXPECT_NE(TelemetryManager::MillisecondsOf(16'800.001f), 16'800'001);
@@ -85,8 +88,10 @@ TEST(TelemetryManagerUnitsTest, SecondsBecomeWholeMillisecondsThroughAFloatAndBy
         std::int64_t Bytes;
         std::int32_t Kb;
     };
-    for (const auto& c : {KbCase{0, 0}, KbCase{1023, 0}, KbCase{1024, 1}, KbCase{5000, 4}, KbCase{-4096, 0},
-                          KbCase{std::numeric_limits<std::int64_t>::max(), std::numeric_limits<std::int32_t>::max()}})
+    for (const auto& c :
+         {KbCase{0, 0}, KbCase{1023, 0}, KbCase{1024, 1}, KbCase{5000, 4}, KbCase{-4096, -4}, KbCase{-5000, -4},
+          KbCase{std::numeric_limits<std::int64_t>::max(), std::numeric_limits<std::int32_t>::max()},
+          KbCase{std::numeric_limits<std::int64_t>::min(), std::numeric_limits<std::int32_t>::min()}})
         EXPECT_EQ(TelemetryManager::KilobytesOf(c.Bytes), c.Kb) << c.Bytes;
 }
 
