@@ -635,6 +635,8 @@ const GoldenRow kNewsfeed[] = {
         "DoubleOne", [](auto& m) { m.SetDoubleValue(1.0); }, "11 00 00 00 00 00 00 F0 3F"),
     Writes<Marketing::LiquidAttribute>(
         "StringAb", [](auto& m) { m.SetStringValue("ab"); }, "1A 02 61 62"),
+    Writes<Marketing::LiquidAttribute>(
+        "BoolFalseIsWritten", [](auto& m) { m.SetBoolValue(false); }, "20 00"),
     Reads<Marketing::LiquidAttribute>(
         "LastMemberWins", "08 05 20 01",
         [](const auto& m)
