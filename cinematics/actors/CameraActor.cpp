@@ -1,5 +1,6 @@
 #include "cinematics/actors/CameraActor.h"
 
+#include "arkit/ARCameraFeed.h"
 #include "avatar/mesh/SimpleMeshAssembler.h"
 #include "boot/services/SceneLUTCommandBufferManager.h"
 #include "cinematics/AnimatedActorInstance.h"
@@ -24,7 +25,9 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "map/api/IARManager.h"
+#include "map/ar/ARCameraActor.h"
 #include "map/ar/ARCameraRenderWrapper.h"
+#include "map/ar/ARComicFilter.h"
 #include "map/ar/ARComicFilterInstaller.h"
 
 #include <cmath>
@@ -105,6 +108,9 @@ Engine::Camera* CameraActor::Instance::GetCamera() const
 
 Engine::GameObject* CameraActor::Instance::GetRootGameObject() const
 {
+    // An authoring preview makes the camera once something asks for the object it animates.
+    if (!IsComposite() && _ctx.IsSimulation() && !m_object.IsSet() && !m_disposed && _ctx.Root() != nullptr)
+        const_cast<Instance*>(this)->CreateCamera(*_ctx.Root());
     return m_object.Get();
 }
 
@@ -225,9 +231,30 @@ void CameraActor::Instance::WireComposite()
         return;
     const CompositeCameraSources::Sources sources = composite->CompositeSources();
     std::shared_ptr<const Engine::Texture2D> feed;
-    // The AR feed is handed over but not sampled by the blend; here AR never runs, so there is none to take.
+    std::shared_ptr<const Engine::RenderTexture> filtered;
+    if (m_form == Form::ARMask)
+        TakeARCameraPicture(feed, filtered);
     own->SetupBlendMaskShader(RenderTextureOf(sources.TextureA), RenderTextureOf(sources.TextureB),
-                              RenderTextureOf(sources.BlendMask), std::move(feed));
+                              RenderTextureOf(sources.BlendMask), std::move(feed), std::move(filtered));
+}
+
+void CameraActor::Instance::TakeARCameraPicture(std::shared_ptr<const Engine::Texture2D>& feed,
+                                                std::shared_ptr<const Engine::RenderTexture>& filtered)
+{
+    const auto* ar = Core::Singleton<Map::IARManager>::Get(); // Get: no AR manager, no AR picture
+    Map::AR::ARCameraActor* arCamera = ar != nullptr ? ar->GetARCamera() : nullptr;
+    if (arCamera == nullptr)
+        return;
+    // A comic filter that is on draws into its own texture for the composite; otherwise the feed's video serves.
+    auto* filter = arCamera->Owner().GetComponentInChildren<Map::AR::ARComicFilter>(Engine::IncludeInactive::No);
+    if (filter != nullptr && filter->Enabled())
+    {
+        filter->SetRenderToTextureMode(true);
+        filtered = filter->GetRenderTexture();
+        return;
+    }
+    if (const auto cameraFeed = arCamera->GetCameraFeed())
+        feed = cameraFeed->VideoFull();
 }
 
 void CameraActor::Instance::SetRenderTextureOnlyMode(bool shouldRenderToTexture)

@@ -143,6 +143,10 @@ private:
     }
     void CreateCamera(Engine::Transform& root);
     void CreateRenderTexture();
+    // The AR mask's third source: the AR camera's comic filter texture (switched to draw into it) when the filter
+    // is on, else its feed's video; nothing without an AR camera.
+    void TakeARCameraPicture(std::shared_ptr<const Engine::Texture2D>& feed,
+                             std::shared_ptr<const Engine::RenderTexture>& filtered);
     // The composites' sources, once every camera exists.
     void WireComposite();
     void SpawnFadeOverlay();

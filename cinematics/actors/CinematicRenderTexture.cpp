@@ -230,7 +230,8 @@ void CinematicRenderTexture::SetRenderToTextureMode(bool shouldRenderToTexture)
 
 void CinematicRenderTexture::SetupBlendMaskShader(CinematicRenderTexture* textureA, CinematicRenderTexture* textureB,
                                                   CinematicRenderTexture* blendMaskTexture,
-                                                  std::shared_ptr<const Engine::Texture2D> arCameraFeed)
+                                                  std::shared_ptr<const Engine::Texture2D> arCameraFeed,
+                                                  std::shared_ptr<const Engine::RenderTexture> filteredARCameraFeed)
 {
     if (_compositeInitialized)
         return;
@@ -238,6 +239,7 @@ void CinematicRenderTexture::SetupBlendMaskShader(CinematicRenderTexture* textur
     _textureB = Engine::MakeWeakRef(textureB);
     _blendMaskTexture = Engine::MakeWeakRef(blendMaskTexture);
     _arCameraFeed = std::move(arCameraFeed);
+    _filteredArCameraFeed = std::move(filteredARCameraFeed);
     for (CinematicRenderTexture* source : {textureA, textureB, blendMaskTexture})
         if (source != nullptr)
             source->SetRenderToTextureMode(true);

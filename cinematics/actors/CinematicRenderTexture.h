@@ -66,10 +66,12 @@ public:
     // keeps it on, else the mask material neutral while frozen (the stored values stay).
     void SetMaskSettings(const MaskSetting* maskSetting);
     // Turns the component into the composite of other cameras' pictures; only the first call counts. Each source
-    // set is switched to render into its texture.
+    // set is switched to render into its texture. The AR camera's picture (its feed's video, or its comic filter's
+    // texture when the filter draws into one) is held for the composite; the blend does not sample it.
     void SetupBlendMaskShader(CinematicRenderTexture* textureA, CinematicRenderTexture* textureB,
                               CinematicRenderTexture* blendMaskTexture,
-                              std::shared_ptr<const Engine::Texture2D> arCameraFeed);
+                              std::shared_ptr<const Engine::Texture2D> arCameraFeed,
+                              std::shared_ptr<const Engine::RenderTexture> filteredARCameraFeed = nullptr);
     void SetRenderToTextureMode(bool shouldRenderToTexture);
     [[nodiscard]] bool ShouldMaterialBeActive() const;
     // The mask material's variables back to neutral; the stored values stay.
@@ -93,6 +95,10 @@ public:
     [[nodiscard]] Engine::Material* MaskMaterial() const { return _maskMat.get(); }
     [[nodiscard]] Engine::Material* BlendMaterial() const { return _blendMat.get(); }
     [[nodiscard]] const std::shared_ptr<const Engine::Texture2D>& ArCameraFeed() const { return _arCameraFeed; }
+    [[nodiscard]] const std::shared_ptr<const Engine::RenderTexture>& FilteredArCameraFeed() const
+    {
+        return _filteredArCameraFeed;
+    }
 
     void OnRenderImage(Engine::RenderTexture& source, Engine::RenderTexture& destination) override;
 
@@ -130,6 +136,7 @@ private:
     Engine::WeakRef<CinematicRenderTexture> _textureB;
     Engine::WeakRef<CinematicRenderTexture> _blendMaskTexture;
     std::shared_ptr<const Engine::Texture2D> _arCameraFeed;
+    std::shared_ptr<const Engine::RenderTexture> _filteredArCameraFeed;
     bool _isBlending = false;
     bool _isCompositeCamera = false;
     std::shared_ptr<Engine::Material> _maskMat;

@@ -14,6 +14,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/RectTransformUtility.h"
 #include "ui/framework/api/ITextManager.h"
+#include "ui/framework/text/TextManager.h"
 
 #include <string_view>
 #include <utility>
@@ -56,17 +57,23 @@ std::unique_ptr<AbstractActorInstance> DialogCanvasActor::DoInstantiate(IPlaybac
 std::string DialogCanvasActor::GetLocalizedSpeakerName(const std::string& speakerId)
 {
     using Ruvadi::UI::Framework::CharacterFieldEnum;
-    Ruvadi::UI::Framework::ITextManager& texts = Core::Singleton<Ruvadi::UI::Framework::ITextManager>::Require();
-    // The player's and the bots' names do not depend on the tables being there.
-    if (speakerId == "PlayerAvatar")
+    using Ruvadi::UI::Framework::ITextManager;
+    // Get: without a registered text system (a sample, a tool) the standalone one keys and resolves the name.
+    ITextManager* registered = Core::Singleton<ITextManager>::Get();
+    if (registered != nullptr)
     {
-        std::string codename;
-        if (!texts.GetPlayerFieldValue(Ruvadi::UI::Framework::PlayerFieldEnum::Codename, codename))
-            return "Player";
-        return codename;
+        // The player's and the bots' names do not depend on the tables being there.
+        if (speakerId == "PlayerAvatar")
+        {
+            std::string codename;
+            if (!registered->GetPlayerFieldValue(Ruvadi::UI::Framework::PlayerFieldEnum::Codename, codename))
+                return "Player";
+            return codename;
+        }
+        if (speakerId.find("BOT_") != std::string::npos)
+            return WithoutBotMarkers(speakerId);
     }
-    if (speakerId.find("BOT_") != std::string::npos)
-        return WithoutBotMarkers(speakerId);
+    ITextManager& texts = registered != nullptr ? *registered : Ruvadi::UI::Framework::Text::TextManager::Instance();
     const std::string key = texts.GetCharacterTextValueKey(CharacterFieldEnum::HeroName, speakerId);
     std::string shown;
     return texts.TryResolveString(key, shown) ? shown : speakerId;

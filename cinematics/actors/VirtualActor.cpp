@@ -1,5 +1,6 @@
 #include "cinematics/actors/VirtualActor.h"
 
+#include "cinematics/AttributeChecks.h"
 #include "engine/GameObject.h"
 #include "engine/Transform.h"
 
@@ -23,7 +24,8 @@ Engine::Vector3 VirtualActor::Instance::GetVector3(Attribute attribute) const
 
 void VirtualActor::Instance::Set(Attribute attribute, Engine::Vector3 value)
 {
-    if (attribute == Attribute::Position)
+    // A point that is not finite would carry into every move or look at it: refused, the old one kept.
+    if (attribute == Attribute::Position && AcceptsFinite(Data(), attribute, value))
         m_pos = value;
 }
 

@@ -48,6 +48,14 @@ constexpr const char* kNotInitialized = "Call InitializeAPIService before using"
 // The current instance, as the native callbacks read it from any thread.
 std::atomic<std::shared_ptr<BackgroundApiServiceImpl::CallbackState>> s_current;
 
+// A settings reply that finds its bridge gone: the call fails like the requests pending at Dispose, so that no
+// continuation of it (a device service's token refresh) reaches the bridge that is no longer there.
+void FailGone(Promises::Promise<bool>& promise)
+{
+    SlLog::Error("Settings reply after the bridge was disposed: {0}", kNotInitialized);
+    promise.CompleteFailed(MakeStrideLinkException(kNotInitialized));
+}
+
 [[nodiscard]] const char* NullText(bool present)
 {
     return present ? "NOT NULL" : "NULL";
@@ -302,11 +310,14 @@ void BackgroundApiServiceImpl::SendSettingsDownload(Promises::Promise<bool> prom
         Protos::GetStrideLinkSettingsRequestProto{}.ToByteArray(),
         [this, life, promise](Protos::GetStrideLinkSettingsResponseProto reply, RpcStatus status) mutable
         {
-            const bool succeeded =
-                !life.expired() &&
-                SettingsCallSucceeded(
-                    status, reply.Status == Protos::GetStrideLinkSettingsResponseProto::Types::Status::SUCCESS,
-                    Ruvadi::Protocol::EnumNameOrNumber(reply.Status), "");
+            if (life.expired())
+            {
+                FailGone(promise);
+                return;
+            }
+            const bool succeeded = SettingsCallSucceeded(
+                status, reply.Status == Protos::GetStrideLinkSettingsResponseProto::Types::Status::SUCCESS,
+                Ruvadi::Protocol::EnumNameOrNumber(reply.Status), "");
             if (succeeded)
             {
                 const auto& settings = reply.StrideLinkSettings.Get();
@@ -337,11 +348,14 @@ void BackgroundApiServiceImpl::SendSettingsUpload(BgService services, Promises::
         static_cast<std::int32_t>(Protos::GameFitnessAction::UPDATE_STRIDE_LINK_SETTINGS), upload.ToByteArray(),
         [this, life, services, promise](Protos::UpdateStrideLinkSettingsResponseProto reply, RpcStatus status) mutable
         {
-            const bool succeeded =
-                !life.expired() &&
-                SettingsCallSucceeded(
-                    status, reply.Status == Protos::UpdateStrideLinkSettingsResponseProto::Types::Status::SUCCESS,
-                    Ruvadi::Protocol::EnumNameOrNumber(reply.Status), ", ");
+            if (life.expired())
+            {
+                FailGone(promise);
+                return;
+            }
+            const bool succeeded = SettingsCallSucceeded(
+                status, reply.Status == Protos::UpdateStrideLinkSettingsResponseProto::Types::Status::SUCCESS,
+                Ruvadi::Protocol::EnumNameOrNumber(reply.Status), ", ");
             if (succeeded)
                 ApplyConfiguration(services);
             promise.CompleteSucceeded(succeeded);

@@ -1,5 +1,6 @@
 #include "device/stridelink/DebugApiServiceImpl.h"
 
+#include "device/stridelink/NullReferenceException.h"
 #include "device/stridelink/StrideLinkException.h"
 #include "device/stridelink/StrideLinkHost.h"
 #include "engine/GameObject.h"
@@ -75,7 +76,7 @@ bool DebugApiServiceImpl::Initialize(Mirrin::IMirrinPlugin*, IAwarenessDeviceSer
 Promises::Future<bool> DebugApiServiceImpl::NotSent()
 {
     if (s_current == nullptr)
-        return Failed(kNoInstance);
+        throw NullReferenceException(kNoInstance);
     Promises::Future<bool> future;
     Promises::Promise<bool>::Create(future).CompleteSucceeded(false);
     return future;

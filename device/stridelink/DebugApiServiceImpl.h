@@ -1,15 +1,18 @@
 #pragma once
 // The tracker's developer facility as this client has it: every operation answers that the facility is not
 // available (no events, no geofences, nothing sent), so that a developer build can put the real one behind the same
-// interface. Also the reading forms of its records (plain fields, out-of-range defaults for absent values), the
-// parsers of their text form (which read nothing here) and the native debug entry points it would call. An engine
-// component on the tracker's host object; the one that was initialized last is the current instance. Main thread.
+// interface. Also the facility's generic action send, the reading forms of its records (plain fields, out-of-range
+// defaults for absent values), the parsers of their text form (which read nothing here) and the native debug entry
+// points it would call. An engine component on the tracker's host object; the one that was initialized last is the
+// current instance. Main thread.
 //
 //     auto& debug = DebugApiServiceFactory::Make(runtime);
 //     debug.Initialize(plugin, nullptr);   // false: not available
 //     debug.SendSensorUpdate(10).OnSucceeded([](bool sent) { ... }).Dispose();
 
 #include "device/stridelink/IDebugApiService.h"
+#include "device/stridelink/RpcHelper.h"
+#include "device/stridelink/StrideLinkException.h"
 #include "engine/Component.h"
 
 #include <cstdint>
@@ -123,6 +126,7 @@ class DebugApiServiceImpl final : public Ruvadi::Engine::Component, public IDebu
 public:
     static constexpr const char* kNoInstance = "Instance must not be null";
     static constexpr const char* kNoPlugin = "Mirrin plugin must not be null.";
+    static constexpr const char* kPluginNotInitialized = "Plugin not initialized";
 
     DebugApiServiceImpl() = default;
     ~DebugApiServiceImpl() override;
@@ -139,8 +143,8 @@ public:
     [[nodiscard]] std::vector<Geofence> GetGeofences() override { return {}; }
     [[nodiscard]] bool DebugNotifications() const override { return false; }
     void SetDebugNotifications(bool) override {}
-    // Without a current instance these four answer a failed future ("Instance must not be null") where the facility
-    // would raise it: nothing escapes to the caller's frame. Otherwise: succeeded with false, nothing sent.
+    // Without a current instance these four raise NullReferenceException ("Instance must not be null") at once: a
+    // caller's mistake. Otherwise: succeeded with false, nothing sent.
     [[nodiscard]] Promises::Future<bool> SendFitnessUpdate(std::int32_t steps, double distanceM,
                                                            double caloriesKCal) override;
     [[nodiscard]] Promises::Future<bool> SendGeofenceLocationPing(bool didEnter, const Geofence& geofence) override;
@@ -148,6 +152,21 @@ public:
     [[nodiscard]] Promises::Future<bool> RequestGeofenceUpdate() override;
     [[nodiscard]] Promises::Future<bool> SendSensorUpdate(std::int32_t steps) override;
     void Dispose() override;
+
+    // The facility's generic action send (RpcHelper::SendForReply over the plug-in); without a plug-in (always here,
+    // since Initialize keeps none) a future failed with "Plugin not initialized".
+    template <typename T, typename TRequest>
+    [[nodiscard]] Promises::Future<T> SendRpc(std::int32_t methodId, const TRequest& request,
+                                              Util::RpcHelper::ReplyParser<T> parser)
+    {
+        if (m_plugin == nullptr)
+        {
+            Promises::Future<T> future;
+            Promises::Promise<T>::Create(future).CompleteFailed(MakeStrideLinkException(kPluginNotInitialized));
+            return future;
+        }
+        return Util::RpcHelper(*m_plugin).SendForReply<T>(methodId, request, std::move(parser));
+    }
 
     [[nodiscard]] static bool HasCurrentInstance();
     [[nodiscard]] bool IsCurrentInstance() const;
@@ -161,6 +180,7 @@ private:
     // Kept empty (as is the awareness service): Initialize keeps neither argument, so the facility never has a
     // plug-in to send with.
     Mirrin::IMirrinPlugin* m_plugin = nullptr;
+    [[maybe_unused]] IAwarenessDeviceService* m_awarenessService = nullptr;
 };
 
 class DebugApiServiceFactory

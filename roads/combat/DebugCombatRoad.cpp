@@ -95,6 +95,7 @@ void DebugCombatRoad::StartFight()
     m_subscriptions.Move(Ruvadi::Core::StaticCh<Combat::Presentation::UnLoadCombatVisualsScene>::Subscribe(
         [this](const Combat::Presentation::UnLoadCombatVisualsScene&) { m_finished = true; }));
     menu.StartDebugCombat();
+    // Get: a menu that could not start the fight leaves no visuals manager, which the line below reports
     const auto* visuals = Ruvadi::Core::Singleton<ICombatVisualsManager>::Get();
     if (visuals == nullptr || !visuals->HasActiveCombat() || visuals->Runner() == nullptr)
         return FailWithLine("not started");

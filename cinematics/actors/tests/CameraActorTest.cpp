@@ -6,6 +6,7 @@
 #include "cinematics/actors/CompositeCameraActors.h"
 #include "cinematics/actors/MapCameraActors.h"
 #include "cinematics/actors/tests/ActorTestKit.h"
+#include "core/Singleton.h"
 #include "engine/Camera.h"
 #include "engine/Material.h"
 #include "engine/MeshRenderer.h"
@@ -14,6 +15,11 @@
 #include "engine/render/Renderer.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
+#include "map/api/IARManager.h"
+#include "map/ar/ARBuiltInAssets.h"
+#include "map/ar/ARCameraActor.h"
+#include "map/ar/ARComicFilter.h"
+#include "map/ar/ARManager.h"
 
 #include <gtest/gtest.h>
 
@@ -256,6 +262,53 @@ TEST_F(CameraActorTest, ACompositeFindsSourcesThatComeLaterInTheActorList)
     EXPECT_TRUE(mask.GetRenderTexture()->RenderTextureOnlyMode());
 }
 
+// The AR mask camera takes the AR camera's picture as it is made ready: the comic filter's own texture when the
+// filter is on (the filter is switched to draw into it), else the feed's video; the blend mask kind takes nothing.
+TEST_F(CameraActorTest, AnARMaskCameraTakesTheARCamerasFilteredPictureWhenItsComicFilterIsOn)
+{
+    const auto runtimeSlot = Core::Singleton<Engine::Runtime>::Temp(Runtime);
+    Map::AR::ARBuiltInAssets::Register(Runtime);
+    Map::AR::ARManager::Create();
+    auto& ar = Core::Singleton<Map::IARManager>::Require();
+    struct Case
+    {
+        const char* Name;
+        bool ARMask;
+        bool FilterOn;
+        bool Filtered;
+    };
+    for (const Case& c :
+         {Case{"an AR mask, filter on", true, true, true}, Case{"an AR mask, filter off", true, false, false},
+          Case{"a blend mask, filter on", false, true, false}})
+    {
+        SCOPED_TRACE(c.Name);
+        Map::AR::ARCameraActor& arCamera = ar.CreateARCamera(c.FilterOn);
+        auto* filter = arCamera.Owner().GetComponentInChildren<Map::AR::ARComicFilter>(Engine::IncludeInactive::Yes);
+        ASSERT_NE(filter, nullptr);
+        ASSERT_EQ(filter->Enabled(), c.FilterOn);
+        CameraActor& composite = c.ARMask ? static_cast<CameraActor&>(CameraOn<ARMaskCameraActor>("ARMask"))
+                                          : static_cast<CameraActor&>(CameraOn<BlendMaskCameraActor>("Blend"));
+        auto instance = Play(composite);
+        instance->Fixup(Playback);
+        const CinematicRenderTexture* texture = AsCamera(*instance).GetRenderTexture();
+        ASSERT_NE(texture, nullptr);
+        EXPECT_TRUE(texture->CompositeMode());
+        EXPECT_EQ(filter->RenderToTextureOnly(), c.Filtered);
+        if (c.Filtered)
+        {
+            EXPECT_NE(texture->FilteredArCameraFeed(), nullptr);
+            EXPECT_EQ(texture->FilteredArCameraFeed(), filter->GetRenderTexture());
+        }
+        else
+            EXPECT_EQ(texture->FilteredArCameraFeed(), nullptr);
+        EXPECT_EQ(texture->ArCameraFeed(), nullptr) << "the stand-in feed has no picture without a running session";
+        instance->Dispose();
+        Runtime.Destroy(arCamera.Owner());
+        Runtime.Tick();
+    }
+    Core::Singleton<Map::IARManager>::Clear();
+}
+
 TEST_F(CameraActorTest, ACompositeCameraBlendsInItsPreviousCamera)
 {
     CameraActor& main = CameraOn("Main");
@@ -274,17 +327,45 @@ TEST_F(CameraActorTest, ACompositeCameraBlendsInItsPreviousCamera)
     EXPECT_EQ(AsCamera(*composite).GetCamera()->TargetTexture(), nullptr) << "the composite draws to the screen";
 }
 
-TEST_F(CameraActorTest, ASimulationMakesTheCameraOnlyWhenRootMotionAsksForIt)
+// An authoring preview stores what is written without a camera, and makes the camera under its root once root motion
+// or a query of the object it animates asks for one; a composite makes none for a query.
+TEST_F(CameraActorTest, ASimulationMakesTheCameraOnlyWhenRootMotionOrTheRootObjectAsksForIt)
 {
     Playback.Simulation = true;
-    CameraActor& actor = CameraOn("Cam");
-    auto instance = Play(actor);
-    EXPECT_EQ(instance->GetRootGameObject(), nullptr);
-    instance->Set(Attribute::FieldOfView, 20.0f);
-    EXPECT_FLOAT_EQ(instance->GetFloat(Attribute::FieldOfView), 20.0f);
-    instance->Set(Attribute::RootMotion, 1.0f);
-    ASSERT_NE(instance->GetRootGameObject(), nullptr);
-    EXPECT_FLOAT_EQ(instance->GetFloat(Attribute::RootMotion), 1.0f);
+    struct Case
+    {
+        const char* Name;
+        bool Composite;
+        bool ByRootMotion;
+        bool Made;
+    };
+    for (const Case& c : {Case{"by root motion", false, true, true}, Case{"by the root query", false, false, true},
+                          Case{"a composite by the root query", true, false, false}})
+    {
+        SCOPED_TRACE(c.Name);
+        CameraActor& actor =
+            c.Composite ? static_cast<CameraActor&>(CameraOn<BlendMaskCameraActor>("Blend")) : CameraOn("Cam");
+        auto instance = actor.DoInstantiate(Playback);
+        instance->Set(Attribute::FieldOfView, 20.0f);
+        EXPECT_FLOAT_EQ(instance->GetFloat(Attribute::FieldOfView), 20.0f);
+        EXPECT_EQ(AsCamera(*instance).GetCamera(), nullptr) << "nothing made by a write";
+        if (c.ByRootMotion)
+        {
+            instance->Set(Attribute::RootMotion, 1.0f);
+            EXPECT_FLOAT_EQ(instance->GetFloat(Attribute::RootMotion), 1.0f);
+        }
+        Engine::GameObject* root = instance->GetRootGameObject();
+        EXPECT_EQ(root != nullptr, c.Made);
+        EXPECT_EQ(AsCamera(*instance).GetCamera() != nullptr, c.Made);
+        if (c.Made)
+        {
+            ASSERT_NE(root, nullptr);
+            EXPECT_EQ(root->GetTransform().Parent(), &PlaybackRoot.GetTransform());
+            EXPECT_EQ(instance->GetRootGameObject(), root) << "made once";
+        }
+        instance->Dispose();
+        EXPECT_EQ(instance->GetRootGameObject(), nullptr) << "a disposed instance makes nothing";
+    }
 }
 
 TEST_F(CameraActorTest, AMapCameraRendersTheMapLayersWithItsClearFlagsAndNothingOfTheCutsceneCamerasExtras)

@@ -182,6 +182,17 @@ TEST_P(DialogCanvasActorTest, SpeakerNames)
         EXPECT_EQ(DialogCanvasActor::GetLocalizedSpeakerName(c.Id), c.Shown) << c.Id;
 }
 
+// Without a registered text system the standalone one keys the name: nothing authored, so the id shows, and the
+// player's and the bots' ids are looked up like any other.
+TEST_P(DialogCanvasActorTest, WithoutATextSystemTheStandaloneOneNamesTheSpeaker)
+{
+    auto none = Core::Singleton<Ruvadi::UI::Framework::ITextManager>::Temp(
+        std::shared_ptr<Ruvadi::UI::Framework::ITextManager>());
+    ASSERT_EQ(Core::Singleton<Ruvadi::UI::Framework::ITextManager>::Get(), nullptr);
+    for (const char* id : {"hero_kael", "PlayerAvatar", "BOT_rival"})
+        EXPECT_EQ(DialogCanvasActor::GetLocalizedSpeakerName(id), id);
+}
+
 INSTANTIATE_TEST_SUITE_P(Phone, DialogCanvasActorTest, testing::Values(Engine::LayoutScreenTest::kPhoneScreens[0]),
                          Engine::LayoutScreenTest::SizeName);
 

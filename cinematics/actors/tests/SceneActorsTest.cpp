@@ -17,6 +17,7 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <memory>
 #include <string>
 
@@ -161,6 +162,9 @@ TEST_F(SceneActorsTest, AVirtualActorIsAPointWithoutAnObject)
     EXPECT_EQ(instance->GetVector3(Attribute::Position), (Engine::Vector3{0.0f, 0.0f, 7.0f}));
     instance->Set(Attribute::Position, Engine::Vector3{1.0f, 1.0f, 1.0f});
     EXPECT_EQ(instance->GetVector3(Attribute::Position), (Engine::Vector3{1.0f, 1.0f, 1.0f}));
+    instance->Set(Attribute::Position, Engine::Vector3{std::numeric_limits<float>::quiet_NaN(), 0.0f, 0.0f});
+    instance->Set(Attribute::Position, Engine::Vector3{0.0f, std::numeric_limits<float>::infinity(), 0.0f});
+    EXPECT_EQ(instance->GetVector3(Attribute::Position), (Engine::Vector3{1.0f, 1.0f, 1.0f})) << "not finite: kept";
 }
 
 TEST_F(SceneActorsTest, TheRigHelperOfTheModelSuppliesTheJobs)

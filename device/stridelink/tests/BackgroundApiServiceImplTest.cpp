@@ -4,6 +4,7 @@
 // Dispose dropped, Dispose failing pending promises, entry points that do not resolve answering failure values,
 // native values above the enumerations.
 
+#include "device/stridelink/BackgroundDeviceService.h"
 #include "device/stridelink/StrideLinkException.h"
 #include "device/stridelink/StrideLinkHost.h"
 #include "device/stridelink/tests/StrideLinkFixture.h"
@@ -163,6 +164,23 @@ TEST_F(BackgroundApiServiceImplTest, ConfiguringOtherServicesUploadsOnlyTheStore
 
     EXPECT_EQ(done->Value, true);
     EXPECT_EQ(bridge.ConfiguredServices(), wanted);
+}
+
+TEST_F(BackgroundApiServiceImplTest, ASwitchOnAnsweredAfterTheBridgeWentFailsAndAsksForNoToken)
+{
+    auto& bridge = StartedBridge();
+    AwarenessDeviceService awareness(bridge, nullptr);
+    auto done = Watch(awareness.Enable(true), *Runtime);
+    ASSERT_EQ(Plugin.Rpc.Held.size(), 1u);
+    StrideLinkHost::Dispose(*Runtime);
+    Frame(); // the host object and the bridge on it go
+
+    Plugin.Rpc.Answer(RpcStatus::Success,
+                      UpdateReply(Protos::UpdateStrideLinkSettingsResponseProto::Types::Status::SUCCESS));
+
+    EXPECT_FALSE(done->Value);
+    EXPECT_EQ(done->Failure, "Call InitializeAPIService before using");
+    EXPECT_TRUE(Plugin.Rpc.Held.empty()) << "no registration from a bridge that is gone";
 }
 
 struct FailedSettingsCase

@@ -1,10 +1,12 @@
 // The developer facility's fixed answers, its current instance, and the geofence reading form.
 
 #include "device/stridelink/DebugApiServiceImpl.h"
+#include "device/stridelink/NullReferenceException.h"
 #include "device/stridelink/StrideLinkHost.h"
 #include "device/stridelink/tests/StrideLinkFixture.h"
 #include "engine/GameObject.h"
 #include "engine/tests/TestRuntime.h"
+#include "protocol/device/FitnessActions.msg.h"
 
 #include <gtest/gtest.h>
 
@@ -24,11 +26,29 @@ protected:
     Testing::TrackerPlugin Plugin;
 };
 
-TEST_F(DebugFacility, BeforeInitializeASendFailsWithNoInstanceAndAfterItSucceedsWithFalse)
+// The message of the NullReferenceException the call raises, or "(nothing raised)".
+template <typename F> std::string RaisedBy(F&& call)
+{
+    try
+    {
+        (void)call();
+    }
+    catch (const NullReferenceException& e)
+    {
+        return e.what();
+    }
+    return "(nothing raised)";
+}
+
+TEST_F(DebugFacility, BeforeInitializeASendRaisesNoInstanceAndAfterItSucceedsWithFalse)
 {
     auto& debug = DebugApiServiceFactory::Make(*Runtime);
-    EXPECT_EQ(FailureOf(debug.SendSensorUpdate(10)), DebugApiServiceImpl::kNoInstance);
-    EXPECT_EQ(FailureOf(debug.SendFitnessUpdate(1, 2, 3)), DebugApiServiceImpl::kNoInstance);
+    EXPECT_EQ(RaisedBy([&] { return debug.SendSensorUpdate(10); }), DebugApiServiceImpl::kNoInstance);
+    EXPECT_EQ(RaisedBy([&] { return debug.SendFitnessUpdate(1, 2, 3); }), DebugApiServiceImpl::kNoInstance);
+    EXPECT_EQ(RaisedBy([&] { return debug.SendGeofenceLocationPing(false, Geofence{}); }),
+              DebugApiServiceImpl::kNoInstance);
+    EXPECT_EQ(RaisedBy([&] { return debug.SendLocationPing(IDebugApiService::PingReason{}); }),
+              DebugApiServiceImpl::kNoInstance);
 
     EXPECT_FALSE(debug.Initialize(&Plugin, nullptr));
     for (auto future :
@@ -46,6 +66,19 @@ TEST_F(DebugFacility, RequestGeofenceUpdateFailsWithoutAPluginEvenAfterInitializ
     EXPECT_EQ(FailureOf(debug.RequestGeofenceUpdate()), DebugApiServiceImpl::kNoInstance);
     (void)debug.Initialize(&Plugin, nullptr);
     EXPECT_EQ(FailureOf(debug.RequestGeofenceUpdate()), DebugApiServiceImpl::kNoPlugin);
+}
+
+TEST_F(DebugFacility, TheGenericSendHasNoPluginEvenAfterInitializeWithOne)
+{
+    using Reply = Internal::Protos::GetStrideLinkSettingsResponseProto;
+    auto& debug = DebugApiServiceFactory::Make(*Runtime);
+    (void)debug.Initialize(&Plugin, nullptr);
+    auto future = debug.SendRpc<Reply>(640002, Internal::Protos::GetStrideLinkSettingsRequestProto{},
+                                       Mirrin::Rpc::MessageParserFor<Reply>::Parse);
+    ASSERT_TRUE(future.IsCompleted());
+    ASSERT_NE(future.FailedException(), nullptr);
+    EXPECT_STREQ(future.FailedException()->what(), DebugApiServiceImpl::kPluginNotInitialized);
+    EXPECT_TRUE(Plugin.Rpc.Held.empty());
 }
 
 TEST_F(DebugFacility, AnswersThatNothingIsAvailable)

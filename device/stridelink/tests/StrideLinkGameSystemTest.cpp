@@ -252,6 +252,25 @@ TEST_F(StrideLinkGameSystem, TryEnableWithBothServicesConfiguredOnlyRefreshesThe
     EXPECT_EQ(Methods, std::vector<std::int32_t>{230000});
 }
 
+TEST_F(StrideLinkGameSystem, TryEnableWithFurtherServicesConfiguredAsksForTheGamesTwoThenRefreshesTheToken)
+{
+    ASSERT_EQ(Manager.Startup(0), Ruvadi::Core::RepeatCall::Done);
+    Manager.TryEnable();
+    Settle();
+    ASSERT_TRUE(Manager.IsEnabled());
+    auto& bridge = Manager.Provider()->ApiService();
+    bridge.ConfigureServices(BgService::Fitness | BgService::Awareness | BgService::Breadcrumb, false).Dispose();
+    Settle(5);
+    ASSERT_EQ(bridge.ConfiguredServices(), BgService::Fitness | BgService::Awareness | BgService::Breadcrumb);
+    Methods.clear();
+
+    Manager.TryEnable();
+    Settle();
+    EXPECT_EQ(bridge.ConfiguredServices(), BgService::Fitness | BgService::Awareness);
+    ASSERT_FALSE(Methods.empty());
+    EXPECT_EQ(std::count(Methods.begin(), Methods.end(), 230000), 1);
+}
+
 TEST_F(StrideLinkGameSystem, ADeclinedInitialDialogLeavesTheTrackerOff)
 {
     Dialogs.InitialAnswer = DialogResult::Canceled;

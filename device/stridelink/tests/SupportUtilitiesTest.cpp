@@ -199,6 +199,67 @@ TEST_F(SupportTest, AFailedActionReachesTheCallbackWithAnEmptyMessageAfterOneErr
     EXPECT_EQ(Log->Count("RPC 1 Failed RpcStatus: ServerError"), 1);
 }
 
+// The send that answers through a future: the RPC's answer and what the future and the log say of it.
+struct ReplySendCase
+{
+    const char* Name;
+    bool ThrowOnSend;
+    RpcStatus Status;
+    std::string Reply;
+    // Empty: succeeded with status SUCCESS; otherwise the failure's text, also written once to the log.
+    std::string Failure;
+};
+
+class ReplySend : public StrideLinkFixture, public testing::WithParamInterface<ReplySendCase>
+{
+};
+
+TEST_P(ReplySend, SucceedsOnlyWithASuccessfulRpcWhoseReplyReads)
+{
+    using Reply = Internal::Protos::GetStrideLinkSettingsResponseProto;
+    const auto& c = GetParam();
+    Plugin.Rpc.ThrowOnSend = c.ThrowOnSend;
+    Internal::Protos::GetStrideLinkSettingsRequestProto request;
+    auto future =
+        Util::RpcHelper(Plugin).SendForReply<Reply>(640002, request, Mirrin::Rpc::MessageParserFor<Reply>::Parse);
+    if (!c.ThrowOnSend)
+    {
+        ASSERT_EQ(Plugin.Rpc.Held.size(), 1U);
+        EXPECT_EQ(Plugin.Rpc.Held.front().Method, 640002);
+        EXPECT_EQ(Plugin.Rpc.LastTimeoutMs, 10000);
+        EXPECT_EQ(Plugin.Rpc.LastRetryDelayMs, 1000);
+        EXPECT_FALSE(future.IsCompleted());
+        Plugin.Rpc.Answer(c.Status, c.Reply);
+    }
+    ASSERT_TRUE(future.IsCompleted());
+    if (c.Failure.empty())
+    {
+        ASSERT_EQ(future.FailedException(), nullptr);
+        EXPECT_EQ(future.SucceededValue().Status, Reply::Types::Status::SUCCESS);
+        EXPECT_EQ(Log->Count("Rpc 1 SUCCESS"), 1);
+        return;
+    }
+    ASSERT_NE(future.FailedException(), nullptr);
+    EXPECT_EQ(future.FailedException()->what(), c.Failure);
+    EXPECT_NE(dynamic_cast<const StrideLinkException*>(future.FailedException().get()), nullptr);
+    EXPECT_EQ(Log->Count(c.Failure), 1);
+    EXPECT_FALSE(Log->Contains("SUCCESS"));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, ReplySend,
+    testing::Values(ReplySendCase{"Succeeded", false, RpcStatus::Success, "\x08\x01", ""},
+                    ReplySendCase{"ServerError", false, RpcStatus::ServerError, "\x08\x01",
+                                  Ruvadi::Core::Format("Rpc 1 Failed: RpcStatus {0}",
+                                                       static_cast<std::int32_t>(RpcStatus::ServerError))},
+                    ReplySendCase{"ReplyDoesNotRead", false, RpcStatus::Success, "\x08",
+                                  Ruvadi::Core::Format("Rpc 1 Failed. Exception {0}",
+                                                       static_cast<std::int32_t>(RpcStatus::ParsingError))},
+                    ReplySendCase{"SendRaises", true, RpcStatus::Success, "",
+                                  Ruvadi::Core::Format("Rpc 7 Failed. Exception {0}: send refused",
+                                                       static_cast<std::int32_t>(RpcStatus::DispatchError))}),
+    [](const auto& info) { return std::string(info.param.Name); });
+
 TEST_F(SupportTest, TheHostObjectIsMadeOnceAndAgainAfterDispose)
 {
     auto& host = StrideLinkHost::Instance(*Runtime);
