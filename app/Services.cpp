@@ -520,6 +520,12 @@ Core::Result<void> Services::InstallPlugin()
     // The fake newsfeed's read marks, so that a later run on the data folder sees what this one marked read.
     m_backend->Fake->Newsfeed().KeepReadMarks(std::filesystem::path(m_runtime->App().PersistentDataPath) /
                                               Plugin::FakeGame::FakeNewsfeedServer::kReadMarksFileName);
+    // The newsfeed's first fetch (the facade's at the news start) fails in the RPC, or brings a post on a channel
+    // no client knows; the poll's later fetches are answered as usual.
+    if (m_options.Scenario == "newsfeed-status-9")
+        m_backend->Fake->Newsfeed().ScriptFetch(Plugin::FakeGame::FakeNewsfeedServer::FetchFault::AuthenticationError);
+    if (m_options.Scenario == "newsfeed-channel-3")
+        m_backend->Fake->Newsfeed().ScriptFetch(Plugin::FakeGame::FakeNewsfeedServer::FetchFault::UndefinedChannel);
     AppLog().Info("fake backend answering on the plug-in stand-in; callbacks are delivered at the start of each frame");
     // The plug-in start ("mirrin_manager") starts it once the location prompt is settled.
     Core::Singleton<Boot::IMirrinPluginInitializer>::Set(m_plugin);

@@ -109,7 +109,7 @@ struct AppOptions
     static constexpr std::array<std::string_view, 6> kCrossGameScreens = {"toast",        "toast-thai", "message",
                                                                           "message-thai", "confirm",    "confirm-thai"};
     std::string Scenario; // --scenario: empty or one of kScenarios (the fakes' scripts; see Usage)
-    static constexpr std::array<std::string_view, 22> kScenarios = {"outage",
+    static constexpr std::array<std::string_view, 24> kScenarios = {"outage",
                                                                     "logout",
                                                                     "ccs-offline",
                                                                     "ccs-upgrade",
@@ -130,7 +130,9 @@ struct AppOptions
                                                                     "ua-opt-out",
                                                                     "ar-reject",
                                                                     "gps-lost",
-                                                                    "stridelink-declined"};
+                                                                    "stridelink-declined",
+                                                                    "newsfeed-status-9",
+                                                                    "newsfeed-channel-3"};
     // --play-seconds: once landed, the run goes on for this many game seconds (above 0, at most kMaxPlaySeconds)
     // before its 150 frames; unset: none.
     std::optional<double> PlaySeconds;

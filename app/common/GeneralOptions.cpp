@@ -164,14 +164,17 @@ const AppOptions::Option kOptions[] = {
      "has started, the telemetry settings give the player's external id as OPT_OUT;\n"
      "ar-reject: the object store rejects the AR upload's chunk 1 once; gps-lost: once\n"
      "landed, the device has no location fix for 12 s, and the run goes on until the\n"
-     "bad-signal prompt has opened and the next fix has closed it",
+     "bad-signal prompt has opened and the next fix has closed it; newsfeed-status-9:\n"
+     "the marketing newsfeed's first fetch fails with RPC status 9 (AuthenticationError);\n"
+     "newsfeed-channel-3: its first fetch carries one more post on channel 3, which no\n"
+     "client knows",
      [](AppOptions& o, Values v)
      {
          return SetWord(o.Scenario, v[0], AppOptions::kScenarios, "--scenario",
                         "outage, logout, ccs-offline, ccs-upgrade, ccs-garbage, no-prompt, toast, level-up, "
                         "settings-fail, recentre, drive, base-clock-skew, start-combat-refused, "
                         "start-combat-down, resolve-down, heroic-choice-refused, heroic-choice-down, social-banned, "
-                        "ua-opt-out, ar-reject or gps-lost");
+                        "ua-opt-out, ar-reject, gps-lost, newsfeed-status-9 or newsfeed-channel-3");
      }},
     {"--dump", "", 1, "roster", "", "once every system is up, one line per hero with its level, shards and figures",
      [](AppOptions& o, Values v)

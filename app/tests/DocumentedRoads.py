@@ -2492,6 +2492,27 @@ TABLE = [
             absent=[app("newsfeed: unread in-app")])]),
     Case("newsfeed-minor", [Run(["--login", "kidsafe"], lines=[exact("newsfeed: Plexo disabled (minor)")],
                                 absent=[app("newsfeed: .* from fetch")])]),
+    # The newsfeed's first fetch refused in the RPC (status 9), and one that brings a post on channel 3: either is
+    # logged on the "Plexo" channel and leaves the list as it was, and the run goes on to the map.
+    Case("newsfeed-status-9", [Run(["--login", "facebook", "--scenario", "newsfeed-status-9"],
+                                   lines=[re.escape("E [corvane.log_service] (Plexo) Fetching News Request ID: ")
+                                          + r"\d+" + re.escape(" for channel(s) \\n                    Newsfeed, In "
+                                                                "App Messages \\n                    resulted in "
+                                                                "RpcStatus: AuthenticationError."),
+                                          exact("newsfeed: 0 articles (news 0, in-app 0) from fetch"),
+                                          app(r"map ready at frame \d+ \(.* s\)")],
+                                   errors=[r"E \[corvane\.log_service\] \(Plexo\) Fetching News Request ID: .*"],
+                                   absent=[app("newsfeed: unread in-app .*")])]),
+    Case("newsfeed-channel-3", [Run(["--login", "facebook", "--scenario", "newsfeed-channel-3"],
+                                    lines=[re.escape("W [corvane.log_service] (Plexo) post fake-post-channel-3 has the "
+                                                     "channel 3, which is not defined"),
+                                           re.escape("F [corvane.log_service] (Plexo) An Exception was thrown "
+                                                     "converting PostRecord to NewsArticle"),
+                                           re.escape("W [corvane.log_service] (Plexo) The server returned no "
+                                                     "articles. No data to load."),
+                                           exact("newsfeed: 0 articles (news 0, in-app 0) from fetch"),
+                                           app(r"map ready at frame \d+ \(.* s\)")],
+                                    absent=[app("newsfeed: unread in-app .*")])]),
     # A marketing deep link through the marketing library's Android listener, and the attribution SDK's start.
     Case("marketing-link", [Run(["--login", "facebook", "--marketing-link", "notification://dl_action=open_news,id=12"],
                                 lines=[exact("ua: SDK started"),

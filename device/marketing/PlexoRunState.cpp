@@ -1,6 +1,7 @@
 #include "device/marketing/PlexoRunState.h"
 
 #include "core/Singleton.h"
+#include "core/TypeName.h"
 #include "device/marketing/NewsFileHandler.h"
 #include "device/marketing/NewsfeedConstants.h"
 #include "device/marketing/PlexoLog.h"
@@ -34,6 +35,16 @@ bool IsSet(const std::string& language)
     return std::any_of(language.begin(), language.end(),
                        [](unsigned char c) { return c != ' ' && (c < '\t' || c > '\r'); });
 }
+
+// What a caught failure carries for the "Stack Trace" of a Fatal line: C++ exceptions hold no stack, so the line
+// names the exception's dynamic type and its message ("std::runtime_error: no disk"). Nothing is captured for lines
+// that print no trace.
+std::string Trace(const std::exception& failure)
+{
+    return Ruvadi::Core::TypeNameOf(failure) + ": " + failure.what();
+}
+
+constexpr const char* kUnknownFailure = "an exception of unknown type";
 } // namespace
 
 // The callbacks that the login, the news service and the poll keep go through the facade, which finds the run's
@@ -116,7 +127,12 @@ void PlexoRunState::LoginInternal()
     }
     catch (const std::exception& e)
     {
-        PlexoLog::Fatal("Exception Occurred in Login Internal. Message: {0}, Stack Trace: {1}", e.what(), "");
+        PlexoLog::Fatal("Exception Occurred in Login Internal. Message: {0}, Stack Trace: {1}", e.what(), Trace(e));
+    }
+    catch (...)
+    {
+        PlexoLog::Fatal("Exception Occurred in Login Internal. Message: {0}, Stack Trace: {1}", kUnknownFailure,
+                        kUnknownFailure);
     }
 }
 
@@ -186,7 +202,12 @@ void PlexoRunState::InitializeNewsFeedService(Completion newNewsAvailableCallbac
     catch (const std::exception& e)
     {
         PlexoLog::Fatal("Exception Occurred Initializing Newsfeed Service. Message: {0}, Stack Trace: {1}", e.what(),
-                        "");
+                        Trace(e));
+    }
+    catch (...)
+    {
+        PlexoLog::Fatal("Exception Occurred Initializing Newsfeed Service. Message: {0}, Stack Trace: {1}",
+                        kUnknownFailure, kUnknownFailure);
     }
 }
 

@@ -3,10 +3,13 @@
 
 #include "device/marketing/NewsfeedService.h"
 
+#include "device/marketing/NewsfeedStatusExtension.h"
 #include "device/marketing/tests/NewsfeedTestKit.h"
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -321,5 +324,46 @@ TEST(DataReconciler, ReconcileKeepsPlacesAndReadFlagsAppendsNewAndDropsMissing)
     EXPECT_TRUE(existing[1].IsRead) << "a new article takes the server's flag";
 }
 
+} // namespace
+} // namespace Plexo::Newsfeed
+
+namespace Plexo::Newsfeed
+{
+namespace
+{
+// Each reply's result maps to the status of its number; a number the reply's list does not name is refused.
+TEST(NewsfeedStatusExtension, AResultMapsToTheStatusOfItsNumberAndAnUnknownOneIsRefused)
+{
+    using Fetch = Corvane::Platform::Protos::FetchNewsfeedResponse::Types::Result;
+    using Mark = Corvane::Platform::Protos::MarkNewsfeedReadResponse::Types::Result;
+    struct Case
+    {
+        bool Fetched; // a fetch reply, else a mark-read reply
+        std::int32_t Number;
+        std::optional<NewsfeedStatus> Expected; // none: refused
+    };
+    const std::vector<Case> cases{
+        {true, 0, NewsfeedStatus::UNSET},
+        {true, 1, NewsfeedStatus::SUCCESS},
+        {true, 3, NewsfeedStatus::CHANNEL_NOT_DEFINED},
+        {true, 4, std::nullopt},
+        {true, -1, std::nullopt},
+        {false, 2, NewsfeedStatus::INTERNAL_ERROR},
+        {false, 4, NewsfeedStatus::EMPTY_NEWSFEED_LIST},
+        {false, 6, NewsfeedStatus::EMPTY_APP_ID},
+        {false, 7, std::nullopt},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(std::string(c.Fetched ? "fetch " : "mark ") + std::to_string(c.Number));
+        const auto status = c.Fetched ? NewsfeedStatusExtension::ToNewsfeedStatus(static_cast<Fetch>(c.Number))
+                                      : NewsfeedStatusExtension::ToNewsfeedStatus(static_cast<Mark>(c.Number));
+        ASSERT_EQ(status.HasValue(), c.Expected.has_value());
+        if (c.Expected)
+            EXPECT_EQ(status.Value(), *c.Expected);
+        else
+            EXPECT_EQ(status.Error().Code, Ruvadi::Core::ErrorCode::InvalidInput);
+    }
+}
 } // namespace
 } // namespace Plexo::Newsfeed

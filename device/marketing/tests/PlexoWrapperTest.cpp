@@ -18,6 +18,7 @@
 
 #include <functional>
 #include <memory>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -40,6 +41,8 @@ protected:
         State = std::make_shared<PlexoRunState>(
             [this](Plexo::Utilities::Poller::TimerCallback callback)
             {
+                if (TimerFailure)
+                    TimerFailure();
                 auto timer = std::make_unique<ManualPeriodicTimer>();
                 timer->SetCallback(std::move(callback));
                 Timer = timer.get();
@@ -70,6 +73,7 @@ protected:
     Ruvadi::Engine::Runtime Runtime{Clock, Ruvadi::Engine::AppInfo{}, Ruvadi::Engine::DeviceInfo{}};
     std::shared_ptr<PlexoRunState> State;
     ManualPeriodicTimer* Timer = nullptr;
+    std::function<void()> TimerFailure;
     std::vector<std::function<void()>> Posted;
     FakeAuthService Auth;
     RecordingRpcManager Rpc;
@@ -117,6 +121,54 @@ TEST_F(PlexoWrapperTest, AConnectedAdultGetsOneFetchAtOnceThenOnePerHourAfterThe
     EXPECT_EQ(Fetches(), 2U) << "the tick only posts";
     RunPosted();
     EXPECT_EQ(Fetches(), 3U);
+}
+
+// A failure in the login step or the news start is one Fatal line that names what the failure carries, and it is not
+// passed on: the enabling goes on as far as it can.
+TEST_F(PlexoWrapperTest, AFailureInTheLoginOrTheNewsStartIsOneFatalLineNamingItsTypeAndMessage)
+{
+    struct Case
+    {
+        const char* Name;
+        bool InLogin;
+        std::function<void()> Fail;
+        const char* Line;
+    };
+    const std::vector<Case> cases{
+        {"a standard error in the login step", true, [] { throw std::runtime_error("callback broke"); },
+         "Exception Occurred in Login Internal. Message: callback broke, Stack Trace: std::runtime_error: callback "
+         "broke"},
+        {"a derived error in the news start", false, [] { throw std::length_error("no timer left"); },
+         "Exception Occurred Initializing Newsfeed Service. Message: no timer left, Stack Trace: std::length_error: "
+         "no timer left"},
+        {"a throw of another type in the login step", true, [] { throw 7; },
+         "Exception Occurred in Login Internal. Message: an exception of unknown type, Stack Trace: an exception of "
+         "unknown type"},
+        {"a throw of another type in the news start", false, [] { throw 7; },
+         "Exception Occurred Initializing Newsfeed Service. Message: an exception of unknown type, Stack Trace: an "
+         "exception of unknown type"},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.Name);
+        Lines->Lines.clear();
+        PlexoWrapper::DisablePlexo();
+        Auth.Connected = true;
+        TimerFailure = c.InLogin ? std::function<void()>{} : c.Fail;
+        const std::function<void()> loginFailure = c.InLogin ? c.Fail : std::function<void()>{};
+        EXPECT_NO_THROW(PlexoWrapper::EnablePlexo(
+            &Auth, "en", &Rpc,
+            [loginFailure](bool)
+            {
+                if (loginFailure)
+                    loginFailure();
+            },
+            [] {}, Scratch.Path().string()));
+        ASSERT_EQ(Count(LogLevel::Fatal, ""), 1);
+        EXPECT_EQ(Count(LogLevel::Fatal, c.Line), 1);
+        EXPECT_TRUE(PlexoWrapper::PlexoEnabled()) << "the gate was set before the failure";
+    }
+    TimerFailure = {};
 }
 
 TEST_F(PlexoWrapperTest, AnAdultWhoIsNotConnectedIsEnabledWithoutNews)

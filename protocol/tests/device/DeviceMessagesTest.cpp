@@ -528,6 +528,43 @@ const GoldenRow kWeather[] = {
               EXPECT_EQ(target.DisplaySettings->WindLevelSettings->WindLevel1Speed, 3);
               EXPECT_EQ(target.DisplaySettings->WindLevelSettings->WindLevel2Speed, 7);
           }),
+    Holds("SettingsMergeAppendsEveryRuleList",
+          []
+          {
+              using Alerts = WeatherAlertSettingsProto;
+              WeatherSettingsProto target;
+              target.GameplaySettings.Mutable().ConditionMap.emplace_back().ProviderEnums = {"t"};
+              target.DisplaySettings.Mutable().DisplayLevelSettings.emplace_back().ConditionEnums = {"t"};
+              target.AlertSettings.Mutable().Ignores.emplace_back().CountryCode = "T";
+              target.AlertSettings.Mutable().Enforces.emplace_back().CountryCode = "T";
+              WeatherSettingsProto source;
+              source.GameplaySettings.Mutable().ConditionMap.emplace_back().ProviderEnums = {"s"};
+              source.DisplaySettings.Mutable().DisplayLevelSettings.emplace_back().ConditionEnums = {"s"};
+              source.AlertSettings.Mutable().Ignores.emplace_back().CountryCode = "S";
+              source.AlertSettings.Mutable().Enforces.emplace_back().CountryCode = "S";
+              target.MergeFrom(source);
+              ASSERT_EQ(target.GameplaySettings->ConditionMap.size(), 2U);
+              EXPECT_EQ(target.GameplaySettings->ConditionMap[1].ProviderEnums, std::vector<std::string>{"s"});
+              ASSERT_EQ(target.DisplaySettings->DisplayLevelSettings.size(), 2U);
+              EXPECT_EQ(target.DisplaySettings->DisplayLevelSettings[1].ConditionEnums, std::vector<std::string>{"s"});
+              const Alerts& alerts = *target.AlertSettings;
+              ASSERT_EQ(alerts.Ignores.size(), 2U);
+              EXPECT_EQ(alerts.Ignores[0].CountryCode, "T");
+              EXPECT_EQ(alerts.Ignores[1].CountryCode, "S");
+              ASSERT_EQ(alerts.Enforces.size(), 2U);
+              EXPECT_EQ(alerts.Enforces[1].CountryCode, "S");
+          }),
+    Holds("IgnoreRuleMergeAppendsTheSourcesColours",
+          []
+          {
+              WeatherAlertSettingsProto::Types::AlertIgnoreSettings target;
+              target.When.Mutable().Color = {"red"};
+              WeatherAlertSettingsProto::Types::AlertIgnoreSettings source;
+              source.When.Mutable().Color = {"amber", "green"};
+              target.MergeFrom(source);
+              ASSERT_TRUE(target.When.HasValue());
+              EXPECT_EQ(target.When->Color, (std::vector<std::string>{"red", "amber", "green"}));
+          }),
 };
 INSTANTIATE_TEST_SUITE_P(Weather, DeviceWire, testing::ValuesIn(kWeather), GoldenRowName);
 
@@ -635,6 +672,8 @@ const GoldenRow kNewsfeed[] = {
         "DoubleOne", [](auto& m) { m.SetDoubleValue(1.0); }, "11 00 00 00 00 00 00 F0 3F"),
     Writes<Marketing::LiquidAttribute>(
         "StringAb", [](auto& m) { m.SetStringValue("ab"); }, "1A 02 61 62"),
+    Writes<Marketing::LiquidAttribute>(
+        "BoolFalseIsWritten", [](auto& m) { m.SetBoolValue(false); }, "20 00"),
     Reads<Marketing::LiquidAttribute>(
         "LastMemberWins", "08 05 20 01",
         [](const auto& m)
