@@ -294,6 +294,9 @@ TEST_F(StageTest, AStageWithNeitherFlagLeavesTheRoomAsReset)
     MakeStage(false, false, false).Owner().SetActive(true);
     EXPECT_EQ(TriangleCount(Controller->Meshes()), 212u);
     EXPECT_EQ(Controller->LastCarve().Triangles, 0u) << "nothing was carved";
+    // No sky override: the camera keeps its clear flags and gets no sky.
+    EXPECT_EQ(Camera->ClearFlags, Engine::CameraClearFlags::SolidColor);
+    EXPECT_TRUE(Camera->Owner().GetComponents<Engine::Skybox>().empty());
 }
 
 TEST_F(StageTest, TheSkyOverrideReplacesTheCamerasSkyUntilTheStageIsDisabled)

@@ -431,14 +431,12 @@ SchedulerPromisePtr Scheduler::RunOnMainThread(std::function<void()> action)
 void Scheduler::StepQueue(SchedulerQueue queue)
 {
     const float now = Now();
-    if (queue == SchedulerQueue::Update)
+    // Every pass takes over what other threads handed in, so those routines stand in front of any started after.
     {
-        {
-            std::lock_guard lock(m_routineListLock);
-            m_newThreadedRoutines.Swap(m_newThreadedRoutinesBackingList);
-        }
-        m_activeRoutines.Prepend(m_newThreadedRoutinesBackingList);
+        std::lock_guard lock(m_routineListLock);
+        m_newThreadedRoutines.Swap(m_newThreadedRoutinesBackingList);
     }
+    m_activeRoutines.Prepend(m_newThreadedRoutinesBackingList);
     const bool highPerformance = m_highPerformanceMode;
     auto* routine = m_activeRoutines.First();
     while (routine != nullptr)

@@ -207,6 +207,26 @@ TEST_F(SchedulerRuns, RunOnMainThreadCalledDuringAPassRunsInTheNextFramesPassNot
     EXPECT_EQ(ranInFrame, 2);
 }
 
+TEST_F(SchedulerRuns, RoutinesHandedInAreTakenOverByEveryPassSoTheyStandBehindRoutinesStartedLater)
+{
+    std::vector<std::string> order;
+    auto handing = [&]() -> Routine
+    {
+        co_yield &Schedule::NextFrame;
+        Sched.RunOnMainThread([&] { order.push_back("handed"); });
+    };
+    Sched.Run(handing());
+    Frame(); // the late and fixed passes of this frame take the handed routine over
+    auto later = [&]() -> Routine
+    {
+        co_yield &Schedule::NextFrame;
+        order.push_back("run");
+    };
+    Sched.Run(later());
+    Frame();
+    EXPECT_EQ(order, (std::vector<std::string>{"run", "handed"}));
+}
+
 TEST_F(SchedulerRuns, AYieldedNullStepEndsTheRoutineWithAnError)
 {
     auto routine = []() -> Routine
