@@ -327,6 +327,64 @@ void OnCinematicLoaded(const std::shared_ptr<Road>& road)
         DoPlayCutscene(*cinematic, env, args.Transform, road);
 }
 
+// The debug road's load of its cutscene by itself, and its play: no events, context, lights or feature state.
+void LoadDebugCutscene(Engine::Runtime& runtime, const std::shared_ptr<Road>& road)
+{
+    State().CutsceneHandle = runtime.Content().LoadObjectAsync(road->Args.CinematicId);
+    State().CutsceneHandle->OnCompleted(
+        [road](const auto&)
+        {
+            auto& state = State();
+            if (state.Road != road->Id)
+                return;
+            Engine::Object* loaded = state.CutsceneHandle->IsValid() ? state.CutsceneHandle->Result() : nullptr;
+            bool isSceneObject = false;
+            ICinematic* cinematic = loaded != nullptr ? CinematicOf(loaded, isSceneObject) : nullptr;
+            const auto end = [road](ICinematicPlayer* player)
+            {
+                if (player != nullptr)
+                    player->Dispose();
+                if (State().Road == road->Id)
+                {
+                    StopARFor(State().Cinematic);
+                    ReleaseLoads();
+                }
+                if (auto finished = std::exchange(road->Args.OnFinished, {}))
+                    finished();
+            };
+            if (cinematic == nullptr)
+            {
+                CinematicHelper::Log().Error("The cutscene {0} did not load", road->Args.CinematicId);
+                return end(nullptr);
+            }
+            state.Cinematic = cinematic;
+            const auto play = [road, end, cinematic](const Core::Geometry::Xform& root)
+            {
+                if (State().Road != road->Id)
+                    return;
+                auto player = cinematic->Play(root, nullptr);
+                if (player == nullptr)
+                    return end(nullptr);
+                State().Player = player;
+                player->AddOnPlayComplete([end](ICinematicPlayer& done) { end(&done); });
+            };
+            auto* runtime = Core::Singleton<Engine::Runtime>::Get(); // Get: no engine, no ground to find
+            if (!ARPossible() || !cinematic->StartInAR() || runtime == nullptr)
+                return play(Core::Geometry::Xform{});
+            // The ground first, without environment screens; the root stays at the origin, as on the game's road.
+            auto& ground = runtime->Extension<Map::AR::ARGroundDetectionSetupHelper>();
+            ground.StartGroundPlaneDetection(
+                [&ground, play]
+                {
+                    ground.WaitForGroundPlacement(
+                        [play](Engine::Vector3) {
+                            play(Core::Geometry::Xform{{}, Engine::Quaternion::Identity(), 1.0f});
+                        });
+                },
+                cinematic->StartWithComicFilter());
+        });
+}
+
 std::uint64_t NextRoad()
 {
     static std::uint64_t s_next = 0;
@@ -429,39 +487,17 @@ void CinematicHelper::PlayCutsceneDbg(const std::string& cutsceneRef, std::funct
     auto* runtime = Core::Singleton<Engine::Runtime>::Get(); // Get: no engine, nothing to load
     if (runtime == nullptr)
         return;
-    State().CutsceneHandle = runtime->Content().LoadObjectAsync(cutsceneRef);
-    State().CutsceneHandle->OnCompleted(
-        [road](const auto&)
+    // As the game's road: the list holds the cutscene (and what it needs) until the end, then it is loaded by itself.
+    auto* loader = Core::Singleton<Boot::Content::IAssetLoader>::Get(); // Get: no lists, the load alone
+    if (loader == nullptr)
+        return LoadDebugCutscene(*runtime, road);
+    State().AssetList = loader->CreateList();
+    State().AssetList->AddAsset(cutsceneRef);
+    State().AssetList->Load().OnCompleted(
+        [road, runtime](const Engine::AsyncOperation&)
         {
-            auto& state = State();
-            if (state.Road != road->Id)
-                return;
-            Engine::Object* loaded = state.CutsceneHandle->IsValid() ? state.CutsceneHandle->Result() : nullptr;
-            bool isSceneObject = false;
-            ICinematic* cinematic = loaded != nullptr ? CinematicOf(loaded, isSceneObject) : nullptr;
-            const auto end = [road](ICinematicPlayer* player)
-            {
-                if (player != nullptr)
-                    player->Dispose();
-                if (State().Road == road->Id)
-                {
-                    StopARFor(State().Cinematic);
-                    ReleaseLoads();
-                }
-                if (auto finished = std::exchange(road->Args.OnFinished, {}))
-                    finished();
-            };
-            if (cinematic == nullptr)
-            {
-                Log().Error("The cutscene {0} did not load", road->Args.CinematicId);
-                return end(nullptr);
-            }
-            state.Cinematic = cinematic;
-            auto player = cinematic->Play(Core::Geometry::Xform{}, nullptr);
-            if (player == nullptr)
-                return end(nullptr);
-            state.Player = player;
-            player->AddOnPlayComplete([end](ICinematicPlayer& done) { end(&done); });
+            if (State().Road == road->Id && State().AssetList != nullptr)
+                LoadDebugCutscene(*runtime, road);
         });
 }
 

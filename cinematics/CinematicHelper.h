@@ -81,8 +81,9 @@ public:
 
     static void PlayCinematic(PlayCinematicArgs args);
 
-    // Plays a cutscene by address without environment, events, context, lights or feature state (a debug road);
-    // nothing for an empty address.
+    // Plays a cutscene by address without environment, events, context, lights or feature state (a debug road): a
+    // list of its own holds the cutscene until it has ended, and one that wants AR where AR is possible plays once
+    // the ground is placed, at the origin; nothing for an empty address.
     static void PlayCutsceneDbg(const std::string& cutsceneRef, std::function<void()> onFinished);
 
     // Deactivates the objects of every runtime tag helper carrying one of the tags and remembers them; nothing for

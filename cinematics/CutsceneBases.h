@@ -469,11 +469,16 @@ public:
             field, StripMeshPrefix(meshName));
     }
     // The character-info template's name for the id (meshName without "Ent_"); empty, logged as a warning, when
-    // the template is missing or unreadable.
+    // the template is missing or unreadable, and empty without a word when no template manager is running (a
+    // cutscene played before the templates are up, or in a tool: the caller falls back to another name).
     [[nodiscard]] static std::string GetActorNameFromCharacterInfo(std::string_view meshName)
     {
         const std::string id = StripMeshPrefix(meshName);
-        const auto found = Core::Singleton<State::IGmtManager>::Require().Find<Protos::Gmt::CharacterInfoProto>(id);
+        // Get, not Require: no template manager is a state the name lookup answers, not a fault.
+        State::IGmtManager* templates = Core::Singleton<State::IGmtManager>::Get();
+        if (templates == nullptr)
+            return {};
+        const auto found = templates->Find<Protos::Gmt::CharacterInfoProto>(id);
         if (!found)
         {
             Log().Warning("{0}", found.Error().Message);

@@ -2,8 +2,9 @@
 
 #include "cinematics/AbstractActor.h"
 #include "cinematics/AbstractActorInstance.h"
-#include "cinematics/AnimatedActorInstance.h"
+#include "cinematics/CutsceneUiParent.h"
 #include "cinematics/api/CinematicEvents.h"
+#include "cinematics/api/Cutscene.h"
 #include "cinematics/api/IPlaybackContext.h"
 #include "cinematics/ui/OpenPortalUI_Tap.h"
 #include "core/MiscHelper.h"
@@ -58,8 +59,10 @@ void IntroCineOpenPortalAction::CheckAndCreateOpenPortalUI(Engine::Transform* pa
         return;
     if (UI::OpenPortalUI_Tap* tap = CreateElement(parent))
     {
-        const AbstractActor* actor = Actor();
-        Core::MiscHelper::SetLayerRecursively(&tap->Owner(), actor != nullptr ? ActorLayers::LayerIndex(*actor) : 0);
+        // The element's own mask, not its actor's: the tool places it on the layer the author gave the action.
+        const Cutscene* cutscene = CutsceneOf(*this);
+        Core::MiscHelper::SetLayerRecursively(&tap->Owner(),
+                                              cutscene != nullptr ? cutscene->LayerMaskToLayerIndex(_layers) : 0);
     }
 }
 

@@ -9,6 +9,7 @@
 #include "cinematics/CutsceneKinds.h"
 #include "cinematics/actors/SceneActorKinds.h"
 #include "cinematics/actors/StageEffectKinds.h"
+#include "cinematics/ui/OpenPortalUI_Tap.h"
 #include "combat/presentation/states/ActiveAbilityState.h"
 #include "combat/presentation/states/CombatCutsceneKinds.h"
 #include "combat/presentation/states/DefeatState.h"
@@ -85,6 +86,18 @@ struct FixtureAssets
                                                          false;
                                                      return sparks;
                                                  });
+    // The portal's tap element: the tap component with its finger-down effect below it.
+    std::shared_ptr<const Engine::ObjectTemplate> PortalTap = std::make_shared<Engine::ObjectTemplate>(
+        std::string(kPortalTap),
+        [](Engine::Runtime& runtime) -> Engine::GameObject&
+        {
+            auto& element = runtime.CreateObject(std::string(kPortalTap));
+            auto& effect = runtime.CreateObject("FingerDownVFX");
+            effect.GetTransform().SetParent(&element.GetTransform());
+            effect.AddComponent<Engine::ParticleSystem>().Main.PlayOnAwake = false;
+            element.AddComponent<Cinematics::UI::OpenPortalUI_Tap>().FingerDownVFX = Engine::ObjectRef(&effect);
+            return element;
+        });
     // The stage camera's fade: a canvas on the camera with one clear image over the whole screen, which the fade
     // colours.
     std::shared_ptr<const Engine::ObjectTemplate> Fade = std::make_shared<Engine::ObjectTemplate>(
@@ -161,6 +174,8 @@ Core::Result<void> AddAppCutsceneKinds(Cinematics::ICutsceneKinds& kinds)
             return Fixture().Fade;
         if (name == kStageSparks)
             return Fixture().Sparks;
+        if (name == kPortalTap)
+            return Fixture().PortalTap;
         if (auto speaker = TalkingHeadSpeakerModel(name))
             return speaker;
         // The dialogue overlays (the dialogue canvas actor's canvas).

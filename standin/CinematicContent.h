@@ -3,9 +3,10 @@
 // over the app's own fixture assets, the map transition's actions, and the combat cutscenes' role actors and
 // animation action), the environment scenes "empty" and "AR", and the cutscene descriptions of the content folder
 // ("cinematics/*.cutscene.json": the map's transition cinematic, the fixture "cine_Fixture", the stage fixture
-// "cine_Stage", the fight's outros "cine_Combat_Victory" and "cine_Combat_Defeat" and its default ability cutscene
-// "CA_1Handed_3HitCombo", the last three with content GUIDs for the fight's asset lists). The kinds registry is
-// installed here when nothing has installed one yet. Registered by a boot method; main thread only.
+// "cine_Stage", the portal fixture "cine_Portal", the fight's outros "cine_Combat_Victory" and "cine_Combat_Defeat" and
+// its default ability cutscene "CA_1Handed_3HitCombo", the last three with content GUIDs for the fight's asset lists).
+// The kinds registry is installed here when nothing has installed one yet. Registered by a boot method; main thread
+// only.
 //
 //     RegisterCinematicContent(runtime);
 //     CinematicHelper::PlayCinematic({.CinematicId = "cine_Fixture", ...});
@@ -40,6 +41,10 @@ inline constexpr std::string_view kStageCinematic = "cine_Stage";
 inline constexpr std::string_view kStageSparks = "cine_StageSparks";
 // Its camera's fade overlay: a canvas with one clear image over the whole screen.
 inline constexpr std::string_view kStageFade = "cine_StageFade";
+// The portal fixture (the hero glides into the portal, then one tap opens it) and its tap element: the portal tap
+// with its finger-down effect, one particle system that waits to be switched on.
+inline constexpr std::string_view kPortalCinematic = "cine_Portal";
+inline constexpr std::string_view kPortalTap = "cine_PortalTap";
 
 // The fixture's clips by name (kFixtureIdleClip, kFixtureWaveClip); null for any other name.
 std::shared_ptr<const Engine::AnimationClip> FixtureClip(std::string_view name);

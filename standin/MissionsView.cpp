@@ -14,6 +14,7 @@
 #include "progression/missions/DailyMissionSlotSubController.h"
 #include "progression/missions/MissionScreenController.h"
 #include "ui/controls/BasicButtonUIControl.h"
+#include "ui/controls/BasicImageUIControl.h"
 #include "ui/controls/BasicTextUIControl.h"
 #include "ui/controls/CountDownTimerUIControl.h"
 #include "ui/controls/NonScrollingListUIControl.h"
@@ -83,6 +84,59 @@ void RegisterContent(Engine::Runtime& runtime, const char* address, const char* 
     runtime.Content().Register(address, std::const_pointer_cast<Engine::ObjectTemplate>(content));
 }
 
+// One hero slot of the details panel: the slot's button and its empty and filled looks.
+std::shared_ptr<const Engine::ObjectTemplate> HeroSlotTemplate(Engine::Runtime& runtime, std::string& error)
+{
+    return Engine::LayoutContent::Bound(
+        runtime, MissionsView::kHeroSlotDocument,
+        [](Engine::GameObject& made)
+        {
+            auto& button = made.AddComponent<Controls::BasicButtonUIControl>();
+            button.SetId("main_btn");
+            button.SetTargetGraphic(made.GetComponent<Engine::Image>());
+            RowControl<Controls::RectUIControl>(made, "add_rect");
+            RowControl<Controls::RectUIControl>(made, "char_rect");
+        },
+        &error);
+}
+
+// The hero picker over the details panel (shown while a hero slot is being filled): one row per hero offered, its
+// button labelled with the hero's name, and the close button.
+bool BuildHeroPicker(Engine::Runtime& runtime, Engine::GameObject& document)
+{
+    const std::string details(Details::CONTROLLER_ID);
+    const std::string picker = "mission_details/character_select_rect";
+    bool whole = AddControl<Controls::RectUIControl>(document, picker, details + ".character_select_rect") != nullptr;
+    if (auto* close = AddControl<Controls::BasicButtonUIControl>(document, picker + "/select_character_close_button",
+                                                                 details + ".select_character_close_button"))
+        close->SetTargetGraphic(close->Owner().GetComponent<Engine::Image>());
+    else
+        whole = false;
+    std::string error;
+    auto row = Engine::LayoutContent::Bound(
+        runtime, MissionsView::kHeroPickDocument,
+        [](Engine::GameObject& made)
+        {
+            if (Engine::GameObject* label = Engine::LayoutContent::FindNamed(made, "Label"))
+                label->AddComponent<UI::Framework::Text::TextRider>(); // the hero's name comes as a text key
+            auto& button = made.AddComponent<Controls::BasicButtonUIControl>();
+            button.SetId("char_btn");
+            button.SetTargetGraphic(made.GetComponent<Engine::Image>());
+        },
+        &error);
+    auto* list = AddControl<Controls::NonScrollingListUIControl>(document, picker + "/character_select_list",
+                                                                 details + ".character_select_list");
+    if (row == nullptr || list == nullptr)
+    {
+        AppLog().Error("missions screen: the hero picker shows no heroes ({0})", error);
+        return false;
+    }
+    list->SetSubControllerPrefix("character_");
+    list->SetContent(list->Owner().GetComponent<Engine::RectTransform>(), nullptr);
+    list->SetLayoutItem(std::move(row));
+    return whole;
+}
+
 // The away mission details panel over the list: shown while the daily controller's "mission_details" is; its texts,
 // hero slots and buttons are the details controller's.
 bool BuildDetails(Engine::Runtime& runtime, Engine::GameObject& document)
@@ -113,17 +167,7 @@ bool BuildDetails(Engine::Runtime& runtime, Engine::GameObject& document)
         whole = whole && button != nullptr;
     }
     std::string error;
-    auto slot = Engine::LayoutContent::Bound(
-        runtime, MissionsView::kHeroSlotDocument,
-        [](Engine::GameObject& made)
-        {
-            auto& button = made.AddComponent<Controls::BasicButtonUIControl>();
-            button.SetId("main_btn");
-            button.SetTargetGraphic(made.GetComponent<Engine::Image>());
-            RowControl<Controls::RectUIControl>(made, "add_rect");
-            RowControl<Controls::RectUIControl>(made, "char_rect");
-        },
-        &error);
+    auto slot = HeroSlotTemplate(runtime, error);
     auto* list =
         AddControl<Controls::NonScrollingListUIControl>(document, panel + "characters", details + ".characters");
     if (slot == nullptr || list == nullptr)
@@ -134,7 +178,15 @@ bool BuildDetails(Engine::Runtime& runtime, Engine::GameObject& document)
     list->SetSubControllerPrefix("am_char_slot_");
     list->SetContent(list->Owner().GetComponent<Engine::RectTransform>(), nullptr);
     list->SetLayoutItem(std::move(slot));
-    return whole;
+    // The mission's pictures: the place it goes to and its reward.
+    for (const char* path : {"Pictures/poi_location_img", "Pictures/reward_img"})
+    {
+        Engine::GameObject* node = Engine::LayoutPaths::FindObject(document, panel + path);
+        whole =
+            whole && node != nullptr &&
+            AddControl<Controls::BasicImageUIControl>(document, panel + path, details + "." + node->Name()) != nullptr;
+    }
+    return BuildHeroPicker(runtime, document) && whole;
 }
 
 // The away tab's list (hidden until its tab is chosen): one row template for every away mission row.

@@ -27,6 +27,7 @@ public:
     static constexpr const char* kQuestDocument = "ui/missions/QuestListItem.layout";
     static constexpr const char* kHeroSlotDocument = "ui/missions/AwayMissionHeroSlot.layout";
     static constexpr const char* kAwayRowDocument = "ui/missions/AwayMissionRow.layout";
+    static constexpr const char* kHeroPickDocument = "ui/missions/AwayMissionHeroPick.layout";
 
     // Null when a node the screen needs is missing (each one that binds stays).
     static Engine::GameObject* Build(Engine::Runtime& runtime, Engine::GameObject& document);

@@ -1,6 +1,12 @@
 #include "standin/TrainingView.h"
 
+#include "app/common/AppLog.h"
+#include "economy/store/CostView.h"
 #include "engine/GameObject.h"
+#include "engine/ObjectTemplate.h"
+#include "engine/Runtime.h"
+#include "engine/Transform.h"
+#include "engine/ui/LayoutContent.h"
 #include "progression/training/TrainingController.h"
 #include "ui/controls/BasicButtonUIControl.h"
 #include "ui/controls/BasicImageUIControl.h"
@@ -29,8 +35,37 @@ void Text(const PopupDocument& view, const std::string& path, const std::string&
             node->AddComponent<UI::Framework::Text::TextRider>();
 }
 
-void BindTier(const PopupDocument& view, const std::string& tier)
+// The store's cost view part ("cost_view" of its document) placed in the tier's cost section and bound as the tier
+// panel's cost display (its elements "<tier>.store_slot_cost_*", the panel's own id being the cost view's).
+void PlaceCostView(Engine::Runtime& runtime, const PopupDocument& view, const std::string& tier)
 {
+    Engine::GameObject* section = view.Node("Content/" + tier + "/node_cost_rect");
+    if (section == nullptr)
+        return;
+    std::string error;
+    const auto part = Engine::LayoutContent::Load(runtime, Economy::Store::CostView::kDocument, &error);
+    if (part == nullptr)
+    {
+        AppLog().Error("training screen: the tier {0} shows no cost items ({1})", tier, error);
+        return;
+    }
+    Engine::GameObject& made = part->Instantiate(runtime, &section->GetTransform());
+    Engine::GameObject* costView = Engine::LayoutContent::FindNamed(made, "cost_view");
+    if (costView == nullptr)
+    {
+        AppLog().Error("training screen: {0} has no node cost_view", Economy::Store::CostView::kDocument);
+        runtime.Destroy(made);
+        return;
+    }
+    (void)costView->GetTransform().SetParent(&section->GetTransform());
+    runtime.Destroy(made);
+    Economy::Store::CostView::Bind(PopupDocument(*section, Economy::Store::CostView::kDocument), "cost_view", kId,
+                                   tier);
+}
+
+void BindTier(Engine::Runtime& runtime, const PopupDocument& view, const std::string& tier)
+{
+    PlaceCostView(runtime, view, tier);
     const std::string root = "Content/" + tier;
     view.Add<C::BasicImageUIControl>(root, kId, tier + ".node_tier_bg");
     view.AddButton(root + "/node_tier_button", kId, tier + ".node_tier_button");
@@ -47,13 +82,13 @@ void BindTier(const PopupDocument& view, const std::string& tier)
 
 } // namespace
 
-Engine::GameObject* TrainingView::Build(Engine::Runtime& /*runtime*/, Engine::GameObject& document)
+Engine::GameObject* TrainingView::Build(Engine::Runtime& runtime, Engine::GameObject& document)
 {
     const PopupDocument view(document, kDocument);
     view.Add<C::BasicImageUIControl>("Content/nodes/node_0", kId, "node_0.node_bg");
     view.AddButton("Content/nodes/node_0", kId, "node_0.node_button");
-    BindTier(view, "tier_0");
-    BindTier(view, "tier_1");
+    BindTier(runtime, view, "tier_0");
+    BindTier(runtime, view, "tier_1");
     view.AddButton("Content/card_0", kId, "card_0.node_btn");
     view.Add<C::BasicImageUIControl>("Content/card_0/avatar_item_icon", kId, "card_0.avatar_item_icon");
     Text(view, "Content/card_0/node_level_text", "card_0.node_level_text");

@@ -452,6 +452,8 @@ struct AppOptions
             Boost,   // boost:I:ITEM (the away mission's consumables button, then the item)
             Claim,   // claim:I (the row's mission button)
             Refresh, // refresh:I (the row's refresh button)
+            Pick,    // pick:I (the details panel of the row's away mission, then its first hero slot's picker)
+            Away,    // away (the away missions tab)
         };
         Action Kind = Action::Claim;
         std::int32_t Slot = 0;

@@ -853,17 +853,19 @@ TEST(ParseOptions, TheMissionStepsAreReadInOrderAndABadOneIsRefused)
 {
     using Action = AppOptions::MissionStep::Action;
     const std::vector<std::string_view> args = {"--missions",
-                                                "start:1:Vexa+Torrin,boost:1:Hourglass,claim:1,refresh:0"};
+                                                "start:1:Vexa+Torrin,boost:1:Hourglass,claim:1,refresh:0,pick:2,away"};
     const auto options = CommandLine::Parse(args, AppOptions::BuildKind::Development);
     ASSERT_TRUE(options) << options.Error().Message;
     EXPECT_TRUE(options->MissionsRequested);
     const std::vector<AppOptions::MissionStep> expected = {{Action::Start, 1, {"Vexa", "Torrin"}, ""},
                                                            {Action::Boost, 1, {}, "Hourglass"},
                                                            {Action::Claim, 1, {}, ""},
-                                                           {Action::Refresh, 0, {}, ""}};
+                                                           {Action::Refresh, 0, {}, ""},
+                                                           {Action::Pick, 2, {}, ""},
+                                                           {Action::Away, 0, {}, ""}};
     EXPECT_EQ(options->Missions, expected);
     for (const std::string_view list : {"claim", "claim:-1", "claim:x", "claim:100", "claim:1,", "start:1",
-                                        "start:1:Vexa+", "boost:1:", "open:1", "claim:1:2"})
+                                        "start:1:Vexa+", "boost:1:", "open:1", "claim:1:2", "pick", "pick:x", "away:1"})
     {
         SCOPED_TRACE(std::string(list));
         const std::vector<std::string_view> bad = {"--missions", list};

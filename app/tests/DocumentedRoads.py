@@ -755,8 +755,8 @@ TABLE = [
     # Hero training: the character info screen on Vexa, her one training node with its two tiers, the node's avatar
     # item card before and after tier 0 is completed on the fake (which records the tier in her progress), and the
     # fake's own line of the call. The picture is the training screen then: the node's button lit as selected, tier
-    # 1 done (its header in the highest-completed colour), tier 2 unfolded with its requirements met and its
-    # complete button, and the node's card crafted.
+    # 1 done (its header in the highest-completed colour), tier 2 unfolded with its cost (the credits' picture, what
+    # it costs and what is held), its requirements met and its complete button, and the node's card crafted.
     Case("training", [
         Run(["--login", "guest", "--training", "Vexa:Node1:0", "--screenshot", "{case}/training.png"], lines=[
             exact("charinfo: Vexa level 4, shards 12/160, neighbours Tamsin | Torrin"),
@@ -769,9 +769,10 @@ TABLE = [
             errors=[r"E \[basicanimatedactor\] Basic Animated Actor: Mesh Assembler does not exist for: "
                     r"(Tamsin|Torrin)"],
             pictures=[("training.png", 1080, 2340)],
-            pixels=[("training.png", 150, 2040, Near((42, 98, 212), 6)),
-                    ("training.png", 540, 1440, Near((42, 98, 212), 6)),
-                    ("training.png", 200, 590, Near((42, 98, 212), 6))],
+            pixels=[("training.png", 100, 2040, Near((42, 98, 212), 6)),
+                    ("training.png", 540, 1660, Near((42, 98, 212), 6)),
+                    ("training.png", 216, 826, Near((252, 225, 127), 12)),
+                    ("training.png", 150, 550, Near((42, 98, 212), 6))],
             last=MAP_READY)]),
     # A tier the fake refuses: Torrin's plate needs Quill unlocked, so its card is locked, the fake answers ERR, the
     # road prints the refusal and its step fails; nothing is recorded.
@@ -1061,6 +1062,17 @@ TABLE = [
                    exact("daily slot 1: send disabled, nothing sent"), MAP_READY],
             absent=[app(r"step missions failed.*"), app(r"fake game: START_DAILY_MISSION .*")],
             pictures=[("details.png", 1080, 2340)], last=MAP_READY)]),
+    # The hero picker of the away mission's first slot, left open (its picture: the three free heroes by name and the
+    # close button), and the away missions tab with the player's own mission back from the north pier.
+    Case("missions-picker", [
+        Run(["--login", "guest", "--missions", "pick:1", "--screenshot", "{case}/picker.png"],
+            lines=[LANDING, exact("away mission Scout: picker of slot 0 offers [Vexa, Torrin, Mirel]"), MAP_READY],
+            absent=[app(r"step missions failed.*"), app(r"fake game: START_DAILY_MISSION .*")],
+            pictures=[("picker.png", 1080, 2340)], last=MAP_READY)]),
+    Case("missions-away", [
+        Run(["--login", "guest", "--missions", "away", "--screenshot", "{case}/away.png"],
+            lines=[LANDING, exact("away missions tab: 1 rows [Scout ready]"), MAP_READY],
+            absent=[app(r"step missions failed.*")], pictures=[("away.png", 1080, 2340)], last=MAP_READY)]),
     # The store library: its catalogue line and its SKUs with their prices, then each purchase once the refresh that
     # follows it brought the balances, and the balances before and after it: the new player's 100 Gems pay for 30 and
     # 50, the second starter pack is refused by the fake store for want of Gems, and the blocked SKU is not in the
@@ -1920,6 +1932,17 @@ TABLE = [
                  app(r"sound \d+\.\d\ds: start Play_C_SFX_Whoosh .*")],
         pictures=[("stage.png", 1080, 2340)],
         line_pixels=[(app(STAGE_PANEL), panel_border_spots("stage.png"))])]),
+    # The portal fixture: the hero's glide into the portal (5 units at 3 a second), the wait for the tap on the
+    # portal's tap element (the scripted tap 20 frames after the element is made), the light's ramp after it, and
+    # the end.
+    Case("cinematic-portal", [Run(
+        ["--login", "guest", "--cinematic", "cine_Portal", "--cinematic-taps", "--cutscene-log"],
+        lines=[LANDING, exact("cinematic cine_Portal: start Cutscene"),
+               exact("cutscene cine_Portal: Hero.IntroCinematicPortalAction Done at frame 50.0"),
+               exact("cutscene cine_Portal: Hero.IntroCineOpenPortalAction Running at frame 50.0"),
+               exact("cutscene cine_Portal: Hero.IntroCineOpenPortalAction Done at frame 70.0"),
+               exact("cutscene cine_Portal: Glow.LightColorAction Done at frame 85.0"),
+               exact("cinematic cine_Portal: end Cutscene after 85 frames, time scale 1.00")])]),
     # The dialogue fixture driven by scripted taps and the second option: the opening hold on the cutscene's own
     # tap-to-continue prompt, three lines (the third in the flat box, its scene box out of the camera's view), each
     # with its prompt, the choice panel, the pick sending the playback to segment 3, the

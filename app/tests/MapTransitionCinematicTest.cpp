@@ -2,7 +2,7 @@
 // incident's transition (the preload reaches the incident manager, which starts the incident; the run waits until
 // the incident reports itself loaded, then finishes the transition and the cinematic, while the chosen hero's copy
 // dissolves in beside the avatar), the fixture's description read over the app's kinds, and the heroic choice's
-// cinematic holding at its choice.
+// cinematic holding at its choice, and the portal fixture waiting for its tap.
 
 #include "activities/api/IncidentTransitionData.h"
 #include "activities/incident/IncidentManager.h"
@@ -13,6 +13,7 @@
 #include "cinematics/PlayAnimationAction.h"
 #include "cinematics/api/CinematicEvents.h"
 #include "cinematics/api/Cutscene.h"
+#include "cinematics/ui/OpenPortalUI_Tap.h"
 #include "combat/presentation/api/EvtEncounterEventLoaded.h"
 #include "core/Singleton.h"
 #include "core/StaticCh.h"
@@ -20,9 +21,12 @@
 #include "core/tests/LogCapture.h"
 #include "engine/GameObject.h"
 #include "engine/ManualClock.h"
+#include "engine/ObjectRef.h"
 #include "engine/ObjectTemplate.h"
 #include "engine/Runtime.h"
 #include "engine/tween/Animator.h"
+#include "engine/ui/Finger.h"
+#include "engine/ui/GestureSystem.h"
 #include "map/api/EncounterTransitionEvents.h"
 #include "map/cameras/MapCutsceneInstanceContext.h"
 #include "protocol/heroes/HeroicChoice.msg.h"
@@ -281,6 +285,64 @@ TEST_F(MapTransitionCinematicTest, TheHeroicChoiceCinematicHoldsAtItsChoiceUntil
     Core::StaticCh<Cinematics::EvtChoicesPressed>::Send({.ChoiceIdx = 1, .CineCompleted = true});
     Run(10);
     EXPECT_EQ(completed, 1);
+    player->Dispose();
+}
+
+// The portal fixture plays the introduction's two portal steps: the hero glides into the portal and hangs under it,
+// then the playback waits on the portal's tap element (made from the app's template, with its finger-down effect)
+// however long it takes; one tap anywhere opens the portal, takes the element away and lets the playback end.
+TEST_F(MapTransitionCinematicTest, ThePortalFixtureGlidesIntoThePortalThenWaitsForOneTap)
+{
+    m_runtime.Tick();
+    RegisterCinematicContent(m_runtime);
+    Engine::GameObject* portalCinematic = Load(kPortalCinematic);
+    ASSERT_NE(portalCinematic, nullptr);
+    auto* cutscene = portalCinematic->GetComponent<Cinematics::Cutscene>();
+    ASSERT_NE(cutscene, nullptr) << "the description reads over the app's kinds";
+    EXPECT_TRUE(m_log.Containing("cine_Portal:").empty()) << "no description error";
+    int completed = 0;
+    auto played = cutscene->Play(Core::Geometry::Xform{}, [] {});
+    auto player = std::dynamic_pointer_cast<Cinematics::CutscenePlayer>(played);
+    ASSERT_NE(player, nullptr);
+    player->AddOnPlayComplete([&completed](Cinematics::ICinematicPlayer&) { ++completed; });
+    const auto rootOf = [&player](std::string_view actor) -> Engine::GameObject*
+    {
+        for (int k = 0; Cinematics::AbstractActorInstance* instance = player->EnumActors(k); ++k)
+            if (instance->Data().Owner().Name() == actor)
+                return instance->GetRootGameObject();
+        return nullptr;
+    };
+    const auto tapElements = [this]
+    {
+        std::vector<Engine::GameObject*> found;
+        for (Engine::GameObject* object : m_runtime.AllObjects())
+            if (!object->IsDestroyed() && object->GetComponent<Cinematics::UI::OpenPortalUI_Tap>() != nullptr)
+                found.push_back(object);
+        return found;
+    };
+
+    Run(60); // the glide takes 50 frames
+    Engine::GameObject* hero = rootOf("Hero");
+    Engine::GameObject* portal = rootOf("Portal");
+    ASSERT_NE(hero, nullptr);
+    ASSERT_NE(portal, nullptr);
+    EXPECT_EQ(hero->GetTransform().Parent(), &portal->GetTransform()) << "the glide ends under its target";
+    EXPECT_NEAR(Engine::Vector3::Distance(hero->GetTransform().Position(), Engine::Vector3{0.0f, 0.0f, 5.0f}), 0.0f,
+                0.01f)
+        << "1 unit short of the portal, where it arrived in the world";
+    ASSERT_EQ(tapElements().size(), 1u);
+    const Engine::ObjectRef element(tapElements().front());
+    const auto* tap = element.Get()->GetComponent<Cinematics::UI::OpenPortalUI_Tap>();
+    EXPECT_NE(tap->FingerDownVFX.Get(), nullptr) << "the template's finger-down effect";
+    EXPECT_FALSE(tap->IsComplete());
+
+    Run(600);
+    EXPECT_EQ(completed, 0) << "the wait holds however long the player takes";
+    m_runtime.Extension<Engine::GestureSystem>().OnFingerDown().Invoke(Engine::Finger{});
+    Run(30); // the light's ramp after the opening takes 15 frames
+    EXPECT_EQ(completed, 1);
+    EXPECT_EQ(element.Get(), nullptr) << "the element goes with the opening";
+    EXPECT_TRUE(tapElements().empty());
     player->Dispose();
 }
 

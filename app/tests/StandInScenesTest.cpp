@@ -157,11 +157,19 @@ TEST_P(StandInScenesTest, TheTrainingScreenBuildsItsPanelsLegibly)
     Engine::GameObject* root = LoadScene(*row);
     ASSERT_NE(root, nullptr);
     const std::string content = "TrainingCanvas/Content/";
-    for (const char* node : {"nodes/node_0", "tier_0/node_tier_button/node_title_text",
-                             "tier_1/node_complete_btn_rect/node_complete_button", "card_0/avatar_item_icon"})
+    for (const char* node :
+         {"nodes/node_0", "tier_0/node_tier_button/node_title_text",
+          "tier_1/node_complete_btn_rect/node_complete_button", "card_0/avatar_item_icon",
+          // each tier's cost section holds the store's cost view, its two item rows
+          "tier_0/node_cost_rect/cost_view/store_slot_cost_parent_1/store_slot_cost_icon_1",
+          "tier_1/node_cost_rect/cost_view/store_slot_cost_parent_2/Texts/store_slot_cost_name_text_2"})
         EXPECT_NE(Engine::LayoutPaths::FindObject(*root, content + node, nullptr), nullptr) << node;
-    for (const auto& line : Console) // every node the view binds is in the document
+    for (const auto& line : Console) // every node the view binds is in the documents
+    {
         EXPECT_EQ(line.find(TrainingView::kDocument), std::string::npos) << line;
+        EXPECT_EQ(line.find("ui/store/CostView.layout"), std::string::npos) << line;
+        EXPECT_EQ(line.find("training screen:"), std::string::npos) << line;
+    }
     const auto shown = CheckScreen();
     EXPECT_TRUE(shown.Report.Passed()) << shown.Describe();
 }

@@ -1,6 +1,7 @@
 #pragma once
-// One character button of another screen (the away-mission details): pressing "{id}.char_btn" under the parent
-// controller tells the screen which character it stands for. Main thread only.
+// One character button of another screen (the away-mission details): "{id}.char_btn" under the parent controller,
+// labelled with the character's name key; pressing it tells the screen which character it stands for. Main thread
+// only.
 
 #include "ui/framework/controllers/BaseSubController.h"
 

@@ -255,7 +255,15 @@ void SoundEngineAudioManager::FinishStartup()
     auto queued = std::move(_queuedAudioActions);
     _queuedAudioActions.clear();
     for (auto& pair : queued)
-        ExecuteActions(pair.List, pair.Handler);
+    {
+        if (pair.HandlerIsComponent && !pair.HandlerComponent.IsAlive())
+        {
+            Log().Warning("SoundEngineAudioManager: the handler of a list that waited for start-up is gone; the list "
+                          "is not run");
+            continue;
+        }
+        StartRun(pair.List, pair.Handler, std::move(pair.HandlerComponent), pair.HandlerIsComponent);
+    }
 }
 
 void SoundEngineAudioManager::BeforeShutdown()
@@ -557,6 +565,11 @@ bool SoundEngineAudioManager::UpdateGameParameter(std::uint32_t parameterId, flo
 
 void SoundEngineAudioManager::ExecuteActions(const AudioActionList& list, const IAudioActionHandler* handler)
 {
+    // Whether the handler is a component is asked now, while it is sure to be there.
+    const auto* component = dynamic_cast<const Engine::Component*>(handler);
+    Engine::WeakRef<Engine::Component> watched;
+    if (component != nullptr)
+        watched = Engine::MakeWeakRef(const_cast<Engine::Component*>(component));
     if (!_isInitialized)
     {
         if (_queuedAudioActions.size() >= kMaxQueuedLists)
@@ -565,17 +578,20 @@ void SoundEngineAudioManager::ExecuteActions(const AudioActionList& list, const 
                           kMaxQueuedLists);
             _queuedAudioActions.erase(_queuedAudioActions.begin());
         }
-        _queuedAudioActions.push_back({list, handler});
+        _queuedAudioActions.push_back({list, handler, std::move(watched), component != nullptr});
         return;
     }
+    StartRun(list, handler, std::move(watched), component != nullptr);
+}
+
+void SoundEngineAudioManager::StartRun(const AudioActionList& list, const IAudioActionHandler* handler,
+                                       Engine::WeakRef<Engine::Component> handlerComponent, bool handlerIsComponent)
+{
     auto run = std::make_shared<Run>();
     run->List = list;
     run->Handler = handler;
-    if (const auto* component = dynamic_cast<const Engine::Component*>(handler))
-    {
-        run->HandlerIsComponent = true;
-        run->HandlerComponent = Engine::MakeWeakRef(const_cast<Engine::Component*>(component));
-    }
+    run->HandlerComponent = std::move(handlerComponent);
+    run->HandlerIsComponent = handlerIsComponent;
     Continue(run);
 }
 

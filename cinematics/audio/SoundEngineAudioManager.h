@@ -16,6 +16,7 @@
 #include "core/ISystem.h"
 #include "engine/PlayerPrefs.h"
 #include "engine/RoutineHost.h"
+#include "engine/WeakRef.h"
 
 #include <any>
 #include <cstdint>
@@ -119,10 +120,14 @@ public:
     void ForgetReceiver(const IAudioReceiver* receiver);
 
 private:
+    // A list that waits for start-up, with its handler watched when that is a component: one that is gone by then
+    // must not be asked for targets.
     struct QueuedList
     {
         AudioActionList List;
         const IAudioActionHandler* Handler = nullptr;
+        Engine::WeakRef<Engine::Component> HandlerComponent;
+        bool HandlerIsComponent = false;
     };
     struct Run;
 
@@ -135,6 +140,9 @@ private:
     void FinishStartup();
     void PollAfterLimit();
     void Continue(const std::shared_ptr<Run>& run);
+    // Runs a list now: its own copy, the handler watched as queued.
+    void StartRun(const AudioActionList& list, const IAudioActionHandler* handler,
+                  Engine::WeakRef<Engine::Component> handlerComponent, bool handlerIsComponent);
     void HandleAudioReceiverActivation(AudioReceiver& receiver);
     void HandleAudioReceiverDeactivation(AudioReceiver& receiver);
     [[nodiscard]] Engine::SoundListener* GlobalListener() const;

@@ -137,6 +137,60 @@ TEST_F(CinematicHelperTest, TaggedLightsAreOffFromTheStartUntilTheEnd)
     EXPECT_TRUE(light.ActiveSelf());
 }
 
+// Lists over the runtime's content, each one kept for the test to look at.
+class RecordingLoader final : public Boot::Content::CatalogFreeAssetLoader
+{
+public:
+    explicit RecordingLoader(Engine::AssetTable& content) : m_content(content) {}
+    std::vector<std::shared_ptr<Boot::Content::AssetList>> Lists;
+
+protected:
+    std::shared_ptr<Boot::Content::IAssetList> MakeList() override
+    {
+        return Lists.emplace_back(std::make_shared<Boot::Content::AssetList>(m_content, *this, nullptr));
+    }
+
+private:
+    Engine::AssetTable& m_content;
+};
+
+// The debug road holds its cutscene in a list of its own while it plays (released at the end) and plays it at the
+// default root, AR wanted or not where AR is not possible, without events, context, lights or feature state.
+TEST_F(CinematicHelperTest, TheDebugRoadPlaysFromAListOfItsOwnWithoutEventsContextOrLights)
+{
+    auto& light = Runtime->CreateObject("Sun");
+    light.AddComponent<Boot::Services::RuntimeTagHelper>(std::vector<std::string>{"scene_light"});
+    const auto loader = std::make_shared<RecordingLoader>(Runtime->Content());
+    const auto loaderSlot = Core::Singleton<Boot::Content::IAssetLoader>::Temp(loader);
+    for (const char* id : {"cine_Test", "cine_AR"})
+    {
+        Events.clear();
+        m_playback->Roots.clear();
+        m_playback->Contexts.clear();
+        loader->Lists.clear();
+        int finished = 0;
+        CinematicHelper::PlayCutsceneDbg(id, [&finished] { ++finished; });
+        for (int i = 0; i < 4; ++i)
+            Frame();
+        ASSERT_EQ(loader->Lists.size(), 1u) << id;
+        EXPECT_TRUE(loader->Lists[0]->IsLoaded()) << id << " held while it plays";
+        ASSERT_EQ(m_playback->Roots.size(), 1u) << id;
+        EXPECT_EQ(m_playback->Roots[0].Position, Engine::Vector3{}) << id;
+        EXPECT_EQ(m_playback->Contexts[0], nullptr) << id << ": no context";
+        EXPECT_TRUE(light.ActiveSelf()) << id << ": no lights touched";
+        EXPECT_NE(CinematicHelper::Current(), nullptr) << id;
+
+        m_playback->Last->Complete();
+        EXPECT_EQ(finished, 1) << id;
+        EXPECT_EQ(m_playback->Last->Disposed, 1) << id;
+        EXPECT_FALSE(loader->Lists[0]->IsLoaded()) << id << " released at the end";
+        EXPECT_EQ(CinematicHelper::Current(), nullptr) << id;
+        EXPECT_TRUE(Events.empty()) << id << ": no events";
+        EXPECT_TRUE(m_ui->Features.empty()) << id << ": no feature state";
+        EXPECT_TRUE(m_ui->Pushed.empty()) << id << ": no environment";
+    }
+}
+
 TEST_F(CinematicHelperTest, ChosenOptionsAreReportedBeforeTheEnd)
 {
     auto rpc = std::make_shared<Testing::ScriptedCineRpc>();

@@ -7,6 +7,7 @@
 #include "cinematics/api/ActorAttribute.h"
 #include "cinematics/tests/CutsceneTestKit.h"
 #include "core/Singleton.h"
+#include "core/tests/LogCapture.h"
 #include "engine/ManualClock.h"
 #include "state/rules/GmtStore.h"
 #include "ui/framework/text/TextManager.h"
@@ -14,6 +15,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -249,6 +251,38 @@ TEST_F(CutsceneBases, TheBaseNamesAnActorByItsClassWithoutTheEntityPrefix)
     EXPECT_EQ(AbstractActor::StripMeshPrefix("Ent_A_Ent_B"), "A_B");
     EXPECT_EQ(AbstractActor::GetActorNameFromCharacterInfo("Ent_Hero"), "") << "no character info template";
     EXPECT_FALSE(hero.InstantiateActor(m_context).HasValue()) << "a kind that makes nothing";
+}
+
+TEST_F(CutsceneBases, ACharacterInfoNameIsTheTemplatesNameAndEmptyWithoutOneOrWithoutATemplateManager)
+{
+    struct Case
+    {
+        std::string Name;
+        bool HasManager;
+        bool HasTemplate;
+        std::string Expected;
+        std::size_t Warnings;
+    };
+    for (const Case& c :
+         {Case{"no template manager", false, false, "", 0}, Case{"no such template", true, false, "", 1},
+          Case{"the template's name", true, true, "Vexa the Bold", 0}})
+    {
+        Core::Testing::LogCapture log;
+        State::Rules::GmtStore templates;
+        if (c.HasTemplate)
+        {
+            std::vector<Protos::Gmt::RuvadiGMTProto> envelopes(1);
+            envelopes.front().TemplateId = State::IGmtManager::KeyOf<Protos::Gmt::CharacterInfoProto>("Vexa");
+            envelopes.front().MutableCharacterInfo().Name = "Vexa the Bold";
+            templates.SetTemplates(std::move(envelopes));
+        }
+        std::optional<Core::Singleton<State::IGmtManager>::Restore> slot;
+        if (c.HasManager)
+            slot.emplace(Core::Singleton<State::IGmtManager>::Temp(templates));
+
+        EXPECT_EQ(AbstractActor::GetActorNameFromCharacterInfo("Ent_Vexa"), c.Expected) << c.Name;
+        EXPECT_EQ(log.Containing("No CharacterInfo entry named 'Vexa' found").size(), c.Warnings) << c.Name;
+    }
 }
 
 struct AimedAtA

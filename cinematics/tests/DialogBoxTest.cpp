@@ -4,12 +4,15 @@
 #include "cinematics/ui/DialogBoxUIControl.h"
 #include "cinematics/ui/DialogControllers.h"
 #include "core/Singleton.h"
+#include "engine/Camera.h"
 #include "engine/Sprite.h"
 #include "engine/render/tests/LayoutScreenTest.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/HorizontalOrVerticalLayoutGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/LayoutContent.h"
 #include "engine/ui/LayoutPaths.h"
+#include "engine/ui/LayoutUtility.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/RectTransformUtility.h"
 #include "engine/ui/Text.h"
@@ -22,6 +25,7 @@
 #include <memory>
 #include <string>
 #include <unistd.h>
+#include <utility>
 
 namespace Ruvadi::Cinematics::UI
 {
@@ -233,6 +237,86 @@ TEST_P(DialogBoxBehaviour, TheStackRebuildsOnceAFrameAfterChangesAndNotWithout)
     Frame();
     EXPECT_EQ(Canvas->Rebuilds(), settled + 1);
     EXPECT_FALSE(Canvas->IsDirty());
+}
+
+// A box placed at one of the nine anchors: its column and row put it against the canvas's edges (kept by the
+// recorded container offsets) or on its middle lines; past the nine it sits at the bare offset.
+TEST_P(DialogBoxBehaviour, AnAbsoluteBoxSitsAtItsAnchorAgainstTheCanvasEdges)
+{
+    Engine::RectTransform* container = Canvas->Container();
+    ASSERT_NE(container, nullptr);
+    const Engine::Vector2 min = container->OffsetMin();
+    const Engine::Vector2 max = container->OffsetMax();
+    Canvas->SetVerticalAlignment(DialogVerticalAlignment::Middle); // records the container's offsets
+    const auto* own = Engine::RectTransform::Of(Canvas->Owner());
+    ASSERT_NE(own, nullptr);
+    const Engine::Vector3 offset{12.0f, -30.0f, 2.0f};
+    for (int anchor = 0; anchor <= 9; ++anchor)
+    {
+        DialogBoxUIControl* box =
+            Canvas->AddChildAbsolute(*BoxTemplate, static_cast<Engine::TextAnchor>(anchor), offset);
+        ASSERT_NE(box, nullptr) << anchor;
+        EXPECT_EQ(box->Owner().GetTransform().Parent(), &Canvas->Owner().GetTransform())
+            << "under the canvas itself, not in the stack";
+        auto& rect = *Engine::RectTransform::Of(box->Owner());
+        const float pw = Engine::LayoutUtility::GetPreferredSize(rect, Engine::RectAxis::Horizontal);
+        const float ph = Engine::LayoutUtility::GetPreferredSize(rect, Engine::RectAxis::Vertical);
+        ASSERT_GT(pw, 0.0f) << "the box's document gives it a size";
+        ASSERT_GT(ph, 0.0f);
+        const float h = own->GetRect().height;
+        float x = 0.0f;
+        float y = 0.0f;
+        if (anchor <= 8)
+        {
+            const float columns[] = {offset.x + min.x, pw / 2.0f, pw + max.x};
+            const float rows[] = {max.y + (h - ph) / 2.0f, 0.0f, min.y - (h - ph) / 2.0f};
+            x = columns[anchor % 3];
+            y = rows[anchor / 3];
+        }
+        const Engine::Vector3 at = box->Owner().GetTransform().LocalPosition;
+        EXPECT_NEAR(at.x, offset.x + x, 0.01f) << anchor;
+        EXPECT_NEAR(at.y, offset.y + y, 0.01f) << anchor;
+        EXPECT_EQ(at.z, offset.z) << anchor;
+    }
+}
+
+// Without a camera the canvas is an overlay; with one it draws through it just beyond its near clip plane.
+TEST_P(DialogBoxBehaviour, TheCanvasDrawsThroughItsCameraJustBeyondTheNearPlaneOrAsAnOverlay)
+{
+    auto& cameraObject = Runtime->CreateObject("DialogueCamera");
+    cameraObject.AddComponent<Engine::Camera>().NearClipPlane = 0.5f;
+    const auto camera = cameraObject.GetComponentShared<Engine::Camera>();
+    Canvas->SetCamera(camera);
+    Engine::Canvas* canvas = Canvas->OwnCanvas();
+    ASSERT_NE(canvas, nullptr);
+    EXPECT_EQ(canvas->RenderMode(), Engine::RenderMode::ScreenSpaceCamera);
+    EXPECT_EQ(canvas->WorldCamera(), camera.get());
+    EXPECT_NEAR(canvas->PlaneDistance(), 0.6f, 1e-5f);
+    Canvas->SetCamera(nullptr);
+    EXPECT_EQ(canvas->RenderMode(), Engine::RenderMode::ScreenSpaceOverlay);
+}
+
+// A localised line is the "Cinematic" table's text of the key, or the key itself when the tables have none.
+TEST_P(DialogBoxBehaviour, ALocalisedLineShowsTheCinematicTablesTextOrTheKeyItself)
+{
+    const std::filesystem::path folder =
+        std::filesystem::temp_directory_path() / ("ruvadi-dialogbox-" + std::to_string(getpid()));
+    std::filesystem::create_directories(folder);
+    {
+        auto texts = std::make_shared<Ruvadi::UI::Framework::Text::TextManager>();
+        const auto slot = Core::Singleton<Ruvadi::UI::Framework::ITextManager>::Temp(texts);
+        texts->SetAuthoringFolder(folder);
+        ASSERT_TRUE(texts->SetTextValue("Cinematic", "line_gate", "Hold the gate.", std::nullopt, 0, true));
+        DialogBoxUIControl* box = AddBox("Mirel", "");
+        ASSERT_NE(box, nullptr);
+        for (const auto& [key, shown] :
+             {std::pair<std::string, std::string>{"line_gate", "Hold the gate."}, {"line_unknown", "line_unknown"}})
+        {
+            box->SetLocalizedText(key);
+            EXPECT_EQ(box->Text(), shown) << key;
+        }
+    }
+    std::filesystem::remove_all(folder);
 }
 
 TEST_P(DialogBoxBehaviour, ADocumentWithoutALineIsNoBox)

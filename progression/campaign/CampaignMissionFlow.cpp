@@ -266,12 +266,22 @@ void CampaignMissionFlow::StartEncounter(const NodePtr& node, const Gmt::Campaig
         FailNode(node);
         return;
     }
-    encounters->HandleEncounter(
-        difficulty->RefEncEncounter, State::EncounterSourceWrapper(std::move(source), 0),
+    // A start the encounter manager refuses fails the node, as one that cannot be started at all: its caller (a
+    // queue step) hears of it instead of waiting for an end that never comes.
+    const std::string encounterId = difficulty->RefEncEncounter;
+    encounters->StartEncounter(
+        encounterId, State::EncounterSourceWrapper(std::move(source), 0),
         [this, life = std::weak_ptr<const bool>(m_life), node](const Combat::Presentation::EvtEncounterResolved& e)
         {
             if (!life.expired())
                 OnEncounterResolved(node, e);
+        },
+        [this, life = std::weak_ptr<const bool>(m_life), node, encounterId](const std::string& reason)
+        {
+            if (life.expired())
+                return;
+            Log().Error("encounter {0} of the mission was refused: {1}", encounterId, reason);
+            FailNode(node);
         },
         node->IsPlayerExperienceQueue, {});
 }

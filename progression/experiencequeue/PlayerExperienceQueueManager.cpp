@@ -485,9 +485,16 @@ void PlayerExperienceQueueManager::DispatchStep(const StepProto& step, int stepI
         }
         Common::EncounterSource source;
         source.MutablePlayerExperienceQueue().PlayerExperienceQueueId = _activePlayerExperience;
-        encounters->HandleEncounter(encounterId, State::EncounterSourceWrapper(std::move(source), 0),
-                                    [completion](const Combat::Presentation::EvtEncounterResolved&) { completion(); },
-                                    true, {});
+        // A refused start (the manager's check, the server's refusal) ends the step as failed, so the queue never
+        // waits on an encounter that will not run.
+        encounters->StartEncounter(
+            encounterId, State::EncounterSourceWrapper(std::move(source), 0),
+            [completion](const Combat::Presentation::EvtEncounterResolved&) { completion(); },
+            [completion, encounterId](const std::string& reason) {
+                FailStep(completion,
+                         Core::Format("Encounter {0} of the experience step was refused: {1}", encounterId, reason));
+            },
+            true, {});
         return;
     }
     case StepKind::RefEncSpawnEncounter:

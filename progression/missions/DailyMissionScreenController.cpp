@@ -9,8 +9,11 @@
 #include "progression/missions/DailyMissionEvents.h"
 #include "progression/missions/DailyMissionSort.h"
 #include "progression/missions/EvtSetAwayMissionDetails.h"
+#include "protocol/gmt/Task.msg.h"
 #include "protocol/inventory/AwayMissionIds.h"
 #include "protocol/inventory/DailyMissionSlots.h"
+#include "protocol/inventory/QuestGiverItem.msg.h"
+#include "protocol/world/Questgiver.msg.h"
 #include "state/api/IClockManager.h"
 #include "state/api/IGmtManager.h"
 #include "state/api/IInventoryManager.h"
@@ -69,6 +72,33 @@ const DailyMissionSlotStatusProto* SlotRecord(const std::string& id)
 {
     const auto* inventory = Core::Singleton<State::IInventoryManager>::Get(); // Get: none before the login
     return inventory != nullptr && !id.empty() ? inventory->Get<DailyMissionSlotStatusProto>(id) : nullptr;
+}
+
+// A daily slot's quest record is keyed by the slot ("DailyQuest_FixtureQuest"), so it often has no quest giver
+// template of its own id, which the quest giver manager's answer needs (it throws without one). Such a quest is
+// judged as its row shows it: the record's progress against its own task's threshold.
+bool IsDailyQuestComplete(const std::string& questKey)
+{
+    const auto* inventory = Core::Singleton<State::IInventoryManager>::Get(); // Get: none before the login
+    const auto* templates = Core::Singleton<State::IGmtManager>::Get();       // Get: none before the templates
+    const auto* quest = inventory != nullptr && !questKey.empty()
+                            ? inventory->Get<Protos::Inventory::QuestGiverItemProto>(questKey)
+                            : nullptr;
+    if (quest == nullptr || templates == nullptr)
+        return false;
+    // The quest giver manager decides whenever it can answer.
+    const auto* giver = templates->TryGet<Protos::Gmt::QuestGiverProto>(questKey);
+    const auto* quests = Core::Singleton<State::IQuestGiverManager>::Get(); // Get: no quests, none complete
+    if (giver != nullptr && quests != nullptr && templates->TryGet<Protos::Gmt::TaskProto>(giver->RefTaTaskProto))
+        return quests->IsQuestComplete(questKey);
+    const auto* task = templates->TryGet<Protos::Gmt::TaskProto>(quest->RefTaTaskProto);
+    if (task == nullptr)
+    {
+        Log().Warning("the daily quest {0} names the task {1}, which does not exist; it cannot be claimed", questKey,
+                      quest->RefTaTaskProto);
+        return false;
+    }
+    return quest->Progress >= task->Threshold;
 }
 
 } // namespace
@@ -214,12 +244,9 @@ void DailyMissionScreenController::OnMissionButton(const std::string& slotStatus
             ClaimSlot();
         return;
     case DataCase::Quest:
-    {
-        const auto* quests = Core::Singleton<State::IQuestGiverManager>::Get(); // Get: no quests, none complete
-        if (quests != nullptr && quests->IsQuestComplete(record->Quest().RefQgQuestGiver))
+        if (IsDailyQuestComplete(record->Quest().RefQgQuestGiver))
             ClaimSlot();
         return;
-    }
     case DataCase::AwayMission:
     {
         const auto& picked = record->AwayMission().RefAmPickedAwayMission;
@@ -393,8 +420,10 @@ void DailyMissionScreenController::ScheduleReset(const std::string& slotId, std:
     auto* triggers = Core::Singleton<Core::ITimerTriggerManager>::Get(); // Get: no trigger manager, no timers
     if (triggers == nullptr || slotId.empty())
         return;
+    const auto hold = m_resetHolds.find(slotId);
+    const bool held = hold != m_resetHolds.end() && hold->second.ResetTime == resetTime;
     Core::ITimerTriggerManager::TimeTrigger trigger{
-        .Time = std::max(resetTime, m_notBeforeMs),
+        .Time = held ? std::max(resetTime, hold->second.NotBeforeMs) : resetTime,
         .Context = Core::TriggerContext(slotId),
         .Callback = m_self.Bind([](DailyMissionScreenController& c, const Core::TriggerContext& context)
                                 { c.OnSlotTimeOut(context); })};
@@ -409,11 +438,12 @@ void DailyMissionScreenController::RescheduleAll()
 {
     const auto records = SlotRecords();
     const auto now = NowMs();
-    const bool resetInPast =
-        std::any_of(records.begin(), records.end(),
-                    [now](const DailyMissionSlotStatusProto& record)
-                    { return record.IntervalTracker && record.IntervalTracker.Get().ResetTime <= now; });
-    m_notBeforeMs = resetInPast ? now + m_retryDelayMs : 0;
+    // Only a slot whose reset is still past due waits the retry delay; the others keep their own reset times.
+    m_resetHolds.clear();
+    for (const auto& record : records)
+        if (record.IntervalTracker && record.IntervalTracker.Get().ResetTime <= now)
+            m_resetHolds[record.Id] =
+                ResetHold{.ResetTime = record.IntervalTracker.Get().ResetTime, .NotBeforeMs = now + m_retryDelayMs};
     for (const auto& record : records)
         if (record.IntervalTracker)
             ScheduleReset(record.Id, record.IntervalTracker.Get().ResetTime);

@@ -108,7 +108,14 @@ private:
     std::string _statusId;
     bool m_updateInFlight = false;
     std::int64_t m_retryDelayMs = kDefaultUpdateRetryDelayMs;
-    std::int64_t m_notBeforeMs = 0; // no reset trigger fires before this (Unix ms); 0 when none waits
+    // The slots whose reset the last reply left in the past: the reset time it left and the time (Unix ms) before
+    // which that slot's trigger does not fire. A slot whose reset moves is no longer held.
+    struct ResetHold
+    {
+        std::int64_t ResetTime = 0;
+        std::int64_t NotBeforeMs = 0;
+    };
+    std::map<std::string, ResetHold> m_resetHolds;
     std::shared_ptr<UI::Framework::ListElement> m_dailyMissionsList;
     std::shared_ptr<UI::Framework::RectElement> m_missionDetails;
     AnswerObserver m_answerObserver;

@@ -90,13 +90,21 @@ public:
         Protos::Common::EncounterSource Source;
         EncounterComplete OnComplete;
         bool IsPlayerExperienceQueue = false;
+        EncounterRefused OnRefused; // empty for a start through HandleEncounter
     };
     std::vector<Started> Starts;
 
     void HandleEncounter(const std::string& encounterId, const State::EncounterSourceWrapper& source,
                          EncounterComplete onComplete, bool isPlayerExperienceQueue, std::function<void()>) override
     {
-        Starts.push_back({encounterId, source.EncounterSource, std::move(onComplete), isPlayerExperienceQueue});
+        Starts.push_back({encounterId, source.EncounterSource, std::move(onComplete), isPlayerExperienceQueue, {}});
+    }
+    void StartEncounter(const std::string& encounterId, const State::EncounterSourceWrapper& source,
+                        EncounterComplete onComplete, EncounterRefused onRefused, bool isPlayerExperienceQueue,
+                        std::function<void()>) override
+    {
+        Starts.push_back({encounterId, source.EncounterSource, std::move(onComplete), isPlayerExperienceQueue,
+                          std::move(onRefused)});
     }
     void ClearActiveEncounter() override {}
 };

@@ -380,16 +380,21 @@ ITutorialScreen* TutorialManager::Screen() const
     return _tutorialController;
 }
 
-void TutorialManager::CloseScreen()
+void TutorialManager::CloseTutorialUI()
 {
     if (auto* screen = Screen())
         screen->Cleanup();
 }
 
+void TutorialManager::LogRewards(const std::vector<Protos::Rpc::AwardedItemProto>& items) const
+{
+    Log().Trace("Tutorial {0} awarded {1} items", _currentTutorialId.value_or(std::string()), items.size());
+}
+
 void TutorialManager::ClearTutorial()
 {
     ClearCache();
-    CloseScreen();
+    CloseTutorialUI();
 }
 
 void TutorialManager::HideTutorialUI(bool hide)
@@ -524,6 +529,7 @@ void TutorialManager::OnTutorialCompleteSucceeded(std::uint64_t generation,
         return;
     }
     Log().Trace("Tutorial Completed Succeeded. Current Tutorial is {0}", current);
+    LogRewards(reply.Items);
     if (!IsTutorialCurrentlyRunning())
     {
         Log().Warning("Current tutorial id is null. Could not resolve based on type case.");
@@ -545,7 +551,7 @@ void TutorialManager::OnTutorialCompleteSucceeded(std::uint64_t generation,
 
     _didTutorialChange = false;
     SendResolved(true, current);
-    CloseScreen();
+    CloseTutorialUI();
     if (actions.empty() && !_didTutorialChange)
         _currentTutorialId.reset();
     if (interactionCallback)
@@ -600,7 +606,7 @@ void TutorialManager::OnTutorialCompleteFailed(std::uint64_t generation, std::st
     // trigger is heard.
     ClearCache();
     SendResolved(false, current);
-    CloseScreen();
+    CloseTutorialUI();
 }
 
 // --- Developer checkpoints and skipping

@@ -34,8 +34,9 @@ class LogGroup;
 
 namespace Ruvadi::Protos::Rpc
 {
+class AwardedItemProto;
 class CompleteTutorialResultsProto;
-}
+} // namespace Ruvadi::Protos::Rpc
 
 namespace Ruvadi::Progression::Tutorial
 {
@@ -133,9 +134,15 @@ public:
     // The step's template, looked up by the trimmed id; null (with its error line) for an empty or unknown id.
     [[nodiscard]] static const Protos::Gmt::Tutorial2Proto* GetTutorialProto(std::string_view tutorialId);
 
+    // Closes the tutorial screen (its cleanup) and leaves the step state alone: the step stays current, a later
+    // resolving interaction still completes it. No screen: nothing.
+    void CloseTutorialUI();
+    // Traces what a confirmed completion awarded (the reply's inventory delta has already been applied; nothing
+    // here uses the items).
+    void LogRewards(const std::vector<Protos::Rpc::AwardedItemProto>& items) const;
+
 private:
     void ClearCache();
-    void CloseScreen();
     void SendCompletion(const std::string& currentId);
     void OnTutorialCompleteSucceeded(std::uint64_t generation, const Protos::Rpc::CompleteTutorialResultsProto& reply);
     void OnTutorialCompleteFailed(std::uint64_t generation, std::string_view message, bool transportFailure);

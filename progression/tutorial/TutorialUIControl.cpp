@@ -9,6 +9,7 @@
 #include "core/UpdateFunc.h"
 #include "engine/Camera.h"
 #include "engine/GameObject.h"
+#include "engine/ObjectCloner.h"
 #include "engine/Quaternion.h"
 #include "engine/Runtime.h"
 #include "engine/SkinnedMeshRenderer.h"
@@ -279,31 +280,29 @@ void TutorialUIControl::HighlightGUI(const std::string& id, const UIInfoObject& 
     go.SetActive(true);
     HighlightedObject lifted(go);
     {
-        // A place-holder of the same rectangle keeps the layout as it was (the target's neighbours do not move into
-        // its place), and its place is tracked.
+        // A copy of the target stays in its former place: the layout keeps its room (the neighbours do not move
+        // into it), the screen under the blocker looks as it did, and its place is tracked. The copy's controls are
+        // never registered, so the target's element keeps driving the lifted original; its name is its own, so a
+        // lookup by the target's name never finds it.
         Engine::Transform* oldParent = go.GetTransform().Parent();
-        auto& proxy = go.GetRuntime().CreateObject(go.Name() + " (place)", go.GetScene());
-        auto& proxyRect = proxy.AddComponent<Engine::RectTransform>();
-        (void)proxy.GetTransform().SetParent(oldParent);
-        proxy.GetTransform().SetSiblingIndex(go.GetTransform().GetSiblingIndex());
+        const int siblingIndex = go.GetTransform().GetSiblingIndex();
+        auto& proxy = Engine::ObjectCloner::Clone(go.GetRuntime(), go, oldParent);
+        proxy.SetName(go.Name() + " (place)");
+        proxy.GetTransform().SetSiblingIndex(siblingIndex);
         if (rect != nullptr)
         {
-            (void)proxyRect.SetAnchors(rect->AnchorMin(), rect->AnchorMax());
-            (void)proxyRect.SetPivot(rect->Pivot());
-            (void)proxyRect.SetSizeDelta(rect->SizeDelta());
-            (void)proxyRect.SetAnchoredPosition(rect->AnchoredPosition());
-            // In a layout group the place-holder asks for the room the target had.
-            auto& room = proxy.AddComponent<Engine::LayoutElement>();
+            // In a layout group the copy takes exactly the room the target had (no share of what is left over),
+            // whatever its content would ask.
+            auto* room = proxy.GetComponent<Engine::LayoutElement>();
+            if (room == nullptr)
+                room = &proxy.AddComponent<Engine::LayoutElement>();
             const Engine::Rect shown = rect->GetRect();
-            (void)room.SetMinWidth(shown.width);
-            (void)room.SetPreferredWidth(shown.width);
-            (void)room.SetMinHeight(shown.height);
-            (void)room.SetPreferredHeight(shown.height);
-            if (const auto* own = go.GetComponent<Engine::LayoutElement>())
-            {
-                (void)room.SetFlexibleWidth(own->FlexibleWidth());
-                (void)room.SetFlexibleHeight(own->FlexibleHeight());
-            }
+            (void)room->SetMinWidth(shown.width);
+            (void)room->SetPreferredWidth(shown.width);
+            (void)room->SetMinHeight(shown.height);
+            (void)room->SetPreferredHeight(shown.height);
+            (void)room->SetFlexibleWidth(0.0F);
+            (void)room->SetFlexibleHeight(0.0F);
         }
         lifted.ProxyObject = &proxy;
     }

@@ -133,7 +133,8 @@ const AppOptions::Option kOptions[] = {
          return Result<void>::Ok();
      },
      "CinematicRoad"},
-    {"--cinematic-taps", "", 0, "", "", "tap the screen's centre 20 frames after each tap-to-continue prompt shows",
+    {"--cinematic-taps", "", 0, "", "",
+     "tap the screen's centre 20 frames after each tap-to-continue prompt shows or portal tap element is made",
      [](AppOptions& o, Values)
      {
          o.CinematicTaps = true;

@@ -2,6 +2,7 @@
 
 #include "cinematics/ui/BranchingChoicesUI.h"
 #include "cinematics/ui/DialogueOptionUI.h"
+#include "cinematics/ui/OpenPortalUI_Tap.h"
 #include "cinematics/ui/TapToContinueUI.h"
 #include "engine/GameObject.h"
 #include "engine/Runtime.h"
@@ -50,7 +51,10 @@ void CinematicScriptedInput::LateUpdate()
 {
     const std::int64_t frame = GetRuntime().FrameCount();
     if (m_taps)
+    {
         WatchPrompts(frame);
+        WatchPortals(frame);
+    }
     if (m_choice)
         WatchPanels(frame);
     Submit(frame);
@@ -66,17 +70,31 @@ void CinematicScriptedInput::WatchPrompts(std::int64_t frame)
         const bool shown = object->ActiveInHierarchy() && prompt->IsVisible();
         bool& was = m_promptShown[object->InstanceId()];
         if (shown && !was)
-        {
-            const Engine::ScreenInfo& screen = GetRuntime().Screen();
-            const Engine::Vector2 centre{static_cast<float>(screen.Width) / 2.0f,
-                                         static_cast<float>(screen.Height) / 2.0f};
-            m_pending.push_back(PendingTap{frame + kDelayFrames, [centre]
-                                           {
-                                               return std::optional(centre);
-                                           }});
-        }
+            TapCentreAt(frame + kDelayFrames);
         was = shown;
     }
+}
+
+void CinematicScriptedInput::WatchPortals(std::int64_t frame)
+{
+    for (Engine::GameObject* object : GetRuntime().AllObjects())
+    {
+        const auto* portal = object->GetComponent<Cinematics::UI::OpenPortalUI_Tap>();
+        if (portal == nullptr || portal->IsComplete() || !object->ActiveInHierarchy())
+            continue;
+        if (m_portalsTapped.insert(object->InstanceId()).second)
+            TapCentreAt(frame + kDelayFrames);
+    }
+}
+
+void CinematicScriptedInput::TapCentreAt(std::int64_t due)
+{
+    const Engine::ScreenInfo& screen = GetRuntime().Screen();
+    const Engine::Vector2 centre{static_cast<float>(screen.Width) / 2.0f, static_cast<float>(screen.Height) / 2.0f};
+    m_pending.push_back(PendingTap{due, [centre]
+                                   {
+                                       return std::optional(centre);
+                                   }});
 }
 
 void CinematicScriptedInput::WatchPanels(std::int64_t frame)

@@ -100,21 +100,28 @@ const Protos::Inventory::AwayMissionStatusProto* AwayRecordOf(const Protos::Inve
         Protos::Inventory::DailyAwayMissionId(s.Id, s.AwayMission().RefAmPickedAwayMission));
 }
 
+// An away mission's state in the road's words.
+std::string AwayStateWord(const Protos::Inventory::AwayMissionStatusProto& away)
+{
+    switch (Protos::Inventory::AwayMissionStateOf(away, NowMs()))
+    {
+    case Protos::Inventory::AwayMissionState::NotStarted:
+        return "not started";
+    case Protos::Inventory::AwayMissionState::Running:
+        return "under way";
+    case Protos::Inventory::AwayMissionState::Finished:
+        return "ready";
+    }
+    return "-";
+}
+
 // The row's state word, or for a row without one its away mission's state.
 std::string RowState(const Missions::DailyMissionSlotSubController& row)
 {
     if (!row.StateWord().empty())
         return row.StateWord();
     if (const auto* away = AwayRecordOf(row.Status()))
-        switch (Protos::Inventory::AwayMissionStateOf(*away, NowMs()))
-        {
-        case Protos::Inventory::AwayMissionState::NotStarted:
-            return "not started";
-        case Protos::Inventory::AwayMissionState::Running:
-            return "under way";
-        case Protos::Inventory::AwayMissionState::Finished:
-            return "ready";
-        }
+        return AwayStateWord(*away);
     return "-";
 }
 
@@ -274,6 +281,14 @@ void MissionsRoad::Open()
 void MissionsRoad::StartCurrent()
 {
     const Step& step = m_steps[m_next];
+    if (step.Kind == Step::Action::Away)
+    {
+        m_answered = false;
+        m_waitFrames = 0;
+        m_phase = Phase::WaitForAnswer;
+        ShowAwayTab();
+        return;
+    }
     auto* daily = Controller<Daily>(Daily::CONTROLLER_ID);
     if (daily == nullptr || step.Slot < 0 || static_cast<std::size_t>(step.Slot) >= daily->Rows().size())
     {
@@ -304,7 +319,62 @@ void MissionsRoad::StartCurrent()
     case Step::Action::Refresh:
         Press(row.RefreshButton());
         return;
+    case Step::Action::Pick:
+        if (!OpenPicker(step, reason))
+            Finish(reason);
+        return;
+    case Step::Action::Away:
+        return;
     }
+}
+
+bool MissionsRoad::OpenPicker(const Step& step, std::string& reason)
+{
+    auto* daily = Controller<Daily>(Daily::CONTROLLER_ID);
+    auto* details = Controller<Details>(Details::CONTROLLER_ID);
+    Press(daily->Rows()[static_cast<std::size_t>(step.Slot)]->MissionButton());
+    if (!daily->MissionDetails().Visible() || details == nullptr || !details->HasMission())
+    {
+        reason = Core::Format("row {0} opened no away mission details", step.Slot);
+        return false;
+    }
+    if (details->CharacterSlots().empty())
+    {
+        reason = Core::Format("away mission {0} has no hero slots", details->MissionId());
+        return false;
+    }
+    Press(details->CharacterSlots().front()->MainButton());
+    if (!details->CharacterSelectRect().Visible())
+    {
+        reason = Core::Format("away mission {0}: the picker did not open", details->MissionId());
+        return false;
+    }
+    // The picker stays open, as it would for the player choosing.
+    AppLog().Info("away mission {0}: picker of slot 0 offers [{1}]", details->MissionId(),
+                  Joined(details->PickerCharacterIds()));
+    Answered();
+    return true;
+}
+
+void MissionsRoad::ShowAwayTab()
+{
+    auto* missions = Controller<Missions::MissionScreenController>(Missions::MissionScreenController::CONTROLLER_ID);
+    if (missions == nullptr)
+    {
+        Finish("no missions screen controller");
+        return;
+    }
+    // The tab's button is hidden on this screen; the road presses it as a player would once it shows.
+    Press(missions->AwayTabButton());
+    std::string rows;
+    for (const auto& row : missions->AwayRows())
+    {
+        const auto parts = Protos::Inventory::SplitAwayMissionId(row->Status().Id);
+        rows += (rows.empty() ? "" : ", ") + std::string(parts ? parts->MissionName : row->Status().Id) + " " +
+                AwayStateWord(row->Status());
+    }
+    AppLog().Info("away missions tab: {0} rows [{1}]", missions->AwayRows().size(), rows);
+    Answered();
 }
 
 bool MissionsRoad::StartMission(const Step& step, std::string& reason)

@@ -4,12 +4,14 @@
 // been built, plays the steps on its rows, each once the one before has ended: start:I:HERO+HERO (the row's mission
 // button opens the details panel; each hero is picked for the next hero slot through the picker, then send),
 // boost:I:ITEM (the consumables button of the row's away mission, then the item's tile in the popup), claim:I (the
-// row's mission button), refresh:I (the row's refresh button). Lines: "daily slot {i} {case}: {state}, resets in
-// {hh:mm:ss}" for each row after each rebuild; "away mission {id}: {n} heroes [{picked}], cost {c} of {owned}
+// row's mission button), refresh:I (the row's refresh button), pick:I (the row's details panel and its first hero
+// slot's picker, left open for the picture), away (the away missions tab). Lines: "daily slot {i} {case}: {state},
+// resets in {hh:mm:ss}" for each row after each rebuild; "away mission {id}: {n} heroes [{picked}], cost {c} of {owned}
 // Charge, send {enabled|disabled}" after each pick; "daily slot {i}: START_DAILY_MISSION [{heroes}] -> {status}" or
 // "daily slot {i}: send disabled, nothing sent"; "consumable {item} used -> {status}"; "daily slot {i}:
 // RESOLVE_DAILY_MISSION -> {status}, {r} reward boxes" and, after a SUCCESS, "rewards: {name} x{count}, ..."
-// (RewardsLine); "daily slot {i}: REFRESH_DAILY_MISSION_SLOTS -> {status}",
+// (RewardsLine); "daily slot {i}: REFRESH_DAILY_MISSION_SLOTS -> {status}"; "away mission {id}: picker of slot 0
+// offers [{heroes}]"; "away missions tab: {n} rows [{mission} {state}, ...]",
 // or the failure that stopped it (the step then fails). The screen stays open at the end. A component on a
 // persistent object; main thread only.
 //
@@ -57,6 +59,8 @@ private:
     void StartCurrent();
     [[nodiscard]] bool StartMission(const AppOptions::MissionStep& step, std::string& reason);
     [[nodiscard]] bool Boost(const AppOptions::MissionStep& step, std::string& reason);
+    [[nodiscard]] bool OpenPicker(const AppOptions::MissionStep& step, std::string& reason);
+    void ShowAwayTab();
     void PrintRows() const;
     // Prints the rows once their contents have loaded (each row's state comes with its content).
     void PrintWhenLoaded();

@@ -20,8 +20,8 @@ using Core::ErrorCode;
 using Core::Result;
 using namespace OptionValues;
 
-// "start:1:Vexa+Torrin,boost:1:Hourglass,claim:1,refresh:0": steps separated by commas, each an action and a row
-// position from 0, start with its heroes joined by '+', boost with its item.
+// "start:1:Vexa+Torrin,boost:1:Hourglass,claim:1,refresh:0,pick:1,away": steps separated by commas, each an action and
+// a row position from 0 (away has none), start with its heroes joined by '+', boost with its item.
 Result<std::vector<AppOptions::MissionStep>> ParseMissionSteps(std::string_view list)
 {
     using Step = AppOptions::MissionStep;
@@ -29,8 +29,8 @@ Result<std::vector<AppOptions::MissionStep>> ParseMissionSteps(std::string_view 
     {
         return Result<std::vector<Step>>::Fail(
             ErrorCode::InvalidInput,
-            Core::Format("--missions needs steps separated by commas, each start:I:HERO+HERO, boost:I:ITEM, claim:I or "
-                         "refresh:I ({0}), not '{1}'",
+            Core::Format("--missions needs steps separated by commas, each start:I:HERO+HERO, boost:I:ITEM, claim:I, "
+                         "refresh:I, pick:I or away ({0}), not '{1}'",
                          why, Echo(list)));
     };
     const auto split = [](std::string_view text, char separator)
@@ -68,10 +68,22 @@ Result<std::vector<AppOptions::MissionStep>> ParseMissionSteps(std::string_view 
             step.Kind = Step::Action::Claim;
         else if (action == "refresh")
             step.Kind = Step::Action::Refresh;
+        else if (action == "pick")
+            step.Kind = Step::Action::Pick;
+        else if (action == "away")
+        {
+            step.Kind = Step::Action::Away;
+            needed = 1;
+        }
         else
             return bad(Core::Format("step {0} is no action", number));
         if (parts.size() != needed)
             return bad(Core::Format("step {0} has {1} parts", number, parts.size()));
+        if (step.Kind == Step::Action::Away)
+        {
+            steps.push_back(std::move(step));
+            continue;
+        }
         const auto& slot = parts[1];
         int value = 0;
         const auto [end, error] = std::from_chars(slot.data(), slot.data() + slot.size(), value);
@@ -107,7 +119,8 @@ const AppOptions::Option kOptions[] = {
     {"--missions", "", 1, "STEPS", "",
      "once landed and no other road step is pending, open the missions screen as an\n"
      "OPEN_MISSION link does and play the comma-separated STEPS on its daily rows (from 0):\n"
-     "start:I:HERO+HERO, boost:I:ITEM, claim:I, refresh:I",
+     "start:I:HERO+HERO, boost:I:ITEM, claim:I, refresh:I, pick:I (the first hero slot's picker\n"
+     "left open), away (the away missions tab)",
      [](AppOptions& o, Values v) -> Result<void>
      {
          auto steps = ParseMissionSteps(v[0]);

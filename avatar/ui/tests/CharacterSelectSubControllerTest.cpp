@@ -2,8 +2,10 @@
 
 #include "core/Singleton.h"
 #include "core/tests/FakeFrameLoop.h"
+#include "ui/framework/api/ITextManager.h"
 #include "ui/framework/elements/ButtonElement.h"
 #include "ui/framework/tests/ElementTestKit.h"
+#include "ui/framework/text/TextManager.h"
 
 #include <gtest/gtest.h>
 
@@ -37,6 +39,19 @@ TEST(CharacterSelectSubController, PressingTheButtonNamesItsCharacter)
     EXPECT_EQ(select.Button().ControllerId(), "AwayMission_Controller");
     select.Button().Data()._actionClick();
     EXPECT_EQ(pressed, std::vector<std::string>{"Vexa"});
+}
+
+TEST(CharacterSelectSubController, TheButtonIsLabelledWithTheCharactersNameKey)
+{
+    SelectStage stage;
+    {
+        CharacterSelectSubController unlabelled("slot0", "AwayMission_Controller", "Vexa", {});
+        EXPECT_EQ(unlabelled.Button().Data()._text, "") << "without texts there is no key to give";
+    }
+    Ruvadi::UI::Framework::Text::TextManager texts;
+    Core::Singleton<F::ITextManager>::Restore textsSwap = Core::Singleton<F::ITextManager>::Temp(texts);
+    CharacterSelectSubController select("slot1", "AwayMission_Controller", "Torrin", {});
+    EXPECT_EQ(select.Button().Data()._text, "CharacterInfo.Torrin.HeroName");
 }
 
 TEST(CharacterSelectSubController, AButtonWithoutAnActionDoesNothing)

@@ -468,6 +468,35 @@ TEST_F(StageEffectsTest, APortalWaitCutShortOrWithoutATemplateLeavesNothingWaiti
     EXPECT_EQ(static_cast<int>(log.Containing("no portal tap template").size()), 1);
 }
 
+// The authoring helper makes the element once, initialised, on the cutscene layer of the action's own mask (the
+// actor's mask is another one here).
+TEST_F(StageEffectsTest, TheAuthoringHelperPutsTheTapElementOnTheLayerOfTheActionsOwnMask)
+{
+    ActorOn<ARAnchorActor>("First", 5);
+    auto& actor = ActorOn<ARAnchorActor>("Portal", 7);
+    struct Case
+    {
+        int Layers;
+        int Expected;
+    };
+    for (const Case& c :
+         {Case{5, Scene.LayerMaskToLayerIndex(5)}, Case{7, Scene.LayerMaskToLayerIndex(7)}, Case{-1, 0}})
+    {
+        auto& open = ActionOn<IntroCineOpenPortalAction>(actor, "Open" + std::to_string(c.Layers));
+        open.openPortalTapPrefab = TapTemplate();
+        open._layers = c.Layers;
+        open.CheckAndCreateOpenPortalUI(&PlaybackRoot.GetTransform());
+        ASSERT_NE(open.Element(), nullptr) << c.Layers;
+        const Engine::GameObject* made = &open.Element()->Owner();
+        EXPECT_EQ(made->Layer(), c.Expected) << c.Layers;
+        EXPECT_FALSE(open.Element()->IsComplete()) << "initialised";
+        open.CheckAndCreateOpenPortalUI(&PlaybackRoot.GetTransform());
+        EXPECT_EQ(&open.Element()->Owner(), made) << "one element while it exists";
+        open.ClearDialogReference();
+    }
+    EXPECT_NE(Scene.LayerMaskToLayerIndex(5), Scene.LayerMaskToLayerIndex(7));
+}
+
 // The portal glide: at constant speed 3 units a second, 10 frames move 1 unit (less when the target is nearer) and
 // it finishes on the tick it comes within 0.01; then the glider hangs under the target, where it was in the world.
 TEST_F(StageEffectsTest, ThePortalGlidesAtItsSpeedAndEndsUnderItsTarget)

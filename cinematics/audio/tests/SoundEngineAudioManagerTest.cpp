@@ -3,6 +3,7 @@
 #include "cinematics/audio/AudioReceiver.h"
 #include "cinematics/audio/api/IAudioActionHandler.h"
 #include "cinematics/audio/tests/AudioTestKit.h"
+#include "engine/Component.h"
 #include "engine/sound/SoundListener.h"
 
 #include <gtest/gtest.h>
@@ -85,6 +86,45 @@ TEST_F(AudioManager, ListsBeforeStartUpWaitAndThenRunInArrivalOrderEachWithItsHa
     EXPECT_EQ(Manager.QueuedCount(), 0u);
     EXPECT_EQ(Journal({"start"}),
               (std::vector<std::string>{"start Play_Music_Map on hero", "start Play_Music_Map on foe"}));
+}
+
+// A handler that is a component of the object its entries act on.
+class OnOwner final : public Engine::Component, public IAudioActionHandler
+{
+public:
+    [[nodiscard]] AutomaticExecuteCondition ExecutionCondition() const override
+    {
+        return AutomaticExecuteCondition::None;
+    }
+    [[nodiscard]] const AudioActionList& AudioActions() const override { return m_none; }
+    void ExecuteActions() override {}
+    [[nodiscard]] Engine::GameObject* GetActionTarget(const IAudioManager&, const AudioActionNode&) const override
+    {
+        return &Owner();
+    }
+
+private:
+    AudioActionList m_none;
+};
+
+// A list queued before start-up whose handler (a component) is gone by then is not run, and says so; the other
+// lists run as queued, a living component handler's on its object.
+TEST_F(AudioManager, AQueuedListWhoseHandlerWentBeforeStartUpIsNotRun)
+{
+    auto& gone = Runtime.CreateObject("gone");
+    auto& stays = Runtime.CreateObject("stays");
+    Manager.ExecuteActions(Posting("Play_Music_Map"), &gone.AddComponent<OnOwner>());
+    Manager.ExecuteActions(Posting("Play_Music_Map"), &stays.AddComponent<OnOwner>());
+    Manager.ExecuteActions(Posting("Play_Music_Map"), &OnHero);
+    EXPECT_EQ(Manager.QueuedCount(), 3u);
+    Runtime.Destroy(gone);
+    Frame();
+
+    ASSERT_TRUE(StartUp());
+
+    EXPECT_EQ(Journal({"start"}),
+              (std::vector<std::string>{"start Play_Music_Map on stays", "start Play_Music_Map on hero"}));
+    EXPECT_EQ(Log.Containing("the handler of a list that waited for start-up is gone").size(), 1u);
 }
 
 TEST_F(AudioManager, AListReturnsAtABankLoadAndGoesOnAfterItWhileALoadedBankRunsItWhole)

@@ -345,6 +345,24 @@ TEST_F(CampaignMissionFlowTest, AnEncounterWhoseFightNeverStartedFailsTheNodeAnd
     EXPECT_TRUE(m_cachedRewards.empty());
 }
 
+TEST_F(CampaignMissionFlowTest, AnEncounterStartTheManagerRefusesFailsTheNode)
+{
+    Start(1);
+    ASSERT_EQ(m_encounters.Starts.size(), 1u);
+    ASSERT_TRUE(m_encounters.Starts[0].OnRefused) << "the flow gives the manager a refusal path";
+    m_encounters.Starts[0].OnRefused("queue holds it back");
+    EXPECT_EQ(m_failed, 1);
+    EXPECT_EQ(m_completed, 0);
+    EXPECT_EQ(m_ui.Pushed.size(), 1u) << "back to the map";
+    // A late end of the refused fight changes nothing more.
+    Combat::Presentation::EvtEncounterResolved resolved;
+    resolved.EncounterType = Protos::Gmt::EncounterProto::TypeOneofCase::RefEncoCombat;
+    resolved.EncounterSource = m_encounters.Starts[0].Source;
+    m_encounters.Starts[0].OnComplete(resolved);
+    EXPECT_EQ(m_completed, 0);
+    EXPECT_EQ(m_failed, 1);
+}
+
 struct UnplayableCase
 {
     const char* Name;

@@ -509,6 +509,26 @@ TEST_F(PlayerExperienceQueueTest, ATutorialStepWhoseTutorialFailsCompletesAndThe
     EXPECT_TRUE(m_rpc.Requests.empty());
 }
 
+TEST_F(PlayerExperienceQueueTest, AnEncounterStepEndsOnTheFightsEndOrOnItsRefusalAndTheQueueGoesOn)
+{
+    Step fight;
+    fight.SetRefEncEncounter("street");
+    Step refused;
+    refused.SetRefEncEncounter("held_back");
+    AddQueue("PEQ_A", 1, {fight, refused, TutorialStep("After")});
+    FirstRun();
+    ASSERT_EQ(m_encounters.Starts.size(), 1u);
+    EXPECT_EQ(m_encounters.Starts[0].Id, "street");
+    EXPECT_TRUE(m_encounters.Starts[0].IsPlayerExperienceQueue);
+    EXPECT_EQ(m_encounters.Starts[0].Source.PlayerExperienceQueue().PlayerExperienceQueueId, "A");
+    m_encounters.Starts[0].OnComplete(Combat::Presentation::EvtEncounterResolved{});
+    ASSERT_EQ(m_encounters.Starts.size(), 2u);
+    ASSERT_TRUE(m_encounters.Starts[1].OnRefused) << "the queue gives the manager a refusal path";
+    m_encounters.Starts[1].OnRefused("an encounter is running");
+    EXPECT_EQ(TutorialIds(), (std::vector<std::string>{"After"})) << "a refused encounter does not hold the queue";
+    EXPECT_EQ(m_manager->GetActivePlayerExperienceQueue().Step, 2);
+}
+
 TEST_F(PlayerExperienceQueueTest, AQueueWithoutStepsIsResolvedAtOnce)
 {
     AddQueue("PEQ_Empty", 1, {});

@@ -161,6 +161,64 @@ TEST_F(DailyMissionScreenControllerTest, PressesThatSendNothing)
     EXPECT_TRUE((*done_)->MissionCompleteRect().Visible());
 }
 
+// A daily slot's quest record is keyed by the slot and often has no quest giver template of its own id.
+struct QuestSlotCase
+{
+    const char* Name;
+    bool GiverTemplate; // a quest giver template of the record's id, whose task has threshold 5
+    int Progress;       // against the record's own task's threshold 3
+    bool Claims;
+};
+
+class DailyQuestSlotPress : public DailyMissionScreenControllerTest, public testing::WithParamInterface<QuestSlotCase>
+{
+};
+
+TEST_P(DailyQuestSlotPress, ClaimsOnlyAFinishedQuestAndNeverThrows)
+{
+    const auto& c = GetParam();
+    std::vector<RuvadiGMTProto> templates{SlotTemplate({.Id = "DailyQuest"})};
+    for (const auto& [id, threshold] : {std::pair{"Own", 3}, std::pair{"Giver", 5}})
+    {
+        RuvadiGMTProto task;
+        task.TemplateId = std::string("TA_") + id;
+        task.MutableTask().Threshold = threshold;
+        templates.push_back(task);
+    }
+    if (c.GiverTemplate)
+    {
+        RuvadiGMTProto giver;
+        giver.TemplateId = "QG_DailyQuest_Q";
+        giver.MutableQuestGiver().RefTaTaskProto = "Giver";
+        templates.push_back(giver);
+    }
+    SetWorld(templates);
+    auto slot = SlotRecord("DailyQuest", kNowMs + 3'600'000);
+    slot.MutableDailyMissionSlotStatus().MutableQuest().RefQgQuestGiver = "DailyQuest_Q";
+    RuvadiInventoryItemProto quest;
+    quest.MutableQuestGiverItem().Id = "DailyQuest_Q";
+    quest.MutableQuestGiverItem().RefTaTaskProto = "Own";
+    quest.MutableQuestGiverItem().Progress = c.Progress;
+    Open({slot, quest});
+    const auto before = Deferred.Requests.size();
+    EXPECT_NO_THROW(Daily->OnMissionButton("DailyQuest"));
+    ASSERT_EQ(Deferred.Requests.size(), before + (c.Claims ? 1U : 0U));
+    if (c.Claims)
+    {
+        const auto claim = Deferred.Request<Rpc::ResolveDailyMissionRequestProto>(before);
+        ASSERT_TRUE(claim);
+        EXPECT_EQ(claim->DailyMissionSlotStatusId, "DailyQuest");
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, DailyQuestSlotPress,
+                         testing::Values(QuestSlotCase{"OwnTaskUnfinished", false, 2, false},
+                                         QuestSlotCase{"OwnTaskFinished", false, 3, true},
+                                         // With a template of its id the quest giver manager decides (threshold 5).
+                                         QuestSlotCase{"GiverTaskUnfinished", true, 3, false},
+                                         QuestSlotCase{"GiverTaskFinished", true, 5, true}),
+                         [](const auto& info) { return std::string(info.param.Name); });
+
 TEST_F(DailyMissionScreenControllerTest, AnAwayMissionNotStartedOpensTheDetailsAndSendsTheStart)
 {
     SetWorld({SlotTemplate({.Id = "Away"}), AwayMission("Scout", 2, 600)});
@@ -282,6 +340,27 @@ TEST_F(DailyMissionScreenControllerTest, AResetLeftInThePastWaitsTheRetryDelayAn
     AnswerUpdate(1);
     ASSERT_NE(Triggers.Of("Away"), nullptr);
     EXPECT_EQ(Triggers.Of("Away")->Time, kNowMs + 86'400'000) << "a reset in the future needs no wait";
+}
+
+TEST_F(DailyMissionScreenControllerTest, OnlyThePastDueSlotWaitsTheRetryDelay)
+{
+    SetWorld({SlotTemplate({.Id = "Late"}), SlotTemplate({.Id = "Soon"}), AwayMission("Scout", 2, 600)});
+    Daily = std::make_unique<DailyMissionScreenController>();
+    Daily->SetUpdateRetryDelayMs(30'000);
+    Hold({AwaySlotRecord("Late", "Scout", kNowMs - 10), AwaySlotRecord("Soon", "Scout", kNowMs + 1'000)});
+    AnswerUpdate(0); // the server has reset neither slot
+    ASSERT_NE(Triggers.Of("Late"), nullptr);
+    ASSERT_NE(Triggers.Of("Soon"), nullptr);
+    EXPECT_EQ(Triggers.Of("Late")->Time, kNowMs + 30'000) << "the past-due reset waits";
+    EXPECT_EQ(Triggers.Of("Soon")->Time, kNowMs + 1'000) << "a reset still ahead keeps its own time";
+
+    Triggers.FireDue(kNowMs + 1'000);
+    EXPECT_EQ(Deferred.Requests.size(), 2U) << "the coming reset asks for its update on time";
+
+    // A held slot whose reset moves is held no longer.
+    Hold({AwaySlotRecord("Late", "Scout", kNowMs + 2'000), AwaySlotRecord("Soon", "Scout", kNowMs + 1'000)});
+    ASSERT_NE(Triggers.Of("Late"), nullptr);
+    EXPECT_EQ(Triggers.Of("Late")->Time, kNowMs + 2'000);
 }
 
 TEST_F(DailyMissionScreenControllerTest, ADeletedSlotDropsItsTrigger)

@@ -212,6 +212,24 @@ TEST_F(TutorialManagerTest, TheResolvingTapRunsItsActionOnlyAfterTheServerConfir
     EXPECT_EQ(Screen.Cleanups, 1);
 }
 
+TEST_F(TutorialManagerTest, ClosingTheScreenLeavesTheStepCurrentAndResolvable)
+{
+    SetTemplates({Envelope("TUTO_Missions", WithSpecific("Hub.missions", kTap, std::nullopt))});
+    Start();
+    Lines ran;
+    Manager->StartTutorial("Missions", [&ran] { ran.push_back("queue step"); });
+
+    Manager->CloseTutorialUI();
+
+    EXPECT_EQ(Screen.Cleanups, 1);
+    EXPECT_TRUE(Manager->IsTutorialCurrentlyRunning());
+    EXPECT_EQ(Manager->CurrentTutorialId(), std::optional<std::string>("Missions"));
+    Tap("Hub.missions", ran, "missions");
+    EXPECT_EQ(CompletedIds(*Rpc), Lines{"Missions"}) << "the closed step still completes";
+    Reply(*Rpc, StatusCode::SUCCESS);
+    EXPECT_EQ(ran, (Lines{"missions", "queue step"}));
+}
+
 TEST_F(TutorialManagerTest, AnInteractionWhileARequestIsInFlightIsDropped)
 {
     SetTemplates({Envelope("TUTO_A", DialogueStep("Hub.a"))});

@@ -8,6 +8,7 @@
 #include "engine/Quaternion.h"
 #include "engine/SkinnedMeshRenderer.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/LayoutContent.h"
 #include "engine/ui/RectTransform.h"
 #include "map/api/ICameraManager.h"
 #include "progression/tutorial/TutorialArrowFloatTween.h"
@@ -125,6 +126,8 @@ protected:
 
 TEST_F(TutorialUIControlTest, LiftsAHighlightedTargetAtItsPlaceAndPutsItBackOnReset)
 {
+    auto& label = m_scene.Object("Label", Button);
+    Rect(label, {0, 0}, {1, 1}, {0, 0}, {0, 0});
     const Engine::Vector3 before = Button->GetTransform().Position();
     const int index = Button->GetTransform().GetSiblingIndex();
 
@@ -134,12 +137,25 @@ TEST_F(TutorialUIControlTest, LiftsAHighlightedTargetAtItsPlaceAndPutsItBackOnRe
     ASSERT_TRUE(Control->IsLifted(kTarget));
     EXPECT_EQ(Button->GetTransform().Parent(), &Layer->GetTransform());
     EXPECT_LT(Distance(Button->GetTransform().Position(), before), 0.5F);
-    // A place-holder keeps the row's layout.
+    // A copy of the target, children and all, keeps the row's layout and look; its control is not registered.
     const auto& children = Row->GetTransform().Children();
     ASSERT_GT(children.size(), static_cast<std::size_t>(index));
-    EXPECT_NE(&children[static_cast<std::size_t>(index)]->Owner(), Button);
+    Engine::GameObject& copy = children[static_cast<std::size_t>(index)]->Owner();
+    EXPECT_NE(&copy, Button);
+    EXPECT_EQ(copy.Name(), "hub_missions_btn (place)");
+    ASSERT_NE(copy.GetComponent<Engine::RectTransform>(), nullptr);
+    EXPECT_EQ(copy.GetComponent<Engine::RectTransform>()->SizeDelta().x, 200.0F);
+    EXPECT_EQ(copy.GetComponent<Engine::RectTransform>()->SizeDelta().y, 120.0F);
+    EXPECT_LT(Distance(copy.GetTransform().Position(), before), 0.5F);
+    ASSERT_EQ(copy.GetTransform().Children().size(), 1U);
+    EXPECT_EQ(copy.GetTransform().Children()[0]->Owner().Name(), "Label");
+    EXPECT_EQ(Engine::LayoutContent::FindNamed(*Row, "hub_missions_btn"), nullptr)
+        << "the lifted target has left the row; its copy does not answer to its name";
 
     Element->ResetAllUIInteraction();
+
+    EXPECT_EQ(Row->GetTransform().Children().size(), 2U) << "the row holds its own two children again";
+    EXPECT_EQ(Engine::LayoutContent::FindNamed(*Row, "hub_missions_btn (place)"), nullptr) << "the copy goes";
 
     EXPECT_FALSE(Control->IsLifted(kTarget));
     EXPECT_EQ(Button->GetTransform().Parent(), &Row->GetTransform());
