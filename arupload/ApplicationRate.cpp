@@ -82,6 +82,11 @@ ApplicationRate::ApplicationRate(ChaffwindApplicationRate* native, ApplicationRa
 
 void ApplicationRate::Dispose()
 {
+    // The links end first, outside the handle's lock: the library waits there for the callbacks running on its
+    // threads, which may still reach the defaults through this handle; none starts after it.
+    if (auto* native = m_own.Get(); native != nullptr && m_own.Owns())
+        Logged<&ChaffwindEntryPoints::ApplicationRate_connect>(ApplicationRateTraits::kDisposeName, native, nullptr,
+                                                               nullptr, nullptr, nullptr, nullptr);
     m_own.Dispose();
     Rate::Dispose();
 }

@@ -5,7 +5,9 @@
 // directly. A claim callback gets the library's chunk request as a verified copy of its own and a borrowed return
 // holder, and answers by ret on the holder (or not at all: no ticket). The callbacks run on the library's threads;
 // whatever an override raises is logged and dropped there (no ticket is handed over after it). Disposal ends the
-// links: the library calls none of them after it.
+// links: it waits for the callbacks running on the library's threads, and the library calls none after it. The
+// base destructor disposes, but a subclass with state of its own disposes in its own destructor, so that no
+// callback runs while that state is destroyed.
 
 #include "arupload/Rate.h"
 #include "arupload/RatePart.h"

@@ -28,6 +28,8 @@ public:
     static constexpr std::int64_t kMaxUpdateMilliseconds = 2147483647;
 
     WifiOnlyRate(std::chrono::nanoseconds updateTime, Reachability reachability, Pause pause = LibraryPause());
+    // The links end before the reachability and the pause go: a claim running on a library thread finishes first.
+    ~WifiOnlyRate() override { Dispose(); }
 
     // True exactly when the network is reached through a local area network.
     [[nodiscard]] bool areFreeTickets() override;

@@ -267,7 +267,8 @@ extern "C"
 
     /* Application rates: the library asks the connected callbacks (null ones get the library's defaults, which the
      * `...Default` entry points run directly). A claim callback answers by handing a ticket to the holder it is given,
-     * or nothing for no ticket. */
+     * or nothing for no ticket. A connect (all null: the links end) and the release return once the callbacks running
+     * through the old links on other threads have returned. */
     ChaffwindApplicationRate* Chaffwind_ApplicationRate_new(void);
     ChaffwindRate* Chaffwind_ApplicationRate_asRate(ChaffwindApplicationRate* rate);
     void Chaffwind_ApplicationRate_connect(ChaffwindApplicationRate* rate, void* context,

@@ -2,6 +2,7 @@
 
 #include "Upload_generated.h"
 
+#include <algorithm>
 #include <flatbuffers/verifier.h>
 
 namespace Spatik::Chaffwind::Fake
@@ -174,27 +175,63 @@ void MultiRate::Process()
         member->Process();
 }
 
+namespace
+{
+
+// The application rates whose links this thread is inside, innermost last.
+thread_local std::vector<const ApplicationRate*> t_inside;
+
+} // namespace
+
+class ApplicationRate::Call
+{
+public:
+    explicit Call(const ApplicationRate& rate) : m_rate(rate)
+    {
+        std::lock_guard lock(rate.m_mutex);
+        ++rate.m_calls;
+        Links = rate.m_overrides;
+        t_inside.push_back(&rate);
+    }
+    ~Call()
+    {
+        t_inside.pop_back();
+        std::lock_guard lock(m_rate.m_mutex);
+        --m_rate.m_calls;
+        // Under the lock: once the count is down, a release may free the rate.
+        m_rate.m_idle.notify_all();
+    }
+    Call(const Call&) = delete;
+    Call& operator=(const Call&) = delete;
+
+    Overrides Links;
+
+private:
+    const ApplicationRate& m_rate;
+};
+
+void ApplicationRate::Replace(Overrides overrides)
+{
+    std::unique_lock lock(m_mutex);
+    m_overrides = std::move(overrides);
+    const auto ownCalls = static_cast<int>(std::count(t_inside.begin(), t_inside.end(), this));
+    m_idle.wait(lock, [&] { return m_calls <= ownCalls; });
+}
+
 void ApplicationRate::Connect(Overrides overrides)
 {
-    std::lock_guard lock(m_mutex);
-    m_overrides = std::move(overrides);
+    Replace(std::move(overrides));
 }
 
 void ApplicationRate::Disconnect()
 {
-    std::lock_guard lock(m_mutex);
-    m_overrides = Overrides{};
-}
-
-ApplicationRate::Overrides ApplicationRate::Current() const
-{
-    std::lock_guard lock(m_mutex);
-    return m_overrides;
+    Replace(Overrides{});
 }
 
 Ref<Ticket> ApplicationRate::Claim(RequestBytes request, TicketReturn& claim)
 {
-    const Overrides overrides = Current();
+    const Call call(*this);
+    const Overrides& overrides = call.Links;
     if (!overrides.Claim)
         return DefaultClaim();
     overrides.Claim(request, claim);
@@ -203,7 +240,8 @@ Ref<Ticket> ApplicationRate::Claim(RequestBytes request, TicketReturn& claim)
 
 Ref<Ticket> ApplicationRate::TryClaim(RequestBytes request)
 {
-    const Overrides overrides = Current();
+    const Call call(*this);
+    const Overrides& overrides = call.Links;
     if (!overrides.TryClaim)
         return DefaultClaim();
     auto claim = Make<TicketReturn>();
@@ -213,13 +251,15 @@ Ref<Ticket> ApplicationRate::TryClaim(RequestBytes request)
 
 bool ApplicationRate::AreFreeTickets()
 {
-    const Overrides overrides = Current();
+    const Call call(*this);
+    const Overrides& overrides = call.Links;
     return overrides.AreFreeTickets ? overrides.AreFreeTickets() : DefaultAreFreeTickets();
 }
 
 void ApplicationRate::Process()
 {
-    const Overrides overrides = Current();
+    const Call call(*this);
+    const Overrides& overrides = call.Links;
     if (overrides.Process)
         overrides.Process();
 }

@@ -117,7 +117,9 @@ private:
 };
 
 // A rate whose decisions the application makes: each operation it overrides is a callback; the others take the
-// library's defaults (grant at once, no periodic work).
+// library's defaults (grant at once, no periodic work). New links (a connect, a release) take effect once the calls
+// through the old ones on other threads have ended, so the application may free what its callbacks use as soon as
+// they return; a call from inside a callback of the same thread may replace its own rate's links.
 class ApplicationRate final : public Rate
 {
 public:
@@ -142,8 +144,12 @@ public:
     bool DefaultAreFreeTickets() { return true; }
 
 private:
-    [[nodiscard]] Overrides Current() const;
+    // One call through the links: counted while it runs, with the links as they were when it began.
+    class Call;
+    void Replace(Overrides overrides);
     mutable std::mutex m_mutex;
+    mutable std::condition_variable m_idle;
+    mutable int m_calls = 0;
     Overrides m_overrides;
 };
 

@@ -505,6 +505,67 @@ TEST_F(WifiOnlyRateTest, AnIntervalOfZeroRetestsWithoutPausingAndOneOutOfRangeGr
     EXPECT_NE(tooLong->claimTicket(request), nullptr);
 }
 
+// A one-chunk session over a rate, with all it uses; its blocking run goes on another thread.
+struct OneChunkSession
+{
+    explicit OneChunkSession(::Chaffwind::Rate& rate) : folder("wifi_wake")
+    {
+        using namespace ::Chaffwind; // NOLINT: the handles' long names
+        Ruvadi::Engine::Testing::WriteFile(file, "abc");
+        Ruvadi::Engine::RandomSource random(1);
+        info = GcsSignedUrlUploadService::BuildSessionInfo(description, 1, random);
+        session = std::make_unique<Session>(
+            Ruvadi::Core::Guid{},
+            Tulm::Schema::Upload::UploadSessionInfo::GetRootAsUploadSessionInfo(
+                Tulm::Schema::Upload::FinishedBuffer(*info)),
+            driver, rate,
+            ApplicationChunkFetcher_FunctionApplicationBridge::Create(
+                [this](ChunkFetcherParams& params)
+                {
+                    const auto chunk = ChunkFetch::Fetch(file, description, 1, params.index());
+                    ASSERT_TRUE(chunk);
+                    params.serviceInfoReturn()->ret(chunk->ServiceInfo.Table);
+                    params.authReturn()->ret(chunk->Auth.Table);
+                    params.bodyReturn()->ret(chunk->Body.Table);
+                }),
+            FinishedCallback_FunctionApplicationBridge::Create([this](bool) { finished = true; }),
+            ResponseCallback_FunctionApplicationBridge::Create({}));
+        running = std::async(std::launch::async, [this] { session->waitTillFinished(); });
+    }
+
+    // Ends the session and waits for its run to return.
+    void End()
+    {
+        session->Dispose();
+        ASSERT_EQ(running.wait_for(std::chrono::seconds(10)), std::future_status::ready);
+        running.get();
+    }
+
+    Ruvadi::Engine::Testing::ScratchFolder folder;
+    std::filesystem::path file = folder.Path() / "capture.bin";
+    ChaffwindUploadData description{"captures",
+                                    1,
+                                    ComposeData("/t", Authentication("a", "d")),
+                                    {ChunkData("/t.part-0", Authentication("w", "d"), Authentication("x", "d"))}};
+    std::mt19937_64 stages{1};
+    BackendTopology topology{stages};
+    ::Chaffwind::LocalUploadSessionDBAccessor database;
+    ::Chaffwind::InterprocDriver driver{topology.Stage(), database};
+    std::unique_ptr<Tulm::Schema::Upload::Builder> info;
+    std::atomic<bool> finished{false};
+    std::unique_ptr<::Chaffwind::Session> session;
+    std::future<void> running;
+};
+
+// Waits until `done` holds, for at most ten seconds.
+template <typename Done> bool WaitUntil(Done&& done)
+{
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (!done() && std::chrono::steady_clock::now() < deadline)
+        std::this_thread::yield();
+    return done();
+}
+
 TEST_F(WifiOnlyRateTest, TheSessionsEndWakesAClaimThatWaitsOfflineAndItGrantsNothing)
 {
     using namespace ::Chaffwind; // NOLINT: the handles' long names
@@ -516,45 +577,55 @@ TEST_F(WifiOnlyRateTest, TheSessionsEndWakesAClaimThatWaitsOfflineAndItGrantsNot
                           ++tests;
                           return Ruvadi::Engine::InternetReachability::NotReachable;
                       });
-    Ruvadi::Engine::Testing::ScratchFolder folder("wifi_wake");
-    const auto file = folder.Path() / "capture.bin";
-    Ruvadi::Engine::Testing::WriteFile(file, "abc");
-    const ChaffwindUploadData description("captures", 1, ComposeData("/t", Authentication("a", "d")),
-                                          {ChunkData("/t.part-0", Authentication("w", "d"), Authentication("x", "d"))});
-    std::mt19937_64 stages(1);
-    BackendTopology topology(stages);
-    LocalUploadSessionDBAccessor database;
-    InterprocDriver driver(topology.Stage(), database);
-    Ruvadi::Engine::RandomSource random(1);
-    const auto info = GcsSignedUrlUploadService::BuildSessionInfo(description, 1, random);
-    std::atomic<bool> finished{false};
-    auto session = std::make_unique<Session>(
-        Ruvadi::Core::Guid{},
-        Tulm::Schema::Upload::UploadSessionInfo::GetRootAsUploadSessionInfo(
-            Tulm::Schema::Upload::FinishedBuffer(*info)),
-        driver, rate,
-        ApplicationChunkFetcher_FunctionApplicationBridge::Create(
-            [&](ChunkFetcherParams& params)
-            {
-                const auto chunk = ChunkFetch::Fetch(file, description, 1, params.index());
-                ASSERT_TRUE(chunk);
-                params.serviceInfoReturn()->ret(chunk->ServiceInfo.Table);
-                params.authReturn()->ret(chunk->Auth.Table);
-                params.bodyReturn()->ret(chunk->Body.Table);
-            }),
-        FinishedCallback_FunctionApplicationBridge::Create([&finished](bool) { finished = true; }),
-        ResponseCallback_FunctionApplicationBridge::Create({}));
-
-    auto waiting = std::async(std::launch::async, [&session] { session->waitTillFinished(); });
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-    while (tests.load() == 0 && std::chrono::steady_clock::now() < deadline)
-        std::this_thread::yield();
-    ASSERT_GE(tests.load(), 1);
-    session->Dispose();
-    ASSERT_EQ(waiting.wait_for(std::chrono::seconds(10)), std::future_status::ready);
-    waiting.get();
+    OneChunkSession upload(rate);
+    ASSERT_TRUE(WaitUntil([&tests] { return tests.load() >= 1; }));
+    upload.End();
     EXPECT_EQ(tests.load(), 1);
-    EXPECT_FALSE(finished.load());
+    EXPECT_FALSE(upload.finished.load());
+    EXPECT_EQ(Control().OutstandingHolds(), 0);
+}
+
+TEST_F(WifiOnlyRateTest, DroppingTheRateWaitsForTheClaimThatRunsOnTheLibrarysThread)
+{
+    using namespace ::Chaffwind; // NOLINT: the handles' long names
+    std::mutex eventsMutex;
+    std::vector<std::string> events;
+    const auto record = [&](std::string event)
+    {
+        std::lock_guard lock(eventsMutex);
+        events.push_back(std::move(event));
+    };
+    std::atomic<bool> pausing{false};
+    // Offline, and a pause that ends only when the session withdraws the claim: the claim runs inside the rate's
+    // own function objects until then.
+    const auto libraryPause = WifiOnlyRate::LibraryPause();
+    auto rate = std::make_unique<WifiOnlyRate>(
+        std::chrono::milliseconds(1), [] { return Ruvadi::Engine::InternetReachability::NotReachable; },
+        [&](RateTicketReturn& claim, std::chrono::milliseconds interval)
+        {
+            pausing = true;
+            while (!libraryPause(claim, interval))
+            {
+            }
+            record("claim ends");
+            return true;
+        });
+    OneChunkSession upload(*rate);
+    ASSERT_TRUE(WaitUntil([&pausing] { return pausing.load(); }));
+
+    auto dropping = std::async(std::launch::async,
+                               [&]
+                               {
+                                   rate.reset();
+                                   record("rate dropped");
+                               });
+    // The drop has every chance to finish early if it does not wait for the claim.
+    EXPECT_EQ(dropping.wait_for(std::chrono::milliseconds(100)), std::future_status::timeout);
+    upload.End();
+    ASSERT_EQ(dropping.wait_for(std::chrono::seconds(10)), std::future_status::ready);
+    dropping.get();
+    EXPECT_EQ(events, (std::vector<std::string>{"claim ends", "rate dropped"}));
+    EXPECT_FALSE(upload.finished.load());
     EXPECT_EQ(Control().OutstandingHolds(), 0);
 }
 
