@@ -193,9 +193,15 @@ bool BuildDetails(Engine::Runtime& runtime, Engine::GameObject& document)
 bool BuildAwayList(Engine::Runtime& runtime, Engine::GameObject& document)
 {
     std::string error;
+    std::shared_ptr<const Engine::ObjectTemplate> slot = HeroSlotTemplate(runtime, error);
+    if (slot == nullptr)
+    {
+        AppLog().Error("missions screen: the away rows show no hero slots ({0})", error);
+        return false;
+    }
     auto row = Engine::LayoutContent::Bound(
         runtime, MissionsView::kAwayRowDocument,
-        [](Engine::GameObject& made)
+        [slot](Engine::GameObject& made)
         {
             for (const char* name : {"name_txt", "description_txt"})
                 if (auto* text = RowControl<Controls::BasicTextUIControl>(made, name))
@@ -206,6 +212,15 @@ bool BuildAwayList(Engine::Runtime& runtime, Engine::GameObject& document)
             RowControl<Controls::RectUIControl>(made, "consumables_rect");
             RowButton(made, "mission_btn");
             RowButton(made, "consumables_btn");
+            // The reward's picture and the row's own hero slots (a list of the row's). The place's picture node is
+            // left unbound while the fixture's away records name a picture address nothing serves.
+            RowControl<Controls::BasicImageUIControl>(made, "reward_img");
+            if (auto* characters = RowControl<Controls::NonScrollingListUIControl>(made, "characters"))
+            {
+                characters->SetSubControllerPrefix("am_char_slot_");
+                characters->SetContent(characters->Owner().GetComponent<Engine::RectTransform>(), nullptr);
+                characters->SetLayoutItem(slot);
+            }
         },
         &error);
     auto* list = AddControl<Controls::NonScrollingListUIControl>(

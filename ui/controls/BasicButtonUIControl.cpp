@@ -337,7 +337,7 @@ void BasicButtonUIControl::OnCleanup()
 
 void BasicButtonUIControl::ReleaseImageLoads()
 {
-    ReleaseSpriteAndAtlasLoads(_imageLoadingHandle, _atlasLoadingHandle);
+    ReleaseSpriteAndAtlasLoads(_imageLoadingHandle, _atlasLoadingHandle, ButtonImage());
 }
 
 Engine::Image* BasicButtonUIControl::ButtonImage() const

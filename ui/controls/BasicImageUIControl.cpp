@@ -346,15 +346,22 @@ void BasicImageUIControl::LoadSprite(const std::string& id, std::function<void(c
     _imageLoadingHandle = handle;
     handle.OnCompleted(
         [self = Engine::MakeWeakRef<Engine::Component>(this),
-         shown = std::move(shown)](const Engine::AsyncOperationHandle<Engine::Sprite>&)
+         shown = std::move(shown)](const Engine::AsyncOperationHandle<Engine::Sprite>& done)
         {
-            if (auto* control = static_cast<BasicImageUIControl*>(self.Get()))
+            auto* control = static_cast<BasicImageUIControl*>(self.Get());
+            if (control != nullptr)
             {
                 control->DropOwnSpriteIfReplaced();
                 control->UpdateAspectRatioFitter();
             }
             if (shown && shown->IsValid())
+            {
+                // A newer load that failed without a stand-in left the older sprite up: it goes with its load.
+                const Engine::Sprite* up = control != nullptr ? control->GetSprite() : nullptr;
+                if (up != nullptr && shown->Result() == up && done.Result() != up)
+                    control->SetSprite(nullptr);
                 shown->Release();
+            }
         });
 }
 
@@ -486,7 +493,7 @@ void BasicImageUIControl::SetShadow(bool enable)
 
 void BasicImageUIControl::ReleaseSpriteLoads()
 {
-    ReleaseSpriteAndAtlasLoads(_imageLoadingHandle, _atlasLoadingHandle);
+    ReleaseSpriteAndAtlasLoads(_imageLoadingHandle, _atlasLoadingHandle, this);
 }
 
 void BasicImageUIControl::ReleaseLoads()

@@ -92,7 +92,7 @@ void CharacterRequirementListItem::SetIconImageFromAtlas(const std::string& imag
 
 void CharacterRequirementListItem::OnDestroy()
 {
-    ReleaseSpriteAndAtlasLoads(_imageLoadingHandle, _atlasLoadingHandle);
+    ReleaseSpriteAndAtlasLoads(_imageLoadingHandle, _atlasLoadingHandle, _icon.Get());
     Engine::Component::OnDestroy();
 }
 

@@ -3,10 +3,12 @@
 #include "core/LogGroup.h"
 #include "engine/GameObject.h"
 #include "engine/Runtime.h"
+#include "engine/Transform.h"
 #include "engine/ui/ContentSizeFitter.h"
 #include "engine/ui/HorizontalOrVerticalLayoutGroup.h"
 #include "engine/ui/LayoutRebuilder.h"
 #include "engine/ui/RectTransform.h"
+#include "ui/controls/IRowList.h"
 #include "ui/framework/api/IUIControl.h"
 #include "ui/framework/controls/UIControlHelper.h"
 
@@ -14,6 +16,32 @@
 
 namespace Ruvadi::UI::Controls
 {
+
+namespace
+{
+
+// The controls of the row's tree in the tree's order (inactive parts included), without those below a list control
+// nested in the row: that list names and registers its own rows.
+std::vector<Framework::IUIControl*> RowOwnControls(Engine::GameObject& row)
+{
+    std::vector<Framework::IUIControl*> controls;
+    std::vector<Engine::GameObject*> pending{&row};
+    while (!pending.empty())
+    {
+        Engine::GameObject* object = pending.back();
+        pending.pop_back();
+        for (Framework::IUIControl* control : object->GetComponents<Framework::IUIControl>())
+            controls.push_back(control);
+        if (object != &row && object->GetComponent<IRowList>() != nullptr)
+            continue;
+        const auto& children = object->GetTransform().Children();
+        for (auto child = children.rbegin(); child != children.rend(); ++child)
+            pending.push_back(&(*child)->Owner());
+    }
+    return controls;
+}
+
+} // namespace
 
 RowControlIdMaker ListItemIds(std::string subControllerPrefix, std::string listId, Framework::IdList ids)
 {
@@ -28,8 +56,7 @@ int RegisterRowControls(Engine::GameObject& row, int rowNumber, const RowControl
                         const Core::LogGroup& log)
 {
     int registered = 0;
-    for (Framework::IUIControl* control :
-         row.GetComponentsInChildren<Framework::IUIControl>(Engine::IncludeInactive::Yes))
+    for (Framework::IUIControl* control : RowOwnControls(row))
     {
         if (control->Id().empty())
             continue;

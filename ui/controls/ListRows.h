@@ -44,7 +44,8 @@ using RowControlIdMaker = std::function<std::string(Framework::IUIControl& contr
 [[nodiscard]] RowControlIdMaker ListItemIds(std::string subControllerPrefix, std::string listId, Framework::IdList ids);
 
 // Every control in the row's tree (inactive parts included) whose id is not empty takes the id the maker gives and,
-// when that is not empty, registers (with the flag given). A registration that fails is logged in `log`. Returns
+// when that is not empty, registers (with the flag given). A list nested in the row (an `IRowList` below the row's
+// own object) is itself renamed, but what lies below it is its own rows', which it names: they are left alone. A registration that fails is logged in `log`. Returns
 // the number of controls registered.
 int RegisterRowControls(Engine::GameObject& row, int rowNumber, const RowControlIdMaker& makeId, bool registerFromList,
                         const Core::LogGroup& log);

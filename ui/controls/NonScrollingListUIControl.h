@@ -8,6 +8,7 @@
 #include "engine/ObjectRef.h"
 #include "engine/ObjectTemplate.h"
 #include "engine/WeakRef.h"
+#include "ui/controls/IRowList.h"
 #include "ui/controls/ListRows.h"
 #include "ui/framework/controls/AbstractUIControl.h"
 #include "ui/framework/elements/ListElement.h"
@@ -25,7 +26,7 @@ class RectTransform;
 namespace Ruvadi::UI::Controls
 {
 
-class NonScrollingListUIControl final : public Framework::AbstractUIControl<Framework::ListElementData>
+class NonScrollingListUIControl final : public Framework::AbstractUIControl<Framework::ListElementData>, public IRowList
 {
 public:
     static constexpr const char* kLogGroup = "ui.layout_ui_control";

@@ -18,6 +18,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
 #include "ui/controls/BoundUIControl.h"
+#include "ui/controls/IRowList.h"
 #include "ui/controls/ListRows.h"
 #include "ui/framework/elements/ListElement.h"
 
@@ -35,7 +36,8 @@ inline constexpr BoundControlTraits kPlainListTraits{
     .Channels = kNoChannels, .CharacterIds = false, .WorldCamera = false, .KeepsListFlag = false};
 
 template <BoundControlTraits Traits>
-class ScrollViewListUIControl : public BoundUIControl<Engine::ScrollRect, Framework::ListElementData, Traits>
+class ScrollViewListUIControl : public BoundUIControl<Engine::ScrollRect, Framework::ListElementData, Traits>,
+                                public IRowList
 {
     using Base = BoundUIControl<Engine::ScrollRect, Framework::ListElementData, Traits>;
 

@@ -19,6 +19,7 @@
 #include "engine/ui/PointerEventData.h"
 #include "engine/ui/ScrollRect.h"
 #include "ui/controls/BoundUIControl.h"
+#include "ui/controls/IRowList.h"
 #include "ui/controls/ListRows.h"
 #include "ui/framework/elements/ListElement.h"
 
@@ -56,7 +57,8 @@ inline constexpr BoundControlTraits kScrollingListTraits{.Channels = kInfoOnly,
                                                          .BindsFirst = true};
 
 class ScrollingListUIControl
-    : public BoundUIControl<Engine::ScrollRect, Framework::ListElementData, kScrollingListTraits>
+    : public BoundUIControl<Engine::ScrollRect, Framework::ListElementData, kScrollingListTraits>,
+      public IRowList
 {
 public:
     static constexpr const char* kLogGroup = "ui.list_ui_control";

@@ -157,6 +157,47 @@ TEST_F(ImageLoads, ReleasedOnDisableAndRegisteredAgainOnEnable)
     EXPECT_EQ(parts.Object->GetTransform().LocalPosition, (Engine::Vector3{5.0f, 6.0f, 0.0f}));
 }
 
+// A released load takes its sprite with it: the image shows none rather than a sprite already unloaded (which its
+// layout would still measure).
+struct ReleaseCase
+{
+    const char* name;
+    bool releaseOnDisable;
+    void (*release)(BasicImageUIControl&);
+};
+
+class ImageLoadReleases : public ImageLoads, public testing::WithParamInterface<ReleaseCase>
+{
+};
+
+TEST_P(ImageLoadReleases, AReleasedLoadTakesItsSpriteOffTheImage)
+{
+    Parts parts = Bound("pic_a", GetParam().releaseOnDisable);
+    m_images.Settle();
+    ASSERT_EQ(SpriteName(*parts.Control), "pic_a");
+    ASSERT_GT(parts.Control->PreferredHeight(), 0.0f);
+    GetParam().release(*parts.Control);
+    EXPECT_EQ(m_images.Held("pic_a"), 0);
+    EXPECT_EQ(parts.Control->GetSprite(), nullptr);
+    EXPECT_EQ(parts.Control->PreferredHeight(), 0.0f);
+}
+
+const ReleaseCase kReleaseCases[] = {
+    {"DroppedWithItsRow", false,
+     [](BasicImageUIControl& control)
+     {
+         control.Dispose();
+     }},
+    {"ReleasedOnDisable", true,
+     [](BasicImageUIControl& control)
+     {
+         control.SetEnabled(false);
+     }},
+};
+
+INSTANTIATE_TEST_SUITE_P(Releases, ImageLoadReleases, testing::ValuesIn(kReleaseCases),
+                         [](const testing::TestParamInfo<ReleaseCase>& info) { return std::string(info.param.name); });
+
 TEST_F(ImageLoads, TheAspectRatioFitterFollowsEachLoadedSprite)
 {
     m_element = m_images.Element("img_portrait", "pic_a");

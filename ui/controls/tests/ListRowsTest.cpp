@@ -11,6 +11,7 @@
 #include "engine/ui/HorizontalOrVerticalLayoutGroup.h"
 #include "engine/ui/LayoutElement.h"
 #include "engine/ui/RectTransform.h"
+#include "ui/controls/IRowList.h"
 #include "ui/controls/tests/ListTestKit.h"
 #include "ui/framework/api/IUIControl.h"
 #include "ui/framework/tests/ControlTestKit.h"
@@ -91,6 +92,37 @@ TEST_F(ListRows, EveryControlWithAnIdTakesTheListItemIdAndRegistersFromTheList)
     EXPECT_EQ(m_journal, (Strings{"register Quest.list_rewards.sub_2.txt_name from list",
                                   "register Quest.list_rewards.sub_2.img_icon from list"}));
     EXPECT_TRUE(m_lines.Lines.empty());
+}
+
+// A list nested in a row: it names its own rows.
+class NestedList final : public Engine::Component, public IRowList
+{
+};
+
+TEST_F(ListRows, AListNestedInTheRowIsRenamedButItsRowsAreLeftToIt)
+{
+    auto& row = m_scene.Object("row");
+    Control(row, "txt_name");
+    auto& inner = m_scene.Object("characters", &row);
+    inner.AddComponent<NestedList>();
+    Control(inner, "characters");
+    auto& innerRow = m_scene.Object("slot 0", &inner);
+    auto& slotButton = Control(innerRow, "main_btn");
+    slotButton.SetId("Away.list.away_mission_0.characters.am_char_slot_0.main_btn"); // as the inner list named it
+    auto& after = m_scene.Object("after", &row);
+    Control(after, "img_reward");
+
+    // Twice, as a rebuild that keeps its rows registers them again.
+    for (int pass = 0; pass < 2; ++pass)
+        EXPECT_EQ(RegisterRowControls(row, 0, "away_mission_", "Away.list", nullptr, true, m_log), 3);
+    EXPECT_EQ(slotButton.Id(), "Away.list.away_mission_0.characters.am_char_slot_0.main_btn");
+    EXPECT_EQ(slotButton.Registrations, 0);
+    const Strings once{"register Away.list.away_mission_0.txt_name from list",
+                       "register Away.list.away_mission_0.characters from list",
+                       "register Away.list.away_mission_0.img_reward from list"};
+    Strings twice = once;
+    twice.insert(twice.end(), once.begin(), once.end());
+    EXPECT_EQ(m_journal, twice);
 }
 
 TEST_F(ListRows, AnIdMakerGivesOtherFormsAndAnEmptyIdLeavesTheControlUnregistered)
