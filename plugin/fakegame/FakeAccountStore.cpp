@@ -4,6 +4,7 @@
 #include "core/LogGroup.h"
 #include "engine/FileStore.h"
 #include "engine/FixtureTokens.h"
+#include "engine/JsonFields.h"
 #include "engine/SystemClock.h"
 #include "plugin/fakegame/FakeProviderIds.h"
 #include "plugin/fakegame/Sha256Hex.h"
@@ -21,6 +22,16 @@ namespace Ruvadi::Plugin::FakeGame
 {
 namespace
 {
+// A whole-number member of the store that fits Int: anything else (a fraction, a number too large, a text) makes the
+// store unreadable rather than being converted.
+template <typename Int> Int WholeNumber(const nlohmann::json& entry, const char* name)
+{
+    Int value{};
+    if (!Engine::JsonFields::ReadInt(entry.at(name), value))
+        throw std::runtime_error(std::string("\"") + name + "\" is not a whole number in range");
+    return value;
+}
+
 using AuthProviderIds = Ruvadi::Plugin::FakeGame::FakeProviderIds;
 using Corvane::Platform::Auth::Token::AppleToken;
 using Corvane::Platform::Auth::Token::CorvaneSharedLoginProto;
@@ -140,15 +151,15 @@ void FakeAccountStore::Load(const Engine::IClock& wallClock)
     try
     {
         const auto json = nlohmann::json::parse(read.Bytes);
-        if (json.at("format").get<std::int32_t>() != kFormat)
+        if (WholeNumber<std::int32_t>(json, "format") != kFormat)
             throw std::runtime_error("unknown format " + json.at("format").dump());
         std::map<std::string, Guest> guests;
         std::map<std::string, std::string> developers;
         std::map<std::string, Account> accounts;
         for (const auto& entry : json.at("accounts"))
             accounts[entry.at("id").get<std::string>()] =
-                Account{entry.at("provider").get<std::string>(), entry.at("created").get<std::int64_t>(),
-                        entry.at("lastLogin").get<std::int64_t>(),
+                Account{entry.at("provider").get<std::string>(), WholeNumber<std::int64_t>(entry, "created"),
+                        WholeNumber<std::int64_t>(entry, "lastLogin"),
                         // Stores saved before accounts of other apps existed hold players only.
                         entry.contains("player") ? entry.at("player").get<bool>() : true};
         const auto known = [&](const std::string& id)
@@ -159,7 +170,7 @@ void FakeAccountStore::Load(const Engine::IClock& wallClock)
         };
         for (const auto& entry : json.at("guests"))
             guests[entry.at("secret").get<std::string>()] =
-                Guest{entry.at("device").get<std::string>(), entry.at("issued").get<std::int64_t>(),
+                Guest{entry.at("device").get<std::string>(), WholeNumber<std::int64_t>(entry, "issued"),
                       known(entry.at("account").get<std::string>())};
         for (const auto& entry : json.at("developers"))
             developers[entry.at("token").get<std::string>()] = known(entry.at("account").get<std::string>());
@@ -174,15 +185,15 @@ void FakeAccountStore::Load(const Engine::IClock& wallClock)
             for (const auto& entry : json.at("webTokens"))
                 webTokens[entry.at("token").get<std::string>()] =
                     WebToken{entry.at("provider").get<std::string>(), entry.at("subject").get<std::string>(),
-                             entry.at("expires").get<std::int64_t>(), entry.at("revoked").get<bool>()};
+                             WholeNumber<std::int64_t>(entry, "expires"), entry.at("revoked").get<bool>()};
         std::map<std::string, SharedToken> sharedTokens;
         // Stores saved before the account service issued shared login tokens have none.
         if (json.contains("sharedTokens"))
             for (const auto& entry : json.at("sharedTokens"))
                 sharedTokens[entry.at("token").get<std::string>()] =
                     SharedToken{known(entry.at("account").get<std::string>()), entry.at("device").get<std::string>(),
-                                entry.at("expires").get<std::int64_t>()};
-        const auto next = json.at("nextAccount").get<std::int64_t>();
+                                WholeNumber<std::int64_t>(entry, "expires")};
+        const auto next = WholeNumber<std::int64_t>(json, "nextAccount");
         if (next < 1)
             throw std::runtime_error("the next account number is not positive");
         m_guests = std::move(guests);

@@ -467,7 +467,15 @@ INSTANTIATE_TEST_SUITE_P(
             "UnknownAccount",
             R"({"format":1,"nextAccount":1,"accounts":[],"guests":[],"developers":[{"token":"t","account":"x"}]})"},
         DamageCase{"NextAccountNotPositive",
-                   R"({"format":1,"nextAccount":0,"accounts":[],"guests":[],"developers":[]})"}),
+                   R"({"format":1,"nextAccount":0,"accounts":[],"guests":[],"developers":[]})"},
+        // Numbers that are no whole number of the field's size are refused, never converted.
+        DamageCase{"FormatOutOfRange", R"({"format":1e300,"nextAccount":1,"accounts":[],"guests":[],"developers":[]})"},
+        DamageCase{"FractionalTime",
+                   R"({"format":1,"nextAccount":2,"accounts":[{"id":"a","provider":"guest","created":1.5,)"
+                   R"("lastLogin":2}],"guests":[],"developers":[]})"},
+        DamageCase{"TimeTooLarge",
+                   R"({"format":1,"nextAccount":2,"accounts":[{"id":"a","provider":"guest","created":1,)"
+                   R"("lastLogin":18446744073709551615}],"guests":[],"developers":[]})"}),
     [](const auto& info) { return std::string(info.param.Name); });
 
 // The store's clock is the app's fixed-step clock, which starts at the same instant every run: stamped with it,
