@@ -20,6 +20,7 @@
 #include "ui/controls/NonScrollingListUIControl.h"
 #include "ui/controls/PrefabLoaderUIControl.h"
 #include "ui/controls/RectUIControl.h"
+#include "ui/controls/RowControls.h"
 #include "ui/framework/text/TextRider.h"
 
 #include <functional>
@@ -53,21 +54,16 @@ template <typename Control> Control* AddControl(Engine::GameObject& root, const 
 // A control on the row's node of that name (at any depth), bound to the element of the name.
 template <typename Control> Control* RowControl(Engine::GameObject& row, const char* name)
 {
-    Engine::GameObject* node = Engine::LayoutContent::FindNamed(row, name);
-    if (node == nullptr)
-    {
+    auto* control = Controls::RowControls::Add<Control>(row, name);
+    if (control == nullptr)
         AppLog().Error("missions screen: the row {0} has no node {1}", row.Name(), name);
-        return nullptr;
-    }
-    auto& control = node->AddComponent<Control>();
-    control.SetId(name);
-    return &control;
+    return control;
 }
 
 void RowButton(Engine::GameObject& row, const char* name)
 {
-    if (auto* button = RowControl<Controls::BasicButtonUIControl>(row, name))
-        button->SetTargetGraphic(button->Owner().GetComponent<Engine::Image>());
+    if (Controls::RowControls::Button(row, name) == nullptr)
+        AppLog().Error("missions screen: the row {0} has no node {1}", row.Name(), name);
 }
 
 // A row content's document under its loader's address, bound as it is made.

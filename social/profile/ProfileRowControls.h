@@ -7,10 +7,9 @@
 //     ProfileRowControls::KeyText(row, "slot");
 
 #include "engine/GameObject.h"
-#include "engine/ui/Image.h"
 #include "engine/ui/LayoutContent.h"
-#include "ui/controls/BasicButtonUIControl.h"
 #include "ui/controls/BasicTextUIControl.h"
+#include "ui/controls/RowControls.h"
 #include "ui/framework/text/TextRider.h"
 
 namespace Ruvadi::Social::Profile
@@ -24,20 +23,11 @@ public:
     // A control on the row's node of that name, with the name as its id.
     template <typename Control> static Control* Add(Engine::GameObject& row, const char* name)
     {
-        Engine::GameObject* node = Engine::LayoutContent::FindNamed(row, name);
-        if (node == nullptr)
-            return nullptr;
-        auto& control = node->AddComponent<Control>();
-        control.SetId(name);
-        return &control;
+        return UI::Controls::RowControls::Add<Control>(row, name);
     }
 
     // A button whose target graphic is its node's own image.
-    static void Button(Engine::GameObject& row, const char* name)
-    {
-        if (auto* button = Add<UI::Controls::BasicButtonUIControl>(row, name))
-            button->SetTargetGraphic(button->Owner().GetComponent<Engine::Image>());
-    }
+    static void Button(Engine::GameObject& row, const char* name) { UI::Controls::RowControls::Button(row, name); }
 
     // A label that shows a text key reads it through the text tables: its rider comes before its control.
     static void KeyText(Engine::GameObject& row, const char* name)

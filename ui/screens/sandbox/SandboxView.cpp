@@ -14,6 +14,7 @@
 #include "ui/controls/BasicImageUIControl.h"
 #include "ui/controls/BasicTextUIControl.h"
 #include "ui/controls/RectUIControl.h"
+#include "ui/controls/RowControls.h"
 #include "ui/controls/ScrollingListUIControl.h"
 #include "ui/controls/TabView.h"
 #include "ui/controls/TabViewUIControl.h"
@@ -73,21 +74,16 @@ std::string InSection(const char* section, const std::string& path)
 // A control on the node of the row of that name, with the name as its id (the list gives it the row's id).
 template <typename Control> Control* RowControl(Engine::GameObject& row, const char* name)
 {
-    Engine::GameObject* node = Engine::LayoutContent::FindNamed(row, name);
-    if (node == nullptr)
-    {
+    auto* control = Controls::RowControls::Add<Control>(row, name);
+    if (control == nullptr)
         Log().Error("sandbox row {0} has no node {1}", row.Name(), name);
-        return nullptr;
-    }
-    auto& control = node->AddComponent<Control>();
-    control.SetId(name);
-    return &control;
+    return control;
 }
 
 void RowButton(Engine::GameObject& row, const char* name)
 {
-    if (auto* button = RowControl<Controls::BasicButtonUIControl>(row, name))
-        button->SetTargetGraphic(button->Owner().GetComponent<Engine::Image>());
+    if (Controls::RowControls::Button(row, name) == nullptr)
+        Log().Error("sandbox row {0} has no node {1}", row.Name(), name);
 }
 
 // The list control on a node holding its viewport and content, scrolling one way, clamped and without inertia.
