@@ -440,15 +440,15 @@ TABLE = [
             absent=[app(r".*@example\.com.*"), app(r".*\+1555\d{4,}.*"), exact("contacts: settings not shown")]),
     ]),
     # The own profile's settings opened from the profile as a host would: the logins linked (the session's
-    # Facebook), the last-played consent turned off and stored, Google linked with its token provider's fake, the
-    # full name changed in the change-name row's input (the account first given one when it has none), the other
-    # game's code name saved as the shown name on close, then the profile closed with the blocker down; the
-    # picture is taken once the settings have opened.
+    # Facebook), the last-played consent turned off and stored, Google linked with its token provider's fake and
+    # unlinked again through the unlink question, the full name changed in the change-name row's input (the account
+    # first given one when it has none), the other game's code name saved as the shown name on close, then the
+    # profile closed with the blocker down; the picture is taken once the settings have opened.
     Case("crossgame-settings", [
         Run(["--login", "facebook", "--crossgame", "settings", "--screenshot", "{case}/settings.png",
              "--screenshot-on", "crossgame: links"], lines=[
             exact("crossgame: links [facebook]"), exact("crossgame: consent LastPlayedDateConsent -> OPT_OUT"),
-            exact("crossgame: link google -> Success"),
+            exact("crossgame: link google -> Success"), exact("crossgame: unlink google -> Success"),
             exact("crossgame: full name Ravel Okoro-Vance -> SUCCESS"),
             exact("crossgame: shown name app talverin -> SUCCESS"),
             exact("crossgame: closed, blocker 0")],
