@@ -432,12 +432,17 @@ TABLE = [
     ]),
     # The settings screen opened from the list after the invitations: the name set by the first invitation, the
     # consent the onboarding stored, the verified number as the account service masks it; turning discoverability
-    # off is stored by the fake; no contact's address or number reaches the output.
+    # off is stored by the fake; the phone row's flow verifies the same number again and the row reads it back (the
+    # onboarding's "phone verified" line stays the onboarding's alone); no contact's address or number reaches the
+    # output.
     Case("contact-settings", [
         Run(["--login", "facebook", "--contact-import", "--contact-settings"], present=[
             exact("contacts: settings name set, discoverable on, phone ***0143"),
-            exact("contacts: discoverable off -> SUCCESS"), exact("contacts: manager destroyed")],
-            absent=[app(r".*@example\.com.*"), app(r".*\+1555\d{4,}.*"), exact("contacts: settings not shown")]),
+            exact("contacts: discoverable off -> SUCCESS"),
+            exact("contacts: settings phone change -> verified, phone ***0143"),
+            exact("contacts: manager destroyed")],
+            absent=[app(r".*@example\.com.*"), app(r".*\+1555\d{4,}.*"), exact("contacts: settings not shown")],
+            counts=[(app(r"contacts: phone verified .*"), 1)]),
     ]),
     # The own profile's settings opened from the profile as a host would: the logins linked (the session's
     # Facebook), the last-played consent turned off and stored, Google linked with its token provider's fake and

@@ -52,9 +52,9 @@ namespace
 {
 
 constexpr const char* kObjectName = "[contact-import-road]";
-// The number the scripted player types (as typed, after the picker's calling code) and the fake's SMS code.
-constexpr const char* kFixturePhoneNumber = "202 555 0143";
-constexpr const char* kFixtureVerificationCode = "123456";
+// The number the scripted player types and the fake's SMS code: the list's script verifies the same number again.
+constexpr const char* kFixturePhoneNumber = ContactListScript::kPhoneNumber;
+constexpr const char* kFixtureVerificationCode = ContactListScript::kVerificationCode;
 
 } // namespace
 
@@ -114,7 +114,8 @@ void ContactImportRoad::Attach(Engine::Runtime& runtime, const AppOptions& optio
     road.m_subscriptions.Move(Core::StaticCh<Abi::EvtAbiPhoneNumberFlowFinished>::Subscribe(
         [&road](const Abi::EvtAbiPhoneNumberFlowFinished& e)
         {
-            if (e.Verified)
+            // The onboarding's step; the settings' phone row reports its own flow (ContactListScript).
+            if (e.Verified && e.Flow != Abi::Internal::PhoneNumberFlowType::SettingsUpdateNumberFlow)
                 road.PrintVerifiedPhone();
         }));
     road.m_subscriptions.Move(Core::StaticCh<Abi::EvtAbiContactSyncFinished>::Subscribe(
