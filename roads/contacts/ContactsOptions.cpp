@@ -40,7 +40,8 @@ const AppOptions::Option kOptions[] = {
      "ContactImportRoad"},
     {"--contact-settings", "", 0, "", "",
      "with --contact-import: after the invitations, open the settings screen from the\n"
-     "list, print its rows and turn discoverability off there",
+     "list, print its rows, turn discoverability off there and verify the phone row's\n"
+     "number again through its flow",
      [](AppOptions& o, Values)
      {
          o.ContactSettings = true;
