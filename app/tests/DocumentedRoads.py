@@ -1085,7 +1085,9 @@ TABLE = [
             absent=[app(r"step missions failed.*"), app(r"fake game: START_DAILY_MISSION .*")],
             pictures=[("details.png", 1080, 2340)], last=MAP_READY)]),
     # The hero picker of the away mission's first slot, left open (its picture: the three free heroes by name and the
-    # close button), and the away missions tab with the player's own mission back from the north pier.
+    # close button), and the away missions tab with the player's own mission back from the north pier: its row framed
+    # in the finished colour with the accent brush stroke and status plate, and the place's picture from the fake web
+    # side (the portraits' green).
     Case("missions-picker", [
         Run(["--login", "guest", "--missions", "pick:1", "--screenshot", "{case}/picker.png"],
             lines=[LANDING, exact("away mission Scout: picker of slot 0 offers [Vexa, Torrin, Mirel]"), MAP_READY],
@@ -1094,7 +1096,10 @@ TABLE = [
     Case("missions-away", [
         Run(["--login", "guest", "--missions", "away", "--screenshot", "{case}/away.png"],
             lines=[LANDING, exact("away missions tab: 1 rows [Scout ready]"), MAP_READY],
-            absent=[app(r"step missions failed.*")], pictures=[("away.png", 1080, 2340)], last=MAP_READY)]),
+            absent=[app(r"step missions failed.*")], pictures=[("away.png", 1080, 2340)],
+            pixels=[("away.png", 76, 1339, (30, 255, 186)), ("away.png", 500, 1818, (15, 156, 114)),
+                    ("away.png", 560, 1794, (166, 255, 228)), ("away.png", 300, 1479, Near((20, 160, 90)))],
+            last=MAP_READY)]),
     # The store library: its catalogue line and its SKUs with their prices, then each purchase once the refresh that
     # follows it brought the balances, and the balances before and after it: the new player's 100 Gems pay for 30 and
     # 50, the second starter pack is refused by the fake store for want of Gems, and the blocked SKU is not in the
