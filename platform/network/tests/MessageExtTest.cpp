@@ -15,6 +15,7 @@
 #include "protocol/gamerpc/PlayerRpc.msg.h"
 #include "protocol/gamerpc/PoiSystemRpc.msg.h"
 #include "protocol/gamerpc/RedisIntegrationTest.msg.h"
+#include "protocol/gamerpc/RewardSystemRpc.msg.h"
 #include "protocol/gamerpc/TeamUpServiceRpc.msg.h"
 #include "protocol/platform/GameMasterRpc.msg.h"
 #include "protocol/platform/Inventory.msg.h"
@@ -356,6 +357,8 @@ TEST_F(MessageExtTest, RequestTypesBoundToNoMethodCodeAreRefusedAndNothingIsSent
         Unbound<Rpc::LeaderboardPushScoreRequestProto>("LeaderboardPushScore"),
         Unbound<Rpc::LeaderboardGetPlayerScoresRankingsRequestProto>("LeaderboardGetPlayerScoresRankings"),
         Unbound<Rpc::RedisIntegrationTestRequestProto>("RedisIntegrationTest"),
+        Unbound<Rpc::GetPossibleRewardsRequestProto>("GetPossibleRewards"),
+        Unbound<Rpc::GetAllRewardBoxesRequestProto>("GetAllRewardBoxes"),
     };
     for (const auto& row : rows)
     {
