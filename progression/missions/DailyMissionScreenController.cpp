@@ -278,8 +278,8 @@ void DailyMissionScreenController::ClaimSlot()
     const std::string slotId = _statusId;
     SendRequest<Rpc::ResolveDailyMissionResponseProto>(
         request,
-        m_self.Bind([](DailyMissionScreenController& c, const Rpc::ResolveDailyMissionResponseProto& reply)
-                    { c.OnDailyMissionResolved(reply); }),
+        m_self.Bind([slotId](DailyMissionScreenController& c, const Rpc::ResolveDailyMissionResponseProto& reply)
+                    { c.OnDailyMissionResolved(slotId, reply); }),
         m_self.Bind(
             [slotId](DailyMissionScreenController& c, const std::string& error)
             {
@@ -292,10 +292,11 @@ void DailyMissionScreenController::ClaimSlot()
             }));
 }
 
-void DailyMissionScreenController::OnDailyMissionResolved(const Rpc::ResolveDailyMissionResponseProto& reply)
+void DailyMissionScreenController::OnDailyMissionResolved(const std::string& slotId,
+                                                          const Rpc::ResolveDailyMissionResponseProto& reply)
 {
     Report(Answer{.Call = "RESOLVE_DAILY_MISSION",
-                  .SlotId = _statusId,
+                  .SlotId = slotId,
                   .Status = reply.ErrorStatus,
                   .Rewards = reply.Rewards,
                   .Heroes = {}});
@@ -308,7 +309,7 @@ void DailyMissionScreenController::OnDailyMissionResolved(const Rpc::ResolveDail
             popups->StartRewardSequence(F::RewardDisplayType::SIMPLE);
     }
     else
-        Log().Warning("the claim of daily mission slot {0} was refused", _statusId);
+        Log().Warning("the claim of daily mission slot {0} was refused", slotId);
     RefreshMissionSlots();
 }
 

@@ -3,6 +3,7 @@
 // interruptions, the fault boundary of its step, and how a fight ends.
 
 #include "cinematics/api/CinematicEvents.h"
+#include "combat/core/CoreConsumableInstance.h"
 #include "combat/presentation/api/CombatEvents.h"
 #include "combat/presentation/api/IVisualsGameMode.h"
 #include "combat/presentation/board/CombatAnimEvents.h"
@@ -21,7 +22,10 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <stdexcept>
+#include <utility>
+#include <vector>
 
 namespace Ruvadi::Combat::Presentation::Testing
 {
@@ -486,6 +490,28 @@ TEST_F(CombatRunnerTest, QuitAsksTheSimulationToLetTeamBWin)
     Playing();
     StaticCh<Presentation::QuitCombat>::Send({});
     EXPECT_EQ(m_adapter->Quits, 1);
+}
+
+TEST_F(CombatRunnerTest, EachConsumableUseIsReportedAsItsOwnEntryOfOne)
+{
+    Playing();
+    const auto medkit = [](int livingId)
+    {
+        return std::make_shared<Core::CoreConsumableInstance>("Medkit", livingId, Protos::Gmt::VaultItemProto{});
+    };
+    m_runner->AddConsumableUsed(medkit(1));
+    m_runner->AddConsumableUsed(medkit(2));
+    m_runner->AddConsumableUsed(
+        std::make_shared<Core::CoreConsumableInstance>("Shield", 3, Protos::Gmt::VaultItemProto{}));
+    const auto spent = m_runner->PrepConsumablesForConsumption();
+    ASSERT_EQ(spent.size(), 3U) << "two uses of one item are two entries, not one entry of two";
+    for (const auto& [entry, item] :
+         std::vector<std::pair<std::size_t, const char*>>{{0, "Medkit"}, {1, "Medkit"}, {2, "Shield"}})
+    {
+        EXPECT_EQ(spent[entry].RefViConsumableId, item) << entry;
+        EXPECT_EQ(spent[entry].Quantity, 1) << entry;
+        EXPECT_TRUE(spent[entry].Context.empty()) << entry;
+    }
 }
 
 TEST_F(CombatRunnerTest, AbilityTargetingEntersTheTargetingStateWithTheIndexsTargets)
