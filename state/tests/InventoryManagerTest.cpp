@@ -150,6 +150,16 @@ TEST_F(InventoryManagerTest, TheFirstDeltaIsTheFirstInventoryAndAnEmptyWholeOneS
     EXPECT_EQ(Inventory->LastTimestamp(), 3);
 }
 
+TEST_F(InventoryManagerTest, AWholeInventoryAtTimeStampZeroIsTheFirstOnceAndTheNextDeltaIsNot)
+{
+    // Zero bytes read as a whole inventory at time stamp 0: the delta after it is still not the first.
+    ASSERT_EQ(Inventory->Startup(0), Core::RepeatCall::Done);
+    ASSERT_TRUE(Inventory->ProcessDelta(Platform::InventoryDeltaProto{}));
+    ASSERT_TRUE(Inventory->ProcessDelta(Delta(0, 4, {Item(EntitlementBytes("EN_a", 1))})));
+    EXPECT_EQ(
+        Log, (std::vector<std::string>{"delta 0 -> 0, 0 first", "received", "add EN_a", "delta 0 -> 4, 1", "updated"}));
+}
+
 struct DeltaCase
 {
     const char* Name;

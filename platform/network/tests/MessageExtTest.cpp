@@ -113,10 +113,19 @@ TEST(RequestTable, LooksUpOnlyTheExactTypeSoAResponseTypeHasNoRow)
     EXPECT_EQ(MessageExt::FindAction(MutatingRPCRequest::kMessageInfo), nullptr);
 }
 
-TEST(RequestTable, NamesCodesByTheMethodVocabularyOrByNumber)
+TEST(RequestTable, NamesCodesByTheMethodVocabularyThenThePlatformActionsOrByNumber)
 {
-    EXPECT_EQ(MessageExt::CodeName(80), "START_COMBAT");
-    EXPECT_EQ(MessageExt::CodeName(340000), "340000");
+    struct Case
+    {
+        std::int32_t Code;
+        const char* Name;
+    };
+    const Case cases[] = {
+        {80, "START_COMBAT"},      {10, "DOWNLOAD_SETTINGS"}, {340000, "DOWNLOAD_GAME_MASTER_TEMPLATES"},
+        {380000, "GET_INVENTORY"}, {340001, "340001"},        {-3, "-3"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(MessageExt::CodeName(c.Code), c.Name) << c.Code;
 }
 
 class MessageExtTest : public GameRpcFixture
