@@ -476,6 +476,25 @@ TABLE = [
                                               exact("contacts: permission Denied"),
                                               exact("contacts: onboarding -> false")],
                                      absent=[app(r"contacts: sync .*"), app(r"contacts: step discoverability .*")])]),
+    # A run after a refusal: the system would not ask again, so the permission step opens its manual instructions (the
+    # default entry's four for the fake phone's Android version); declined once, then followed to the settings page,
+    # where the player grants it, and the onboarding goes on to the sync.
+    Case("contact-import-manual", [
+        Run(["--login", "facebook", "--contact-import", "deny"],
+            present=[exact("contacts: permission Denied"), exact("contacts: onboarding -> false")]),
+        Run(["--login", "facebook", "--contact-import", "deny"],
+            present=[exact("contacts: permission AlreadyRequested"),
+                     exact("contacts: manual permission shown (4 instructions)"),
+                     exact("contacts: onboarding -> false")],
+            absent=[app(r"contacts: sync .*"), app(r"contacts: step discoverability .*")]),
+        Run(["--login", "facebook", "--contact-import"],
+            present=[exact("contacts: permission AlreadyRequested"),
+                     exact("contacts: manual permission shown (4 instructions)"),
+                     exact("contacts: step discoverability shown"), exact("contacts: onboarding -> true"),
+                     exact("contacts: sync 43 contacts in 3 pages, 1 batches -> 43 invitable (5 this game, 3 other "
+                           "games)")],
+            absent=[app(r"contacts: onboarding failed .*")]),
+    ]),
     # The own cross-game profile opened as a host would: the fixture player's two games, the one invite worth
     # showing (to a released game the player does not play; the invites to a game played and to the unreleased app
     # are reported read), no previews left, the joined year and the walked distance; then closed, the blocker down.

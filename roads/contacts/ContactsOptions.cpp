@@ -19,7 +19,9 @@ const AppOptions::Option kOptions[] = {
     {"--contact-import", "", AppOptions::kOptionalValue, "[C]", "",
      "once landed, start the contact import as a host would; the scripted player goes\n"
      "through the onboarding (C accept, the default) or declines the introduction (C\n"
-     "decline) or refuses the permission (C deny); the import then runs one sync",
+     "decline) or refuses the permission (C deny); a later run finds the manual\n"
+     "instructions, which the player follows to the settings page and grants it there (or\n"
+     "declines, C deny); the import then runs one sync",
      [](AppOptions& o, Values v)
      {
          std::string choice;
