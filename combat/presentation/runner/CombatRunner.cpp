@@ -551,8 +551,8 @@ void CombatRunner::TriggerInput(const Command& command, int currentCombo)
 {
     if (m_disableCombo)
         if (const auto* tutorials = Singleton<Progression::ITutorialManager>::Get()) // Get: none: no tutorial runs
-            if (tutorials->CurrentTutorialId().has_value())
-                return;
+            if (tutorials->IsTutorialCurrentlyRunning())
+                return; // dropped: the tutorial step leads, the combo stays as it was
     CombatCharacter* character = GetCombatCharacter(m_currentTurn, 0);
     const int maxCombo = character != nullptr && character->VersionProto != nullptr
                              ? static_cast<int>(character->VersionProto->ComboMultipler.size()) + 1
