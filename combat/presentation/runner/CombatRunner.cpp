@@ -30,6 +30,7 @@
 #include "combat/presentation/runner/CombatOpponentPlayer.h"
 #include "combat/presentation/runner/CombatVisualEvents.h"
 #include "combat/presentation/runner/Command.h"
+#include "combat/presentation/states/AbilityTargetingState.h"
 #include "combat/presentation/states/CombatVisualState.h"
 #include "combat/presentation/states/CombatVisualStateTable.h"
 #include "combat/presentation/ui/CombatGestureInput.h"
@@ -1014,7 +1015,9 @@ void CombatRunner::OnAbilityTargeting(const EvtAbilityTargetingState& e)
     const auto found = targets.find(e.Index);
     if (found == targets.end())
         return;
-    m_pendingTargets = found->second;
+    // The targeting state aims at this set: given before it is entered (or entered again, for another index).
+    if (auto* targeting = GetState<AbilityTargetingState>(CombatVisualStateId::AbilityTargetingState))
+        targeting->SetTargets(found->second);
     m_activeStateMachine->SetState(CombatVisualStateId::AbilityTargetingState);
 }
 

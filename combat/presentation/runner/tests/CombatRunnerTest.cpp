@@ -10,6 +10,7 @@
 #include "combat/presentation/runner/CombatVisualEvents.h"
 #include "combat/presentation/runner/Command.h"
 #include "combat/presentation/runner/tests/RunnerTestKit.h"
+#include "combat/presentation/states/AbilityTargetingState.h"
 #include "combat/presentation/states/CombatVisualState.h"
 #include "combat/presentation/ui/CombatInputManager.h"
 #include "core/StaticCh.h"
@@ -500,9 +501,25 @@ TEST_F(CombatRunnerTest, AbilityTargetingEntersTheTargetingStateWithTheIndexsTar
     EXPECT_EQ(m_runner->GetCurrentStateId(), Id::IdleState) << "an index without targets changes nothing";
     StaticCh<EvtAbilityTargetingState>::Send({.Enabled = true, .Index = 0, .TaskType = Task::CCO_TASK_ABILITY_01});
     EXPECT_EQ(m_runner->GetCurrentStateId(), Id::AbilityTargetingState);
-    EXPECT_EQ(m_runner->PendingTargets(), (std::set<int>{4, 5}));
+    const auto* targeting = m_runner->GetState<AbilityTargetingState>(Id::AbilityTargetingState);
+    ASSERT_NE(targeting, nullptr);
+    EXPECT_EQ(targeting->Targets(), (std::set<int>{4, 5})) << "the state aims at the index's targets";
     StaticCh<EvtAbilityTargetingState>::Send({.Enabled = false, .Index = 0, .TaskType = Task::CCO_TASK_ABILITY_01});
     EXPECT_EQ(m_runner->GetCurrentStateId(), Id::IdleState);
+}
+
+// The press of an ability button aims the targeting state at the player's own hero: it is focused alone.
+TEST_F(CombatRunnerTest, AimingAnAbilityAtThePlayerFocusesThePlayersHeroAlone)
+{
+    CombatFriendlyPlayer& side = Playing();
+    m_runner->ActiveStateMachine()->SetState(Id::IdleState);
+    m_runner->SetAbilityTargets({}, {{1, {side.Id()}}});
+    StaticCh<EvtAbilityTargetingState>::Send({.Enabled = true, .Index = 1, .TaskType = Task::CCO_TASK_ABILITY_02});
+    ASSERT_EQ(m_runner->GetCurrentStateId(), Id::AbilityTargetingState);
+    const auto* targeting = m_runner->GetState<AbilityTargetingState>(Id::AbilityTargetingState);
+    ASSERT_NE(targeting, nullptr);
+    EXPECT_TRUE(targeting->OnlyPlayer());
+    EXPECT_EQ(targeting->ObjectIds(), std::vector<std::string>{Hero().Name + "_" + std::to_string(side.Id())});
 }
 
 // A tutorial manager that answers whether a step runs as the real one does: an id that is present and not empty.
