@@ -233,6 +233,12 @@ TEST_F(CombatViewLoadout, TheStartOfCharacterSelectRemembersTheOwnersAndUpdatesT
     EXPECT_EQ(Badges.Updated, (std::vector<std::string>{"CHARACTER", "EQUIPABLE"}));
     EXPECT_EQ(StaticCh<UI::Framework::EvtCurrentCharacter>::Get().CharacterId, "PlayerAvatar");
     EXPECT_EQ(Screen->Ally(1).Id(), drawn) << "the recommendation step draws the slots, not the start";
+
+    // A UI without badges (as the screen is made in one) starts character select all the same.
+    const auto noBadges = Ruvadi::Core::Singleton<UI::Screens::IBadgeDisplayManager>::Temp(nullptr);
+    SaveLoadout({{0, "Ace"}});
+    StaticCh<EvtStartCombatCharacterSelect>::Send({});
+    EXPECT_EQ(Screen->AllyAbilityOwner(0), "Ace");
 }
 
 TEST_F(CombatViewLoadout, AnEmptiedAllySlotAsksForAnAllyAndEmptiesItsOwnersAbilityWidgets)
