@@ -40,6 +40,7 @@
 #include "combat/presentation/encounters/EncounterManager.h"
 #include "combat/presentation/runner/CombatRunner.h"
 #include "core/LogGroup.h"
+#include "core/LogPersistenceManager.h"
 #include "core/SystemManager.h"
 #include "core/TimeTriggerManager.h"
 #include "core/UpdateManager.h"
@@ -308,6 +309,9 @@ std::vector<Core::BootMethod> BootTable()
                    SlotNames<"Ruvadi::Boot::IGameSettingsManager">},
         BootMethod{"Ruvadi.Core.LocationManager", "Create", BeforeDefault(3), &Boot::LocationManager::Create,
                    SlotNames<"Ruvadi::Boot::ILocationManager">},
+        // The log upload: the run's Info lines and above, in signed batches to the game server's logging path.
+        BootMethod{"Ruvadi.Core.LogPersistenceManager", "Create", BeforeDefault(3), &Core::LogPersistenceManager::Create,
+                   SlotNames<"Ruvadi::Core::ILogPersistenceManager">},
         BootMethod{"Ruvadi.Core.SceneManager", "Create", BeforeDefault(3), &Boot::SceneManager::Create,
                    SlotNames<"Ruvadi::Boot::ISceneManager">},
         BootMethod{"Ruvadi.Core.TimeTriggerManager", "Create", BeforeDefault(3), &Core::TimeTriggerManager::Create,

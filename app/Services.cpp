@@ -13,6 +13,7 @@
 #include "boot/login/LoginSceneSettings.h"
 #include "core/BootManager.h"
 #include "core/BuildConstants.h"
+#include "core/ILogUploadSettings.h"
 #include "core/ISystemManager.h"
 #include "core/LogGroup.h"
 #include "core/Singleton.h"
@@ -645,6 +646,8 @@ Core::Result<void> Services::InstallLogin()
     // The UI's picture downloads trust the fake's certificate as the login calls do.
     Core::Singleton<UI::Framework::IUIWebSettings>::Set(
         std::make_shared<UI::Framework::UIWebSettings>(m_backend->Web->CaFile()));
+    // The log upload posts to the game server, which is the fake web side.
+    Core::Singleton<Core::ILogUploadSettings>::Set(std::make_shared<Core::LogUploadSettings>(m_backend->Web->CaFile()));
     setup.FallbackDeveloperToken = std::string(Plugin::FakeGame::FakeAccountStore::kFixtureDeveloperToken);
     // The kid-safe service and the Apple hosts are the fake web side too.
     const std::string host = m_backend->Web->Host();

@@ -3,6 +3,7 @@
 #include "core/BuildConstants.h"
 #include "core/Format.h"
 #include "core/IEnvironment.h"
+#include "core/ILogUploadSettings.h"
 #include "core/IUpdateManager.h"
 #include "core/LogSignature.h"
 #include "core/Singleton.h"
@@ -210,8 +211,12 @@ void LogPersistenceManager::Upload()
     auto request = Engine::WebRequest::Create("POST", url);
     request->SetRequestHeader("API-SIGNATURE", LogUploadSignature(m_apiKey, body));
     request->SetUploadBody(std::move(body));
-    if (!m_caFile.empty())
-        request->SetCaCertificateFile(m_caFile);
+    std::string caFile = m_caFile;
+    if (const auto* settings = Singleton<ILogUploadSettings>::Get(); // Get: none on a device, the system's roots
+        caFile.empty() && settings != nullptr)
+        caFile = settings->TrustedCaFile();
+    if (!caFile.empty())
+        request->SetCaCertificateFile(caFile);
     Engine::WebRequest* sent = request.get();
     m_inFlight.push_back(std::move(request));
     // Any outcome releases the request; the response is not read.

@@ -57,7 +57,8 @@ public:
     [[nodiscard]] const std::string& ExecId() const override { return _execId; }
     [[nodiscard]] const std::deque<std::string>& Buffer() const { return buffer; }
     [[nodiscard]] std::size_t UploadsInFlight() const { return m_inFlight.size(); }
-    // Trust only the certificates in this PEM file for uploads (pinning); the system's roots by default.
+    // Trust only the certificates in this PEM file for uploads (pinning); by default the file ILogUploadSettings
+    // names, else the system's roots.
     void SetCaCertificateFile(std::string path) { m_caFile = std::move(path); }
     // Blocks until every upload's transfer has ended; their completions run on the next frame.
     void WaitForUploads();

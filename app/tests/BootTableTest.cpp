@@ -89,6 +89,7 @@ constexpr auto kExpectedRows = std::to_array<ExpectedRow>({
     {"Ruvadi.Core.EnvironmentManager:Create", 29996, kSameKey},
     {"Ruvadi.Core.GameSettingsManager:Create", 29996, kSameKey},
     {"Ruvadi.Core.LocationManager:Create", 29996, kSameKey},
+    {"Ruvadi.Core.LogPersistenceManager:Create", 29996, kSameKey},
     {"Ruvadi.Core.SceneManager:Create", 29996, kSameKey},
     {"Ruvadi.Core.TimeTriggerManager:Create", 29996, kSameKey},
     {"Ruvadi.InputManager.InputListenerManager:Create", 29996, kSameKey},
@@ -278,7 +279,6 @@ constexpr auto kGameRows = std::to_array<GameRow>({
 const std::map<std::string_view, std::string_view> kGameRowsWithoutARow = {
     {"Ruvadi.Audio.Wwise.WwiseAudioManager:Create",
      "the sound engine's audio manager stands in for it (Ruvadi.Audio.SoundEngine.SoundEngineAudioManager:Create)"},
-    {"Ruvadi.Core.LogPersistenceManager:Create", "the log upload has no row yet (docs/Core.md)"},
     {"Ruvadi.Manager.InventoryDataManager:Create", "the inventory manager's row makes it"},
 };
 

@@ -35,16 +35,17 @@ TEST(ClientApp, BootsStartsItsSystemsAndStopsThemAgain)
                 "firebase_manager, helpshift_manager, eventsystem_manager, inventorydata_manager, "
                 "SoundEngineAudioManager, character_params_loader, asset_loader, text_manager, scene_manager, "
                 "store_manager, font_manager, mirrin_manager, ccs_manager, environment_manager, location_manager, "
-                "account_deletion_manager, boot_sequence_manager, prelogin_telemetry_manager, auth_manager, "
-                "player_manager, gmt_manager, faction_manager, training_mgr, shared_login_token_provider_manager, "
-                "campaign_manager, sas_update_listener, network_log_manager, clock_manager, game_entity_listener, "
-                "telemetry_manager, combat_visuals_manager, stride_link_manager, settings_manager, incident_manager, "
-                "newsfeed_manager, AvatarManager2, friends_manager, inventory_manager, shop_manager, "
-                "MapAvatarManager, team_up_map_avatar_manager, map_manager, team_up_manager, appsflyer_manager, "
-                "riftrescue_manager, allowance_manager, briefcase_manager, message_manager, roster_manager, "
-                "local_map_entity_manager, popup_manager, notifications_manager, ui_manager, tooltip_manager, "
-                "toast_manager, deeplink_manager, badge_display_manager, key_manager, quest_giver_manager, "
-                "tutorial_manager, encounter_manager, playerexperiencequeue_manager; starting them")
+                "log_persistence_manager, account_deletion_manager, boot_sequence_manager, "
+                "prelogin_telemetry_manager, auth_manager, player_manager, gmt_manager, training_mgr, "
+                "faction_manager, campaign_manager, sas_update_listener, network_log_manager, clock_manager, "
+                "game_entity_listener, shared_login_token_provider_manager, friends_manager, stride_link_manager, "
+                "settings_manager, telemetry_manager, newsfeed_manager, combat_visuals_manager, incident_manager, "
+                "AvatarManager2, inventory_manager, notifications_manager, shop_manager, MapAvatarManager, "
+                "team_up_map_avatar_manager, appsflyer_manager, map_manager, team_up_manager, allowance_manager, "
+                "briefcase_manager, message_manager, riftrescue_manager, roster_manager, local_map_entity_manager, "
+                "popup_manager, ui_manager, tooltip_manager, toast_manager, deeplink_manager, badge_display_manager, "
+                "key_manager, quest_giver_manager, encounter_manager, tutorial_manager, "
+                "playerexperiencequeue_manager; starting them")
             .size(),
         1u);
     EXPECT_EQ(capture.Containing("I [app] system time_trigger_manager up after").size(), 1u);

@@ -313,6 +313,11 @@ TABLE = [
     # The README's short run: 120 frames of 16 ms take a first start and a cached one to the map.
     Case("plain-readme-example", [first_start("developer", ["--frames", "120", "--dt", "0.016"]),
                                   cached_start("developer", ["--frames", "120", "--dt", "0.016"])]),
+    # Every run sends its log lines to the game server: the upload starts after the environment, and the lines
+    # logged up to its first frame leave at once, signed with the log service's key (the fake checks it).
+    Case("log-upload", [Run([], lines=[up("environment_manager"), up("log_persistence_manager"),
+                                       exact("fake web: POST /plfe/logging -> 200"), MAP_READY],
+                            absent=[app(r"fake web: POST /plfe/logging -> (?!200$).*")], last=MAP_READY)]),
     Case("editor", [first_start("developer", ["--editor"])]),
     Case("login-guest", [first_start("guest_login_token", ["--login", "guest"],
                                      before=[exact("fake web: POST /plfe/guesttoken -> 200")]),

@@ -58,6 +58,9 @@ TeamUpManager::TeamUpManager() : m_self(std::make_shared<TeamUpManager*>(this))
 {
     Core::SystemHelper::Register(*this, MANAGER_NAME);
     Core::SystemHelper::AddDependency(*this, "gmt_manager");
+    // The rejoin at start-up changes the inventory, and a call that does is sent only once the inventory's time is
+    // known: the system starts after the inventory has come.
+    Core::SystemHelper::AddDependency(*this, "inventory_manager");
     m_teamUpsIncomingChannels.Move(Core::StaticCh<Rpc::JoinTeamUpBroadcastProto>::Subscribe(
         [](const Rpc::JoinTeamUpBroadcastProto& broadcast)
         {

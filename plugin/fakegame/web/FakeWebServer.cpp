@@ -10,6 +10,7 @@
 #include "plugin/fakegame/web/FakeAppleAuthService.h"
 #include "plugin/fakegame/web/FakeContentStore.h"
 #include "plugin/fakegame/web/FakeKidSafeService.h"
+#include "plugin/fakegame/web/FakeLogCollector.h"
 #include "plugin/fakegame/web/FakeObjectStore.h"
 #include "protocol/platform/GameAuthenticationActions.msg.h"
 
@@ -103,6 +104,7 @@ const FakeWebServer::Route FakeWebServer::kRoutes[] = {
     {kKidSafeTokenPath, "POST", kForm, kJson, &FakeWebServer::AnswerKidSafeToken},
     {kAnalyticsUploadPath, "POST", kProtobuf, kProtobuf, &FakeWebServer::AnswerAnalyticsUpload},
     {kAnalyticsSettingsPath, "GET", "", kProtobuf, &FakeWebServer::AnswerAnalyticsSettings},
+    {kLogUploadPath, "POST", "", kText, &FakeWebServer::AnswerLogUpload},
     {kSharedLoginSettingsPath, "GET", "", kProtobuf, &FakeWebServer::AnswerSharedLoginSettings},
     {kPortraitPath, "GET", "", kPng, &FakeWebServer::AnswerPortrait},
     {kPhotoUploadPath, "PUT", "", kText, &FakeWebServer::AnswerPhotoUpload},
@@ -135,7 +137,8 @@ Core::Result<std::unique_ptr<FakeWebServer>> FakeWebServer::Start(const std::str
 FakeWebServer::FakeWebServer(std::shared_ptr<FakeAccountStore> accounts)
     : m_accounts(std::move(accounts)), m_kidSafe(std::make_unique<FakeKidSafeService>(m_accounts)),
       m_apple(std::make_unique<FakeAppleAuthService>(m_accounts)),
-      m_analytics(std::make_unique<FakeAnalyticsGateway>()), m_content(std::make_unique<FakeContentStore>()),
+      m_analytics(std::make_unique<FakeAnalyticsGateway>()), m_logs(std::make_unique<FakeLogCollector>()),
+      m_content(std::make_unique<FakeContentStore>()),
       m_storage(std::make_unique<FakeObjectStore>([accounts = m_accounts] { return accounts->NowUnixSeconds(); }))
 {
 }
@@ -419,6 +422,11 @@ FakeWebServer::Reply FakeWebServer::AnswerKidSafeAuthorise(const httplib::Reques
 FakeWebServer::Reply FakeWebServer::AnswerAnalyticsUpload(const httplib::Request& request, const FakeWebAnswer& script)
 {
     return m_analytics->AnswerUpload(request, script);
+}
+
+FakeWebServer::Reply FakeWebServer::AnswerLogUpload(const httplib::Request& request, const FakeWebAnswer&)
+{
+    return m_logs->Answer(request);
 }
 
 FakeWebServer::Reply FakeWebServer::AnswerAnalyticsSettings(const httplib::Request& request,

@@ -49,6 +49,7 @@ class FakeAnalyticsGateway;
 class FakeAppleAuthService;
 class FakeContentStore;
 class FakeKidSafeService;
+class FakeLogCollector;
 class FakeObjectStore;
 
 // A scripted answer of one endpoint.
@@ -134,6 +135,8 @@ public:
     // The analytics gateway of the pre-login telemetry (FakeAnalyticsGateway): the upload and the settings.
     static constexpr const char* kAnalyticsUploadPath = "/gateway/client-telemetry-v2";
     static constexpr const char* kAnalyticsSettingsPath = "/gateway/client-telemetry-v2/settings";
+    // The game server's log collector (FakeLogCollector): the client's signed log batches.
+    static constexpr const char* kLogUploadPath = "/plfe/logging";
     // The maker's shared-login settings file (FakeSharedLoginSettings.cpp), at its release and development hosts
     // alike: the fixture "SharedLoginSettings" of the fake game data.
     static constexpr const char* kSharedLoginSettingsPath = "/prod/output_proto_path.pb";
@@ -201,6 +204,7 @@ public:
     [[nodiscard]] FakeKidSafeService& KidSafe() { return *m_kidSafe; }
     [[nodiscard]] FakeAppleAuthService& Apple() { return *m_apple; }
     [[nodiscard]] FakeAnalyticsGateway& Analytics() { return *m_analytics; }
+    [[nodiscard]] FakeLogCollector& Logs() { return *m_logs; }
     // The remote content store (FakeContentStore), served under "/content/".
     [[nodiscard]] FakeContentStore& Content() { return *m_content; }
     // The cloud object store (FakeObjectStore), served under "/storage/".
@@ -243,6 +247,7 @@ private:
     Reply AnswerKidSafeActivate(const httplib::Request& request, const FakeWebAnswer& script);
     Reply AnswerAnalyticsUpload(const httplib::Request& request, const FakeWebAnswer& script);
     Reply AnswerAnalyticsSettings(const httplib::Request& request, const FakeWebAnswer& script);
+    Reply AnswerLogUpload(const httplib::Request& request, const FakeWebAnswer& script);
     Reply AnswerSharedLoginSettings(const httplib::Request& request, const FakeWebAnswer& script);
     Reply AnswerPortrait(const httplib::Request& request, const FakeWebAnswer& script);
     Reply AnswerPhotoUpload(const httplib::Request& request, const FakeWebAnswer& script);
@@ -255,6 +260,7 @@ private:
     std::unique_ptr<FakeKidSafeService> m_kidSafe;
     std::unique_ptr<FakeAppleAuthService> m_apple;
     std::unique_ptr<FakeAnalyticsGateway> m_analytics;
+    std::unique_ptr<FakeLogCollector> m_logs;
     std::unique_ptr<FakeContentStore> m_content;
     std::unique_ptr<FakeObjectStore> m_storage;
     std::shared_ptr<FakePhotoStore> m_photos = std::make_shared<FakePhotoStore>();
