@@ -56,6 +56,46 @@ enum class PlaneClassification
     Window = 7,
 };
 
+// The enumerators' names as written above ("Unknown" for a value outside them).
+[[nodiscard]] constexpr const char* PlaneAlignmentName(PlaneAlignment alignment)
+{
+    switch (alignment)
+    {
+    case PlaneAlignment::Unknown:
+        return "Unknown";
+    case PlaneAlignment::Horizontal:
+        return "Horizontal";
+    case PlaneAlignment::Vertical:
+        return "Vertical";
+    }
+    return "Unknown";
+}
+
+// The enumerators' names as written above ("None" for a value outside them).
+[[nodiscard]] constexpr const char* PlaneClassificationName(PlaneClassification classification)
+{
+    switch (classification)
+    {
+    case PlaneClassification::None:
+        return "None";
+    case PlaneClassification::Wall:
+        return "Wall";
+    case PlaneClassification::Floor:
+        return "Floor";
+    case PlaneClassification::Ceiling:
+        return "Ceiling";
+    case PlaneClassification::Table:
+        return "Table";
+    case PlaneClassification::Seat:
+        return "Seat";
+    case PlaneClassification::Door:
+        return "Door";
+    case PlaneClassification::Window:
+        return "Window";
+    }
+    return "None";
+}
+
 enum class WorldAlignment
 {
     Gravity = 0,

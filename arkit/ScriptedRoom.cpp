@@ -4,6 +4,7 @@
 #include "engine/Mesh.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <memory>
 #include <utility>
@@ -73,6 +74,41 @@ std::vector<MeshBlockScan> ScriptedRoom::Blocks() const
         blocks.push_back(MeshBlockScan{.Name = rectangle.Name, .Mesh = std::move(mesh)});
     }
     return blocks;
+}
+
+ARAnchorBatch ScriptedRoom::PlaneAnchors() const
+{
+    constexpr float kLevel = 0.9f; // |normal.y| of a horizontal plane at least, of a vertical one at most 1 - this
+    ARAnchorBatch anchors;
+    anchors.reserve(m_rectangles.size());
+    std::uint64_t number = 0;
+    for (const Rectangle& rectangle : m_rectangles)
+    {
+        ++number;
+        const Vector3 normal = Vector3::Cross(rectangle.U, rectangle.V).Normalized();
+        const Vector3 forward = rectangle.U.Normalized();
+        ARPlaneDescription description;
+        if (normal.Magnitude() < 0.5f)
+        {
+            // no area: no normal to tell its alignment
+        }
+        else if (normal.y >= kLevel || normal.y <= -kLevel)
+        {
+            description.Alignment = PlaneAlignment::Horizontal;
+            description.Classification = normal.y > 0.0f ? PlaneClassification::Floor : PlaneClassification::Ceiling;
+        }
+        else if (std::fabs(normal.y) <= 1.0f - kLevel)
+        {
+            description.Alignment = PlaneAlignment::Vertical;
+            description.Classification = PlaneClassification::Wall;
+        }
+        const auto pose = Ruvadi::Engine::Matrix4x4::TRS(
+            rectangle.Centre, Ruvadi::Engine::Quaternion::LookRotation(forward, normal), Vector3{1.0f, 1.0f, 1.0f});
+        anchors.push_back(std::make_shared<ARPlaneAnchor>(
+            Guid{.High = 0, .Low = number}, pose, Vector3{rectangle.V.Magnitude(), 1.0f, rectangle.U.Magnitude()},
+            std::move(description)));
+    }
+    return anchors;
 }
 
 std::size_t ScriptedRoom::TriangleCount() const

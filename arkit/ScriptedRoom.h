@@ -9,6 +9,7 @@
 //     room.AddRectangle("Wall", {0, 0, 3}, {4, 0, 0}, {0, 3, 0}, 8);
 //     control.ScanRoom(meshing, room);
 
+#include "arkit/ARAnchor.h"
 #include "arkit/ARMeshManager.h"
 #include "engine/Vector3.h"
 
@@ -40,6 +41,13 @@ public:
     // One block per rectangle, named as it, in the kit's frame: (divisions + 1)^2 vertices with normals, and two
     // triangles per cell.
     [[nodiscard]] std::vector<MeshBlockScan> Blocks() const;
+    // One plane anchor per rectangle, as a device reports the flat surfaces it tracks, in the scene's frame: posed
+    // at the centre with U as its local z and the face normal (U x V) as its local y, extent (|V|, 1, |U|), no traced
+    // outline. A normal within about 25 degrees of up is a horizontal floor, of down a horizontal ceiling, one within
+    // about 6 degrees of level a vertical wall; any other slope (and a rectangle without area) is of unknown
+    // alignment and kind. Identifiers are 1,
+    // 2, ... in rectangle order.
+    [[nodiscard]] ARAnchorBatch PlaneAnchors() const;
     // The triangles of every block together.
     [[nodiscard]] std::size_t TriangleCount() const;
 

@@ -1,7 +1,9 @@
 #include "samples/ARRevealSample.h"
 
 #include "app/common/AppLog.h"
+#include "arkit/ARAnchor.h"
 #include "arkit/ARMeshManager.h"
+#include "arkit/ARSession.h"
 #include "arkit/ARSessionManager.h"
 #include "arkit/CapabilityChecker.h"
 #include "arkit/ScriptedRoom.h"
@@ -15,6 +17,7 @@
 #include "core/LogGroup.h"
 #include "core/Singleton.h"
 #include "core/Utf8.h"
+#include "economy/packopening/ARPlaneVisualisation.h"
 #include "economy/packopening/AutoPositioningState.h"
 #include "economy/packopening/BeaconCallback.h"
 #include "economy/packopening/CapabilityCheckState.h"
@@ -32,6 +35,7 @@
 #include "engine/Camera.h"
 #include "engine/Collider.h"
 #include "engine/GameObject.h"
+#include "engine/LineRenderer.h"
 #include "engine/Material.h"
 #include "engine/Mesh.h"
 #include "engine/MeshCollider.h"
@@ -41,9 +45,11 @@
 #include "engine/Primitive.h"
 #include "engine/Runtime.h"
 #include "engine/Scene.h"
+#include "engine/WeakRef.h"
 #include "engine/tween/Animator.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/LayoutPaths.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "map/api/IARManager.h"
 #include "map/ar/MeshManager.h"
@@ -83,6 +89,7 @@ using Engine::Vector3;
 
 constexpr const char* kTextTable = R"({"ValueTable":[]})";
 constexpr const char* kRunnerName = "SequenceRunner";
+constexpr const char* kBackdropName = "DeviceCameraBackdrop";
 // The camera stands at the origin; the room's floor is 1.5 m below it and the wall 3 m ahead (+z).
 constexpr float kFloorY = -1.5f;
 constexpr float kWallZ = 3.0f;
@@ -219,6 +226,63 @@ std::shared_ptr<const Engine::ObjectTemplate> RoomPieceTemplate(std::string name
                                                     });
 }
 
+// A 1 x 1 quad in x-y around the origin, its face towards -z (U x V of its edges), so a plane object turned +90
+// degrees about x shows it facing up and scaling the object by (x, z, 1) sizes it.
+std::shared_ptr<Engine::Mesh> QuadMesh()
+{
+    auto mesh = std::make_shared<Engine::Mesh>("PlaneQuad");
+    mesh->SetVertices({{-0.5f, -0.5f, 0.0f}, {-0.5f, 0.5f, 0.0f}, {0.5f, 0.5f, 0.0f}, {0.5f, -0.5f, 0.0f}});
+    mesh->SetNormals({{0.0f, 0.0f, -1.0f}, {0.0f, 0.0f, -1.0f}, {0.0f, 0.0f, -1.0f}, {0.0f, 0.0f, -1.0f}});
+    mesh->SetTriangles(std::vector<std::uint32_t>{0, 1, 2, 0, 2, 3});
+    mesh->UploadMeshData(false);
+    return mesh;
+}
+
+// One tracked plane's visual: the plane (a 1 x 1 quad its visual scales to the extent, lifted a centimetre off the
+// surface), its outline and a label that always faces the way the camera looks. A floor plane is marked so.
+PO::ARPlaneVisualisation& MakePlaneVisual(Engine::Runtime& runtime, Engine::Scene& scene,
+                                          std::shared_ptr<const Spatik::IARPlaneAnchor> anchor)
+{
+    auto& object = runtime.CreateObject("ARPlane_" + anchor->Identifier().ToString(), &scene);
+    auto& visual = object.AddComponent<PO::ARPlaneVisualisation>();
+    auto& plane = runtime.CreateObject("Plane", &scene);
+    plane.GetTransform().SetParent(&object.GetTransform());
+    plane.GetTransform().LocalPosition = {0.0f, 0.01f, 0.0f};
+    plane.GetTransform().LocalRotation = Engine::Quaternion::Euler({90.0f, 0.0f, 0.0f}); // its x-y quad on the surface
+    auto& quad = plane.AddComponent<Engine::MeshRenderer>();
+    quad.SetMesh(QuadMesh());
+    auto& bounds = runtime.CreateObject("Bounds", &scene);
+    bounds.GetTransform().SetParent(&object.GetTransform());
+    bounds.GetTransform().LocalPosition = {0.0f, 0.02f, 0.0f};
+    auto& line = bounds.AddComponent<Engine::LineRenderer>();
+    line.UseWorldSpace = false;
+    line.Loop = true;
+    line.StartWidth = line.EndWidth = 0.04f;
+    auto& label = runtime.CreateObject("Label", &scene);
+    label.GetTransform().SetParent(&object.GetTransform());
+    label.GetTransform().LocalPosition = {0.0f, 0.3f, 0.0f};
+    label.AddComponent<Engine::RectTransform>();
+    auto& text = label.AddComponent<Engine::Text>();
+    label.AddComponent<PO::FaceCamera>();
+    visual.Plane = &plane;
+    visual.PlaneRenderer = &quad;
+    visual.BoundsLine = &line;
+    visual.DebugText = &text;
+    visual.PlaneHorizontalMaterial = Colour("PlaneHorizontal", {0.3f, 0.7f, 0.9f, 0.5f});
+    visual.PlaneHorizontalFloorMaterial = Colour("PlaneFloor", {0.3f, 0.9f, 0.5f, 0.5f});
+    visual.PlaneVerticalMaterial = Colour("PlaneVertical", {0.9f, 0.6f, 0.3f, 0.5f});
+    visual.BoundsHorizontalMaterial = Colour("BoundsHorizontal", {0.3f, 0.7f, 0.9f, 1.0f});
+    visual.BoundsHorizontalFloorMaterial = Colour("BoundsFloor", {0.3f, 0.9f, 0.5f, 1.0f});
+    visual.BoundsVerticalMaterial = Colour("BoundsVertical", {0.9f, 0.6f, 0.3f, 1.0f});
+    const bool floor = anchor->Classification() == Spatik::PlaneClassification::Floor;
+    visual.SetAnchor(std::move(anchor));
+    visual.SetFloor(floor);
+    // The headless renderer draws a line in its own colours: the outline takes its material's.
+    if (!line.Materials.empty() && line.Materials.front() != nullptr)
+        line.StartColor = line.EndColor = line.Materials.front()->GetColor(Engine::Material::kMainColor);
+    return visual;
+}
+
 void BuildScene(Engine::Runtime& runtime, Engine::Scene& scene)
 {
     // The camera, facing the room's back.
@@ -226,6 +290,12 @@ void BuildScene(Engine::Runtime& runtime, Engine::Scene& scene)
     cameraObject.GetTransform().LocalRotation = Engine::Quaternion::Euler({0.0f, 180.0f, 0.0f});
     auto& camera = cameraObject.AddComponent<Engine::Camera>();
     camera.ClearFlags = Engine::CameraClearFlags::SolidColor;
+    // A device shows its camera's image far behind the room; a desktop host has no camera image, so the backdrop
+    // takes itself away there.
+    auto& backdrop = Shape(runtime, scene, Engine::Primitive::PlaneMesh(), kBackdropName, &cameraObject.GetTransform(),
+                           {0.0f, 0.0f, 40.0f}, {10.0f, 1.0f, 10.0f}, {0.3f, 0.3f, 0.3f, 1.0f});
+    backdrop.GetTransform().LocalRotation = Engine::Quaternion::Euler({-90.0f, 0.0f, 0.0f});
+    backdrop.AddComponent<PO::DisableOnNonMobile>();
 
     // The kit's parts: the session, the capability check, its room meshing and the scene's copy of the room.
     auto& kit = runtime.CreateObject("ARSession", &scene);
@@ -484,6 +554,10 @@ int ARRevealSample::Run(const AppOptions& given, const SampleServers& servers)
                                                                  Log().Info("ar reveal done: {0}", Core::Echo(hero));
                                                              });
     const auto room = Room(options.ARRoom);
+    bool planesReported = false;
+    bool backdropPrinted = false;
+    Spatik::ARSubscription planesAdded;
+    std::vector<Engine::WeakRef<PO::ARPlaneVisualisation>> planes;
     const auto step = [&]
     {
         Engine::GameObject* runnerObject = runtime.Find(kRunnerName);
@@ -499,6 +573,35 @@ int ARRevealSample::Run(const AppOptions& given, const SampleServers& servers)
         if (!scanned && runner->State() >= PO::SequenceState::WaitingForMesh && kit != nullptr)
             if (auto* meshing = kit->GetComponent<Spatik::ARMeshManager>())
                 scanned = control.ScanRoom(*meshing, room);
+        // The device tracks the room's flat surfaces along with its mesh: each plane it reports gets its visual.
+        if (scanned && !planesReported)
+            if (const auto session = control.CurrentSession())
+            {
+                planesAdded = session->AnchorsAdded().Add(
+                    [&runtime, &planes](const Spatik::ARAnchorBatch& batch)
+                    {
+                        for (const auto& anchor : batch)
+                            if (auto plane = std::dynamic_pointer_cast<const Spatik::IARPlaneAnchor>(anchor))
+                            {
+                                auto& visual = MakePlaneVisual(runtime, runtime.ActiveScene(), plane);
+                                planes.push_back(Engine::MakeWeakRef(&visual));
+                                Log().Info("ar reveal: plane {0} {1}, floor {2}, {3} x {4} at {5}",
+                                           Spatik::PlaneAlignmentName(plane->Alignment()),
+                                           Spatik::PlaneClassificationName(plane->Classification()),
+                                           visual.IsFloor() ? "True" : "False", Num(plane->Extent().x),
+                                           Num(plane->Extent().z), Vec(visual.Owner().GetTransform().Position()));
+                            }
+                    });
+                planesReported = control.AddAnchors(*session, room.PlaneAnchors());
+            }
+        if (!backdropPrinted)
+        {
+            backdropPrinted = true;
+            const auto* backdrop = runtime.Find(kBackdropName);
+            Log().Info("ar reveal: {0} {1}", kBackdropName,
+                       backdrop != nullptr && backdrop->ActiveSelf() ? "shown (a mobile platform)"
+                                                                     : "off (not a mobile platform)");
+        }
         auto* positioning =
             dynamic_cast<PO::AutoPositioningState*>(runner->GetState(PO::SequenceState::AutoPositioning));
         if (runner->State() == PO::SequenceState::AutoPositioning && positioning != nullptr)
@@ -560,6 +663,24 @@ int ARRevealSample::Run(const AppOptions& given, const SampleServers& servers)
         host.RunFrames(1, kFrameSeconds, step);
     host.RunFrames(kSettleFrames, kFrameSeconds);
     manager->RemoveStateChanged(stateId);
+    planesAdded = {};
+    // The planes' labels turn with the camera, each looking the way it looks.
+    if (const auto* camera = Engine::Camera::Main(runtime); camera != nullptr && !planes.empty())
+    {
+        const Vector3 forward = camera->Owner().GetTransform().Rotation() * Vector3{0.0f, 0.0f, 1.0f};
+        const bool facing =
+            std::all_of(planes.begin(), planes.end(),
+                        [&forward](const Engine::WeakRef<PO::ARPlaneVisualisation>& plane)
+                        {
+                            const auto* visual = plane.Get();
+                            const auto* label = visual != nullptr ? visual->DebugText : nullptr;
+                            if (label == nullptr)
+                                return false;
+                            const Vector3 looks = label->Owner().GetTransform().Rotation() * Vector3{0.0f, 0.0f, 1.0f};
+                            return (looks - forward).Magnitude() < 1e-3f;
+                        });
+        Log().Info("ar reveal: plane labels face the camera's way: {0}", facing ? "yes" : "no");
+    }
     const bool pictured = host.Finish();
     if (done != 1)
         Log().Error("ar reveal: the completion action ran {0} times", done);

@@ -192,6 +192,76 @@ TEST_F(ARSceneComponentsTest, AScriptedRoomComesAsOneMirroredBlockPerRectangle)
               6u);
 }
 
+TEST_F(ARSceneComponentsTest, AScriptedRoomReportsOnePlaneAnchorPerRectangleInTheScenesFrame)
+{
+    struct Case
+    {
+        const char* Name;
+        Vector3 Centre;
+        Vector3 U;
+        Vector3 V;
+        PlaneAlignment Alignment;
+        PlaneClassification Classification;
+        Vector3 Normal; // the pose's local y
+    };
+    const std::vector<Case> cases{
+        {"Floor",
+         {0, -1.5f, 0.5f},
+         {0, 0, 7},
+         {6, 0, 0},
+         PlaneAlignment::Horizontal,
+         PlaneClassification::Floor,
+         {0, 1, 0}},
+        {"Wall", {0, 0, 3}, {0, 3, 0}, {6, 0, 0}, PlaneAlignment::Vertical, PlaneClassification::Wall, {0, 0, -1}},
+        {"Ceiling",
+         {0, 1.5f, 0},
+         {6, 0, 0},
+         {0, 0, 4},
+         PlaneAlignment::Horizontal,
+         PlaneClassification::Ceiling,
+         {0, -1, 0}},
+        {"Ramp",
+         {0, 0, 0},
+         {0, 1, 1},
+         {2, 0, 0},
+         PlaneAlignment::Unknown,
+         PlaneClassification::None,
+         Vector3{0, 1, -1}.Normalized()},
+    };
+    ScriptedRoom room;
+    for (const Case& c : cases)
+        room.AddRectangle(c.Name, c.Centre, c.U, c.V, 2);
+    const ARAnchorBatch anchors = room.PlaneAnchors();
+    ASSERT_EQ(anchors.size(), cases.size());
+    for (std::size_t i = 0; i < cases.size(); ++i)
+    {
+        const Case& c = cases[i];
+        SCOPED_TRACE(c.Name);
+        const auto* plane = dynamic_cast<const IARPlaneAnchor*>(anchors[i].get());
+        ASSERT_NE(plane, nullptr);
+        EXPECT_EQ(plane->AnchorType(), AnchorType::Plane);
+        EXPECT_EQ(plane->Identifier(), (Guid{0, i + 1}));
+        EXPECT_EQ(plane->Alignment(), c.Alignment);
+        EXPECT_EQ(plane->Classification(), c.Classification);
+        EXPECT_EQ(plane->Geometry(), nullptr) << "no traced outline: the visual draws the extent's corners";
+        EXPECT_FLOAT_EQ(plane->Extent().x, c.V.Magnitude());
+        EXPECT_FLOAT_EQ(plane->Extent().y, 1.0f);
+        EXPECT_FLOAT_EQ(plane->Extent().z, c.U.Magnitude());
+        const Vector3 position = MatrixUtils::ToPosition(plane->Transform());
+        EXPECT_NEAR((position - c.Centre).Magnitude(), 0.0f, 1e-5f) << "not mirrored: the scene's own frame";
+        const Quaternion rotation = MatrixUtils::ToRotation(plane->Transform());
+        EXPECT_NEAR((rotation * Vector3{0, 1, 0} - c.Normal).Magnitude(), 0.0f, 1e-4f);
+        EXPECT_NEAR((rotation * Vector3{0, 0, 1} - c.U.Normalized()).Magnitude(), 0.0f, 1e-4f);
+    }
+
+    ScriptedRoom flat;
+    flat.AddRectangle("Line", {}, {1, 0, 0}, {2, 0, 0}, 1);
+    const auto degenerate = flat.PlaneAnchors();
+    ASSERT_EQ(degenerate.size(), 1u);
+    EXPECT_EQ(dynamic_cast<const IARPlaneAnchor&>(*degenerate[0]).Alignment(), PlaneAlignment::Unknown)
+        << "a rectangle without area has no normal to tell its alignment";
+}
+
 TEST_F(ARSceneComponentsTest, APlaneAnchorTellsItsOutlineAlignmentAndKindWhenTheDeviceGivesThem)
 {
     const ARPlaneAnchor bare(Guid{1, 2}, Matrix4x4{}, {2, 1, 3});

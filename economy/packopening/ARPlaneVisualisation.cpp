@@ -1,6 +1,7 @@
 #include "economy/packopening/ARPlaneVisualisation.h"
 
 #include "arkit/ARAnchor.h"
+#include "arkit/ARTypes.h"
 #include "engine/Camera.h"
 #include "engine/GameObject.h"
 #include "engine/LineRenderer.h"
@@ -27,44 +28,6 @@ namespace
 bool IsFinite(const Vector3& v)
 {
     return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z);
-}
-
-const char* AlignmentName(Spatik::PlaneAlignment alignment)
-{
-    switch (alignment)
-    {
-    case Spatik::PlaneAlignment::Unknown:
-        return "Unknown";
-    case Spatik::PlaneAlignment::Horizontal:
-        return "Horizontal";
-    case Spatik::PlaneAlignment::Vertical:
-        return "Vertical";
-    }
-    return "Unknown";
-}
-
-const char* ClassificationName(Spatik::PlaneClassification classification)
-{
-    switch (classification)
-    {
-    case Spatik::PlaneClassification::None:
-        return "None";
-    case Spatik::PlaneClassification::Wall:
-        return "Wall";
-    case Spatik::PlaneClassification::Floor:
-        return "Floor";
-    case Spatik::PlaneClassification::Ceiling:
-        return "Ceiling";
-    case Spatik::PlaneClassification::Table:
-        return "Table";
-    case Spatik::PlaneClassification::Seat:
-        return "Seat";
-    case Spatik::PlaneClassification::Door:
-        return "Door";
-    case Spatik::PlaneClassification::Window:
-        return "Window";
-    }
-    return "None";
 }
 
 } // namespace
@@ -137,8 +100,8 @@ void ARPlaneVisualisation::UpdateRenderables()
         break;
     }
     if (DebugText != nullptr)
-        DebugText->SetText(std::string("Align ") + AlignmentName(m_anchor->Alignment()) + "\r\nClass " +
-                           ClassificationName(m_anchor->Classification()) + "\r\nFloor " +
+        DebugText->SetText(std::string("Align ") + Spatik::PlaneAlignmentName(m_anchor->Alignment()) + "\r\nClass " +
+                           Spatik::PlaneClassificationName(m_anchor->Classification()) + "\r\nFloor " +
                            (m_isFloor ? "True" : "False"));
 }
 
