@@ -404,8 +404,9 @@ AvatarHelper::OwnershipQuery AvatarHelper::QueryForColorsOfPart(std::string forP
     return [forPartId = std::move(forPartId)](const AvatarCollectableOwnershipData& entry)
     {
         const auto* color = ColorOf(entry.Proto);
+        // The colour may name its part in either form ("AVCO_Coat" or "Coat"), as may the caller.
         return !forPartId.empty() && color != nullptr && color->Category == G::AvColorProto_Category::PART &&
-               color->RefAvcoForCollectable == forPartId;
+               SameCollectable(color->RefAvcoForCollectable, forPartId);
     };
 }
 

@@ -78,7 +78,8 @@ PlayerProfileControllerHelper::PartColors PlayerProfileControllerHelper::ListPar
     PartColors byPart;
     for (auto& color : colors)
     {
-        const auto& forPart = ColorOf(color)->RefAvcoForCollectable;
+        // Keyed by the part's short id: a colour may name its part in either form.
+        const std::string forPart(AvatarHelper::ShortIdOf(ColorOf(color)->RefAvcoForCollectable));
         if (!forPart.empty())
             byPart[forPart].push_back(std::move(color));
     }
@@ -105,7 +106,8 @@ PlayerProfileControllerHelper::MakeItems(const OwnershipList& entries, const std
     {
         const OwnershipList* colors = &s_none;
         if (partColors != nullptr)
-            if (const auto found = partColors->find(entries[i].ProtoId); found != partColors->end())
+            if (const auto found = partColors->find(std::string(AvatarHelper::ShortIdOf(entries[i].ProtoId)));
+                found != partColors->end())
                 colors = &found->second;
         if (previous != nullptr && i < previous->size())
         {

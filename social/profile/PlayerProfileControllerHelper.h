@@ -61,7 +61,8 @@ public:
     static void PickerQueryNonAlloc(OwnershipList& result, const Avatar::AvatarHelper::OwnershipQuery& query);
     // The owned entries the query accepts (what random selection and the default colour draw from).
     static void OwnedQueryNonAlloc(OwnershipList& result, const Avatar::AvatarHelper::OwnershipQuery& query);
-    // The listed colours of category PART by the part they belong to (RefAvcoForCollectable), each in sort order.
+    // The listed colours of category PART by the short id of the part they belong to (RefAvcoForCollectable, in
+    // either form), each in sort order.
     using PartColors = std::unordered_map<std::string, OwnershipList>;
     [[nodiscard]] static PartColors ListPartColors();
     // One item per entry, ids prefix + index under parentId; each item's badge change runs onBadgeUpdated when one

@@ -181,6 +181,40 @@ TEST_F(AvatarEditorCategoryTreeTest, APartWithoutAWornColourGetsItsLastDefaultCo
     EXPECT_EQ(Edited().CollectableColor[0].ColorRef, "AVCO_CoatRed") << "a worn colour of the part stays";
 }
 
+// A colour of category PART names its part by id, short ("Coat") or with the collectable prefix ("AVCO_Coat").
+class APartsColoursNameThePart : public AvatarEditorCategoryTreeTest, public testing::WithParamInterface<const char*>
+{
+};
+
+TEST_P(APartsColoursNameThePart, AndAreFoundInEitherForm)
+{
+    const std::string forPart = GetParam();
+    m_collectables.Part("Coat", PartType::OUTERWEAR, O::Owned);
+    m_collectables.Colour("CoatGrey", ColorCategory::PART, O::Owned, forPart, true, 1);
+    m_collectables.Colour("CoatRed", ColorCategory::PART, O::Owned, forPart, false, 2);
+    Build({Group(
+        "Clothes",
+        {EditorCategory("Outerwear", {PartPicker({PartType::OUTERWEAR}), ColourPicker(ColorCategory::PART)}, true)},
+        true)});
+    m_controller->OnEnterState();
+
+    auto& category = CategoryAt(0, 0);
+    ASSERT_EQ(category.PartPickerSubControllers().size(), 1u);
+    const auto& colours = category.PartPickerSubControllers()[0]->ColorPickerSubControllers();
+    ASSERT_EQ(colours.size(), 2u) << "the part item carries its own colours";
+    EXPECT_EQ(colours[0]->CollectableOwnershipData().ProtoId, "CoatGrey");
+    EXPECT_EQ(colours[1]->CollectableOwnershipData().ProtoId, "CoatRed");
+
+    const auto chosen = category.OnSetCollectable(m_avatars.Ownership.at("Coat"));
+    Frame();
+    ASSERT_TRUE(chosen.IsDone());
+    ASSERT_EQ(Edited().CollectableColor.size(), 1u) << "the part's default colour is applied";
+    EXPECT_EQ(Edited().CollectableColor[0].CollectableRef, "AVCO_Coat");
+    EXPECT_EQ(Edited().CollectableColor[0].ColorRef, "AVCO_CoatGrey");
+}
+
+INSTANTIATE_TEST_SUITE_P(ShortAndLong, APartsColoursNameThePart, testing::Values("Coat", "AVCO_Coat"));
+
 TEST_F(AvatarEditorCategoryTreeTest, ThePositiveNegativeSliderAt75StoresHalfThePositiveShape)
 {
     Build({Group("Body",
