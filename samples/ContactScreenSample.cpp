@@ -17,6 +17,7 @@
 #include "contacts/import/PermissionService.h"
 #include "contacts/import/SelectContactMethodGuiController.h"
 #include "contacts/import/SendContactEmailInviteGuiController.h"
+#include "core/BuildConstants.h"
 #include "engine/AppInfo.h"
 #include "engine/GameObject.h"
 #include "engine/ObjectTemplate.h"
@@ -182,8 +183,12 @@ int ContactScreenSample::Run(const AppOptions& options)
     // The screens take the toast owner from the locator, as under the manager: a failed request shows its toast.
     locator.AddInstance<Abi::Internal::ErrorControllerManager>(&errors);
 
+    // The game's own store ids, as the host's wrapper gives them: an invite without a referral link sends its store
+    // page ("market://details?id=" and the Android id).
     Abi::AbiAppInfo appInfo;
     appInfo.TranslatedAppTitle = "Valorgrid";
+    appInfo.AppStoreIdIos = std::string(Core::BuildConstants::iOSStoreAppId);
+    appInfo.AppStoreIdAndroid = std::string(Core::BuildConstants::BundleId);
     appInfo.AbiHelpArticleLink = "https://support.corvanelabs.example/contacts";
     const Abi::Internal::AbiOnboardingParams params{.CurrentAppInfo = appInfo, .ShouldShowInitialOnboarding = true};
 
