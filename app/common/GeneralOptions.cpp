@@ -137,7 +137,8 @@ const AppOptions::Option kOptions[] = {
      {
          return SetWord(o.Login, v[0], kLogins, "--login", "developer, guest, google, facebook, kidsafe or none");
      }},
-    {"--link", "", 1, "PROVIDER", "", "after a guest login, link google or facebook to the account and sign in with it",
+    {"--link", "", 1, "PROVIDER", "",
+     "after a guest login, once landed, link google or facebook to the account and sign in with it",
      [](AppOptions& o, Values v)
      {
          return SetWord(o.Link, v[0], kLinks, "--link", "google or facebook");

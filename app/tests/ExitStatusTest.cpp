@@ -77,14 +77,13 @@ INSTANTIATE_TEST_SUITE_P(
                      o.Frames = 1200;
                  },
                  1, "E [app] step play seconds failed: still pending after 1200 frames"},
-        // The second import on one folder fails only as the systems stop: that failure counts, and its reason is
-        // the one given (not the frames that ran out before it).
+        // An import the frames cut short fails only as the systems stop (its onboarding is cancelled): that failure
+        // counts, and its reason is the one given (not the frames that ran out before it).
         ExitCase{"StepFailedWhileTheSystemsStop",
                  [](AppOptions& o, const auto&)
                  {
                      o.ContactImport = "accept";
-                     AppOptions first = o;
-                     ASSERT_EQ(ClientApp(first).Run(), 0) << "the first import";
+                     o.Frames = 150;
                  },
                  1, "E [app] step contacts failed: the contact import's onboarding failed"},
         ExitCase{"BundleNotDownloaded",

@@ -78,11 +78,11 @@ std::vector<std::int32_t> ColdMethods()
     // sends (1807).
     std::vector<std::int32_t> methods = {2, 5049, 1807, 3};
     methods.insert(methods.end(), TemplatePages(), 340000);
-    // Then the inventory, the team-up manager's rejoin (450), the two local reminders' reports (900), the free keys'
-    // tracker update of the key panel's countdown, the save of the look the first inventory repaired (500), the
-    // device-side map entities' first poll, the alias the profile's alias panel draws for the new player, who has
-    // none (502), and the daily missions' first update.
-    methods.insert(methods.end(), {380000, 450, 900, 900, 95, 500, 851, 502, 240});
+    // Then the inventory, the two local reminders' reports (900), the team-up manager's rejoin (450, once the
+    // inventory is up: the call changes it), the free keys' tracker update of the key panel's countdown, the save of
+    // the look the first inventory repaired (500), the device-side map entities' first poll, the alias the profile's
+    // alias panel draws for the new player, who has none (502), and the daily missions' first update.
+    methods.insert(methods.end(), {380000, 900, 900, 450, 95, 500, 851, 502, 240});
     return methods;
 }
 
@@ -181,8 +181,8 @@ TEST(MainRoad, AColdStartPrintsTheGameStateAndWritesTheTemplateCache)
     EXPECT_EQ(capture.Containing("settings: sha1 fake-settings-1").size(), 1u);
     EXPECT_EQ(capture.Containing("system inventorydata_manager Up").size(), 1u);
     EXPECT_EQ(capture.Containing("main road: ").size(), 1u);
-    // Before the settings manager is up: the player, the code name and the template pages, and the free keys' tracker
-    // update when it goes out before the settings manager's start (the systems that come up in the templates' frame
+    // Before the settings manager is up: the player, the code name and the template pages, the team-up's rejoin, and
+    // the free keys' tracker update when it goes out before the settings manager's start (the systems that come up in the templates' frame
     // decide which); after it has stopped, up to two POI unsubscriptions of the map going down. Every batch between
     // carries the settings action: the inventory, the save of the repaired look, the device-side map entities' poll,
     // the POI subscriptions, the report of the device's fix and the telemetry's uploads, whose number follows the wall
@@ -198,7 +198,7 @@ TEST(MainRoad, AColdStartPrintsTheGameStateAndWritesTheTemplateCache)
     ASSERT_LE(withSettings, total) << batches[0];
     EXPECT_GE(withSettings, 9u) << batches[0];
     EXPECT_GE(total - withSettings, TemplatePages() + 2) << batches[0];
-    EXPECT_LE(total - withSettings, TemplatePages() + 5) << batches[0];
+    EXPECT_LE(total - withSettings, TemplatePages() + 6) << batches[0];
     EXPECT_EQ(capture.Containing("location report 51.5074, -0.1278").size(), 1u);
     EXPECT_EQ(CountOf(report.Received, 340000), TemplatePages() + polls); // the whole set, then the polls
     const auto cache = FileBytes(dataDir / "gmt.dat");

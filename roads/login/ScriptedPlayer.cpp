@@ -433,6 +433,10 @@ void ScriptedPlayer::PlayScreens()
 void ScriptedPlayer::LinkIfDue()
 {
     auto& auth = Core::Singleton<Boot::IAuthManager>::Require();
+    // A player links from the map's settings, once landed: the login's routines live in the scene that is current
+    // when they start, so a link begun on the login scene would be cancelled by the map's load.
+    if (m_state->LinkDue && Core::Singleton<Engine::Runtime>::Require().Extension<RoadSteps>().Landings() == 0)
+        return;
     if (!std::exchange(m_state->LinkDue, false) || !auth.IsLoggedInUsingGuestLogin())
         return;
     m_state->Linked = true;
