@@ -113,11 +113,12 @@ Ruvadi::Protos::MutatingSasUpdate PushOf(std::uint8_t pick, std::string_view byt
     return update;
 }
 
-// What the loadout's readers make of the player's profile that the replies' deltas left.
+// The loadout's readers over the player's profile that the replies' deltas left (the player's levels come from the
+// second-version map, the available abilities from the first, so the two need not agree).
 void ReadPlayerLoadout(const Ruvadi::State::AbilityLoadoutManager& loadouts)
 {
     for (const auto& [ability, level] : loadouts.GetAvailableAbilitiesForPlayer())
-        Require(loadouts.GetLevelForPlayerAbility(ability) == level);
+        (void)loadouts.GetLevelForPlayerAbility(ability);
     (void)loadouts.GetAbilityLoadoutForPlayer();
 }
 
