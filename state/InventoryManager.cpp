@@ -368,19 +368,17 @@ Core::Result<void> InventoryManager::ProcessDelta(const Platform::InventoryDelta
         steps.push_back(std::move(step));
     }
 
-    const auto previous = m_lastTimestamp;
+    const bool first = !m_receivedThisStart;
+    m_receivedThisStart = true;
     m_lastTimestamp = delta.NewTimestamp;
     if (delta.OriginalTimestamp == 0)
         ClearAll();
     for (auto& step : steps)
         Apply(step);
     Core::StaticCh<EvtInventoryDelta>::Send(
-        EvtInventoryDelta{delta.OriginalTimestamp, delta.NewTimestamp, steps.size(), previous == 0});
-    if (previous == 0)
-    {
-        m_receivedThisStart = true;
+        EvtInventoryDelta{delta.OriginalTimestamp, delta.NewTimestamp, steps.size(), first});
+    if (first)
         Core::StaticCh<EvtInventoryReceived>::Send(EvtInventoryReceived{});
-    }
     if (!delta.InventoryItem.empty())
         Core::StaticCh<EvtInventoryUpdated>::Send(EvtInventoryUpdated{});
     return Core::Result<void>::Ok();
@@ -391,6 +389,7 @@ Core::RepeatCall InventoryManager::Startup(float /*deltaTime*/)
     for (auto& store : m_items)
         store = std::make_shared<KindStore>();
     m_requestedThisStart = false;
+    m_receivedThisStart = false;
     m_retry.Reset();
     if (auto* rpc = Core::Singleton<Ruvadi::Platform::Network::IGameRpc>::Get()) // Get: no client, no pushed deltas
     {
