@@ -17,6 +17,7 @@
 #include "state/api/StateChannels.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace Ruvadi::State
 {
@@ -181,7 +182,7 @@ InventoryManager::InventoryManager()
     Core::SystemHelper::Register(*this, "inventory_manager");
     Core::SystemHelper::AddDependency(*this, "gmt_manager");
     Core::SystemHelper::AddDependency(*this, "player_manager");
-    m_dataManager = std::make_unique<InventoryDataManager>();
+    m_dataManager = std::make_unique<InventoryDataManager>([this] { return m_receivedThisStart; });
 }
 
 InventoryManager::~InventoryManager()
@@ -520,9 +521,12 @@ void InventoryManager::Dispose()
     }
 }
 
-InventoryDataManager::InventoryDataManager()
+InventoryDataManager::InventoryDataManager(std::function<bool()> received) : m_received(std::move(received))
 {
     Core::SystemHelper::Register(*this, "inventorydata_manager");
+    // The events it waits for are the inventory manager's, sent only while that one runs; and through it the wait
+    // names the session it belongs to.
+    Core::SystemHelper::AddDependency(*this, "inventory_manager");
 }
 
 Core::RepeatCall InventoryDataManager::Startup(float /*deltaTime*/)
@@ -539,6 +543,9 @@ Core::RepeatCall InventoryDataManager::Startup(float /*deltaTime*/)
                 return Core::ChListenerResult::RemoveListener;
             }));
     }
+    // The inventory manager is up before this starts: a first inventory may have come in between.
+    if (m_received && m_received())
+        m_hasInventoryBeenReceived = true;
     if (!m_hasInventoryBeenReceived)
     {
         // No inventory is coming any more once the systems stop (a session that never started or ended first).

@@ -15,6 +15,7 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -26,11 +27,13 @@ namespace Ruvadi::State
 {
 
 // Completes its start-up only once the first inventory of a start has arrived, so that a system can wait for the
-// inventory by depending on "inventorydata_manager". The inventory manager makes and owns it.
+// inventory by depending on "inventorydata_manager". The inventory manager makes and owns it; it starts after
+// "inventory_manager", whose events it hears, and asks it whether the first inventory came before its own start.
 class InventoryDataManager final : public Core::ISystem
 {
 public:
-    InventoryDataManager();
+    // received: whether the inventory manager has applied the first inventory of its current start.
+    explicit InventoryDataManager(std::function<bool()> received);
     InventoryDataManager(const InventoryDataManager&) = delete;
     InventoryDataManager& operator=(const InventoryDataManager&) = delete;
 
@@ -41,6 +44,7 @@ public:
     void Dispose() override;
 
 private:
+    std::function<bool()> m_received;
     bool m_hasInventoryBeenReceived = false;
     bool m_subscribed = false;
     Core::ChList m_subscriptions;

@@ -141,7 +141,8 @@ void MessageManager::Dispose()
 void MessageManager::ConsumeMessage(const Kind& kind, const std::string& messageKey, ConsumeAnswer onAnswer,
                                     Failure onFailure)
 {
-    Log().Trace("Consuming message: {0} ({1})", messageKey, SimpleName(kind));
+    Log().Trace("Consuming message: {0}", messageKey);
+    Log().Debug("message {0} is consumed as {1}", messageKey, SimpleName(kind));
     Protos::Rpc::ConsumeMessageRequestProto request;
     request.MessageId = messageKey;
     // Every answer is reported first, whether or not the caller listens for it.
@@ -166,7 +167,8 @@ void MessageManager::ConsumeMessage(const Kind& kind, const std::string& message
 void MessageManager::ConsumeMessages(const Kind& kind, const std::vector<std::string>& messageKeys,
                                      ConsumeMessagesAnswer onAnswer, Failure onFailure)
 {
-    Log().Trace("Consuming messages: {0} ({1})", JoinIds(messageKeys), SimpleName(kind));
+    Log().Trace("Consuming messages: {0}", JoinIds(messageKeys));
+    Log().Debug("messages {0} are consumed as {1}", JoinIds(messageKeys), SimpleName(kind));
     Protos::Rpc::ConsumeMessagesRequestProto request;
     request.MessageId = messageKeys;
     SendMessageRequest<Protos::Rpc::ConsumeMessagesResponseProto>(request, std::move(onAnswer), std::move(onFailure));

@@ -85,10 +85,14 @@ INSTANTIATE_TEST_SUITE_P(
                      {"quest_giver_manager", "ui_manager", "gmt_manager"},
                      {"qr_manager", "ui_manager"}},
                     {"auth_manager", "player_manager", "gmt_manager", "quest_giver_manager"}},
-        // The inventory's data waits for the session's first inventory without a dependency that says so.
-        SessionCase{"WaitsWithoutADependency",
-                    {{"inventorydata_manager"}, {"qr_manager"}, {"auth_manager"}, {"player_manager", "auth_manager"}},
-                    {"auth_manager", "inventorydata_manager", "player_manager"}},
+        // The inventory's data waits for the session's first inventory through the inventory it depends on.
+        SessionCase{"InventoryDataThroughTheInventory",
+                    {{"qr_manager"},
+                     {"auth_manager"},
+                     {"player_manager", "auth_manager"},
+                     {"inventory_manager", "player_manager"},
+                     {"inventorydata_manager", "inventory_manager"}},
+                    {"auth_manager", "inventory_manager", "inventorydata_manager", "player_manager"}},
         SessionCase{"NoLoginSystemNoWaitingData", {{"inventorydata_manager"}, {"qr_manager"}}, {}},
         // A dependency the manager never registered waits for nothing here.
         SessionCase{

@@ -23,9 +23,7 @@ std::set<std::string, std::less<>> SessionSystems::Of(const Core::ISystemManager
     {
         const auto dependencies = systems.DependenciesOf(info.SystemName);
         const bool waitsForOne = std::any_of(dependencies.begin(), dependencies.end(),
-                                             [&waiting](const std::string& name) { return waiting.contains(name); }) ||
-                                 std::find(kWaitWithoutDependency.begin(), kWaitWithoutDependency.end(),
-                                           info.SystemName) != kWaitWithoutDependency.end();
+                                             [&waiting](const std::string& name) { return waiting.contains(name); });
         if (waitsForOne)
             waiting.insert(info.SystemName);
     }

@@ -1,12 +1,10 @@
 #pragma once
 // The systems that wait for a session: the login system and every registered system that depends on it, directly
 // or through another, read from the system manager's dependencies, so a new system of the signed-in game counts
-// without a second list; beside them the few that wait for the session's data without naming a dependency. The run
-// asks it to know when only those are left starting. Main thread only.
+// without a second list. The run asks it to know when only those are left starting. Main thread only.
 //
 //     const auto waiting = SessionSystems::Of(Core::Singleton<Core::ISystemManager>::Require());
 
-#include <array>
 #include <set>
 #include <string>
 #include <string_view>
@@ -24,10 +22,6 @@ class SessionSystems
 public:
     // The login system: nothing that depends on it comes up without an authorised session.
     static constexpr std::string_view kLoginSystem = "auth_manager";
-
-    // Systems that start at once but stay starting until the session's data came, with no dependency to say so: the
-    // inventory's data, which waits for the first inventory.
-    static constexpr std::array<std::string_view, 1> kWaitWithoutDependency = {"inventorydata_manager"};
 
     // The login system (when registered) and the systems that wait for it, by name; empty before the systems are
     // ordered.

@@ -139,7 +139,24 @@ TEST_F(InventoryManagerTest, RegistersBothSystemsWithTheirDependencies)
 {
     EXPECT_EQ(Systems.Dependencies["inventory_manager"], (std::vector<std::string>{"gmt_manager", "player_manager"}));
     EXPECT_TRUE(Systems.Systems.contains("inventorydata_manager"));
-    EXPECT_FALSE(Systems.Dependencies.contains("inventorydata_manager"));
+    EXPECT_EQ(Systems.Dependencies["inventorydata_manager"], (std::vector<std::string>{"inventory_manager"}));
+}
+
+// The data system starts after the inventory, so the first inventory can come before it listens; and a restart of
+// the inventory makes it wait for the next start's first inventory again.
+TEST_F(InventoryManagerTest, TheDataSystemIsUpForAFirstInventoryThatCameBeforeItStarted)
+{
+    auto& data = *Systems.Systems.at("inventorydata_manager");
+    ASSERT_EQ(Inventory->Startup(0), Core::RepeatCall::Done);
+    ASSERT_TRUE(Inventory->ProcessDelta(Delta(0, 3, {})));
+    EXPECT_EQ(data.Startup(0), Core::RepeatCall::Done);
+
+    ASSERT_EQ(Inventory->Shutdown(0), Core::RepeatCall::Done);
+    ASSERT_EQ(data.Shutdown(0), Core::RepeatCall::Done);
+    ASSERT_EQ(Inventory->Startup(0), Core::RepeatCall::Done);
+    EXPECT_EQ(data.Startup(0), Core::RepeatCall::Again);
+    ASSERT_TRUE(Inventory->ProcessDelta(Delta(0, 4, {})));
+    EXPECT_EQ(data.Startup(0.1F), Core::RepeatCall::Done);
 }
 
 TEST_F(InventoryManagerTest, TheFirstDeltaIsTheFirstInventoryAndAnEmptyWholeOneSendsOnlyReceived)
