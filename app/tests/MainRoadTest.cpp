@@ -78,11 +78,11 @@ std::vector<std::int32_t> ColdMethods()
     // sends (1807).
     std::vector<std::int32_t> methods = {2, 5049, 1807, 3};
     methods.insert(methods.end(), TemplatePages(), 340000);
-    // Then the inventory, the two local reminders' reports (900), the team-up manager's rejoin (450, once the
-    // inventory is up: the call changes it), the free keys' tracker update of the key panel's countdown, the save of
-    // the look the first inventory repaired (500), the device-side map entities' first poll, the alias the profile's
+    // Then the inventory, the team-up manager's rejoin (450, once the inventory is up: the call changes it), the two
+    // local reminders' reports (900), the free keys' tracker update of the key panel's countdown, the save of the
+    // look the first inventory repaired (500), the device-side map entities' first poll, the alias the profile's
     // alias panel draws for the new player, who has none (502), and the daily missions' first update.
-    methods.insert(methods.end(), {380000, 900, 900, 450, 95, 500, 851, 502, 240});
+    methods.insert(methods.end(), {380000, 450, 900, 900, 95, 500, 851, 502, 240});
     return methods;
 }
 
