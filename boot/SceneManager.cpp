@@ -123,8 +123,9 @@ void SceneManager::Activate(Entry& entry)
     }
     entry.Status = SceneStatus::Active;
     entry.SceneTelemetryData.LoadedTimestamp = m_runtime.Time();
+    const auto* tracker = Core::Singleton<Content::IDownloadTracker>::Get(); // Get: no tracker, no bytes
     entry.SceneTelemetryData.BytesDownloadedBeforeScene =
-        Core::Singleton<Content::IDownloadTracker>::Require().GetSessionTotalDownloadedBytes();
+        tracker != nullptr ? tracker->GetSessionTotalDownloadedBytes() : 0;
     Report(entry, EvtSceneReport::Change::Activated, UnloadScope::PARTIAL);
 }
 

@@ -74,8 +74,11 @@ std::string Manifest::ToString() const
            Core::Format("MajorContentVersion: {0}\nMinorContentVersion: {1}", majorContentVersion, minorContentVersion);
 }
 
-std::optional<Manifest> AddressablesHelper::GetVersionManifest(const Engine::Runtime& runtime)
+std::optional<Manifest> AddressablesHelper::GetVersionManifest(Engine::Runtime& runtime)
 {
+    auto& loaded = runtime.Extension<LoadedManifest>();
+    if (loaded.Manifest)
+        return loaded.Manifest;
     const std::string platform = runtime.App().ContentPlatform == "Android" ? "Android" : "iOS";
     const std::string name = Core::Format(addressableVersionManifestPattern, platform);
     const auto* resource = runtime.LoadResource<Engine::TextAsset>(name);
@@ -90,7 +93,8 @@ std::optional<Manifest> AddressablesHelper::GetVersionManifest(const Engine::Run
         Engine::EngineLog::Write(Engine::LogType::Error, Core::Format("'{0}': {1}", name, parsed.Error().Message));
         return std::nullopt;
     }
-    return std::move(parsed).Value();
+    loaded.Manifest = std::move(parsed).Value();
+    return loaded.Manifest;
 }
 
 std::string AddressablesHelper::RemoteHost()
@@ -106,7 +110,7 @@ void AddressablesHelper::RegisterRuntimeProperties(Engine::Runtime& runtime)
     runtime.Content().SetRuntimeProperty(kRemotePathProperty, [&runtime] { return RemotePath(runtime); });
 }
 
-std::string AddressablesHelper::RemotePath(const Engine::Runtime& runtime)
+std::string AddressablesHelper::RemotePath(Engine::Runtime& runtime)
 {
     const auto manifest = GetVersionManifest(runtime);
     if (!manifest)

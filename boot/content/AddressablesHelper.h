@@ -51,8 +51,9 @@ public:
 
     AddressablesHelper() = delete;
 
-    // The manifest, or none (after an engine error) when the resource is missing or malformed.
-    [[nodiscard]] static std::optional<AddressableVersionManifest> GetVersionManifest(const Engine::Runtime& runtime);
+    // The manifest, or none (after an engine error) when the resource is missing or malformed. The first manifest
+    // read is held by the runtime from then on; a missing or malformed one is looked for again at the next request.
+    [[nodiscard]] static std::optional<AddressableVersionManifest> GetVersionManifest(Engine::Runtime& runtime);
     // The installed IRemoteContentHost, else the build setting AddressablesURL.
     [[nodiscard]] static std::string RemoteHost();
     // The names by which content locations spell the two values
@@ -62,9 +63,17 @@ public:
     // Lets the content system's locations read both values at each transformation.
     static void RegisterRuntimeProperties(Engine::Runtime& runtime);
     // "/appV_{0}/contentV_{1}.{2}/{3}"; the empty text when there is no manifest.
-    [[nodiscard]] static std::string RemotePath(const Engine::Runtime& runtime);
+    [[nodiscard]] static std::string RemotePath(Engine::Runtime& runtime);
     // The logger of the helper ("addresssables.helper").
     [[nodiscard]] static const Core::LogGroup& Logger();
+
+private:
+    // The runtime's held manifest (a runtime extension): none until one has been read.
+    struct LoadedManifest
+    {
+        explicit LoadedManifest(Engine::Runtime& /*runtime*/) {}
+        std::optional<AddressableVersionManifest> Manifest;
+    };
 };
 
 } // namespace Ruvadi::Boot::Content

@@ -335,6 +335,19 @@ TEST_F(SceneManagerTest, WithTheLoadingScreenEntryItCoversTheChangeAndReportsIts
     EXPECT_EQ(LoadingTimes.size(), 1u);
 }
 
+TEST_F(SceneManagerTest, WithoutADownloadTrackerTheLoadingScreenCountsNoBytesBeforeIt)
+{
+    AddScene("Map");
+    Start();
+    const auto noTracker = Core::Singleton<Content::IDownloadTracker>::Temp(nullptr);
+    m_manager.Load(SceneLoadData("Map", true));
+    Frames(2);
+    m_manager.HideLoadingScreen();
+    ASSERT_EQ(LoadingTimes.size(), 1u);
+    EXPECT_EQ(LoadingTimes[0].SceneToLoad, "Map");
+    EXPECT_EQ(LoadingTimes[0].BytesDownloadedBeforeScene, 0);
+}
+
 TEST_F(SceneManagerTest, WithoutTheLoadingScreenEntryItLoadsItAsContentFirst)
 {
     AddScene("Map");

@@ -137,6 +137,24 @@ TEST_F(AddressablesManagerTest, AMissingManifestIsAnEngineErrorAndAnEmptyPath)
     EXPECT_EQ(m_log.Containing("'AddressableVersionManifest-iOS' not found").size(), 2u); // tried again
 }
 
+TEST_F(AddressablesManagerTest, TheFirstManifestReadIsHeldForEveryLaterPath)
+{
+    Runtime().RegisterResource("AddressableVersionManifest-Android",
+                               std::make_shared<Engine::TextAsset>(
+                                   "AddressableVersionManifest-Android",
+                                   R"({"majorContentVersion":3,"minorContentVersion":7,"buildPipelineJobId":"77"})"));
+    EXPECT_EQ(AddressablesHelper::RemotePath(Runtime()), "/appV_0.12.0/contentV_3.7/77");
+    // A resource that changes or goes after the first read changes nothing: the manifest is read once.
+    Runtime().RegisterResource("AddressableVersionManifest-Android",
+                               std::make_shared<Engine::TextAsset>("AddressableVersionManifest-Android", "{}"));
+    EXPECT_EQ(AddressablesHelper::RemotePath(Runtime()), "/appV_0.12.0/contentV_3.7/77");
+    Runtime().RegisterResource("AddressableVersionManifest-Android", nullptr);
+    const auto held = AddressablesHelper::GetVersionManifest(Runtime());
+    ASSERT_TRUE(held);
+    EXPECT_EQ(held->majorContentVersion, 3);
+    EXPECT_TRUE(m_log.Containing("not found").empty());
+}
+
 TEST(AddressableVersionManifest, WritesItsTextWithTheEnvironmentByName)
 {
     auto manifest = AddressablesHelper::AddressableVersionManifest::Parse(
