@@ -79,6 +79,9 @@ ExceptionPtr Failure(const char* message)
     return Promises::MakeException<std::runtime_error>(message);
 }
 
+// A manager whose Initialize was not called, or stopped for want of a task queue, answers every call with this.
+constexpr const char* kNotInitialized = "The shared login consumer is not initialized.";
+
 void LogNotAuthorized(AuthEvent status)
 {
     SharedLoginLog::Error("AuthService.Login returned non authorized auth status {0}", Mirrin::ToString(status));
@@ -141,6 +144,11 @@ ISharedLoginConfirmScreen* SharedLoginConsumerManager::OpenConfirmScreen() const
     return nullptr;
 }
 
+bool SharedLoginConsumerManager::IsInitialized() const
+{
+    return m_authService != nullptr && m_settingsProvider != nullptr && m_sharedLoginAuthProvider != nullptr;
+}
+
 bool SharedLoginConsumerManager::HasSettings() const
 {
     return m_settingsProvider != nullptr && m_settingsProvider->HasCachedSettings();
@@ -159,7 +167,9 @@ void SharedLoginConsumerManager::OnDestroy()
 
 Promises::Future<bool> SharedLoginConsumerManager::HasValidCachedCredentials()
 {
-    if (m_authService == nullptr || m_authService->CachedAuthProviderId() != SharedLoginConstants::AuthProviderId)
+    if (!IsInitialized())
+        return PromiseUtil::GetFailedFuture<bool>(Failure(kNotInitialized));
+    if (m_authService->CachedAuthProviderId() != SharedLoginConstants::AuthProviderId)
         return PromiseUtil::GetSucceededFuture(false);
     Promises::Future<bool> future;
     auto promise = Promises::Promise<bool>::Create(future);
@@ -191,6 +201,8 @@ Promises::Future<bool> SharedLoginConsumerManager::HasValidCachedCredentials()
 Promises::Future<SharedLoginResult> SharedLoginConsumerManager::StartFlow(const char* disabledLine,
                                                                           EnabledStep onEnabled)
 {
+    if (!IsInitialized())
+        return PromiseUtil::GetFailedFuture<SharedLoginResult>(Failure(kNotInitialized));
     Promises::Future<SharedLoginResult> future;
     auto flow = std::make_shared<Flow>();
     flow->Promise = Promises::Promise<SharedLoginResult>::Create(future);
@@ -425,6 +437,8 @@ void SharedLoginConsumerManager::ConfirmNewPlayer(const std::shared_ptr<Flow>& f
 Promises::Future<Auth::AuthResult> SharedLoginConsumerManager::LoginWithSharedToken(const SharedLoginToken& loginToken,
                                                                                     bool withUserCreation)
 {
+    if (!IsInitialized())
+        return PromiseUtil::GetFailedFuture<Auth::AuthResult>(Failure(kNotInitialized));
     m_sharedLoginAuthProvider->SetSharedLoginToken(loginToken);
     const SharedLoginAuthProviderOptions options;
     Auth::AuthSessionOptions sessionOptions;

@@ -78,6 +78,9 @@ public:
     [[nodiscard]] bool IsConfirmNewPlayerOpen() const { return m_confirmNewPlayerInstance != nullptr; }
     // The screen that shows now, of either kind (the returning player's first); null when none does.
     [[nodiscard]] ISharedLoginConfirmScreen* OpenConfirmScreen() const;
+    // Whether Initialize made every part; until then each call fails with "The shared login consumer is not
+    // initialized." instead of running.
+    [[nodiscard]] bool IsInitialized() const;
     // Whether this component holds the settings file for the run (a download succeeded).
     [[nodiscard]] bool HasSettings() const;
     // Raised once with each flow's outcome (a failed flow raises nothing), before its future completes.

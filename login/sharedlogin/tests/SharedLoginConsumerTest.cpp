@@ -519,5 +519,38 @@ TEST_F(SharedLoginConsumer, TemplatesMakeEachManagerOnAChildOfTheParentAndInitia
     }
 }
 
+// A manager that was never initialized, or whose template gave it no task queue, fails each call with one clear
+// error instead of reaching parts it does not have.
+TEST_F(SharedLoginConsumer, AManagerWithoutItsPartsFailsEveryCallClearly)
+{
+    for (const bool withInitialize : {false, true})
+    {
+        SCOPED_TRACE(withInitialize ? "initialized without a task queue" : "never initialized");
+        auto& object = m_runtime.Runtime->CreateObject("BareConsumer");
+        auto& manager = object.AddComponent<SharedLoginConsumerManager>();
+        if (withInitialize)
+        {
+            SharedLoginParts parts;
+            parts.NativeRequestService = std::make_unique<TableRequestService>(m_store);
+            manager.Initialize(m_auth, "English", "valorgrid", Ruvadi::Core::SharedLoginBuildEnvironment::Release,
+                               std::move(parts));
+        }
+        m_auth.CachedProvider = kId;
+        std::vector<std::string> failures;
+        const auto failed = [&failures](const Promises::ExceptionPtr& e)
+        {
+            failures.emplace_back(e->what());
+        };
+        manager.HasValidCachedCredentials().OnFailed(failed).Dispose();
+        manager.StartCachedSharedLoginFlow().OnFailed(failed).Dispose();
+        manager.StartManualSharedLoginFlow().OnFailed(failed).Dispose();
+        manager.LoginWithSharedToken(FixtureToken(), false).OnFailed(failed).Dispose();
+        EXPECT_FALSE(manager.IsInitialized());
+        EXPECT_EQ(failures, std::vector<std::string>(4, "The shared login consumer is not initialized."));
+        EXPECT_EQ(m_downloads, 0);
+    }
+    EXPECT_FALSE(m_auth.Providers.contains(kId)) << "nothing was registered by a manager without its provider";
+}
+
 } // namespace
 } // namespace Corvane::Platform::SharedLogin
