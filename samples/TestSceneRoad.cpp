@@ -9,6 +9,10 @@
 #include "animation/playback/CollisionIgnoreLayer.h"
 #include "app/common/AppLog.h"
 #include "boot/login/LoginScenes.h"
+#include "boot/presentation/AnimatedTransform.h"
+#include "boot/presentation/CharVisibilityController.h"
+#include "boot/presentation/ResizeSpriteToScreen.h"
+#include "boot/presentation/UI_Image_Outline_Controller.h"
 #include "engine/Camera.h"
 #include "engine/Cloth.h"
 #include "engine/Collider.h"
@@ -16,11 +20,17 @@
 #include "engine/Joint.h"
 #include "engine/Material.h"
 #include "engine/Mesh.h"
+#include "engine/MeshRenderer.h"
 #include "engine/ObjectTemplate.h"
 #include "engine/Physics.h"
 #include "engine/Primitive.h"
 #include "engine/Runtime.h"
+#include "engine/Shader.h"
+#include "engine/ShaderGlobals.h"
 #include "engine/SkinnedMeshRenderer.h"
+#include "engine/Sprite.h"
+#include "engine/SpriteRenderer.h"
+#include "engine/TextureAsset.h"
 #include "engine/tween/Animator.h"
 #include "engine/tween/AnimatorController.h"
 #include "engine/tween/ParticleSystem.h"
@@ -28,6 +38,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Dropdown.h"
 #include "engine/ui/GraphicRaycaster.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/InputState.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Slider.h"
@@ -595,6 +606,107 @@ std::vector<Beat> Vfx(Engine::Runtime& runtime)
     };
 }
 
+// ---- The presentation scripts that content puts on objects: a drifting floater, a character dissolving by its
+// marker, an outlined badge and a backdrop sized to the screen.
+std::vector<Beat> Presentation(Engine::Runtime& runtime)
+{
+    using namespace Boot::Presentation;
+    auto& camera = MakeCamera(runtime, {0.0f, 0.0f, -10.0f}, {});
+    camera.Orthographic = true;
+    camera.OrthographicSize = 5.0f;
+
+    auto& floater = Make(runtime, "Floater");
+    floater.SetActive(false);
+    auto& drift = floater.AddComponent<AnimatedTransform>();
+    drift.TranslateYCurve = AnimatedTransform::ConstantCurve(1.0f);
+    drift.m_gravity = 1.0f;
+
+    // The character's dissolve material, and the built-in dissolve texture it is given.
+    runtime.RegisterResource(CharVisibilityController::kDissolveTextureResource,
+                             std::make_shared<Engine::TextureAsset>(CharVisibilityController::kDissolveTextureResource,
+                                                                    Engine::Texture2D(2, 2)));
+    auto& character = Make(runtime, "Dissolving Character");
+    character.SetActive(false);
+    auto shader = std::make_shared<Engine::Shader>("RUVADI/Character/Dissolve");
+    for (const char* property : {"_ObjPos", "_DissolveEmission", "_DissolveTex", "_ScrollSpeed"})
+        shader->DeclareProperty(property);
+    Make(runtime, "Body", &character)
+        .AddComponent<Engine::MeshRenderer>()
+        .SetMaterial(std::make_shared<Engine::Material>(shader));
+    auto& marker = Make(runtime, "Dissolve Marker", &character);
+    character.AddComponent<CharVisibilityController>().objectPosition = &marker.GetTransform();
+
+    auto& badge = Make(runtime, "Outlined Badge");
+    badge.AddComponent<Engine::RectTransform>();
+    badge.SetActive(false);
+    auto outlineMaterial = std::make_shared<Engine::Material>("UI/Outline");
+    MakeRect(runtime, "Badge Image", &badge).Owner().AddComponent<Engine::Image>().SetMaterial(outlineMaterial);
+    badge.AddComponent<UI_Image_Outline_Controller>().yDistance = 3.0f;
+
+    auto sprite = std::make_shared<Engine::Sprite>("Backdrop", std::make_shared<Engine::Texture2D>(100, 100),
+                                                   Engine::Rect{0, 0, 100, 100});
+    auto& backdrop = Make(runtime, "Backdrop");
+    backdrop.SetActive(false);
+    backdrop.AddComponent<Engine::SpriteRenderer>().SetSprite(sprite.get());
+    backdrop.AddComponent<ResizeSpriteToScreen>();
+
+    const auto keyword = [&runtime](const char* name)
+    {
+        return runtime.Extension<Engine::ShaderGlobals>().IsKeywordEnabled(name) ? "on" : "off";
+    };
+    const auto below = std::make_shared<std::vector<std::string>>();
+    const auto dissolve = [&marker, &character, keyword](float height)
+    {
+        return Beat{[&marker, height] {
+                        marker.GetTransform().LocalPosition = {0.0f, height, 0.0f};
+                    },
+                    {},
+                    [&character, keyword, height]
+                    {
+                        const auto* body = character.GetComponent<CharVisibilityController>();
+                        const auto& materials = body->Materials();
+                        const Engine::Color grey =
+                            materials.empty() ? Engine::Color{} : materials.front()->GetColor("_DissolveEmission");
+                        AppLog().Info("CharVisibilityController: marker at {0}, {1} materials, glow {2}, "
+                                      "_TRANSITION_ON {3}",
+                                      Num(height), materials.size(), Num(grey.r), keyword("_TRANSITION_ON"));
+                    }};
+    };
+    return {
+        // Three frames of drift (the first step runs at the enable): each sinks the floater 0.1 further below its
+        // curve's height of 1.
+        Beat{[&floater, below]
+             {
+                 floater.SetActive(true);
+                 below->push_back(Num(1.0f - floater.GetTransform().Position().y));
+             },
+             {},
+             [below] { AppLog().Info("AnimatedTransform: {0} below its curve in successive frames", Joined(*below)); },
+             [&floater, below] { below->push_back(Num(1.0f - floater.GetTransform().Position().y)); },
+             2},
+        Beat{[&character] { character.SetActive(true); }, {}, {}},
+        dissolve(0.5f),
+        dissolve(0.0f),
+        Beat{[&badge] { badge.SetActive(true); },
+             {},
+             [outlineMaterial, keyword]
+             {
+                 AppLog().Info("UI_Image_Outline_Controller: _ShadowAngle {0}, _Distance {1}, _DSHADOW_ON {2}",
+                               Num(outlineMaterial->GetFloat("_ShadowAngle")),
+                               Num(outlineMaterial->GetFloat("_Distance")), keyword("_DSHADOW_ON"));
+             }},
+        Beat{[&backdrop] { backdrop.SetActive(true); },
+             {},
+             [&backdrop, &runtime, sprite]
+             {
+                 AppLog().Info("ResizeSpriteToScreen: a 1 x 1 sprite on a {0} x {1} screen, orthographic size 5, "
+                               "scale {2}",
+                               runtime.Screen().Width, runtime.Screen().Height,
+                               Vec(backdrop.GetTransform().LocalScale));
+             }},
+    };
+}
+
 // ---- The avatar benches: blend shapes, shape buttons, face categories, the turntable and its camera.
 std::vector<Beat> Blendshapes(Engine::Runtime& runtime)
 {
@@ -750,6 +862,8 @@ void TestSceneRoad::Build()
         m_beats = Blendshapes(runtime);
     else if (m_scene == "vfx")
         m_beats = Vfx(runtime);
+    else if (m_scene == "presentation")
+        m_beats = Presentation(runtime);
     m_built = true;
     if (m_beats.empty())
         Finish();

@@ -327,8 +327,8 @@ struct AppOptions
     bool ARCapable = true;
     // --test-scene: empty, or one of kTestScenes (a developer test scene built and played on the road)
     std::string TestScene;
-    static constexpr std::array<std::string_view, 5> kTestScenes = {"viewer", "navigation", "cloth", "blendshapes",
-                                                                    "vfx"};
+    static constexpr std::array<std::string_view, 6> kTestScenes = {"viewer",      "navigation", "cloth",
+                                                                    "blendshapes", "vfx",        "presentation"};
 
     // --text 'KEY|L=VALUE|...': a text to resolve once the text tables are up, with its references in order (each
     // the token type of letter L and its value). Repeatable.

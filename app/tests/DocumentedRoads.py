@@ -2140,6 +2140,11 @@ TABLE = [
                        exact("TestVfxSpawner: Sparks at (-2, 0, 1), 5 placed"),
                        exact("TestVfxSpawner: Smoke at (-1, 0, 1), 6 placed"),
                        exact("TestVfxSpawner: reset, 0 placed, every effect gone")]),
+    test_scene("presentation", [exact("AnimatedTransform: 0.1, 0.2, 0.3 below its curve in successive frames"),
+                                exact("CharVisibilityController: marker at 0.5, 1 materials, glow 0.5, _TRANSITION_ON on"),
+                                exact("CharVisibilityController: marker at 0, 1 materials, glow 0, _TRANSITION_ON off"),
+                                exact("UI_Image_Outline_Controller: _ShadowAngle 3, _Distance 1, _DSHADOW_ON on"),
+                                exact("ResizeSpriteToScreen: a 1 x 1 sprite on a 1080 x 2340 screen, orthographic size 5, scale (4.62, 10, 1)")]),
     # The engine alone.
     Case("ui-sample", [Run(["--ui-sample"], lines=[
         r"I \[app\.ui_sample\] ui-sample: canvas scale 2\.000 size 540\.0x1170\.0",

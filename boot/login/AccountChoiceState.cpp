@@ -1,6 +1,7 @@
 #include "boot/login/AccountChoiceState.h"
 
 #include "boot/login/LoginState.h"
+#include "boot/login/StartupPoint.h"
 #include "core/Singleton.h"
 #include "telemetry/api/IRuvadiPreloginTelemetry.h"
 
@@ -19,6 +20,7 @@ void AccountChoiceState::Enter()
     if (auto* telemetry = Telemetry())
         telemetry->RecordLoginStartup();
     ShowScreen();
+    MarkStartupPoint("AccountChoiceState");
 }
 
 void AccountChoiceState::ClickNewPlayer()

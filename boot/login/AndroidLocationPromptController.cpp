@@ -1,6 +1,7 @@
 #include "boot/login/AndroidLocationPromptController.h"
 
 #include "boot/EvtMirrinLocationAndroidPrompt.h"
+#include "boot/login/StartupPoint.h"
 #include "core/PlayerPrefsHelper.h"
 #include "core/StaticCh.h"
 #include "engine/GameObject.h"
@@ -19,6 +20,7 @@ void AndroidLocationPromptController::Awake()
 void AndroidLocationPromptController::OnAndroidLocationPrompt()
 {
     Owner().SetActive(true);
+    MarkStartupPoint("AndroidLocationPrePrompt");
 }
 
 void AndroidLocationPromptController::AcceptLocationPrompt()

@@ -2,6 +2,7 @@
 
 #include "boot/login/LoginAgeGateGuiController.h"
 #include "boot/login/LoginState.h"
+#include "boot/login/StartupPoint.h"
 #include "core/PlayerPrefsHelper.h"
 #include "core/Singleton.h"
 #include "engine/Runtime.h"
@@ -41,6 +42,7 @@ void LoginAgeGateState::Enter()
     }
     if (auto* telemetry = Core::Singleton<Telemetry::IRuvadiPreloginTelemetry>::Get()) // Get: none, nothing recorded
         telemetry->AddAgeGateStartedRecord();
+    MarkStartupPoint("AgeGateState");
     lastYear = static_cast<int>(Today().year());
     if (m_controller != nullptr)
         m_controller->InitializeDropdowns(DayOptions(), months, YearOptions());

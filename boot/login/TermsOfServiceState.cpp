@@ -1,6 +1,7 @@
 #include "boot/login/TermsOfServiceState.h"
 
 #include "boot/login/LoginState.h"
+#include "boot/login/StartupPoint.h"
 #include "core/PlayerPrefsHelper.h"
 #include "engine/Runtime.h"
 
@@ -17,6 +18,7 @@ void TermsOfServiceState::Enter()
         m_loginState->MoveToNextState();
         return;
     }
+    MarkStartupPoint("TermsOfServiceState");
     ShowScreen();
 }
 

@@ -214,12 +214,12 @@ const AppOptions::Option kOptions[] = {
      },
      "DevPanelsRoad"},
     {"--test-scene", "", 1, "NAME", "",
-     "build a developer test scene (viewer, navigation, cloth, blendshapes or vfx), play its\n"
-     "script and print what its scripts change (no login needed; docs/DevScenes.md)",
+     "build a developer test scene (viewer, navigation, cloth, blendshapes, vfx or presentation),\n"
+     "play its script and print what its scripts change (no login needed; docs/DevScenes.md)",
      [](AppOptions& o, Values v)
      {
          return SetWord(o.TestScene, v[0], AppOptions::kTestScenes, "--test-scene",
-                        "viewer, navigation, cloth, blendshapes or vfx");
+                        "viewer, navigation, cloth, blendshapes, vfx or presentation");
      }},
 };
 

@@ -10,11 +10,15 @@
 #include "engine/Runtime.h"
 #include "login/auth/IAgeGate.h"
 #include "telemetry/api/IRuvadiPreloginTelemetry.h"
+#include "telemetry/api/IRuvadiTelemetry.h"
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <memory>
+#include <span>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -50,6 +54,33 @@ public:
     std::vector<std::string> Records;
 };
 
+// Keeps the ids offered as the start-up load's first point of interaction, in order; every other event is ignored.
+class RecordingStartupTelemetry final : public Telemetry::IRuvadiTelemetry
+{
+public:
+    [[nodiscard]] Telemetry::GameTelemetryService* GetClientTelemetry() override { return nullptr; }
+    void RecordEvent(const Protos::Telemetry::SampleTelemetry&) override {}
+    void RecordEvent(const Protos::Telemetry::LoadTimeTelemetry&) override {}
+    void RecordEvent(const Protos::Telemetry::GameStartupLoadTelemetry&) override {}
+    void RecordEvent(const Protos::Telemetry::SceneTimeTelemetry&) override {}
+    void RecordEvent(const Protos::Telemetry::PlayerExperienceQueueTelemetry&) override {}
+    void RecordEvent(const Protos::Telemetry::UIScreenTelemetry&) override {}
+    void RecordEvent(const Protos::Telemetry::BootSystemTelemetry&) override {}
+    void RecordEvent(const Protos::Telemetry::PlayerExperienceQueueStepTelemetry&) override {}
+    void RecordEvent(const Protos::Telemetry::BundleDownloadTelemetry&) override {}
+    void AttemptToSetStartupLoadTelemetry(std::string_view id) override { StartupPoints.emplace_back(id); }
+    void RecordStartupTelemetry() override {}
+    void RecordPlayerExperienceQueueTelemetry(std::string_view) override {}
+    void RecordPlayerExperienceQueueStepTelemetry(std::string_view, std::int32_t, std::string_view, std::string_view,
+                                                  std::string_view, std::string_view) override
+    {
+    }
+    void RecordUIScreenTelemetry(std::string_view, bool, std::string_view, std::span<const std::string>, bool) override
+    {
+    }
+    std::vector<std::string> StartupPoints;
+};
+
 // The app's content folder, where the scenes' documents are, unless the app names another.
 inline Engine::AppInfo WithAppContent(Engine::AppInfo app)
 {
@@ -70,7 +101,8 @@ protected:
           m_runtime(std::make_shared<Engine::Runtime>(m_clock, WithAppContent(std::move(app)), Engine::DeviceInfo{})),
           m_runtimeSlot(Core::Singleton<Engine::Runtime>::Temp(m_runtime)),
           m_authSlot(Core::Singleton<Boot::IAuthManager>::Temp(m_auth)),
-          m_telemetrySlot(Core::Singleton<Telemetry::IRuvadiPreloginTelemetry>::Temp(m_telemetry))
+          m_telemetrySlot(Core::Singleton<Telemetry::IRuvadiPreloginTelemetry>::Temp(m_telemetry)),
+          m_startupSlot(Core::Singleton<Telemetry::IRuvadiTelemetry>::Temp(m_startup))
     {
     }
 
@@ -88,11 +120,13 @@ protected:
     std::shared_ptr<Engine::Runtime> m_runtime;
     Boot::Testing::FakeLoginSystem m_auth;
     RecordingPreloginTelemetry m_telemetry;
+    RecordingStartupTelemetry m_startup;
 
 private:
     Core::Singleton<Engine::Runtime>::Restore m_runtimeSlot;
     Core::Singleton<Boot::IAuthManager>::Restore m_authSlot;
     Core::Singleton<Telemetry::IRuvadiPreloginTelemetry>::Restore m_telemetrySlot;
+    Core::Singleton<Telemetry::IRuvadiTelemetry>::Restore m_startupSlot;
 };
 
 } // namespace Ruvadi::Boot::Login::Testing

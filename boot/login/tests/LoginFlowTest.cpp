@@ -236,6 +236,38 @@ INSTANTIATE_TEST_SUITE_P(
                              "DoLoginGuest"}),
     [](const auto& info) { return std::string(info.param.Name); });
 
+// Each step shown offers itself as the start-up load's first point of interaction; a step passed straight through
+// does not, and neither do the login choice nor the waiting screen.
+struct StartupPointCase
+{
+    const char* Name;
+    bool AgeGatePassedBefore;
+    bool TermsAcceptedBefore;
+    Strings Points;
+};
+
+class LoginStartupPoints : public LoginFlow, public testing::WithParamInterface<StartupPointCase>
+{
+};
+
+TEST_P(LoginStartupPoints, EachShownStepOffersItselfAsTheFirstPointOfInteraction)
+{
+    const auto& c = GetParam();
+    SetFlag(PlayerPrefsHelper::AGE_GATE_PASSED_KEY, c.AgeGatePassedBefore);
+    SetFlag(PlayerPrefsHelper::TERMS_OF_SERVICE_ACCEPTED_KEY, c.TermsAcceptedBefore);
+    Build();
+    EXPECT_EQ(WalkTo(Scenes::kGuestButton).back(), Scenes::kPendingAuthScreen);
+    EXPECT_EQ(m_startup.StartupPoints, c.Points);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, LoginStartupPoints,
+    testing::Values(
+        StartupPointCase{"FirstRun", false, false, {"AgeGateState", "TermsOfServiceState", "AccountChoiceState"}},
+        StartupPointCase{"AgeGateRemembered", true, false, {"TermsOfServiceState", "AccountChoiceState"}},
+        StartupPointCase{"BothRemembered", true, true, {"AccountChoiceState"}}),
+    [](const auto& info) { return std::string(info.param.Name); });
+
 TEST_F(LoginFlow, ACachedLoginShowsNoScreenAndAFailedOneShowsTheStepsASecondLater)
 {
     m_auth.CachedCreds = true;

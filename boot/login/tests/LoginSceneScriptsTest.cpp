@@ -235,8 +235,10 @@ TEST_F(BootScripts, ThePrePromptShowsOnItsEventAndItsButtonStoresTheAcknowledgem
     auto& prompt = Runtime().CreateObject("prompt");
     auto& controller = prompt.AddComponent<AndroidLocationPromptController>();
     EXPECT_FALSE(prompt.ActiveSelf());
+    EXPECT_TRUE(m_startup.StartupPoints.empty());
     Core::StaticCh<EvtMirrinLocationAndroidPrompt>::Set(EvtMirrinLocationAndroidPrompt{});
     EXPECT_TRUE(prompt.ActiveSelf());
+    EXPECT_EQ(m_startup.StartupPoints, Strings{"AndroidLocationPrePrompt"}) << "the first screen a player acts on";
     controller.AcceptLocationPrompt();
     EXPECT_FALSE(prompt.ActiveSelf());
     EXPECT_TRUE(Core::PlayerPrefsHelper::GetBool(Runtime().Prefs(),
