@@ -1,4 +1,4 @@
-#include "state/RiftRescueShotHelper.h"
+#include "state/rules/RiftRescueShotHelper.h"
 
 #include "core/Singleton.h"
 #include "state/api/IInventoryManager.h"
