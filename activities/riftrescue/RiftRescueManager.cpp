@@ -324,7 +324,7 @@ void RiftRescueManager::RebuildShotList()
     const auto* gmt = Core::Singleton<State::IGmtManager>::Get();             // none: no configuration resolves
     if (inventory == nullptr || gmt == nullptr)
         return;
-    for (const auto& item : State::RiftRescueShotHelper::GetAllPlayerShots())
+    for (const auto& item : State::Rules::RiftRescueShotHelper::GetAllPlayerShots())
     {
         if (item.RefRrscShotConfig.empty())
             continue;
