@@ -18,7 +18,7 @@ void BlueprintHelper::CraftBlueprint(std::string_view refAvcoId, SuccessCallback
     {
         if (onFailed)
             onFailed(Platform::Network::RpcException(0, Corvane::Platform::Mirrin::Rpc::RpcStatus::DispatchError,
-                                                     "no game RPC client"));
+                                                     "no game server"));
         return;
     }
     auto failed = onFailed;

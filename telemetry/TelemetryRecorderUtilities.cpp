@@ -7,6 +7,7 @@
 #include "telemetry/TimeUtil.h"
 
 #include <chrono>
+#include <map>
 #include <mutex>
 #include <set>
 #include <sys/stat.h>
@@ -39,6 +40,39 @@ void WarnOnce(const std::filesystem::path& path, const std::string& text)
             return;
     }
     IdLog().Warning("{0}", text);
+}
+// The ids this process made for a folder whose "Guid.txt" could not hold them (unreadable, not set aside, or not
+// written): the pre-login and the post-login telemetry each keep their own utilities, and both must stand for the
+// player with the same id, so the login event carries the id the pre-login records carried.
+class UnfiledIds
+{
+public:
+    void Remember(const std::string& folder, const std::string& id)
+    {
+        const std::lock_guard lock(m_lock);
+        m_ids[folder] = id;
+    }
+    void Forget(const std::string& folder)
+    {
+        const std::lock_guard lock(m_lock);
+        m_ids.erase(folder);
+    }
+    [[nodiscard]] std::string Find(const std::string& folder) const
+    {
+        const std::lock_guard lock(m_lock);
+        const auto found = m_ids.find(folder);
+        return found != m_ids.end() ? found->second : std::string();
+    }
+
+private:
+    mutable std::mutex m_lock;
+    std::map<std::string, std::string> m_ids;
+};
+
+UnfiledIds& ProcessUnfiledIds()
+{
+    static UnfiledIds s_ids;
+    return s_ids;
 }
 } // namespace
 
@@ -180,14 +214,27 @@ bool TelemetryRecorderUtilities::IsPreLoginIdText(std::string_view text)
 
 std::string TelemetryRecorderUtilities::GetPreLoginUserId()
 {
-    if (!m_preLoginUserId.empty())
-    {
-        // An id whose file could not be written earlier is written again now, unless a file that could not be
-        // read holds the place: that one is never written over.
-        if (!m_idFileCurrent && !m_sessionOnly && !m_preloginUserIdDirectory.empty())
-            m_idFileCurrent = WriteIdFile(m_preloginUserIdDirectory, m_preLoginUserId);
+    if (m_preLoginUserId.empty() && !ReadPreLoginUserId().empty())
         return m_preLoginUserId;
+    if (m_preLoginUserId.empty() && !m_preloginUserIdDirectory.empty())
+    {
+        // The file gives no id: one this process already uses for the folder stands for the player still.
+        m_preLoginUserId = ProcessUnfiledIds().Find(m_preloginUserIdDirectory);
+        m_idFileCurrent = false;
     }
+    // An id whose file could not be written earlier is written again now, unless a file that could not be read
+    // holds the place: that one is never written over.
+    if (!m_preLoginUserId.empty() && !m_idFileCurrent && !m_sessionOnly && !m_preloginUserIdDirectory.empty())
+    {
+        m_idFileCurrent = WriteIdFile(m_preloginUserIdDirectory, m_preLoginUserId);
+        if (m_idFileCurrent)
+            ProcessUnfiledIds().Forget(m_preloginUserIdDirectory);
+    }
+    return m_preLoginUserId;
+}
+
+std::string TelemetryRecorderUtilities::ReadPreLoginUserId()
+{
     if (m_preloginUserIdDirectory.empty() || m_sessionOnly)
         return m_preLoginUserId;
 
@@ -261,6 +308,8 @@ std::string TelemetryRecorderUtilities::CreatePreLoginUserId()
     m_preLoginUserId = Utils::RandomId::NewGuidText();
     m_idFileCurrent = !m_preloginUserIdDirectory.empty() && !m_sessionOnly &&
                       WriteIdFile(m_preloginUserIdDirectory, m_preLoginUserId);
+    if (!m_idFileCurrent && !m_preloginUserIdDirectory.empty())
+        ProcessUnfiledIds().Remember(m_preloginUserIdDirectory, m_preLoginUserId);
     return m_preLoginUserId;
 }
 

@@ -61,7 +61,8 @@ public:
     // bytes, never a link or a FIFO) and taken only in the form CreatePreLoginUserId writes. A file in any other
     // form (or a link, FIFO or folder in its place) is set aside as "Guid.txt.damaged-<time>" with one warning and
     // leaves the id empty. A file that is there but cannot be read is kept and never written over: this session's
-    // id then lives in memory only (one warning).
+    // id then lives in memory only (one warning). An id this process made for the folder and could not file is
+    // the answer of every utilities on that folder, so both telemetry systems of a run share it.
     [[nodiscard]] std::string GetPreLoginUserId();
     // The id, made (32 lower-case hex digits, a version-4 GUID) and filed when there is none. A failed write is
     // logged; the id is kept in memory and written again at the next call.
@@ -70,6 +71,8 @@ public:
     [[nodiscard]] static bool IsPreLoginIdText(std::string_view text);
 
 private:
+    // The file's id (or empty), as GetPreLoginUserId takes it when none is held yet.
+    [[nodiscard]] std::string ReadPreLoginUserId();
     void FillFilters(ClientTelemetryCommonFilterProto& filters) const;
     [[nodiscard]] bool WriteIdFile(const std::string& directory, const std::string& id) const;
     void SetIdFileAside(const std::filesystem::path& path, const std::string& why);

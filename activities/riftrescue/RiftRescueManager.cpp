@@ -28,6 +28,7 @@
 #include "state/rules/EvtOnInterruptionBegin.h"
 #include "state/rules/IInterruptManager.h"
 #include "state/rules/ITriggerManager.h"
+#include "state/rules/RiftRescueShotHelper.h"
 
 #include <algorithm>
 
@@ -323,10 +324,8 @@ void RiftRescueManager::RebuildShotList()
     const auto* gmt = Core::Singleton<State::IGmtManager>::Get();             // none: no configuration resolves
     if (inventory == nullptr || gmt == nullptr)
         return;
-    auto walk = inventory->Enumerate<Protos::Inventory::RiftRescueShotItemProto>();
-    for (auto step = walk.MoveNext(); step && *step; step = walk.MoveNext())
+    for (const auto& item : State::Rules::RiftRescueShotHelper::GetAllPlayerShots())
     {
-        const auto& item = walk.Current();
         if (item.RefRrscShotConfig.empty())
             continue;
         const auto* config = gmt->TryGet<Gmt::RiftRescueShotConfigProto>(item.RefRrscShotConfig);

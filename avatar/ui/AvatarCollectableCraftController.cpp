@@ -13,6 +13,7 @@
 #include "protocol/gmt/TemplateEnvelope.h"
 #include "protocol/heroes/TrainingNodeTier.msg.h"
 #include "protocol/runtime/EnumNames.h"
+#include "state/BlueprintHelper.h"
 #include "state/api/IExpressionVariableProvider.h"
 #include "state/api/IGmtManager.h"
 #include "state/api/IPlayerManager.h"
@@ -337,17 +338,9 @@ void AvatarCollectableCraftController::CraftCostume()
             });
         return;
     }
-    auto* rpc =
-        Core::Singleton<Platform::Network::IGameRpc>::Get(); // absent without a server: the craft fails, said below
-    if (rpc == nullptr)
-    {
-        OnAvatarCollectableCraftFailed("no game server");
-        return;
-    }
-    Protos::Rpc::CraftBlueprintRequestProto request;
-    request.AvcoRef = data.AvatarCollectableId;
-    const auto sent = rpc->Send<Protos::Rpc::CraftBlueprintResponseProto>(
-        request,
+    // No game server, or a request that cannot be sent, reaches the failure at once.
+    State::BlueprintHelper::CraftBlueprint(
+        data.AvatarCollectableId,
         [this, life](const Protos::Rpc::CraftBlueprintResponseProto& reply)
         {
             if (life.expired())
@@ -362,8 +355,6 @@ void AvatarCollectableCraftController::CraftCostume()
             if (!life.expired())
                 OnAvatarCollectableCraftFailed(error.what());
         });
-    if (!sent)
-        OnAvatarCollectableCraftFailed(sent.Error().Message);
 }
 
 void AvatarCollectableCraftController::OnAvatarCollectableCrafted()

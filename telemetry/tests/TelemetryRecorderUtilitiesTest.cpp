@@ -92,6 +92,12 @@ TEST_F(TelemetryRecorderUtilitiesTest, FailedWriteIsLoggedKeptInMemoryAndWritten
     const auto id = utilities.CreatePreLoginUserId();
     EXPECT_EQ(id.size(), 32u);
     EXPECT_TRUE(m_log->Contains("[CTEL_PLAT-ERR@CreatePreLoginUserId] [Basic]: Cannot write the pre-login id file"));
+    // The other telemetry system of the run, on the same folder, finds no file and stands for the player with the
+    // same id.
+    TelemetryRecorderUtilities other(m_time, &m_logService);
+    other.SetRelativeDirectoryPath((blocked / "ids").string());
+    EXPECT_EQ(other.GetPreLoginUserId(), id);
+    EXPECT_EQ(other.CreatePreLoginUserId(), id);
 
     std::filesystem::remove(blocked);
     EXPECT_EQ(utilities.GetPreLoginUserId(), id);
@@ -230,11 +236,18 @@ TEST_F(TelemetryRecorderUtilitiesTest, AFileThatCannotBeReadIsKeptNeverWrittenAn
         << lines[0];
     EXPECT_NE(lines[0].find("it is kept, and this session uses an id of its own"), std::string::npos);
 
-    // A second reader of the same file in this process says nothing more.
+    // A second reader of the same file in this process (the other telemetry system of the run) says nothing more
+    // and stands for the player with this session's id.
     TelemetryRecorderUtilities other(m_time, &m_logService);
     other.SetRelativeDirectoryPath(loop.string());
-    EXPECT_TRUE(other.GetPreLoginUserId().empty());
+    EXPECT_EQ(other.GetPreLoginUserId(), id);
+    EXPECT_EQ(other.CreatePreLoginUserId(), id);
     EXPECT_EQ(log.Texts().size(), 1u);
+    // A reader of another folder has an id of its own.
+    TelemetryRecorderUtilities elsewhere(m_time, &m_logService);
+    elsewhere.SetRelativeDirectoryPath((m_folder / "elsewhere").string());
+    EXPECT_TRUE(elsewhere.GetPreLoginUserId().empty());
+    EXPECT_NE(elsewhere.CreatePreLoginUserId(), id);
 }
 
 TEST_F(TelemetryRecorderUtilitiesTest, PreLoginRecordIsQueryableUnlessMinor)

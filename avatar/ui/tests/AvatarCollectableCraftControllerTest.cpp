@@ -497,6 +497,21 @@ TEST_F(CraftPopup, ABlueprintReplyIsCheckedBeforeTheCraftedStep)
     EXPECT_EQ(Crafted, 1);
 }
 
+TEST_F(CraftPopup, ABlueprintCraftWithoutAGameServerFailsAtOnceAndKeepsTheCraftPageUsable)
+{
+    Inventory.Hold("Scrap", 1);
+    Popup.ShowCraftPopup(BlueprintCard("SingleCost"));
+    {
+        Core::Singleton<Platform::Network::IGameRpc>::Restore noServer =
+            Core::Singleton<Platform::Network::IGameRpc>::Temp(std::shared_ptr<Platform::Network::IGameRpc>());
+        Popup.CraftCostume();
+    }
+    EXPECT_TRUE(Server.Calls.empty());
+    EXPECT_EQ(Crafted, 0);
+    EXPECT_TRUE(Popup.Button(".btn_craft_costume")->GetData()._isInteractable);
+    EXPECT_EQ(Log.Containing("Crafting avatar collectable FieldVest failed no game server").size(), 1u);
+}
+
 // --- Equipping and closing
 
 TEST_F(CraftPopup, EquippingReplacesThePartOfItsTypeAndSavesTheLook)

@@ -16,6 +16,7 @@
 #include "telemetry/ClientTelemetrySettingsDownloader.h"
 #include "telemetry/TelemetryRecorderUtilities.h"
 #include "telemetry/TelemetryUploader.h"
+#include "telemetry/TimeUtil.h"
 #include "telemetry/manager/RuvadiClientTelemetrySetters.h"
 #include "telemetry/manager/tests/TelemetryManagerFixture.h"
 
@@ -320,6 +321,38 @@ TEST_F(TelemetryManagerTest, FailingUploadsLoseNothing)
     EXPECT_EQ(screens, (std::vector<std::string>{"kept"}));
     EXPECT_GT(uploader.DeliveredRecords(), delivered);
     EXPECT_EQ(SpoolFileCount(), 0u);
+}
+
+TEST_F(TelemetryManagerTest, LoginEventCarriesThePreLoginSystemsIdWhenItsFileCannotBeRead)
+{
+    // The pre-login id file's place holds something that cannot be read (a link to itself): the pre-login
+    // telemetry of the run stands for the player with an id of its own, and the login event must carry that id.
+    namespace Analytics = Corvane::Platform::Analytics::Telemetry;
+    const auto place = Folder / TelemetryManager::kPreLoginFolderName;
+    std::filesystem::create_symlink(place, place);
+    const Analytics::Utils::TimeUtil time(*WaitClock);
+    Analytics::TelemetryRecorderUtilities preLogin(time, nullptr);
+    preLogin.SetRelativeDirectoryPath(place.string());
+    const std::string preLoginId = preLogin.CreatePreLoginUserId();
+    ASSERT_TRUE(Analytics::TelemetryRecorderUtilities::IsPreLoginIdText(preLoginId));
+
+    NewManager();
+    StartManager();
+    Auth.Connect(false);
+    Auth.Connect(true);
+    FlushByInterval();
+    StopManager();
+
+    std::vector<std::string> loginIds;
+    for (const auto& record : Server->Records())
+    {
+        const auto wrapper = CommonWrapper::ParseFrom(record.EncodedMessage);
+        if (wrapper && wrapper->TelemetryDataCase() == CommonWrapper::TelemetryDataOneofCase::LogIn)
+            loginIds.push_back(wrapper->LogIn().PreLoginUserId);
+    }
+    ASSERT_FALSE(loginIds.empty());
+    for (const auto& id : loginIds)
+        EXPECT_EQ(id, preLoginId);
 }
 
 TEST_F(TelemetryManagerTest, NoLineCarriesThePreLoginIdAnExternalIdOrAToken)

@@ -1,9 +1,9 @@
-#include "state/RiftRescueShotHelper.h"
+#include "state/rules/RiftRescueShotHelper.h"
 
 #include "core/Singleton.h"
 #include "state/api/IInventoryManager.h"
 
-namespace Ruvadi::State
+namespace Ruvadi::State::Rules
 {
 
 std::vector<Protos::Inventory::RiftRescueShotItemProto> RiftRescueShotHelper::GetAllPlayerShots()
@@ -15,4 +15,4 @@ std::vector<Protos::Inventory::RiftRescueShotItemProto> RiftRescueShotHelper::Ge
     return shots;
 }
 
-} // namespace Ruvadi::State
+} // namespace Ruvadi::State::Rules

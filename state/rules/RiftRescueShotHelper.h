@@ -5,7 +5,7 @@
 
 #include <vector>
 
-namespace Ruvadi::State
+namespace Ruvadi::State::Rules
 {
 
 struct RiftRescueShotHelper
@@ -13,4 +13,4 @@ struct RiftRescueShotHelper
     [[nodiscard]] static std::vector<Protos::Inventory::RiftRescueShotItemProto> GetAllPlayerShots();
 };
 
-} // namespace Ruvadi::State
+} // namespace Ruvadi::State::Rules
