@@ -1,13 +1,17 @@
 #include "samples/PlatformScreenSample.h"
 
+#include "app/common/AppLog.h"
 #include "engine/AppInfo.h"
+#include "engine/ContentFolder.h"
 #include "engine/GameObject.h"
 #include "engine/render/Renderer.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasScaler.h"
+#include "engine/ui/LayoutContent.h"
 #include "engine/ui/RectTransform.h"
 
 #include <cstdint>
+#include <string>
 
 namespace Ruvadi::App
 {
@@ -39,6 +43,15 @@ PlatformScreenSample::PlatformScreenSample(const AppOptions& options, const char
     : m_options(options), m_runtime(m_clock, SampleApp(), SampleDevice(language))
 {
     ApplyScreenOption(m_runtime, options);
+    // The content's files by their keys, as the boot registers them, so that the screens' pictures load.
+    if (const std::string& folder = m_runtime.App().ContentPath; !folder.empty())
+    {
+        std::string error;
+        (void)Engine::LayoutContent::RegisterFolder(m_runtime.Content(), folder, &error,
+                                                    Engine::ContentFolder::Keys::AlsoWithoutExtension);
+        if (!error.empty())
+            AppLog().Error("{0}", error);
+    }
     Engine::Renderer::Attach(m_runtime);
     m_screenshot.emplace(m_runtime, options);
     m_canvas = &m_runtime.CreateObject(canvasName);

@@ -14,6 +14,9 @@
 #include "engine/GameObject.h"
 #include "engine/ObjectTemplate.h"
 #include "engine/Runtime.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasScaler.h"
+#include "engine/ui/RectTransform.h"
 #include "login/gui/InputBlockingManager.h"
 #include "login/gui/InputEventService.h"
 #include "login/gui/LocalizationManager.h"
@@ -30,6 +33,7 @@ namespace
 {
 
 constexpr const char* kTableId = "cvx-address-book-import";
+constexpr int kCanvasSortingOrder = 900;
 const std::vector<std::string> kLanguages = {"English", "Thai"};
 
 // The contact list screen with its dialogs, built from its layout documents.
@@ -45,7 +49,14 @@ AddressBookManagerTemplate(std::shared_ptr<const Engine::ObjectTemplate> importS
         "AddressBookManager",
         [importScreen](Engine::Runtime& runtime) -> Engine::GameObject&
         {
+            // The library's own canvas, above the game's screens: its screens, modals and blocker are drawn there.
             auto& root = runtime.CreateObject("AddressBookManager");
+            (void)root.AddComponent<Engine::RectTransform>().SetAnchors({0, 0}, {1, 1});
+            root.AddComponent<Engine::Canvas>().SetSortingOrder(kCanvasSortingOrder);
+            auto& scaler = root.AddComponent<Engine::CanvasScaler>();
+            scaler.SetScaleMode(Engine::ScaleMode::ScaleWithScreenSize);
+            (void)scaler.SetReferenceResolution({1080, 2340});
+            scaler.SetScreenMatchMode(Engine::ScreenMatchMode::Expand);
             auto& texts = root.AddComponent<Corvane::Platform::GuiFrameworkCommon::LocalizationManager>();
             texts.SetTableId(kTableId);
             texts.SetSupportedLanguages(kLanguages);
@@ -67,6 +78,9 @@ AddressBookManagerTemplate(std::shared_ptr<const Engine::ObjectTemplate> importS
                 AppLog().Error("contacts: {0}", error);
             auto& modalParent = runtime.CreateObject("ModalParent");
             modalParent.GetTransform().SetParent(&root.GetTransform());
+            auto& modalRect = modalParent.AddComponent<Engine::RectTransform>();
+            (void)modalRect.SetAnchors({0, 0}, {1, 1});
+            (void)modalRect.SetSizeDelta({0, 0});
             auto& manager = root.AddComponent<Abi::AddressBookManager>();
             manager.SetReferences({
                 .AddressBookServiceSettings = nullptr,

@@ -208,9 +208,11 @@ bool BuildAwayList(Engine::Runtime& runtime, Engine::GameObject& document)
             RowControl<Controls::RectUIControl>(made, "consumables_rect");
             RowButton(made, "mission_btn");
             RowButton(made, "consumables_btn");
-            // The reward's picture and the row's own hero slots (a list of the row's). The place's picture node is
-            // left unbound while the fixture's away records name a picture address nothing serves.
-            RowControl<Controls::BasicImageUIControl>(made, "reward_img");
+            // The place's and the reward's pictures, the colour layers that tell a finished mission from one not yet
+            // done, and the row's own hero slots (a list of the row's).
+            for (const char* name :
+                 {"location_img", "reward_img", "background_img", "brushstroke_img", "status_plate_img"})
+                RowControl<Controls::BasicImageUIControl>(made, name);
             if (auto* characters = RowControl<Controls::NonScrollingListUIControl>(made, "characters"))
             {
                 characters->SetSubControllerPrefix("am_char_slot_");

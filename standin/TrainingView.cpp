@@ -80,6 +80,37 @@ void BindTier(Engine::Runtime& runtime, const PopupDocument& view, const std::st
                                     kId, tier + ".node_complete_button_text");
 }
 
+// The rank row beside the node button: the current rank tier with its equipable and its costume, and under it the
+// progress meter of the rank node's tiers.
+void BindRank(const PopupDocument& view)
+{
+    const std::string rank = "rank_0";
+    const std::string root = "Content/nodes/" + rank;
+    const std::string top = root + "/rank_top";
+    Text(view, top + "/rank_texts/node_title_text", rank + ".node_title_text");
+    Text(view, top + "/rank_texts/node_equipable_level_text", rank + ".node_equipable_level_text");
+    Text(view, top + "/rank_texts/node_complete_rect/node_complete_flavor_text", rank + ".node_complete_flavor_text");
+    for (const char* rect : {"node_complete_rect", "node_in_progress_rect", "node_locked_rect"})
+        view.Add<C::RectUIControl>(top + "/rank_texts/" + rect, kId, rank + "." + rect);
+    for (const std::string item : {"equipable", "costume"})
+    {
+        const std::string button = top + "/node_" + item + "_btn";
+        const std::string craft = button + "/node_" + item + "_craft_btn";
+        view.AddButton(button, kId, rank + ".node_" + item + "_btn");
+        view.AddButton(craft, kId, rank + ".node_" + item + "_craft_btn");
+        view.Add<C::BasicImageUIControl>(craft + "/node_" + item + "_icon", kId, rank + ".node_" + item + "_icon");
+        for (const char* state : {"_locked_rect", "_crafted_rect", "_badge_rect"})
+            view.Add<C::RectUIControl>(craft + "/node_" + item + state, kId, rank + ".node_" + item + state);
+    }
+    for (int i = 0; i < TrainingView::kMeterCells; ++i)
+    {
+        const std::string cell = "meter_" + std::to_string(i);
+        const std::string path = root + "/meter/" + cell;
+        view.Add<C::BasicImageUIControl>(path + "/progress_meter_cell", kId, cell + ".progress_meter_cell");
+        view.Add<C::RectUIControl>(path + "/progress_meter_divider", kId, cell + ".progress_meter_divider");
+    }
+}
+
 } // namespace
 
 Engine::GameObject* TrainingView::Build(Engine::Runtime& runtime, Engine::GameObject& document)
@@ -87,6 +118,7 @@ Engine::GameObject* TrainingView::Build(Engine::Runtime& runtime, Engine::GameOb
     const PopupDocument view(document, kDocument);
     view.Add<C::BasicImageUIControl>("Content/nodes/node_0", kId, "node_0.node_bg");
     view.AddButton("Content/nodes/node_0", kId, "node_0.node_button");
+    BindRank(view);
     BindTier(runtime, view, "tier_0");
     BindTier(runtime, view, "tier_1");
     view.AddButton("Content/card_0", kId, "card_0.node_btn");

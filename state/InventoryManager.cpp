@@ -367,15 +367,16 @@ Core::Result<void> InventoryManager::ProcessDelta(const Platform::InventoryDelta
         steps.push_back(std::move(step));
     }
 
-    const auto previous = m_lastTimestamp;
+    const bool first = !m_receivedThisStart;
+    m_receivedThisStart = true;
     m_lastTimestamp = delta.NewTimestamp;
     if (delta.OriginalTimestamp == 0)
         ClearAll();
     for (auto& step : steps)
         Apply(step);
     Core::StaticCh<EvtInventoryDelta>::Send(
-        EvtInventoryDelta{delta.OriginalTimestamp, delta.NewTimestamp, steps.size(), previous == 0});
-    if (previous == 0)
+        EvtInventoryDelta{delta.OriginalTimestamp, delta.NewTimestamp, steps.size(), first});
+    if (first)
         Core::StaticCh<EvtInventoryReceived>::Send(EvtInventoryReceived{});
     if (!delta.InventoryItem.empty())
         Core::StaticCh<EvtInventoryUpdated>::Send(EvtInventoryUpdated{});
@@ -387,6 +388,7 @@ Core::RepeatCall InventoryManager::Startup(float /*deltaTime*/)
     for (auto& store : m_items)
         store = std::make_shared<KindStore>();
     m_requestedThisStart = false;
+    m_receivedThisStart = false;
     m_retry.Reset();
     if (auto* rpc = Core::Singleton<Ruvadi::Platform::Network::IGameRpc>::Get()) // Get: no client, no pushed deltas
     {
@@ -508,6 +510,7 @@ void InventoryManager::Dispose()
     m_retry.Reset();
     m_lastTimestamp = 0;
     m_requestedThisStart = false;
+    m_receivedThisStart = false;
     m_ch.Dispose();
     for (auto& store : m_items)
     {

@@ -154,6 +154,8 @@ private:
     std::array<std::shared_ptr<KindStore>, Protos::Inventory::kInventoryKindSlots> m_items{};
     std::int64_t m_lastTimestamp = 0;
     bool m_requestedThisStart = false;
+    // A delta was applied since the start: the time stamp cannot tell, a whole inventory may carry time stamp 0.
+    bool m_receivedThisStart = false;
     RetryPause m_retry;
     std::shared_ptr<InventoryManager*> m_self = std::make_shared<InventoryManager*>(this);
     Core::ChList m_ch;

@@ -6,6 +6,7 @@
 #include "core/SystemHelper.h"
 #include "economy/api/IAllowanceManager.h"
 #include "protocol/gmt/GameMasterTemplate.msg.h"
+#include "protocol/inventory/AllowanceKeys.h"
 #include "protocol/inventory/AllowanceTracker.msg.h"
 #include "protocol/inventory/PlayerVaultItem.msg.h"
 #include "state/api/IClockManager.h"
@@ -96,12 +97,8 @@ void KeyManager::CollectFreeKeysByTrackerId(std::string_view trackerId, CollectS
 
 std::int32_t KeyManager::GetNumFreeKeysAvailable() const
 {
-    const auto* time = FreeKeysTimeTracker();
-    if (time == nullptr)
-        return 0;
-    std::int64_t sum = 0; // 64 bits: no number of server entries overflows it
-    for (const auto& ready : time->ReadyToCollectAllowanceFromTime)
-        sum += ready.Quantity;
+    const auto* tracker = Core::Singleton<IInventoryManager>::Require().Get<AllowanceTracker>(kTrackerId);
+    const std::int64_t sum = Protos::Inventory::KeysAvailable(tracker);
     return static_cast<std::int32_t>(std::clamp<std::int64_t>(sum, std::numeric_limits<std::int32_t>::min(),
                                                               std::numeric_limits<std::int32_t>::max()));
 }

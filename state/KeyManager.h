@@ -9,6 +9,7 @@
 // when it runs out).
 
 #include "core/ISystem.h"
+#include "protocol/inventory/AllowanceKeys.h"
 #include "state/api/IKeyManager.h"
 
 #include <chrono>
@@ -22,7 +23,7 @@ namespace Ruvadi::State
 class KeyManager final : public IKeyManager, public Core::ISystem
 {
 public:
-    static constexpr std::string_view kTrackerId = "FreeKeysTimeConfig";
+    static constexpr std::string_view kTrackerId = Protos::Inventory::kFreeKeysTrackerId;
     static constexpr std::string_view kKeyItemId = "Key_Briefcase_Default";
     static constexpr std::string_view kKeyVaultTypeId = "Keys";
 

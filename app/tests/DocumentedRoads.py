@@ -437,23 +437,28 @@ TABLE = [
     ]),
     # The settings screen opened from the list after the invitations: the name set by the first invitation, the
     # consent the onboarding stored, the verified number as the account service masks it; turning discoverability
-    # off is stored by the fake; no contact's address or number reaches the output.
+    # off is stored by the fake; the phone row's flow verifies the same number again and the row reads it back (the
+    # onboarding's "phone verified" line stays the onboarding's alone); no contact's address or number reaches the
+    # output.
     Case("contact-settings", [
         Run(["--login", "facebook", "--contact-import", "--contact-settings"], present=[
             exact("contacts: settings name set, discoverable on, phone ***0143"),
-            exact("contacts: discoverable off -> SUCCESS"), exact("contacts: manager destroyed")],
-            absent=[app(r".*@example\.com.*"), app(r".*\+1555\d{4,}.*"), exact("contacts: settings not shown")]),
+            exact("contacts: discoverable off -> SUCCESS"),
+            exact("contacts: settings phone change -> verified, phone ***0143"),
+            exact("contacts: manager destroyed")],
+            absent=[app(r".*@example\.com.*"), app(r".*\+1555\d{4,}.*"), exact("contacts: settings not shown")],
+            counts=[(app(r"contacts: phone verified .*"), 1)]),
     ]),
     # The own profile's settings opened from the profile as a host would: the logins linked (the session's
-    # Facebook), the last-played consent turned off and stored, Google linked with its token provider's fake, the
-    # full name changed in the change-name row's input (the account first given one when it has none), the other
-    # game's code name saved as the shown name on close, then the profile closed with the blocker down; the
-    # picture is taken once the settings have opened.
+    # Facebook), the last-played consent turned off and stored, Google linked with its token provider's fake and
+    # unlinked again through the unlink question, the full name changed in the change-name row's input (the account
+    # first given one when it has none), the other game's code name saved as the shown name on close, then the
+    # profile closed with the blocker down; the picture is taken once the settings have opened.
     Case("crossgame-settings", [
         Run(["--login", "facebook", "--crossgame", "settings", "--screenshot", "{case}/settings.png",
              "--screenshot-on", "crossgame: links"], lines=[
             exact("crossgame: links [facebook]"), exact("crossgame: consent LastPlayedDateConsent -> OPT_OUT"),
-            exact("crossgame: link google -> Success"),
+            exact("crossgame: link google -> Success"), exact("crossgame: unlink google -> Success"),
             exact("crossgame: full name Ravel Okoro-Vance -> SUCCESS"),
             exact("crossgame: shown name app talverin -> SUCCESS"),
             exact("crossgame: closed, blocker 0")],
@@ -471,6 +476,25 @@ TABLE = [
                                               exact("contacts: permission Denied"),
                                               exact("contacts: onboarding -> false")],
                                      absent=[app(r"contacts: sync .*"), app(r"contacts: step discoverability .*")])]),
+    # A run after a refusal: the system would not ask again, so the permission step opens its manual instructions (the
+    # default entry's four for the fake phone's Android version); declined once, then followed to the settings page,
+    # where the player grants it, and the onboarding goes on to the sync.
+    Case("contact-import-manual", [
+        Run(["--login", "facebook", "--contact-import", "deny"],
+            present=[exact("contacts: permission Denied"), exact("contacts: onboarding -> false")]),
+        Run(["--login", "facebook", "--contact-import", "deny"],
+            present=[exact("contacts: permission AlreadyRequested"),
+                     exact("contacts: manual permission shown (4 instructions)"),
+                     exact("contacts: onboarding -> false")],
+            absent=[app(r"contacts: sync .*"), app(r"contacts: step discoverability .*")]),
+        Run(["--login", "facebook", "--contact-import"],
+            present=[exact("contacts: permission AlreadyRequested"),
+                     exact("contacts: manual permission shown (4 instructions)"),
+                     exact("contacts: step discoverability shown"), exact("contacts: onboarding -> true"),
+                     exact("contacts: sync 43 contacts in 3 pages, 1 batches -> 43 invitable (5 this game, 3 other "
+                           "games)")],
+            absent=[app(r"contacts: onboarding failed .*")]),
+    ]),
     # The own cross-game profile opened as a host would: the fixture player's two games, the one invite worth
     # showing (to a released game the player does not play; the invites to a game played and to the unreleased app
     # are reported read), no previews left, the joined year and the walked distance; then closed, the blocker down.
@@ -783,23 +807,30 @@ TABLE = [
     # item card before and after tier 0 is completed on the fake (which records the tier in her progress), and the
     # fake's own line of the call. The picture is the training screen then: the node's button lit as selected, tier
     # 1 done (its header in the highest-completed colour), tier 2 unfolded with its cost (the credits' picture, what
-    # it costs and what is held), its requirements met and its complete button, and the node's card crafted.
+    # it costs and what is held), its requirements met and its complete button, and the node's card crafted. Beside
+    # the node's button, Vexa's rank row: her second rank tier under way (the first is done), the blade and the jacket
+    # behind their locks, and the progress meter of her three rank tiers, the first green, the others black.
     Case("training", [
         Run(["--login", "guest", "--training", "Vexa:Node1:0", "--screenshot", "{case}/training.png"], lines=[
             exact("charinfo: Vexa level 4, shards 12/160, neighbours Tamsin | Torrin"),
-            exact("training Vexa: nodes [Node1 (2 tiers)], visible [Node1]"),
+            exact("training Vexa: nodes [Node1 (2 tiers), VexaRank (3 tiers), VexaRankSuit (1 tiers)], "
+                  "visible [Node1, VexaRank, VexaRankSuit]"),
             exact("avatar item card VexaWraps: IN_PROGRESS"),
             exact("fake game: COMPLETE_TRAINING_NODE_TIER Vexa/Node1/0 -> SUCCESS"),
             exact("training Vexa Node1 tier 0: COMPLETE_TRAINING_NODE_TIER -> SUCCESS"),
             exact("training Vexa Node1: progress [1]"),
-            exact("avatar item card VexaWraps: COMPLETED"), MAP_READY],
+            exact("avatar item card VexaWraps: COMPLETED"),
+            exact("training Vexa rank row: VexaRank tier 1 IN_PROGRESS, costume VexaRankSuit, "
+                  "meter [done, open, open]"), MAP_READY],
             errors=[r"E \[basicanimatedactor\] Basic Animated Actor: Mesh Assembler does not exist for: "
                     r"(Tamsin|Torrin)"],
             pictures=[("training.png", 1080, 2340)],
             pixels=[("training.png", 100, 2040, Near((42, 98, 212), 6)),
                     ("training.png", 540, 1660, Near((42, 98, 212), 6)),
-                    ("training.png", 216, 826, Near((252, 225, 127), 12)),
-                    ("training.png", 150, 550, Near((42, 98, 212), 6))],
+                    ("training.png", 216, 805, Near((252, 225, 127), 12)),
+                    ("training.png", 150, 550, Near((42, 98, 212), 6)),
+                    ("training.png", 403, 1838, (0, 255, 0)), ("training.png", 641, 1838, (0, 0, 0)),
+                    ("training.png", 880, 1838, (0, 0, 0))],
             last=MAP_READY)]),
     # A tier the fake refuses: Torrin's plate needs Quill unlocked, so its card is locked, the fake answers ERR, the
     # road prints the refusal and its step fails; nothing is recorded.
@@ -1090,7 +1121,9 @@ TABLE = [
             absent=[app(r"step missions failed.*"), app(r"fake game: START_DAILY_MISSION .*")],
             pictures=[("details.png", 1080, 2340)], last=MAP_READY)]),
     # The hero picker of the away mission's first slot, left open (its picture: the three free heroes by name and the
-    # close button), and the away missions tab with the player's own mission back from the north pier.
+    # close button), and the away missions tab with the player's own mission back from the north pier: its row framed
+    # in the finished colour with the accent brush stroke and status plate, and the place's picture from the fake web
+    # side (the portraits' green).
     Case("missions-picker", [
         Run(["--login", "guest", "--missions", "pick:1", "--screenshot", "{case}/picker.png"],
             lines=[LANDING, exact("away mission Scout: picker of slot 0 offers [Vexa, Torrin, Mirel]"), MAP_READY],
@@ -1099,7 +1132,10 @@ TABLE = [
     Case("missions-away", [
         Run(["--login", "guest", "--missions", "away", "--screenshot", "{case}/away.png"],
             lines=[LANDING, exact("away missions tab: 1 rows [Scout ready]"), MAP_READY],
-            absent=[app(r"step missions failed.*")], pictures=[("away.png", 1080, 2340)], last=MAP_READY)]),
+            absent=[app(r"step missions failed.*")], pictures=[("away.png", 1080, 2340)],
+            pixels=[("away.png", 76, 1339, (30, 255, 186)), ("away.png", 500, 1818, (15, 156, 114)),
+                    ("away.png", 560, 1794, (166, 255, 228)), ("away.png", 300, 1479, Near((20, 160, 90)))],
+            last=MAP_READY)]),
     # The store library: its catalogue line and its SKUs with their prices, then each purchase once the refresh that
     # follows it brought the balances, and the balances before and after it: the new player's 100 Gems pay for 30 and
     # 50, the second starter pack is refused by the fake store for want of Gems, and the blocked SKU is not in the

@@ -160,6 +160,11 @@ TEST_P(StandInScenesTest, TheTrainingScreenBuildsItsPanelsLegibly)
     for (const char* node :
          {"nodes/node_0", "tier_0/node_tier_button/node_title_text",
           "tier_1/node_complete_btn_rect/node_complete_button", "card_0/avatar_item_icon",
+          // the rank row beside the node button and its progress meter
+          "nodes/rank_0/rank_top/node_equipable_btn/node_equipable_craft_btn/node_equipable_icon",
+          "nodes/rank_0/rank_top/node_costume_btn/node_costume_craft_btn/node_costume_badge_rect",
+          "nodes/rank_0/rank_top/rank_texts/node_complete_rect/node_complete_flavor_text",
+          "nodes/rank_0/meter/meter_2/progress_meter_cell", "nodes/rank_0/meter/meter_2/progress_meter_divider",
           // each tier's cost section holds the store's cost view, its two item rows
           "tier_0/node_cost_rect/cost_view/store_slot_cost_parent_1/store_slot_cost_icon_1",
           "tier_1/node_cost_rect/cost_view/store_slot_cost_parent_2/Texts/store_slot_cost_name_text_2"})

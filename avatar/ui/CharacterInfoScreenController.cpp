@@ -25,6 +25,7 @@
 #include "progression/api/ITrainingManager.h"
 #include "protocol/heroes/CharacterInfo.msg.h"
 #include "protocol/heroes/TrainingNodeTier.msg.h"
+#include "protocol/inventory/CharacterAvailability.h"
 #include "protocol/inventory/PlayerVaultItem.msg.h"
 #include "protocol/inventory/QuestGiverItem.msg.h"
 #include "protocol/world/Questgiver.msg.h"
@@ -538,7 +539,7 @@ Core::RepeatCall CharacterInfoScreenController::OnUpdate(float /*dt*/)
         return Core::RepeatCall::Done;
     }
     const auto& clock = Core::Singleton<State::IClockManager>::Require();
-    if (clock.GetDiff(_availability.Expiry, clock.GetNowUtcInMilliseconds()) > 999)
+    if (!Protos::Inventory::IsBusyPeriodOver(_availability, clock.GetNowUtcInMilliseconds()))
         return Core::RepeatCall::Again;
     const Reason reason = _availability.ReasonCase();
     Text("chinfo_txt_availability_complete")

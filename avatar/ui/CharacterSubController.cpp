@@ -10,6 +10,7 @@
 #include "protocol/combat/CombatcoreCharacter.msg.h"
 #include "protocol/heroes/CharacterInfo.msg.h"
 #include "protocol/inventory/AccountRecords.h"
+#include "protocol/inventory/CharacterAvailability.h"
 #include "protocol/inventory/PlayerVaultItem.msg.h"
 #include "state/api/EvtInventoryReceived.h"
 #include "state/api/IClockManager.h"
@@ -280,7 +281,8 @@ Core::RepeatCall CharacterSubController::OnUpdate(float /*dt*/)
     }
     const auto& clock = Core::Singleton<State::IClockManager>::Require();
     const auto now = clock.GetNowUtcInMilliseconds();
-    const std::int64_t secondsLeft = std::max<std::int64_t>(clock.GetDiff(_availability.Expiry, now) / 1000, 0);
+    // Whole seconds, for the text and the bar alike.
+    const auto secondsLeft = static_cast<std::int64_t>(Protos::Inventory::BusySecondsLeft(_availability, now));
     const std::int64_t period =
         std::max<std::int64_t>(clock.GetDiff(_availability.Expiry, _availability.Start) / 1000, 0);
 

@@ -194,7 +194,11 @@ void FriendCorvaneProfileGuiController::HandleGetProfileInfoStart()
 
 void FriendCorvaneProfileGuiController::GetProfile(OnGetProfileInfo onGetProfileInfo)
 {
-    if (CurrentState() == Internal::TransitionState::Closing || _serviceLocator == nullptr)
+    // A closing profile loads nothing, nor one that has closed already (a template without close animations has
+    // closed before the settings that removed the friend start their own close).
+    const auto state = CurrentState();
+    if (state == Internal::TransitionState::Closing || state == Internal::TransitionState::CloseComplete ||
+        _serviceLocator == nullptr)
         return;
     HandleGetProfileInfoStart();
     ++m_loadsStarted;

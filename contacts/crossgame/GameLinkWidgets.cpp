@@ -1,5 +1,6 @@
 #include "contacts/crossgame/GameLinkWidgets.h"
 
+#include "contacts/common/ContentPicture.h"
 #include "contacts/crossgame/AppLinkManager.h"
 #include "contacts/crossgame/ConfirmModalController.h"
 #include "contacts/crossgame/CorvaneFriendService.h"
@@ -18,8 +19,6 @@
 #include "engine/GameObject.h"
 #include "engine/ObjectTemplate.h"
 #include "engine/Runtime.h"
-#include "engine/Sprite.h"
-#include "engine/TextureAsset.h"
 #include "engine/UrlOpener.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
@@ -124,56 +123,7 @@ float ShrinkCurve(float progress)
 
 void GamePicture::Show(Ruvadi::Engine::Image* image, const std::string& key)
 {
-    if (image == nullptr)
-        return;
-    auto* picture = image->Owner().GetComponent<GamePicture>();
-    if (picture == nullptr)
-        picture = &image->Owner().AddComponent<GamePicture>();
-    if (picture->m_key == key)
-        return;
-    if (picture->m_load.IsValid())
-        picture->m_load.Release();
-    picture->m_key = key;
-    picture->m_sprite.reset();
-    image->SetSprite(nullptr);
-    image->SetEnabled(false); // nothing is drawn until the picture is there
-    if (key.empty())
-        return;
-    picture->m_load = image->GetRuntime().Content().LoadObjectAsync(key);
-    picture->m_load.OnCompleted(
-        [target = MakeWeakRef(image), self = MakeWeakRef(picture), key](const auto& done)
-        {
-            auto* live = target.Get();
-            auto* holder = self.Get();
-            if (live == nullptr || holder == nullptr || holder->m_key != key)
-                return;
-            if (done.Status() != Ruvadi::Engine::AsyncOperationStatus::Succeeded || done.Result() == nullptr)
-            {
-                Debugging::Log::WarnToChannel(kCrossGameSocialLogChannel, "The game picture {0} does not load", key);
-                return;
-            }
-            if (auto* sprite = dynamic_cast<Ruvadi::Engine::Sprite*>(done.Result()))
-                live->SetSprite(sprite);
-            else if (auto* texture = dynamic_cast<Ruvadi::Engine::TextureAsset*>(done.Result()))
-            {
-                // The load keeps the texture; the sprite over it borrows it and goes with this component.
-                holder->m_sprite = Ruvadi::Engine::Sprite::FromTexture(
-                    key, std::shared_ptr<Ruvadi::Engine::Texture2D>(std::shared_ptr<void>(), &texture->Texture()));
-                live->SetSprite(holder->m_sprite.get());
-            }
-            else
-                return;
-            live->SetEnabled(true);
-        });
-}
-
-void GamePicture::OnDestroy()
-{
-    if (auto* image = Owner().GetComponent<Ruvadi::Engine::Image>())
-        image->SetSprite(nullptr);
-    m_sprite.reset();
-    if (m_load.IsValid())
-        m_load.Release();
+    ContentPicture::Show(image, key, kCrossGameSocialLogChannel, "game picture");
 }
 
 void AppLinkControls::Set(bool appLinkDisabled) const

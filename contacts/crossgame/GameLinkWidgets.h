@@ -17,7 +17,6 @@
 #include "contacts/crossgame/ConfirmModalController.h"
 #include "contacts/crossgame/GameInvite.h"
 #include "contacts/crossgame/MessageModalController.h"
-#include "engine/AsyncOperationHandle.h"
 #include "engine/Component.h"
 #include "engine/ObjectRef.h"
 #include "engine/WeakRef.h"
@@ -73,19 +72,10 @@ using AppKeyCallback = std::function<void(const std::string&)>;
 using AnimationCurve = std::function<float(float)>;
 
 // The picture of a game on an image: the catalogue's content key, loaded once; the image draws nothing until it is
-// there (and nothing when the key is empty or does not load).
-class GamePicture final : public Ruvadi::Engine::Component
+// there (and nothing when the key is empty or does not load). The shared loader of content pictures does it.
+struct GamePicture
 {
-public:
     static void Show(Ruvadi::Engine::Image* image, const std::string& key);
-
-protected:
-    void OnDestroy() override;
-
-private:
-    Ruvadi::Engine::AsyncOperationHandle<Ruvadi::Engine::Object> m_load;
-    std::shared_ptr<Ruvadi::Engine::Sprite> m_sprite;
-    std::string m_key;
 };
 
 // A button and the switch-app icon beside it: disabled, both are off and no callback is kept (rows of the profiles

@@ -1,6 +1,8 @@
 #include "contacts/import/ManualPermissionInstructionWidget.h"
 
+#include "contacts/common/ContentPicture.h"
 #include "contacts/common/ServiceLocator.h"
+#include "contacts/import/AbiLog.h"
 #include "engine/GameObject.h"
 #include "engine/ui/Image.h"
 #include "login/gui/LocalizationManager.h"
@@ -22,7 +24,10 @@ void ManualPermissionInstructionWidget::Initialize(ServiceLocator& serviceLocato
 {
     // The pictures are authored per instruction; without one the row keeps its text alone.
     if (auto* image = m_instructionImage.Get())
+    {
         image->Owner().SetActive(!instructionSprite.empty());
+        ContentPicture::Show(image, instructionSprite, AbiLog::LogChannelName, "instruction picture");
+    }
     if (auto* text = m_instructionText.Get())
         text->InitializeWithKey(serviceLocator.TryGet<GuiFrameworkCommon::LocalizationManager>(), instructionKey,
                                 std::move(formatArgs));

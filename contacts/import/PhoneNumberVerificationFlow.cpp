@@ -20,6 +20,7 @@
 #include "engine/ui/CanvasGroup.h"
 #include "login/gui/InputEventService.h"
 #include "login/services/IPelvoService.h"
+#include "platform/debugging/Assert.h"
 #include "platform/promises/PromiseUtil.h"
 #include "protocol/platform/PelvoClientRpc.msg.h"
 #include "protocol/runtime/EnumNames.h"
@@ -92,8 +93,8 @@ Promises::Future<bool> PhoneNumberVerificationFlow::Show(PhoneNumberFlowType flo
         UiExt::SetVisibleAndInteractable(*group, true);
     Promises::Future<bool> future;
     m_currentPromise = Promises::Promise<bool>::Create(future);
-    if (flowType == PhoneNumberFlowType::Unset || flowType == PhoneNumberFlowType::SkipFlow)
-        AbiLog::Error("flowType should not be unset or skipped when showing phone number flow");
+    Debugging::Assert::That(flowType != PhoneNumberFlowType::Unset && flowType != PhoneNumberFlowType::SkipFlow,
+                            kUnexpectedShowTypeMessage);
     OpenInputPhoneNumberGui(true);
     return future;
 }

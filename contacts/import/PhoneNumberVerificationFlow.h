@@ -79,6 +79,9 @@ public:
     // Both account-service calls of the flow.
     static constexpr std::int32_t kTimeoutMs = 30000;
     static constexpr std::int32_t kRetryDelayMs = 5000;
+    // The contract check of Show: a flow shown as Unset or SkipFlow then fails its future with the unexpected type.
+    static constexpr const char* kUnexpectedShowTypeMessage =
+        "flowType should not be unset or skipped when showing phone number flow";
 
     // Set on the template: the four screens' templates (the existing-number screen is a number screen too) and the
     // flow's own visibility group (none: the flow has no group of its own to show).

@@ -12,6 +12,7 @@
 #include "platform/network/IGameRpc.h"
 #include "protocol/gamerpc/StoreRpc.msg.h"
 #include "protocol/inventory/PlayerStoreSlots.msg.h"
+#include "protocol/inventory/StoreSlots.h"
 #include "protocol/runtime/EnumNames.h"
 #include "state/api/EvtSlotPurchased.h"
 #include "state/api/EvtStoreSlotsUpdated.h"
@@ -140,20 +141,17 @@ void ShopManager::PurchaseStoreSlot(const std::string& locationId, const std::st
             Log().Trace("[Shop - Purchase] StatusCode is {0}", Protocol::EnumNameOrNumber(reply.Result));
             if (reply.Result == StatusCode::SUCCESS && reply.Rewards.HasValue())
             {
-                const Protos::Inventory::PlayerSlotLocation* location = nullptr;
-                if (const auto* record = SlotsRecord())
-                    for (const auto& held : record->SlotLocations)
-                        if (held.RefPslpLocation == locationId)
-                            location = &held; // the last match, as the server's record may repeat one
-                if (location == nullptr)
+                // The last matches, as the server's record may repeat a location or a slot.
+                const auto* record = SlotsRecord();
+                const auto bought = record != nullptr
+                                        ? Protos::Inventory::FindPurchasedSlot(*record, locationId, slotId)
+                                        : Protos::Inventory::PurchasedSlot{};
+                if (bought.Location == nullptr)
                 {
                     Core::StaticCh<State::EvtSlotPurchased>::Send(State::EvtSlotPurchased("ERR_LOCATION_MISSING"));
                     return;
                 }
-                const Protos::Inventory::PlayerStoreSlot* slot = nullptr;
-                for (const auto& held : location->Slots)
-                    if (held.RefPsspSlot == slotId)
-                        slot = &held;
+                const Protos::Inventory::PlayerStoreSlot* slot = bought.Slot;
                 if (slot == nullptr)
                 {
                     Core::StaticCh<State::EvtSlotPurchased>::Send(State::EvtSlotPurchased("ERR_SLOT_MISSING"));

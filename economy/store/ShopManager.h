@@ -7,11 +7,13 @@
 // waiting for it is never left behind. Log group "manager.shop_manager". Main thread only.
 
 #include "core/ISystem.h"
+#include "protocol/inventory/StoreSlots.h"
 #include "state/api/IShopManager.h"
 
 #include <functional>
 #include <memory>
 #include <string>
+#include <string_view>
 
 namespace Corvane::Platform::InAppPurchases
 {
@@ -33,7 +35,7 @@ class ShopManager final : public State::IShopManager, public Core::ISystem
 {
 public:
     static constexpr const char* kObjectName = "[ShopManager]";
-    static constexpr const char* kSlotsRecordId = "PLAYER_STORE_SLOTS";
+    static constexpr std::string_view kSlotsRecordId = Protos::Inventory::kPlayerStoreSlotsId;
 
     ShopManager();
     ~ShopManager() override;

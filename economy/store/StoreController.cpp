@@ -7,6 +7,7 @@
 #include "core/StaticCh.h"
 #include "core/constants/UIScreenConst.h"
 #include "economy/store/StoreHelper.h"
+#include "protocol/inventory/StoreSlots.h"
 #include "protocol/world/Ui.msg.h"
 #include "state/api/EvtNavigationRequested.h"
 #include "state/api/EvtSlotPurchaseRequested.h"
@@ -215,7 +216,9 @@ void StoreController::PopulateTabs(bool notify)
 {
     const auto* inventory = Core::Singleton<State::IInventoryManager>::Get(); // Get: none before the first login
     const auto* record =
-        inventory != nullptr ? inventory->Get<Protos::Inventory::PlayerStoreSlots>("PLAYER_STORE_SLOTS") : nullptr;
+        inventory != nullptr
+            ? inventory->Get<Protos::Inventory::PlayerStoreSlots>(Protos::Inventory::kPlayerStoreSlotsId)
+            : nullptr;
     if (record == nullptr)
     {
         Log().Error("[PopulateTabs] Player Store slots are null.");

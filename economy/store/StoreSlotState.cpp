@@ -2,6 +2,7 @@
 
 #include "protocol/gmt/CostBoxGmt.msg.h"
 #include "protocol/inventory/PlayerStoreSlots.msg.h"
+#include "protocol/inventory/StoreSlots.h"
 
 namespace Ruvadi::Economy::Store
 {
@@ -11,9 +12,9 @@ StoreSlotState StoreSlotState::Of(std::uint32_t purchaseCount, const std::option
 {
     StoreSlotState state;
     state.Limit = entry ? entry->PurchaseLimit : 0;
-    state.Remaining = state.Limit > purchaseCount ? state.Limit - purchaseCount : 0;
-    state.SoldOut = state.Limit != 0 && state.Remaining == 0;
-    state.ShowAvailability = state.Remaining > 1;
+    state.Remaining = static_cast<std::uint32_t>(Protos::Inventory::UnitsLeft(state.Limit, purchaseCount));
+    state.SoldOut = Protos::Inventory::IsSoldOut(state.Limit, purchaseCount);
+    state.ShowAvailability = Protos::Inventory::ShowsUnitsLeft(state.Limit, purchaseCount);
     if (state.SoldOut)
         state.Marker = Price::SoldOut;
     else if (costBox == nullptr)

@@ -322,15 +322,9 @@ std::optional<LocalMapEntityTemplate> LocalMapEntityManager::GetTemplate(const L
     LocalMapEntityTemplate made;
     const Point location = item->LocationOverride ? *item->LocationOverride : Point{};
     made.MutableStaticMapBehavior().Location = location;
-    if (item->MetadataCase() == LocalMapEntity::MetadataOneofCase::UpgradesSpawnMetadata)
-    {
-        const auto& metadata = item->UpgradesSpawnMetadata();
-        auto& box = made.MutableMaterialSpawn();
-        box.Location = location;
-        box.Expiry = metadata.Expiry;
-        box.RewardBoxId = metadata.RewardBoxId;
-        box.Id = item->Id;
-    }
+    // The box with every field the record's metadata gives (visuals and time left included).
+    if (auto box = GetUpgradesSpawnProto(*item))
+        made.MutableMaterialSpawn() = std::move(*box);
     return made;
 }
 

@@ -190,7 +190,12 @@ const MessageExt::Action* MessageExt::FindAction(const Protocol::MessageInfo& re
 
 std::string MessageExt::CodeName(std::int32_t code)
 {
-    const auto name = Protocol::EnumName(static_cast<Method>(code));
+    // The two platform actions of the table have no game method: their services' own enumerations name them.
+    auto name = Protocol::EnumName(static_cast<Method>(code));
+    if (name.empty())
+        name = Protocol::EnumName(static_cast<Platform::GameGmTemplatesAction>(code));
+    if (name.empty())
+        name = Protocol::EnumName(static_cast<Platform::GamePlayerAction>(code));
     return name.empty() ? std::to_string(code) : std::string(name);
 }
 

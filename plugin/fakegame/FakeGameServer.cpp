@@ -108,6 +108,26 @@ GlobalSettingsProto Settings(const std::string& portraitCdnUrlBase)
     settings.KillSwitchSettings.Mutable().SwitchesMap.Set("feature.team_up", false);
     return settings;
 }
+
+// A record as it goes out: the data files name the pictures of away missions' places on the placeholder host
+// (kDefaultPortraitCdnUrlBase), which nothing serves; once the backend knows its web side, such an address is
+// answered on that side's portraits path instead. The world keeps the record as it was.
+std::string OnTheWebSide(std::string record, const std::string& portraitCdnUrlBase)
+{
+    const std::string placeholder =
+        std::string(FakeGameServer::kDefaultPortraitCdnUrlBase) + FakeGameServer::kPortraitBucket + "/";
+    if (portraitCdnUrlBase == FakeGameServer::kDefaultPortraitCdnUrlBase ||
+        record.find(placeholder) == std::string::npos)
+        return record;
+    auto parsed = Protos::Inventory::RuvadiInventoryItemProto::ParseFrom(record);
+    if (!parsed || parsed->TypeCase() != Protos::Inventory::RuvadiInventoryItemProto::TypeOneofCase::AwayMissionStatus)
+        return record;
+    auto& path = parsed->MutableAwayMissionStatus().PoiImagePath;
+    if (path.rfind(placeholder, 0) != 0)
+        return record;
+    path = portraitCdnUrlBase + FakeGameServer::kPortraitBucket + "/" + path.substr(placeholder.size());
+    return parsed->ToByteArray();
+}
 } // namespace
 
 std::string FakeGameData::DefaultFolder()
@@ -759,7 +779,7 @@ std::string FakeGameServer::AnswerInventory() const
     {
         Platform::InventoryItemProto entry;
         entry.ModifiedTimestamp = time;
-        entry.SetItem(item);
+        entry.SetItem(OnTheWebSide(item, m_portraitCdnUrlBase));
         delta.InventoryItem.push_back(std::move(entry));
     }
     return reply.ToByteArray();
@@ -829,7 +849,7 @@ std::string FakeGameServer::Delta(std::int64_t sinceMillis, const std::vector<st
     {
         Platform::InventoryItemProto entry;
         entry.ModifiedTimestamp = time;
-        entry.SetItem(item);
+        entry.SetItem(OnTheWebSide(item, m_portraitCdnUrlBase));
         delta.InventoryItem.push_back(std::move(entry));
     }
     for (const auto& key : deletedKeys)

@@ -74,6 +74,8 @@ public:
     [[nodiscard]] UI::Framework::CountDownElement& Timer() const { return *m_timer; }
     [[nodiscard]] UI::Framework::RectElement& ConsumablesRect() const { return *m_consumablesRect; }
     [[nodiscard]] UI::Framework::ImageElement& BackgroundImage() const { return *m_backgroundImage; }
+    [[nodiscard]] UI::Framework::ImageElement& BrushstrokeImage() const { return *m_brushstrokeImage; }
+    [[nodiscard]] UI::Framework::ImageElement& StatusPlateImage() const { return *m_statusPlateImage; }
     [[nodiscard]] UI::Framework::ImageElement& RewardImage() const { return *_rewardImage; }
     [[nodiscard]] UI::Framework::ImageElement& LocationImage() const { return *m_locationImage; }
     [[nodiscard]] UI::Framework::ButtonElement& ConsumablesButton() const { return *_consumablesButton; }

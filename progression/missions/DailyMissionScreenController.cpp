@@ -237,43 +237,36 @@ void DailyMissionScreenController::OnMissionButton(const std::string& slotStatus
     const auto* record = SlotRecord(slotStatusId);
     if (record == nullptr || record->WaitingForReset)
         return;
-    switch (record->DataCase())
+    const Protos::Inventory::AwayMissionStatusProto* away = nullptr;
+    if (record->DataCase() == DataCase::AwayMission)
     {
-    case DataCase::AllMissionCompleted:
-        if (Protos::Inventory::AreAllMissionsComplete(record->AllMissionCompleted()))
-            ClaimSlot();
-        return;
-    case DataCase::Quest:
-        if (IsDailyQuestComplete(record->Quest().RefQgQuestGiver))
-            ClaimSlot();
-        return;
-    case DataCase::AwayMission:
-    {
-        const auto& picked = record->AwayMission().RefAmPickedAwayMission;
-        const auto* away =
-            Core::Singleton<State::IInventoryManager>::Require().Get<Protos::Inventory::AwayMissionStatusProto>(
-                Protos::Inventory::DailyAwayMissionId(record->Id, picked));
+        away = Core::Singleton<State::IInventoryManager>::Require().Get<Protos::Inventory::AwayMissionStatusProto>(
+            Protos::Inventory::DailyAwayMissionId(record->Id, record->AwayMission().RefAmPickedAwayMission));
         if (away == nullptr)
         {
             // The server makes the record with the slot; without it there is nothing to start or claim.
-            Log().Warning("the daily mission slot {0} has no away mission record for {1}", record->Id, picked);
+            Log().Warning("the daily mission slot {0} has no away mission record for {1}", record->Id,
+                          record->AwayMission().RefAmPickedAwayMission);
             return;
         }
-        if (away->ExpireTime != 0)
-        {
-            if (static_cast<std::uint64_t>(NowMs()) >= away->ExpireTime)
-                ClaimSlot();
-            return;
-        }
+    }
+    const bool questComplete =
+        record->DataCase() == DataCase::Quest && IsDailyQuestComplete(record->Quest().RefQgQuestGiver);
+    using Tap = Protos::Inventory::DailySlotTap;
+    switch (Protos::Inventory::DailySlotTapAction(*record, away, questComplete, NowMs()))
+    {
+    case Tap::Resolve:
+        ClaimSlot();
+        return;
+    case Tap::OpenAwayMissionDetails:
         Core::StaticCh<EvtSetAwayMissionDetails>::Send(EvtSetAwayMissionDetails(
-            picked, away->Id, kDetailsSceneName,
+            record->AwayMission().RefAmPickedAwayMission, away->Id, kDetailsSceneName,
             m_self.Bind([](DailyMissionScreenController& c, const std::map<int, std::string>& characters)
                         { c.OnSendButton(characters); }),
             m_self.Bind([](DailyMissionScreenController& c) { c.OnBackClicked(); })));
         m_missionDetails->SetActive(true, false);
         return;
-    }
-    default:
+    case Tap::Nothing:
         return;
     }
 }
@@ -285,8 +278,8 @@ void DailyMissionScreenController::ClaimSlot()
     const std::string slotId = _statusId;
     SendRequest<Rpc::ResolveDailyMissionResponseProto>(
         request,
-        m_self.Bind([](DailyMissionScreenController& c, const Rpc::ResolveDailyMissionResponseProto& reply)
-                    { c.OnDailyMissionResolved(reply); }),
+        m_self.Bind([slotId](DailyMissionScreenController& c, const Rpc::ResolveDailyMissionResponseProto& reply)
+                    { c.OnDailyMissionResolved(slotId, reply); }),
         m_self.Bind(
             [slotId](DailyMissionScreenController& c, const std::string& error)
             {
@@ -299,10 +292,11 @@ void DailyMissionScreenController::ClaimSlot()
             }));
 }
 
-void DailyMissionScreenController::OnDailyMissionResolved(const Rpc::ResolveDailyMissionResponseProto& reply)
+void DailyMissionScreenController::OnDailyMissionResolved(const std::string& slotId,
+                                                          const Rpc::ResolveDailyMissionResponseProto& reply)
 {
     Report(Answer{.Call = "RESOLVE_DAILY_MISSION",
-                  .SlotId = _statusId,
+                  .SlotId = slotId,
                   .Status = reply.ErrorStatus,
                   .Rewards = reply.Rewards,
                   .Heroes = {}});
@@ -315,7 +309,7 @@ void DailyMissionScreenController::OnDailyMissionResolved(const Rpc::ResolveDail
             popups->StartRewardSequence(F::RewardDisplayType::SIMPLE);
     }
     else
-        Log().Warning("the claim of daily mission slot {0} was refused", _statusId);
+        Log().Warning("the claim of daily mission slot {0} was refused", slotId);
     RefreshMissionSlots();
 }
 

@@ -96,7 +96,8 @@ public:
 
 private:
     void ClaimSlot();
-    void OnDailyMissionResolved(const Protos::Rpc::ResolveDailyMissionResponseProto& reply);
+    // The reply of the claim sent for slotId (the player may have pressed another slot since).
+    void OnDailyMissionResolved(const std::string& slotId, const Protos::Rpc::ResolveDailyMissionResponseProto& reply);
     void OnSlotRecord(const Protos::Inventory::DailyMissionSlotStatusProto& record);
     void OnSlotDeleted(const Protos::Inventory::DailyMissionSlotStatusProto& record);
     void ScheduleReset(const std::string& slotId, std::int64_t resetTime);

@@ -16,6 +16,7 @@
 #include "contacts/import/InitialOnboardingStep.h"
 #include "contacts/import/InputPhoneNumberGuiController.h"
 #include "contacts/import/InputVerificationCodeGuiController.h"
+#include "contacts/import/PermissionOnboardingStep.h"
 #include "contacts/import/PhoneNumberOnboardingStep.h"
 #include "contacts/import/PhoneNumberVerificationFlow.h"
 #include "contacts/import/SyncContactManager.h"
@@ -52,9 +53,9 @@ namespace
 {
 
 constexpr const char* kObjectName = "[contact-import-road]";
-// The number the scripted player types (as typed, after the picker's calling code) and the fake's SMS code.
-constexpr const char* kFixturePhoneNumber = "202 555 0143";
-constexpr const char* kFixtureVerificationCode = "123456";
+// The number the scripted player types and the fake's SMS code: the list's script verifies the same number again.
+constexpr const char* kFixturePhoneNumber = ContactListScript::kPhoneNumber;
+constexpr const char* kFixtureVerificationCode = ContactListScript::kVerificationCode;
 
 } // namespace
 
@@ -114,7 +115,8 @@ void ContactImportRoad::Attach(Engine::Runtime& runtime, const AppOptions& optio
     road.m_subscriptions.Move(Core::StaticCh<Abi::EvtAbiPhoneNumberFlowFinished>::Subscribe(
         [&road](const Abi::EvtAbiPhoneNumberFlowFinished& e)
         {
-            if (e.Verified)
+            // The onboarding's step; the settings' phone row reports its own flow (ContactListScript).
+            if (e.Verified && e.Flow != Abi::Internal::PhoneNumberFlowType::SettingsUpdateNumberFlow)
                 road.PrintVerifiedPhone();
         }));
     road.m_subscriptions.Move(Core::StaticCh<Abi::EvtAbiContactSyncFinished>::Subscribe(
@@ -162,6 +164,7 @@ void ContactImportRoad::LateUpdate()
         StartFlows();
         return;
     case Phase::Running:
+        PlaySettingsVisit();
         PlayStep();
         if (m_importDone && m_listScript && !m_listDone)
         {
@@ -269,8 +272,9 @@ void ContactImportRoad::PlayStep()
         if (screen == nullptr ||
             screen->CurrentState() != Corvane::Platform::GuiFrameworkCommon::TransitionState::OpenComplete)
             return;
-        step->ChooseAsPlayer(m_choice != "decline");
+        // Answered first: the next step may be shown inside the answer, and its own answer is still to come.
         m_stepAnswered = true;
+        step->ChooseAsPlayer(m_choice != "decline");
         return;
     }
     if (m_stepName == "discoverability")
@@ -278,8 +282,8 @@ void ContactImportRoad::PlayStep()
         if (step->CurrentState() != Corvane::Platform::GuiFrameworkCommon::TransitionState::OpenComplete)
             return;
         // Discoverable on, then continue.
-        step->ChooseAsPlayer(true);
         m_stepAnswered = true;
+        step->ChooseAsPlayer(true);
         return;
     }
     if (m_stepName == "phone")
@@ -287,7 +291,37 @@ void ContactImportRoad::PlayStep()
         PlayPhoneStep(*step);
         return;
     }
-    // The permission step asks the phone by itself; the fake's dialog answers as the choice says.
+    if (m_stepName == "permission")
+    {
+        // The system's dialog is the fake phone's to answer (as the choice says); the step opens only for its
+        // manual instructions.
+        PlayManualPermission(*step);
+        return;
+    }
+}
+
+void ContactImportRoad::PlayManualPermission(Abi::Internal::AbiOnboardingStep& step)
+{
+    if (step.CurrentState() != Corvane::Platform::GuiFrameworkCommon::TransitionState::OpenComplete)
+        return;
+    auto& permission = static_cast<Abi::Internal::PermissionOnboardingStep&>(step);
+    AppLog().Info("contacts: manual permission shown ({0} instructions)", permission.InstructionCount());
+    m_stepAnswered = true;
+    if (m_choice == "deny")
+    {
+        permission.ChooseAsPlayer(false);
+        return;
+    }
+    m_phone->SetGrantInSettings(true);
+    permission.ChooseAsPlayer(true);
+    m_settingsVisitFrames = 2;
+}
+
+void ContactImportRoad::PlaySettingsVisit()
+{
+    if (m_settingsVisitFrames == 0)
+        return;
+    GetRuntime().SetFocused(--m_settingsVisitFrames == 0);
 }
 
 void ContactImportRoad::PlayPhoneStep(Abi::Internal::AbiOnboardingStep& step)

@@ -89,6 +89,11 @@ private:
     void PlayStep();
     // The phone-number step: the fixture number on the number screen, the fake's code on the code screen.
     void PlayPhoneStep(Corvane::Platform::AddressBookImport::Internal::AbiOnboardingStep& step);
+    // The permission step's manual instructions (a run after a refusal): followed to the settings page, where the
+    // player grants it, or (deny) declined.
+    void PlayManualPermission(Corvane::Platform::AddressBookImport::Internal::AbiOnboardingStep& step);
+    // The settings page taking the app's focus and giving it back, one frame each.
+    void PlaySettingsVisit();
     void PrintVerifiedPhone();
     void PrintConsent();
     void AttachWrapper(const Engine::ObjectTemplate& wrapperTemplate);
@@ -108,6 +113,7 @@ private:
     Engine::WeakRef<Corvane::Platform::AddressBookImport::Internal::AbiOnboardingStep> m_step;
     std::string m_stepName;
     bool m_stepAnswered = false;
+    int m_settingsVisitFrames = 0; // frames of the settings page's visit still to play: 2 (leave), 1 (come back)
     bool m_consentPending = false;
     Core::ChList m_subscriptions;
     std::unique_ptr<Corvane::Platform::SocialClientApis::ISocialService> m_socialService;

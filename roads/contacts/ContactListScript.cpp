@@ -1,20 +1,27 @@
 #include "roads/contacts/ContactListScript.h"
 
 #include "app/common/AppLog.h"
+#include "contacts/import/AbiOnboardingEvents.h"
 #include "contacts/import/AbiSettingsGuiController.h"
 #include "contacts/import/AbiSettingsWidgets.h"
 #include "contacts/import/AddressBookImportGuiController.h"
 #include "contacts/import/ConfirmModalController.h"
 #include "contacts/import/ContactListEvents.h"
 #include "contacts/import/ContactListScroller.h"
+#include "contacts/import/CountryPhoneCodePicker.h"
 #include "contacts/import/FullNameInputGuiController.h"
+#include "contacts/import/InputPhoneNumberGuiController.h"
+#include "contacts/import/InputVerificationCodeGuiController.h"
 #include "contacts/import/MessageModalController.h"
+#include "contacts/import/PhoneNumberVerificationFlow.h"
 #include "contacts/import/SendContactEmailInviteGuiController.h"
 #include "contacts/import/SendContactFriendInviteManager.h"
 #include "core/StaticCh.h"
 #include "engine/FakeAddressBookManagedApi.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/Text.h"
+#include "login/gui/InputBlockingManager.h"
+#include "login/gui/InputEventService.h"
 
 namespace Ruvadi::App
 {
@@ -43,6 +50,12 @@ ContactListScript::ContactListScript(std::shared_ptr<Engine::FakeAddressBookMana
         {
             AppLog().Info("contacts: discoverable {0} -> {1}", std::string(e.Requested ? "on" : "off"), e.Result);
             m_discoverabilityAnswered = true;
+        }));
+    m_subscriptions.Move(Core::StaticCh<Abi::EvtAbiPhoneNumberFlowFinished>::Subscribe(
+        [this](const Abi::EvtAbiPhoneNumberFlowFinished& e)
+        {
+            if (m_phoneFlowOpened)
+                m_phoneVerified = e.Verified;
         }));
     m_subscriptions.Move(Core::StaticCh<Abi::EvtAbiFullNameAsked>::Subscribe(
         [](const Abi::EvtAbiFullNameAsked&) { AppLog().Info("contacts: full name asked"); }));
@@ -169,6 +182,8 @@ void ContactListScript::StepSettings(Abi::AddressBookImportGuiController& screen
     }
     if (!m_discoverabilityAnswered)
         return;
+    if (settings != nullptr && !m_phoneDone && !StepPhoneRow(*settings))
+        return;
     if (settings != nullptr)
     {
         if (!m_settingsClosed)
@@ -177,6 +192,59 @@ void ContactListScript::StepSettings(Abi::AddressBookImportGuiController& screen
         return; // the list destroys it after its close
     }
     finish();
+}
+
+bool ContactListScript::StepPhoneRow(Abi::Internal::AbiSettingsGuiController& settings)
+{
+    using Gui = Corvane::Platform::GuiFrameworkCommon::TransitionState;
+    auto* phone = settings.GetFields().EditPhoneNumberWidget.Get();
+    const auto report = [this, phone](const std::string& result)
+    {
+        const auto& number = phone != nullptr ? phone->CurrentMaskedPhoneNumber() : std::nullopt;
+        AppLog().Info("contacts: settings phone change -> {0}, phone {1}", result,
+                      number ? number->MaskedPhoneNumber : std::string("none"));
+        m_phoneDone = true;
+        return true;
+    };
+    if (phone == nullptr)
+        return report("failed (no phone row)");
+    if (!m_phoneFlowOpened)
+    {
+        m_phoneFlowOpened = true;
+        phone->OpenPhoneNumberFlow(); // the player's tap on the row
+        if (phone->FlowHost() == nullptr)
+            return report("failed (the flow did not open)");
+        return false;
+    }
+    if (++m_phoneFrames > kPhoneFrames)
+        return report("failed (the flow did not end in time)");
+    if (auto* host = phone->FlowHost())
+    {
+        auto* flow = host->Flow();
+        if (flow == nullptr)
+            return false;
+        // Each screen is answered once it has opened: the number once its country list is in, the code at once.
+        if (auto* number = flow->CurrentInputPhoneNumberGui();
+            number != nullptr && !m_phoneNumberSubmitted && number->CurrentState() == Gui::OpenComplete &&
+            number->Picker() != nullptr && number->Picker()->GetSelectedCountryPhoneInfo() != nullptr)
+        {
+            m_phoneNumberSubmitted = true;
+            number->SubmitAsPlayer(kPhoneNumber);
+        }
+        else if (auto* code = flow->CurrentInputVerificationCodeGui();
+                 code != nullptr && !m_phoneCodeTyped && code->CurrentState() == Gui::OpenComplete)
+        {
+            m_phoneCodeTyped = true;
+            code->TypeAsPlayer(kVerificationCode);
+        }
+        return false;
+    }
+    // The host has gone with its screens; the row reads the number back under the input blocker.
+    const auto* input = settings.GetInputEventService();
+    const auto* blocker = input != nullptr ? input->GetInputBlockingManager() : nullptr;
+    if (blocker != nullptr && blocker->IsShowing())
+        return false;
+    return report(!m_phoneVerified ? "failed" : *m_phoneVerified ? "verified" : "declined");
 }
 
 bool ContactListScript::Step(Abi::AddressBookImportGuiController* screen, bool managerAlive)

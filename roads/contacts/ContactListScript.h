@@ -7,14 +7,16 @@
 // Email -> RESULT`, `contacts: sms composer opened (K numbers)`, `contacts: manager destroyed`. With the settings
 // asked for, it opens the settings screen from the list after the invitations, reports it (`contacts: settings name
 // set|empty, discoverable on|off, phone ***NNNN`, the number as the account service masks it, or "none") and turns
-// discoverability off (`contacts: discoverable off -> RESULT`) before the close. Stepped by ContactImportRoad each
-// frame; main thread only.
+// discoverability off (`contacts: discoverable off -> RESULT`), then taps the phone row and verifies the same number
+// again through its flow (`contacts: settings phone change -> verified|declined|failed, phone ***NNNN`, the row as it
+// reads the number back) before the close. Stepped by ContactImportRoad each frame; main thread only.
 
 #include "core/ChList.h"
 
 #include <cstddef>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 
 namespace Ruvadi::Engine
@@ -25,6 +27,10 @@ namespace Corvane::Platform::AddressBookImport
 {
 class AddressBookImportGuiController;
 struct InvitableContact;
+namespace Internal
+{
+class AbiSettingsGuiController;
+}
 } // namespace Corvane::Platform::AddressBookImport
 
 namespace Ruvadi::App
@@ -35,9 +41,14 @@ class ContactListScript
 public:
     static constexpr const char* kSearchText = "an";
     static constexpr const char* kFullName = "Road Player";
+    // The number the scripted player types (as typed, after the picker's calling code) and the fake's SMS code.
+    static constexpr const char* kPhoneNumber = "202 555 0143";
+    static constexpr const char* kVerificationCode = "123456";
 
     // How many frames the settings screen may take to show its rows before the script gives up on it.
     static constexpr int kSettingsFrames = 600;
+    // How many frames the phone row's flow may take, from the tap to the row's read-back.
+    static constexpr int kPhoneFrames = 900;
 
     ContactListScript(std::shared_ptr<Engine::FakeAddressBookManagedApi> phone, bool openSettings);
 
@@ -58,6 +69,9 @@ private:
     void AnswerDialogs(Corvane::Platform::AddressBookImport::AddressBookImportGuiController& screen);
     // The settings screen's frame: reported once shown, discoverability turned off, closed after the answer.
     void StepSettings(Corvane::Platform::AddressBookImport::AddressBookImportGuiController& screen);
+    // The phone row's frame: its flow opened, the number and the code answered, the row's number reported once the
+    // flow has gone and the read-back has ended. True when done.
+    bool StepPhoneRow(Corvane::Platform::AddressBookImport::Internal::AbiSettingsGuiController& settings);
     [[nodiscard]] static int
     FindRow(const Corvane::Platform::AddressBookImport::AddressBookImportGuiController& screen,
             const std::function<bool(const Corvane::Platform::AddressBookImport::InvitableContact&)>& fits);
@@ -74,6 +88,12 @@ private:
     bool m_discoverabilityAnswered = false;
     bool m_settingsClosed = false;
     int m_settingsFrames = 0;
+    bool m_phoneFlowOpened = false;
+    bool m_phoneNumberSubmitted = false;
+    bool m_phoneCodeTyped = false;
+    bool m_phoneDone = false;
+    std::optional<bool> m_phoneVerified; // the flow's answer; none while it runs or when it failed
+    int m_phoneFrames = 0;
 };
 
 } // namespace Ruvadi::App

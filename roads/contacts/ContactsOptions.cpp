@@ -19,7 +19,9 @@ const AppOptions::Option kOptions[] = {
     {"--contact-import", "", AppOptions::kOptionalValue, "[C]", "",
      "once landed, start the contact import as a host would; the scripted player goes\n"
      "through the onboarding (C accept, the default) or declines the introduction (C\n"
-     "decline) or refuses the permission (C deny); the import then runs one sync",
+     "decline) or refuses the permission (C deny); a later run finds the manual\n"
+     "instructions, which the player follows to the settings page and grants it there (or\n"
+     "declines, C deny); the import then runs one sync",
      [](AppOptions& o, Values v)
      {
          std::string choice;
@@ -40,7 +42,8 @@ const AppOptions::Option kOptions[] = {
      "ContactImportRoad"},
     {"--contact-settings", "", 0, "", "",
      "with --contact-import: after the invitations, open the settings screen from the\n"
-     "list, print its rows and turn discoverability off there",
+     "list, print its rows, turn discoverability off there and verify the phone row's\n"
+     "number again through its flow",
      [](AppOptions& o, Values)
      {
          o.ContactSettings = true;

@@ -3,10 +3,12 @@
 // in them: it reports the linked logins once the link block is filled (`crossgame: links [PROVIDERS]`), turns the
 // last-played consent off (`crossgame: consent LastPlayedDateConsent -> STATUS`, the status the server stored, or the
 // refusal), links Google with the Google token provider's fake (`crossgame: link google -> Success|ERROR (reason)`),
+// unlinks it again through the unlink question (`crossgame: unlink google -> Success|ERROR (reason)`),
 // changes the full name in the change-name row's input (`crossgame: full name NAME -> SUCCESS|KEY`, the error toast's
 // key when refused), picks the other game's code name as the shown name and closes the settings (`crossgame: shown
 // name app KEY -> RESULT`); once the profile has reloaded it closes the profile, and the host prints the blocker. An
 // account without a full name (the row is hidden then) is first given the one a contact import would have set.
+#include "contacts/crossgame/ConfirmModalController.h"
 #include "contacts/crossgame/CrossGameScreenKit.h"
 #include "contacts/crossgame/IAccountLinkHelperService.h"
 #include "contacts/crossgame/LinkAccountWidget.h"
@@ -60,7 +62,8 @@ struct SettingsScript
         SeedingName,        // waiting for the full name to be there; then the settings control is tapped
         WaitingForSettings, // the settings shown: the links are reported, the consent is turned off
         Consent,            // waiting for the consent's answer; then the Google link
-        Linking,            // waiting for the link's end; then the full name's input
+        Linking,            // waiting for the link's end; then Google's switch off and the unlink question
+        Unlinking,          // waiting for the question, confirming it, and for the unlink's end; then the full name
         FullName,           // waiting for the new full name's answer and the input's end; then the name and the close
         SavingName,         // waiting for the settings to go and the profile to redraw
         ClosingProfile,     // waiting for the profile's close
@@ -71,6 +74,8 @@ struct SettingsScript
     int Draws = 0;
     bool ConsentAnswered = false;
     bool LinkAnswered = false;
+    bool UnlinkAsked = false;
+    bool UnlinkAnswered = false;
     bool NameSeeded = false;
     bool FullNameAnswered = false;
     bool NameSaved = false;
@@ -166,10 +171,11 @@ void WatchSettings(const std::shared_ptr<SettingsScript>& script, MyProfileSetti
             {
                 const std::string result =
                     change.Result == "Success" ? change.Result : Core::Format("ERROR ({0})", change.Result);
-                CrossGameHost::Print(Core::Format(
-                    "link {0} -> {1}", Cross::Internal::ProviderInfoHelper::GetProviderId(change.Provider), result));
+                CrossGameHost::Print(Core::Format("{0} {1} -> {2}", change.Link ? "link" : "unlink",
+                                                  Cross::Internal::ProviderInfoHelper::GetProviderId(change.Provider),
+                                                  result));
                 if (auto live = weak.lock())
-                    live->LinkAnswered = true;
+                    (change.Link ? live->LinkAnswered : live->UnlinkAnswered) = true;
             });
 }
 
@@ -316,10 +322,43 @@ bool StepSettings(const std::shared_ptr<SettingsScript>& shared, MyCorvaneProfil
         }
         if (!script.LinkAnswered || settings->BlockerCount() != 0)
             return true;
+        // Google's switch off, as the player taps it: the question opens (Facebook is the session's own login,
+        // which may not be unlinked).
+        if (auto* links = LinksOf(*settings))
+            links->Toggle(false, Cross::Internal::ProviderType::GOOGLE);
+        script.Step = Phase::Unlinking;
+        return true;
+    case Phase::Unlinking:
+    {
+        if (settings == nullptr)
+        {
+            failure = "the settings went during the unlink";
+            return false;
+        }
+        auto* links = LinksOf(*settings);
+        if (!script.UnlinkAsked)
+        {
+            auto* question = links != nullptr ? links->ConfirmUnlinkController() : nullptr;
+            if (question == nullptr)
+            {
+                CrossGameHost::Print("unlink google -> ERROR (no unlink question)");
+                script.UnlinkAsked = script.UnlinkAnswered = true;
+                return true;
+            }
+            if (question->CurrentState() != TransitionState::OpenComplete)
+                return true;
+            question->Confirm(); // the question's confirm button
+            script.UnlinkAsked = true;
+            return true;
+        }
+        if (!script.UnlinkAnswered || settings->BlockerCount() != 0 ||
+            (links != nullptr && links->ConfirmUnlinkController() != nullptr))
+            return true;
         if (!ChangeFullName(shared, *settings))
             script.FullNameAnswered = true;
         script.Step = Phase::FullName;
         return true;
+    }
     case Phase::FullName:
     {
         if (settings == nullptr)

@@ -159,7 +159,8 @@ const AppOptions::Option kOptions[] = {
     {"--training", "", 1, "HERO[:NODE:TIER]", "",
      "after the landing, open the character info screen on HERO (as --char-info does), print\n"
      "the hero's training nodes and avatar item cards, and with NODE:TIER complete that tier\n"
-     "and print the answer, the node's progress and the cards again",
+     "and print the answer, the node's progress and the cards again, then show the training\n"
+     "screen and print its rank row",
      [](AppOptions& o, Values v)
      {
          const std::string_view text = v[0];

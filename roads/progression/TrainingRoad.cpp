@@ -7,6 +7,8 @@
 #include "engine/Runtime.h"
 #include "progression/api/IAvatarCollectableCard.h"
 #include "progression/api/ITrainingManager.h"
+#include "progression/training/HeroTrainingTiers.h"
+#include "progression/training/RankTrainingNodeSubController.h"
 #include "progression/training/TrainingController.h"
 #include "progression/training/TrainingNodeSubController.h"
 #include "progression/training/TrainingNodeTierSubController.h"
@@ -35,6 +37,32 @@ Progression::TierUIState StateOf(const Protos::Inventory::NodeStatus* node, std:
                                                                                       : TierUIState::HIGHEST_COMPLETED;
     const bool previousDone = tier == 0 || Protos::Inventory::TierStateOf(node, tier - 1) == TierState::Completed;
     return previousDone ? TierUIState::IN_PROGRESS : TierUIState::LOCKED;
+}
+
+// The hero's rank training as the rank row shows it: the rank node whose tier 0 grants an equipable, and the one whose
+// tier 0 gives a reward box (the rank's costume); empty ids when the hero has none.
+struct RankNodes
+{
+    std::string Equipable;
+    std::string Costume;
+};
+
+RankNodes RankNodesOf(const Progression::ITrainingManager& training, const std::string& hero)
+{
+    using Effect = Protos::Gmt::TierEffect::EffectOneofCase;
+    RankNodes nodes;
+    for (const auto& node : training.GetAllRankNodeIdsForCharacter(hero))
+    {
+        const auto* tier = training.GetTrainingNodeTier(hero, node, 0);
+        if (tier == nullptr)
+            continue;
+        const auto effect = Progression::Training::EffectOf(*tier);
+        if (effect == Effect::CombatEquipable && nodes.Equipable.empty())
+            nodes.Equipable = node;
+        else if (effect == Effect::None && !tier->RefRbRewardBoxId.empty() && nodes.Costume.empty())
+            nodes.Costume = node;
+    }
+    return nodes;
 }
 
 std::string Joined(const std::vector<std::string>& items)
@@ -143,6 +171,7 @@ void TrainingRoad::OpenTrainingScreen()
                                                                  node, unlocked, nullptr);
     button->SetSelected(node);
     m_screenParts.push_back(std::move(button));
+    PlaceRankRow(*training, record);
     const auto tiers = std::min(kShownTiers, training->GetNumTiersForNode(hero, node));
     for (std::int32_t tier = 0; tier < tiers; ++tier)
         m_screenParts.push_back(std::make_shared<T::TrainingNodeTierSubController>(
@@ -156,6 +185,38 @@ void TrainingRoad::OpenTrainingScreen()
                                                            UI::Framework::UIScreenData::ContextMap(), true,
                                                            std::nullopt, false, std::string()));
     m_phase = Phase::ShowingScreen;
+}
+
+void TrainingRoad::PlaceRankRow(const Progression::ITrainingManager& training,
+                                const Protos::Inventory::PlayerCharacter* record)
+{
+    namespace T = Progression::Training;
+    using Protos::Inventory::TierState;
+    const auto& hero = m_request.Hero;
+    const auto rank = RankNodesOf(training, hero);
+    if (rank.Equipable.empty())
+        return;
+    const auto* status = Protos::Inventory::FindNodeStatus(record, rank.Equipable);
+    const auto tiers = training.GetNumTiersForNode(hero, rank.Equipable);
+    // The row shows the first rank tier not yet completed, the last one once all are.
+    std::int32_t shown = 0;
+    while (shown + 1 < tiers && Protos::Inventory::TierStateOf(status, shown) == TierState::Completed)
+        ++shown;
+    const auto state = StateOf(status, shown);
+    m_screenParts.push_back(std::make_shared<T::RankTrainingNodeSubController>(
+        "rank_0", T::TrainingController::CONTROLLER_ID, hero, rank.Equipable, shown, rank.Costume, state, nullptr,
+        nullptr));
+    std::vector<std::string> meter;
+    for (std::int32_t cell = 0; cell < std::min(kShownMeterCells, tiers); ++cell)
+    {
+        const bool completed = Protos::Inventory::TierStateOf(status, cell) == TierState::Completed;
+        m_screenParts.push_back(std::make_shared<T::RankProgressMeterCellSubController>(
+            "meter_" + std::to_string(cell), T::TrainingController::CONTROLLER_ID, completed, cell + 1 < tiers));
+        meter.emplace_back(completed ? "done" : "open");
+    }
+    AppLog().Info("training {0} rank row: {1} tier {2} {3}, costume {4}, meter [{5}]", hero, rank.Equipable, shown,
+                  Progression::TierUIStateName(state), rank.Costume.empty() ? std::string("none") : rank.Costume,
+                  Joined(meter));
 }
 
 void TrainingRoad::LateUpdate()

@@ -215,8 +215,11 @@ void FriendsManager::OnFriendsList(const Protos::GetFriendsListOutProto& reply)
         m_services.CrossGame->GetCrossGameFriendDetails(ids), m_self,
         [list = reply](FriendsManager& self, const Protos::GetFriendDetailsResponse& details)
         {
+            // A details entry that carries no profile name (no profile, or an empty name) would blank the row:
+            // the friend keeps the code name of the list instead.
             for (const auto& entry : details.FriendDetails)
-                if (const auto found = self.m_allFriends.find(entry.CvxAccountId); found != self.m_allFriends.end())
+                if (const auto found = self.m_allFriends.find(entry.CvxAccountId);
+                    found != self.m_allFriends.end() && !entry.Profile.Get().ProfileName.empty())
                     found->second.PlayerCodeName = entry.Profile.Get().ProfileName;
             Core::StaticCh<Events::EvtGetFriendsList>::Send(Events::EvtGetFriendsList{.Res = list});
             self.m_doneRequestingFriendData = true;

@@ -8,8 +8,11 @@
 #include "protocol/core/PlayerProfile.msg.h"
 #include "protocol/gamerpc/PlayerRpc.msg.h"
 #include "protocol/inventory/PlayerEntitlement.msg.h"
+#include "protocol/inventory/PlayerLocalNotificationHistory.msg.h"
+#include "protocol/inventory/PlayerSettings.msg.h"
 #include "protocol/inventory/PlayerStat.msg.h"
 #include "protocol/inventory/PlayerVaultItem.msg.h"
+#include "protocol/inventory/TermsOfService.msg.h"
 #include "state/api/EvtInventoryDelta.h"
 #include "state/api/EvtInventoryReceived.h"
 #include "state/api/EvtInventoryUpdated.h"
@@ -145,6 +148,16 @@ TEST_F(InventoryManagerTest, TheFirstDeltaIsTheFirstInventoryAndAnEmptyWholeOneS
     ASSERT_TRUE(Inventory->ProcessDelta(Delta(0, 3, {})));
     EXPECT_EQ(Log, (std::vector<std::string>{"delta 0 -> 3, 0 first", "received"}));
     EXPECT_EQ(Inventory->LastTimestamp(), 3);
+}
+
+TEST_F(InventoryManagerTest, AWholeInventoryAtTimeStampZeroIsTheFirstOnceAndTheNextDeltaIsNot)
+{
+    // Zero bytes read as a whole inventory at time stamp 0: the delta after it is still not the first.
+    ASSERT_EQ(Inventory->Startup(0), Core::RepeatCall::Done);
+    ASSERT_TRUE(Inventory->ProcessDelta(Platform::InventoryDeltaProto{}));
+    ASSERT_TRUE(Inventory->ProcessDelta(Delta(0, 4, {Item(EntitlementBytes("EN_a", 1))})));
+    EXPECT_EQ(
+        Log, (std::vector<std::string>{"delta 0 -> 0, 0 first", "received", "add EN_a", "delta 0 -> 4, 1", "updated"}));
 }
 
 struct DeltaCase
@@ -451,6 +464,60 @@ TEST_F(InventoryManagerTest, LocalChangesShowUntilRolledBackOrReplacedByTheServe
     ASSERT_FALSE(refused);
     EXPECT_EQ(refused.Error().Code, Core::ErrorCode::NotFound);
     EXPECT_EQ(ValueOf("EN_a"), 3); // the held one before it was not changed either
+}
+
+// A singleton record is filed under "true", so its key union set to true deletes it and set to false names nothing.
+TEST_F(InventoryManagerTest, SingletonKeysDeleteTheOneRecordOfTheirKind)
+{
+    ASSERT_EQ(Inventory->Startup(0), Core::RepeatCall::Done);
+    std::vector<Platform::InventoryItemProto> singles;
+    for (int kind : {1, 27, 31, 33})
+    {
+        Inv::RuvadiInventoryItemProto item;
+        switch (kind)
+        {
+        case 1:
+            item.MutablePlayerProfile().PlayerName = std::string("Ana");
+            break;
+        case 27:
+            item.MutablePlayerSettings();
+            break;
+        case 31:
+            item.MutableLocalNotificationHistory();
+            break;
+        default:
+            item.MutableTermsOfService();
+            break;
+        }
+        singles.push_back(Item(item.ToByteArray()));
+    }
+    ASSERT_TRUE(Inventory->ProcessDelta(Delta(0, 10, std::move(singles))));
+    const auto held = [this]
+    {
+        return std::vector<bool>{Inventory->Get<Protos::PlayerProfileProto>("true") != nullptr,
+                                 Inventory->Get<Inv::PlayerSettings>("true") != nullptr,
+                                 Inventory->Get<Inv::PlayerLocalNotificationHistoryProto>("true") != nullptr,
+                                 Inventory->Get<Inv::TermsOfService>("true") != nullptr};
+    };
+    ASSERT_EQ(held(), (std::vector<bool>{true, true, true, true}));
+    const auto deleting = [](const std::function<void(Inv::RuvadiInventoryKeyProto&)>& set)
+    {
+        Inv::RuvadiInventoryKeyProto key;
+        set(key);
+        Platform::InventoryItemProto entry;
+        entry.SetDeletedItemKey(key.ToByteArray());
+        return entry;
+    };
+
+    ASSERT_TRUE(Inventory->ProcessDelta(
+        Delta(10, 11,
+              {deleting([](auto& k) { k.SetProfile(false); }), deleting([](auto& k) { k.SetPlayerSettings(true); })})));
+    EXPECT_EQ(held(), (std::vector<bool>{true, false, true, true}));
+    ASSERT_TRUE(Inventory->ProcessDelta(
+        Delta(11, 12,
+              {deleting([](auto& k) { k.SetProfile(true); }), deleting([](auto& k) { k.SetLocalNotification(true); }),
+               deleting([](auto& k) { k.SetTermsOfService(true); })})));
+    EXPECT_EQ(held(), (std::vector<bool>{false, false, false, false}));
 }
 
 TEST_F(InventoryManagerTest, AnEnumerationOverAKindThatChangesFailsItsNextStep)

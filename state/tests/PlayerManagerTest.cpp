@@ -318,6 +318,23 @@ TEST_F(PlayerManagerTest, ReportsTheLocationOncePerFiveSecondsOfFrameTime)
     Player->BeforeShutdown();
 }
 
+TEST_F(PlayerManagerTest, AtTheLongestFrameTheFirstLocationGoesInTheFiftyFirstFrame)
+{
+    // Fifty single-precision tenths add up to just below five seconds.
+    ASSERT_TRUE(StartSystem(*Player));
+    Player->AfterStartup();
+    SetFix(51.5, -0.12, 10, Mirrin::ProviderStatus::Running);
+    const auto before = Game->LocationUpdates();
+    for (int frame = 1; frame <= 50; ++frame)
+        (void)Player->UpdatePlayerLocation(0.1F);
+    Frame();
+    EXPECT_EQ(Game->LocationUpdates(), before);
+    (void)Player->UpdatePlayerLocation(0.1F);
+    Frame();
+    EXPECT_EQ(Game->LocationUpdates(), before + 1);
+    Player->BeforeShutdown();
+}
+
 struct FixCase
 {
     const char* Name;

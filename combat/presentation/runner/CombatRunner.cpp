@@ -30,6 +30,7 @@
 #include "combat/presentation/runner/CombatOpponentPlayer.h"
 #include "combat/presentation/runner/CombatVisualEvents.h"
 #include "combat/presentation/runner/Command.h"
+#include "combat/presentation/states/AbilityTargetingState.h"
 #include "combat/presentation/states/CombatVisualState.h"
 #include "combat/presentation/states/CombatVisualStateTable.h"
 #include "combat/presentation/ui/CombatGestureInput.h"
@@ -551,8 +552,8 @@ void CombatRunner::TriggerInput(const Command& command, int currentCombo)
 {
     if (m_disableCombo)
         if (const auto* tutorials = Singleton<Progression::ITutorialManager>::Get()) // Get: none: no tutorial runs
-            if (tutorials->CurrentTutorialId().has_value())
-                return;
+            if (tutorials->IsTutorialCurrentlyRunning())
+                return; // dropped: the tutorial step leads, the combo stays as it was
     CombatCharacter* character = GetCombatCharacter(m_currentTurn, 0);
     const int maxCombo = character != nullptr && character->VersionProto != nullptr
                              ? static_cast<int>(character->VersionProto->ComboMultipler.size()) + 1
@@ -1014,7 +1015,9 @@ void CombatRunner::OnAbilityTargeting(const EvtAbilityTargetingState& e)
     const auto found = targets.find(e.Index);
     if (found == targets.end())
         return;
-    m_pendingTargets = found->second;
+    // The targeting state aims at this set: given before it is entered (or entered again, for another index).
+    if (auto* targeting = GetState<AbilityTargetingState>(CombatVisualStateId::AbilityTargetingState))
+        targeting->SetTargets(found->second);
     m_activeStateMachine->SetState(CombatVisualStateId::AbilityTargetingState);
 }
 

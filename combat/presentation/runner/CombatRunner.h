@@ -268,8 +268,6 @@ public:
     [[nodiscard]] bool IsComboValid(const Command& command);
     // True once the scene's settings arrived and the simulation was started.
     [[nodiscard]] bool IsSceneLoaded() const { return m_sceneLoaded; }
-    // The targets the ability-targeting state aims at, set before the runner enters it.
-    [[nodiscard]] const std::set<int>& PendingTargets() const { return m_pendingTargets; }
     // Core events handed to this runner, and its steps since the simulation started.
     [[nodiscard]] std::int32_t CoreEvents() const { return m_coreEvents; }
     [[nodiscard]] std::int32_t Frames() const { return m_frames; }
@@ -359,7 +357,6 @@ private:
     bool m_disposed = false;  // Dispose ran
     bool m_triggersRegistered = false;
     int m_viewLoads = 0; // actor view templates still loading
-    std::set<int> m_pendingTargets;
     std::int32_t m_coreEvents = 0;
     std::int32_t m_frames = 0;
     float m_heldFor = 0.0f;                                        // game seconds the end-of-round event has been held

@@ -20,6 +20,7 @@ public:
 
     // The actor ids the aimed ability can reach (the runner's set for the ability and character).
     void SetTargets(std::set<int> targets) { _currentTargets = std::move(targets); }
+    [[nodiscard]] const std::set<int>& Targets() const { return _currentTargets; }
 
     void Enter() override;
     void Exit() override;

@@ -9,6 +9,7 @@
 #include "engine/AppInfo.h"
 #include "engine/ManualClock.h"
 #include "engine/Runtime.h"
+#include "engine/tween/Animator.h"
 #include "ui/framework/elements/AnimatorElement.h"
 #include "ui/framework/elements/ButtonElement.h"
 
@@ -182,6 +183,48 @@ TEST_F(RecommendationsTest, OtherLoadoutsLeaveTheSavedOneAlone)
     StaticCh<EvtUpdateLoadoutSlot>::Send({UISlotType::Character, "PlayerAvatar", "Ace", 5});
     EXPECT_EQ(Switch.CurrentCharacters(), (std::array<std::string, 2>{"", ""}));
 }
+
+TEST_F(RecommendationsTest, EveryChangeOfTheSwitchAnimatesItAndIsStored)
+{
+    const int on = Engine::Animator::StringToHash("On");
+    SaveLoadout({{0, "Bolt"}}); // a saved hero: switching off sends nothing
+    Switch.Configure();
+    for (const bool expected : {true, false, true})
+    {
+        SCOPED_TRACE(expected);
+        EXPECT_EQ(Switch.UseRecommended(), expected);
+        const auto animated = Switch.RecommendedAnimator().GetData();
+        EXPECT_EQ(animated._animatorParamHash, on);
+        EXPECT_EQ(animated._paramBoolValue, expected);
+        EXPECT_EQ(Runtime.Prefs().GetInt("Recommended", -1), expected ? 1 : 0);
+        Switch.RecommendedButton().Data()._actionClick();
+    }
+}
+
+struct SlotChangeCase
+{
+    const char* Name;
+    EvtUpdateLoadoutSlot Change;
+};
+class SlotChangeWhileOn : public RecommendationsTest, public testing::WithParamInterface<SlotChangeCase>
+{
+};
+TEST_P(SlotChangeWhileOn, SwitchesTheRecommendationOff)
+{
+    SaveLoadout({{0, "Bolt"}});
+    Switch.Configure();
+    ASSERT_TRUE(Switch.UseRecommended());
+    (void)Take();
+    StaticCh<EvtUpdateLoadoutSlot>::Send(GetParam().Change);
+    EXPECT_FALSE(Switch.UseRecommended());
+    EXPECT_EQ(Take(), (std::vector<std::string>{"toggled off redraw"}));
+    EXPECT_TRUE(Rpc.Requests.empty()) << "the saved loadout holds a hero: nothing is written";
+}
+INSTANTIATE_TEST_SUITE_P(Cases, SlotChangeWhileOn,
+                         testing::Values(SlotChangeCase{"AHero", {UISlotType::Character, "PlayerAvatar", "Ace", 1}},
+                                         SlotChangeCase{"AnAbility", {UISlotType::Ability, "Ace", "Strike", 0}},
+                                         SlotChangeCase{"AnotherOwnersHero", {UISlotType::Character, "Cyd", "Ace", 0}}),
+                         [](const auto& info) { return std::string(info.param.Name); });
 
 } // namespace
 } // namespace Ruvadi::Combat::Presentation::Testing

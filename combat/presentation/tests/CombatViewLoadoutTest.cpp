@@ -14,8 +14,14 @@
 #include "combat/presentation/ui/EvtUpdateLoadoutSlot.h"
 #include "core/StaticCh.h"
 #include "core/tests/GroupLog.h"
+#include "engine/AppInfo.h"
+#include "engine/ManualClock.h"
+#include "engine/Runtime.h"
 #include "state/api/EvtNavigationRequested.h"
+#include "ui/framework/api/EvtCurrentCharacter.h"
+#include "ui/framework/api/EvtScreenClosed.h"
 #include "ui/framework/api/UIScreenData.h"
+#include "ui/framework/elements/ButtonElement.h"
 #include "ui/framework/elements/RectElement.h"
 #include "ui/framework/elements/TextElement.h"
 #include "ui/framework/tests/ControllerTestKit.h"
@@ -215,6 +221,145 @@ TEST_F(CombatViewLoadout, TheResolutionPushesTheMapForASpawnOrKindNoneAndTheHome
         EXPECT_EQ(log.Containing("Encounter of type none was resolved.").size(), c.Error ? 1U : 0U);
     }
 }
+
+TEST_F(CombatViewLoadout, TheStartOfCharacterSelectRemembersTheOwnersAndUpdatesTheBadges)
+{
+    SaveLoadout({{1, "Bolt"}});
+    StaticCh<UI::Framework::EvtCurrentCharacter>::Set(UI::Framework::EvtCurrentCharacter("Cyd"));
+    const std::string drawn = Screen->Ally(1).Id();
+    StaticCh<EvtStartCombatCharacterSelect>::Send({});
+    EXPECT_EQ(Screen->AllyAbilityOwner(0), std::nullopt);
+    EXPECT_EQ(Screen->AllyAbilityOwner(1), "Bolt");
+    EXPECT_EQ(Badges.Updated, (std::vector<std::string>{"CHARACTER", "EQUIPABLE"}));
+    EXPECT_EQ(StaticCh<UI::Framework::EvtCurrentCharacter>::Get().CharacterId, "PlayerAvatar");
+    EXPECT_EQ(Screen->Ally(1).Id(), drawn) << "the recommendation step draws the slots, not the start";
+
+    // A UI without badges (as the screen is made in one) starts character select all the same.
+    const auto noBadges = Ruvadi::Core::Singleton<UI::Screens::IBadgeDisplayManager>::Temp(nullptr);
+    SaveLoadout({{0, "Ace"}});
+    StaticCh<EvtStartCombatCharacterSelect>::Send({});
+    EXPECT_EQ(Screen->AllyAbilityOwner(0), "Ace");
+}
+
+TEST_F(CombatViewLoadout, AnEmptiedAllySlotAsksForAnAllyAndEmptiesItsOwnersAbilityWidgets)
+{
+    auto cyd = State::Testing::HeroRecord("Cyd", 7);
+    auto& abilities = cyd.MutablePlayerCharacter().AbilityData.Mutable();
+    abilities.SelectedAbilities.Set(0, "Guard");
+    abilities.SelectedAbilities.Set(1, "Strike");
+    abilities.UnlockedAbilities.Set("Guard", 1);
+    abilities.UnlockedAbilities.Set("Strike", 2);
+    auto bolt = State::Testing::HeroRecord("Bolt", 3);
+    auto& boltAbilities = bolt.MutablePlayerCharacter().AbilityData.Mutable();
+    boltAbilities.SelectedAbilities.Set(0, "Guard");
+    boltAbilities.UnlockedAbilities.Set("Guard", 1);
+    Hold({cyd, bolt});
+    SaveLoadout({{0, "Cyd"}, {1, "Bolt"}});
+    StaticCh<EvtUpdateLoadoutSlot>::Send({UISlotType::Character, "PlayerAvatar", "Cyd", 0});
+    StaticCh<EvtUpdateLoadoutSlot>::Send({UISlotType::Character, "PlayerAvatar", "Bolt", 1});
+    ASSERT_EQ(Screen->AllyAbilities(0).PlayerAbilitySubController->Id(), "Guard");
+    ASSERT_EQ(Screen->AllyAbilities(1).PlayerAbilitySubController->Id(), "Guard");
+    ASSERT_FALSE(Screen->AllyAbilities(0).AllyAbilitySubController->UnassignedSlotRect().Visible());
+
+    StaticCh<EvtUpdateSlotToUnassigned>::Send({.Type = UISlotType::Character, .Slot = 0, .Owner = "PlayerAvatar"});
+    EXPECT_TRUE(Screen->Ally(0).UnassignedSlotRect().Visible());
+    EXPECT_EQ(Screen->Ally(0).UnassignedSlotText().Data()._text, "Add an Ally");
+    for (const std::int32_t abilitySlot : {0, 1})
+    {
+        const auto* widget = Screen->AllyAbilities(0)[abilitySlot];
+        SCOPED_TRACE(abilitySlot);
+        EXPECT_TRUE(widget->UnassignedSlotRect().Visible());
+        EXPECT_EQ(widget->UnassignedSlotText().Data()._text, "Add A New Ability");
+    }
+    EXPECT_FALSE(Screen->AllyAbilities(1).PlayerAbilitySubController->UnassignedSlotRect().Visible())
+        << "the other ally slot's widgets belong to another owner (Bolt)";
+
+    Screen->Ally(0).PressButton().Data()._actionClick();
+    ASSERT_FALSE(Configured.empty());
+    EXPECT_EQ(Configured.back().Slot, 0) << "the empty slot's press opens the picker for it";
+}
+
+struct RecommendationOffCase
+{
+    const char* Name;
+    bool UseLoadout;
+    bool Redrawn;
+};
+class RecommendationOff : public CombatViewLoadout, public testing::WithParamInterface<RecommendationOffCase>
+{
+};
+TEST_P(RecommendationOff, RedrawsTheSavedLoadoutOnlyWhenTold)
+{
+    SaveLoadout({{0, "Ace"}, {1, "Cyd"}});
+    StaticCh<EvtStartCombatCharacterSelect>::Send({});
+    StaticCh<EvtRecommendationToggled>::Send({.Status = true, .UseLoadout = true});
+    EXPECT_TRUE(Screen->UseRecommended());
+    EXPECT_EQ(DataUpdates, 0) << "switching on redraws nothing here";
+    const std::string before = Screen->Ally(0).Id();
+    StaticCh<EvtRecommendationToggled>::Send({.Status = false, .UseLoadout = GetParam().UseLoadout});
+    EXPECT_FALSE(Screen->UseRecommended());
+    if (GetParam().Redrawn)
+    {
+        EXPECT_EQ(Screen->Ally(0).Id(), "Ace");
+        EXPECT_EQ(Screen->Ally(1).Id(), "Cyd");
+        EXPECT_EQ(DataUpdates, 1);
+    }
+    else
+    {
+        EXPECT_EQ(Screen->Ally(0).Id(), before);
+        EXPECT_EQ(DataUpdates, 0);
+    }
+}
+INSTANTIATE_TEST_SUITE_P(Cases, RecommendationOff,
+                         testing::Values(RecommendationOffCase{"UseTheLoadout", true, true},
+                                         RecommendationOffCase{"WaitForTheServer", false, false}),
+                         [](const auto& info) { return std::string(info.param.Name); });
+
+TEST_F(CombatViewLoadout, TheCombatStatsViewShowsOnlyTheAbilitiesExpandedUntilTheBackButton)
+{
+    EXPECT_FALSE(Screen->CombatStatsButton().Visible()) << "nothing in the client shows the stats button";
+    EXPECT_FALSE(Screen->FullLoadoutParent().Visible());
+    Screen->CombatStatsButton().Data()._actionClick();
+    EXPECT_EQ(Screen->HeaderText().Data()._text, "Combat Stats");
+    EXPECT_TRUE(Screen->FullLoadoutParent().Visible());
+    for (int k = 0; k < 2; ++k)
+    {
+        SCOPED_TRACE(k);
+        EXPECT_FALSE(Screen->Ally(k).ParentRect().Visible());
+        for (const std::int32_t abilitySlot : {0, 1})
+        {
+            const auto* widget = Screen->AllyAbilities(k)[abilitySlot];
+            EXPECT_TRUE(widget->ParentRect().Visible());
+            EXPECT_TRUE(widget->UseExpanded());
+        }
+    }
+    Screen->FullLoadoutBackButton().Data()._actionClick();
+    EXPECT_FALSE(Screen->FullLoadoutParent().Visible());
+}
+
+struct ClosedScreenCase
+{
+    const char* Name;
+    const char* ScreenId;
+    bool Flushed;
+};
+class ClosedScreen : public CombatViewLoadout, public testing::WithParamInterface<ClosedScreenCase>
+{
+};
+TEST_P(ClosedScreen, FlushesThePreferencesOnlyForCharacterSelect)
+{
+    Engine::Runtime runtime{std::make_shared<Engine::ManualClock>(), Engine::AppInfo{}, Engine::DeviceInfo{}};
+    const auto slot = Ruvadi::Core::Singleton<Engine::Runtime>::Temp(runtime);
+    runtime.Prefs().SetInt("Recommended", 0);
+    ASSERT_TRUE(runtime.Prefs().IsDirty());
+    StaticCh<UI::Framework::EvtScreenClosed>::Send({.ScreenId = GetParam().ScreenId});
+    EXPECT_EQ(runtime.Prefs().IsDirty(), !GetParam().Flushed);
+}
+INSTANTIATE_TEST_SUITE_P(Cases, ClosedScreen,
+                         testing::Values(ClosedScreenCase{"CharacterSelect", "combatcharacterselect", true},
+                                         ClosedScreenCase{"TheMap", "map", false},
+                                         ClosedScreenCase{"TheCombatScreen", "combatvisuals", false}),
+                         [](const auto& info) { return std::string(info.param.Name); });
 
 } // namespace
 } // namespace Ruvadi::Combat::Presentation

@@ -37,6 +37,7 @@ class RecordingBadges final : public UI::Screens::IBadgeDisplayManager
 public:
     std::vector<std::string> Registered; // "feature/badge"
     std::vector<std::string> Cleared;    // "feature/badge"
+    std::vector<std::string> Updated;    // features, in the order asked
 
     void AddOrUpdateBadgeDisplay(const std::string& featureId, const std::string& badgeId,
                                  std::shared_ptr<UI::Screens::IBadgeableController>) override
@@ -52,7 +53,10 @@ public:
                                      const std::vector<std::string>&) override
     {
     }
-    void UpdateBadges(const std::vector<std::string>&) override {}
+    void UpdateBadges(const std::vector<std::string>& features) override
+    {
+        Updated.insert(Updated.end(), features.begin(), features.end());
+    }
     void ReplaceFeatureContextList(const std::string&, UI::Screens::BadgeContextList) override {}
     void ClearBadgeAndRemoveBadgeDisplay(const std::string& featureId, const std::string& badgeId) override
     {

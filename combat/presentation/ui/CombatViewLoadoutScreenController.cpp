@@ -171,8 +171,9 @@ void Self::Refresh()
         const auto current = _charSlotHelper->GetCurrentSlotData(k, kPlayerAvatar);
         _allyAbilityOwners[k] = current != nullptr ? std::optional<std::string>(current->Id) : std::nullopt;
     }
-    Singleton<UI::Screens::IBadgeDisplayManager>::Require().UpdateBadges(
-        {CharacterSlotHelper::BADGE_FEATURE, "EQUIPABLE"});
+    // Get: none in a UI without badges, as at construction: nothing to update
+    if (auto* badges = Singleton<UI::Screens::IBadgeDisplayManager>::Get())
+        badges->UpdateBadges({CharacterSlotHelper::BADGE_FEATURE, "EQUIPABLE"});
     SetCurrentCharacter();
 }
 

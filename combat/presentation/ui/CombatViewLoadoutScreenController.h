@@ -99,6 +99,8 @@ public:
     [[nodiscard]] const Ruvadi::Core::FilterControl& CharacterFilter() const { return *_filterCharacters; }
     [[nodiscard]] UI::Framework::RectElement& FullLoadoutParent() const { return *_fullLoadoutParent; }
     [[nodiscard]] UI::Framework::TextElement& HeaderText() const { return *_headerTxt; }
+    [[nodiscard]] UI::Framework::ButtonElement& CombatStatsButton() const { return *_goToCombatStatsBtn; }
+    [[nodiscard]] UI::Framework::ButtonElement& FullLoadoutBackButton() const { return *_fullLoadoutBtn; }
 
 private:
     void SetCurrentCharacter() const;

@@ -432,6 +432,33 @@ TEST_F(FriendProfileTest, RemovingTheFriendClosesTheProfileOnceWithoutAReload)
     EXPECT_EQ(std::ranges::find(friends, std::string(kQuill)), friends.end());
 }
 
+TEST_F(FriendProfileTest, AProfileThatClosesAtOnceAfterARemovalSendsNoReloadEither)
+{
+    auto* screen = OpenShown();
+    ASSERT_NE(screen, nullptr);
+    // A host's template without close animations: the profile has closed before its settings start to close.
+    for (const auto& transition : screen->Transitions())
+        if (auto* live = transition.Get())
+            live->SetEnabled(false);
+    screen->OpenSettings();
+    Step(10);
+    auto* settings = screen->SettingsScreen();
+    ASSERT_NE(settings, nullptr);
+    ASSERT_TRUE(Click(settings->Owner(), "RemoveFriend/Button"));
+    Step(10);
+    auto* confirm = settings->GetFields().RemoveFriend.Get()->OpenConfirmation();
+    ASSERT_NE(confirm, nullptr);
+    const int loads = screen->LoadsStarted();
+    const auto calls = Server->Calls();
+    confirm->Confirm();
+    ASSERT_TRUE(StepUntil([&] { return ClosesCompleted == 1; }));
+    Step(10);
+    EXPECT_EQ(Removals, 1);
+    EXPECT_EQ(screen->LoadsStarted(), loads) << "no reload of a closed profile";
+    EXPECT_EQ(Server->Calls() - calls, 1u) << "only the removal was sent";
+    EXPECT_EQ(screen->BlockerCount(), 0);
+}
+
 TEST_F(FriendProfileTest, AProfileDestroyedWhileItLoadsIgnoresTheRepliesThatArriveAfterIt)
 {
     auto* screen = OpenProfile();

@@ -97,6 +97,22 @@ TEST_P(ContactRowDocument, NameAndWayEachKeepToOneLineAndTheInviteLabelFitsItsBu
     EXPECT_LE(invite->PreferredWidthOf(invite->GetText()), button->GetRect().width) << invite->GetText();
 }
 
+TEST_P(ContactRowDocument, AReusedViewFitsItsNewTextsAtOnce)
+{
+    // The view shows a short row first; the list then reuses it for the row of the case and a long name.
+    const Internal::InvitableContactCellData first(
+        Contact("al@x.org", "Al Ng", ContactType::NotGamePlayer, ContactMethod::Email, {"al@x.org"}), {}, {}, Texts);
+    View->Initialize(nullptr, first);
+    Step(3);
+    InvitableContact reused = std::get<0>(GetParam()).Contact;
+    reused.Name += " Maximiliana Alexandrina Konstantinopoulou-Vanderbilt of Saint Pierre and Miquelon";
+    const Internal::InvitableContactCellData data(reused, {}, {}, Texts);
+    View->Initialize(nullptr, data);
+    // No frame has passed: the fitting ran inside Initialize.
+    ExpectOneLineItsBoxHolds(View->GetFields().NameText.Get(), "the reused view's name");
+    ExpectOneLineItsBoxHolds(View->GetFields().ContactMethodText.Get(), "the reused view's way to reach the contact");
+}
+
 INSTANTIATE_TEST_SUITE_P(Rows, ContactRowDocument,
                          testing::Combine(testing::ValuesIn(Rows()), testing::Values("English", "Thai")),
                          [](const testing::TestParamInfo<std::tuple<RowCase, const char*>>& info)

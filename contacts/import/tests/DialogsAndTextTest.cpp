@@ -308,6 +308,33 @@ TEST_F(Ellipsis, CutsALongLeftToRightNameToItsFirstLineWithTheSuffix)
     EXPECT_EQ(Text->GetText(), cut);
 }
 
+TEST_F(Ellipsis, TheLeftToRightCutStopsOneCharacterBeforeTheLastThatFitsWithTheSuffix)
+{
+    struct Case
+    {
+        const char* Name;
+        float Width;
+    };
+    const std::string name = "Bartholomew Fitzgerald-Worthington the Third";
+    for (const Case& c : {Case{"narrow", 220}, Case{"medium", 300}, Case{"wide", 520}})
+    {
+        auto& fit = Label(name, c.Width, 1);
+        const Ruvadi::Engine::TextLineLayout layout = Text->LayOutLines(name);
+        ASSERT_GT(layout.LineStarts.size(), 1U) << c.Name;
+        const float suffix = Text->PreferredWidthOf("...");
+        fit.UpdateText();
+        const std::string cut = Text->GetText();
+        ASSERT_TRUE(cut.ends_with("...")) << c.Name << ": " << cut;
+        const std::size_t kept = cut.size() - 3; // the name is ASCII: one byte a character
+        ASSERT_EQ(cut.substr(0, kept), name.substr(0, kept)) << c.Name;
+        ASSERT_LT(kept + 1, name.size()) << c.Name;
+        // Character `kept` is the last one counted as fitting with the suffix; the one after it is not.
+        const float reach = suffix + layout.X[kept] + layout.Advance[kept] - layout.X[0];
+        EXPECT_LE(reach, c.Width) << c.Name;
+        EXPECT_GE(reach + layout.Advance[kept + 1], c.Width) << c.Name;
+    }
+}
+
 TEST_F(Ellipsis, ATextEndingWithTheSuffixIsNotCutAgain)
 {
     auto& fit = Label("A very long name that will never fit here...", 300, 1);

@@ -1,3 +1,4 @@
+#include "contacts/common/ContentPicture.h"
 #include "contacts/import/AbiOnboardingContent.h"
 #include "contacts/import/AbiOnboardingEvents.h"
 #include "contacts/import/AbiOnboardingManager.h"
@@ -7,6 +8,7 @@
 #include "contacts/import/InitialOnboardingStep.h"
 #include "contacts/import/InputPhoneNumberGuiController.h"
 #include "contacts/import/InputVerificationCodeGuiController.h"
+#include "contacts/import/ManualPermissionInstructionWidget.h"
 #include "contacts/import/PermissionOnboardingStep.h"
 #include "contacts/import/PhoneNumberOnboardingStep.h"
 #include "contacts/import/PhoneNumberVerificationFlow.h"
@@ -14,8 +16,11 @@
 #include "contacts/import/tests/OnboardingTestKit.h"
 #include "contacts/import/tests/PhoneTestKit.h"
 #include "core/StaticCh.h"
+#include "engine/ContentFolder.h"
 #include "engine/UrlOpener.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/LayoutContent.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
 #include "login/gui/LocalizedText.h"
@@ -320,6 +325,14 @@ protected:
         ShowIt(step);
         return step;
     }
+    // The content's files by key, as the boot registers them for the pictures.
+    void RegisterContentFiles()
+    {
+        std::string error;
+        (void)Ruvadi::Engine::LayoutContent::RegisterFolder(Runtime->Content(), Runtime->App().ContentPath, &error,
+                                                            Ruvadi::Engine::ContentFolder::Keys::AlsoWithoutExtension);
+        ASSERT_EQ(error, "");
+    }
     void ShowIt(PermissionOnboardingStep& step)
     {
         step.Show()
@@ -363,6 +376,56 @@ TEST_F(PermissionStep, TheVersionRangeSelectsItsOwnInstructions)
     auto& second = SecondRunAfterADenial();
     Native.Version.Give("25");
     EXPECT_EQ(second.InstructionCount(), 3U);
+}
+
+TEST_F(PermissionStep, EachInstructionShowsItsOwnPicture)
+{
+    RegisterContentFiles();
+    auto& second = SecondRunAfterADenial();
+    Native.Version.Give("25");
+    Step(5); // the pictures load from the content
+    std::vector<std::string> shown;
+    for (auto* picture :
+         second.Owner().GetComponentsInChildren<Internal::ContentPicture>(Ruvadi::Engine::IncludeInactive::No))
+    {
+        const auto* image = picture->Owner().GetComponent<Ruvadi::Engine::Image>();
+        ASSERT_NE(image, nullptr);
+        EXPECT_TRUE(image->Enabled()) << picture->Key();
+        EXPECT_NE(image->GetSprite(), nullptr) << picture->Key();
+        shown.push_back(picture->Key());
+    }
+    // The range's three instructions, in their order, from the content's list.
+    const auto* instructions = PermissionList->GetAndroidInstructions(Internal::PermissionType::READ_CONTACTS, 25);
+    ASSERT_NE(instructions, nullptr);
+    std::vector<std::string> listed;
+    for (const auto& instruction : *instructions)
+        listed.push_back(instruction.InstructionSprite);
+    EXPECT_EQ(shown, listed);
+    EXPECT_EQ(shown.size(), 3U);
+}
+
+TEST_F(PermissionStep, AnInstructionWithoutAPictureKeepsItsTextAloneAndABadKeyDrawsNothing)
+{
+    const auto instruction = Internal::AbiScreenTemplates::ManualPermissionInstruction();
+    const std::vector<std::pair<std::string, bool>> cases = {
+        {"", false},                                     // no picture authored: the image leaves the row
+        {"contacts/NoSuchInstructionPicture.png", true}, // a key the content lacks: the row keeps its room, blank
+    };
+    RegisterContentFiles();
+    for (const auto& [key, active] : cases)
+    {
+        auto& row = instruction->Instantiate(*Runtime, &Modals->GetTransform());
+        auto* widget = row.GetComponent<Internal::ManualPermissionInstructionWidget>();
+        ASSERT_NE(widget, nullptr);
+        widget->Initialize(Locator, key, "abi_permission_manual_step_contacts", {"Valorgrid"});
+        Step(5);
+        auto* image = row.GetComponentInChildren<Ruvadi::Engine::Image>(Ruvadi::Engine::IncludeInactive::Yes);
+        ASSERT_NE(image, nullptr);
+        EXPECT_EQ(image->Owner().ActiveSelf(), active) << key;
+        EXPECT_EQ(image->GetSprite(), nullptr) << key;
+        EXPECT_FALSE(image->Enabled()) << key;
+    }
+    EXPECT_EQ(PlatformLines("The instruction picture contacts/NoSuchInstructionPicture.png does not load"), 1);
 }
 
 TEST_F(PermissionStep, ChecksAgainOnlyAfterTheAppRegainedTheFocusAndTheDelay)

@@ -515,9 +515,18 @@ TEST_F(PhoneFlow, AnUpdateFlowOfAnAccountWithoutNumbersFailsWithoutReadingAMissi
 
 TEST_F(PhoneFlow, OneShowAtATimeAndNoneOfAnUnexpectedType)
 {
-    Show(PhoneNumberFlowType::SkipFlow);
-    EXPECT_EQ(Result, "failed: Showing input number for unexpected flow type SkipFlow");
-    Result.reset();
+    // Unset and SkipFlow break the contract check of Show (the platform's assert line) and end the flow failed.
+    for (const auto& [type, name] :
+         {std::pair{PhoneNumberFlowType::SkipFlow, "SkipFlow"}, std::pair{PhoneNumberFlowType::Unset, "Unset"}})
+    {
+        const std::string assertLine =
+            std::string("Assert hit!  Details: ") + PhoneNumberVerificationFlow::kUnexpectedShowTypeMessage;
+        const int asserts = PlatformLines(assertLine);
+        Show(type);
+        EXPECT_EQ(Result, std::string("failed: Showing input number for unexpected flow type ") + name);
+        EXPECT_EQ(PlatformLines(assertLine), asserts + 1) << name;
+        Result.reset();
+    }
     Show(PhoneNumberFlowType::NewNumberFlow);
     std::string second;
     Flow->Show(PhoneNumberFlowType::NewNumberFlow, std::nullopt)

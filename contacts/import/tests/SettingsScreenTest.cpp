@@ -14,10 +14,13 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/InputField.h"
+#include "engine/ui/InputScript.h"
+#include "engine/ui/InputState.h"
 #include "engine/ui/LayoutPaths.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
 #include "login/gui/LocalizedText.h"
+#include "login/gui/TransitionState.h"
 #include "platform/tests/RecordingStream.h"
 
 #include <gtest/gtest.h>
@@ -247,6 +250,72 @@ TEST_F(SettingsScreen, ASavedNameIsShownAndHandedToTheOwner)
     EXPECT_FALSE(NameRow().GetFields().NamePlaceholderText.Get()->Owner().ActiveSelf());
     EXPECT_EQ(NameRow().FullNameInput(), nullptr); // destroyed after its close
     EXPECT_EQ(BlockCount(), 0);
+}
+
+struct NameRefusal
+{
+    const char* Name;
+    std::optional<SetResult> Result; // none: the call itself fails
+    const char* ToastKey;
+};
+
+class FullNameRefused : public SettingsScreen, public ::testing::WithParamInterface<NameRefusal>
+{
+};
+
+TEST_P(FullNameRefused, ShowsItsToastAndKeepsTheDialogOpenForAnotherTry)
+{
+    const auto& c = GetParam();
+    OpenWith("", ConsentStatus::OPT_IN, {{"c1", "***0143"}});
+    NameRow().OpenFullNameInputModal();
+    Step(5);
+    auto* dialog = NameRow().FullNameInput();
+    ASSERT_NE(dialog, nullptr);
+    dialog->GetFields().NameInputField.Get()->SetText("Ari Tan");
+    dialog->OnSubmit();
+    EXPECT_EQ(BlockCount(), 1);
+    ASSERT_EQ(Account.Sent.size(), 1u);
+    // The name alone: all four switches unset.
+    const auto& sent = Account.Sent.front();
+    EXPECT_EQ(sent.FullName, "Ari Tan");
+    EXPECT_FALSE(sent.OnlineStatus || sent.LastPlayed || sent.CodeName || sent.VisibleInAbi);
+    if (c.Result)
+        Account.Stored.Give(Stored(*c.Result));
+    else
+        Account.Stored.Fail("transport");
+    Step(10);
+    EXPECT_EQ(BlockCount(), 0);
+    EXPECT_EQ(ToastText(), Texts->Localize(c.ToastKey));
+    EXPECT_EQ(NameRow().FullNameInput(), dialog); // still open
+    EXPECT_EQ(dialog->CurrentState(), GuiFrameworkCommon::TransitionState::OpenComplete);
+    EXPECT_TRUE(Names.empty());
+    EXPECT_TRUE(NameRow().GetFields().NamePlaceholderText.Get()->Owner().ActiveSelf());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, FullNameRefused,
+    ::testing::Values(NameRefusal{"Inappropriate", SetResult::ERROR_INAPPROPRIATE_NAME,
+                                  "inappropriate_receiver_name_error_message"},
+                      NameRefusal{"Unknown", SetResult::ERROR_UNKNOWN, "generic_set_full_name_error_message"},
+                      NameRefusal{"Unset", SetResult::UNSET, "generic_set_full_name_error_message"},
+                      NameRefusal{"CallFailed", std::nullopt, "generic_set_full_name_error_message"}),
+    [](const auto& info) { return std::string(info.param.Name); });
+
+TEST_F(SettingsScreen, TheBackKeyCancelsTheNameDialogAndChangesNothing)
+{
+    OpenWith("Ari", ConsentStatus::OPT_IN, {{"c1", "***0143"}});
+    NameRow().OpenFullNameInputModal();
+    Step(5);
+    auto* dialog = NameRow().FullNameInput();
+    ASSERT_NE(dialog, nullptr);
+    dialog->GetFields().NameInputField.Get()->SetText("Someone Else");
+    Runtime->Extension<Ruvadi::Engine::InputState>().Play(
+        Ruvadi::Engine::InputScript().KeyPress(Runtime->FrameCount() + 1, Ruvadi::Engine::InputState::kBackKey));
+    Step(20);
+    EXPECT_EQ(NameRow().FullNameInput(), nullptr); // closed and destroyed
+    EXPECT_TRUE(Account.Sent.empty());
+    EXPECT_TRUE(Names.empty());
+    EXPECT_EQ(NameRow().GetFields().NameText.Get()->GetText(), "Ari");
 }
 
 struct NameInputCase

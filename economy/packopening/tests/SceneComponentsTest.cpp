@@ -159,6 +159,21 @@ TEST_F(ARPlaneVisualisationTest, ATracedOutlineIsDrawnAsTheDeviceGaveIt)
     EXPECT_EQ(View->DebugText->GetText(), "Align Vertical\r\nClass Wall\r\nFloor False");
 }
 
+TEST_F(ARPlaneVisualisationTest, APlaneOfUnknownAlignmentKeepsItsMaterialsAndTakesTheAnchorsTurn)
+{
+    View->SetAnchor(Anchor({.Alignment = Spatik::PlaneAlignment::Vertical,
+                            .Classification = Spatik::PlaneClassification::Wall,
+                            .Geometry = std::nullopt}));
+    View->SetAnchor(Anchor({.Alignment = Spatik::PlaneAlignment::Unknown,
+                            .Classification = Spatik::PlaneClassification::None,
+                            .Geometry = std::nullopt}));
+    EXPECT_EQ(View->PlaneRenderer->SharedMaterials().front(), View->PlaneVerticalMaterial);
+    EXPECT_EQ(View->BoundsLine->Materials.front(), View->BoundsVerticalMaterial);
+    EXPECT_EQ(View->DebugText->GetText(), "Align Unknown\r\nClass None\r\nFloor False");
+    const Vector3 right = View->Owner().GetTransform().Rotation() * Vector3{1, 0, 0};
+    EXPECT_NEAR(right.z, -1.0f, 1e-5f) << "turned a quarter about y, as the anchor's pose";
+}
+
 TEST_F(ARPlaneVisualisationTest, AnEmptyOutlineFallsBackToTheCornersAndALostPoseMovesNothing)
 {
     View->SetAnchor(Anchor({.Alignment = Spatik::PlaneAlignment::Unknown,

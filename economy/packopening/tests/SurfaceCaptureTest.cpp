@@ -7,6 +7,7 @@
 #include "engine/Camera.h"
 #include "engine/CommandBuffer.h"
 #include "engine/GameObject.h"
+#include "engine/LineRenderer.h"
 #include "engine/Material.h"
 #include "engine/Mesh.h"
 #include "engine/MeshRenderer.h"
@@ -201,6 +202,70 @@ TEST_F(SurfaceCaptureTest, AHalfVisibleRectangleIsCapturedOnceThenOnlyWhenWholly
     ShiftRight(-0.2f);
     capturer.UpdateUVs();
     EXPECT_EQ(CaptureBuffers(), 1u);
+}
+
+// The debug view: the outline 1 % outside the rectangle, the quad sized to it with its own copy of the display
+// material and shown only once a capture is made, both following their flags and the capture's invalidation.
+TEST_F(SurfaceCaptureTest, TheDebugViewOutlinesTheRectangleAndShowsTheQuadOnceCaptured)
+{
+    auto& object = Runtime->CreateObject("Debugged");
+    object.SetActive(false);
+    auto& capturer = object.AddComponent<SurfaceTextureCapturer>();
+    capturer.CopyMaterial = std::make_shared<Engine::Material>(std::string("Copy"));
+    capturer.SetCaptureTransform(&Patch->GetTransform());
+    capturer.OnlyUpdateTextureWhenInFrame = true;
+    capturer.CaptureDimensions = {2.0f, 1.0f};
+    auto& root = Runtime->CreateObject("DebugRoot");
+    capturer.DebugRoot = &root.GetTransform();
+    auto& edges = Runtime->CreateObject("Edges");
+    edges.GetTransform().SetParent(&root.GetTransform());
+    capturer.DebugEdgesRoot = &edges;
+    for (int i = 0; i < 4; ++i)
+    {
+        auto& line = Runtime->CreateObject("Edge" + std::to_string(i));
+        line.GetTransform().SetParent(&edges.GetTransform());
+        capturer.DebugLines.push_back(&line.AddComponent<Engine::LineRenderer>());
+    }
+    auto& quad = Runtime->CreateObject("Quad");
+    quad.GetTransform().SetParent(&root.GetTransform());
+    capturer.DebugQuad = &quad;
+    capturer.DebugQuadRenderer = &quad.AddComponent<Engine::MeshRenderer>();
+    capturer.DebugDisplayMaterial = std::make_shared<Engine::Material>(std::string("Display"));
+    object.SetActive(true);
+
+    const float a = 1.01f;
+    const float b = 0.505f;
+    const std::vector<std::vector<Vector3>> outline = {
+        {{-a, 0, -b}, {-a, 0, b}}, {{-a, 0, b}, {a, 0, b}}, {{a, 0, b}, {a, 0, -b}}, {{a, 0, -b}, {-a, 0, -b}}};
+    for (std::size_t i = 0; i < outline.size(); ++i)
+    {
+        const auto& seen = capturer.DebugLines[i]->Positions();
+        ASSERT_EQ(seen.size(), 2u) << "line " << i;
+        for (std::size_t k = 0; k < 2; ++k)
+        {
+            EXPECT_NEAR(seen[k].x, outline[i][k].x, 1e-5f) << "line " << i;
+            EXPECT_NEAR(seen[k].z, outline[i][k].z, 1e-5f) << "line " << i;
+        }
+    }
+    EXPECT_TRUE(edges.ActiveSelf());
+    EXPECT_EQ(quad.GetTransform().LocalScale, (Vector3{2.0f, 1.0f, 1.0f}));
+    EXPECT_FALSE(quad.ActiveSelf()) << "nothing captured yet";
+    ASSERT_FALSE(capturer.DebugQuadRenderer->SharedMaterials().empty());
+    EXPECT_NE(capturer.DebugQuadRenderer->SharedMaterials().front(), capturer.DebugDisplayMaterial) << "a copy";
+
+    Frame();
+    ASSERT_TRUE(capturer.TextureCaptured());
+    EXPECT_TRUE(quad.ActiveSelf());
+    EXPECT_NEAR(root.GetTransform().Position().z, 3.0f, 1e-5f) << "the debug view sits on the rectangle";
+
+    capturer.SetDebugEdgesVisible(false);
+    EXPECT_FALSE(edges.ActiveSelf());
+    capturer.InvalidateTexture();
+    EXPECT_FALSE(capturer.TextureCaptured());
+    EXPECT_FALSE(quad.ActiveSelf()) << "no capture to show";
+    capturer.SetDebugEdgesVisible(true);
+    EXPECT_TRUE(edges.ActiveSelf());
+    Runtime->Destroy(object);
 }
 
 TEST_F(SurfaceCaptureTest, WithoutTheInFrameRuleTheCaptureAlwaysRuns)

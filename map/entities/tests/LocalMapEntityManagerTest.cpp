@@ -567,6 +567,8 @@ TEST_F(LocalMapEntityManagerTest, QueriesAnswerByTheTemplatesEntity)
 TEST_F(LocalMapEntityManagerTest, RecordWithoutTemplateNameGetsOneMadeFromItself)
 {
     auto record = UpgradesRecord("box-1", "", 123'000, 0);
+    record.MutableUpgradesSpawnMetadata().MapVisuals = "Boxes/Upgrade";
+    record.MutableUpgradesSpawnMetadata().TimeUntilExpiry = 9'000;
     Hold({record});
     const auto made = Manager->GetLocalMapEntityTemplate("box-1");
     ASSERT_TRUE(made.has_value());
@@ -578,6 +580,9 @@ TEST_F(LocalMapEntityManagerTest, RecordWithoutTemplateNameGetsOneMadeFromItself
     EXPECT_EQ(box->Expiry, 123'000u);
     EXPECT_EQ(box->RewardBoxId, "UpgradesBox");
     EXPECT_EQ(box->Location->LonDegrees, record.LocationOverride->LonDegrees);
+    EXPECT_EQ(box->MapVisuals, "Boxes/Upgrade");
+    EXPECT_EQ(box->TimeUntilExpiry, 9'000u);
+    EXPECT_EQ(box->Rarity, Protos::Gmt::RarityType::Common);
 
     const auto full = LocalMapEntityManager::GetUpgradesSpawnProto(record);
     ASSERT_TRUE(full.has_value());

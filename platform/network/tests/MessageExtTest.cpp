@@ -3,15 +3,28 @@
 #include "platform/mirrin/CancellationToken.h"
 #include "platform/network/tests/GameRpcFixture.h"
 #include "protocol/core/EnemyPoiAttack.msg.h"
+#include "protocol/gamerpc/AchievementsRpc.msg.h"
 #include "protocol/gamerpc/AltRealityRpc.msg.h"
+#include "protocol/gamerpc/CampaignRpc.msg.h"
+#include "protocol/gamerpc/CharacterRpc.msg.h"
 #include "protocol/gamerpc/CombatSystemRpc.msg.h"
+#include "protocol/gamerpc/LeaderboardAddScoreRpc.msg.h"
+#include "protocol/gamerpc/LeaderboardGetRankingsRpc.msg.h"
+#include "protocol/gamerpc/LeaderboardPushScoreRpc.msg.h"
+#include "protocol/gamerpc/PasscodeRpc.msg.h"
 #include "protocol/gamerpc/PlayerRpc.msg.h"
+#include "protocol/gamerpc/PoiSystemRpc.msg.h"
+#include "protocol/gamerpc/RedisIntegrationTest.msg.h"
+#include "protocol/gamerpc/RewardSystemRpc.msg.h"
 #include "protocol/gamerpc/TeamUpServiceRpc.msg.h"
 #include "protocol/platform/GameMasterRpc.msg.h"
 #include "protocol/platform/Inventory.msg.h"
 #include "protocol/runtime/EnumNames.h"
 
 #include <gtest/gtest.h>
+
+#include <functional>
+#include <vector>
 
 namespace Ruvadi::Platform::Network::Testing
 {
@@ -100,10 +113,19 @@ TEST(RequestTable, LooksUpOnlyTheExactTypeSoAResponseTypeHasNoRow)
     EXPECT_EQ(MessageExt::FindAction(MutatingRPCRequest::kMessageInfo), nullptr);
 }
 
-TEST(RequestTable, NamesCodesByTheMethodVocabularyOrByNumber)
+TEST(RequestTable, NamesCodesByTheMethodVocabularyThenThePlatformActionsOrByNumber)
 {
-    EXPECT_EQ(MessageExt::CodeName(80), "START_COMBAT");
-    EXPECT_EQ(MessageExt::CodeName(340000), "340000");
+    struct Case
+    {
+        std::int32_t Code;
+        const char* Name;
+    };
+    const Case cases[] = {
+        {80, "START_COMBAT"},      {10, "DOWNLOAD_SETTINGS"}, {340000, "DOWNLOAD_GAME_MASTER_TEMPLATES"},
+        {380000, "GET_INVENTORY"}, {340001, "340001"},        {-3, "-3"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(MessageExt::CodeName(c.Code), c.Name) << c.Code;
 }
 
 class MessageExtTest : public GameRpcFixture
@@ -310,6 +332,50 @@ TEST_F(MessageExtTest, ARequestTypeWithoutARowFailsAndSendsNothing)
     const auto id = Client.Send<Rpc::StartCombatResponseProto>(Rpc::StartCombatResponseProto{}, {});
     ASSERT_FALSE(id);
     EXPECT_EQ(id.Error().Code, Core::ErrorCode::NotFound);
+    EXPECT_EQ(Fake.SentRpcCount(), 0);
+}
+
+// Request types of the schema that the client binds to no method code: each is refused before anything goes out.
+struct UnboundCase
+{
+    const char* Name;
+    std::function<Core::Result<std::int32_t>(GameRpc&)> Send;
+};
+
+template <class TRequest> UnboundCase Unbound(const char* name)
+{
+    return {name, [](GameRpc& client)
+            {
+                return client.Send(TRequest{});
+            }};
+}
+
+TEST_F(MessageExtTest, RequestTypesBoundToNoMethodCodeAreRefusedAndNothingIsSent)
+{
+    const std::vector<UnboundCase> rows = {
+        Unbound<Rpc::GetStatsRequestProto>("GetStats"),
+        Unbound<Rpc::TestAuthRequestProto>("TestAuth"),
+        Unbound<Rpc::RedeemGamePasscodeRequestProto>("RedeemGamePasscode"),
+        Unbound<Rpc::DevResetCharacterUsageRequestProto>("DevResetCharacterUsage"),
+        Unbound<Rpc::CompleteCampaignRewardNodeRequestProto>("CompleteCampaignRewardNode"),
+        Unbound<Rpc::CompleteCampaignCinematicNodeRequestProto>("CompleteCampaignCinematicNode"),
+        Unbound<Rpc::GetAchievementsRequestProto>("GetAchievements"),
+        Unbound<Rpc::ClaimAchievementMilestoneRequestProto>("ClaimAchievementMilestone"),
+        Unbound<Rpc::DevGetPoiObjectRequestProto>("DevGetPoiObject"),
+        Unbound<Rpc::LeaderboardAddScoreRequestProto>("LeaderboardAddScore"),
+        Unbound<Rpc::LeaderboardPushScoreRequestProto>("LeaderboardPushScore"),
+        Unbound<Rpc::LeaderboardGetPlayerScoresRankingsRequestProto>("LeaderboardGetPlayerScoresRankings"),
+        Unbound<Rpc::RedisIntegrationTestRequestProto>("RedisIntegrationTest"),
+        Unbound<Rpc::GetPossibleRewardsRequestProto>("GetPossibleRewards"),
+        Unbound<Rpc::GetAllRewardBoxesRequestProto>("GetAllRewardBoxes"),
+    };
+    for (const auto& row : rows)
+    {
+        const auto id = row.Send(Client);
+        ASSERT_FALSE(id) << row.Name;
+        EXPECT_EQ(id.Error().Code, Core::ErrorCode::NotFound) << row.Name;
+        EXPECT_NE(id.Error().Message.find("has no method code"), std::string::npos) << row.Name;
+    }
     EXPECT_EQ(Fake.SentRpcCount(), 0);
 }
 

@@ -95,8 +95,9 @@ TEST_F(FakeCraftTest, CompletingVexasTierPaysItsCostAndGrantsTheJacketOnce)
     const auto reply = Send<Rpc::CompleteTrainingTierResponseProto>(Tier("Node1", 1));
     ASSERT_TRUE(reply);
     EXPECT_EQ(reply->Status, StatusCode::SUCCESS);
-    // Tier 0 was never reached: it stays locked in the progress.
-    EXPECT_EQ(LastDelta(), (std::vector<std::string>{"Credits=100", "hero Vexa Node1[0,1]", "collectable VexaJacket"}));
+    // Tier 0 was never reached: it stays locked in the progress; the rank training she has done stays beside it.
+    EXPECT_EQ(LastDelta(),
+              (std::vector<std::string>{"Credits=100", "hero Vexa VexaRank[1]Node1[0,1]", "collectable VexaJacket"}));
     EXPECT_TRUE(Game->Crafts().Owns("VexaJacket"));
 
     const auto again = Send<Rpc::CompleteTrainingTierResponseProto>(Tier("Node1", 1));
@@ -124,7 +125,8 @@ TEST_F(FakeCraftTest, CompletesTierZeroOfVexasNode1IntoItsProgressAndPrintsTheCa
     const auto reply = Send<Rpc::CompleteTrainingTierResponseProto>(Tier("Node1", 0));
     ASSERT_TRUE(reply);
     EXPECT_EQ(reply->Status, StatusCode::SUCCESS);
-    EXPECT_EQ(LastDelta(), (std::vector<std::string>{"Credits=110", "hero Vexa Node1[1]", "collectable VexaWraps"}));
+    EXPECT_EQ(LastDelta(),
+              (std::vector<std::string>{"Credits=110", "hero Vexa VexaRank[1]Node1[1]", "collectable VexaWraps"}));
     // The tier is complete now, whatever its collectable: a second completion is refused and pays nothing.
     const auto again = Send<Rpc::CompleteTrainingTierResponseProto>(Tier("Node1", 0));
     ASSERT_TRUE(again);
@@ -134,7 +136,8 @@ TEST_F(FakeCraftTest, CompletesTierZeroOfVexasNode1IntoItsProgressAndPrintsTheCa
     const auto next = Send<Rpc::CompleteTrainingTierResponseProto>(Tier("Node1", 1));
     ASSERT_TRUE(next);
     EXPECT_EQ(next->Status, StatusCode::SUCCESS);
-    EXPECT_EQ(LastDelta(), (std::vector<std::string>{"Credits=90", "hero Vexa Node1[1,1]", "collectable VexaJacket"}));
+    EXPECT_EQ(LastDelta(),
+              (std::vector<std::string>{"Credits=90", "hero Vexa VexaRank[1]Node1[1,1]", "collectable VexaJacket"}));
     EXPECT_EQ(Game->TakeCallLines(),
               (std::vector<std::string>{"fake game: COMPLETE_TRAINING_NODE_TIER Vexa/Node1/0 -> SUCCESS",
                                         "fake game: COMPLETE_TRAINING_NODE_TIER Vexa/Node1/0 -> "

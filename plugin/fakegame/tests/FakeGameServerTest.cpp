@@ -36,6 +36,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <filesystem>
 #include <fstream>
@@ -112,6 +113,48 @@ TEST_F(FakeGameServerTest, TheSettingsNameThePortraitCdnOfTheWebSideOnceItIsKnow
         EXPECT_EQ(settings->PortraitBucket, "portraits");
         EXPECT_EQ(settings->PortraitSuffix, ".png");
     }
+}
+
+TEST_F(FakeGameServerTest, AnAwayMissionsPlacePictureIsAnsweredOnTheWebSideOnceItIsKnown)
+{
+    using Kind = Inventory::RuvadiInventoryItemProto::TypeOneofCase;
+    const auto picturesOut = [this]
+    {
+        std::vector<std::string> paths;
+        const auto reply = Call<Platform::GetInventoryResponseProto>(Platform::GetInventoryProto{});
+        for (const auto& item : reply.InventoryDelta->InventoryItem)
+            if (const auto record = Inventory::RuvadiInventoryItemProto::ParseFrom(item.Item());
+                record && record->TypeCase() == Kind::AwayMissionStatus)
+                paths.push_back(record->AwayMissionStatus().Id + " " + record->AwayMissionStatus().PoiImagePath);
+        return paths;
+    };
+    // The data files' own records name the placeholder host, which nothing serves.
+    const std::vector<std::string> placeholder = {
+        "DailyMission_DailyAway.Scout https://cdn.localhost/portraits/poi_Scout.png",
+        "Field.Scout https://cdn.localhost/portraits/poi_Scout.png"};
+    EXPECT_EQ(picturesOut(), placeholder) << "not told of a web side: as the data files have them";
+
+    Game->SetPortraitCdnUrlBase("https://127.0.0.1:40443/");
+    EXPECT_EQ(picturesOut(),
+              (std::vector<std::string>{"DailyMission_DailyAway.Scout https://127.0.0.1:40443/portraits/poi_Scout.png",
+                                        "Field.Scout https://127.0.0.1:40443/portraits/poi_Scout.png"}));
+    std::vector<std::string> kept;
+    for (const auto& record : Game->World()->All(Kind::AwayMissionStatus))
+        kept.push_back(record.AwayMissionStatus().Id + " " + record.AwayMissionStatus().PoiImagePath);
+    EXPECT_EQ(kept, placeholder) << "the world keeps the records as they were";
+
+    // A picture elsewhere, and one on the placeholder host outside the portraits path, go out untouched.
+    Inventory::RuvadiInventoryItemProto other;
+    other.MutableAwayMissionStatus().Id = "Field.Elsewhere";
+    other.MutableAwayMissionStatus().PoiImagePath = "https://pictures.example/poi.png";
+    Inventory::RuvadiInventoryItemProto assets;
+    assets.MutableAwayMissionStatus().Id = "Field.Assets";
+    assets.MutableAwayMissionStatus().PoiImagePath = "https://cdn.localhost/assets/poi.png";
+    (void)Game->World()->Put(other);
+    (void)Game->World()->Put(assets);
+    const auto out = picturesOut();
+    EXPECT_NE(std::find(out.begin(), out.end(), "Field.Elsewhere https://pictures.example/poi.png"), out.end());
+    EXPECT_NE(std::find(out.begin(), out.end(), "Field.Assets https://cdn.localhost/assets/poi.png"), out.end());
 }
 
 TEST_F(FakeGameServerTest, CreatesThePlayerOnlyWhenAskedAndOnlyOnce)

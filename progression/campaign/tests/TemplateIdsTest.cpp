@@ -34,6 +34,8 @@ INSTANTIATE_TEST_SUITE_P(Cases, RemoveIdPrefixCases,
                                          PrefixCase{"Empty", "", kCampaignIdPrefix, ""},
                                          PrefixCase{"LowerCase", "ca_Story", kCampaignIdPrefix, "ca_Story"},
                                          PrefixCase{"Tutorial", "TUTO_Welcome", kTutorialIdPrefix, "Welcome"},
+                                         PrefixCase{"TutorialTwice", "TUTO_TUTO_Welcome", kTutorialIdPrefix,
+                                                    "TUTO_Welcome"},
                                          PrefixCase{"Queue", "PEQ_Onboarding", kExperienceQueueIdPrefix, "Onboarding"},
                                          PrefixCase{"QueueTwice", "PEQ_PEQ_A", kExperienceQueueIdPrefix, "PEQ_A"}),
                          [](const auto& info) { return std::string(info.param.Name); });

@@ -3,6 +3,7 @@
 #include "progression/missions/AwayMissionSlotSubController.h"
 #include "progression/missions/EvtSetAwayMissionDetails.h"
 #include "progression/missions/tests/MissionsWorld.h"
+#include "ui/framework/api/ColorConfig.h"
 #include "ui/framework/api/EvtConsumablePopupOpen.h"
 #include "ui/framework/elements/ButtonElement.h"
 #include "ui/framework/elements/CharacterRequirementsElement.h"
@@ -192,6 +193,52 @@ TEST_F(AwayMissionRowTest, TheRowShowsDurationCountDownOrReady)
         EXPECT_EQ(row->ConsumablesRect().Visible(), c.Consumables) << c.ExpireTime;
         EXPECT_EQ(row->CharacterSlots().size(), 2U);
     }
+}
+
+TEST_F(AwayMissionRowTest, TheRowsColourLayersTellAFinishedMissionFromOneNotDone)
+{
+    SetWorld({AwayMission("Scout", 2, 600)});
+    const auto shade = [](int n)
+    {
+        return Engine::Color(0.1F * static_cast<float>(n), 0.0F, 0.0F, 1.0F);
+    };
+    UI::Framework::ColorConfig colors;
+    colors.MissionComplete = shade(1);
+    colors.MissionCompleteAccent1 = shade(2);
+    colors.MissionCompleteAccent2 = shade(3);
+    colors.MissionCompleteAccent3 = shade(4);
+    colors.MissionInProgress = shade(5);
+    colors.MissionInProgressAccent1 = shade(6);
+    colors.MissionInProgressAccent2 = shade(7);
+    colors.MissionInProgressAccent3 = shade(8);
+    Ui.Colors = &colors;
+    const Engine::Color white{1.0F, 1.0F, 1.0F, 1.0F};
+    struct Case
+    {
+        const char* Name;
+        std::uint64_t ExpireTime;
+        Engine::Color Background, Brushstroke, StatusPlate, Status, Description;
+    };
+    const std::vector<Case> cases = {
+        {"Finished", static_cast<std::uint64_t>(kNowMs - 1), shade(1), shade(2), shade(3), shade(4), shade(3)},
+        {"Running", static_cast<std::uint64_t>(kNowMs + 60'000), shade(5), shade(6), shade(7), shade(8), white},
+        {"NotStarted", 0, shade(5), shade(6), shade(7), shade(8), white},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.Name);
+        const auto row =
+            AwayMissionSlotSubController::Create("away_missions_list.away_mission_0", "Mission_Controller", "Scout",
+                                                 AwayRecord("Event_1.Scout", c.ExpireTime).AwayMissionStatus(), {}, {});
+        ASSERT_NE(row, nullptr);
+        EXPECT_EQ(row->BackgroundImage().Data()._color, c.Background);
+        EXPECT_EQ(row->BrushstrokeImage().Data()._color, c.Brushstroke);
+        EXPECT_EQ(row->StatusPlateImage().Data()._color, c.StatusPlate);
+        EXPECT_EQ(row->StatusText().Data()._color, c.Status);
+        EXPECT_EQ(row->DescriptionText().Data()._color, c.Description);
+        EXPECT_EQ(row->LocationText().Data()._color, c.Description);
+    }
+    Ui.Colors = nullptr;
 }
 
 TEST_F(AwayMissionRowTest, TheConsumablesButtonWorksOnlyWhileTheMissionRuns)

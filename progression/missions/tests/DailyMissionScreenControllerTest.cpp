@@ -291,6 +291,24 @@ TEST_F(DailyMissionScreenControllerTest, OnlyASuccessfulClaimStartsTheRewardSequ
     EXPECT_FALSE(Answers[2].Status.has_value());
 }
 
+TEST_F(DailyMissionScreenControllerTest, AClaimsReplyNamesTheSlotItWasSentForThoughAnotherWasPressedSince)
+{
+    SetWorld({SlotTemplate({.Id = "Done"}), SlotTemplate({.Id = "Busy"}), AwayMission("Scout", 2, 600)});
+    Open({AwaySlotRecord("Done", "Scout"), AwayRecord("DailyMission_Done.Scout", kNowMs),
+          AwaySlotRecord("Busy", "Scout"), AwayRecord("DailyMission_Busy.Scout", kNowMs + 60'000)});
+    Daily->OnMissionButton("Done");
+    const auto claim = Deferred.Requests.size() - 1;
+    ASSERT_TRUE(Deferred.Request<Rpc::ResolveDailyMissionRequestProto>(claim));
+    Daily->OnMissionButton("Busy"); // a mission under way: nothing is sent
+    ASSERT_EQ(Deferred.Requests.size(), claim + 1);
+    Rpc::ResolveDailyMissionResponseProto refused;
+    refused.ErrorStatus = StatusCode::ERR;
+    Deferred.Reply(claim, refused);
+    ASSERT_EQ(Answers.size(), 1U);
+    EXPECT_EQ(Answers[0].SlotId, "Done");
+    EXPECT_EQ(Answers[0].Status, StatusCode::ERR);
+}
+
 TEST_F(DailyMissionScreenControllerTest, TheRefreshPressSendsAtOnce)
 {
     SetWorld({SlotTemplate({.Id = "Away"}), AwayMission("Scout", 2, 600)});

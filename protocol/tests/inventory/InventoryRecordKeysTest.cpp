@@ -325,6 +325,32 @@ TEST(OneofItem, TwoMembersOnTheWireKeepTheLater)
     EXPECT_EQ(item->TypeCase(), Item::TypeOneofCase::ClientMessage);
 }
 
+TEST(OneofItem, TheSameMemberTwiceOnTheWireIsOneRecord)
+{
+    // A vault item's key in one entry and its quantity in a later one.
+    const auto item = Item::ParseFrom(FromHex("1A 03 0A 01 61 1A 02 10 05"));
+    ASSERT_TRUE(item.HasValue());
+    ASSERT_EQ(item->TypeCase(), Item::TypeOneofCase::PlayerVaultItem);
+    EXPECT_EQ(item->PlayerVaultItem().RefViId, "a");
+    EXPECT_EQ(item->PlayerVaultItem().Quantity, 5);
+    EXPECT_EQ(ExtractKeyString(*item), "a");
+}
+
+// Kinds from 16 up have two-byte tags; the largest kind, 127, is the last number they reach.
+TEST(OneofItem, HighKindsUseTwoByteTags)
+{
+    Item settings;
+    settings.MutableCharacterManagerSettings();
+    EXPECT_EQ(settings.ToByteArray(), FromHex("82 01 00"));
+    Item debug;
+    debug.MutableDebugState().InfiniteCharacterCharges = true;
+    EXPECT_EQ(debug.ToByteArray(), FromHex("FA 07 02 08 01"));
+    const auto back = Item::ParseFrom(FromHex("FA 07 02 08 01"));
+    ASSERT_TRUE(back.HasValue());
+    EXPECT_EQ(back->TypeCase(), Item::TypeOneofCase::DebugState);
+    EXPECT_TRUE(back->DebugState().InfiniteCharacterCharges);
+}
+
 // Whatever record arrives, its key text and the text of its key union agree (or both name nothing), so that a
 // deletion always finds what an update filed; random records include unnamed enum numbers and invalid stat keys.
 TEST(RecordKey, AgreesWithItsKeyUnionForRandomRecords)

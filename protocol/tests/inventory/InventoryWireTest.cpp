@@ -4,6 +4,7 @@
 #include "protocol/inventory/AllowanceTracker.msg.h"
 #include "protocol/inventory/BadgeMessage.msg.h"
 #include "protocol/inventory/ClientMessage.msg.h"
+#include "protocol/inventory/ClientMessageItem.msg.h"
 #include "protocol/inventory/LocationCategoryWrapper.msg.h"
 #include "protocol/inventory/MapObjectEntity.msg.h"
 #include "protocol/inventory/MapPoiObject.msg.h"
@@ -11,8 +12,10 @@
 #include "protocol/inventory/PlayerLevelUp.msg.h"
 #include "protocol/inventory/PlayerVault.msg.h"
 #include "protocol/inventory/PlexoEntity.msg.h"
+#include "protocol/inventory/PouWrapper.msg.h"
 #include "protocol/inventory/QuestGiverItem.msg.h"
 #include "protocol/inventory/RiftRescueShotItem.msg.h"
+#include "protocol/inventory/SimpleTextToast.msg.h"
 #include "protocol/inventory/TermsOfService.msg.h"
 #include "protocol/inventory/UpgradeMaterials.msg.h"
 #include "protocol/inventory/VaultOverflowMessage.msg.h"
@@ -189,6 +192,29 @@ TEST(PlayerRecordWire, OverflowSkipsTheUnusedNumbers)
     const auto overflow = Inventory::Messages::VaultOverflowMessage::ParseFrom(FromHex("08 01 12 00 18 05 20 07"));
     ASSERT_TRUE(overflow.HasValue());
     EXPECT_EQ(overflow->ToByteArray(), FromHex("20 07"));
+}
+
+TEST(PlayerRecordWire, MessageKindsReadBackTheirListsAndMembers)
+{
+    using namespace Inventory::Messages;
+    SimpleTextToast toast;
+    toast.ToastType = "T";
+    toast.ContextualData = {"a", "b", "c"};
+    EXPECT_EQ(toast.ToByteArray(), FromHex("0A 01 54 12 01 61 12 01 62 12 01 63"));
+    EXPECT_EQ(ParseHex<SimpleTextToast>("0A 01 54 12 01 61 12 01 62 12 01 63").ContextualData,
+              (std::vector<std::string>{"a", "b", "c"}));
+
+    // A vault item (field 1) and then a hero (field 2): the later member.
+    const auto item = ParseHex<ClientMessageItem>("0A 03 0A 01 76 12 03 0A 01 68");
+    ASSERT_EQ(item.TypeCase(), ClientMessageItem::TypeOneofCase::PlayerCharacter);
+    EXPECT_EQ(item.PlayerCharacter().RefCiCharacterInfo, "h");
+
+    const BadgeMetadata none;
+    EXPECT_EQ(none.MetadataCase(), BadgeMetadata::MetadataOneofCase::None);
+    EXPECT_EQ(none.RefStrtTrainingNodeTierProto(), "");
+    const auto tier = ParseHex<BadgeMetadata>("0A 02 54 31");
+    EXPECT_EQ(tier.MetadataCase(), BadgeMetadata::MetadataOneofCase::RefStrtTrainingNodeTierProto);
+    EXPECT_EQ(tier.RefStrtTrainingNodeTierProto(), "T1");
 }
 
 TEST(PoiObjectWire, MatchesTheGoldenBytes)
@@ -371,6 +397,70 @@ TEST(MapObjectWire, AWrapperKeepsTheLaterMemberAndMergesTheSameOne)
     EXPECT_FALSE(pou == poi);
 }
 
+TEST(MapObjectWire, StaticPoisAndSpawnsReadBackWhatTheyCarry)
+{
+    // Location categories packed (3, 1000) and then one unpacked element (5): appended in order.
+    const auto poi = ParseHex<ClientStaticMapObjectProto>("42 03 03 E8 07 40 05");
+    ASSERT_EQ(poi.LocationCategory.size(), 3u);
+    EXPECT_EQ(static_cast<int>(poi.LocationCategory[1]), 1000);
+    EXPECT_EQ(static_cast<int>(poi.LocationCategory[2]), 5);
+    // A second entry of the same base member merges into the held record.
+    const auto base = ParseHex<ClientStaticMapObjectProto>("A2 01 03 0A 01 6E A2 01 03 12 01 66");
+    EXPECT_EQ(base.EnemyBase().Name, "n");
+    EXPECT_EQ(base.EnemyBase().RefFacFactionProto, "f");
+    ClientStaticMapObjectProto switched;
+    switched.MutableEnemyBase().Name = "old";
+    switched.MutableAllyBase();
+    EXPECT_EQ(switched.PoiTypeCase(), ClientStaticMapObjectProto::PoiTypeOneofCase::AllyBase);
+    EXPECT_EQ(switched.ToByteArray(), FromHex("AA 01 00"));
+
+    // The incident sent back to resolve it equals the one received, with the fields nothing acts on.
+    IncidentSpawnProto incident;
+    incident.Id = "i";
+    incident.SkillPower = 7;
+    incident.RefRtRewards = "R";
+    incident.TimeUntilExpiry = 0xFFFFFFFFFFFFFFFFull;
+    const auto back = ParseHex<IncidentSpawnProto>(UpperHex(incident.ToByteArray()));
+    EXPECT_TRUE(back == incident);
+    EXPECT_EQ(back.TimeUntilExpiry, 0xFFFFFFFFFFFFFFFFull);
+}
+
+TEST(MapObjectWire, PouWrappersBoxesAndPointsMergeFieldByField)
+{
+    PouWrapperProto pou;
+    pou.Title = "a";
+    pou.CategoryIds = {"x", "y", "z"};
+    EXPECT_EQ(pou.ToByteArray(), FromHex("0A 01 61 12 01 78 12 01 79 12 01 7A"));
+    PouWrapperProto more;
+    more.Title = "b";
+    more.CategoryIds = {"w"};
+    pou.MergeFrom(more);
+    EXPECT_EQ(pou.Title, "b");
+    EXPECT_EQ(pou.CategoryIds, (std::vector<std::string>{"x", "y", "z", "w"}));
+
+    // A box without field 6 is Common; a box without field 2 has no position.
+    const auto box = ParseHex<UpgradesMaterialBoxSpawnProto>("0A 01 62");
+    EXPECT_EQ(box.Rarity, Gmt::RarityType::Common);
+    EXPECT_FALSE(box.Location.HasValue());
+    UpgradesMaterialBoxSpawnProto placed;
+    placed.Location.Mutable().LatDegrees = 1.5;
+    placed.Location.Mutable().LonDegrees = 2.5;
+    UpgradesMaterialBoxSpawnProto moved;
+    moved.Location.Mutable().LatDegrees = 3.5;
+    placed.MergeFrom(moved);
+    EXPECT_EQ(placed.Location->LatDegrees, 3.5);
+    EXPECT_EQ(placed.Location->LonDegrees, 2.5);
+
+    // Latitude -0 is not written and reads back as 0.
+    Point south;
+    south.LatDegrees = -0.0;
+    south.LonDegrees = 1.0;
+    EXPECT_EQ(south.ToByteArray(), FromHex("11 00 00 00 00 00 00 F0 3F"));
+    EXPECT_EQ(ParseHex<Point>("11 00 00 00 00 00 00 F0 3F").LatDegrees, 0.0);
+    EXPECT_EQ(ParseHex<LocationCategoryWrapperProto>("08 E8 07").LocationCategoryTypeCase(),
+              LocationCategoryWrapperProto::LocationCategoryTypeOneofCase::None);
+}
+
 TEST(MapObjectWire, MergingAPoiReplacesItsBaseWhole)
 {
     ClientStaticMapObjectProto target;
@@ -380,6 +470,28 @@ TEST(MapObjectWire, MergingAPoiReplacesItsBaseWhole)
     target.MergeFrom(source);
     EXPECT_EQ(target.PoiTypeCase(), ClientStaticMapObjectProto::PoiTypeOneofCase::AllyBase);
     EXPECT_EQ(target.AllyBase().RefFacFactionProto, "F");
+}
+
+TEST(PoiObjectWire, ThePoiDataBaseMergesOnTheWireAndIsTakenWholeByAMerge)
+{
+    using PoiData = PoiObjectProto::Types::PoiData;
+    // A faction base's attacker, then its health in a second entry of the same member: one base with both.
+    const auto same = ParseHex<PoiData>("08 02 C2 01 03 0A 01 41 C2 01 02 18 07");
+    ASSERT_EQ(same.TypeCase(), PoiData::TypeOneofCase::FactionBase);
+    EXPECT_EQ(same.FactionBase().AttackingFaction, "A");
+    EXPECT_EQ(same.FactionBase().Health, 7);
+    // A construction site (field 22) after it replaces the base.
+    const auto other = ParseHex<PoiData>("C2 01 03 0A 01 41 B2 01 00");
+    EXPECT_EQ(other.TypeCase(), PoiData::TypeOneofCase::ConstructionSite);
+
+    PoiData target;
+    target.MutableFactionBase().AttackingFaction = "X";
+    target.MutableFactionBase().Health = 5;
+    PoiData source;
+    source.MutableFactionBase().Health = 9;
+    target.MergeFrom(source);
+    EXPECT_TRUE(target.FactionBase() == source.FactionBase());
+    EXPECT_EQ(target.FactionBase().AttackingFaction, "");
 }
 
 } // namespace

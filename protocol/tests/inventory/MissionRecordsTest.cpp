@@ -204,6 +204,17 @@ TEST(AllowanceKeys, TimeToNextKeyCountsDownToTheResetTime)
     EXPECT_EQ(MillisToNextKey(nullptr, 0), 0);
 }
 
+TEST(AllowanceKeys, ATrackerKeepsTheLaterOfItsTwoMembers)
+{
+    // A time tracker (field 2) and then a distance tracker (field 3) with 6 meters walked.
+    const auto tracker = ParseHex<AllowanceTracker>("0A 01 6B 12 00 1A 02 28 06");
+    EXPECT_EQ(tracker.Id, "k");
+    ASSERT_EQ(tracker.TrackingTypeCase(), AllowanceTracker::TrackingTypeOneofCase::AllowanceDistanceTracker);
+    EXPECT_EQ(tracker.AllowanceDistanceTracker().MetersWalked, 6);
+    EXPECT_EQ(KeysAvailable(&tracker), 0);
+    EXPECT_EQ(ParseHex<AllowanceTracker>("0A 01 6B").TrackingTypeCase(), AllowanceTracker::TrackingTypeOneofCase::None);
+}
+
 TEST(MissionRecords, DistanceTrackerSkipsTheUndeclaredNumbersOneAndTwo)
 {
     const auto tracker = ParseHex<AllowanceDistanceTracker>("0A 00 10 07 28 05");

@@ -1,9 +1,11 @@
 #include "protocol/inventory/BadgeMessage.msg.h"
+#include "protocol/inventory/CharacterRankUp.msg.h"
 #include "protocol/inventory/ClientMessage.msg.h"
 #include "protocol/inventory/ClientMessageOrder.h"
 #include "protocol/inventory/PlayerCharacter.msg.h"
 #include "protocol/inventory/PlayerCharacterOrder.h"
 #include "protocol/inventory/PlayerLevelUp.msg.h"
+#include "protocol/tests/WireTest.h"
 
 #include <gtest/gtest.h>
 
@@ -82,6 +84,32 @@ TEST(ClientMessageKind, IsTheTypeOfTheSelectedMember)
     const auto member = GetClientMessageTypeAsObject(message);
     ASSERT_TRUE(member.has_value());
     EXPECT_EQ(member->As<Messages::BadgeMessage>(), &message.Badge());
+}
+
+TEST(ClientMessageKind, ReadFromTheWire)
+{
+    using Protocol::Tests::ParseHex;
+    using Case = ClientMessageProto::TypeOneofCase;
+    // A level-up (field 10) and then a badge (field 14): the later kind.
+    const auto later = ParseHex<ClientMessageProto>("52 02 08 03 72 03 0A 01 41");
+    EXPECT_EQ(later.TypeCase(), Case::Badge);
+    EXPECT_EQ(later.Badge().FeatureBadge, "A");
+    // The same kind twice is one member with the fields of both.
+    const auto merged = ParseHex<ClientMessageProto>("52 02 08 03 52 02 18 02");
+    ASSERT_EQ(merged.TypeCase(), Case::PlayerLevelUp);
+    EXPECT_EQ(merged.PlayerLevelUp().NewLevel, 3);
+    EXPECT_EQ(merged.PlayerLevelUp().OldLevel, 2);
+    // A kind this client does not know (field 18) selects nothing.
+    const auto unknown = ParseHex<ClientMessageProto>("0A 01 61 92 01 02 08 01");
+    EXPECT_EQ(unknown.Id, "a");
+    EXPECT_EQ(unknown.TypeCase(), Case::None);
+    EXPECT_EQ(GetClientMessageType(unknown), nullptr);
+    EXPECT_FALSE(GetClientMessageTypeAsObject(unknown).has_value());
+    // A rank-up has a two-byte tag.
+    const auto rankUp = ParseHex<ClientMessageProto>("8A 01 02 10 04");
+    ASSERT_EQ(static_cast<int>(rankUp.TypeCase()), 17);
+    EXPECT_EQ(rankUp.CharacterRankUp().NewRank, 4);
+    EXPECT_EQ(GetClientMessageType(rankUp), &Messages::CharacterRankUp::kMessageInfo);
 }
 
 PlayerCharacter Hero(std::int32_t level, std::string id)

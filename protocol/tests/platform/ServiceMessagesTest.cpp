@@ -467,8 +467,31 @@ const GoldenRow kNotifications[] = {
               target.MergeFrom(GcmToken{});
               EXPECT_EQ(target.RegistrationId, "kept");
           }),
+    Reads<PushNotificationRegistryProto>(
+        "TokenArrivingTwiceMergesIntoTheFirst", "0a 03 0a 01 61 0a 03 12 01 62",
+        [](const PushNotificationRegistryProto& m)
+        {
+            ASSERT_TRUE(m.ApnToken.HasValue());
+            EXPECT_EQ(m.ApnToken->RegistrationId, "a");
+            EXPECT_EQ(m.ApnToken->BundleIdentifier, "b");
+        },
+        "0a 06 0a 01 61 12 01 62"),
+    Reads<ApnToken>(
+        "ScalarArrivingTwiceTakesTheLast", "18 01 18 02", [](const ApnToken& m) { EXPECT_EQ(m.PayloadByteSize, 2); },
+        "18 02"),
+    // A declared number with a wire type of another kind is skipped like an undeclared one, as every protobuf
+    // runtime does; the fields around it are kept.
+    Reads<UpdateNotificationProto>(
+        "StateOfAnotherWireTypeIsSkipped", "1d 01 00 00 00 0a 01 61",
+        [](const UpdateNotificationProto& m)
+        {
+            EXPECT_EQ(m.State, NotificationState::UNSET_STATE);
+            EXPECT_EQ(m.NotificationIds, (std::vector<std::string>{"a"}));
+        },
+        "0a 01 61"),
     Rejects<UpdateNotificationProto>("TruncatedVarintFails", "18", ParseError::TruncatedVarint),
     Rejects<UpdateNotificationProto>("LengthPastTheEndFails", "0a 05 61", ParseError::LengthOutOfBounds),
+    Rejects<ClientInbox>("TruncatedNotificationFails", "0a 04 0a 01", ParseError::LengthOutOfBounds),
 };
 INSTANTIATE_TEST_SUITE_P(Notifications, PlatformServiceWire, testing::ValuesIn(kNotifications), GoldenRowName);
 
@@ -491,6 +514,16 @@ const GoldenRow kPingAndPasscode[] = {
     Writes<RedeemPasscodeResponseProto::Types::AcquiredItem>(
         "ZeroCountWritesItemAlone",
         [](RedeemPasscodeResponseProto::Types::AcquiredItem& m) { m.Item = std::string("a"); }, "0a 01 61"),
+    Reads<RedeemPasscodeResponseProto::Types::AcquiredItem>(
+        "ItemAloneReadsWithCountZero", "0a 01 61",
+        [](const RedeemPasscodeResponseProto::Types::AcquiredItem& m)
+        {
+            EXPECT_EQ(m.Item, "a");
+            EXPECT_EQ(m.Count, 0);
+        },
+        "0a 01 61"),
+    Rejects<RedeemPasscodeResponseProto>("TruncatedItemFails", "12 05 0a 01 61", ParseError::LengthOutOfBounds),
+    Rejects<PingRequestProto>("TruncatedSizeFails", "08 ff", ParseError::TruncatedVarint),
     Reads<RedeemPasscodeResponseProto>(
         "ResultAboveFiveIsKept", "08 06",
         [](const RedeemPasscodeResponseProto& m) { EXPECT_EQ(static_cast<std::int32_t>(m.Result), 6); }, "08 06"),
@@ -552,6 +585,11 @@ const GoldenRow kWarningsAndPlayerInfo[] = {
         "FieldFiveIsDropped", "28 01 30 90 a1 0f",
         [](const InAppPurchaseBalanceProto& m) { EXPECT_EQ(m.FiatCurrencyCostE6PerInGameUnit, 250000); },
         "30 90 a1 0f"),
+    Reads<AcknowledgeWarningsResponseProto>(
+        "SuccessOfAnotherWireTypeIsSkipped", "0d 01 00 00 00",
+        [](const AcknowledgeWarningsResponseProto& m) { EXPECT_FALSE(m.Success); }, ""),
+    Rejects<AcknowledgeWarningsRequestProto>("PackedRunPastTheEndFails", "0a 03 01", ParseError::LengthOutOfBounds),
+    Rejects<GetOutstandingWarningsResponseProto>("TruncatedWarningFails", "0a 02 08", ParseError::LengthOutOfBounds),
     Writes<PlatformPlayerLocaleProto>(
         "Locale",
         [](PlatformPlayerLocaleProto& m)

@@ -305,6 +305,28 @@ TEST_F(EmptyList, StillAsksForDetailsAndAnUnknownEntryChangesNothing)
     EXPECT_EQ(m_events.Lines, (std::vector<std::string>{"EvtGetFriendsList SUCCESS"}));
 }
 
+class NamelessDetails : public FriendsManagerTest
+{
+    void ScriptServices() override
+    {
+        m_social->FriendsList.Reply(
+            ListOf({{"pl-1", "cvx-1", "Brindle"}, {"pl-2", "cvx-2", "Quill"}, {"pl-3", "cvx-3", "Sorrel"}}));
+        // cvx-1: no profile at all; cvx-2: a profile without a name; cvx-3: a named profile.
+        auto details = DetailsOf({{"cvx-2", ""}, {"cvx-3", "Sorrel Vane"}});
+        auto& bare = details.FriendDetails.emplace_back();
+        bare.CvxAccountId = "cvx-1";
+        m_crossGame->Details.Reply(details);
+    }
+};
+
+TEST_F(NamelessDetails, KeepTheCodeNameOfTheListAndANamedProfileReplacesIt)
+{
+    ASSERT_EQ(StartUp(), 0);
+    EXPECT_EQ(Cache(),
+              (std::vector<std::string>{"cvx-1=cvx-1:Brindle", "cvx-2=cvx-2:Quill", "cvx-3=cvx-3:Sorrel Vane"}));
+    EXPECT_EQ(m_events.Lines, (std::vector<std::string>{"EvtGetFriendsList SUCCESS"}));
+}
+
 TEST_F(FriendsManagerTest, AListThatIsNotASuccessKeepsTheCacheAndIsStillPublished)
 {
     ASSERT_EQ(StartUp(), 0);

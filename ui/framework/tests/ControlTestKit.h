@@ -67,7 +67,7 @@ public:
         return std::any_of(m_killswitches.begin(), m_killswitches.end(),
                            [&](const auto& entry) { return entry.first == &uiControl; });
     }
-    [[nodiscard]] const Framework::ColorConfig* ColorConfig() const override { return nullptr; }
+    [[nodiscard]] const Framework::ColorConfig* ColorConfig() const override { return Colors; }
     [[nodiscard]] IController* GetController(std::string_view id) const override { return m_controllers.Find(id); }
     void SetCurrentFeature(State::FeatureState) override {}
     [[nodiscard]] State::FeatureState GetCurrentFeature() const override { return State::FeatureState::None; }
@@ -108,6 +108,7 @@ public:
 
     std::vector<std::string> Registrations; // the control's id at each RegisterUIControl
     std::vector<Delayed> Queued;
+    const Framework::ColorConfig* Colors = nullptr; // none: the screens keep their elements' colours
 
 private:
     std::shared_ptr<UIScreenData> m_current = Screen("");

@@ -3,6 +3,7 @@
 // interruptions, the fault boundary of its step, and how a fight ends.
 
 #include "cinematics/api/CinematicEvents.h"
+#include "combat/core/CoreConsumableInstance.h"
 #include "combat/presentation/api/CombatEvents.h"
 #include "combat/presentation/api/IVisualsGameMode.h"
 #include "combat/presentation/board/CombatAnimEvents.h"
@@ -10,18 +11,25 @@
 #include "combat/presentation/runner/CombatVisualEvents.h"
 #include "combat/presentation/runner/Command.h"
 #include "combat/presentation/runner/tests/RunnerTestKit.h"
+#include "combat/presentation/states/AbilityTargetingState.h"
 #include "combat/presentation/states/CombatVisualState.h"
 #include "combat/presentation/ui/CombatInputManager.h"
 #include "core/StaticCh.h"
 #include "core/tests/LogCapture.h"
 #include "engine/Scene.h"
 #include "engine/ui/Canvas.h"
+#include "progression/api/ITutorialManager.h"
 #include "state/rules/EvtOnAllInterruptionsResolved.h"
 #include "state/rules/EvtOnInterruptionBegin.h"
 
 #include <gtest/gtest.h>
 
+#include <memory>
+#include <optional>
 #include <stdexcept>
+#include <string>
+#include <utility>
+#include <vector>
 
 namespace Ruvadi::Combat::Presentation::Testing
 {
@@ -488,6 +496,28 @@ TEST_F(CombatRunnerTest, QuitAsksTheSimulationToLetTeamBWin)
     EXPECT_EQ(m_adapter->Quits, 1);
 }
 
+TEST_F(CombatRunnerTest, EachConsumableUseIsReportedAsItsOwnEntryOfOne)
+{
+    Playing();
+    const auto medkit = [](int livingId)
+    {
+        return std::make_shared<Core::CoreConsumableInstance>("Medkit", livingId, Protos::Gmt::VaultItemProto{});
+    };
+    m_runner->AddConsumableUsed(medkit(1));
+    m_runner->AddConsumableUsed(medkit(2));
+    m_runner->AddConsumableUsed(
+        std::make_shared<Core::CoreConsumableInstance>("Shield", 3, Protos::Gmt::VaultItemProto{}));
+    const auto spent = m_runner->PrepConsumablesForConsumption();
+    ASSERT_EQ(spent.size(), 3U) << "two uses of one item are two entries, not one entry of two";
+    for (const auto& [entry, item] :
+         std::vector<std::pair<std::size_t, const char*>>{{0, "Medkit"}, {1, "Medkit"}, {2, "Shield"}})
+    {
+        EXPECT_EQ(spent[entry].RefViConsumableId, item) << entry;
+        EXPECT_EQ(spent[entry].Quantity, 1) << entry;
+        EXPECT_TRUE(spent[entry].Context.empty()) << entry;
+    }
+}
+
 TEST_F(CombatRunnerTest, AbilityTargetingEntersTheTargetingStateWithTheIndexsTargets)
 {
     Playing();
@@ -497,10 +527,83 @@ TEST_F(CombatRunnerTest, AbilityTargetingEntersTheTargetingStateWithTheIndexsTar
     EXPECT_EQ(m_runner->GetCurrentStateId(), Id::IdleState) << "an index without targets changes nothing";
     StaticCh<EvtAbilityTargetingState>::Send({.Enabled = true, .Index = 0, .TaskType = Task::CCO_TASK_ABILITY_01});
     EXPECT_EQ(m_runner->GetCurrentStateId(), Id::AbilityTargetingState);
-    EXPECT_EQ(m_runner->PendingTargets(), (std::set<int>{4, 5}));
+    const auto* targeting = m_runner->GetState<AbilityTargetingState>(Id::AbilityTargetingState);
+    ASSERT_NE(targeting, nullptr);
+    EXPECT_EQ(targeting->Targets(), (std::set<int>{4, 5})) << "the state aims at the index's targets";
     StaticCh<EvtAbilityTargetingState>::Send({.Enabled = false, .Index = 0, .TaskType = Task::CCO_TASK_ABILITY_01});
     EXPECT_EQ(m_runner->GetCurrentStateId(), Id::IdleState);
 }
+
+// The press of an ability button aims the targeting state at the player's own hero: it is focused alone.
+TEST_F(CombatRunnerTest, AimingAnAbilityAtThePlayerFocusesThePlayersHeroAlone)
+{
+    CombatFriendlyPlayer& side = Playing();
+    m_runner->ActiveStateMachine()->SetState(Id::IdleState);
+    m_runner->SetAbilityTargets({}, {{1, {side.Id()}}});
+    StaticCh<EvtAbilityTargetingState>::Send({.Enabled = true, .Index = 1, .TaskType = Task::CCO_TASK_ABILITY_02});
+    ASSERT_EQ(m_runner->GetCurrentStateId(), Id::AbilityTargetingState);
+    const auto* targeting = m_runner->GetState<AbilityTargetingState>(Id::AbilityTargetingState);
+    ASSERT_NE(targeting, nullptr);
+    EXPECT_TRUE(targeting->OnlyPlayer());
+    EXPECT_EQ(targeting->ObjectIds(), std::vector<std::string>{Hero().Name + "_" + std::to_string(side.Id())});
+}
+
+// A tutorial manager that answers whether a step runs as the real one does: an id that is present and not empty.
+class StepTutorials final : public Progression::ITutorialManager
+{
+public:
+    std::optional<std::string> Step;
+
+    [[nodiscard]] std::optional<std::string> CurrentTutorialId() const override { return Step; }
+    void StartTutorial(std::string, std::function<void()>) override {}
+    void HideTutorialUI(bool) override {}
+    void TryTutorialComplete(std::string_view, std::function<void()>, InteractionType, int, bool) override {}
+    [[nodiscard]] bool IsTutorialCurrentlyRunning() const override { return Step.has_value() && !Step->empty(); }
+    void ClearTutorial() override {}
+    [[nodiscard]] std::int32_t DevGetCurrentCheckpoint() const override { return -1; }
+    [[nodiscard]] std::int32_t DevGetMaxCheckpoint() const override { return -1; }
+    void DevSkipTutorial(std::int32_t) override {}
+    void DevSkipTutorial() override {}
+};
+
+struct TutorialCommandCase
+{
+    const char* Name;
+    bool CombosOff;
+    std::optional<std::string> Step;
+    bool Dropped;
+};
+class TutorialCommand : public CombatRunnerTest, public testing::WithParamInterface<TutorialCommandCase>
+{
+};
+TEST_P(TutorialCommand, IsDroppedOnlyWhileCombosAreOffAndAStepRuns)
+{
+    StepTutorials tutorials;
+    tutorials.Step = GetParam().Step;
+    const auto slot = Ruvadi::Core::Singleton<Progression::ITutorialManager>::Temp(tutorials);
+    Playing();
+    m_runner->SetDisableCombo(GetParam().CombosOff);
+    m_runner->TriggerInput(Command(*Hero().TapCommand, 0.0f), 1);
+    m_runner->TriggerInput(Command(*Hero().TapCommand, 0.0f), 2);
+    if (GetParam().Dropped)
+    {
+        EXPECT_TRUE(m_adapter->Requests.empty());
+        EXPECT_EQ(m_runner->ComboCount(), 0) << "a dropped command leaves the combo as it was";
+    }
+    else
+    {
+        EXPECT_EQ(m_adapter->Requests,
+                  (std::vector<std::string>{"perform CCO_TASK_ATTACK 1", "perform CCO_TASK_ATTACK 2"}));
+        EXPECT_EQ(m_runner->ComboCount(), 2);
+    }
+}
+INSTANTIATE_TEST_SUITE_P(Cases, TutorialCommand,
+                         testing::Values(TutorialCommandCase{"CombosOffDuringAStep", true, "FirstFight", true},
+                                         TutorialCommandCase{"CombosOnDuringAStep", false, "FirstFight", false},
+                                         TutorialCommandCase{"CombosOffWithoutAStep", true, std::nullopt, false},
+                                         // A cleared step leaves an empty id behind: no step runs.
+                                         TutorialCommandCase{"CombosOffAfterAClearedStep", true, "", false}),
+                         [](const auto& info) { return std::string(info.param.Name); });
 
 } // namespace
 } // namespace Ruvadi::Combat::Presentation::Testing
