@@ -74,7 +74,7 @@ TEST_F(KidSafeRoadRun, TheFirstStartPassesTheAgeGateAndSignsInTheChildTheNextUse
     EXPECT_EQ(ClientApp(KidSafeRun(m_dataDir)).Run(), 0);
     EXPECT_EQ(capture.Containing("I [app] login cached super_awesome -> Authorized").size(), 1u);
     // Only the configuration query: the stored token is still valid.
-    EXPECT_EQ(Testing::WebLinesBesideTheGateway(capture), 1u);
+    EXPECT_EQ(Testing::WebLinesBesideTheUploads(capture), 1u);
     EXPECT_EQ(capture.Containing("I [app] fake web: POST /ccs -> 200").size(), 1u);
     EXPECT_TRUE(capture.Containing("age gate:").empty()) << "only before the first login of the data folder";
     EXPECT_EQ(capture.Containing("I [app.plugin] session event Authorized").size(), 1u);

@@ -84,15 +84,15 @@ TEST_F(LoginRoad, AFreshGuestGetsASecretOnceAndTheNextStartSignsInWithIt)
         EXPECT_EQ(capture.Containing("I [app] fake web: POST /plfe/guesttoken -> 200").size(), 1u);
         EXPECT_EQ(capture.Containing("I [app] login guest_login_token -> Authorized").size(), 1u);
         EXPECT_EQ(capture.Containing("I [app] EvtPlayerLogin").size(), 1u);
-        // The configuration query, the age gate's query before the first login, and the guest secret (the pre-login
-        // telemetry's gateway requests aside).
+        // The configuration query, the age gate's query before the first login, and the guest secret (the
+        // telemetry's and the log upload's requests aside).
         EXPECT_EQ(capture.Containing("I [app] fake web: GET /v1/countries/child-age -> 200").size(), 1u);
-        EXPECT_EQ(Testing::WebLinesBesideTheGateway(capture), 3u);
+        EXPECT_EQ(Testing::WebLinesBesideTheUploads(capture), 3u);
     }
     Core::Testing::LogCapture capture;
     EXPECT_EQ(ClientApp(RunIn(m_dataDir, "guest")).Run(), 0);
     EXPECT_TRUE(capture.Containing("POST /plfe/guesttoken").empty()) << "the cached secret needs no new one";
-    EXPECT_EQ(Testing::WebLinesBesideTheGateway(capture), 1u);
+    EXPECT_EQ(Testing::WebLinesBesideTheUploads(capture), 1u);
     // Cached credentials: the boot sequence shows the loading screen over the login.
     EXPECT_EQ(capture.Containing("I [app] scene LoadingScreen activated").size(), 1u);
     EXPECT_EQ(capture.Containing("I [app] login cached guest_login_token -> Authorized").size(), 1u);
