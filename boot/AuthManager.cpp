@@ -118,6 +118,8 @@ void AuthManager::Build()
     auto& queue = platform.TaskQueue();
 
     m_authService = m_makeAuthService(base + "/plfe", plugin.AuthManager());
+    // The secure store in editor runs too: the preferences cache would keep the secret under the build's one text
+    // key, and a data folder used by editor and player runs in turn would change guest account between them.
     auto cache = std::make_shared<Auth::GuestTokenCacheKeyStoreKeyChain>(platform.SecureStore());
     const std::string deviceId = runtime.Device().UniqueIdentifier;
     const std::string apiKey(Core::BuildConstants::GuestLoginAPIKey());

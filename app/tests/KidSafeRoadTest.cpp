@@ -3,6 +3,7 @@
 #include "app/ClientApp.h"
 #include "app/tests/FreshDataDir.h"
 #include "app/tests/WebLines.h"
+#include "boot/login/LoginState.h"
 #include "core/tests/LogCapture.h"
 #include "engine/FileStore.h"
 #include "login/providers/AgeGate.h"
@@ -116,7 +117,7 @@ public:
 TEST(KidSafeRoad, TheAgeGateLineSaysWhenItFellBackToTheDevice)
 {
     const DeviceInUs device;
-    const Corvane::Platform::Auth::AgeGate gate(device, KidSafeRoad::kAgeGateTimeoutMs);
+    const Corvane::Platform::Auth::AgeGate gate(device, Boot::Login::LoginState::kAgeGateTimeoutMs);
     EXPECT_EQ(KidSafeRoad::AgeGateLine(gate),
               "age gate: country US, minimum age 13 (the device's country: the kid-safe service gave no answer)");
 }

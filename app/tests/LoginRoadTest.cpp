@@ -84,8 +84,8 @@ TEST_F(LoginRoad, AFreshGuestGetsASecretOnceAndTheNextStartSignsInWithIt)
         EXPECT_EQ(capture.Containing("I [app] fake web: POST /plfe/guesttoken -> 200").size(), 1u);
         EXPECT_EQ(capture.Containing("I [app] login guest_login_token -> Authorized").size(), 1u);
         EXPECT_EQ(capture.Containing("I [app] EvtPlayerLogin").size(), 1u);
-        // The configuration query, the age gate's query before the first login, and the guest secret (the pre-login
-        // telemetry's gateway requests aside).
+        // The configuration query, the age gate's query before the first login, and the guest secret (the
+        // telemetry's and the log upload's requests aside).
         EXPECT_EQ(capture.Containing("I [app] fake web: GET /v1/countries/child-age -> 200").size(), 1u);
         EXPECT_EQ(Testing::WebLinesBesideTheUploads(capture), 3u);
     }
@@ -97,6 +97,23 @@ TEST_F(LoginRoad, AFreshGuestGetsASecretOnceAndTheNextStartSignsInWithIt)
     EXPECT_EQ(capture.Containing("I [app] scene LoadingScreen activated").size(), 1u);
     EXPECT_EQ(capture.Containing("I [app] login cached guest_login_token -> Authorized").size(), 1u);
     EXPECT_EQ(capture.Containing("I [app.plugin] session event Authorized").size(), 1u);
+}
+
+TEST_F(LoginRoad, AnEditorRunOfTheFolderSignsInWithTheGuestSecretOfAPlayerRun)
+{
+    {
+        Core::Testing::LogCapture capture;
+        ASSERT_EQ(ClientApp(RunIn(m_dataDir, "guest")).Run(), 0);
+        ASSERT_EQ(capture.Containing("I [app] fake web: POST /plfe/guesttoken -> 200").size(), 1u);
+    }
+    // The editor run keeps the guest secret where player runs do: the same guest, no new secret.
+    AppOptions editor = RunIn(m_dataDir, "guest");
+    editor.Editor = true;
+    ASSERT_TRUE(editor.IsEditorRun());
+    Core::Testing::LogCapture capture;
+    EXPECT_EQ(ClientApp(editor).Run(), 0);
+    EXPECT_TRUE(capture.Containing("POST /plfe/guesttoken").empty()) << "the editor run asked for a new guest secret";
+    EXPECT_EQ(capture.Containing("I [app] login cached guest_login_token -> Authorized").size(), 1u);
 }
 
 TEST_F(LoginRoad, TheScreensStoreTheBirthDateButNoLineShowsIt)

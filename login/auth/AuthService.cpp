@@ -33,10 +33,10 @@ constexpr bool IsRecognized(AuthEvent event)
     return static_cast<std::int32_t>(event) >= 0 && static_cast<std::int32_t>(event) <= 9;
 }
 
+// Called with a snapshot of the list: a listener may add or remove listeners while it runs.
 template <typename List, typename Fn> void Raise(const List& listeners, const char* eventName, Fn&& call)
 {
-    const auto copy = listeners;
-    for (const auto& [id, listener] : copy)
+    for (const auto& [id, listener] : listeners)
     {
         try
         {
@@ -51,11 +51,6 @@ template <typename List, typename Fn> void Raise(const List& listeners, const ch
             AuthLog::Error("{0} listener {1} failed: unknown exception", eventName, id);
         }
     }
-}
-
-template <typename List> void RemoveListener(List& listeners, AuthListenerId id)
-{
-    std::erase_if(listeners, [id](const auto& entry) { return entry.first == id; });
 }
 
 } // namespace
@@ -80,10 +75,30 @@ AuthService::~AuthService()
     }
 }
 
+template <typename... Args>
+AuthListenerId AuthService::AddListener(Listeners<Args...>& list, std::function<void(Args...)> listener)
+{
+    const std::lock_guard lock(m_listenersMutex);
+    const AuthListenerId id = m_nextListener++;
+    list.emplace_back(id, std::move(listener));
+    return id;
+}
+
+template <typename... Args> void AuthService::RemoveListener(Listeners<Args...>& list, AuthListenerId listener)
+{
+    const std::lock_guard lock(m_listenersMutex);
+    std::erase_if(list, [listener](const auto& entry) { return entry.first == listener; });
+}
+
+template <typename... Args> AuthService::Listeners<Args...> AuthService::Snapshot(const Listeners<Args...>& list) const
+{
+    const std::lock_guard lock(m_listenersMutex);
+    return list;
+}
+
 AuthListenerId AuthService::AddOnConnected(std::function<void(bool)> listener)
 {
-    m_onConnected.emplace_back(m_nextListener, std::move(listener));
-    return m_nextListener++;
+    return AddListener(m_onConnected, std::move(listener));
 }
 
 void AuthService::RemoveOnConnected(AuthListenerId listener)
@@ -93,8 +108,7 @@ void AuthService::RemoveOnConnected(AuthListenerId listener)
 
 AuthListenerId AuthService::AddOnAuthorizationRevoked(std::function<void(const AuthResult&)> listener)
 {
-    m_onAuthorizationRevoked.emplace_back(m_nextListener, std::move(listener));
-    return m_nextListener++;
+    return AddListener(m_onAuthorizationRevoked, std::move(listener));
 }
 
 void AuthService::RemoveOnAuthorizationRevoked(AuthListenerId listener)
@@ -104,8 +118,7 @@ void AuthService::RemoveOnAuthorizationRevoked(AuthListenerId listener)
 
 AuthListenerId AuthService::AddOnLogout(std::function<void()> listener)
 {
-    m_onLogout.emplace_back(m_nextListener, std::move(listener));
-    return m_nextListener++;
+    return AddListener(m_onLogout, std::move(listener));
 }
 
 void AuthService::RemoveOnLogout(AuthListenerId listener)
@@ -115,8 +128,7 @@ void AuthService::RemoveOnLogout(AuthListenerId listener)
 
 AuthListenerId AuthService::AddOnLoginFinished(std::function<void(const LoginOutcome&)> listener)
 {
-    m_onLoginFinished.emplace_back(m_nextListener, std::move(listener));
-    return m_nextListener++;
+    return AddListener(m_onLoginFinished, std::move(listener));
 }
 
 void AuthService::RemoveOnLoginFinished(AuthListenerId listener)
@@ -450,7 +462,8 @@ void AuthService::HandleLogoutEvent(AuthEvent event)
     ClearAuthState(event);
     m_connectionResult.AuthStatus = event;
     const AuthResult revoked = m_connectionResult;
-    Raise(m_onAuthorizationRevoked, "OnAuthorizationRevoked", [&](const auto& listener) { listener(revoked); });
+    Raise(Snapshot(m_onAuthorizationRevoked), "OnAuthorizationRevoked",
+          [&](const auto& listener) { listener(revoked); });
 }
 
 void AuthService::SetCurrentAuthEvent(AuthEvent event)
@@ -497,7 +510,7 @@ void AuthService::SetConnected(bool connected)
         return;
     }
     m_isConnected = connected;
-    Raise(m_onConnected, "OnConnected", [connected](const auto& listener) { listener(connected); });
+    Raise(Snapshot(m_onConnected), "OnConnected", [connected](const auto& listener) { listener(connected); });
 }
 
 void AuthService::SafeStopCoroutine()
@@ -546,7 +559,7 @@ void AuthService::FailPending(const Promises::ExceptionPtr& exception)
 void AuthService::RaiseLoginFinished(const LoginOutcome& outcome)
 {
     // A listener that logs in again sees its new login's state, never the ended one's: the pair is released.
-    Raise(m_onLoginFinished, "OnLoginFinished", [&outcome](const auto& listener) { listener(outcome); });
+    Raise(Snapshot(m_onLoginFinished), "OnLoginFinished", [&outcome](const auto& listener) { listener(outcome); });
 }
 
 Promises::Future<> AuthService::Logout()
@@ -563,7 +576,7 @@ Promises::Future<> AuthService::Logout()
     {
         CompletePending(AuthResult(AuthEvent::Unauthorized));
     }
-    Raise(m_onLogout, "OnLogout", [](const auto& listener) { listener(); });
+    Raise(Snapshot(m_onLogout), "OnLogout", [](const auto& listener) { listener(); });
 
     Promises::Future<> future;
     auto promise = Promises::Promise<>::Create(future);

@@ -4,7 +4,8 @@
 // (the session phase). On success it remembers the provider encrypted in the player preferences. Each login has a
 // generation: answers of a provider whose login was superseded, cancelled or logged out are logged and dropped, and
 // the pending future is always released before it completes, so a caller may log in again from its continuation.
-// Made once at boot with the server host and the plug-in's session manager; main thread only.
+// Made once at boot with the server host and the plug-in's session manager; main thread only, but for the listeners'
+// adds and removes, which any thread may make (the events are raised on the main thread).
 
 #include "engine/RoutineHost.h"
 #include "login/api/IAuthService.h"
@@ -15,6 +16,7 @@
 #include <cstdint>
 #include <map>
 #include <memory>
+#include <mutex>
 #include <optional>
 #include <string>
 #include <utility>
@@ -82,6 +84,8 @@ public:
     [[nodiscard]] bool IsMinor() const override { return m_isMinor; }
     [[nodiscard]] bool UserAboveMinimumMarketingAge() const override { return !m_isMinor; }
     [[nodiscard]] bool IsActiveAuthProviderDeprecated() const override { return m_isDeprecated; }
+    // For debugging: the session phase's routine while one runs.
+    [[nodiscard]] std::optional<Ruvadi::Engine::RoutineId> DebugActiveEnumerator() const { return m_connectionRoutine; }
 
     void RegisterAuthProviders(std::vector<std::shared_ptr<IAuthProvider>> authProviders) override;
     Promises::Future<AuthResult> Login(const std::string& authProviderId, const IAuthProviderOptions* providerOptions,
@@ -98,6 +102,12 @@ private:
         Cached,
     };
     template <typename... Args> using Listeners = std::vector<std::pair<AuthListenerId, std::function<void(Args...)>>>;
+
+    template <typename... Args>
+    AuthListenerId AddListener(Listeners<Args...>& list, std::function<void(Args...)> listener);
+    template <typename... Args> void RemoveListener(Listeners<Args...>& list, AuthListenerId listener);
+    // The list as it is now, for raising an event without holding the lock while its listeners run.
+    template <typename... Args> [[nodiscard]] Listeners<Args...> Snapshot(const Listeners<Args...>& list) const;
 
     Promises::Future<AuthResult> DoLogin(const std::string& authProviderId, ProviderCall call,
                                          const IAuthProviderOptions* providerOptions);
@@ -142,6 +152,8 @@ private:
     bool m_isMinor = false;
     bool m_isDeprecated = false;
     mutable bool m_warnedUndecryptable = false;
+    // Guards the four lists and the id counter.
+    mutable std::mutex m_listenersMutex;
     Listeners<bool> m_onConnected;
     Listeners<const AuthResult&> m_onAuthorizationRevoked;
     Listeners<> m_onLogout;

@@ -15,9 +15,11 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <atomic>
 #include <memory>
 #include <optional>
 #include <string>
+#include <thread>
 #include <vector>
 
 namespace Corvane::Platform::Auth
@@ -410,9 +412,12 @@ TEST_F(AuthServiceTest, CancelPendingLoginActsOnlyDuringTheSessionPhase)
     auto outcome = Watch(m_service.Login("guest_login_token", nullptr, AuthSessionOptions{}));
     m_service.CancelPendingLogin();
     EXPECT_FALSE(outcome->Completed);
+    EXPECT_FALSE(m_service.DebugActiveEnumerator()) << "no session phase during the provider phase";
     m_guest->Succeed();
     Script({AuthEvent::SessionStarted});
+    EXPECT_TRUE(m_service.DebugActiveEnumerator());
     m_service.CancelPendingLogin();
+    EXPECT_FALSE(m_service.DebugActiveEnumerator());
     ASSERT_TRUE(outcome->Completed);
     EXPECT_TRUE(outcome->Result->WasCanceled);
     EXPECT_EQ(outcome->Result->AuthStatus, AuthEvent::Undefined);
@@ -581,6 +586,50 @@ TEST_F(AuthServiceLoginFinished, ARemovedListenerHearsNothing)
     auto unknown = Watch(m_service.Login("apple", nullptr, AuthSessionOptions{}));
     ASSERT_TRUE(unknown->Completed);
     EXPECT_TRUE(heard.empty());
+}
+
+// Four threads add and remove listeners while the main thread raises the events: a listener that stays hears every
+// event once; the service's own bookkeeping loses or doubles none.
+TEST_F(AuthServiceTest, ListenersChangedFromFourThreadsAreNeitherLostNorDoubled)
+{
+    constexpr int kThreads = 4;
+    constexpr int kRounds = 200;
+    constexpr int kEvents = 50;
+    std::atomic<int> stableCalls{0};
+    (void)m_service.AddOnLogout([&stableCalls] { stableCalls.fetch_add(1); });
+    std::atomic<bool> go{false};
+    std::vector<std::atomic<int>> kept(kThreads);
+    std::vector<std::thread> threads;
+    for (int t = 0; t < kThreads; ++t)
+    {
+        threads.emplace_back(
+            [&, t]
+            {
+                while (!go.load())
+                    std::this_thread::yield();
+                for (int round = 0; round < kRounds; ++round)
+                {
+                    m_service.RemoveOnLogout(m_service.AddOnLogout([] {}));
+                    m_service.RemoveOnConnected(m_service.AddOnConnected([](bool) {}));
+                    m_service.RemoveOnAuthorizationRevoked(
+                        m_service.AddOnAuthorizationRevoked([](const AuthResult&) {}));
+                    m_service.RemoveOnLoginFinished(m_service.AddOnLoginFinished([](const LoginOutcome&) {}));
+                }
+                (void)m_service.AddOnLogout([&kept, t] { kept[t].fetch_add(1); });
+            });
+    }
+    go = true;
+    for (int i = 0; i < kEvents; ++i)
+        (void)m_service.Logout();
+    for (auto& thread : threads)
+        thread.join();
+    std::vector<int> keptBefore;
+    for (auto& count : kept)
+        keptBefore.push_back(count.load());
+    (void)m_service.Logout();
+    EXPECT_EQ(stableCalls.load(), kEvents + 1);
+    for (int t = 0; t < kThreads; ++t)
+        EXPECT_EQ(kept[t].load(), keptBefore[t] + 1) << "thread " << t;
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "roads/login/KidSafeRoad.h"
 
+#include "boot/login/LoginState.h"
 #include "core/BuildConstants.h"
 #include "core/Format.h"
 #include "login/providers/AgeGate.h"
@@ -25,7 +26,7 @@ Auth::SuperAwesomeEnvironment KidSafeRoad::Environment(const Auth::WebServiceHos
 std::shared_ptr<Auth::AgeGate> KidSafeRoad::StartAgeGate(const Corvane::Platform::Mirrin::IDeviceManager& device,
                                                          const Auth::WebServiceHosts& hosts)
 {
-    auto gate = std::make_shared<Auth::AgeGate>(device, kAgeGateTimeoutMs, hosts);
+    auto gate = std::make_shared<Auth::AgeGate>(device, Boot::Login::LoginState::kAgeGateTimeoutMs, hosts);
     gate->InitializeAgeGate();
     return gate;
 }

@@ -45,8 +45,6 @@ public:
         std::string User;
         std::string Password;
     };
-    // How long the age gate waits for the kid-safe service.
-    static constexpr int kAgeGateTimeoutMs = 10000;
     // The secure store's name of this installation's key for the kid-safe credentials.
     static constexpr const char* kTextKeySecret = "cvx-auth-super-awesome-text-key";
 
