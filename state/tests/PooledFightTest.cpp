@@ -279,6 +279,41 @@ TEST_F(PooledFightTest, TheWeightedChoiceFollowsTheRunningWeightsAndSkipsMissing
     EXPECT_EQ(chosen, (std::set<std::string>{"Ace", "Cleo"})) << "both sides of the first boundary were drawn";
 }
 
+TEST_F(PooledFightTest, ADrawThatLandsWithoutACharacterFallsBackToTheLastFoundBeforeOrTheFirstEntry)
+{
+    struct Case
+    {
+        const char* Name;
+        std::vector<std::pair<std::string, std::int64_t>> Entries; // "Gone" and "Lost" have no character template
+        const char* Drawn;                                         // for every seed
+    };
+    const Case cases[] = {
+        {"all weights 0: the target is 0, the first existing character",
+         {{"Gone", 0}, {"Bolt", 0}, {"Cleo", 0}},
+         "Bolt"},
+        {"the rest of the pool has no character: the last one before", {{"Ace", 0}, {"Gone", 1000}}, "Ace"},
+        {"no character at all: the first entry", {{"Gone", 1}, {"Lost", 1}}, "Gone"},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.Name);
+        Ruvadi::Gmt::CharacterPoolProto pool;
+        for (const auto& [character, weight] : c.Entries)
+        {
+            auto& entry = pool.Pool.emplace_back();
+            entry.RefCiCharacter = character;
+            entry.Weight = weight;
+        }
+        for (std::int32_t seed = 0; seed < 20; ++seed)
+        {
+            PoolRandomizer random(seed);
+            const auto entry = random.FetchRandomCharacterFromPool(pool, *Stage.Gmt);
+            ASSERT_TRUE(entry);
+            EXPECT_EQ(entry->Ref_Character, c.Drawn) << "seed " << seed;
+        }
+    }
+}
+
 TEST_F(PooledFightTest, LevelRulesDrawBothBoundsOrReadTheCurve)
 {
     PoolRandomizer random(1);
