@@ -101,6 +101,17 @@ const GoldenRow kWholeMemberMergeRows[] = {
          return Written(target);
      },
      "72 04 0a 02 18 02"},
+    {"MergeReplacesTheLandingCinematicWhole",
+     []
+     {
+         LandingScreenProto target;
+         target.MutableCinematic().U3DRefCinematic = "a";
+         LandingScreenProto source;
+         source.MutableCinematic().U3DRefEnvironment = "b";
+         target.MergeFrom(source);
+         return Written(target);
+     },
+     "52 03 22 01 62"},
 };
 INSTANTIATE_TEST_SUITE_P(WholeMemberMerge, GoldenRowTable, testing::ValuesIn(kWholeMemberMergeRows), GoldenRowName);
 

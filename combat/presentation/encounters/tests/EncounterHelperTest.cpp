@@ -24,6 +24,7 @@
 #include "protocol/world/EncounterCombat.msg.h"
 #include "protocol/world/MinigameGameplay.msg.h"
 #include "protocol/world/Ringmatch.msg.h"
+#include "protocol/world/RuvadiPouLabel.msg.h"
 #include "state/api/IGmtManager.h"
 #include "state/api/IInventoryManager.h"
 #include "state/api/IQuestGiverManager.h"
@@ -38,6 +39,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <set>
 #include <string>
 #include <vector>
@@ -387,6 +389,30 @@ TEST_F(EncounterLookups, AnEncountersFightIsItsInstantCombatOrItsCombatsDetails)
     EXPECT_EQ(service.GetCcodProtoFromEncId("Combat")->TeamB.size(), street->TeamB.size());
     EXPECT_EQ(service.GetEncoMainEnemyLevelFromEncId("Combat"), 4);
     EXPECT_FALSE(service.GetEncounterProtoById("").has_value());
+}
+
+// The location label of a category: the first POU label, in template order, that names the category; its name is
+// the label's template name. Category 0 is a real category (AntiqueShops), so a label written without one names it.
+TEST_F(EncounterLookups, ALocationCategorysLabelIsTheFirstLabelNamingIt)
+{
+    using Category = Protos::Common::RuvadiLocationCategory;
+    const auto label = [](const std::string& name, std::optional<Category> category)
+    {
+        return Template<Gmt::RuvadiPouLabel>(name,
+                                             [category](RuvadiGMTProto& e)
+                                             {
+                                                 auto& pou = e.MutableRuvadiPouLabel();
+                                                 pou.PouValidDistanceM = 50.0;
+                                                 if (category)
+                                                     pou.LocationCategory = *category;
+                                             });
+    };
+    SetTemplates(
+        {label("Shops", std::nullopt), label("Museum", Category::Museums), label("SecondMuseum", Category::Museums)});
+
+    EXPECT_EQ(EncounterHelper::GetLocationCategoryIdFromEnum(Category::AntiqueShops), "Shops");
+    EXPECT_EQ(EncounterHelper::GetLocationCategoryIdFromEnum(Category::Museums), "Museum");
+    EXPECT_EQ(EncounterHelper::GetLocationCategoryIdFromEnum(Category::Default), std::nullopt);
 }
 
 TEST(EncounterLookupsWithoutTemplates, AnswerNothing)
