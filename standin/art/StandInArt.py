@@ -4,7 +4,8 @@
 The game's art comes from its asset bundles; the stand-in content carries a small flat picture for each one the
 screens ask for instead: a portrait per hero (a figure in the hero's two colours), an icon per vault item, vault,
 ability, avatar part and reality card. The names follow the client's picture keys (UIAssetLoadHelper) from the
-fake game's templates (plugin/fakegame/data) and the layout documents' "sprite" fields (standin/content/ui).
+fake game's templates (plugin/fakegame/data), the constants of controllers that name a picture of their own
+(NAMED_IN_CODE) and the layout documents' "sprite" fields (standin/content/ui).
 
     StandInArt.py write   draws every named picture the content lacks into standin/content (pictures already
                           there are kept as they are)
@@ -41,6 +42,10 @@ RULES = [
 ]
 # The avatar's empty slots and colours show no picture of their own (the editor draws the slot or the swatch).
 NO_PICTURE = re.compile(r"^UI_Icon_(Empty_|Color_|HairBlank$)")
+# Pictures a controller names by a constant of its own rather than from a template.
+NAMED_IN_CODE = [
+    ("icon_vault", "vault", "social/inbox/InboxRows.cpp"),
+]
 TEMPLATE_ID = re.compile(r'template_id:\s*"([A-Za-z0-9_]+)"')
 SPRITE = re.compile(r'"sprite"\s*:\s*"([^"]+)"')
 
@@ -56,6 +61,8 @@ def named_pictures():
                         for key in keys(template[len(prefix):]):
                             if not NO_PICTURE.match(key):
                                 named.setdefault(key, (kind, os.path.relpath(path, ROOT)))
+    for key, kind, where in NAMED_IN_CODE:
+        named.setdefault(key, (kind, where))
     for path in sorted(glob.glob(os.path.join(CONTENT, "**", "*.layout.json"), recursive=True)):
         with open(path, encoding="utf-8") as f:
             for key in SPRITE.findall(f.read()):
