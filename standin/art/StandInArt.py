@@ -3,7 +3,7 @@
 
 The game's art comes from its asset bundles; the stand-in content carries a small flat picture for each one the
 screens ask for instead: a portrait per hero (a figure in the hero's two colours), an icon per vault item, vault,
-ability, avatar part and reality card. The names follow the client's picture keys (UIAssetLoadHelper) from the
+ability, avatar part, reality card and store SKU. The names follow the client's picture keys (UIAssetLoadHelper) from the
 fake game's templates (plugin/fakegame/data), the constants of controllers that name a picture of their own
 (NAMED_IN_CODE) and the layout documents' "sprite" fields (standin/content/ui).
 
@@ -45,7 +45,14 @@ NO_PICTURE = re.compile(r"^UI_Icon_(Empty_|Color_|HairBlank$)")
 # Pictures a controller names by a constant of its own rather than from a template.
 NAMED_IN_CODE = [
     ("icon_vault", "vault", "social/inbox/InboxRows.cpp"),
+    ("icon_consumables", "vault", "economy/vault/VaultController.h"),
+    ("UI_Icon_Tab_Briefcases", "vault", "economy/vault/VaultController.h"),
+    ("UI_Icon_Tab_Materials", "vault", "economy/vault/VaultController.h"),
+    ("UI_Icon_Tab_Vault", "vault", "economy/vault/VaultController.h"),
+    ("vs_ui_background_selected", "backdrop", "activities/incident/ui/IncidentCharacterSubController.cpp"),
 ]
+# A store slot's item shows the picture of its SKU id (economy/store/StoreHelper.cpp).
+SKU_ID = re.compile(r'sku_id:\s*"([A-Za-z0-9_]+)"')
 TEMPLATE_ID = re.compile(r'template_id:\s*"([A-Za-z0-9_]+)"')
 SPRITE = re.compile(r'"sprite"\s*:\s*"([^"]+)"')
 
@@ -55,7 +62,10 @@ def named_pictures():
     named = {}
     for path in sorted(glob.glob(os.path.join(TEMPLATES, "*.txtpb"))):
         with open(path, encoding="utf-8") as f:
-            for template in TEMPLATE_ID.findall(f.read()):
+            text = f.read()
+            for sku in SKU_ID.findall(text):
+                named.setdefault(sku, ("store", os.path.relpath(path, ROOT)))
+            for template in TEMPLATE_ID.findall(text):
                 for prefix, kind, keys in RULES:
                     if template.startswith(prefix):
                         for key in keys(template[len(prefix):]):
@@ -161,6 +171,16 @@ def draw(key, kind):
         c.circle(5, s * 0.62, s * 0.36, s * 0.12)
         c.polygon(1, [(s * 0.18, s * 0.92), (s * 0.18, s * 0.62), (s * 0.40, s * 0.50), (s * 0.60, s * 0.66),
                       (s * 0.82, s * 0.56), (s * 0.82, s * 0.92)])
+    elif kind == "backdrop":
+        # A selected card's backdrop: the theme's panel with a bright frame.
+        c.rect(4, 0, 0, s, s, radius=s * 0.08)
+        c.rect(3, s * 0.05, s * 0.05, s * 0.95, s * 0.95, radius=s * 0.05)
+    elif kind == "store":
+        # A crate with a ribbon.
+        c.rect(2, s * 0.12, s * 0.18, s * 0.88, s * 0.88, radius=s * 0.06)
+        c.rect(1, s * 0.44, s * 0.18, s * 0.56, s * 0.88)
+        c.rect(1, s * 0.12, s * 0.46, s * 0.88, s * 0.58)
+        c.circle(5, s / 2, s * 0.52, s * 0.08)
     elif kind == "ability":
         c.circle(2, s / 2, s / 2, s * 0.46)
         c.polygon(1, star(s / 2, s / 2, s * 0.40, s * 0.17, 5))
