@@ -8,7 +8,7 @@ fake game's templates (plugin/fakegame/data), the constants of controllers that 
 (NAMED_IN_CODE) and the layout documents' "sprite" fields (standin/content/ui).
 
     StandInArt.py write   draws every named picture the content lacks into standin/content (pictures already
-                          there are kept as they are)
+                          there are kept as they are), and every atlas that lacks a named sprite (drawn whole)
     StandInArt.py check   lists every named picture the content lacks and exits 1 when there is one
 
 The pictures are palette PNGs of a few flat colours, so each stays under a kilobyte or two.
@@ -44,13 +44,20 @@ RULES = [
 NO_PICTURE = re.compile(r"^UI_Icon_(Empty_|Color_|HairBlank$)")
 # Pictures a controller names by a constant of its own rather than from a template.
 NAMED_IN_CODE = [
-    ("icon_vault", "vault", "social/inbox/InboxRows.cpp"),
-    ("icon_consumables", "vault", "economy/vault/VaultController.h"),
-    ("UI_Icon_Tab_Briefcases", "vault", "economy/vault/VaultController.h"),
-    ("UI_Icon_Tab_Materials", "vault", "economy/vault/VaultController.h"),
-    ("UI_Icon_Tab_Vault", "vault", "economy/vault/VaultController.h"),
     ("vs_ui_background_selected", "backdrop", "activities/incident/ui/IncidentCharacterSubController.cpp"),
 ]
+# Sprites controllers take from an atlas by name (SetImageFromAtlas): the atlas is "NAME.sheet.json" over
+# "NAME.png", one square of SIDE pixels a sprite, left to right.
+NAMED_IN_ATLAS = {
+    "atlas_root": [
+        ("icon_letter", "letter", "social/inbox/InboxRows.cpp"),
+        ("icon_vault", "vault", "social/inbox/InboxRows.cpp"),
+        ("icon_consumables", "vault_item", "economy/vault/VaultController.h"),
+        ("UI_Icon_Tab_Briefcases", "vault_item", "economy/vault/VaultController.h"),
+        ("UI_Icon_Tab_Materials", "vault_item", "economy/vault/VaultController.h"),
+        ("UI_Icon_Tab_Vault", "vault", "economy/vault/VaultController.h"),
+    ],
+}
 # A store slot's item shows the picture of its SKU id (economy/store/StoreHelper.cpp).
 SKU_ID = re.compile(r'sku_id:\s*"([A-Za-z0-9_]+)"')
 TEMPLATE_ID = re.compile(r'template_id:\s*"([A-Za-z0-9_]+)"')
@@ -78,6 +85,50 @@ def named_pictures():
             for key in SPRITE.findall(f.read()):
                 named.setdefault(key, ("layout", os.path.relpath(path, ROOT)))
     return named
+
+
+def atlas_missing():
+    """The atlases whose sheet lacks a sprite a controller names (or that are not in the content at all)."""
+    missing = []
+    for atlas, sprites in sorted(NAMED_IN_ATLAS.items()):
+        sheet = os.path.join(CONTENT, atlas + ".sheet.json")
+        names = set()
+        if os.path.isfile(sheet) and present(atlas):
+            with open(sheet, encoding="utf-8") as f:
+                names = {entry.get("name") for entry in json.load(f).get("sprites", [])}
+        for sprite, kind, where in sprites:
+            if sprite not in names:
+                missing.append((atlas, sprite, kind, where))
+    return missing
+
+
+def write_atlas(atlas, sprites):
+    """One palette PNG with the sprites side by side and its sheet; the sprites' palettes are merged."""
+    palette = []
+    pictures = []
+    for sprite, kind, _ in sprites:
+        own, canvas = draw(sprite, kind)
+        remap = []
+        for colour in own:
+            if colour not in palette:
+                palette.append(colour)
+            remap.append(palette.index(colour))
+        pictures.append(bytes(remap[v] if v else 0 for v in canvas.pixels))
+    width = SIDE * len(sprites)
+    rows = bytearray()
+    for y in range(SIDE):
+        for picture in pictures:
+            rows += picture[y * SIDE:(y + 1) * SIDE]
+    data = png_of(palette, width, SIDE, rows)
+    with open(os.path.join(CONTENT, atlas + ".png"), "wb") as f:
+        f.write(data)
+    # Sheet rects are in pixels from the lower left; every sprite spans the whole height.
+    lines = [json.dumps({"name": sprite, "rect": [SIDE * i, 0, SIDE, SIDE]}) for i, (sprite, _, _) in
+             enumerate(sprites)]
+    text = '{"sprites": [\n  ' + ",\n  ".join(lines) + "\n]}\n"
+    with open(os.path.join(CONTENT, atlas + ".sheet.json"), "w", encoding="utf-8") as f:
+        f.write(text)
+    return len(data) + len(text.encode("utf-8"))
 
 
 def present(key):
@@ -171,6 +222,10 @@ def draw(key, kind):
         c.circle(5, s * 0.62, s * 0.36, s * 0.12)
         c.polygon(1, [(s * 0.18, s * 0.92), (s * 0.18, s * 0.62), (s * 0.40, s * 0.50), (s * 0.60, s * 0.66),
                       (s * 0.82, s * 0.56), (s * 0.82, s * 0.92)])
+    elif kind == "letter":
+        # An envelope.
+        c.rect(5, s * 0.10, s * 0.24, s * 0.90, s * 0.78, radius=s * 0.04)
+        c.polygon(1, [(s * 0.10, s * 0.26), (s * 0.90, s * 0.26), (s * 0.50, s * 0.56)])
     elif kind == "backdrop":
         # A selected card's backdrop: the theme's panel with a bright frame.
         c.rect(4, 0, 0, s, s, radius=s * 0.08)
@@ -222,14 +277,18 @@ def draw(key, kind):
     return palette, c
 
 
-def png(palette, canvas):
+def png_of(palette, width, height, pixels):
+    """A palette PNG of width x height indices (row by row from the top), index 0 transparent."""
     def chunk(kind, data):
         return struct.pack(">I", len(data)) + kind + data + struct.pack(">I", zlib.crc32(kind + data) & 0xFFFFFFFF)
-    side = canvas.side
-    rows = b"".join(b"\x00" + bytes(canvas.pixels[y * side:(y + 1) * side]) for y in range(side))
-    return (b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", struct.pack(">IIBBBBB", side, side, 8, 3, 0, 0, 0)) +
+    rows = b"".join(b"\x00" + bytes(pixels[y * width:(y + 1) * width]) for y in range(height))
+    return (b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", struct.pack(">IIBBBBB", width, height, 8, 3, 0, 0, 0)) +
             chunk(b"PLTE", b"".join(bytes(c) for c in palette)) + chunk(b"tRNS", b"\x00") +
             chunk(b"IDAT", zlib.compress(rows, 9)) + chunk(b"IEND", b""))
+
+
+def png(palette, canvas):
+    return png_of(palette, canvas.side, canvas.side, canvas.pixels)
 
 
 def main():
@@ -237,10 +296,13 @@ def main():
     parser.add_argument("mode", choices=["write", "check"])
     args = parser.parse_args()
     missing = [(key, kind, where) for key, (kind, where) in sorted(named_pictures().items()) if not present(key)]
+    atlases = atlas_missing()
     if args.mode == "check":
         for key, kind, where in missing:
             print(f"no picture {key} ({kind}, named in {where})")
-        return 1 if missing else 0
+        for atlas, sprite, kind, where in atlases:
+            print(f"no sprite {sprite} in the atlas {atlas} ({kind}, named in {where})")
+        return 1 if missing or atlases else 0
     written = 0
     for key, kind, where in missing:
         if kind == "layout":
@@ -251,7 +313,11 @@ def main():
             f.write(data)
         written += len(data)
         print(f"{key}.png {len(data)} bytes")
-    print(f"{len(missing)} pictures, {written} bytes")
+    for atlas in sorted({entry[0] for entry in atlases}):
+        size = write_atlas(atlas, NAMED_IN_ATLAS[atlas])
+        written += size
+        print(f"{atlas}.png and {atlas}.sheet.json {size} bytes")
+    print(f"{len(missing)} pictures, {len(set(a[0] for a in atlases))} atlases, {written} bytes")
     return 0
 
 
