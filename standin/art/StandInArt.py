@@ -34,6 +34,7 @@ SIDE = 128
 # the template's prefix, then the kind of picture and the keys made from the id without its prefix.
 RULES = [
     ("CI_", "portrait", lambda i: ["UI_Portrait_" + i]),
+    ("CCOC_", "portrait", lambda i: ["UI_Portrait_" + i]),
     ("VI_", "vault_item", lambda i: ["UI_Icon_VaultItem_" + re.sub(r"_Tier.*$", "", i)]),
     ("VT_", "vault", lambda i: ["UI_Icon_Vault_" + i]),
     ("CCOA_", "ability", lambda i: ["UI_Icon_" + i]),
@@ -58,6 +59,9 @@ NAMED_IN_ATLAS = {
         ("UI_Icon_Tab_Vault", "vault", "economy/vault/VaultController.h"),
     ],
 }
+# A fight's characters show their portraits (CharacterSlotHelper, CombatEnemySubController): the combat
+# characters (CCOC_) and those a fight names by id.
+FIGHT_CHARACTER = re.compile(r'ref_ccoc_character_id:\s*"([A-Za-z0-9_]+)"')
 # A store slot's item shows the picture of its SKU id (economy/store/StoreHelper.cpp).
 SKU_ID = re.compile(r'sku_id:\s*"([A-Za-z0-9_]+)"')
 TEMPLATE_ID = re.compile(r'template_id:\s*"([A-Za-z0-9_]+)"')
@@ -70,6 +74,8 @@ def named_pictures():
     for path in sorted(glob.glob(os.path.join(TEMPLATES, "*.txtpb"))):
         with open(path, encoding="utf-8") as f:
             text = f.read()
+            for character in FIGHT_CHARACTER.findall(text):
+                named.setdefault("UI_Portrait_" + character, ("portrait", os.path.relpath(path, ROOT)))
             for sku in SKU_ID.findall(text):
                 named.setdefault(sku, ("store", os.path.relpath(path, ROOT)))
             for template in TEMPLATE_ID.findall(text):
