@@ -511,6 +511,10 @@ void CanvasRenderer::RecordGraphic(const Graphic& graphic, const std::vector<Ras
                                       : *box;
                 entry.Lines.back().Glyphs = ToDumpRect(*lineCover);
             }
+            // Lines a cut leaves with nothing shown are not on screen.
+            std::erase_if(entry.Lines, [](const UiDumpLine& line) { return line.Glyphs.Empty(); });
+            if (entry.Lines.size() < 2)
+                entry.Lines.clear();
             for (std::size_t k = 0; k < extras.size(); ++k)
                 if (extras[k].Glyph < glyphs.size() && glyphs[extras[k].Glyph].Visible)
                     cover(glyphs.size() + k);

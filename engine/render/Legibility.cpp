@@ -436,7 +436,7 @@ std::optional<std::string> Legibility::KeyLike(std::string_view text, const Text
     if (tables != nullptr)
     {
         if (auto key = tables->KeyIn(text))
-            return key;
+            return "\"" + std::string(text) + "\" is " + *key;
         if (tables->Shows(text))
             return std::nullopt;
     }
@@ -479,11 +479,16 @@ std::optional<std::string> Legibility::KeyLike(std::string_view text, const Text
             if (allParts)
                 return "\"" + std::string(word) + "\" looks like a key (dotted identifiers)";
         }
-        // snake_case: letters and digits with an underscore between two of them ("store_title", "LOCS_ID_X").
-        if (hasLetter && Identifier(word))
+        // snake_case: an underscore between two letters, all of one case ("store_title", "LOCS_ID_X"); a name such
+        // as "Kiddo_7" or "Kiddo_Seven" is no key.
+        const bool lower = std::none_of(word.begin(), word.end(),
+                                        [](char c) { return std::isupper(static_cast<unsigned char>(c)) != 0; });
+        const bool upper = std::none_of(word.begin(), word.end(),
+                                        [](char c) { return std::islower(static_cast<unsigned char>(c)) != 0; });
+        if (hasLetter && Identifier(word) && (lower || upper))
             for (std::size_t i = 1; i + 1 < word.size(); ++i)
-                if (word[i] == '_' && std::isalnum(static_cast<unsigned char>(word[i - 1])) != 0 &&
-                    std::isalnum(static_cast<unsigned char>(word[i + 1])) != 0)
+                if (word[i] == '_' && std::isalpha(static_cast<unsigned char>(word[i - 1])) != 0 &&
+                    std::isalpha(static_cast<unsigned char>(word[i + 1])) != 0)
                     return "\"" + std::string(word) + "\" looks like a key (snake_case)";
     }
     return std::nullopt;
@@ -613,18 +618,29 @@ void Legibility::CheckPicture(std::span<const Color32> pixels, int width, int he
     }
     if (most.Share > kMaxFlatShare)
     {
-        // A plain screen is flat but has something to read; a flat picture with no text on it shows nothing.
-        const auto texts = std::count_if(
-            dump.Entries.begin(), dump.Entries.end(),
-            [&screen](const UiDumpEntry& e) {
-                return e.Kind == "text" && Visible(e) && Overlaps(e.Glyphs, {0, 0, screen.Width, screen.Height});
-            });
-        if (texts == 0)
+        // A plain screen is flat but shows something on its backdrop; a flat picture with nothing but backdrops
+        // (graphics over the whole screen) on it shows nothing: a black delay.
+        const UiDumpRect whole{0, 0, screen.Width, screen.Height};
+        std::size_t texts = 0;
+        std::size_t graphics = 0;
+        for (const UiDumpEntry& e : dump.Entries)
+            if (Visible(e) && Overlaps(e.Kind == "text" ? e.Glyphs : e.Rect, whole))
+            {
+                if (e.Kind == "text")
+                    ++texts;
+                else if (!Contains(e.Rect, whole))
+                    ++graphics;
+            }
+        const auto counted = [](std::size_t n, const char* one)
+        {
+            return std::to_string(n) + " " + one + (n == 1 ? "" : "s");
+        };
+        if (texts + graphics == 0)
             Add(report, exceptions, LegibilityRule::Picture, {path},
                 path + " is nearly flat: " + Hex(most.Colour) + " covers " + std::to_string(percent) +
-                    "% of it (at most two thirds) and no text shows on it");
+                    "% of it (at most two thirds) and nothing but a backdrop shows on it");
         else
-            found += ", plain but with " + std::to_string(texts) + " texts on it";
+            found += ", plain with " + counted(texts, "text") + " and " + counted(graphics, "graphic") + " on it";
     }
     if (said != nullptr)
         *said = std::move(found);
