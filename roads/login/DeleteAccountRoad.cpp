@@ -33,6 +33,13 @@ Login::IAccountDeletionManager& Manager()
     return Core::Singleton<Login::IAccountDeletionManager>::Require();
 }
 
+bool LogsOut(Deletion::DeleteAccountStatus status)
+{
+    using Status = Deletion::DeleteAccountStatus;
+    return status == Status::Success || status == Status::SuccessWithoutAuth ||
+           status == Status::SuccessDuplicateRequest;
+}
+
 Engine::GameObject* FindIn(Engine::GameObject& root, std::string_view name)
 {
     return Deletion::DeleteAccountTemplates::Find(root, name);
@@ -51,10 +58,11 @@ void DeleteAccountRoad::Attach(Engine::Runtime& runtime, const AppOptions& optio
         return;
     if (options.DeletePath == "email" && fakes.Server != nullptr)
         fakes.Server->SetAddressOnFile(kAddressOnFile);
-    if (options.DeletePath == "lock" && fakes.PhoneAuth)
+    if ((options.DeletePath == "lock" || options.DeletePath == "lock-fail") && fakes.PhoneAuth)
     {
+        // lock-fail: the player does not pass the device lock, and the flow ends on its error screen.
         fakes.PhoneAuth->SetHasPhoneAuth(true);
-        fakes.PhoneAuth->SetStatusText("Success");
+        fakes.PhoneAuth->SetStatusText(options.DeletePath == "lock" ? "Success" : "Fail");
     }
     runtime.CreateObject(kObjectName, &runtime.PersistentScene()).AddComponent<DeleteAccountRoad>();
 }
@@ -103,7 +111,11 @@ void DeleteAccountRoad::Launch()
             if (alive.expired())
                 return;
             AppLog().Info("{0}", ResultLine(Deletion::ToString(result.Status), result.ContactSupport));
-            m_step = Step::WaitForLanding2;
+            // Only a deletion that went through logs the player out; after an error the game goes on signed in.
+            if (LogsOut(result.Status))
+                m_step = Step::WaitForLanding2;
+            else
+                Finish();
         });
     m_step = Step::Running;
 }
