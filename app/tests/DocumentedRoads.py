@@ -569,15 +569,15 @@ TABLE = [
     delete_path("email", ["Intro", "Helpshift confirmation"], "Success"),
     delete_path("lock", ["Intro", "Phone auth", "Scheduled delete"], "Success"),
     delete_path("name", ["Intro", "Confirm delete", "Scheduled delete"], "SuccessWithoutAuth"),
-    # The player fails the device lock: the error screen, whose try-again-later ends the flow with the error; the
-    # player stays signed in, so no logout and no second landing. The picture is taken on the error screen's line.
+    # The player fails the device lock: the error screen, whose try-again-later ends the flow with the error; as
+    # after any outcome the player is logged out and signs in again. The picture is taken on the error screen's line.
     Case("delete-account-lock-fail", [Run(
         ["--login", "guest", "--delete-account", "--delete-path", "lock-fail", "--screenshot", "{case}/error.png",
          "--screenshot-on", "delete account: screen Error"],
         lines=[exact("login guest_login_token -> Authorized"), LANDING, exact("delete account: screen Intro"),
                exact("delete account: screen Phone auth"), exact("delete account: screen Error"),
-               exact("delete account: result ErrorPhoneAuthLibError, contact support false"), MAP_READY],
-        absent=[exact("EvtPlayerLogout")],
+               exact("delete account: result ErrorPhoneAuthLibError, contact support false"),
+               exact("EvtPlayerLogout"), app(r"login .* -> Authorized"), LANDING, MAP_READY],
         errors=[r"E \[corvane\.log_service\] \(DeleteAccount\) Auth lib returned failure Fail"],
         pictures=[("error.png", 1080, 2340)], last=MAP_READY)]),
     # A new player too young for the country: the age gate turns it away and the run stops on that screen; the next
@@ -1547,11 +1547,12 @@ TABLE = [
         LANDING, exact("character select: loadout []"), exact("slot picker: open for slot 1"),
         exact("loadout slot 1 -> Torrin: SUCCESS"),
         exact("start combat screen: cost Free, allies over limit, health ok, go disabled"),
-        exact("slot picker: open for slot 0"), exact("loadout slot 0 -> Vexa: SUCCESS"),
-        exact("slot picker: open for slot 1"), exact("loadout slot 1 -> Mirel: SUCCESS"),
+        exact("loadout slot 0 -> Vexa: SUCCESS"), exact("loadout slot 1 -> Mirel: SUCCESS"),
         app(r"start combat screen: go at screen \(\d+, \d+\)"),
         app(r"resolve combat spawn-30: STANDARD, characters \[Vexa, Mirel\], .* -> SUCCESS, 2 reward boxes"),
-        exact("encounter spawn-30 resolved win"), MAP_READY]),
+        exact("encounter spawn-30 resolved win"), MAP_READY],
+        # The picker is up once for each of the three picks.
+        counts=[(exact("slot picker: open for slot 1"), 2), (exact("slot picker: open for slot 0"), 1)]),
         # The switch stays off from the first run (the player's preference) and the slots hold its pair (the fake
         # keeps the loadout): the picker offers every hero, and the pair is picked in the other order.
         Run(["--login", "guest", "--map-view", "top", "--tap-map-entity", "nearest", "--loadout", "Mirel,Vexa"], lines=[

@@ -33,13 +33,6 @@ Login::IAccountDeletionManager& Manager()
     return Core::Singleton<Login::IAccountDeletionManager>::Require();
 }
 
-bool LogsOut(Deletion::DeleteAccountStatus status)
-{
-    using Status = Deletion::DeleteAccountStatus;
-    return status == Status::Success || status == Status::SuccessWithoutAuth ||
-           status == Status::SuccessDuplicateRequest;
-}
-
 Engine::GameObject* FindIn(Engine::GameObject& root, std::string_view name)
 {
     return Deletion::DeleteAccountTemplates::Find(root, name);
@@ -111,11 +104,7 @@ void DeleteAccountRoad::Launch()
             if (alive.expired())
                 return;
             AppLog().Info("{0}", ResultLine(Deletion::ToString(result.Status), result.ContactSupport));
-            // Only a deletion that went through logs the player out; after an error the game goes on signed in.
-            if (LogsOut(result.Status))
-                m_step = Step::WaitForLanding2;
-            else
-                Finish();
+            m_step = Step::WaitForLanding2;
         });
     m_step = Step::Running;
 }
