@@ -375,6 +375,16 @@ TABLE = [
         Run(["--shared-login"], lines=landed_road(exact("login cvx-shared-login-token -> Authorized")),
             absent=NEW_PLAYER_ABSENT + [app("shared login: screen "), exact("shared login: token withdrawn")],
             last=MAP_READY)]),
+    # The other app's account has no player here yet: the new-player screen, whose confirm makes one and signs in.
+    Case("shared-login-new-player", [Run(
+        ["--shared-login", "--shared-new-player", "--screenshot", "{case}/new.png", "--screenshot-on",
+         "shared login: screen ConfirmNewPlayer"],
+        lines=[exact("login choice: shared login"), exact("shared login: settings downloaded"),
+               exact("shared login: token of fixture-other-app via google"),
+               exact("shared login: screen ConfirmNewPlayer"), exact("shared login: result NewPlayerSuccess"),
+               exact("shared login: token published"), LANDING, MAP_READY],
+        absent=[exact("shared login: screen ConfirmUseCredentials")], pictures=[("new.png", 1080, 2340)],
+        last=MAP_READY)]),
     # A logout withdraws this app's token; the player chooses the shared login again.
     Case("shared-login-logout", [Run(
         ["--shared-login", "--scenario", "logout"],
@@ -559,6 +569,29 @@ TABLE = [
     delete_path("email", ["Intro", "Helpshift confirmation"], "Success"),
     delete_path("lock", ["Intro", "Phone auth", "Scheduled delete"], "Success"),
     delete_path("name", ["Intro", "Confirm delete", "Scheduled delete"], "SuccessWithoutAuth"),
+    # The player fails the device lock: the error screen, whose try-again-later ends the flow with the error; as
+    # after any outcome the player is logged out and signs in again. The picture is taken on the error screen's line.
+    Case("delete-account-lock-fail", [Run(
+        ["--login", "guest", "--delete-account", "--delete-path", "lock-fail", "--screenshot", "{case}/error.png",
+         "--screenshot-on", "delete account: screen Error"],
+        lines=[exact("login guest_login_token -> Authorized"), LANDING, exact("delete account: screen Intro"),
+               exact("delete account: screen Phone auth"), exact("delete account: screen Error"),
+               exact("delete account: result ErrorPhoneAuthLibError, contact support false"),
+               exact("EvtPlayerLogout"), app(r"login .* -> Authorized"), LANDING, MAP_READY],
+        errors=[r"E \[corvane\.log_service\] \(DeleteAccount\) Auth lib returned failure Fail"],
+        pictures=[("error.png", 1080, 2340)], last=MAP_READY)]),
+    # A new player too young for the country: the age gate turns it away and the run stops on that screen; the next
+    # start, on the same data folder, goes straight back to it without asking the birth date again.
+    Case("age-gate-under-age", [
+        Run(["--login", "none", "--scenario", "under-age", "--screenshot", "{case}/away.png", "--screenshot-on",
+             "age gate: turned away"],
+            lines=[exact("age gate: country NL, minimum age 16"), exact("age gate: birth date submitted"),
+                   exact("age gate: turned away"), app(r"age gate turned away at frame \d+")],
+            absent=[exact("terms accepted"), app(r"login choice.*")], pictures=[("away.png", 1080, 2340)]),
+        Run(["--login", "none", "--scenario", "under-age"],
+            lines=[exact("age gate: turned away"), app(r"age gate turned away at frame \d+")],
+            absent=[exact("age gate: birth date submitted"), exact("terms accepted"), app(r"login choice.*")]),
+    ]),
     Case("delete-account-default-path", [Run(
         ["--delete-account"],
         lines=[exact("delete account: screen Intro"), exact("delete account: screen Confirm delete"),
@@ -798,7 +831,8 @@ TABLE = [
             last=MAP_READY),
         Run(["--login", "guest", "--char-info", "Vexa", "--craft", "VexaJacket"], lines=[
             exact("charinfo: Vexa level 4, shards 12/160, neighbours Tamsin | Torrin"),
-            exact("craft VexaJacket -> SUCCESS"), exact("equip VexaJacket: UPDATE_AVATAR -> SUCCESS"), MAP_READY],
+            exact("craft popup: open for VexaJacket"), exact("craft VexaJacket -> SUCCESS"),
+            exact("equip VexaJacket: UPDATE_AVATAR -> SUCCESS"), MAP_READY],
             errors=[r"E \[basicanimatedactor\] Basic Animated Actor: Mesh Assembler does not exist for: "
                     r"(Tamsin|Torrin)"],
             absent=[r"E \[avatar2\.(manager|instance)\] Invalid (body part|part proto -) (AVCO_)?VexaJacket.*"],
@@ -1510,12 +1544,15 @@ TABLE = [
     # Mirel replaces him; the fight then reports the pair in the order asked for.
     Case("character-select-loadout", [Run(["--login", "guest", "--map-view", "top", "--tap-map-entity", "nearest",
                                            "--loadout", "Vexa,Mirel"], lines=[
-        LANDING, exact("character select: loadout []"), exact("loadout slot 1 -> Torrin: SUCCESS"),
+        LANDING, exact("character select: loadout []"), exact("slot picker: open for slot 1"),
+        exact("loadout slot 1 -> Torrin: SUCCESS"),
         exact("start combat screen: cost Free, allies over limit, health ok, go disabled"),
         exact("loadout slot 0 -> Vexa: SUCCESS"), exact("loadout slot 1 -> Mirel: SUCCESS"),
         app(r"start combat screen: go at screen \(\d+, \d+\)"),
         app(r"resolve combat spawn-30: STANDARD, characters \[Vexa, Mirel\], .* -> SUCCESS, 2 reward boxes"),
-        exact("encounter spawn-30 resolved win"), MAP_READY]),
+        exact("encounter spawn-30 resolved win"), MAP_READY],
+        # The picker is up once for each of the three picks.
+        counts=[(exact("slot picker: open for slot 1"), 2), (exact("slot picker: open for slot 0"), 1)]),
         # The switch stays off from the first run (the player's preference) and the slots hold its pair (the fake
         # keeps the loadout): the picker offers every hero, and the pair is picked in the other order.
         Run(["--login", "guest", "--map-view", "top", "--tap-map-entity", "nearest", "--loadout", "Mirel,Vexa"], lines=[
@@ -1552,7 +1589,8 @@ TABLE = [
     Case("character-select-anim-kit", [Run(["--login", "guest", "--map-view", "top", "--tap-map-entity", "nearest",
                                             "--anim-kit", "Brawler"], lines=[
         LANDING, exact("start combat screen: cost Free, allies ok, health ok, go enabled"),
-        exact("anim kit: Brawler"), app(r"start combat screen: go at screen \(\d+, \d+\)"),
+        exact("anim kit: popup open"), exact("anim kit: Brawler"),
+        app(r"start combat screen: go at screen \(\d+, \d+\)"),
         exact("start combat spawn-30 -> SUCCESS"), exact("combat CCOD_Street: avatar fighting style Brawler"),
         exact("encounter spawn-30 resolved win"), MAP_READY])]),
     # The developer's test fight: the combat menu starts LargeWaveTest with the heroes given, the board plays it (taps)
