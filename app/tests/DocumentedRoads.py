@@ -1179,7 +1179,7 @@ TABLE = [
         lines=[LANDING, exact("store screens: tabs [SpecialOffers, Deals, Items, Credits]"),
                exact("store screens: category SpecialOffers: [sku_bundle 80]"),
                exact("store screens: category Deals: [sku_starter 50]"),
-               exact("store screens: category Items: [sku_free claim_free, sku_blocked 10]"),
+               exact("store screens: category Items: [sku_free Free, sku_blocked 10]"),
                exact("store screens: category Credits: [sku_small 30]"),
                exact("store screens: picture sku_bundle downloaded 64x64"),
                exact("store screens: balances [Gems 100]"),
