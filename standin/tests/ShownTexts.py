@@ -6,10 +6,12 @@ The keys come from three places, and each is read from the tree as it stands:
   - the layout documents: a text display's text that is written as a key (a dotted identifier, a snake_case name or
     a table's name and a dot) must be a key of a table, else the screen would show it as it stands;
   - the client's sources: a string literal that is a whole key of a standard table ("UI.Vault.Discard_Title"),
-    outside tests, comments and log group names;
+    outside tests, comments and log group names, and the store screens library's own snake_case keys ("buy_for"),
+    which its text views look up in the Store table;
   - the templates of the fake game's data: the name key of every template of a kind whose name the screens show
     (items, vault pages, heroes, abilities, equipables, quests, campaigns and their missions, away missions, rift
-    shots, avatar parts), formed as the client forms it, and the texts the store catalogue's SKUs name.
+    shots, avatar parts, realities, factions), formed as the client forms it, the avatar editor's category titles,
+    and the texts the store catalogue's SKUs name.
 
 A missing entry is printed with where it comes from; the exit status is 1 when there is one.
 """
@@ -165,6 +167,15 @@ def template_keys(data):
                 yield f"{origin} {template_id}", f"{table}.{key_id}.{field}"
 
 
+def category_keys(data):
+    """(template file, key) of the avatar editor's categories: each "title_loc" is named by "UI.{title_loc}.Name"."""
+    for path in sorted(glob.glob(os.path.join(data, "*.txtpb"))):
+        with open(path, encoding="utf-8") as f:
+            text = f.read()
+        for title in re.findall(r'title_loc:\s*"([^"]+)"', text):
+            yield f"{os.path.basename(path)} title_loc", f"UI.{title}.Name"
+
+
 def store_keys(data):
     """(SKU, key) of the presentation texts of every SKU of the store catalogue."""
     path = os.path.join(data, "StoreCatalogue.txtpb")
@@ -211,7 +222,7 @@ def missing_texts(root):
     for origin, key in store_library_keys(root):
         if not has_entry(tables, key):
             missing.append(f"source {origin}: {key}")
-    for origin, key in list(template_keys(data)) + list(store_keys(data)):
+    for origin, key in list(template_keys(data)) + list(category_keys(data)) + list(store_keys(data)):
         if not has_entry(tables, key):
             missing.append(f"template {origin}: {key}")
     return sorted(set(missing))

@@ -62,6 +62,9 @@ CASES = [
     ("TemplateNamed", {"plugin/fakegame/data/Avatar.txtpb": 'template { template_id: "AVCO_FieldCap" }\n',
                        "standin/content/AvatarCollectable-text.json": table([("AVCO_FieldCap.Name", "Field cap")])},
      []),
+    ("AvatarCategoryTitle",
+     {"plugin/fakegame/data/Avatar.txtpb": 'categories { title_loc: "Avatar_Category_Body" }\n'},
+     ["template Avatar.txtpb title_loc: UI.Avatar_Category_Body.Name"]),
     ("StoreCatalogue",
      {"plugin/fakegame/data/StoreCatalogue.txtpb":
       'available_sku {\n  presentation_data { key: "category" value: "Deals" }\n'
