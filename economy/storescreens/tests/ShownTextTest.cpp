@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 namespace Corvane::Helper::Utils
 {
@@ -17,6 +18,7 @@ constexpr const char* kStoreTable = R"({"ValueTable":[
     {"Key":"buy_for","Value":"Buy for"},
     {"Key":"hours_minutes_timer","Value":"{0}h {1}m"},
     {"Key":"Deals_name","Value":"Deals"},
+    {"Key":"limit","Value":"Limit: {0} per player"},
     {"Key":"blank","Value":""}]})";
 
 class StoreShownText : public testing::Test
@@ -59,6 +61,31 @@ TEST_F(StoreShownText, AStoreKeyShowsItsEntryAndAnythingElseShowsAsGiven)
     };
     for (const auto& c : cases)
         EXPECT_EQ(ShownText::Of(c.Given), c.Shown) << c.Name;
+}
+
+struct FormattedCase
+{
+    const char* Name;
+    const char* Given;
+    std::vector<std::string> Args;
+    const char* Shown;
+};
+
+TEST_F(StoreShownText, AFormattedStoreKeyTakesItsArgumentsInOrder)
+{
+    const FormattedCase cases[] = {
+        {"Timer", "hours_minutes_timer", {"1", "59"}, "1h 59m"},
+        {"OneArgument", "limit", {"3"}, "Limit: 3 per player"},
+        {"ExtraArgumentsUnused", "limit", {"3", "4"}, "Limit: 3 per player"},
+        // One argument short: the entry cannot be shown whole, so the text stays as given.
+        {"TooFewArguments", "hours_minutes_timer", {"1"}, "hours_minutes_timer"},
+        // An argument that looks like a placeholder is shown as it is, not replaced again.
+        {"ArgumentLikeAPlaceholder", "hours_minutes_timer", {"{1}", "5"}, "{1}h 5m"},
+        {"NoEntry", "hours_minutes_timer(1,59)", {"1", "59"}, "hours_minutes_timer(1,59)"},
+        {"PlainEntry", "buy_for", {"7"}, "Buy for"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(ShownText::Of(c.Given, c.Args), c.Shown) << c.Name;
 }
 
 TEST(StoreShownTextWithoutTables, ShowsEveryTextAsGiven)
