@@ -111,6 +111,23 @@ def layout_texts(content):
                 stack.append((child, node_path + "/" + child.get("name", "")))
 
 
+def without_comment(line):
+    """The line up to a "//" comment that starts outside a string literal."""
+    quoted = False
+    at = 0
+    while at < len(line):
+        char = line[at]
+        if quoted and char == "\\":
+            at += 2
+            continue
+        if char == '"':
+            quoted = not quoted
+        elif not quoted and line.startswith("//", at):
+            return line[:at]
+        at += 1
+    return line
+
+
 def source_keys(root, tables):
     """(file:line, key) of every literal that is a whole key of a standard table in the client's sources."""
     heads = tuple(name + "." for name in tables)
@@ -128,8 +145,7 @@ def source_keys(root, tables):
                 # keys the code shows.
                 if stripped.startswith(("//", "*", "/*")) or "LogGroup" in line or '"Key":' in line:
                     continue
-                code = line.split("//")[0] if '"' not in line.split("//")[-1] else line
-                for literal in LITERAL.findall(code):
+                for literal in LITERAL.findall(without_comment(line)):
                     if not literal.startswith(heads) or "{" in literal:
                         continue
                     # A prefix that code completes ("UI.Availability_Complete_" + state) is no key of its own.
@@ -202,7 +218,7 @@ def store_library_keys(root):
                 stripped = line.strip()
                 if stripped.startswith(("//", "*", "/*")) or "LogGroup" in line:
                     continue
-                for literal in LITERAL.findall(line.split("//")[0]):
+                for literal in LITERAL.findall(without_comment(line)):
                     if SNAKE.fullmatch(literal):
                         yield f"{relative}:{number}", f"{STORE_TABLE}.{literal}"
 

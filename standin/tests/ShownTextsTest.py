@@ -51,7 +51,8 @@ CASES = [
      {"ui/Screen.cpp": '// rider.UpdateText("UI.Coins");\n'
                        'auto& log = LogGroup::Create("UI.locs_helper");\n'
                        'const std::string prefix = "UI.Availability_Complete_";\n'
-                       'const char* table = R"({"Key":"Campaign.short","Value":"x"})";\n',
+                       'const char* table = R"({"Key":"Campaign.short","Value":"x"})";\n'
+                       'Open("https://host/UI.path"); // "UI.Sample.Ok" after a comment\n',
       "ui/tests/ScreenTest.cpp": 'Show("UI.Sample.Ok");\n'}, []),
     ("TemplateNameWithoutPrefix", {"plugin/fakegame/data/Vault.txtpb": 'template { template_id: "VI_Credits" }\n'},
      ["template Vault.txtpb VI_Credits: Vault.Credits.Description",
