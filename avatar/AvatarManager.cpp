@@ -316,9 +316,11 @@ std::optional<AvatarManager::PlayerAvatar> AvatarManager::RepairedLook(const Pla
     {
         const Protos::Gmt::AvatarCollectableProto* collectable =
             gmt != nullptr ? AvatarTemplates::FindCollectable(*gmt, id) : nullptr;
+        // Worn parts are those the avatar can load: a part with a slot and at least one model, and no weapon.
         const bool isPart =
             collectable != nullptr &&
-            collectable->CollectableCase() == Protos::Gmt::AvatarCollectableProto::CollectableOneofCase::Part;
+            collectable->CollectableCase() == Protos::Gmt::AvatarCollectableProto::CollectableOneofCase::Part &&
+            collectable->Part().Type != PartType::UNSET && !collectable->Part().U3DBodyParts.empty();
         const bool weapon = isPart && (collectable->Part().Type == PartType::MELEE_WEAPON ||
                                        collectable->Part().Type == PartType::RANGED_WEAPON);
         if (!isPart || weapon)

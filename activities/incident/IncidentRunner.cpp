@@ -292,7 +292,8 @@ public:
         LoadCharacterReplacement(ActorRole::RewardCharacter, spawn->RefCiRewardCharacter, generation);
         for (const auto& entity : spawn->EntityOverrides)
         {
-            if (const auto role = ActorRoleFromName(entity.SceneActorName))
+            // "NONE" is the enumeration's unset value, not a role of the cutscene.
+            if (const auto role = ActorRoleFromName(entity.SceneActorName); role && *role != ActorRole::NONE)
                 LoadCharacterReplacement(*role, entity.AssetId, generation);
             else
                 IncidentRunner::Log().Warning("Could not find an actor role for {0}", entity.SceneActorName);

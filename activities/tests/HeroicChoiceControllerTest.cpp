@@ -30,6 +30,7 @@
 #include <gmock/gmock.h>
 
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -93,8 +94,11 @@ protected:
         Stage.Ui.Colours.CostBoxEnabled = kEnabled;
         Stage.Ui.Colours.CostBoxDisabled = kDisabled;
         Vault.Unaffordable = {"Gems"};
-        for (const auto& [encounter, choice] : std::map<std::string, std::string>{
-                 {"ENC_choice-38", "choice-38"}, {"ENC_two", "two"}, {"ENC_five", "five"}, {"ENC_none", "none"}})
+        for (const auto& [encounter, choice] : std::map<std::string, std::string>{{"ENC_choice-38", "choice-38"},
+                                                                                  {"ENC_two", "two"},
+                                                                                  {"ENC_five", "five"},
+                                                                                  {"ENC_none", "none"},
+                                                                                  {"ENC_range", "range"}})
         {
             Encounters.Choices[encounter] = choice;
             Protos::EncounterSpawnProto spawn;
@@ -135,12 +139,13 @@ protected:
         option("Paid", "Pay", "Potions");
         option("Dear", "TooDear", "Medal");
         option("Sixfold", "Six", "NoSuchBox");
-        const auto choice = [&templates](const std::string& name, std::vector<std::string> options, unsigned likes)
+        const auto choice = [&templates](const std::string& name, std::vector<std::string> options, unsigned likes,
+                                         std::optional<unsigned> likesMax = std::nullopt)
         {
             auto& made = templates.Add<Gmt::HeroicChoiceProto>(name).MutableHeroicChoice();
             made.RefHcoChoices = std::move(options);
             made.LikesCountMin = likes;
-            made.LikesCountMax = likes;
+            made.LikesCountMax = likesMax.value_or(likes);
             made.U3DRefCinematic = "cine_choice";
             made.Category = Gmt::HeroicChoiceCategory::EMERGENCY;
         };
@@ -148,6 +153,7 @@ protected:
         choice("two", {"Free", "Paid"}, 7);
         choice("five", {"Free", "Paid", "Dear", "Sixfold", "Free"}, 3);
         choice("none", {}, 0);
+        choice("range", {"Free"}, 10, 11);
         templates.Into(Store);
         Controller = std::make_unique<HeroicChoiceController>([this](Cinematics::PlayCinematicArgs args)
                                                               { Played.push_back(std::move(args)); });
@@ -249,6 +255,20 @@ TEST_F(HeroicChoiceScreen, LikesOfSevenToSevenShowSevenEveryTime)
         EXPECT_EQ(Controller->LikesText().Data()._text, "7");
         Click(Controller->BackButton());
     }
+}
+
+TEST_F(HeroicChoiceScreen, LikesOfTenToElevenAreDrawnAnewEachTimeAndCutToAWholeNumber)
+{
+    std::map<std::string, int> shown;
+    for (int i = 0; i < 40; ++i)
+    {
+        Meet("range");
+        ++shown[Controller->LikesText().Data()._text];
+        Click(Controller->BackButton());
+    }
+    for (const auto& [text, times] : shown)
+        EXPECT_TRUE(text == "10" || text == "11") << text << " shown " << times << " times";
+    EXPECT_GT(shown["10"], 30) << "11 needs a draw of the interval's very end";
 }
 
 TEST_F(HeroicChoiceScreen, AThreeItemBoxWithOneUnaffordableDisablesTheOptionAndHidesTheFourthBox)

@@ -150,6 +150,8 @@ protected:
         Collectable("AVCO_Vest", Type::UPPER_BODY, {"Vest"});
         Collectable("AVCO_Cap", Type::HEAD, {"Cap"});
         Collectable("AVCO_Sword", Type::MELEE_WEAPON, {"Sword"});
+        Collectable("AVCO_NoSlot", Type::UNSET, {"Vest"});
+        Collectable("AVCO_NoModels", Type::HEAD, {});
         Colour("AVCO_Red", 0xC83C28);
         PartTemplate("Vest", Type::UPPER_BODY);
         PartTemplate("Cap", Type::HEAD, Avatar::Mesh::AttachPoint::Prop_R_Hand);
@@ -269,15 +271,18 @@ TEST_P(AvatarRecordTest, TheFirstInventoryChecksTheLook)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Looks, AvatarRecordTest,
-                         testing::Values(RecordCase{"Valid", std::vector<std::string>{"AVCO_Vest", "AVCO_Cap"}, 1,
-                                                    std::nullopt},
-                                         RecordCase{"UnknownAndWeaponRemovedTwice",
-                                                    std::vector<std::string>{"AVCO_Gone", "AVCO_Vest", "AVCO_Sword",
-                                                                             "AVCO_Gone", "AVCO_Red"},
-                                                    0, std::vector<std::string>{"AVCO_Vest"}},
-                                         RecordCase{"NoLook", std::nullopt, 0, std::vector<std::string>{}}),
-                         [](const testing::TestParamInfo<RecordCase>& info) { return std::string(info.param.Name); });
+INSTANTIATE_TEST_SUITE_P(
+    Looks, AvatarRecordTest,
+    testing::Values(RecordCase{"Valid", std::vector<std::string>{"AVCO_Vest", "AVCO_Cap"}, 1, std::nullopt},
+                    RecordCase{
+                        "UnknownAndWeaponRemovedTwice",
+                        std::vector<std::string>{"AVCO_Gone", "AVCO_Vest", "AVCO_Sword", "AVCO_Gone", "AVCO_Red"}, 0,
+                        std::vector<std::string>{"AVCO_Vest"}},
+                    RecordCase{"PartsWithoutASlotOrModelsRemoved",
+                               std::vector<std::string>{"AVCO_NoSlot", "AVCO_Cap", "AVCO_NoModels"}, 0,
+                               std::vector<std::string>{"AVCO_Cap"}},
+                    RecordCase{"NoLook", std::nullopt, 0, std::vector<std::string>{}}),
+    [](const testing::TestParamInfo<RecordCase>& info) { return std::string(info.param.Name); });
 
 TEST_F(AvatarManagerTest, AnEqualProfileIsIgnoredAndANewOneAnnouncedAfterTheInventory)
 {

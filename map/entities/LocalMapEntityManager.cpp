@@ -525,7 +525,9 @@ void LocalMapEntityManager::CreateOrUpdateEntity(const LocalMapEntity& item,
         break;
     }
     case Behavior::None:
-        break;
+        // Nothing says where it stands: it is never put on the map, and no place is kept that a location query
+        // could answer with.
+        return;
     }
 
     m_createdEntities[item.Id] = place;

@@ -577,15 +577,23 @@ bool TutorialManager::RunNextTutorialAction(const std::vector<Protos::Gmt::Compl
             next.EntryTypeCase() == EntryCase::TutorialId ? next.TutorialId().RefTutTutorialId : std::string();
         SendResolved(true, nextId);
         auto* interruptions = Core::Singleton<State::Rules::IInterruptManager>::Get(); // none: nothing chains
+        bool queued = false;
         if (next.EntryTypeCase() == EntryCase::Trigger)
-            (void)EvaluateTutorialsWithTrigger(next.Trigger());
+            queued = EvaluateTutorialsWithTrigger(next.Trigger());
         else if (next.EntryTypeCase() == EntryCase::TutorialId)
         {
             if (GetTutorialProto(nextId) != nullptr && interruptions != nullptr)
+            {
                 interruptions->AddInterruption(std::make_shared<TutorialInterruption>(nextId));
+                queued = true;
+            }
             else
                 Log().Error("Could not find next tutorial to display with id {0}.", nextId);
         }
+        // A chain that brings up no next step ends here: the finished step must not stay current, or every later
+        // trigger would be refused as if it still ran.
+        if (!queued && !_didTutorialChange)
+            ClearCache();
         if (interruptions != nullptr)
             interruptions->ProcessTriggerInterruptions(nullptr);
         return true;

@@ -234,6 +234,8 @@ void TutorialUIControl::OnUIInfoUpdate(const std::string& elementId, UI::Framewo
         else
             info.Tween->StopTween();
     }
+    else if (target->second.ShouldPulse)
+        Log().Warning("Pulse effect was activated but no pulse tween component was found.");
 }
 
 std::optional<Engine::Vector3> TutorialUIControl::HighlightPoint(Engine::Vector3 world, const Engine::Camera* cam) const

@@ -206,8 +206,10 @@ protected:
                             Playable("Cleo"), Pool("Grunts", {{"Ace", 1}, {"Bolt", 0}, {"Cleo", 3}}),
                             Pool("FirstMissing", {{"Ghost", 1}, {"Bolt", 1}, {"Cleo", 1}}), Pool("Empty", {}),
                             Environments("Streets", {{"Alley", 1}, {"Docks", 1}}), Environments("None", {}),
-                            Environment("Alley"), Environment("Docks"), LevelCurve(), Condition("IsBolt"),
-                            Condition("Nobody")});
+                            Environments("ZeroWeights", {{"Gone", 0}, {"Docks", 0}, {"Alley", 0}}),
+                            Environments("HeavyMissing", {{"Alley", 0}, {"Gone", 5}}),
+                            Environments("AllMissing", {{"Gone", 1}, {"Lost", 1}}), Environment("Alley"),
+                            Environment("Docks"), LevelCurve(), Condition("IsBolt"), Condition("Nobody")});
     }
 
     void Populate(Combat::CombatCoreDataProto& fight, const Encounter& encounter, PoolRandomizer& random)
@@ -235,7 +237,48 @@ TEST_F(PooledFightTest, OnlyFactionBaseAndCrimeSceneFightsArePooled)
     Populate(fight, encounter, random);
     EXPECT_EQ(fight, before);
     EXPECT_EQ(random.Next(), PoolRandomizer(5).Next()) << "a campaign fight makes no draw";
+
+    // A fight type this client does not know keeps its number and is not pooled either.
+    auto unknown = PooledFight({{}}, static_cast<Gmt::EncounterCombatType>(5));
+    const auto unknownBefore = unknown.first;
+    PoolRandomizer untouched(5);
+    Populate(unknown.first, unknown.second, untouched);
+    EXPECT_EQ(unknown.first, unknownBefore);
+    EXPECT_EQ(untouched.Next(), PoolRandomizer(5).Next()) << "an unknown fight type makes no draw";
 }
+
+struct EnvironmentDrawCase
+{
+    const char* Name;
+    const char* Pool;
+    const char* Expected; // whatever the seed draws
+};
+
+class EnvironmentDraws : public PooledFightTest, public testing::WithParamInterface<EnvironmentDrawCase>
+{
+};
+
+TEST_P(EnvironmentDraws, TakeTheFirstExistingEnvironmentAtTheDrawnWeightElseTheLastExistingElseTheFirst)
+{
+    const auto& c = GetParam();
+    const auto& pool = Stage.Gmt->Get<Gmt::EnvironmentPoolProto>(c.Pool);
+    for (std::int32_t seed = 0; seed < 30; ++seed)
+    {
+        PoolRandomizer random(seed);
+        EXPECT_EQ(random.FetchRandomEnvironment(pool, *Stage.Gmt), std::optional<std::string>(c.Expected))
+            << "seed " << seed;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, EnvironmentDraws,
+    testing::Values(
+        // All weights 0: the total is 0, so the first entry whose environment exists is taken.
+        EnvironmentDrawCase{"ZeroWeightsTakeTheFirstExisting", "ZeroWeights", "Docks"},
+        // The heavy missing entry holds most targets: no entry qualifies there, the last existing one is taken.
+        EnvironmentDrawCase{"AMissingHeavyEntryGivesWayToTheLastExisting", "HeavyMissing", "Alley"},
+        EnvironmentDrawCase{"NoExistingEnvironmentTakesTheFirstEntry", "AllMissing", "Gone"}),
+    [](const auto& info) { return std::string(info.param.Name); });
 
 TEST_F(PooledFightTest, OneSeedGivesOneFightAndAnAvatarSlotTakesOnlyALevel)
 {
@@ -277,6 +320,41 @@ TEST_F(PooledFightTest, TheWeightedChoiceFollowsTheRunningWeightsAndSkipsMissing
         EXPECT_EQ(skipping->Ref_Character, r * 3 <= 2 ? "Bolt" : "Cleo") << "the entry without template is skipped";
     }
     EXPECT_EQ(chosen, (std::set<std::string>{"Ace", "Cleo"})) << "both sides of the first boundary were drawn";
+}
+
+TEST_F(PooledFightTest, ADrawThatLandsWithoutACharacterFallsBackToTheLastFoundBeforeOrTheFirstEntry)
+{
+    struct Case
+    {
+        const char* Name;
+        std::vector<std::pair<std::string, std::int64_t>> Entries; // "Gone" and "Lost" have no character template
+        const char* Drawn;                                         // for every seed
+    };
+    const Case cases[] = {
+        {"all weights 0: the target is 0, the first existing character",
+         {{"Gone", 0}, {"Bolt", 0}, {"Cleo", 0}},
+         "Bolt"},
+        {"the rest of the pool has no character: the last one before", {{"Ace", 0}, {"Gone", 1000}}, "Ace"},
+        {"no character at all: the first entry", {{"Gone", 1}, {"Lost", 1}}, "Gone"},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.Name);
+        Ruvadi::Gmt::CharacterPoolProto pool;
+        for (const auto& [character, weight] : c.Entries)
+        {
+            auto& entry = pool.Pool.emplace_back();
+            entry.RefCiCharacter = character;
+            entry.Weight = weight;
+        }
+        for (std::int32_t seed = 0; seed < 20; ++seed)
+        {
+            PoolRandomizer random(seed);
+            const auto entry = random.FetchRandomCharacterFromPool(pool, *Stage.Gmt);
+            ASSERT_TRUE(entry);
+            EXPECT_EQ(entry->Ref_Character, c.Drawn) << "seed " << seed;
+        }
+    }
 }
 
 TEST_F(PooledFightTest, LevelRulesDrawBothBoundsOrReadTheCurve)

@@ -124,6 +124,7 @@ INSTANTIATE_TEST_SUITE_P(
                   false},
         LimitCase{"ZeroAcceptsNone", {{"CAMPAIGN", 0}}, {}, Kind::Campaign, true, 0, true},
         LimitCase{"MissingAcceptsNone", {{"SPAWN", 2}}, {}, Kind::Campaign, true, -1, true},
+        LimitCase{"MixedCaseKeyIsNoSource", {{"Spawn", 5}}, {}, Kind::Spawn, true, -1, true},
         LimitCase{"RecordsWithoutSourceCountAsNone", {{"NONE", 1}}, {QuestRecord("A", 0)}, Kind::None, true, 1, false}),
     [](const auto& info) { return std::string(info.param.Name); });
 

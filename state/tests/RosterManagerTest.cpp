@@ -454,6 +454,38 @@ TEST_F(RosterManagerTest, RankBounds)
     EXPECT_EQ(Roster->GetCharacterMaxRank("Nobody"), 0);
 }
 
+TEST_F(RosterManagerTest, TheHighestRankIsTheLargestListedAndAtLeastOne)
+{
+    struct Case
+    {
+        const char* Progression; // the rank progression the hero names; "" names none
+        std::vector<int> Ranks;  // its entries' CharacterRank, in list order
+        int Highest;
+    };
+    const Case cases[] = {
+        {"Gaps", {1, 2, 5}, 5}, {"Unordered", {3, 1, 2}, 3}, {"Empty", {}, 1}, {"Zeros", {0, 0}, 1}, {"", {}, 0},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.Progression);
+        auto templates = Templates();
+        for (auto& t : templates)
+            if (t.TemplateId == "PC_Ace")
+                t.MutablePlayableCharacter().RefCrpRankProgression = c.Progression;
+        if (*c.Progression != '\0')
+            templates.push_back(Envelope(std::string("CRP_") + c.Progression,
+                                         [&c](Gmt::RuvadiGMTProto& e)
+                                         {
+                                             auto& progression = e.MutableCharacterRankProgression();
+                                             for (const int rank : c.Ranks)
+                                                 progression.Ranks.emplace_back().CharacterRank = rank;
+                                         }));
+        SetTemplates(std::move(templates));
+        EXPECT_EQ(Roster->GetCharacterMaxRank("Ace"), c.Highest);
+        EXPECT_EQ(Roster->GetCharacterRankExpForRank("Ace", 3), 0) << "no entry carries rank experience here";
+    }
+}
+
 TEST_F(RosterManagerTest, SkillsRatingsAndPower)
 {
     EXPECT_EQ(Roster->GetSkillRatingForCharacter("Ace", 5, SkillSetType::INCIDENT, CharacterSkillType::CST_TECH), 8);

@@ -125,13 +125,15 @@ class AltRealitiesSelectTest : public testing::Test
 protected:
     void SetUp() override
     {
-        Managers.SetTemplates(
-            {Envelope("VI_Currency_RiftEnergy",
-                      [](GmtProtos::RuvadiGMTProto& e) { e.MutableVaultItem().MaxCount = 100; }),
-             CostBox("ToMirror", {{"Currency_RiftEnergy", 50}}),
-             CostBox("ToEcho", {{"Currency_RiftEnergy", 10}, {"Credits", 5}, {"Currency_RiftEnergy", 20}}),
-             CostBox("Free", {}), Faction("Wardens", FactionRole::PFR_ALLY, 0x3399FF),
-             Faction("Umbra", FactionRole::PFR_ENEMY, 0x993366), Faction("Shades", FactionRole::PFR_ENEMY, 0x112233)});
+        Templates = {Envelope("VI_Currency_RiftEnergy",
+                              [](GmtProtos::RuvadiGMTProto& e) { e.MutableVaultItem().MaxCount = 100; }),
+                     CostBox("ToMirror", {{"Currency_RiftEnergy", 50}}),
+                     CostBox("ToEcho", {{"Currency_RiftEnergy", 10}, {"Credits", 5}, {"Currency_RiftEnergy", 20}}),
+                     CostBox("Free", {}),
+                     Faction("Wardens", FactionRole::PFR_ALLY, 0x3399FF),
+                     Faction("Umbra", FactionRole::PFR_ENEMY, 0x993366),
+                     Faction("Shades", FactionRole::PFR_ENEMY, 0x112233)};
+        Managers.SetTemplates(Templates);
         Realities.Current = "Prime";
         Realities.Add("Prime", "Free", {"Wardens", "Umbra"});
         Realities.Add("Mirror", "ToMirror", {"Wardens", "Umbra"});
@@ -148,6 +150,8 @@ protected:
         ASSERT_TRUE(Managers.Apply({Entry(item)}));
     }
     static void Open() { Core::StaticCh<EvtOpenRealitySelect>::Send({}); }
+
+    std::vector<GmtProtos::RuvadiGMTProto> Templates; // the set SetUp installs
     // The animator reports the end of the closing.
     void Hidden() const
     {
@@ -358,6 +362,19 @@ TEST_F(AltRealitiesSelectTest, TheFactionsShowTheAllyAndTheEnemyInTheirColours)
     EXPECT_EQ(Select->Faction2Image().GetData()._color, AltRealitiesSelectController::Int2Color(0x993366));
     Select->RealityList().OnInteraction(2);
     EXPECT_EQ(Select->Faction2Text().GetData()._text, "Shades") << "a later faction of a role replaces an earlier";
+}
+
+TEST_F(AltRealitiesSelectTest, OfTwoAllyFactionsTheLastListedIsShown)
+{
+    Templates.push_back(Faction("Guard", FactionRole::PFR_ALLY, 0x445566));
+    Managers.SetTemplates(Templates);
+    Realities.Add("Crowded", "Free", {"Wardens", "Umbra", "Guard"});
+    Open();
+    Select->RealityList().OnInteraction(3);
+    ASSERT_EQ(Select->SelectedRealityId(), "Crowded");
+    EXPECT_EQ(Select->Faction1Text().GetData()._text, "Guard");
+    EXPECT_EQ(Select->Faction1Image().GetData()._imagePath, "UI_Icon_Guard_Faction");
+    EXPECT_EQ(Select->Faction2Text().GetData()._text, "Umbra");
 }
 
 TEST_F(AltRealitiesSelectTest, ARealityMissingASideHidesItButTheSelectionGoesOn)

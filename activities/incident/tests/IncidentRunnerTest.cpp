@@ -497,6 +497,33 @@ INSTANTIATE_TEST_SUITE_P(Cases, IncidentLoads,
                                          LoadCase{"AFailedModelCountsAsFinished", 4, 2, 0, true}),
                          [](const auto& info) { return std::string(info.param.Name); });
 
+TEST_F(IncidentRunnerTest, OnlyOverridesNamingACutsceneRoleInItsOwnCaseLoadAModel)
+{
+    auto spawn = Spawn("Street", kCutscene);
+    const std::pair<const char*, const char*> overrides[] = {
+        {"Villain1", "Brute"}, {"villain2", "Lower"}, {"NONE", "Unset"}, {"Prop1", ""}, {"Ghost", "Nameless"}};
+    for (const auto& [role, asset] : overrides)
+    {
+        auto& entry = spawn.EntityOverrides.emplace_back();
+        entry.SceneActorName = role;
+        entry.AssetId = asset;
+    }
+    ASSERT_TRUE(m_manager->StartIncident(spawn));
+    StartPlaying("Torrin");
+    FinishTransition();
+
+    const auto asked = [this](const char* key)
+    {
+        return m_runtime.Content().CountsOf(key).InFlight + m_runtime.Content().CountsOf(key).Completed +
+               m_runtime.Content().CountsOf(key).Failed;
+    };
+    EXPECT_EQ(asked("ent_Brute"), 1);
+    EXPECT_EQ(asked("ent_Lower"), 0) << "a role spelled in lower case names no role";
+    EXPECT_EQ(asked("ent_Unset"), 0) << "the unset value is no role";
+    EXPECT_EQ(asked("ent_"), 0) << "an empty asset replaces nothing";
+    EXPECT_EQ(asked("ent_Nameless"), 0);
+}
+
 // The mini-games of an incident whose ring match is served and whose rift rescue is not: one entry per type to play,
 // in order, so the cutscene's second mini-game action still gets the second type's game. The test ends while the
 // loads are out: their completions, after the runner has gone, touch nothing.

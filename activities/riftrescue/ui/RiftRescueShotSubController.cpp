@@ -85,14 +85,15 @@ std::int64_t RiftRescueShotSubController::HeldCharges()
 
 void RiftRescueShotSubController::SetAvailability()
 {
+    // The blocker only marks the shot: it can still be selected, and the gameplay logic holds back a shot whose
+    // charges are not held when it is fired.
     m_affordable = HeldCharges() >= _shotTier.ChargeCost;
     _buttonBlocker->SetActive(!m_affordable);
-    _itemButton->SetInteractable(m_affordable);
 }
 
 void RiftRescueShotSubController::OnItemPressed()
 {
-    if (!m_affordable || !_onItemPressed)
+    if (!_onItemPressed)
         return;
     _onItemPressed(_shotItem.RefRrscShotConfig);
 }

@@ -1,8 +1,8 @@
 #pragma once
 // One button of the rift rescue screen's shot list: the shot's icon, name and charge cost, the blocker drawn while the
 // player holds fewer "Charge" than the shot's cost, and the marker of the selected shot. A shot the player cannot pay
-// for is not only marked: its button takes no presses while blocked (the server refuses such a shot anyway), so the
-// press callback hears only shots the player can fire. The blocker follows every inventory change.
+// for is only marked: its button still selects it, and the gameplay logic holds the shot back when it is fired
+// without the charges. The blocker follows every inventory change.
 //
 // Made by RiftRescueController when the game has loaded, one per emitter, with the ids "shot_list.item_<i>"; every
 // element is "{id}.{suffix}" under the parent controller's id. Main thread only.

@@ -80,13 +80,14 @@ int ChallengeRatingSelector::GetCRLevel(const Difficulty* difficulty) const
 
 int ChallengeRatingSelector::SearchTable(int key) const
 {
-    if (!m_table)
+    // A table whose curve is missing or of keyframe form has no rows to key: its bounds alone would rate every
+    // encounter at the floor or the ceiling, so it rates nothing.
+    if (!m_table || !m_table->Table.HasValue() ||
+        m_table->Table->DataTypeCase() != Protos::Gmt::ValueCurveProto::DataTypeOneofCase::Table)
         return 0;
-    if (m_table->Table.HasValue() &&
-        m_table->Table->DataTypeCase() == Protos::Gmt::ValueCurveProto::DataTypeOneofCase::Table)
-        for (const auto& row : m_table->Table->Table().Rows)
-            if (row.In == key)
-                return row.Out;
+    for (const auto& row : m_table->Table->Table().Rows)
+        if (row.In == key)
+            return row.Out;
     const auto minBounds = m_table->MinBounds.HasValue() ? *m_table->MinBounds : Protos::Common::IntRange();
     const auto maxBounds = m_table->MaxBounds.HasValue() ? *m_table->MaxBounds : Protos::Common::IntRange();
     if (minBounds.Min >= key)

@@ -32,10 +32,11 @@ public:
     // Reads the CR table from the template store in the locator; random draws the level of a range difficulty.
     explicit ChallengeRatingSelector(Engine::RandomSource& random);
 
-    // 0 without a difficulty, without the CR table, without a level choice or for an unknown kind of difficulty.
+    // 0 without a difficulty, without the CR table (or one whose curve is not in table form), without a level
+    // choice or for an unknown kind of difficulty.
     [[nodiscard]] int GetCRLevel(const Protos::Gmt::CRDifficulty* difficulty) const;
     // The table's answer for key: the first row whose In is key; else MinBounds.Max at or below MinBounds.Min,
-    // MaxBounds.Max at or above MaxBounds.Min, 0 between them.
+    // MaxBounds.Max at or above MaxBounds.Min, 0 between them; 0 for a table without rows in table form.
     [[nodiscard]] int SearchTable(int key) const;
 
 private:

@@ -225,7 +225,7 @@ TEST_F(StartCombatScreen, AHeroWithoutATrackerOrWithoutLimitsPasses)
     EXPECT_FALSE(StartCombatScreenController::CheckCharacterUseLimit("Cyd"));
 }
 
-TEST_F(StartCombatScreen, ALimitOfNoUsesKeepsOutAHeroWithoutATracker)
+TEST_F(StartCombatScreen, ALimitOfNoUsesKeepsOutOnlyAHeroWithATracker)
 {
     auto templates = Testing::LoadoutTemplates();
     for (auto& t : templates)
@@ -238,7 +238,9 @@ TEST_F(StartCombatScreen, ALimitOfNoUsesKeepsOutAHeroWithoutATracker)
         }
     SetTemplates(std::move(templates));
     Hold({HeroRecord("Bolt", 3)});
-    EXPECT_FALSE(StartCombatScreenController::CheckCharacterUseLimit("Bolt"));
+    EXPECT_TRUE(StartCombatScreenController::CheckCharacterUseLimit("Bolt")) << "no uses counted yet: no limit";
+    Uses("Bolt", 3, 0);
+    EXPECT_FALSE(StartCombatScreenController::CheckCharacterUseLimit("Bolt")) << "counted, and 0 is not below 0";
     EXPECT_TRUE(StartCombatScreenController::CheckCharacterUseLimit("Ace")); // level 5: 3 uses, none used
 }
 

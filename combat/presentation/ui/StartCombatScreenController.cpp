@@ -172,9 +172,9 @@ bool StartCombatScreenController::CheckCharacterUseLimit(const std::string& char
         return true;
     const std::int32_t max =
         Ruvadi::Platform::Network::UseLimitsTrackerHelper::GetMaxUsages(*config->CombatUseLimits, record->Level);
-    if (max < 0)
+    // No entry for the level, or a hero whose uses the server has not started counting: no limit applies.
+    if (max < 0 || !record->CombatUseLimitsTracker)
         return true;
-    // A hero without a tracker has used none, so a limit of 0 still keeps it out.
     return record->CombatUseLimitsTracker->CurrentUses < max;
 }
 

@@ -229,6 +229,26 @@ INSTANTIATE_TEST_SUITE_P(
                  ""}),
     [](const testing::TestParamInfo<SlotCase>& info) { return std::string(info.param.Name); });
 
+TEST_F(StoreScreenTest, APoolNamingTheSameItemTwiceSellsItUnderTheFirstEntrysLimit)
+{
+    Use({MainLocation("Main")});
+    auto chain = SlotChain("S", "Thing", 3, {{"Credits", 50}}, true, "Tonic");
+    for (auto& envelope : chain)
+        if (envelope.TemplateId == "PSIPP_S")
+        {
+            auto& second = envelope.MutableStoreItemPool().PoolItemEntries.emplace_back();
+            second.RefPsipipItem = "Thing";
+            second.PurchaseLimit = 1;
+        }
+    Use(std::move(chain));
+    Hold({Held("Credits", 120)});
+
+    EXPECT_EQ(StoreHelper::PurchaseLimitOf(Slot("S", "Thing", 1)), 3U);
+    StoreSlotSubController view("slot", StoreController::kId, "Main", Slot("S", "Thing", 1), nullptr, {});
+    EXPECT_EQ(view.Describe(), "S Thing 50 Credits 2");
+    EXPECT_TRUE(view.PurchaseButton().Data()._isInteractable);
+}
+
 TEST_F(StoreScreenTest, ADebugSkuShowsThePictureOfItsOwnSkuIdInPlaceOfTheReward)
 {
     Use({MainLocation("Main")});

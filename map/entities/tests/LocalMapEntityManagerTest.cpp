@@ -177,8 +177,11 @@ TEST_F(LocalMapEntityManagerTest, FollowingEntityIsPlacedBetweenItsRespawnRadii)
     };
     const Case cases[] = {
         {110, 120, 110, 120}, // as the fake server gives them
+        {20, 50, 20, 50},     // both radii as given
         {0, 0, 0, 80},        // max 0 becomes 80, min stays 0
+        {30, 0, 10, 80},      // max 0 below min: both defaults
         {50, 20, 10, 80},     // min above max: both defaults
+        {30, 30, 30, 30},     // equal radii: exactly that far
         {std::nanf(""), 30, 0, 30},
     };
     std::vector<LocalMapEntity> records;
@@ -588,6 +591,23 @@ TEST_F(LocalMapEntityManagerTest, RecordWithoutTemplateNameGetsOneMadeFromItself
     ASSERT_TRUE(full.has_value());
     EXPECT_EQ(full->Expiry, 123'000u);
     EXPECT_FALSE(LocalMapEntityManager::GetUpgradesSpawnProto(Record("plain", "Poi")).has_value());
+}
+
+TEST_F(LocalMapEntityManagerTest, ATemplateWithoutMapBehaviorIsNeverPutOnTheMap)
+{
+    auto unplaced = FollowSpawnTemplate("Drifter", 500, 20, 50);
+    unplaced.MutableLocalMapEntityTemplate().ClearMapBehavior();
+    Stage.SetTemplates({unplaced, StaticPoiTemplate("Poi")});
+    Hold({Record("drifter-1", "Drifter"), StaticRecord("poi-1", "Poi", 30, 40)});
+    StandAt(0, 0);
+    StandAt(5, 5);
+
+    EXPECT_TRUE(UpdatesOf("drifter-1").empty());
+    EXPECT_FALSE(UpdatesOf("poi-1").empty());
+    for (const auto& placed : Road.Places)
+        EXPECT_NE(placed.Id, "drifter-1");
+    EXPECT_EQ(Manager->GetLocalMapEntityLocation("drifter-1").LatitudeDeg, 0.0);
+    EXPECT_EQ(Manager->GetLocalMapEntityLocation("drifter-1").ProviderStatus, Mirrin::Location{}.ProviderStatus);
 }
 
 TEST_F(LocalMapEntityManagerTest, LocationQueriesGiveThePlaceChosenAndTheLastFix)

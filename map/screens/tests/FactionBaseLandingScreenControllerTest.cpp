@@ -515,6 +515,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, HealthDecay,
                                          DecayCase{"NegativeHealth", -20, -100, 10, 5, 0},
                                          DecayCase{"NoIntervalSetting", 1000, -100, 0, 5, 1000},
                                          DecayCase{"NegativeDot", 1000, -100, 10, -5, 1000},
+                                         DecayCase{"ZeroDotKeepsTheHealth", 1000, -100000, 10, 0, 1000},
                                          DecayCase{"UpdateTimeAtTheEpoch", 1000, -1'800'000'000, 1, 2'000'000'000, 0}),
                          [](const auto& info) { return std::string(info.param.Name); });
 

@@ -562,6 +562,19 @@ TEST_F(PlayerExperienceQueueTest, AResolvedQueueStartsItsNextOneWhateverItsCondi
     EXPECT_EQ(m_events_, (std::vector<std::string>{"started", "finished", "started"}));
 }
 
+TEST_F(PlayerExperienceQueueTest, AQueueOfNegativePriorityRunsWhenAnotherQueueNamesItAsNext)
+{
+    AddQueue("PEQ_Follow", -1, {TutorialStep("Two")});
+    AddQueue("PEQ_Lead", 0, {TutorialStep("One")}).RefPeqNextExperience = "Follow";
+    FirstRun();
+    EXPECT_EQ(m_manager->GetActivePlayerExperienceQueue().Id, "Lead");
+    CompleteTutorial(0);
+    ReplyResolve(0, Protos::StatusCode::SUCCESS);
+
+    EXPECT_EQ(m_manager->GetActivePlayerExperienceQueue().Id, "Follow");
+    EXPECT_EQ(TutorialIds(), (std::vector<std::string>{"One", "Two"}));
+}
+
 struct ResolveFailureCase
 {
     const char* Name;

@@ -69,6 +69,20 @@ TEST_F(AwayMissionDetailsTest, SendIsEnabledOnlyWithEveryHeroSlotFilled)
     EXPECT_EQ(Sent[0], (std::map<int, std::string>{{0, "Vexa"}, {1, "Torrin"}, {2, "Mirel"}}));
 }
 
+TEST_F(AwayMissionDetailsTest, AMissionWithoutHeroSlotsHasNoSlotAndNeedsNoHeroToSend)
+{
+    SetWorld({AwayMission("Scout", 0, 600, {"IsTorrin"}), IsHeroCondition("IsTorrin", "Torrin")}, {"Vexa"});
+    Hold({HeroRecord("Vexa")});
+    Show();
+    ASSERT_TRUE(Details.HasMission());
+    EXPECT_TRUE(Details.AssignedCharacterIds().empty());
+    EXPECT_EQ(Details.ChargeCost(), 0);
+    EXPECT_TRUE(Details.SendEnabled());
+    Details.OnSendButton();
+    ASSERT_EQ(Sent.size(), 1U);
+    EXPECT_TRUE(Sent[0].empty());
+}
+
 TEST_F(AwayMissionDetailsTest, ACostAboveTheChargesKeepsSendDisabled)
 {
     SetWorld({AwayMission("Scout", 2, 600)}, {"Vexa", "Torrin"}, 2);

@@ -386,6 +386,55 @@ TEST_F(TutorialManagerTest, AMissingNextStepIsReportedAndTheStepEnds)
     EXPECT_FALSE(Manager->IsTutorialRequestProcessing());
 }
 
+// A completion action that brings up no next step ends the chain: the step is let go, so a later trigger is heard.
+struct ChainEndCase
+{
+    const char* Name;
+    Protos::Gmt::CompletionAction Action;
+};
+
+Protos::Gmt::CompletionAction NextOfNoKind()
+{
+    Protos::Gmt::CompletionAction action;
+    action.MutableActionNextTutorial();
+    return action;
+}
+
+Protos::Gmt::CompletionAction NextByTrigger(Protos::Common::TriggerProto trigger)
+{
+    Protos::Gmt::CompletionAction action;
+    action.MutableActionNextTutorial().SetTrigger(std::move(trigger));
+    return action;
+}
+
+class TutorialChainEnd : public TutorialFixture, public testing::WithParamInterface<ChainEndCase>
+{
+};
+
+TEST_P(TutorialChainEnd, LetsTheStepGoSoTheNextTriggerStartsAStep)
+{
+    auto first = DialogueStep("Hub.a");
+    first.MutableDialogue().ActionOnComplete = {GetParam().Action};
+    SetTemplates({Envelope("TUTO_A", first), Envelope("TUTO_B", DialogueStep("Hub.b"))});
+    Start();
+    Manager->StartTutorial("A", nullptr);
+    Manager->TryTutorialComplete("Hub.btn", nullptr, kTap, -1, false);
+
+    Reply(*Rpc, StatusCode::SUCCESS);
+
+    EXPECT_FALSE(Manager->IsTutorialCurrentlyRunning());
+    EXPECT_FALSE(Manager->IsTutorialRequestProcessing());
+    Fire(UiTrigger("Hub.b"));
+    EXPECT_EQ(Manager->CurrentTutorialId(), "B");
+}
+
+INSTANTIATE_TEST_SUITE_P(Actions, TutorialChainEnd,
+                         testing::Values(ChainEndCase{"NextIdWithoutTemplate", NextById("TUTO_Gone")},
+                                         ChainEndCase{"NextOfNoEntryKind", NextOfNoKind()},
+                                         ChainEndCase{"NextTriggerMatchingNoStep",
+                                                      NextByTrigger(UiTrigger("Hub.nothing"))}),
+                         [](const testing::TestParamInfo<ChainEndCase>& info) { return std::string(info.param.Name); });
+
 TEST_F(TutorialManagerTest, TheInterruptionEndsOnItsResolvedEventAndTheQueueStartsTheNext)
 {
     SetTemplates({Envelope("TUTO_A", DialogueStep("Hub.btn", 1, 5)), Envelope("TUTO_B", DialogueStep("Hub.b", 1, 1))});

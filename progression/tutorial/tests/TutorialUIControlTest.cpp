@@ -2,6 +2,8 @@
 
 #include "boot/services/RuntimeTagHelper.h"
 #include "boot/services/RuntimeTagManager.h"
+#include "core/LogGroup.h"
+#include "core/tests/LogCapture.h"
 #include "core/tests/RecordingSystems.h"
 #include "engine/Camera.h"
 #include "engine/GameObject.h"
@@ -26,6 +28,9 @@ namespace Ruvadi::Progression::Tutorial
 {
 namespace
 {
+
+// The control's group reports warnings here, so that a report the data causes can be read back.
+const Core::LogGroup& s_controlLog = Core::LogGroup::Create("ui.tutorial_ui_control", Core::LogLevel::Warning);
 
 using Protos::Gmt::Arrow_Direction;
 using Protos::Gmt::UIElementData;
@@ -161,6 +166,18 @@ TEST_F(TutorialUIControlTest, LiftsAHighlightedTargetAtItsPlaceAndPutsItBackOnRe
     EXPECT_EQ(Button->GetTransform().Parent(), &Row->GetTransform());
     EXPECT_EQ(Button->GetTransform().GetSiblingIndex(), index);
     EXPECT_LT(Distance(Button->GetTransform().Position(), before), 0.5F);
+}
+
+TEST_F(TutorialUIControlTest, APulsingTargetWithoutAPulseTweenIsReportedAndStillMarked)
+{
+    const Core::Testing::LogCapture log;
+    auto target = Target(kTarget, true);
+    target.ShouldPulse = true;
+    Element->SetUIInteractionElement({target});
+    Deliver();
+
+    EXPECT_TRUE(Control->IsLifted(kTarget));
+    EXPECT_EQ(log.Containing("Pulse effect was activated but no pulse tween component was found.").size(), 1U);
 }
 
 TEST_F(TutorialUIControlTest, ATargetNotToBeHighlightedStaysInPlace)

@@ -341,6 +341,18 @@ const GoldenRow kAchievementRows[] = {
          return Written(target);
      },
      "22 04 08 03 10 02 3a 02 08 01 3a 02 08 02"},
+    {"MergeCombinesTheStatKeysOfOneKindFieldByField",
+     []
+     {
+         using CharacterStat = Common::StatKeyProto::Types::CharacterStatKey;
+         AchievementProto target;
+         target.StatKey.Mutable().MutableCharacterStat().Stat = static_cast<decltype(CharacterStat{}.Stat)>(1);
+         AchievementProto source;
+         source.StatKey.Mutable().MutableCharacterStat().RefCiCharacterInfo = "a";
+         target.MergeFrom(source);
+         return Written(target);
+     },
+     "0a 07 12 05 08 01 12 01 61"},
 };
 INSTANTIATE_TEST_SUITE_P(AchievementTemplates, GoldenRowTable, testing::ValuesIn(kAchievementRows), GoldenRowName);
 

@@ -65,6 +65,11 @@ const GoldenRow kEncounterRows[] = {
          return Written(difficulty);
      },
      "f0 01 07"},
+    // Read twice, the range member merges; read after the single level, it starts from empty.
+    {"LevelRangeReadTwiceMerges", [] { return Written(ParseHex<CRDifficulty>("9a 03 02 08 01 9a 03 02 10 03")); },
+     "9a 03 04 08 01 10 03"},
+    {"LevelRangeAfterTheLevelStartsEmpty", [] { return Written(ParseHex<CRDifficulty>("90 03 05 9a 03 02 10 03")); },
+     "9a 03 02 10 03"},
     {"DynamicRangeDifficultyInsideAnEncounter",
      []
      {

@@ -5,8 +5,11 @@
 #include "protocol/tests/WireTest.h"
 #include "protocol/world/CampaignMission.msg.h"
 #include "protocol/world/CineBranchingDialogue.msg.h"
+#include "protocol/world/Encounter.msg.h"
+#include "protocol/world/EncounterCombat.msg.h"
 #include "protocol/world/EncounterOld.msg.h"
 #include "protocol/world/LandingScreen.msg.h"
+#include "protocol/world/MinigameGameplay.msg.h"
 #include "protocol/world/PlayerExperienceQueue.msg.h"
 #include "protocol/world/RuvadiStoreLocation.msg.h"
 #include "protocol/world/Tutorial2.msg.h"
@@ -101,6 +104,50 @@ const GoldenRow kWholeMemberMergeRows[] = {
          return Written(target);
      },
      "72 04 0a 02 18 02"},
+    {"MergeReplacesTheLandingCinematicWhole",
+     []
+     {
+         LandingScreenProto target;
+         target.MutableCinematic().U3DRefCinematic = "a";
+         LandingScreenProto source;
+         source.MutableCinematic().U3DRefEnvironment = "b";
+         target.MergeFrom(source);
+         return Written(target);
+     },
+     "52 03 22 01 62"},
+    {"MergeReplacesTheLevelRangeWhole",
+     []
+     {
+         CRDifficulty target;
+         target.MutableEncounterLevelRangeDelta().Min = 1;
+         CRDifficulty source;
+         source.MutableEncounterLevelRangeDelta().Max = 3;
+         target.MergeFrom(source);
+         return Written(target);
+     },
+     "9a 03 02 10 03"},
+    {"MergeReplacesTheEnemyLevelRangeWhole",
+     []
+     {
+         EncounterCombatProto::Types::EnemyEncounterPoolDetails::Types::LevelDifficultyType target;
+         target.MutableRandomFromRange().MinLevel = 2;
+         EncounterCombatProto::Types::EnemyEncounterPoolDetails::Types::LevelDifficultyType source;
+         source.MutableRandomFromRange().MaxLevel = 4;
+         target.MergeFrom(source);
+         return Written(target);
+     },
+     "0a 02 10 04"},
+    {"MergeReplacesTheGameplayMemberWhole",
+     []
+     {
+         GenericGameplayProto target;
+         target.MutableFaceoff().RefFogGameplay = std::string("a");
+         GenericGameplayProto source;
+         source.MutableFaceoff();
+         target.MergeFrom(source);
+         return Written(target);
+     },
+     "1a 00"},
 };
 INSTANTIATE_TEST_SUITE_P(WholeMemberMerge, GoldenRowTable, testing::ValuesIn(kWholeMemberMergeRows), GoldenRowName);
 

@@ -110,7 +110,11 @@ INSTANTIATE_TEST_SUITE_P(Cases, IncidentStars,
                                          StarCase{"BelowEveryRange", FixtureRanges(), -5, 3},
                                          StarCase{"NoRanges", {}, 10, 3},
                                          StarCase{"OverlapTakesTheLast", {Stars(1, 0, 50), Stars(2, 0, 100)}, 10, 2},
-                                         StarCase{"OutsideEveryRange", {Stars(1, 0, 50)}, 60, 3}),
+                                         StarCase{"OutsideEveryRange", {Stars(1, 0, 50)}, 60, 3},
+                                         StarCase{"SevenInBothTakesTheLater", {Stars(1, 0, 10), Stars(2, 5, 20)}, 7, 2},
+                                         StarCase{"ThreeInTheFirstOnly", {Stars(1, 0, 10), Stars(2, 5, 20)}, 3, 1},
+                                         StarCase{"TenIsOutsideTheFirst", {Stars(1, 0, 10), Stars(2, 5, 20)}, 10, 2},
+                                         StarCase{"TwentyFiveInNeither", {Stars(1, 0, 10), Stars(2, 5, 20)}, 25, 3}),
                          [](const auto& info) { return std::string(info.param.Name); });
 
 TEST(IncidentContext, EachGamesRunningTotalIsCountedOnce)

@@ -23,7 +23,6 @@ namespace
 
 using Map::Screens::Testing::Click;
 using testing::ElementsAre;
-using testing::IsEmpty;
 
 std::shared_ptr<RiftRescueShotSubController> MakeShot(const std::string& shotId, std::int32_t cost,
                                                       std::vector<std::string>& pressed)
@@ -51,7 +50,7 @@ protected:
     Testing::ScreenStage Stage;
 };
 
-TEST_P(ShotAvailability, TheBlockerShowsAndPressesStopWhileTheChargesFallShortOfTheCost)
+TEST_P(ShotAvailability, TheBlockerShowsWhileTheChargesFallShortOfTheCostAndThePressStillSelects)
 {
     const auto& c = GetParam();
     if (c.Charges)
@@ -60,12 +59,10 @@ TEST_P(ShotAvailability, TheBlockerShowsAndPressesStopWhileTheChargesFallShortOf
     const auto shot = MakeShot("RRSC_Spread", c.Cost, pressed);
 
     EXPECT_EQ(shot->ButtonBlocker().Visible(), c.Blocked);
-    EXPECT_EQ(shot->ItemButton().Data()._isInteractable, !c.Blocked);
+    EXPECT_EQ(shot->IsAffordable(), !c.Blocked);
+    EXPECT_TRUE(shot->ItemButton().Data()._isInteractable) << "the mark does not stop a selection";
     ASSERT_TRUE(Click(shot->ItemButton()));
-    if (c.Blocked)
-        EXPECT_THAT(pressed, IsEmpty());
-    else
-        EXPECT_THAT(pressed, ElementsAre("RRSC_Spread"));
+    EXPECT_THAT(pressed, ElementsAre("RRSC_Spread"));
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, ShotAvailability,

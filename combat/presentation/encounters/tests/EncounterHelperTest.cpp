@@ -16,6 +16,9 @@
 #include "protocol/combat/CombatcoreCharacter.msg.h"
 #include "protocol/gmt/GameMasterTemplate.msg.h"
 #include "protocol/gmt/Task.msg.h"
+#include "protocol/heroes/FaceOffGameplay.msg.h"
+#include "protocol/heroes/RiftRescueGameplay.msg.h"
+#include "protocol/heroes/RiftRescueGameplaySet.msg.h"
 #include "protocol/inventory/InventoryRecordKeys.h"
 #include "protocol/inventory/LocationCategoryWrapper.msg.h"
 #include "protocol/inventory/MapObjectEntity.msg.h"
@@ -24,6 +27,7 @@
 #include "protocol/world/EncounterCombat.msg.h"
 #include "protocol/world/MinigameGameplay.msg.h"
 #include "protocol/world/Ringmatch.msg.h"
+#include "protocol/world/RuvadiPouLabel.msg.h"
 #include "state/api/IGmtManager.h"
 #include "state/api/IInventoryManager.h"
 #include "state/api/IQuestGiverManager.h"
@@ -38,6 +42,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <set>
 #include <string>
 #include <vector>
@@ -189,6 +194,77 @@ TEST_F(EncounterLookups, TheNormalisedRatingIsOverNineLevels)
     EXPECT_FLOAT_EQ(EncounterHelper::GetNormalizedCR(&difficulty, Random), 3.0f / 9.0f);
 }
 
+// The table's own shape decides before its bounds: rows first in row order, and no rows at all rates nothing.
+enum class TableForm
+{
+    Rows,
+    Keyframes,
+    NoCurve,
+};
+
+struct TableCase
+{
+    const char* Name;
+    TableForm Form;
+    std::vector<std::pair<int, int>> Rows; // In -> Out, in row order
+    Gmt::CRDifficulty Difficulty;
+    int Expected;
+};
+
+class ChallengeRatingTables : public EncounterLookups, public testing::WithParamInterface<TableCase>
+{
+};
+
+TEST_P(ChallengeRatingTables, SearchRowsBeforeTheBoundsOfATableInTableForm)
+{
+    const auto& c = GetParam();
+    SetTemplates({Template<Gmt::CrTableProto>(ChallengeRatingSelector::CR_TABLE_PROTO_ID,
+                                              [&](RuvadiGMTProto& e)
+                                              {
+                                                  auto& table = e.MutableCrTable();
+                                                  if (c.Form == TableForm::Rows)
+                                                      for (const auto& [in, out] : c.Rows)
+                                                      {
+                                                          auto& row =
+                                                              table.Table.Mutable().MutableTable().Rows.emplace_back();
+                                                          row.In = in;
+                                                          row.Out = out;
+                                                      }
+                                                  else if (c.Form == TableForm::Keyframes)
+                                                      table.Table.Mutable().MutableCurve().Output1 = 9.0f;
+                                                  table.MinBounds.Mutable().Min = -3;
+                                                  table.MinBounds.Mutable().Max = 1;
+                                                  table.MaxBounds.Mutable().Min = 7;
+                                                  table.MaxBounds.Mutable().Max = 9;
+                                              })});
+    EXPECT_EQ(EncounterHelper::GetCRFromEncounter(&c.Difficulty, Random), c.Expected);
+}
+
+Gmt::CRDifficulty OfCrType(int crType)
+{
+    auto difficulty = Fixed(CrType::Dynamic, 0);
+    difficulty.CrType = static_cast<CrType>(crType);
+    return difficulty;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, ChallengeRatingTables,
+    testing::Values(
+        TableCase{"ARowBelowTheFloorStillGivesItsRating", TableForm::Rows, {{-5, 6}}, Fixed(CrType::Dynamic, -5), 6},
+        TableCase{"TheFirstOfTwoEqualRowsWins", TableForm::Rows, {{2, 4}, {2, 8}}, Fixed(CrType::Dynamic, 2), 4},
+        TableCase{"AKeyPastTheLastRowButBelowTheCeilingIsZero",
+                  TableForm::Rows,
+                  {{0, 3}, {2, 4}},
+                  Fixed(CrType::Dynamic, 5),
+                  0},
+        TableCase{"ARangeOfOneLevelGivesThatLevel", TableForm::Rows, {{2, 4}}, Range(2, 2), 4},
+        TableCase{
+            "AKeyframeCurveRatesNothingEvenPastItsBounds", TableForm::Keyframes, {}, Fixed(CrType::Dynamic, 9), 0},
+        TableCase{
+            "ATableWithoutACurveRatesNothingEvenPastItsBounds", TableForm::NoCurve, {}, Fixed(CrType::Dynamic, -9), 0},
+        TableCase{"ACrTypeOutsideTheEnumRatesNothing", TableForm::Rows, {{0, 3}}, OfCrType(7), 0}),
+    [](const auto& info) { return std::string(info.param.Name); });
+
 // --- Gameplay map
 
 RuvadiGMTProto GameplayMap(std::vector<std::string> sets)
@@ -289,6 +365,66 @@ TEST_F(EncounterLookups, AMiniGameOfANegativeRatingIsSearchedAtRatingFive)
     EXPECT_EQ(EncounterHelper::GetMiniGameplayFromMap<Gmt::RingMatchDataProto>(3, Random) != nullptr, true);
 }
 
+// Rift rescue through its gameplay set, face-off directly, and generic gameplays that lead nowhere.
+std::vector<RuvadiGMTProto> MiniGames()
+{
+    using Type = Gmt::MiniGameType;
+    return {GameplayMap({"Rift2Blank", "Rift2", "Face2Wrong", "Face2", "Face4One"}),
+            GameplaySet("Rift2Blank", Type::RiftRescue, 2, {"GBlank"}),
+            GameplaySet("Rift2", Type::RiftRescue, 2, {"GRift"}),
+            GameplaySet("Face2Wrong", Type::FaceOff, 2, {"G3a"}),
+            GameplaySet("Face2", Type::FaceOff, 2, {"GFace"}),
+            GameplaySet("Face4One", Type::FaceOff, 4, {"GFace"}),
+            Template<Gmt::GenericGameplayProto>("GBlank", [](RuvadiGMTProto& e) { (void)e.MutableGenericGameplay(); }),
+            Template<Gmt::GenericGameplayProto>(
+                "GRift", [](RuvadiGMTProto& e)
+                { e.MutableGenericGameplay().MutableRiftrescue().RefRrgsGameplay = std::string("RiftSet"); }),
+            Template<Gmt::GenericGameplayProto>(
+                "GFace", [](RuvadiGMTProto& e)
+                { e.MutableGenericGameplay().MutableFaceoff().RefFogGameplay = std::string("Duel"); }),
+            RingGameplay("G3a", "R3a"),
+            Ring("R3a"),
+            Template<Ruvadi::Gmt::RiftRescueGameplaySetProto>(
+                "RiftSet",
+                [](RuvadiGMTProto& e) {
+                    e.MutableRiftRescueGameplaySet().RefRrgGameplay = {"RiftA", "RiftB"};
+                }),
+            Template<Ruvadi::Gmt::RiftRescueGameplayProto>("RiftA", [](RuvadiGMTProto& e)
+                                                           { (void)e.MutableRiftRescueGameplay(); }),
+            Template<Ruvadi::Gmt::RiftRescueGameplayProto>("RiftB", [](RuvadiGMTProto& e)
+                                                           { (void)e.MutableRiftRescueGameplay(); }),
+            Template<Ruvadi::Gmt::FaceOffGameplayProto>("Duel",
+                                                        [](RuvadiGMTProto& e) { (void)e.MutableFaceOffGameplay(); })};
+}
+
+TEST_F(EncounterLookups, ARiftRescueIsDrawnFromTheSetItsGameplayNamesPastAGameplayWithoutAMember)
+{
+    SetTemplates(MiniGames());
+    std::set<const Ruvadi::Gmt::RiftRescueGameplayProto*> seen;
+    for (int i = 0; i < 40; ++i)
+    {
+        const auto* rift = EncounterHelper::GetMiniGameplayFromMap<Ruvadi::Gmt::RiftRescueGameplayProto>(2, Random);
+        ASSERT_NE(rift, nullptr) << "the blank gameplay of the first set sends the walk on";
+        seen.insert(rift);
+    }
+    EXPECT_EQ(seen, (std::set<const Ruvadi::Gmt::RiftRescueGameplayProto*>{
+                        Store->TryGet<Ruvadi::Gmt::RiftRescueGameplayProto>("RiftA"),
+                        Store->TryGet<Ruvadi::Gmt::RiftRescueGameplayProto>("RiftB")}));
+}
+
+TEST_F(EncounterLookups, AFaceOffSetWhoseGameplayIsOfAnotherKindGivesNothing)
+{
+    SetTemplates(MiniGames());
+    EXPECT_EQ(EncounterHelper::GetMiniGameplayFromMap<Ruvadi::Gmt::FaceOffGameplayProto>(2, Random), nullptr)
+        << "the first fitting set leads to ring-match data: no face-off, and no later set";
+    for (int i = 0; i < 5; ++i)
+        EXPECT_EQ(EncounterHelper::GetMiniGameplayFromMap<Ruvadi::Gmt::FaceOffGameplayProto>(4, Random),
+                  Store->TryGet<Ruvadi::Gmt::FaceOffGameplayProto>("Duel"))
+            << "a set of one name always gives that name";
+    EXPECT_EQ(EncounterHelper::GetMiniGameplayFromMap<Gmt::RingMatchDataProto>(2, Random), nullptr)
+        << "no ring-match set of that rating";
+}
+
 // --- Main enemy levels and the fight of an encounter
 
 RuvadiGMTProto Character(const std::string& id)
@@ -387,6 +523,30 @@ TEST_F(EncounterLookups, AnEncountersFightIsItsInstantCombatOrItsCombatsDetails)
     EXPECT_EQ(service.GetCcodProtoFromEncId("Combat")->TeamB.size(), street->TeamB.size());
     EXPECT_EQ(service.GetEncoMainEnemyLevelFromEncId("Combat"), 4);
     EXPECT_FALSE(service.GetEncounterProtoById("").has_value());
+}
+
+// The location label of a category: the first POU label, in template order, that names the category; its name is
+// the label's template name. Category 0 is a real category (AntiqueShops), so a label written without one names it.
+TEST_F(EncounterLookups, ALocationCategorysLabelIsTheFirstLabelNamingIt)
+{
+    using Category = Protos::Common::RuvadiLocationCategory;
+    const auto label = [](const std::string& name, std::optional<Category> category)
+    {
+        return Template<Gmt::RuvadiPouLabel>(name,
+                                             [category](RuvadiGMTProto& e)
+                                             {
+                                                 auto& pou = e.MutableRuvadiPouLabel();
+                                                 pou.PouValidDistanceM = 50.0;
+                                                 if (category)
+                                                     pou.LocationCategory = *category;
+                                             });
+    };
+    SetTemplates(
+        {label("Shops", std::nullopt), label("Museum", Category::Museums), label("SecondMuseum", Category::Museums)});
+
+    EXPECT_EQ(EncounterHelper::GetLocationCategoryIdFromEnum(Category::AntiqueShops), "Shops");
+    EXPECT_EQ(EncounterHelper::GetLocationCategoryIdFromEnum(Category::Museums), "Museum");
+    EXPECT_EQ(EncounterHelper::GetLocationCategoryIdFromEnum(Category::Default), std::nullopt);
 }
 
 TEST(EncounterLookupsWithoutTemplates, AnswerNothing)
