@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <atomic>
 #include <cmath>
+#include <cstdint>
+#include <cstring>
 #include <limits>
 #include <string>
 #include <utility>
@@ -345,14 +347,24 @@ void Mesh::TouchDevice()
     m_deviceRevision = s_revisions.fetch_add(1, std::memory_order_relaxed) + 1;
 }
 
-void Mesh::RecalculateBounds()
+namespace
 {
-    const std::vector<Vector3>& points = m_readable ? m_vertices : m_deviceVertices;
+
+// The exponent bits of a float that is not finite (all ones) carried into bit 31; any other float leaves it clear.
+std::uint32_t NotFiniteBit(float value)
+{
+    std::uint32_t bits = 0;
+    std::memcpy(&bits, &value, sizeof bits);
+    return (bits & 0x7f800000u) + 0x00800000u;
+}
+
+// The box of the points whose coordinates are all finite, as std::min and std::max pick; false when there is none.
+bool FiniteBox(const Vector3* points, std::size_t count, Vector3& low, Vector3& high)
+{
     bool any = false;
-    Vector3 low;
-    Vector3 high;
-    for (const Vector3& p : points)
+    for (std::size_t i = 0; i < count; ++i)
     {
+        const Vector3& p = points[i];
         if (!std::isfinite(p.x) || !std::isfinite(p.y) || !std::isfinite(p.z))
             continue;
         if (!any)
@@ -364,9 +376,38 @@ void Mesh::RecalculateBounds()
         low = {std::min(low.x, p.x), std::min(low.y, p.y), std::min(low.z, p.z)};
         high = {std::max(high.x, p.x), std::max(high.y, p.y), std::max(high.z, p.z)};
     }
+    return any;
+}
+
+} // namespace
+
+void Mesh::RecalculateBounds()
+{
+    const std::vector<Vector3>& points = m_readable ? m_vertices : m_deviceVertices;
+    const std::size_t count = points.size();
+    const Vector3* const p = points.data();
     m_bounds = Bounds();
-    if (any)
-        m_bounds.SetMinMax(low, high);
+    if (count == 0)
+        return;
+    // The common case first: every point finite, the same picks as std::min and std::max without a branch a point
+    // (a tile's mesh has a hundred thousand). A point that is not finite sends the whole list to the careful walk.
+    Vector3 low = p[0];
+    Vector3 high = p[0];
+    std::uint32_t notFinite = NotFiniteBit(p[0].x) | NotFiniteBit(p[0].y) | NotFiniteBit(p[0].z);
+    for (std::size_t i = 1; i < count; ++i)
+    {
+        const Vector3 v = p[i];
+        notFinite |= NotFiniteBit(v.x) | NotFiniteBit(v.y) | NotFiniteBit(v.z);
+        low.x = v.x < low.x ? v.x : low.x;
+        low.y = v.y < low.y ? v.y : low.y;
+        low.z = v.z < low.z ? v.z : low.z;
+        high.x = high.x < v.x ? v.x : high.x;
+        high.y = high.y < v.y ? v.y : high.y;
+        high.z = high.z < v.z ? v.z : high.z;
+    }
+    if ((notFinite & 0x80000000u) != 0 && !FiniteBox(p, count, low, high))
+        return;
+    m_bounds.SetMinMax(low, high);
 }
 
 void Mesh::Clear()

@@ -101,6 +101,39 @@ TEST_F(MeshPartsTest, UploadCarriesSubMeshesBonesAndBoundsToTheDeviceCopy)
     EXPECT_EQ(LinesContaining("no longer readable"), 1);
 }
 
+TEST_F(MeshPartsTest, TheBoxLeavesOutEveryPointWithACoordinateThatIsNotFinite)
+{
+    constexpr float nan = std::numeric_limits<float>::quiet_NaN();
+    constexpr float inf = std::numeric_limits<float>::infinity();
+    struct Case
+    {
+        const char* Name;
+        std::vector<Vector3> Points;
+        Vector3 Min;
+        Vector3 Max;
+    };
+    const std::vector<Case> cases{
+        {"all finite", {{0, 2, -1}, {3, -4, 5}, {1, 1, 1}}, {0, -4, -1}, {3, 2, 5}},
+        {"not a number first", {{nan, 0, 0}, {2, 3, 4}, {-1, 5, 0}}, {-1, 3, 0}, {2, 5, 4}},
+        {"infinities between", {{1, 1, 1}, {inf, 0, 0}, {0, -inf, 2}, {0, 0, nan}}, {1, 1, 1}, {1, 1, 1}},
+        {"not a number last", {{1, 2, 3}, {-1, -2, -3}, {9, 9, nan}}, {-1, -2, -3}, {1, 2, 3}},
+    };
+    for (const Case& c : cases)
+    {
+        Mesh mesh("Box");
+        mesh.SetVertices(c.Points);
+        mesh.RecalculateBounds();
+        EXPECT_EQ(mesh.GetBounds().Min(), c.Min) << c.Name;
+        EXPECT_EQ(mesh.GetBounds().Max(), c.Max) << c.Name;
+    }
+    // No finite point: the empty box.
+    Mesh none("None");
+    none.SetVertices({{nan, 0, 0}, {0, inf, 0}});
+    none.RecalculateBounds();
+    EXPECT_EQ(none.GetBounds().Min(), Bounds().Min());
+    EXPECT_EQ(none.GetBounds().Max(), Bounds().Max());
+}
+
 TEST_F(MeshPartsTest, EditsOfAnUploadedReadableMeshReachItsDeviceCopyAndAReleasedOneStaysEmpty)
 {
     auto mesh = TwoParts();

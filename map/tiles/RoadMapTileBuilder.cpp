@@ -99,14 +99,13 @@ void RoadMapTileBuilder::Build(const ILinearFeature& data, Shared& shared)
             shared.Curve.Add(points[start + i] + lift);
         start += static_cast<std::size_t>(count);
         const int segments = m_segmentsPerPoint * (count - 1);
-        shared.Positions.clear();
-        shared.Forwards.clear();
-        for (int i = 0; i <= segments; ++i)
+        // A strip of one point has no segment: its only ring sits at the start.
+        if (segments >= 0)
+            shared.Curve.EvalEvenly(segments, shared.Positions, shared.Forwards);
+        else
         {
-            // A strip of one point has no segment: its only ring sits at the start.
-            const float t = segments > 0 ? static_cast<float>(i) / static_cast<float>(segments) : 0.0f;
-            shared.Positions.push_back(shared.Curve.EvalPosition(t));
-            shared.Forwards.push_back(shared.Curve.EvalForward(t));
+            shared.Positions.clear();
+            shared.Forwards.clear();
         }
         shared.Lengths.clear();
         float length = 0.0f;
