@@ -3,10 +3,14 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <cstdint>
+#include <cstring>
 #include <limits>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace Ruvadi::Engine
@@ -132,6 +136,74 @@ TEST_F(MeshPartsTest, TheBoxLeavesOutEveryPointWithACoordinateThatIsNotFinite)
     none.RecalculateBounds();
     EXPECT_EQ(none.GetBounds().Min(), Bounds().Min());
     EXPECT_EQ(none.GetBounds().Max(), Bounds().Max());
+}
+
+// The box a walk over the points in order gives, std::min and std::max on the finite ones.
+std::pair<Vector3, Vector3> WalkedBox(const std::vector<Vector3>& points)
+{
+    bool any = false;
+    Vector3 low;
+    Vector3 high;
+    for (const Vector3& p : points)
+    {
+        if (!std::isfinite(p.x) || !std::isfinite(p.y) || !std::isfinite(p.z))
+            continue;
+        low = any ? Vector3(std::min(low.x, p.x), std::min(low.y, p.y), std::min(low.z, p.z)) : p;
+        high = any ? Vector3(std::max(high.x, p.x), std::max(high.y, p.y), std::max(high.z, p.z)) : p;
+        any = true;
+    }
+    return {low, high};
+}
+
+bool SameBits(Vector3 a, Vector3 b)
+{
+    return std::memcmp(&a, &b, sizeof a) == 0;
+}
+
+TEST_F(MeshPartsTest, TheBoxOfALongListIsTheOneAWalkInOrderGivesToTheBit)
+{
+    constexpr float nan = std::numeric_limits<float>::quiet_NaN();
+    constexpr float inf = std::numeric_limits<float>::infinity();
+    // Lists long enough to be taken several points at a time, with what such a pass could get wrong: the sign of
+    // a zero side (0 and -0 compare equal, and the first one met stays), and a point that is not finite anywhere.
+    struct Case
+    {
+        const char* Name;
+        std::size_t Count;
+        std::size_t Odd; // the point that gets the odd value
+        Vector3 OddValue;
+    };
+    const std::vector<Case> cases{
+        {"finite", 23, 7, {-50, 60, -70}},
+        {"a multiple of four and one", 17, 16, {100, -100, 3}},
+        {"not a number in the middle", 23, 9, {1, nan, 1}},
+        {"infinity near the end", 22, 20, {0, 0, -inf}},
+        {"zero then minus zero", 23, 0, {0, 0, 0}},
+        {"minus zero first", 21, 0, {-0.0f, -0.0f, -0.0f}},
+        {"minus zero later", 19, 13, {-0.0f, 5, -0.0f}},
+    };
+    for (const Case& c : cases)
+    {
+        std::vector<Vector3> points;
+        for (std::size_t i = 0; i < c.Count; ++i)
+        {
+            const auto f = static_cast<float>(i);
+            points.push_back({f * 0.5f + 0.25f, 10.0f - f, (i % 3 == 0 ? -1.0f : 1.0f) * f});
+        }
+        points[c.Odd] = c.OddValue;
+        if (std::string(c.Name) == "zero then minus zero")
+            points[5] = {-0.0f, -0.0f, -0.0f};
+        Mesh mesh("Long");
+        mesh.SetVertices(points);
+        mesh.RecalculateBounds();
+        const auto [low, high] = WalkedBox(points);
+        Bounds walked;
+        walked.SetMinMax(low, high);
+        EXPECT_TRUE(SameBits(mesh.GetBounds().Min(), walked.Min())) << c.Name;
+        EXPECT_TRUE(SameBits(mesh.GetBounds().Max(), walked.Max())) << c.Name;
+        EXPECT_TRUE(SameBits(mesh.GetBounds().Center, walked.Center)) << c.Name;
+        EXPECT_TRUE(SameBits(mesh.GetBounds().Extents, walked.Extents)) << c.Name;
+    }
 }
 
 TEST_F(MeshPartsTest, EditsOfAnUploadedReadableMeshReachItsDeviceCopyAndAReleasedOneStaysEmpty)
