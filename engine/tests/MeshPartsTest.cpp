@@ -206,6 +206,38 @@ TEST_F(MeshPartsTest, TheBoxOfALongListIsTheOneAWalkInOrderGivesToTheBit)
     }
 }
 
+TEST_F(MeshPartsTest, ASubMeshSpansItsLowestToItsHighestIndexWhateverTheirOrderAndSize)
+{
+    // Lists long enough to be taken several indices at a time, with indices on both sides of 2^31, where a signed
+    // comparison would order them the other way.
+    struct Case
+    {
+        const char* Name;
+        Indices List;
+        std::uint32_t Low;
+        std::uint32_t High;
+    };
+    const std::vector<Case> cases{
+        {"small", {5, 3, 9, 4, 8, 7, 6, 3, 5, 4, 9}, 3, 9},
+        {"lowest last", {15, 13, 19, 14, 18, 17, 16, 12}, 12, 19},
+        {"highest in the tail", {2, 3, 4, 5, 6, 7, 8, 9, 40}, 2, 40},
+        {"across 2^31",
+         {0x80000003u, 0x7ffffffeu, 0x80000001u, 0x80000007u, 0x7fffffffu, 0x80000000u, 0x80000002u, 0x80000004u,
+          0x80000005u},
+         0x7ffffffeu,
+         0x80000007u},
+    };
+    for (const Case& c : cases)
+    {
+        Mesh mesh("Spans");
+        mesh.SetIndexFormat(IndexFormat::UInt32);
+        mesh.SetTriangles(c.List);
+        const SubMeshDescriptor whole = mesh.GetSubMesh(0);
+        EXPECT_EQ(whole.FirstVertex, static_cast<int>(c.Low)) << c.Name;
+        EXPECT_EQ(whole.VertexCount, static_cast<int>(c.High - c.Low + 1)) << c.Name;
+    }
+}
+
 TEST_F(MeshPartsTest, EditsOfAnUploadedReadableMeshReachItsDeviceCopyAndAReleasedOneStaysEmpty)
 {
     auto mesh = TwoParts();
