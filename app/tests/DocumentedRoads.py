@@ -2275,17 +2275,20 @@ TABLE = [
         last=controls_sample("buttons done"))]),
     # The pictures sample: the badge from content, the missing picture's indicator, the portrait downloaded once for
     # two records of its URL and once more when forced, the http address refused without a request, the code scanned
-    # once; the badge teal and the indicator magenta on the screen.
+    # once; the badge teal on the screen, and the missing picture the placeholder's block letter at its centre, its
+    # key named once in the log.
     Case("controls-sample-pictures", [Run(
         ["--controls-sample", "pictures", "--screenshot", "{case}/pictures.png"],
         lines=[*CONTROLS_SAMPLE_PICTURES[:-1], r"screenshot .*/pictures\.png 1080x2340 frame 120",
                CONTROLS_SAMPLE_PICTURES[-1]],
         counts=[(r"I \[app\.controls_sample\] fake web: GET /portraits/ab/cd/ef/abcdef\.png -> 200", 2),
                 (r"I \[app\.controls_sample\] fake web: .*/portraits/x\.png.*", 0),
-                (r"I \[app\.controls_sample\] controls-sample: frame \d+ Sample_Controller\.Scanner scanned .*", 1)],
+                (r"I \[app\.controls_sample\] controls-sample: frame \d+ Sample_Controller\.Scanner scanned .*", 1),
+                (re.escape("W [engine] image on 'Missing': no picture 'ui_sample_absent' in the content, "
+                           "a placeholder is drawn"), 1)],
         errors=[r"E \[ui\.image_ui_control\] Could not download image from url " + CONTROLS_SAMPLE_REFUSED + " - .*"],
         pictures=[("pictures.png", 1080, 2340)],
-        pixels=[("pictures.png", 270, 1800, Near((0, 153, 136))), ("pictures.png", 810, 1800, Near((255, 0, 255)))],
+        pixels=[("pictures.png", 270, 1800, Near((0, 153, 136))), ("pictures.png", 810, 1800, Near((184, 194, 214)))],
         absent=[app(r"frame \d+: system "),
                 controls_sample_like(r"frame \d+ Sample_Controller\.Portrait downloaded ui_")],
         last=CONTROLS_SAMPLE_PICTURES_DONE)]),

@@ -45,7 +45,8 @@ std::optional<TextureView> TextureOf(const Graphic& graphic)
 {
     if (const auto* image = dynamic_cast<const Image*>(&graphic))
     {
-        if (image->GetSprite() != nullptr && image->GetSprite()->Texture() != nullptr)
+        // A placeholder for a missing picture is drawn in its vertex colours alone.
+        if (image->GetSprite() != nullptr && image->GetSprite()->Texture() != nullptr && !image->DrawsPlaceholder())
             return TextureView::Of(*image->GetSprite()->Texture());
         return std::nullopt;
     }
