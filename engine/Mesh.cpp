@@ -193,38 +193,7 @@ SubMeshDescriptor Mesh::DescribeRange(std::size_t start, std::size_t count) cons
         return descriptor;
     std::uint32_t low = std::numeric_limits<std::uint32_t>::max();
     std::uint32_t high = 0;
-    std::size_t i = start;
-#if defined(__SSE2__)
-    // Four indices a step (a tile's mesh has hundreds of thousands): SSE2 compares signed lanes, so the sign bit of
-    // each index is flipped first, which orders them as unsigned.
-    const std::size_t blocks = count / 4;
-    if (blocks > 0)
-    {
-        const __m128i flip = _mm_set1_epi32(static_cast<int>(0x80000000u));
-        __m128i lows = _mm_set1_epi32(0x7fffffff);
-        __m128i highs = flip;
-        const std::uint32_t* at = m_indices.data() + start;
-        for (std::size_t b = 0; b < blocks; ++b)
-        {
-            const __m128i v = _mm_xor_si128(_mm_loadu_si128(reinterpret_cast<const __m128i*>(at + 4 * b)), flip);
-            const __m128i smaller = _mm_cmpgt_epi32(lows, v);
-            lows = _mm_or_si128(_mm_and_si128(smaller, v), _mm_andnot_si128(smaller, lows));
-            const __m128i larger = _mm_cmpgt_epi32(v, highs);
-            highs = _mm_or_si128(_mm_and_si128(larger, v), _mm_andnot_si128(larger, highs));
-        }
-        alignas(16) std::uint32_t laneLows[4];
-        alignas(16) std::uint32_t laneHighs[4];
-        _mm_store_si128(reinterpret_cast<__m128i*>(laneLows), _mm_xor_si128(lows, flip));
-        _mm_store_si128(reinterpret_cast<__m128i*>(laneHighs), _mm_xor_si128(highs, flip));
-        for (int k = 0; k < 4; ++k)
-        {
-            low = std::min(low, laneLows[k]);
-            high = std::max(high, laneHighs[k]);
-        }
-        i += 4 * blocks;
-    }
-#endif
-    for (; i < start + count; ++i)
+    for (std::size_t i = start; i < start + count; ++i)
     {
         low = std::min(low, m_indices[i]);
         high = std::max(high, m_indices[i]);
