@@ -58,6 +58,13 @@ struct Scene
     }
 };
 
+// One graph's evaluation in a measured frame, a call of its own so that callgrind counts the evaluations of the
+// measured frames alone (--toggle-collect='*EvaluateMeasured*'; ./scripts/bench divides by the 60 of one frame).
+[[gnu::noinline]] void EvaluateMeasured(SimpleAnimationComponent& component)
+{
+    component.PlayableGraph().Evaluate(kFrame);
+}
+
 // 60 components, each with 6 instances on each of its two layers, the one-shot layer at half weight. Argument 1:
 // the components' steps and the graphs' evaluations; 0: the components' steps alone (their instances' checks).
 void ComponentFrame(benchmark::State& state)
@@ -100,7 +107,7 @@ void ComponentFrame(benchmark::State& state)
         {
             component->Update();
             if (evaluate)
-                component->PlayableGraph().Evaluate(kFrame);
+                EvaluateMeasured(*component);
         }
     state.counters["allocs_per_frame"] = benchmark::Counter(
         static_cast<double>(Ruvadi::Bench::AllocationCount() - before) / static_cast<double>(state.iterations()));

@@ -5,6 +5,11 @@
 #include <algorithm>
 #include <atomic>
 #include <cmath>
+#include <cstdint>
+#include <cstring>
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 #include <limits>
 #include <string>
 #include <utility>
@@ -345,14 +350,25 @@ void Mesh::TouchDevice()
     m_deviceRevision = s_revisions.fetch_add(1, std::memory_order_relaxed) + 1;
 }
 
-void Mesh::RecalculateBounds()
+namespace
 {
-    const std::vector<Vector3>& points = m_readable ? m_vertices : m_deviceVertices;
+
+// The exponent bits of a float that is not finite (all ones) carried into bit 31; any other float leaves it clear.
+std::uint32_t NotFiniteBit(float value)
+{
+    std::uint32_t bits = 0;
+    std::memcpy(&bits, &value, sizeof bits);
+    return (bits & 0x7f800000u) + 0x00800000u;
+}
+
+// The box of the points whose coordinates are all finite, as std::min and std::max pick walking the points in
+// order; false when there is none.
+bool FiniteBox(const Vector3* points, std::size_t count, Vector3& low, Vector3& high)
+{
     bool any = false;
-    Vector3 low;
-    Vector3 high;
-    for (const Vector3& p : points)
+    for (std::size_t i = 0; i < count; ++i)
     {
+        const Vector3& p = points[i];
         if (!std::isfinite(p.x) || !std::isfinite(p.y) || !std::isfinite(p.z))
             continue;
         if (!any)
@@ -364,9 +380,102 @@ void Mesh::RecalculateBounds()
         low = {std::min(low.x, p.x), std::min(low.y, p.y), std::min(low.z, p.z)};
         high = {std::max(high.x, p.x), std::max(high.y, p.y), std::max(high.z, p.z)};
     }
+    return any;
+}
+
+void Widen(Vector3& low, Vector3& high, const Vector3& v)
+{
+    low.x = v.x < low.x ? v.x : low.x;
+    low.y = v.y < low.y ? v.y : low.y;
+    low.z = v.z < low.z ? v.z : low.z;
+    high.x = high.x < v.x ? v.x : high.x;
+    high.y = high.y < v.y ? v.y : high.y;
+    high.z = high.z < v.z ? v.z : high.z;
+}
+
+// FiniteBox for the common case, without a branch a point (a tile's mesh has a hundred thousand), four points a
+// step where the processor has SSE2. The smallest and largest value of a coordinate do not depend on the order
+// the values are compared in, except between 0 and -0, which compare equal: so the answer is only taken when every
+// point is finite and no side of the box is at zero; false sends the points to FiniteBox.
+bool QuickFiniteBox(const Vector3* points, std::size_t count, Vector3& low, Vector3& high)
+{
+    low = points[0];
+    high = points[0];
+    std::uint32_t notFinite = NotFiniteBit(points[0].x) | NotFiniteBit(points[0].y) | NotFiniteBit(points[0].z);
+    std::size_t i = 1;
+#if defined(__SSE2__)
+    static_assert(sizeof(Vector3) == 3 * sizeof(float));
+    const std::size_t blocks = (count - 1) / 4;
+    if (blocks > 0)
+    {
+        // Four points are three loads of four floats; each lane of a load always holds the same coordinate.
+        const auto* floats = reinterpret_cast<const float*>(points + 1);
+        const __m128i exponent = _mm_set1_epi32(0x7f800000);
+        __m128 low0 = _mm_loadu_ps(floats);
+        __m128 low1 = _mm_loadu_ps(floats + 4);
+        __m128 low2 = _mm_loadu_ps(floats + 8);
+        __m128 high0 = low0;
+        __m128 high1 = low1;
+        __m128 high2 = low2;
+        __m128i bad = _mm_setzero_si128();
+        for (std::size_t b = 0; b < blocks; ++b)
+        {
+            const float* at = floats + 12 * b;
+            const __m128 v0 = _mm_loadu_ps(at);
+            const __m128 v1 = _mm_loadu_ps(at + 4);
+            const __m128 v2 = _mm_loadu_ps(at + 8);
+            bad = _mm_or_si128(bad, _mm_cmpeq_epi32(_mm_and_si128(_mm_castps_si128(v0), exponent), exponent));
+            bad = _mm_or_si128(bad, _mm_cmpeq_epi32(_mm_and_si128(_mm_castps_si128(v1), exponent), exponent));
+            bad = _mm_or_si128(bad, _mm_cmpeq_epi32(_mm_and_si128(_mm_castps_si128(v2), exponent), exponent));
+            low0 = _mm_min_ps(low0, v0);
+            low1 = _mm_min_ps(low1, v1);
+            low2 = _mm_min_ps(low2, v2);
+            high0 = _mm_max_ps(high0, v0);
+            high1 = _mm_max_ps(high1, v1);
+            high2 = _mm_max_ps(high2, v2);
+        }
+        if (_mm_movemask_epi8(bad) != 0)
+            return false;
+        alignas(16) float lows[12];
+        alignas(16) float highs[12];
+        _mm_store_ps(lows, low0);
+        _mm_store_ps(lows + 4, low1);
+        _mm_store_ps(lows + 8, low2);
+        _mm_store_ps(highs, high0);
+        _mm_store_ps(highs + 4, high1);
+        _mm_store_ps(highs + 8, high2);
+        for (int k = 0; k < 12; k += 3)
+        {
+            Widen(low, high, {lows[k], lows[k + 1], lows[k + 2]});
+            Widen(low, high, {highs[k], highs[k + 1], highs[k + 2]});
+        }
+        i += 4 * blocks;
+    }
+#endif
+    for (; i < count; ++i)
+    {
+        const Vector3 v = points[i];
+        notFinite |= NotFiniteBit(v.x) | NotFiniteBit(v.y) | NotFiniteBit(v.z);
+        Widen(low, high, v);
+    }
+    if ((notFinite & 0x80000000u) != 0)
+        return false;
+    return low.x != 0.0f && low.y != 0.0f && low.z != 0.0f && high.x != 0.0f && high.y != 0.0f && high.z != 0.0f;
+}
+
+} // namespace
+
+void Mesh::RecalculateBounds()
+{
+    const std::vector<Vector3>& points = m_readable ? m_vertices : m_deviceVertices;
     m_bounds = Bounds();
-    if (any)
-        m_bounds.SetMinMax(low, high);
+    Vector3 low;
+    Vector3 high;
+    if (points.empty())
+        return;
+    if (!QuickFiniteBox(points.data(), points.size(), low, high) && !FiniteBox(points.data(), points.size(), low, high))
+        return;
+    m_bounds.SetMinMax(low, high);
 }
 
 void Mesh::Clear()

@@ -33,6 +33,7 @@ CatmullRomCurve::Coeff::Coeff(Vector3 p0, Vector3 p1, Vector3 p2, Vector3 p3)
 
 Vector3 CatmullRomCurve::Coeff::Eval(float t) const
 {
+    // PositionAt writes out the same sum.
     return a + b * t + c * (t * t) + d * (t * t * t);
 }
 
@@ -78,11 +79,9 @@ void CatmullRomCurve::BuildSegments() const
     }
 }
 
-Vector3 CatmullRomCurve::EvalPosition(float t) const
+inline Vector3 CatmullRomCurve::PositionAt(float t) const
 {
     const std::size_t n = m_points.size();
-    if (n >= 2 && m_coeff.size() < n - 1)
-        BuildSegments();
     if (n == 0)
         return {};
     if (n == 1)
@@ -92,18 +91,46 @@ Vector3 CatmullRomCurve::EvalPosition(float t) const
     float local = t;
     if (n > 2)
     {
+        // x is at least 0, so the conversion is its floor.
         const float x = t * static_cast<float>(n - 1);
-        index = static_cast<std::size_t>(std::floor(x));
+        index = static_cast<std::size_t>(x);
         local = x - static_cast<float>(index);
     }
     if (index < m_coeff.size())
-        return m_coeff[index].Eval(local);
+    {
+        const Coeff& k = m_coeff[index];
+        return k.a + k.b * local + k.c * (local * local) + k.d * (local * local * local);
+    }
     return m_points[std::min(index, n - 1)];
+}
+
+Vector3 CatmullRomCurve::EvalPosition(float t) const
+{
+    const std::size_t n = m_points.size();
+    if (n >= 2 && m_coeff.size() < n - 1)
+        BuildSegments();
+    return PositionAt(t);
 }
 
 Vector3 CatmullRomCurve::EvalForward(float t) const
 {
     return (EvalPosition(t + 0.001f) - EvalPosition(t - 0.001f)).Normalized();
+}
+
+void CatmullRomCurve::EvalEvenly(int count, std::vector<Vector3>& positions, std::vector<Vector3>& forwards) const
+{
+    const std::size_t n = m_points.size();
+    if (n >= 2 && m_coeff.size() < n - 1)
+        BuildSegments();
+    const std::size_t rings = count > 0 ? static_cast<std::size_t>(count) + 1 : 1;
+    positions.resize(rings);
+    forwards.resize(rings);
+    for (std::size_t i = 0; i < rings; ++i)
+    {
+        const float t = count > 0 ? static_cast<float>(i) / static_cast<float>(count) : 0.0f;
+        positions[i] = PositionAt(t);
+        forwards[i] = (PositionAt(t + 0.001f) - PositionAt(t - 0.001f)).Normalized();
+    }
 }
 
 } // namespace Ruvadi::Core::Geometry

@@ -33,11 +33,16 @@ public:
     [[nodiscard]] Engine::Vector3 EvalPosition(float t) const override;
     // The unit direction at t from a central difference of 0.001, or zero when the curve does not move there.
     [[nodiscard]] Engine::Vector3 EvalForward(float t) const override;
+    // EvalPosition and EvalForward at t = i / count for i = 0 ... count (t = 0 alone when count is 0), into the two
+    // arrays, resized to count + 1: the same values, with the segments checked once rather than three times a t.
+    void EvalEvenly(int count, std::vector<Engine::Vector3>& positions, std::vector<Engine::Vector3>& forwards) const;
 
     [[nodiscard]] const std::vector<Engine::Vector3>& Points() const { return m_points; }
 
 private:
     void BuildSegments() const;
+    // EvalPosition once the segments are built.
+    [[nodiscard]] Engine::Vector3 PositionAt(float t) const;
 
     std::vector<Engine::Vector3> m_points;
     mutable std::vector<Coeff> m_coeff; // cache: rebuilt when it holds fewer than points - 1 segments

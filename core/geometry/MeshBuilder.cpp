@@ -99,6 +99,24 @@ int MeshBuilder::Add(Vector3 v, Vector3 n, Vector2 uv, Color color, float colorF
     return first;
 }
 
+std::size_t MeshBuilder::Extend(std::size_t count, Vector3 n, Color color)
+{
+    ReserveVertices(count);
+    const std::size_t base = m_vertices.size();
+    // Each array written once: the normals and colours with their values, the rest zero for the caller.
+    m_vertices.resize(base + count);
+    m_uv.resize(base + count);
+    m_normals.resize(base + count);
+    m_colors.resize(base + count);
+    Vector3* const normals = m_normals.data() + base;
+    Engine::Color* const colors = m_colors.data() + base;
+    for (std::size_t i = 0; i < count; ++i)
+        normals[i] = n;
+    for (std::size_t i = 0; i < count; ++i)
+        colors[i] = color;
+    return base;
+}
+
 template <typename Position, typename Uv>
 void MeshBuilder::AppendBatch(std::size_t count, Vector3 n, Color color, Position position, Uv uv)
 {

@@ -56,6 +56,20 @@ public:
     int AddBatch(std::span<const Engine::Vector3> v, std::span<const Engine::Vector2> uv, Engine::Vector3 n,
                  Engine::Color color, float colorFactor, int maplayer);
 
+    // count vertices with the normal and colour, whose positions and texture coordinates write(positions, uvs, lift)
+    // writes in place, each position already lifted as Add lifts one (lift is that offset): a generated strip goes
+    // into the buffers without a copy of its own. The pointers are good for the call only.
+    template <typename Write>
+    int AddWritten(std::size_t count, Engine::Vector3 n, Engine::Color color, float colorFactor, int maplayer,
+                   Write&& write)
+    {
+        const int first = VertexCount();
+        const Engine::Vector3 lift(0.0f, LayerHeight(color, colorFactor, maplayer), 0.0f);
+        const std::size_t base = Extend(count, n, color);
+        write(m_vertices.data() + base, m_uv.data() + base, lift);
+        return first;
+    }
+
     void Add(int t1, int t2, int t3)
     {
         m_indices.push_back(t1);
@@ -103,6 +117,9 @@ public:
 
 private:
     void ReserveVertices(std::size_t batch);
+    // Grows the vertex buffers by count, the new normals and colours set and the positions and texture coordinates
+    // left for the caller; the index of the first new vertex.
+    std::size_t Extend(std::size_t count, Engine::Vector3 n, Engine::Color color);
     void Push(Engine::Vector3 v, Engine::Vector3 n, Engine::Vector2 uv, Engine::Color color)
     {
         m_vertices.push_back(v);

@@ -3,10 +3,14 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <cstdint>
+#include <cstring>
 #include <limits>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace Ruvadi::Engine
@@ -99,6 +103,139 @@ TEST_F(MeshPartsTest, UploadCarriesSubMeshesBonesAndBoundsToTheDeviceCopy)
     EXPECT_EQ(mesh->GetBounds().Max(), Vector3(1, 1, 0));
     EXPECT_TRUE(mesh->BoneWeights().empty());
     EXPECT_EQ(LinesContaining("no longer readable"), 1);
+}
+
+TEST_F(MeshPartsTest, TheBoxLeavesOutEveryPointWithACoordinateThatIsNotFinite)
+{
+    constexpr float nan = std::numeric_limits<float>::quiet_NaN();
+    constexpr float inf = std::numeric_limits<float>::infinity();
+    struct Case
+    {
+        const char* Name;
+        std::vector<Vector3> Points;
+        Vector3 Min;
+        Vector3 Max;
+    };
+    const std::vector<Case> cases{
+        {"all finite", {{0, 2, -1}, {3, -4, 5}, {1, 1, 1}}, {0, -4, -1}, {3, 2, 5}},
+        {"not a number first", {{nan, 0, 0}, {2, 3, 4}, {-1, 5, 0}}, {-1, 3, 0}, {2, 5, 4}},
+        {"infinities between", {{1, 1, 1}, {inf, 0, 0}, {0, -inf, 2}, {0, 0, nan}}, {1, 1, 1}, {1, 1, 1}},
+        {"not a number last", {{1, 2, 3}, {-1, -2, -3}, {9, 9, nan}}, {-1, -2, -3}, {1, 2, 3}},
+    };
+    for (const Case& c : cases)
+    {
+        Mesh mesh("Box");
+        mesh.SetVertices(c.Points);
+        mesh.RecalculateBounds();
+        EXPECT_EQ(mesh.GetBounds().Min(), c.Min) << c.Name;
+        EXPECT_EQ(mesh.GetBounds().Max(), c.Max) << c.Name;
+    }
+    // No finite point: the empty box.
+    Mesh none("None");
+    none.SetVertices({{nan, 0, 0}, {0, inf, 0}});
+    none.RecalculateBounds();
+    EXPECT_EQ(none.GetBounds().Min(), Bounds().Min());
+    EXPECT_EQ(none.GetBounds().Max(), Bounds().Max());
+}
+
+// The box a walk over the points in order gives, std::min and std::max on the finite ones.
+std::pair<Vector3, Vector3> WalkedBox(const std::vector<Vector3>& points)
+{
+    bool any = false;
+    Vector3 low;
+    Vector3 high;
+    for (const Vector3& p : points)
+    {
+        if (!std::isfinite(p.x) || !std::isfinite(p.y) || !std::isfinite(p.z))
+            continue;
+        low = any ? Vector3(std::min(low.x, p.x), std::min(low.y, p.y), std::min(low.z, p.z)) : p;
+        high = any ? Vector3(std::max(high.x, p.x), std::max(high.y, p.y), std::max(high.z, p.z)) : p;
+        any = true;
+    }
+    return {low, high};
+}
+
+bool SameBits(Vector3 a, Vector3 b)
+{
+    return std::memcmp(&a, &b, sizeof a) == 0;
+}
+
+TEST_F(MeshPartsTest, TheBoxOfALongListIsTheOneAWalkInOrderGivesToTheBit)
+{
+    constexpr float nan = std::numeric_limits<float>::quiet_NaN();
+    constexpr float inf = std::numeric_limits<float>::infinity();
+    // Lists long enough to be taken several points at a time, with what such a pass could get wrong: the sign of
+    // a zero side (0 and -0 compare equal, and the first one met stays), and a point that is not finite anywhere.
+    struct Case
+    {
+        const char* Name;
+        std::size_t Count;
+        std::size_t Odd; // the point that gets the odd value
+        Vector3 OddValue;
+    };
+    const std::vector<Case> cases{
+        {"finite", 23, 7, {-50, 60, -70}},
+        {"a multiple of four and one", 17, 16, {100, -100, 3}},
+        {"not a number in the middle", 23, 9, {1, nan, 1}},
+        {"infinity near the end", 22, 20, {0, 0, -inf}},
+        {"zero then minus zero", 23, 0, {0, 0, 0}},
+        {"minus zero first", 21, 0, {-0.0f, -0.0f, -0.0f}},
+        {"minus zero later", 19, 13, {-0.0f, 5, -0.0f}},
+    };
+    for (const Case& c : cases)
+    {
+        std::vector<Vector3> points;
+        for (std::size_t i = 0; i < c.Count; ++i)
+        {
+            const auto f = static_cast<float>(i);
+            points.push_back({f * 0.5f + 0.25f, 10.0f - f, (i % 3 == 0 ? -1.0f : 1.0f) * f});
+        }
+        points[c.Odd] = c.OddValue;
+        if (std::string(c.Name) == "zero then minus zero")
+            points[5] = {-0.0f, -0.0f, -0.0f};
+        Mesh mesh("Long");
+        mesh.SetVertices(points);
+        mesh.RecalculateBounds();
+        const auto [low, high] = WalkedBox(points);
+        Bounds walked;
+        walked.SetMinMax(low, high);
+        EXPECT_TRUE(SameBits(mesh.GetBounds().Min(), walked.Min())) << c.Name;
+        EXPECT_TRUE(SameBits(mesh.GetBounds().Max(), walked.Max())) << c.Name;
+        EXPECT_TRUE(SameBits(mesh.GetBounds().Center, walked.Center)) << c.Name;
+        EXPECT_TRUE(SameBits(mesh.GetBounds().Extents, walked.Extents)) << c.Name;
+    }
+}
+
+TEST_F(MeshPartsTest, ASubMeshSpansItsLowestToItsHighestIndexWhateverTheirOrderAndSize)
+{
+    // Lists long enough to be taken several indices at a time, with indices on both sides of 2^31, where a signed
+    // comparison would order them the other way.
+    struct Case
+    {
+        const char* Name;
+        Indices List;
+        std::uint32_t Low;
+        std::uint32_t High;
+    };
+    const std::vector<Case> cases{
+        {"small", {5, 3, 9, 4, 8, 7, 6, 3, 5, 4, 9}, 3, 9},
+        {"lowest last", {15, 13, 19, 14, 18, 17, 16, 12}, 12, 19},
+        {"highest in the tail", {2, 3, 4, 5, 6, 7, 8, 9, 40}, 2, 40},
+        {"across 2^31",
+         {0x80000003u, 0x7ffffffeu, 0x80000001u, 0x80000007u, 0x7fffffffu, 0x80000000u, 0x80000002u, 0x80000004u,
+          0x80000005u},
+         0x7ffffffeu,
+         0x80000007u},
+    };
+    for (const Case& c : cases)
+    {
+        Mesh mesh("Spans");
+        mesh.SetIndexFormat(IndexFormat::UInt32);
+        mesh.SetTriangles(c.List);
+        const SubMeshDescriptor whole = mesh.GetSubMesh(0);
+        EXPECT_EQ(whole.FirstVertex, static_cast<int>(c.Low)) << c.Name;
+        EXPECT_EQ(whole.VertexCount, static_cast<int>(c.High - c.Low + 1)) << c.Name;
+    }
 }
 
 TEST_F(MeshPartsTest, EditsOfAnUploadedReadableMeshReachItsDeviceCopyAndAReleasedOneStaysEmpty)

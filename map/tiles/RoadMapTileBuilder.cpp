@@ -30,10 +30,7 @@ struct RoadMapTileBuilder::Shared
     // The distance along the strip to each ring in units of twice the road width (a pass's texture v times its
     // width factor): the same for every pass.
     std::vector<float> Lengths;
-    // One ribbon's vertices and texture coordinates, added to the mesh builder in one batch, and the triangles
-    // between its pairs counted from its first vertex, the same for every pass of a strip.
-    std::vector<Engine::Vector3> Ribbon;
-    std::vector<Engine::Vector2> RibbonUVs;
+    // The triangles between a ribbon's pairs counted from its first vertex, the same for every pass of a strip.
     std::vector<int> RibbonTriangles;
 };
 
@@ -99,14 +96,13 @@ void RoadMapTileBuilder::Build(const ILinearFeature& data, Shared& shared)
             shared.Curve.Add(points[start + i] + lift);
         start += static_cast<std::size_t>(count);
         const int segments = m_segmentsPerPoint * (count - 1);
-        shared.Positions.clear();
-        shared.Forwards.clear();
-        for (int i = 0; i <= segments; ++i)
+        // A strip of one point has no segment: its only ring sits at the start.
+        if (segments >= 0)
+            shared.Curve.EvalEvenly(segments, shared.Positions, shared.Forwards);
+        else
         {
-            // A strip of one point has no segment: its only ring sits at the start.
-            const float t = segments > 0 ? static_cast<float>(i) / static_cast<float>(segments) : 0.0f;
-            shared.Positions.push_back(shared.Curve.EvalPosition(t));
-            shared.Forwards.push_back(shared.Curve.EvalForward(t));
+            shared.Positions.clear();
+            shared.Forwards.clear();
         }
         shared.Lengths.clear();
         float length = 0.0f;
@@ -149,40 +145,38 @@ void RoadMapTileBuilder::MakeRoad(Shared& shared, int numSegments, float factor,
         return;
     const float width = m_roadWidth;
     const auto rings = static_cast<std::size_t>(numSegments) + 1;
-    // A pair per ring and a cap pair at each end.
-    shared.Ribbon.resize(2 * rings + 4);
-    shared.RibbonUVs.resize(2 * rings + 4);
-    Engine::Vector3* vertex = shared.Ribbon.data();
-    Engine::Vector2* uv = shared.RibbonUVs.data();
-    const auto add = [&](Engine::Vector3 v, float u, float v2)
-    {
-        *vertex++ = v;
-        *uv++ = Engine::Vector2(u, v2);
-    };
-
-    for (std::size_t i = 0; i < rings; ++i)
-    {
-        const Engine::Vector3& position = shared.Positions[i];
-        const Engine::Vector3& forward = shared.Forwards[i];
-        const Engine::Vector3 side = Engine::Vector3(forward.z, forward.y, -forward.x) * (width * factor);
-        const Engine::Vector3 cap = forward * (width * factor / 6.0f);
-        if (i == 0)
-        {
-            add(position - cap - side, 0.0f, 0.0f);
-            add(position - cap + side, 1.0f, 0.0f);
-        }
-        const float v = shared.Lengths[i] / factor;
-        add(position - side, 0.0f, v);
-        add(position + side, 1.0f, v);
-        if (i + 1 == rings)
-        {
-            add(position + cap - side, 0.0f, v);
-            add(position + cap + side, 1.0f, v);
-        }
-    }
+    // A pair per ring and a cap pair at each end, written straight into the mesh builder's buffers.
     Core::Geometry::MeshBuilder& builder = shared.Builder;
-    const int first = builder.AddBatch(shared.Ribbon, shared.RibbonUVs, Engine::Vector3::Up(), vertexColor,
-                                       m_colorFactor, static_cast<int>(UsesLayerInternal()));
+    const int first = builder.AddWritten(
+        2 * rings + 4, Engine::Vector3::Up(), vertexColor, m_colorFactor, static_cast<int>(UsesLayerInternal()),
+        [&](Engine::Vector3* vertex, Engine::Vector2* uv, Engine::Vector3 lift)
+        {
+            const auto add = [&](Engine::Vector3 v, float u, float v2)
+            {
+                *vertex++ = v + lift;
+                *uv++ = Engine::Vector2(u, v2);
+            };
+            for (std::size_t i = 0; i < rings; ++i)
+            {
+                const Engine::Vector3& position = shared.Positions[i];
+                const Engine::Vector3& forward = shared.Forwards[i];
+                const Engine::Vector3 side = Engine::Vector3(forward.z, forward.y, -forward.x) * (width * factor);
+                const Engine::Vector3 cap = forward * (width * factor / 6.0f);
+                if (i == 0)
+                {
+                    add(position - cap - side, 0.0f, 0.0f);
+                    add(position - cap + side, 1.0f, 0.0f);
+                }
+                const float v = shared.Lengths[i] / factor;
+                add(position - side, 0.0f, v);
+                add(position + side, 1.0f, v);
+                if (i + 1 == rings)
+                {
+                    add(position + cap - side, 0.0f, v);
+                    add(position + cap + side, 1.0f, v);
+                }
+            }
+        });
     builder.AddBatch(shared.RibbonTriangles, first);
 }
 

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <vector>
 
 namespace Ruvadi::Core::Geometry
 {
@@ -86,6 +87,44 @@ TEST(CatmullRomCurve, StaysFiniteAndPassesThroughRepeatedPoints)
     ExpectNear(curve.EvalPosition(0.5f), {2, 0, 0});
     ExpectNear(curve.EvalPosition(0.75f), {2, 0, 0});
     ExpectNear(curve.EvalPosition(0.375f), {1, 0, 0}, 0.5f);
+}
+
+TEST(CatmullRomCurve, EvaluatesEvenlySpacedPointsAsOneAtATime)
+{
+    struct Case
+    {
+        const char* Name;
+        std::vector<Vector3> Points;
+        int Count;
+    };
+    const std::vector<Case> cases{
+        {"no point", {}, 4},
+        {"one point", {{1, 2, 3}}, 0},
+        {"a line", {{0, 0, 0}, {4, 0, 0}}, 8},
+        {"a road strip", {{0, 0, 0.2f}, {0.14f, 0, 0.21f}, {0.29f, 0, 0.2f}, {0.43f, 0, 0.215f}}, 24},
+        {"repeated points", {{0, 0, 0}, {0, 0, 0}, {2, 0, 0}, {2, 0, 3}}, 24},
+        {"no segment asked", {{0, 0, 0}, {1, 0, 1}, {2, 0, 0}}, 0},
+    };
+    for (const Case& c : cases)
+    {
+        CatmullRomCurve curve;
+        for (const Vector3 p : c.Points)
+            curve.Add(p);
+        // Arrays that held more before: they end with exactly one entry a ring.
+        std::vector<Vector3> positions(100, Vector3(9, 9, 9));
+        std::vector<Vector3> forwards(3, Vector3(9, 9, 9));
+        curve.EvalEvenly(c.Count, positions, forwards);
+        const std::size_t rings = c.Count > 0 ? static_cast<std::size_t>(c.Count) + 1 : 1;
+        ASSERT_EQ(positions.size(), rings) << c.Name;
+        ASSERT_EQ(forwards.size(), rings) << c.Name;
+        for (std::size_t i = 0; i < rings; ++i)
+        {
+            const float t = c.Count > 0 ? static_cast<float>(i) / static_cast<float>(c.Count) : 0.0f;
+            // The same operations: equal to the bit.
+            EXPECT_EQ(positions[i], curve.EvalPosition(t)) << c.Name << " ring " << i;
+            EXPECT_EQ(forwards[i], curve.EvalForward(t)) << c.Name << " ring " << i;
+        }
+    }
 }
 
 } // namespace

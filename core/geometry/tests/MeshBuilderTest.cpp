@@ -164,6 +164,34 @@ TEST(MeshBuilder, AddsABatchWithItsOwnTextureCoordinatesLiftedAsOneVertexWouldBe
     EXPECT_EQ(builder.VertexCount(), 4) << "a batch without a coordinate for every vertex adds nothing";
 }
 
+TEST(MeshBuilder, WritesABatchInPlaceAsTheSameBatchAddedFromArrays)
+{
+    const std::vector<Vector3> points{{0, 0, 0}, {1, 0.5f, 0}, {1, 0, 1}, {-2, 3, 0.25f}};
+    const std::vector<Vector2> uvs{{0, 0}, {1, 0.25f}, {1, 0.5f}, {0, 7}};
+    for (const Color color : {Color::Red(), Color::Green(), Color::Blue(), Color::Black()})
+    {
+        MeshBuilder fromArrays;
+        MeshBuilder written;
+        fromArrays.Add({9, 9, 9}, {0, 1, 0}, {0, 0});
+        written.Add({9, 9, 9}, {0, 1, 0}, {0, 0});
+        EXPECT_EQ(fromArrays.AddBatch(points, uvs, Vector3::Up(), color, 0.01f, 3), 1);
+        EXPECT_EQ(written.AddWritten(points.size(), Vector3::Up(), color, 0.01f, 3,
+                                     [&](Vector3* positions, Vector2* coordinates, Vector3 lift)
+                                     {
+                                         for (std::size_t i = 0; i < points.size(); ++i)
+                                         {
+                                             positions[i] = points[i] + lift;
+                                             coordinates[i] = uvs[i];
+                                         }
+                                     }),
+                  1);
+        EXPECT_EQ(written.Vertices(), fromArrays.Vertices());
+        EXPECT_EQ(written.Normals(), fromArrays.Normals());
+        EXPECT_EQ(written.UVs(), fromArrays.UVs());
+        EXPECT_EQ(written.Colors(), fromArrays.Colors());
+    }
+}
+
 // A builder holding quads with every array different per vertex, so a mix-up between arrays shows.
 void AddQuads(MeshBuilder& builder, int quads, float outline = 0.0f)
 {
