@@ -13,6 +13,8 @@
 #include <algorithm>
 #include <map>
 #include <optional>
+#include <set>
+#include <string_view>
 #include <utility>
 
 namespace Ruvadi::Engine
@@ -156,6 +158,28 @@ std::optional<std::string> ShortKey(const std::string& key)
         return std::nullopt;
     return key.substr(0, dot);
 }
+
+// A sprite sheet is also known by its atlas's name, the key without ".sheet.json" ("ui/icons.sheet.json" gives
+// "ui/icons"), as the game's features address atlases.
+std::optional<std::string> AtlasName(const std::string& key)
+{
+    constexpr std::size_t kSheetSuffix = std::string_view(".sheet.json").size();
+    if (KindOf(key) != FileKind::Sheet || key.size() <= kSheetSuffix)
+        return std::nullopt;
+    return key.substr(0, key.size() - kSheetSuffix);
+}
+
+// The keys a file is also registered under with Keys::AlsoWithoutExtension: its short key and, for a sheet, its
+// atlas's name. The image a sheet cuts gives its short key up to the sheet (it keeps its full key).
+std::vector<std::string> ShorterKeys(const std::string& key, const std::set<std::string, std::less<>>& atlasNames)
+{
+    std::vector<std::string> keys;
+    if (auto shortKey = ShortKey(key); shortKey && !(KindOf(key) == FileKind::Image && atlasNames.contains(*shortKey)))
+        keys.push_back(std::move(*shortKey));
+    if (auto atlas = AtlasName(key))
+        keys.push_back(std::move(*atlas));
+    return keys;
+}
 } // namespace
 
 std::vector<std::string> ContentFolder::Register(AssetTable& content, const fs::path& folder, std::string* error,
@@ -195,22 +219,29 @@ std::vector<std::string> ContentFolder::Register(AssetTable& content, const fs::
     // A short key that two files would share, or that is another file's full key, is given to none: a full key
     // counts as two uses, a short one as one.
     std::map<std::string, int, std::less<>> shortKeyUses;
+    std::set<std::string, std::less<>> atlasNames;
     if (keys == Keys::AlsoWithoutExtension)
+    {
+        for (const auto& file : files)
+            if (auto atlas = AtlasName(file.first))
+                atlasNames.insert(std::move(*atlas));
         for (const auto& file : files)
         {
             shortKeyUses[file.first] += 2;
-            if (const auto shortKey = ShortKey(file.first))
-                ++shortKeyUses[*shortKey];
+            for (const auto& shortKey : ShorterKeys(file.first, atlasNames))
+                ++shortKeyUses[shortKey];
         }
+    }
     std::vector<std::string> registered;
     for (const auto& [key, path] : files)
     {
         const FileKind kind = KindOf(key);
         const FileReader* reader = readerOf(key);
         std::vector<std::string> names{key};
-        if (const auto shortKey = ShortKey(key);
-            shortKey && shortKeyUses.contains(*shortKey) && shortKeyUses.at(*shortKey) == 1)
-            names.push_back(*shortKey);
+        if (keys == Keys::AlsoWithoutExtension)
+            for (auto& shortKey : ShorterKeys(key, atlasNames))
+                if (shortKeyUses.contains(shortKey) && shortKeyUses.at(shortKey) == 1)
+                    names.push_back(std::move(shortKey));
         for (const std::string& name : names)
         {
             if (reader != nullptr)

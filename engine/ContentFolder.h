@@ -36,7 +36,8 @@ public:
     enum class Keys
     {
         WithExtension,        // "UI-text.json"
-        AlsoWithoutExtension, // "UI-text.json" and "UI-text"
+        AlsoWithoutExtension, // "UI-text.json" and "UI-text"; a sheet also by its atlas's name ("icons.sheet.json",
+                              // "icons.sheet" and "icons"), which the image it cuts ("icons.png") then gives up
     };
 
     // A kind of file read by a library above the engine: a file whose name ends in Suffix (of any case) is made by

@@ -56,6 +56,10 @@ public:
         const float h = static_cast<float>(m_texture->Height());
         return {m_rect.x / w, m_rect.y / h, (m_rect.x + m_rect.width) / w, (m_rect.y + m_rect.height) / h};
     }
+    // Whether this is the content's stand-in for a picture that did not load: an image showing it draws a neutral
+    // placeholder instead of its pixels (Image), while the sprite it reports is still this one.
+    [[nodiscard]] bool StandsInForMissing() const { return m_standsInForMissing; }
+    void MarkStandsInForMissing() { m_standsInForMissing = true; }
 
 private:
     std::shared_ptr<Texture2D> m_texture;
@@ -63,6 +67,7 @@ private:
     Vector2 m_pivot;
     float m_pixelsPerUnit;
     Vector4 m_border;
+    bool m_standsInForMissing = false;
 };
 
 } // namespace Ruvadi::Engine

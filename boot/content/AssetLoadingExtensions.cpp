@@ -154,7 +154,7 @@ AssetLoadingExtensions::LoadAsync(Engine::Image& image, std::string_view id, Tex
             FinishPictureLoad(
                 done, key, target, callback,
                 [](Engine::Image& image, Engine::Sprite& sprite) { image.SetSprite(&sprite); },
-                [](Engine::Image& image, Engine::Sprite& missing) { image.SetSprite(&missing); }, "Image");
+                [&key](Engine::Image& image, Engine::Sprite& missing) { image.ShowMissing(missing, key); }, "Image");
         });
     return op;
 }
@@ -207,7 +207,7 @@ AssetLoadingExtensions::LoadAsync(Engine::Image& image, std::string_view spriteI
                 return;
             }
             if (auto* missing = MissingSprite(); missing != nullptr && shown != nullptr)
-                shown->SetSprite(missing);
+                shown->ShowMissing(*missing, sprite);
             done.Release();
             Log().Warning("Could not load sprite with key {0} and atlas address {1}", sprite, atlas);
         });

@@ -7,7 +7,9 @@
 #include "engine/Runtime.h"
 #include "engine/Sprite.h"
 #include "engine/Texture2D.h"
+#include "engine/ui/PicturePlaceholder.h"
 
+#include <cstddef>
 #include <memory>
 #include <vector>
 
@@ -23,15 +25,21 @@ void BuiltInContent::Register(Engine::AssetTable& content)
                          object.AddComponent<DependencyCatalog>();
                          return object;
                      });
-    // A small magenta square, so that a picture that failed to load shows on screen.
-    constexpr int kMissingSide = 4;
+    constexpr int kMissingSide = 16;
+    std::vector<Engine::Color32> pixels(kMissingSide * kMissingSide, Engine::PicturePlaceholder::kFill);
+    for (int i = 0; i < kMissingSide; ++i)
+        for (const int edge : {0, kMissingSide - 1})
+        {
+            pixels[static_cast<std::size_t>(edge * kMissingSide + i)] = Engine::PicturePlaceholder::kInk;
+            pixels[static_cast<std::size_t>(i * kMissingSide + edge)] = Engine::PicturePlaceholder::kInk;
+        }
     auto texture = std::make_shared<Engine::Texture2D>(kMissingSide, kMissingSide);
     texture->SetName(AssetLoadingExtensions::missingSpriteId);
-    texture->SetPixels32(kMissingSide, kMissingSide,
-                         std::vector<Engine::Color32>(kMissingSide * kMissingSide, Engine::Color32{255, 0, 255, 255}));
+    texture->SetPixels32(kMissingSide, kMissingSide, std::move(pixels));
     texture->Apply();
-    content.Register(AssetLoadingExtensions::missingSpriteId,
-                     Engine::Sprite::FromTexture(AssetLoadingExtensions::missingSpriteId, std::move(texture)));
+    auto standIn = Engine::Sprite::FromTexture(AssetLoadingExtensions::missingSpriteId, std::move(texture));
+    standIn->MarkStandsInForMissing();
+    content.Register(AssetLoadingExtensions::missingSpriteId, std::move(standIn));
 }
 
 } // namespace Ruvadi::Boot::Content

@@ -15,12 +15,14 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Mask.h"
 #include "engine/ui/RawImage.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Scrollbar.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UIEffect.h"
 #include "engine/ui/UiKinds.h"
+#include "engine/ui/Utf.h"
 
 #include <algorithm>
 #include <cmath>
@@ -45,7 +47,8 @@ std::optional<TextureView> TextureOf(const Graphic& graphic)
 {
     if (const auto* image = dynamic_cast<const Image*>(&graphic))
     {
-        if (image->GetSprite() != nullptr && image->GetSprite()->Texture() != nullptr)
+        // A placeholder for a missing picture is drawn in its vertex colours alone.
+        if (image->GetSprite() != nullptr && image->GetSprite()->Texture() != nullptr && !image->DrawsPlaceholder())
             return TextureView::Of(*image->GetSprite()->Texture());
         return std::nullopt;
     }
@@ -439,6 +442,10 @@ void CanvasRenderer::RecordGraphic(const Graphic& graphic, const std::vector<Ras
     entry.Rect = ToDumpRect(rect);
     entry.Color = ToBytes(graphic.DrawnColor());
     entry.Button = m_tapTargets.contains(&graphic);
+    if (const float fade = graphic.RendererColor().a; std::isfinite(fade))
+        entry.Fade = std::clamp(fade, 0.0f, 1.0f);
+    if (const auto* image = dynamic_cast<const Image*>(&graphic); image != nullptr && image->GetSprite() != nullptr)
+        entry.Missing = UiDump::IsMissingSprite(image->GetSprite()->Name());
     const auto* text = dynamic_cast<const Text*>(&graphic);
     entry.Kind = text != nullptr                                      ? "text"
                  : dynamic_cast<const Image*>(&graphic) != nullptr    ? "image"
@@ -458,6 +465,8 @@ void CanvasRenderer::RecordGraphic(const Graphic& graphic, const std::vector<Ras
         const std::size_t perCopy = (glyphs.size() + extras.size()) * kVerticesPerGlyph;
         float smallest = 0.0f;
         std::optional<PixelRect> covered;
+        std::optional<PixelRect> lineCover;
+        int lineOf = 0;
         if (perCopy > 0 && vertices.size() >= perCopy)
         {
             const std::size_t start = (vertices.size() / perCopy - 1) * perCopy;
@@ -477,6 +486,36 @@ void CanvasRenderer::RecordGraphic(const Graphic& graphic, const std::vector<Ras
                     smallest = smallest > 0.0f ? std::min(smallest, glyphs[i].Size) : glyphs[i].Size;
                     cover(i);
                 }
+            // Each line as laid out: its code points in order (tags left out) and what its visible glyphs cover.
+            const bool severalLines =
+                std::any_of(glyphs.begin(), glyphs.end(),
+                            [&glyphs](const TextGlyph& g) { return !g.IsTag && g.Line != glyphs.front().Line; });
+            for (std::size_t i = 0; severalLines && i < glyphs.size(); ++i)
+            {
+                if (glyphs[i].IsTag)
+                    continue;
+                if (entry.Lines.empty() || glyphs[i].Line != lineOf)
+                {
+                    entry.Lines.emplace_back();
+                    lineOf = glyphs[i].Line;
+                    lineCover.reset();
+                }
+                AppendUtf8(entry.Lines.back().Text, glyphs[i].CodePoint);
+                if (!glyphs[i].Visible)
+                    continue;
+                const RasterVertex* first = vertices.data() + start + i * kVerticesPerGlyph;
+                const auto box = CentreBounds(first, first + kVerticesPerGlyph);
+                if (!box || box->Empty())
+                    continue;
+                lineCover = lineCover ? PixelRect{std::min(lineCover->X0, box->X0), std::min(lineCover->Y0, box->Y0),
+                                                  std::max(lineCover->X1, box->X1), std::max(lineCover->Y1, box->Y1)}
+                                      : *box;
+                entry.Lines.back().Glyphs = ToDumpRect(*lineCover);
+            }
+            // Lines a cut leaves with nothing shown are not on screen.
+            std::erase_if(entry.Lines, [](const UiDumpLine& line) { return line.Glyphs.Empty(); });
+            if (entry.Lines.size() < 2)
+                entry.Lines.clear();
             for (std::size_t k = 0; k < extras.size(); ++k)
                 if (extras[k].Glyph < glyphs.size() && glyphs[extras[k].Glyph].Visible)
                     cover(glyphs.size() + k);
@@ -484,6 +523,13 @@ void CanvasRenderer::RecordGraphic(const Graphic& graphic, const std::vector<Ras
         if (!(smallest > 0.0f))
             smallest = text->FontSize();
         entry.FontSize = std::isfinite(pixelsPerUnit) ? smallest * pixelsPerUnit : 0.0f;
+        if (const RectTransform* box = text->GetRectTransform();
+            box != nullptr && text->Wrapping() == TextWrap::Wrap && std::isfinite(pixelsPerUnit))
+        {
+            const float width = box->GetRect().width * pixelsPerUnit;
+            if (std::isfinite(width) && width >= 1.0f && width < 1.0e7f)
+                entry.LineWidth = static_cast<int>(std::lround(width));
+        }
         const PixelRect glyphRect = clipped(covered);
         entry.Glyphs = ToDumpRect(glyphRect);
         // What lies under the glyphs: the mean of the pixels drawn there so far.

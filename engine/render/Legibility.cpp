@@ -1,9 +1,13 @@
 #include "engine/render/Legibility.h"
 
+#include "engine/ui/Utf.h"
+
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
+#include <cctype>
 #include <cmath>
+#include <cstdio>
 #include <optional>
 #include <unordered_map>
 
@@ -13,7 +17,7 @@ namespace
 {
 
 constexpr std::size_t kMaxLineBytes = 1024 * 1024;
-constexpr int kMaxNesting = 8; // a dump line nests two deep
+constexpr int kMaxNesting = 8; // a dump line nests four deep (a text's lines and their glyphs)
 constexpr double kTouchTargetDp = 48.0;
 constexpr double kPixelsPerDpAt1080 = 2.75;
 constexpr float kLargeTextPixels = 24.0f;
@@ -65,6 +69,38 @@ std::optional<int> WholeNumber(const Json& value)
     return std::nullopt;
 }
 
+std::optional<UiDumpRect> RectOf(const Json& value)
+{
+    if (!value.is_array() || value.size() != 4)
+        return std::nullopt;
+    int v[4] = {};
+    for (std::size_t i = 0; i < 4; ++i)
+    {
+        const auto n = WholeNumber(value[i]);
+        if (!n)
+            return std::nullopt;
+        v[i] = *n;
+    }
+    if (v[2] < 0 || v[3] < 0)
+        return std::nullopt;
+    return UiDumpRect{v[0], v[1], v[2], v[3]};
+}
+
+// One of a text's lines: {"text", "glyphs"}.
+std::optional<std::string> ReadLine(const Json& value, UiDumpLine& line)
+{
+    const auto text = value.is_object() ? value.find("text") : value.end();
+    const auto glyphs = value.is_object() ? value.find("glyphs") : value.end();
+    if (!value.is_object() || text == value.end() || !text->is_string() || glyphs == value.end())
+        return std::string("needs objects with a 'text' string and 'glyphs'");
+    const auto rect = RectOf(*glyphs);
+    if (!rect)
+        return std::string("needs 'glyphs' of four whole numbers [x, y, w, h], w and h not negative");
+    line.Text = text->get<std::string>();
+    line.Glyphs = *rect;
+    return std::nullopt;
+}
+
 // Reads one entry; the reason names the key.
 std::optional<std::string> ReadEntry(const Json& line, UiDumpEntry& entry)
 {
@@ -85,21 +121,10 @@ std::optional<std::string> ReadEntry(const Json& line, UiDumpEntry& entry)
         const auto it = line.find(key);
         if (it == line.end())
             return std::string("has no '") + key + "'";
-        const std::string bad =
-            std::string("'") + key + "' needs four whole numbers [x, y, w, h], w and h not negative";
-        if (!it->is_array() || it->size() != 4)
-            return bad;
-        int v[4] = {};
-        for (std::size_t i = 0; i < 4; ++i)
-        {
-            const auto n = WholeNumber((*it)[i]);
-            if (!n)
-                return bad;
-            v[i] = *n;
-        }
-        if (v[2] < 0 || v[3] < 0)
-            return bad;
-        out = {v[0], v[1], v[2], v[3]};
+        const auto read = RectOf(*it);
+        if (!read)
+            return std::string("'") + key + "' needs four whole numbers [x, y, w, h], w and h not negative";
+        out = *read;
         return std::nullopt;
     };
     const auto colour = [&line](const char* key, Color32& out) -> std::optional<std::string>
@@ -143,8 +168,35 @@ std::optional<std::string> ReadEntry(const Json& line, UiDumpEntry& entry)
         return bad;
     if (auto bad = flag("button", entry.Button))
         return bad;
+    if (auto bad = flag("missing", entry.Missing))
+        return bad;
+    if (const auto fade = line.find("fade"); fade != line.end())
+    {
+        if (!fade->is_number() || !(fade->get<double>() >= 0.0 && fade->get<double>() <= 1.0))
+            return std::string("'fade' needs a number from 0 to 1");
+        entry.Fade = fade->get<float>();
+    }
     if (entry.Kind != "text")
         return std::nullopt;
+    if (const auto width = line.find("lineWidth"); width != line.end())
+    {
+        const auto n = WholeNumber(*width);
+        if (!n || *n < 0)
+            return std::string("'lineWidth' needs a whole number, 0 or more");
+        entry.LineWidth = *n;
+    }
+    if (const auto lines = line.find("lines"); lines != line.end())
+    {
+        if (!lines->is_array())
+            return std::string("'lines' needs an array of {\"text\", \"glyphs\"}");
+        for (const Json& shown : *lines)
+        {
+            UiDumpLine read;
+            if (auto bad = ReadLine(shown, read))
+                return "'lines' " + *bad;
+            entry.Lines.push_back(std::move(read));
+        }
+    }
     if (auto bad = string("text", entry.Text))
         return bad;
     const auto size = line.find("fontSize");
@@ -185,6 +237,13 @@ std::string Fixed(double value, int decimals)
     return text.substr(0, text.find('.') + static_cast<std::size_t>(decimals) + 1);
 }
 
+std::string Hex(Color32 colour)
+{
+    char text[10];
+    std::snprintf(text, sizeof text, "#%02X%02X%02X%02X", colour.r, colour.g, colour.b, colour.a);
+    return text;
+}
+
 bool Visible(const UiDumpEntry& entry)
 {
     return entry.Color.a > 0 && !entry.Rect.Empty();
@@ -199,12 +258,12 @@ bool Contains(const UiDumpRect& outer, const UiDumpRect& inner)
 
 // Whether an opaque image drawn after the text hides all of its glyphs: a modal panel over a screen whose title
 // lies under it. A text nobody can see overlaps nothing; a panel that leaves any of the glyphs showing hides none.
-bool CoveredLater(const std::vector<UiDumpEntry>& entries, std::size_t text)
+bool CoveredLater(const std::vector<UiDumpEntry>& entries, std::size_t shown)
 {
-    const UiDumpRect& glyphs = entries[text].Glyphs;
-    return std::any_of(entries.begin() + static_cast<std::ptrdiff_t>(text) + 1, entries.end(),
-                       [&glyphs](const UiDumpEntry& later)
-                       { return later.Kind == "image" && later.Color.a == 255 && Contains(later.Rect, glyphs); });
+    const UiDumpRect& area = entries[shown].Kind == "text" ? entries[shown].Glyphs : entries[shown].Rect;
+    return std::any_of(entries.begin() + static_cast<std::ptrdiff_t>(shown) + 1, entries.end(),
+                       [&area](const UiDumpEntry& later)
+                       { return later.Kind == "image" && later.Color.a == 255 && Contains(later.Rect, area); });
 }
 
 // A modal's veil: an image over the whole screen that dims what lies under it by at least half. The texts drawn
@@ -223,6 +282,71 @@ Color32 Over(Color32 top, Color32 under)
         return static_cast<std::uint8_t>(std::lround((t * top.a + u * (255 - top.a)) / 255.0));
     };
     return {mix(top.r, under.r), mix(top.g, under.g), mix(top.b, under.b), 255};
+}
+
+// Whether a text still shows through the images drawn over all of its glyphs after it: its colour and its
+// background, each seen through those layers, keep a contrast of at least kShowsThroughContrast. A text with no
+// background recorded is taken to show.
+bool ShowsThrough(const std::vector<UiDumpEntry>& entries, std::size_t text)
+{
+    const UiDumpEntry& shown = entries[text];
+    if (!shown.Background)
+        return true;
+    Color32 under = *shown.Background;
+    Color32 glyphs = Over(shown.Color, under);
+    for (std::size_t j = text + 1; j < entries.size(); ++j)
+        if (const UiDumpEntry& later = entries[j];
+            later.Kind != "text" && later.Color.a > 0 && Contains(later.Rect, shown.Glyphs))
+        {
+            glyphs = Over(later.Color, glyphs);
+            under = Over(later.Color, under);
+        }
+    return Legibility::ContrastRatio(glyphs, under) >= Legibility::kShowsThroughContrast;
+}
+
+bool Identifier(std::string_view part)
+{
+    if (part.empty() || std::isdigit(static_cast<unsigned char>(part[0])) != 0)
+        return false;
+    return std::all_of(part.begin(), part.end(),
+                       [](char c) { return std::isalnum(static_cast<unsigned char>(c)) != 0 || c == '_'; });
+}
+
+// Whether the code point belongs to a word of a script that puts spaces between words (Latin, Greek, Cyrillic):
+// a break between two of them is inside a word. Scripts without spaces (Thai) break between any two letters.
+bool WordCodePoint(char32_t c)
+{
+    if (c < 0x80)
+        return std::isalnum(static_cast<int>(c)) != 0 || c == '_' || c == '\'';
+    return (c >= 0xC0 && c <= 0x24F && c != 0xD7 && c != 0xF7) || (c >= 0x370 && c <= 0x4FF);
+}
+
+bool Space(char32_t c)
+{
+    return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == 0xA0 || c == 0x3000;
+}
+
+// The word pieces either side of a break between two lines, or nothing when the break is not inside a word: the
+// last run of the first line without spaces, the first run of the second.
+std::optional<std::pair<std::u32string, std::u32string>> BrokenWord(const std::u32string& first,
+                                                                    const std::u32string& second)
+{
+    if (first.empty() || second.empty() || !WordCodePoint(first.back()) || !WordCodePoint(second.front()))
+        return std::nullopt;
+    std::size_t tail = first.size();
+    while (tail > 0 && !Space(first[tail - 1]))
+        --tail;
+    std::size_t head = 0;
+    while (head < second.size() && !Space(second[head]))
+        ++head;
+    return std::pair{first.substr(tail), second.substr(0, head)};
+}
+
+// The pixels one code point of the line takes, on average over its code points that are not spaces.
+double PerCodePoint(const std::u32string& line, const UiDumpRect& glyphs)
+{
+    const auto shown = std::count_if(line.begin(), line.end(), [](char32_t c) { return !Space(c); });
+    return shown > 0 ? static_cast<double>(glyphs.Width) / static_cast<double>(shown) : 0.0;
 }
 
 } // namespace
@@ -278,21 +402,105 @@ LegibilityReport Legibility::Check(const UiDump& dump, ScreenSize screen)
     return Check(dump, screen, Exceptions());
 }
 
+namespace
+{
+
+// Adds a problem unless a row of the exceptions table lets one of its nodes off the rule.
+void Add(LegibilityReport& report, std::span<const LegibilityException> exceptions, LegibilityRule rule,
+         std::vector<std::string> paths, const std::string& message)
+{
+    for (const LegibilityException& row : exceptions)
+        if (row.Rule == rule &&
+            std::any_of(paths.begin(), paths.end(),
+                        [&row](const std::string& path) { return Legibility::PathMatches(row.PathPattern, path); }))
+        {
+            ++report.Exempted;
+            return;
+        }
+    report.Problems.push_back({rule, std::move(paths), std::string(Legibility::RuleName(rule)) + ": " + message});
+}
+
+std::string Quoted(const std::u32string& text)
+{
+    return "\"" + EncodeUtf8(text) + "\"";
+}
+
+} // namespace
+
+std::optional<std::string> Legibility::KeyLike(std::string_view text, const TextTableKeys* tables)
+{
+    const std::size_t begin = text.find_first_not_of(" \t\r\n");
+    if (begin == std::string_view::npos)
+        return std::nullopt;
+    text = text.substr(begin, text.find_last_not_of(" \t\r\n") + 1 - begin);
+    if (tables != nullptr)
+    {
+        if (auto key = tables->KeyIn(text))
+            return "\"" + std::string(text) + "\" is " + *key;
+        if (tables->Shows(text))
+            return std::nullopt;
+    }
+    constexpr std::string_view kSpaces = " \t\r\n";
+    constexpr std::string_view kAround = "()[]{}\"':;,!?.";
+    while (!text.empty())
+    {
+        const std::size_t start = text.find_first_not_of(kSpaces);
+        if (start == std::string_view::npos)
+            break;
+        text.remove_prefix(start);
+        std::string_view word = text.substr(0, text.find_first_of(kSpaces));
+        text.remove_prefix(word.size());
+        while (!word.empty() && kAround.find(word.front()) != std::string_view::npos)
+            word.remove_prefix(1);
+        while (!word.empty() && kAround.find(word.back()) != std::string_view::npos)
+            word.remove_suffix(1);
+        if (word.empty())
+            continue;
+        if (tables != nullptr)
+            if (auto key = tables->KeyIn(word))
+                return "\"" + std::string(word) + "\" is " + *key;
+        const bool hasLetter =
+            std::any_of(word.begin(), word.end(), [](char c) { return std::isalpha(static_cast<unsigned char>(c)); });
+        const bool marked =
+            std::any_of(word.begin(), word.end(),
+                        [](char c) { return std::isupper(static_cast<unsigned char>(c)) != 0 || c == '_'; });
+        // Dotted identifiers: two or more, one of them with a capital or an underscore ("Vault.Credits.Name").
+        if (word.find('.') != std::string_view::npos && marked)
+        {
+            bool allParts = true;
+            for (std::string_view rest = word; allParts;)
+            {
+                const std::size_t dot = rest.find('.');
+                allParts = Identifier(rest.substr(0, dot));
+                if (dot == std::string_view::npos)
+                    break;
+                rest.remove_prefix(dot + 1);
+            }
+            if (allParts)
+                return "\"" + std::string(word) + "\" looks like a key (dotted identifiers)";
+        }
+        // snake_case: an underscore between two letters, all of one case ("store_title", "LOCS_ID_X"); a name such
+        // as "Kiddo_7" or "Kiddo_Seven" is no key.
+        const bool lower = std::none_of(word.begin(), word.end(),
+                                        [](char c) { return std::isupper(static_cast<unsigned char>(c)) != 0; });
+        const bool upper = std::none_of(word.begin(), word.end(),
+                                        [](char c) { return std::islower(static_cast<unsigned char>(c)) != 0; });
+        if (hasLetter && Identifier(word) && (lower || upper))
+            for (std::size_t i = 1; i + 1 < word.size(); ++i)
+                if (word[i] == '_' && std::isalpha(static_cast<unsigned char>(word[i - 1])) != 0 &&
+                    std::isalpha(static_cast<unsigned char>(word[i + 1])) != 0)
+                    return "\"" + std::string(word) + "\" looks like a key (snake_case)";
+    }
+    return std::nullopt;
+}
+
 LegibilityReport Legibility::Check(const UiDump& dump, ScreenSize screen,
-                                   std::span<const LegibilityException> exceptions)
+                                   std::span<const LegibilityException> exceptions, const TextTableKeys* tables)
 {
     LegibilityReport report;
-    const auto add = [&](LegibilityRule rule, std::vector<std::string> paths, std::string message)
+    const auto add = [&](LegibilityRule rule, std::vector<std::string> paths, const std::string& message)
     {
-        for (const LegibilityException& row : exceptions)
-            if (row.Rule == rule &&
-                std::any_of(paths.begin(), paths.end(),
-                            [&row](const std::string& path) { return PathMatches(row.PathPattern, path); }))
-            {
-                ++report.Exempted;
-                return;
-            }
-        report.Problems.push_back({rule, std::move(paths), std::string(RuleName(rule)) + ": " + message});
+        Add(report, exceptions, rule, std::move(paths), message);
     };
     const std::vector<UiDumpEntry>& entries = dump.Entries;
     for (std::size_t i = 0; i < entries.size(); ++i)
@@ -300,11 +508,13 @@ LegibilityReport Legibility::Check(const UiDump& dump, ScreenSize screen,
         const UiDumpEntry& a = entries[i];
         if (!Visible(a) || a.Kind != "text" || CoveredLater(entries, i))
             continue;
-        bool behindVeil = false;
-        for (std::size_t j = i + 1; j < entries.size() && !behindVeil; ++j)
+        for (std::size_t j = i + 1; j < entries.size(); ++j)
         {
             const UiDumpEntry& b = entries[j];
-            behindVeil = IsModalVeil(b, screen);
+            // A veil that has faded in puts the text behind the modal; one still fading in, only once the text no
+            // longer shows through it.
+            if (IsModalVeil(b, screen) && (b.Fade >= 1.0f || !ShowsThrough(entries, i)))
+                break;
             if (Visible(b) && b.Kind == "text" && Overlaps(a.Glyphs, b.Glyphs))
                 add(LegibilityRule::Overlap, {a.Path, b.Path},
                     a.Path + " and " + b.Path + ": glyphs " + Said(a.Glyphs) + " and " + Said(b.Glyphs) + " overlap");
@@ -343,7 +553,97 @@ LegibilityReport Legibility::Check(const UiDump& dump, ScreenSize screen,
                     std::to_string(minimumTarget) + " px of a touch target at " + std::to_string(screen.Width) +
                     " px wide");
     }
+    for (std::size_t i = 0; i < entries.size(); ++i)
+    {
+        const UiDumpEntry& entry = entries[i];
+        if (!Visible(entry) || CoveredLater(entries, i))
+            continue;
+        if (entry.Missing)
+            add(LegibilityRule::MissingImage, {entry.Path},
+                entry.Path + ": " + Said(entry.Rect) + " is drawn from a missing sprite");
+        if (entry.Kind != "text" || entry.Glyphs.Empty())
+            continue;
+        if (const auto key = KeyLike(entry.Text, tables))
+            add(LegibilityRule::TextKey, {entry.Path}, entry.Path + ": shows a text-table key: " + *key);
+        int widest = 0;
+        for (const UiDumpLine& line : entry.Lines)
+            widest = std::max(widest, line.Glyphs.Width);
+        const int room = entry.LineWidth > 0 ? entry.LineWidth : widest;
+        for (std::size_t k = 0; k + 1 < entry.Lines.size(); ++k)
+        {
+            const std::u32string first = DecodeUtf8(entry.Lines[k].Text);
+            const std::u32string second = DecodeUtf8(entry.Lines[k + 1].Text);
+            const auto pieces = BrokenWord(first, second);
+            if (!pieces)
+                continue;
+            // The word's width: each piece by its line's pixels per code point.
+            const double width =
+                static_cast<double>(pieces->first.size()) * PerCodePoint(first, entry.Lines[k].Glyphs) +
+                static_cast<double>(pieces->second.size()) * PerCodePoint(second, entry.Lines[k + 1].Glyphs);
+            if (width <= room)
+                add(LegibilityRule::BrokenWord, {entry.Path},
+                    entry.Path + ": " + Quoted(pieces->first + pieces->second) + " is broken in two, " +
+                        Quoted(pieces->first) + " / " + Quoted(pieces->second) + " (lines " + std::to_string(k + 1) +
+                        " and " + std::to_string(k + 2) + "), though the word (about " +
+                        std::to_string(static_cast<int>(std::lround(width))) + " px) fits the " + std::to_string(room) +
+                        " px line");
+        }
+    }
     return report;
+}
+
+void Legibility::CheckPicture(std::span<const Color32> pixels, int width, int height, const UiDump& dump,
+                              ScreenSize screen, std::string_view name, LegibilityReport& report, std::string* said,
+                              std::span<const LegibilityException> exceptions)
+{
+    const std::string path(name);
+    const PictureColour most = MostCommonColour(pixels);
+    const int percent = static_cast<int>(most.Share * 100.0 + 0.5);
+    std::string found = Hex(most.Colour) + " covers " + std::to_string(percent) + "%";
+    if (width != screen.Width || height != screen.Height)
+        Add(report, exceptions, LegibilityRule::Picture, {path},
+            path + " is " + std::to_string(width) + "x" + std::to_string(height) + ", not the screen's " +
+                std::to_string(screen.Width) + "x" + std::to_string(screen.Height));
+    const auto missing = static_cast<std::size_t>(std::count_if(
+        pixels.begin(), pixels.end(),
+        [](Color32 p)
+        { return p.r == kMissingImageColour.r && p.g == kMissingImageColour.g && p.b == kMissingImageColour.b; }));
+    if (missing > 0)
+    {
+        const double share = 100.0 * static_cast<double>(missing) / static_cast<double>(pixels.size());
+        found += ", the missing-image colour " + Fixed(share, 2) + "%";
+        Add(report, exceptions, LegibilityRule::MissingImage, {path},
+            path + ": " + std::to_string(missing) + " pixels (" + Fixed(share, 2) + "% of the picture) in the " +
+                "missing-image colour " + Hex(kMissingImageColour));
+    }
+    if (most.Share > kMaxFlatShare)
+    {
+        // A plain screen is flat but shows something on its backdrop; a flat picture with nothing but backdrops
+        // (graphics over the whole screen) on it shows nothing: a black delay.
+        const UiDumpRect whole{0, 0, screen.Width, screen.Height};
+        std::size_t texts = 0;
+        std::size_t graphics = 0;
+        for (const UiDumpEntry& e : dump.Entries)
+            if (Visible(e) && Overlaps(e.Kind == "text" ? e.Glyphs : e.Rect, whole))
+            {
+                if (e.Kind == "text")
+                    ++texts;
+                else if (!Contains(e.Rect, whole))
+                    ++graphics;
+            }
+        const auto counted = [](std::size_t n, const char* one)
+        {
+            return std::to_string(n) + " " + one + (n == 1 ? "" : "s");
+        };
+        if (texts + graphics == 0)
+            Add(report, exceptions, LegibilityRule::Picture, {path},
+                path + " is nearly flat: " + Hex(most.Colour) + " covers " + std::to_string(percent) +
+                    "% of it (at most two thirds) and nothing but a backdrop shows on it");
+        else
+            found += ", plain with " + counted(texts, "text") + " and " + counted(graphics, "graphic") + " on it";
+    }
+    if (said != nullptr)
+        *said = std::move(found);
 }
 
 PictureColour Legibility::MostCommonColour(std::span<const Color32> pixels)
@@ -372,7 +672,11 @@ std::string Legibility::Summary(const LegibilityReport& report, std::size_t grap
            std::to_string(report.Count(LegibilityRule::OffScreen)) + ", cut texts " +
            std::to_string(report.Count(LegibilityRule::CutText)) + ", contrast " +
            std::to_string(report.Count(LegibilityRule::Contrast)) + ", small buttons " +
-           std::to_string(report.Count(LegibilityRule::TouchTarget)) + "), " + std::to_string(report.Exempted) +
+           std::to_string(report.Count(LegibilityRule::TouchTarget)) + ", keys " +
+           std::to_string(report.Count(LegibilityRule::TextKey)) + ", missing images " +
+           std::to_string(report.Count(LegibilityRule::MissingImage)) + ", broken words " +
+           std::to_string(report.Count(LegibilityRule::BrokenWord)) + ", pictures " +
+           std::to_string(report.Count(LegibilityRule::Picture)) + "), " + std::to_string(report.Exempted) +
            " exempted";
 }
 
@@ -449,6 +753,14 @@ std::string_view Legibility::RuleName(LegibilityRule rule)
         return "contrast";
     case LegibilityRule::TouchTarget:
         return "small button";
+    case LegibilityRule::TextKey:
+        return "text key";
+    case LegibilityRule::MissingImage:
+        return "missing image";
+    case LegibilityRule::BrokenWord:
+        return "broken word";
+    case LegibilityRule::Picture:
+        return "picture";
     }
     return "unknown";
 }

@@ -17,13 +17,20 @@ std::string ScreenCheckResult::Describe() const
 
 ScreenCheckResult ScreenCheck::Run(Runtime& runtime)
 {
+    return Run(runtime, Legibility::Exceptions());
+}
+
+ScreenCheckResult ScreenCheck::Run(Runtime& runtime, std::span<const LegibilityException> exceptions)
+{
     ScreenCheckResult result;
     result.Screen = {runtime.Screen().Width, runtime.Screen().Height};
     Renderer& renderer = runtime.Extension<Renderer>();
     renderer.SetRecorder(&result.Dump);
     result.Picture = renderer.RenderScreen();
     renderer.SetRecorder(nullptr);
-    result.Report = Legibility::Check(result.Dump, result.Screen);
+    result.Report = Legibility::Check(result.Dump, result.Screen, exceptions);
+    Legibility::CheckPicture(result.Picture.Pixels(), result.Picture.Width(), result.Picture.Height(), result.Dump,
+                             result.Screen, "picture", result.Report, nullptr, exceptions);
     return result;
 }
 

@@ -10,6 +10,7 @@
 #include "engine/render/RenderSurface.h"
 #include "engine/render/UiDump.h"
 
+#include <span>
 #include <string>
 
 namespace Ruvadi::Engine
@@ -31,8 +32,11 @@ struct ScreenCheckResult
 class ScreenCheck
 {
 public:
-    // Draws the runtime's screen (its renderer extension) as it stands after the last frame.
+    // Draws the runtime's screen (its renderer extension) as it stands after the last frame, and checks the dump and
+    // the picture ("picture" in the problems), with the project's exceptions table unless another is given (a test
+    // whose stand-in text manager shows keys lets its screen off the key rule).
     [[nodiscard]] static ScreenCheckResult Run(Runtime& runtime);
+    [[nodiscard]] static ScreenCheckResult Run(Runtime& runtime, std::span<const LegibilityException> exceptions);
 };
 
 } // namespace Ruvadi::Engine

@@ -1,7 +1,9 @@
-// ruvadi-ui-check DUMP [--screen WxH] [--picture PNG]: the legibility check of a screen's dump (ruvadi --ui-dump).
-// Prints one line per problem and exits 1 when there are any, 0 when the screen passes, 2 for bad input (the reason
-// on stderr). A summary line goes to stderr. With --picture, the screenshot of the same frame must be of the
-// screen's size and more than a flat colour: its most common colour leaves at least a third of it to others.
+// ruvadi-ui-check DUMP [--screen WxH] [--picture PNG] [--content DIR]: the legibility check of a screen's dump
+// (ruvadi --ui-dump). Prints one line per problem and exits 1 when there are any, 0 when the screen passes, 2 for bad
+// input (the reason on stderr). A summary line goes to stderr. With --picture, the screenshot of the same frame must
+// be of the screen's size, hold no pixel of the missing-image colour, and be more than a flat colour unless texts
+// show on it. With --content, the text tables of that folder (NAME-text.json) tell their keys: a text that is one,
+// or starts with a table's name and a dot, is a key shown raw.
 
 #include "engine/FileStore.h"
 #include "engine/Texture2D.h"
@@ -49,7 +51,7 @@ std::optional<ScreenSize> ParseScreen(std::string_view text)
 int Usage(const std::string& reason)
 {
     std::cerr << "ruvadi-ui-check: " << reason
-              << "\nusage: ruvadi-ui-check DUMP [--screen WxH] [--picture PNG] (default 1080x2340)\n";
+              << "\nusage: ruvadi-ui-check DUMP [--screen WxH] [--picture PNG] [--content DIR] (default 1080x2340)\n";
     return 2;
 }
 
@@ -68,46 +70,27 @@ std::optional<std::string> ReadNamed(const std::string& path, std::string& text)
     return std::nullopt;
 }
 
-std::string Hex(Ruvadi::Engine::Color32 colour)
-{
-    char text[10];
-    std::snprintf(text, sizeof text, "#%02X%02X%02X%02X", colour.r, colour.g, colour.b, colour.a);
-    return text;
-}
-
-struct PictureVerdict
-{
-    std::string Unreadable; // why the picture cannot be checked
-    std::string Problem;    // the problem line; empty when the picture passes
-};
-
-PictureVerdict CheckPicture(const std::string& path, ScreenSize screen)
+// Why the picture cannot be checked, or nothing; its problems join the report.
+std::optional<std::string> CheckPicture(const std::string& path, const Ruvadi::Engine::UiDump& dump, ScreenSize screen,
+                                        Ruvadi::Engine::LegibilityReport& report)
 {
     std::string bytes;
     if (const auto wrong = ReadNamed(path, bytes))
-        return {*wrong, {}};
+        return wrong;
     Ruvadi::Engine::Texture2D picture;
     if (!picture.LoadImage(std::span(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size())))
-        return {"'" + path + "' is not a PNG picture", {}};
-    const auto most = Legibility::MostCommonColour(picture.Pixels());
-    const int percent = static_cast<int>(most.Share * 100.0 + 0.5);
-    std::cerr << "picture " << path << " " << picture.Width() << "x" << picture.Height() << ": " << Hex(most.Colour)
-              << " covers " << percent << "%\n";
-    if (picture.Width() != screen.Width || picture.Height() != screen.Height)
-        return {{},
-                "picture: " + path + " is " + std::to_string(picture.Width()) + "x" + std::to_string(picture.Height()) +
-                    ", not the screen's " + std::to_string(screen.Width) + "x" + std::to_string(screen.Height)};
-    if (most.Share > Legibility::kMaxFlatShare)
-        return {{},
-                "picture: " + path + " is nearly flat: " + Hex(most.Colour) + " covers " + std::to_string(percent) +
-                    "% of it (at most two thirds)"};
-    return {};
+        return "'" + path + "' is not a PNG picture";
+    std::string said;
+    Legibility::CheckPicture(picture.Pixels(), picture.Width(), picture.Height(), dump, screen, path, report, &said);
+    std::cerr << "picture " << path << " " << picture.Width() << "x" << picture.Height() << ": " << said << "\n";
+    return std::nullopt;
 }
 
 int Run(int argc, char** argv)
 {
     std::string path;
     std::string picture;
+    std::string content;
     ScreenSize screen;
     for (int i = 1; i < argc; ++i)
     {
@@ -135,6 +118,12 @@ int Run(int argc, char** argv)
                 return Usage("--picture needs a PNG file");
             picture = argv[++i];
         }
+        else if (arg == "--content")
+        {
+            if (i + 1 >= argc)
+                return Usage("--content needs a folder");
+            content = argv[++i];
+        }
         else if (!arg.empty() && arg[0] == '-' && arg != "-")
             return Usage(std::string("unknown option '") + std::string(arg) + "'");
         else if (path.empty())
@@ -161,21 +150,19 @@ int Run(int argc, char** argv)
         std::cerr << "ruvadi-ui-check: " << path << ": " << parsed.Error << "\n";
         return 2;
     }
-    const auto report = Legibility::Check(parsed.Dump, screen);
+    Ruvadi::Engine::TextTableKeys tables;
+    if (!content.empty())
+        if (const auto refused = tables.Load(content))
+            return Usage("--content: " + *refused);
+    auto report = Legibility::Check(parsed.Dump, screen, Legibility::Exceptions(), content.empty() ? nullptr : &tables);
+    if (!picture.empty())
+        if (const auto unreadable = CheckPicture(picture, parsed.Dump, screen, report))
+            return Usage(*unreadable);
     for (const auto& problem : report.Problems)
         std::cout << problem.Message << "\n";
-    PictureVerdict pictured;
-    if (!picture.empty())
-    {
-        pictured = CheckPicture(picture, screen);
-        if (!pictured.Unreadable.empty())
-            return Usage(pictured.Unreadable);
-        if (!pictured.Problem.empty())
-            std::cout << pictured.Problem << "\n";
-    }
     std::cerr << "ui-check " << path << " " << screen.Width << "x" << screen.Height << ": "
               << Legibility::Summary(report, parsed.Dump.Entries.size()) << "\n";
-    return report.Passed() && pictured.Problem.empty() ? 0 : 1;
+    return report.Passed() ? 0 : 1;
 }
 
 } // namespace

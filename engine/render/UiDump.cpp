@@ -5,6 +5,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include <cmath>
 #include <string_view>
 
 namespace Ruvadi::Engine
@@ -35,6 +36,12 @@ nlohmann::ordered_json ColorJson(Color32 c)
 
 } // namespace
 
+bool UiDump::IsMissingSprite(std::string_view spriteName)
+{
+    return spriteName.starts_with(kMissingSpriteName) &&
+           (spriteName.size() == kMissingSpriteName.size() || spriteName[kMissingSpriteName.size()] == '/');
+}
+
 std::string UiDump::ToJsonLines() const
 {
     std::string out;
@@ -45,6 +52,8 @@ std::string UiDump::ToJsonLines() const
         line["kind"] = entry.Kind;
         line["rect"] = RectJson(entry.Rect);
         line["color"] = ColorJson(entry.Color);
+        if (entry.Fade < 1.0f)
+            line["fade"] = std::round(static_cast<double>(entry.Fade) * 1000.0) / 1000.0;
         if (entry.Kind == "text")
         {
             line["text"] = entry.Text;
@@ -54,7 +63,18 @@ std::string UiDump::ToJsonLines() const
                 line["background"] = ColorJson(*entry.Background);
             if (entry.Overflowed)
                 line["overflowed"] = true;
+            if (entry.LineWidth > 0)
+                line["lineWidth"] = entry.LineWidth;
+            if (!entry.Lines.empty())
+            {
+                auto lines = nlohmann::ordered_json::array();
+                for (const UiDumpLine& shown : entry.Lines)
+                    lines.push_back({{"text", shown.Text}, {"glyphs", RectJson(shown.Glyphs)}});
+                line["lines"] = std::move(lines);
+            }
         }
+        if (entry.Missing)
+            line["missing"] = true;
         if (entry.Button)
             line["button"] = true;
         // Strings the toolkit holds may carry bytes that are not UTF-8: they are written replaced, never refused.

@@ -98,6 +98,27 @@ INSTANTIATE_TEST_SUITE_P(
                   "pixelsPerUnit"}),
     [](const auto& info) { return std::string(info.param.Name); });
 
+// The game's features address an atlas by its name ("atlas_root"): a sheet is also registered under it, and the
+// image it cuts gives that short key up to it.
+TEST_F(ContentKindsTest, ASheetIsAlsoItsAtlasNameAndItsImageKeepsItsFullKey)
+{
+    ScratchFolder folder("content-");
+    const auto& root = folder.Path();
+    std::filesystem::create_directories(root / "ui");
+    WriteFile(root / "ui/icons.png", PngOf(32, 16));
+    WriteFile(root / "ui/icons.sheet.json", R"({"sprites": [{"name": "gold", "rect": [0, 0, 16, 16]}]})");
+    WriteFile(root / "taken.sheet.json", "{}");
+    WriteFile(root / "taken.json", "{}"); // "taken" would be shared: neither file gets it
+
+    const auto keys = ContentFolder::Register(Content(), root, nullptr, ContentFolder::Keys::AlsoWithoutExtension);
+    EXPECT_EQ(keys, (std::vector<std::string>{"taken.json", "taken.sheet.json", "taken.sheet", "ui/icons.png",
+                                              "ui/icons.sheet.json", "ui/icons.sheet", "ui/icons"}));
+    auto atlas = Content().LoadAsync<SpriteAtlas>("ui/icons");
+    Await(atlas);
+    ASSERT_EQ(atlas.Status(), AsyncOperationStatus::Succeeded) << atlas.Error();
+    EXPECT_NE(atlas.Result()->GetSprite("gold"), nullptr);
+}
+
 TEST_F(ContentKindsTest, LoadsAFolderByKeyAndFailsOnlyTheBadFiles)
 {
     ScratchFolder folder("content-");
@@ -164,12 +185,12 @@ TEST_F(ContentKindsTest, ShortKeysReachAFileWithoutItsExtensionUnlessTheyWouldBe
     WriteFile(root / "icon.json", "{}"); // "icon" would be shared: neither file gets it
     WriteFile(root / "notes.json", "{}");
     WriteFile(root / "notes.json.txt", "hello"); // its short key is the other file's full key: it keeps its own
-    WriteFile(root / "deep.sheet.json", "{}");   // only the last extension goes: "deep.sheet"
+    WriteFile(root / "deep.sheet.json", "{}");   // only the last extension goes ("deep.sheet"); the atlas: "deep"
     WriteFile(root / ".json", "{}");             // a name that is all extension keeps its one key
 
     const auto keys = ContentFolder::Register(Content(), root, nullptr, ContentFolder::Keys::AlsoWithoutExtension);
     EXPECT_EQ(keys, (std::vector<std::string>{".json", "UI-text.json", "UI-text", "deep.sheet.json", "deep.sheet",
-                                              "icon.json", "icon.png", "notes.json", "notes", "notes.json.txt",
+                                              "deep", "icon.json", "icon.png", "notes.json", "notes", "notes.json.txt",
                                               "text/Errors-text.json", "text/Errors-text"}));
 
     auto byAddress = Content().LoadAsync<TextAsset>("UI-text");

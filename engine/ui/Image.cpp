@@ -1,13 +1,18 @@
 #include "engine/ui/Image.h"
 
+#include "engine/EngineLog.h"
+#include "engine/Runtime.h"
 #include "engine/Sprite.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/PicturePlaceholder.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiCheck.h"
 
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <set>
+#include <string>
 #include <typeinfo>
 #include <vector>
 
@@ -56,6 +61,13 @@ Vector2 ExitPoint(Vector4 area, Vector2 from, Vector2 direction)
     return {from.x + direction.x * t, from.y + direction.y * t};
 }
 
+// The keys of missing pictures a runtime's images have named in the log, so that each is named once.
+struct MissingPicturesNamed
+{
+    explicit MissingPicturesNamed(Runtime&) {}
+    std::set<std::string, std::less<>> Keys;
+};
+
 Vector2 Direction(float degrees)
 {
     const float radians = degrees * kPi / 180.0f;
@@ -66,10 +78,31 @@ Vector2 Direction(float degrees)
 
 void Image::SetSprite(Sprite* sprite)
 {
-    if (sprite == m_sprite)
+    if (sprite == m_sprite && m_missingKey.empty())
         return;
     m_sprite = sprite;
+    m_missingKey.clear();
     SetAllDirty();
+}
+
+void Image::ShowMissing(Sprite& standIn, std::string_view key)
+{
+    if (&standIn == m_sprite && key == m_missingKey)
+        return;
+    m_sprite = &standIn;
+    m_missingKey = std::string(key);
+    SetAllDirty();
+    if (key.empty())
+        return;
+    auto& named = GetRuntime().Extension<MissingPicturesNamed>().Keys;
+    if (named.insert(m_missingKey).second)
+        EngineLog::Write(LogType::Warning, "image on '" + Owner().Name() + "': no picture '" + m_missingKey +
+                                               "' in the content, a placeholder is drawn");
+}
+
+bool Image::DrawsPlaceholder() const
+{
+    return m_sprite != nullptr && m_sprite->StandsInForMissing();
 }
 
 void Image::SetType(Type type)
@@ -191,7 +224,14 @@ Vector4 Image::DrawingDimensions(bool preserveAspect) const
 
 void Image::OnPopulateMesh(VertexHelper& mesh)
 {
-    if (m_sprite == nullptr)
+    if (DrawsPlaceholder() && m_type != Type::Filled)
+    {
+        // A filled image stays a bar of its colour cut to its amount, as without a sprite, so a meter still reads.
+        PicturePlaceholder::Draw(mesh, DrawingDimensions(false), PicturePlaceholder::Initial(m_missingKey),
+                                 static_cast<float>(VertexColor().a) / 255.0f);
+        return;
+    }
+    if (m_sprite == nullptr || DrawsPlaceholder())
     {
         // No sprite: the colour over the rect as a white picture would draw it. A filled image is still cut to its
         // amount (a bar of colour alone is a common meter); the other types draw one plain quad.
@@ -310,7 +350,7 @@ void Image::GenerateFilled(VertexHelper& mesh) const
     if (m_fillAmount < 0.001f)
         return;
     Vector4 area = DrawingDimensions(m_sprite != nullptr && m_preserveAspect);
-    Vector4 uv = m_sprite != nullptr ? m_sprite->OuterUV() : Vector4{0, 0, 1, 1};
+    Vector4 uv = m_sprite != nullptr && !DrawsPlaceholder() ? m_sprite->OuterUV() : Vector4{0, 0, 1, 1};
     if (m_fillMethod == FillMethod::Horizontal || m_fillMethod == FillMethod::Vertical)
     {
         const bool horizontal = m_fillMethod == FillMethod::Horizontal;
@@ -418,6 +458,7 @@ void Image::CopyImageTo(Image& copy) const
 {
     CopyGraphicTo(copy);
     copy.m_sprite = m_sprite;
+    copy.m_missingKey = m_missingKey;
     copy.m_type = m_type;
     copy.m_preserveAspect = m_preserveAspect;
     copy.m_fillCenter = m_fillCenter;

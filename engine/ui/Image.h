@@ -2,12 +2,18 @@
 // The image: a graphic that shows a sprite (borrowed from the content system, which keeps it while its load is
 // held), simple (optionally keeping the sprite's aspect), sliced by the sprite's border (optionally without its
 // centre), tiled, or filled horizontally, vertically or radially by an amount from an origin. It reports the
-// sprite's size as its preferred size. The enable, disable, destroy and mesh steps are virtual for controls that
-// extend it. Vertex orders are in docs/EngineUI.md. Main thread only.
+// sprite's size as its preferred size. Showing the content's stand-in for a missing picture (a sprite that
+// StandsInForMissing), it draws a neutral framed placeholder with the initial of the key that was asked for
+// (PicturePlaceholder) while GetSprite() still answers the stand-in, so callers see the picture as missing. The enable,
+// disable, destroy and mesh steps are virtual for controls that extend it. Vertex orders are in docs/EngineUI.md. Main
+// thread only.
 
 #include "engine/Vector4.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/ILayoutElement.h"
+
+#include <string>
+#include <string_view>
 
 namespace Ruvadi::Engine
 {
@@ -37,6 +43,14 @@ public:
 
     [[nodiscard]] Sprite* GetSprite() const { return m_sprite; }
     void SetSprite(Sprite* sprite);
+    // Shows the stand-in for the picture at key, which did not load. The first time a runtime's images are given a
+    // key this way, one engine warning names it; later images missing the same picture say nothing.
+    void ShowMissing(Sprite& standIn, std::string_view key);
+    // Whether the image draws the placeholder (its sprite stands in for a missing picture) instead of a sprite.
+    [[nodiscard]] bool DrawsPlaceholder() const;
+    // The key of the missing picture the placeholder stands for; empty when none was given (the stand-in was set
+    // as a sprite of its own) or the image shows a picture.
+    [[nodiscard]] const std::string& MissingKey() const { return m_missingKey; }
     [[nodiscard]] Type GetType() const { return m_type; }
     void SetType(Type type);
     [[nodiscard]] bool PreserveAspect() const { return m_preserveAspect; }
@@ -90,6 +104,7 @@ private:
     }
 
     Sprite* m_sprite = nullptr;
+    std::string m_missingKey;
     Type m_type = Type::Simple;
     bool m_preserveAspect = false;
     bool m_fillCenter = true;

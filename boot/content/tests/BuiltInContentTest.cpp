@@ -4,6 +4,7 @@
 #include "boot/content/tests/ContentFixture.h"
 #include "engine/Sprite.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/PicturePlaceholder.h"
 
 #include <gtest/gtest.h>
 
@@ -15,8 +16,9 @@ namespace
 using BuiltInContentTest = Testing::ContentFixture;
 
 // A failed picture load shows the built-in indicator, which has pixels of its own: a sprite without a texture would
-// draw nothing, and the failure would not be seen on screen.
-TEST_F(BuiltInContentTest, TheMissingSpriteIndicatorIsAMagentaSquareThatAFailedLoadShows)
+// draw nothing, and the failure would not be seen on screen. Its pixels are a neutral framed panel, never a loud
+// colour, and it is marked as the stand-in, so an image showing it draws the placeholder with the key's initial.
+TEST_F(BuiltInContentTest, TheMissingSpriteIndicatorIsANeutralFramedPanelThatAFailedLoadShowsAsThePlaceholder)
 {
     BuiltInContent::Register(Content());
     auto indicator = AssetLoadingExtensions::SetMissingSpriteIndicator();
@@ -29,15 +31,15 @@ TEST_F(BuiltInContentTest, TheMissingSpriteIndicatorIsAMagentaSquareThatAFailedL
     ASSERT_GT(texture->Height(), 0);
     EXPECT_EQ(missing->TextureRect().width, static_cast<float>(texture->Width()));
     EXPECT_EQ(missing->TextureRect().height, static_cast<float>(texture->Height()));
+    EXPECT_TRUE(missing->StandsInForMissing());
     for (int y = 0; y < texture->Height(); ++y)
     {
         for (int x = 0; x < texture->Width(); ++x)
         {
-            const Engine::Color32 pixel = texture->GetPixel(x, y);
-            EXPECT_EQ(pixel.r, 255) << x << "," << y;
-            EXPECT_EQ(pixel.g, 0) << x << "," << y;
-            EXPECT_EQ(pixel.b, 255) << x << "," << y;
-            EXPECT_EQ(pixel.a, 255) << x << "," << y;
+            const bool edge = x == 0 || y == 0 || x == texture->Width() - 1 || y == texture->Height() - 1;
+            EXPECT_EQ(texture->GetPixel(x, y),
+                      edge ? Engine::PicturePlaceholder::kInk : Engine::PicturePlaceholder::kFill)
+                << x << "," << y;
         }
     }
 
@@ -46,6 +48,8 @@ TEST_F(BuiltInContentTest, TheMissingSpriteIndicatorIsAMagentaSquareThatAFailedL
     auto load = AssetLoadingExtensions::LoadAsync(image, "absent_picture", {}, nullptr);
     Frame();
     EXPECT_EQ(image.GetSprite(), missing);
+    EXPECT_TRUE(image.DrawsPlaceholder());
+    EXPECT_EQ(image.MissingKey(), "absent_picture");
     load.Release();
     AssetLoadingExtensions::ReleaseMissingSpriteIndicator(indicator);
 }

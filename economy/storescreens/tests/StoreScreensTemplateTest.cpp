@@ -169,6 +169,10 @@ protected:
         Ruvadi::Core::Singleton<Ruvadi::UI::Framework::ITextManager>::Temp(m_texts);
 };
 
+// The stand-in text manager shows each key as its text, so the screen's keys are let off the key rule here.
+constexpr Ruvadi::Engine::LegibilityException kKeysShownByTheStandIn[] = {
+    {"StoreScreens/*", Ruvadi::Engine::LegibilityRule::TextKey, "FakeStoreTexts shows each key as its text"}};
+
 TEST_P(StoreScreensTemplateTest, ShowsTheCatalogueByTabAndTileLegibly)
 {
     const auto built = Build();
@@ -209,7 +213,7 @@ TEST_P(StoreScreensTemplateTest, ShowsTheCatalogueByTabAndTileLegibly)
     for (int i = 0; i < 30; ++i)
         Frame();
     EXPECT_FALSE(built.View->Scrolling());
-    const auto checked = CheckScreen();
+    const auto checked = CheckScreen(kKeysShownByTheStandIn);
     KeepPicture(checked, "store-screens");
     EXPECT_TRUE(checked.Report.Passed()) << checked.Describe();
 }
@@ -346,7 +350,7 @@ TEST_P(StoreScreensTemplateTest, TheDetailsPageIsLegible)
     for (int i = 0; i < 30; ++i)
         Frame();
     Tile(*built.View, "sku_limited")->ItemButton()->OnClick().Invoke();
-    const auto checked = CheckScreen();
+    const auto checked = CheckScreen(kKeysShownByTheStandIn);
     KeepPicture(checked, "store-screens-details");
     EXPECT_TRUE(built.View->DetailsView()->IsShown());
     EXPECT_TRUE(checked.Report.Passed()) << checked.Describe();

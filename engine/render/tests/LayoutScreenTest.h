@@ -111,11 +111,12 @@ protected:
     }
 
     // The screen after two frames (layouts settle), dumped and checked.
-    [[nodiscard]] ScreenCheckResult CheckScreen()
+    [[nodiscard]] ScreenCheckResult
+    CheckScreen(std::span<const LegibilityException> exceptions = Legibility::Exceptions())
     {
         Frame();
         Frame();
-        return ScreenCheck::Run(*Runtime);
+        return ScreenCheck::Run(*Runtime, exceptions);
     }
 
     // With RUVADI_SCREEN_PICTURES set to a folder, the picture and the dump of what was checked, as

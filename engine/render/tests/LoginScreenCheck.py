@@ -17,7 +17,7 @@ import subprocess
 import sys
 
 SUMMARY = re.compile(r"ui-check .*: (\d+) graphics, (\d+) problems \(overlaps (\d+), off-screen (\d+), "
-                     r"cut texts (\d+), contrast (\d+), small buttons (\d+)\), (\d+) exempted")
+                     r"cut texts (\d+), contrast (\d+), small buttons (\d+)[^)]*\), (\d+) exempted")
 
 
 SCREENS = ["1080x2340", "1440x2560"]

@@ -1,4 +1,5 @@
 #include "engine/Camera.h"
+#include "engine/Sprite.h"
 #include "engine/render/Screenshot.h"
 #include "engine/render/UiDump.h"
 #include "engine/render/tests/RenderTestScene.h"
@@ -6,6 +7,7 @@
 #include "engine/ui/IMeshModifier.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Mask.h"
+#include "engine/ui/PicturePlaceholder.h"
 #include "engine/ui/RawImage.h"
 #include "engine/ui/RectMask2D.h"
 #include "engine/ui/Text.h"
@@ -81,6 +83,27 @@ TEST_F(RendererTest, ClearsACameraAreaToItsBackgroundUnderTheOverlay)
     EXPECT_EQ(screen.Pixel(120, 60), (Color32{51, 102, 153, 255})); // the background, opaque on the screen
     EXPECT_EQ(screen.Pixel(5, 115), (Color32{255, 0, 0, 255}));     // the overlay, bottom left in screen points
     EXPECT_EQ(Runtime->Extension<Renderer>().Renders(), 1);
+}
+
+TEST_F(RendererTest, AnImageMissingItsPictureShowsThePlaceholderAndNoneOfTheStandInsPixels)
+{
+    // A magenta stand-in: what the screen would show if the image drew its sprite.
+    auto texture = std::make_shared<Texture2D>(4, 4);
+    ASSERT_TRUE(texture->SetPixels32(4, 4, std::vector<Color32>(16, Color32{255, 0, 255, 255})));
+    texture->Apply();
+    const auto standIn = Sprite::FromTexture("stand_in", texture);
+    standIn->MarkStandsInForMissing();
+    auto& image = Place("Portrait", nullptr, 20, 20, 80, 80).Owner().AddComponent<Image>();
+    image.ShowMissing(*standIn, "UI_Portrait_Vexa");
+    const RenderSurface screen = Render();
+    int magenta = 0;
+    for (const Color32 pixel : screen.Pixels())
+        magenta += pixel == Color32{255, 0, 255, 255} ? 1 : 0;
+    EXPECT_EQ(magenta, 0);
+    // The panel inside the frame, the frame at the rect's edge (rows counted from the top of the 120-point screen).
+    EXPECT_EQ(screen.Pixel(25, 120 - 95), PicturePlaceholder::kFill);
+    EXPECT_EQ(screen.Pixel(21, 120 - 60), PicturePlaceholder::kInk);
+    EXPECT_EQ(image.GetSprite(), standIn.get());
 }
 
 TEST_F(RendererTest, SkipsBadTrianglesWithOneReportPerGraphic)

@@ -1,9 +1,12 @@
 #include "engine/render/UiDump.h"
 
+#include "engine/Sprite.h"
+#include "engine/Texture2D.h"
 #include "engine/render/Legibility.h"
 #include "engine/render/Screenshot.h"
 #include "engine/render/tests/RenderTestScene.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectMask2D.h"
 #include "engine/ui/Text.h"
@@ -11,6 +14,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <memory>
 #include <string>
 
 namespace Ruvadi::Engine
@@ -209,6 +213,88 @@ TEST_F(UiDumpTest, ItsLinesReadBackAsTheSameEntries)
         EXPECT_EQ(a.Overflowed, b.Overflowed);
         EXPECT_EQ(a.Background, b.Background);
     }
+}
+
+TEST_F(UiDumpTest, AnImageOfTheMissingSpriteOrAFallbackOfItIsMarkedMissing)
+{
+    const auto texture = std::make_shared<Texture2D>(4, 4);
+    const auto missing = Sprite::FromTexture(std::string(UiDump::kMissingSpriteName), texture);
+    const auto fallback = Sprite::FromTexture(std::string(UiDump::kMissingSpriteName) + "/V", texture);
+    const auto icon = Sprite::FromTexture("UI_Icon_VaultItem_Credits", texture);
+    const struct
+    {
+        Sprite* Shown;
+        bool Missing;
+    } cases[] = {{missing.get(), true}, {fallback.get(), true}, {icon.get(), false}, {nullptr, false}};
+    Image* face = Runtime->Find("Ok")->GetComponent<Image>();
+    for (const auto& each : cases)
+    {
+        face->SetSprite(each.Shown);
+        const UiDump dump = Dump();
+        const UiDumpEntry* ok = Find(dump, "Canvas/Ok");
+        ASSERT_NE(ok, nullptr);
+        EXPECT_EQ(ok->Missing, each.Missing) << (each.Shown != nullptr ? each.Shown->Name() : "no sprite");
+        EXPECT_EQ(dump.ToJsonLines().find("\"missing\":true") != std::string::npos, each.Missing);
+    }
+    face->SetSprite(nullptr);
+    EXPECT_TRUE(UiDump::IsMissingSprite("ui_missing_sprite_indicator"));
+    EXPECT_TRUE(UiDump::IsMissingSprite("ui_missing_sprite_indicator/Credits"));
+    EXPECT_FALSE(UiDump::IsMissingSprite("ui_missing_sprite_indicator_old"));
+    EXPECT_FALSE(UiDump::IsMissingSprite("UI_Icon_VaultItem_Credits"));
+}
+
+TEST_F(UiDumpTest, AWrappedTextRecordsEachLineAndTheWidthItsLinesMayTake)
+{
+    auto& words = Place("Words", nullptr, 10, 20, 70, 40).Owner().AddComponent<Text>();
+    words.SetText("one two three");
+    (void)words.SetFontSize(12);
+    words.SetWrapping(TextWrap::Wrap);
+    Runtime->Find("Label")->GetComponent<Text>()->SetWrapping(TextWrap::Overflow);
+    const UiDump dump = Dump();
+    const UiDumpEntry* entry = Find(dump, "Canvas/Words");
+    ASSERT_NE(entry, nullptr);
+    EXPECT_EQ(entry->LineWidth, 70);
+    ASSERT_GE(entry->Lines.size(), 2u);
+    std::string joined;
+    for (const UiDumpLine& line : entry->Lines)
+    {
+        joined += line.Text;
+        EXPECT_FALSE(line.Glyphs.Empty()) << line.Text;
+        EXPECT_TRUE(Inside(line.Glyphs, entry->Glyphs)) << line.Text;
+        EXPECT_LE(line.Glyphs.Width, 70) << line.Text;
+    }
+    EXPECT_EQ(joined, "one two three");
+    EXPECT_LT(entry->Lines[0].Glyphs.Y, entry->Lines[1].Glyphs.Y);
+    // A text on one line records none, and one that does not wrap no width.
+    const UiDumpEntry* label = Find(dump, "Canvas/Ok/Label");
+    ASSERT_NE(label, nullptr);
+    EXPECT_TRUE(label->Lines.empty());
+    EXPECT_EQ(label->LineWidth, 0);
+    // They read back.
+    const ParsedUiDump read = Legibility::Parse(dump.ToJsonLines());
+    ASSERT_EQ(read.Error, "");
+    const UiDumpEntry* again = Find(read.Dump, "Canvas/Words");
+    ASSERT_NE(again, nullptr);
+    EXPECT_EQ(again->Lines, entry->Lines);
+    EXPECT_EQ(again->LineWidth, 70);
+}
+
+TEST_F(UiDumpTest, AGraphicFadingRecordsItsFade)
+{
+    auto& group = Runtime->Find("Ok")->AddComponent<CanvasGroup>();
+    ASSERT_TRUE(group.SetAlpha(0.5f));
+    const UiDump dump = Dump();
+    const UiDumpEntry* ok = Find(dump, "Canvas/Ok");
+    const UiDumpEntry* backdrop = Find(dump, "Canvas/Backdrop");
+    ASSERT_NE(ok, nullptr);
+    ASSERT_NE(backdrop, nullptr);
+    EXPECT_FLOAT_EQ(ok->Fade, 0.5f);
+    EXPECT_NEAR(ok->Color.a, 128, 1);
+    EXPECT_FLOAT_EQ(backdrop->Fade, 1.0f);
+    const ParsedUiDump read = Legibility::Parse(dump.ToJsonLines());
+    ASSERT_EQ(read.Error, "");
+    EXPECT_FLOAT_EQ(Find(read.Dump, "Canvas/Ok")->Fade, 0.5f);
+    EXPECT_FLOAT_EQ(Find(read.Dump, "Canvas/Backdrop")->Fade, 1.0f);
 }
 
 std::string Contents(const std::filesystem::path& file)
