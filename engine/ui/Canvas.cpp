@@ -134,13 +134,45 @@ Vector2 Canvas::PixelSize()
     return {static_cast<float>(screen.Width), static_cast<float>(screen.Height)};
 }
 
+void Canvas::KeepOwnPlacement()
+{
+    const RectTransform* rect = GetRectTransform();
+    if (m_ownPlacement.has_value() || rect == nullptr)
+        return;
+    const Transform& pose = Owner().GetTransform();
+    m_ownPlacement = OwnPlacement{rect->AnchorMin(), rect->AnchorMax(),  rect->Pivot(),  rect->AnchoredPosition3D(),
+                                  rect->SizeDelta(), pose.LocalRotation, pose.LocalScale};
+}
+
+void Canvas::RestoreOwnPlacement()
+{
+    RectTransform* rect = GetRectTransform();
+    if (!m_ownPlacement.has_value() || rect == nullptr)
+        return;
+    const OwnPlacement own = *m_ownPlacement;
+    m_ownPlacement.reset();
+    Transform& pose = Owner().GetTransform();
+    pose.LocalRotation = own.LocalRotation;
+    pose.LocalScale = own.LocalScale;
+    (void)rect->SetAnchors(own.AnchorMin, own.AnchorMax);
+    (void)rect->SetPivot(own.Pivot);
+    (void)rect->SetSizeDelta(own.SizeDelta);
+    (void)rect->SetAnchoredPosition3D(own.AnchoredPosition);
+}
+
 void Canvas::UpdatePlacement()
 {
-    if (IsDestroyed() || !IsRootCanvas() || m_renderMode == Engine::RenderMode::WorldSpace)
+    if (IsDestroyed() || m_renderMode == Engine::RenderMode::WorldSpace)
         return;
+    if (!IsRootCanvas())
+    {
+        RestoreOwnPlacement();
+        return;
+    }
     RectTransform* rect = GetRectTransform();
     if (rect == nullptr)
         return;
+    KeepOwnPlacement();
     const ScreenInfo& screen = GetRuntime().Screen();
     const Vector2 pixels(static_cast<float>(screen.Width), static_cast<float>(screen.Height));
     Transform& pose = Owner().GetTransform();

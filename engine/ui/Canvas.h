@@ -3,18 +3,23 @@
 // in the world. A root canvas over the screen has screen pixels as its world space: its object sits at the screen
 // centre, scaled by the scale factor, so its rect is the screen in canvas units (pixels / scale factor). A root
 // canvas through a camera fills the camera's view at its plane distance. Nested canvases take their root's sorting
-// order unless they override it. A disabled canvas shows nothing and takes no hits. Main thread only.
+// order unless they override it. A disabled canvas shows nothing and takes no hits. A canvas placed as a root (built
+// on its own, before its tree is put under another canvas) gets back its own rect and pose once it is nested: a
+// toast built beside a screen and then put under it keeps its authored anchors. Main thread only.
 //
 //     auto& canvas = object.AddComponent<Canvas>();
 //     canvas.SetSortingOrder(1000);
 //     object.AddComponent<CanvasScaler>().SetReferenceResolution({540, 1170});
 
 #include "engine/Camera.h"
+#include "engine/Quaternion.h"
 #include "engine/Vector2.h"
+#include "engine/Vector3.h"
 #include "engine/WeakRef.h"
 #include "engine/ui/UIBehaviour.h"
 
 #include <memory>
+#include <optional>
 
 namespace Ruvadi::Engine
 {
@@ -75,6 +80,19 @@ protected:
 private:
     // Tells every toolkit component below that the canvas above it changed.
     void NotifyHierarchy();
+    // The rect and pose the canvas had before it was first placed as a root, given back when it is nested.
+    struct OwnPlacement
+    {
+        Vector2 AnchorMin;
+        Vector2 AnchorMax;
+        Vector2 Pivot;
+        Vector3 AnchoredPosition;
+        Vector2 SizeDelta;
+        Quaternion LocalRotation;
+        Vector3 LocalScale;
+    };
+    void KeepOwnPlacement();
+    void RestoreOwnPlacement();
 
     Engine::RenderMode m_renderMode = Engine::RenderMode::ScreenSpaceOverlay;
     WeakRef<Camera> m_worldCamera;
@@ -83,6 +101,7 @@ private:
     bool m_overrideSorting = false;
     float m_scaleFactor = 1.0f;
     float m_referencePixelsPerUnit = 100.0f;
+    std::optional<OwnPlacement> m_ownPlacement;
 };
 
 } // namespace Ruvadi::Engine

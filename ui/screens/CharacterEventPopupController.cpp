@@ -401,9 +401,10 @@ void CharacterEventPopupController::FinishSetUp()
     }
     m_newsFlash->SetText(event.GetNewsFlashLabelText(), {});
 
-    m_factionIcon->SetActive(isAlly);
-    m_playerIcon->SetActive(!isAlly);
     const auto iconId = LoadFactionIcons && isAlly ? event.GetAllyFactionIconId(*m_lookups) : std::nullopt;
+    // An ally of no faction has no icon to show: the image stays hidden rather than a blank box.
+    m_factionIcon->SetActive(iconId.has_value());
+    m_playerIcon->SetActive(!isAlly);
     if (iconId && *iconId != m_factionIcon->Data()._imagePath)
         m_factionIcon->SetImagePath(*iconId,
                                     [this, generation, requested = *iconId](const std::string& shown)

@@ -16,6 +16,7 @@
 #include "economy/storescreens/StoreManager.h"
 #include "economy/storescreens/StoreTab.h"
 #include "economy/storescreens/StoreView.h"
+#include "economy/storescreens/helpers/ToastService.h"
 #include "economy/storescreens/tests/FakeStoreTexts.h"
 #include "engine/render/tests/LayoutScreenTest.h"
 #include "engine/ui/Button.h"
@@ -354,6 +355,24 @@ TEST_P(StoreScreensTemplateTest, TheDetailsPageIsLegible)
     KeepPicture(checked, "store-screens-details");
     EXPECT_TRUE(built.View->DetailsView()->IsShown());
     EXPECT_TRUE(checked.Report.Passed()) << checked.Describe();
+}
+
+// The purchase toast is built on its own and then put under the screens' canvas: shown, it lies inside the screen
+// on both phones, as wide as the screen less its margins (not the screen's pixels scaled once more).
+TEST_P(StoreScreensTemplateTest, ThePurchaseToastShowsInsideTheScreen)
+{
+    const auto built = Build();
+    ASSERT_NE(built.Toast, nullptr) << built.Error;
+    ASSERT_NE(built.Toast->DisplayMessageImmediate("Purchase complete", true), nullptr);
+    for (int i = 0; i < 30; ++i)
+        Frame();
+    const auto* box = built.Toast->GetFields().Box;
+    ASSERT_NE(box, nullptr);
+    const auto corners = box->GetWorldCorners();
+    EXPECT_GE(corners[0].x, 0.0f);
+    EXPECT_LE(corners[2].x, static_cast<float>(GetParam().Width));
+    EXPECT_LE(corners[2].y, static_cast<float>(GetParam().Height));
+    EXPECT_NEAR(corners[2].x - corners[0].x, GetParam().Width - 96 * box->Owner().GetTransform().LossyScale().x, 1.0f);
 }
 
 TEST_P(StoreScreensTemplateTest, TheCurrencyRowShowsTheBalancesItHasEntriesForAndAddsAwards)

@@ -198,6 +198,49 @@ TEST_F(CanvasTest, NestedCanvasesTakeTheRootsSortingUnlessTheyOverride)
     EXPECT_EQ(Canvas::Of(leaf.Owner()), &root);
 }
 
+// A tree built on its own (a toast's document: a plain root, a canvas below it) and then put under a scaled screen
+// canvas: its canvas was placed as a root while alone and takes its own stretched rect back once nested, at the
+// screen canvas's width rather than the screen's pixels.
+TEST_F(CanvasTest, ACanvasPlacedAloneTakesBackItsOwnRectWhenNested)
+{
+    ASSERT_TRUE(Runtime->SetScreen({1440, 2560, 420.0f}));
+    Canvas& screen = MakeCanvas("screen");
+    auto& scaler = screen.Owner().AddComponent<CanvasScaler>();
+    scaler.SetScaleMode(ScaleMode::ScaleWithScreenSize);
+    ASSERT_TRUE(scaler.SetReferenceResolution({1080, 2340}));
+    scaler.SetScreenMatchMode(ScreenMatchMode::Expand);
+    Frame();
+    const Rect screenRect = screen.GetRectTransform()->GetRect();
+
+    RectTransform& box = MakeRect("box");
+    ASSERT_TRUE(box.SetAnchors({0, 0}, {1, 1}));
+    ASSERT_TRUE(box.SetSizeDelta({0, 0}));
+    RectTransform& inner = MakeRect("inner", &box);
+    ASSERT_TRUE(inner.SetAnchors({0, 0}, {1, 1}));
+    ASSERT_TRUE(inner.SetSizeDelta({-96, -20}));
+    Canvas& nested = inner.Owner().AddComponent<Canvas>();
+    EXPECT_TRUE(nested.IsRootCanvas());
+    EXPECT_EQ(inner.GetRect().width, 1440);
+
+    box.Owner().GetTransform().SetParent(&screen.Owner().GetTransform());
+    Frame();
+    EXPECT_FALSE(nested.IsRootCanvas());
+    EXPECT_EQ(inner.AnchorMin(), Vector2(0, 0));
+    EXPECT_EQ(inner.AnchorMax(), Vector2(1, 1));
+    EXPECT_EQ(inner.SizeDelta(), Vector2(-96, -20));
+    EXPECT_EQ(inner.Owner().GetTransform().LocalScale, Vector3(1, 1, 1));
+    EXPECT_FLOAT_EQ(inner.GetRect().width, screenRect.width - 96);
+    EXPECT_FLOAT_EQ(inner.GetRect().height, screenRect.height - 20);
+    const auto corners = inner.GetWorldCorners();
+    EXPECT_NEAR(corners[2].x - corners[0].x, 1440 - 96 * screen.ScaleFactor(), 0.5);
+
+    // Alone again: placed over the screen as a root once more.
+    box.Owner().GetTransform().SetParent(nullptr);
+    Frame();
+    EXPECT_TRUE(nested.IsRootCanvas());
+    EXPECT_EQ(inner.GetRect().width, 1440);
+}
+
 TEST_F(CanvasTest, CanvasGroupAlphasMultiplyAndFlagsCombine)
 {
     Canvas& canvas = MakeCanvas();

@@ -455,6 +455,7 @@ TEST_F(CharacterEventPopupTest, HeroWithoutFactionsIsReadyOnceItsModelHasLoaded)
     EXPECT_FALSE(Controller.ScreenVisible()) << "one more frame after ready";
     Frames(1);
     EXPECT_TRUE(Controller.ScreenVisible());
+    EXPECT_FALSE(Controller.FactionIcon().Visible()) << "no faction, no blank icon box";
 }
 
 TEST_F(CharacterEventPopupTest, HeroWithAFactionWaitsForItsIcon)
