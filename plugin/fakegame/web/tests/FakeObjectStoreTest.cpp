@@ -138,6 +138,20 @@ TEST_F(FakeObjectStoreTest, ScriptedChunkFaultsHappenOnceEach)
     EXPECT_EQ(Put("captures", third["path"], "c", third["upload"]), 200);
 }
 
+TEST_F(FakeObjectStoreTest, TakesAChunkOfTheLargestSizeAndRefusesALargerBody)
+{
+    const auto description = SignFor("captures", "large.bin", 2);
+    const auto& first = description["chunks"][0];
+    const std::string chunk(64 * 1024 * 1024, 'x');
+    EXPECT_EQ(Put("captures", first["path"], chunk, first["upload"]), 200);
+    const auto& second = description["chunks"][1];
+    EXPECT_EQ(Put("captures", second["path"], std::string(FakeWebServer::kMaxBodyBytes + 1, 'y'), second["upload"]),
+              413);
+    const auto read = Send("GET", StoragePath("captures", first["path"]), "", "");
+    EXPECT_EQ(read.StatusCode, 200);
+    EXPECT_TRUE(read.Body == chunk) << "the chunk read back differs (" << read.Body.size() << " bytes)";
+}
+
 TEST_F(FakeObjectStoreTest, TheSigningEndpointRefusesADescriptionItCannotGive)
 {
     struct Case
