@@ -147,9 +147,11 @@ TEST_F(FakeObjectStoreTest, TakesAChunkOfTheLargestSizeAndRefusesALargerBody)
     const auto& second = description["chunks"][1];
     EXPECT_EQ(Put("captures", second["path"], std::string(FakeWebServer::kMaxBodyBytes + 1, 'y'), second["upload"]),
               413);
-    const auto read = Send("GET", StoragePath("captures", first["path"]), "", "");
-    EXPECT_EQ(read.StatusCode, 200);
-    EXPECT_TRUE(read.Body == chunk) << "the chunk read back differs (" << read.Body.size() << " bytes)";
+    // Read from the store itself: a client's answer is capped well below a chunk.
+    const auto stored = m_web->Storage().Object("captures", first["path"].get<std::string>().substr(1));
+    ASSERT_TRUE(stored.has_value());
+    EXPECT_TRUE(*stored == chunk) << "the chunk stored differs (" << stored->size() << " bytes)";
+    EXPECT_FALSE(m_web->Storage().Object("captures", second["path"].get<std::string>().substr(1)).has_value());
 }
 
 TEST_F(FakeObjectStoreTest, TheSigningEndpointRefusesADescriptionItCannotGive)
