@@ -509,7 +509,10 @@ void ClientApp::ReportEnd(const Road& road, const RunReport& report) const
             AppLog().Info("{0}", *road.SoundSummary);
         if (road.CrashReports)
             AppLog().Info("{0}", *road.CrashReports);
-        AppLog().Info("login choice at frame {0}", report.Frames);
+        if (road.Player.TurnedAway())
+            AppLog().Info("age gate turned away at frame {0}", report.Frames);
+        else
+            AppLog().Info("login choice at frame {0}", report.Frames);
     }
     // A step asked for that did not do its work fails the run even when the landing ran: its lines come last.
     for (const auto& failure : road.Steps.Failures())

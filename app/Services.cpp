@@ -199,10 +199,10 @@ struct Services::Backend final : IScenarioServer
         Web->Content().Script(bundle,
                               std::vector<Plugin::FakeGame::ContentFault>(static_cast<std::size_t>(attempts), faked));
     }
-    [[nodiscard]] SharedLoginToken AcceptSharedLogin(std::string_view deviceId) override
+    [[nodiscard]] SharedLoginToken AcceptSharedLogin(std::string_view deviceId, bool newPlayer) override
     {
         if (Accounts)
-            Accounts->InstallSharedLoginFixture(deviceId);
+            Accounts->InstallSharedLoginFixture(deviceId, !newPlayer);
         return {std::string(Plugin::FakeGame::FakeAccountStore::kSharedLoginFixtureEmail),
                 std::string(Plugin::FakeGame::FakeAccountStore::kSharedLoginFixtureToken),
                 Plugin::FakeGame::FakeAccountStore::kSharedLoginFixtureExpiryMillis};
@@ -703,7 +703,8 @@ Core::Result<void> Services::InstallLogin()
         if (platform.Reporter)
             Core::Singleton<Notifications::ICrashReporter>::Set(std::move(platform.Reporter));
     }
-    SharedLoginRoad::InstallFixture(*m_login->SharedLoginApi(), *m_backend, m_clock->UnixMillis());
+    SharedLoginRoad::InstallFixture(*m_login->SharedLoginApi(), *m_backend, m_clock->UnixMillis(),
+                                    m_options.SharedLoginNewPlayer);
     return Ok();
 }
 

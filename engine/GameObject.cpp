@@ -65,6 +65,7 @@ void GameObject::SetActive(bool active)
 void GameObject::Attach(std::shared_ptr<Component> component)
 {
     component->m_owner = this;
+    m_runtime.ForgetLiveComponents();
     m_components.push_back(component);
     if (ActiveInHierarchy())
         m_runtime.EnableIfActive(*component);

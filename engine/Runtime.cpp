@@ -123,7 +123,8 @@ void Runtime::Tick()
     if (m_frameCount == 1 && !m_app.FirstScene.empty())
         SetActiveScene(LoadScene(m_app.FirstScene));
     m_queue.Drain([this](MainThreadQueue::Task& task) { RunTask(task); });
-    for (const auto& component : LiveComponents())
+    const auto starting = LiveComponents();
+    for (const auto& component : *starting)
         if (component->m_onEnableCalled && !component->m_started && component->IsActiveAndEnabled())
         {
             component->m_started = true;
@@ -134,7 +135,8 @@ void Runtime::Tick()
         fixedSteps->Run(m_deltaSeconds);
     RunStage(FrameStage::UiEvents);
     // Event handlers may have destroyed objects: they are marked, and skipped by IsActiveAndEnabled.
-    const auto components = LiveComponents();
+    const auto live = LiveComponents();
+    const ComponentList& components = *live;
     for (const auto& component : components)
         if (component->m_started && component->IsActiveAndEnabled())
             Invoke(*component, Callback::Update);
@@ -188,7 +190,8 @@ void Runtime::SetFocused(bool focused)
     if (m_focused == focused || m_hasQuit)
         return;
     m_focused = focused;
-    for (const auto& component : LiveComponents())
+    const auto live = LiveComponents();
+    for (const auto& component : *live)
         if (component->IsActiveAndEnabled())
             Invoke(*component, focused ? Callback::OnFocus : Callback::OnUnfocus);
 }
@@ -251,7 +254,8 @@ void Runtime::SetPaused(bool paused)
     if (m_paused == paused || m_hasQuit)
         return;
     m_paused = paused;
-    for (const auto& component : LiveComponents())
+    const auto live = LiveComponents();
+    for (const auto& component : *live)
         if (component->IsActiveAndEnabled())
             Invoke(*component, paused ? Callback::OnPause : Callback::OnResume);
 }
@@ -487,6 +491,7 @@ void Runtime::Destroy(GameObject& object)
     }
     std::vector<GameObject*> subtree;
     CollectSubtree(object, subtree);
+    ForgetLiveComponents();
     for (auto* member : subtree)
         member->m_destroyed = true;
     m_pendingDestroy.push_back(&object);
@@ -521,6 +526,7 @@ void Runtime::DestroyNow(Component& component)
     component.m_destroyed = true;
     if (awoken)
         Invoke(component, Callback::OnDestroy);
+    ForgetLiveComponents();
     std::erase_if(list, [&component](const std::shared_ptr<Component>& held) { return held.get() == &component; });
 }
 
@@ -650,6 +656,7 @@ void Runtime::DestroyNow(GameObject& object)
     CollectSubtree(object, subtree);
     // The whole subtree counts as destroyed before any callback runs: a component that destroys its children from
     // its OnDestroy then finds them already going, rather than freeing objects this loop still has to visit.
+    ForgetLiveComponents();
     for (auto* member : subtree)
         member->m_destroyed = true;
     for (auto* member : subtree)
@@ -670,6 +677,8 @@ void Runtime::DestroyNow(GameObject& object)
     const std::unordered_set<GameObject*> doomed(subtree.begin(), subtree.end());
     for (const GameObject* member : subtree)
         m_byInstanceId.erase(member->m_instanceId);
+    // The callbacks above may have made a new list of the objects that go.
+    ForgetLiveComponents();
     std::erase_if(m_objects,
                   [&doomed](const std::unique_ptr<GameObject>& candidate) { return doomed.contains(candidate.get()); });
 }
@@ -701,7 +710,8 @@ void Runtime::FlushDestroyed()
 void Runtime::FinishQuit()
 {
     m_hasQuit = true;
-    for (const auto& component : LiveComponents())
+    const auto live = LiveComponents();
+    for (const auto& component : *live)
         if (component->IsActiveAndEnabled())
             Invoke(*component, Callback::OnApplicationQuit);
     while (!m_objects.empty())
@@ -716,13 +726,16 @@ void Runtime::FinishQuit()
         (void)m_prefs.Save(); // a failed save is logged by the preferences, with its reason
 }
 
-std::vector<std::shared_ptr<Component>> Runtime::LiveComponents() const
+std::shared_ptr<const Runtime::ComponentList> Runtime::LiveComponents() const
 {
-    std::vector<std::shared_ptr<Component>> components;
+    if (m_liveComponents)
+        return m_liveComponents;
+    auto components = std::make_shared<ComponentList>();
     for (const auto& object : m_objects)
         if (!object->m_destroyed)
-            components.insert(components.end(), object->m_components.begin(), object->m_components.end());
-    return components;
+            components->insert(components->end(), object->m_components.begin(), object->m_components.end());
+    m_liveComponents = std::move(components);
+    return m_liveComponents;
 }
 
 } // namespace Ruvadi::Engine

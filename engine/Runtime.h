@@ -244,7 +244,13 @@ private:
     // Any thread: a transfer started, and its completion posted.
     void BeginWebRequest();
     void EndWebRequest();
-    [[nodiscard]] std::vector<std::shared_ptr<Component>> LiveComponents() const;
+    // The components of the objects not marked destroyed, in creation order: what a frame's walks visit. One list
+    // serves every walk until an object or a component comes, goes or is marked destroyed, which forgets it; a walk
+    // keeps the list it started with (and its components alive) to its end, whatever its callbacks change.
+    using ComponentList = std::vector<std::shared_ptr<Component>>;
+    [[nodiscard]] std::shared_ptr<const ComponentList> LiveComponents() const;
+    // Before the objects or their component lists change: the list no longer holds a component that leaves them.
+    void ForgetLiveComponents() { m_liveComponents.reset(); }
 
     std::shared_ptr<IClock> m_clock;
     AppInfo m_app;
@@ -271,6 +277,9 @@ private:
     Scene* m_activeScene = nullptr;
     int m_nextSceneHandle = 1;
     std::vector<std::unique_ptr<GameObject>> m_objects; // creation order
+    // LiveComponents' list while the objects stay as they are (a cache, hence mutable); after m_objects, so that
+    // it goes first.
+    mutable std::shared_ptr<const ComponentList> m_liveComponents;
     std::unordered_map<std::uint64_t, GameObject*> m_byInstanceId;
     std::uint64_t m_nextInstanceId = 1;
     std::vector<GameObject*> m_pendingDestroy;

@@ -18,6 +18,13 @@ namespace
 {
 std::once_flag s_curlInit; // libcurl's process-wide set-up, run before the first transfer
 
+// The key exchange groups a TLS transfer offers, in order; the hello carries a key share for the first. The client
+// names its own, as a browser does, rather than taking the TLS library's defaults from the machine's configuration:
+// one that leads with P-384 spends a generic-curve key generation and derivation on each connection, some six
+// sevenths of the handshake's work, where X25519's cost next to nothing. A server that takes no X25519 gets P-256 or
+// P-384 after one more round trip.
+constexpr const char* kKeyExchangeGroups = "X25519:P-256:P-384";
+
 // The body as it arrives, up to its cap; a body beyond the cap ends the transfer with a write error.
 struct BodySink
 {
@@ -147,6 +154,7 @@ WebResponse Transfer(const std::string& method, const std::string& url,
     curl_easy_setopt(curl, CURLOPT_PROTOCOLS_STR, "http,https");
     curl_easy_setopt(curl, CURLOPT_REDIR_PROTOCOLS_STR, "https");
     curl_easy_setopt(curl, CURLOPT_NOSIGNAL, 1L);
+    curl_easy_setopt(curl, CURLOPT_SSL_EC_CURVES, kKeyExchangeGroups);
     if (!caFile.empty())
         curl_easy_setopt(curl, CURLOPT_CAINFO, caFile.c_str());
     if (limits.TotalTimeoutMs > 0)

@@ -49,43 +49,45 @@ Engine::GameObject* FindNode(Engine::Runtime& runtime, const char* path)
     return ControlsSampleScene::FindNode(runtime, ControlsPagesScene::kScene, ControlsPagesScene::kCanvas, path);
 }
 
-// A panel the loader shows: one object filling the loader's rect, in a colour, with its name on it.
-std::shared_ptr<Engine::ObjectTemplate> PanelTemplate(const std::string& name, Engine::Color color)
+// A panel the loader shows: one object named as its prefab, filling the loader's rect, in a colour, its title on it.
+std::shared_ptr<Engine::ObjectTemplate> PanelTemplate(const std::string& name, const std::string& title,
+                                                      Engine::Color color)
 {
-    return std::make_shared<Engine::ObjectTemplate>(name,
-                                                    [name, color](Engine::Runtime& runtime) -> Engine::GameObject&
-                                                    {
-                                                        auto& panel = runtime.CreateObject(name);
-                                                        auto& rect = panel.AddComponent<Engine::RectTransform>();
-                                                        (void)rect.SetAnchorMin({0, 0});
-                                                        (void)rect.SetAnchorMax({1, 1});
-                                                        (void)rect.SetSizeDelta({-16, -16});
-                                                        auto& image = panel.AddComponent<Engine::Image>();
-                                                        (void)image.SetColor(color);
-                                                        image.SetRaycastTarget(false);
-                                                        auto& label = runtime.CreateObject("Label");
-                                                        label.GetTransform().SetParent(&panel.GetTransform());
-                                                        auto& labelRect = label.AddComponent<Engine::RectTransform>();
-                                                        (void)labelRect.SetAnchorMin({0, 0});
-                                                        (void)labelRect.SetAnchorMax({1, 1});
-                                                        (void)labelRect.SetSizeDelta({0, 0});
-                                                        auto& text = label.AddComponent<Engine::Text>();
-                                                        text.SetText(name);
-                                                        (void)text.SetFontSize(32);
-                                                        (void)text.SetColor({1, 1, 1, 1});
-                                                        text.SetAlignment(Engine::TextAnchor::MiddleCenter);
-                                                        text.SetRaycastTarget(false);
-                                                        return panel;
-                                                    });
+    return std::make_shared<Engine::ObjectTemplate>(
+        name,
+        [name, title, color](Engine::Runtime& runtime) -> Engine::GameObject&
+        {
+            auto& panel = runtime.CreateObject(name);
+            auto& rect = panel.AddComponent<Engine::RectTransform>();
+            (void)rect.SetAnchorMin({0, 0});
+            (void)rect.SetAnchorMax({1, 1});
+            (void)rect.SetSizeDelta({-16, -16});
+            auto& image = panel.AddComponent<Engine::Image>();
+            (void)image.SetColor(color);
+            image.SetRaycastTarget(false);
+            auto& label = runtime.CreateObject("Label");
+            label.GetTransform().SetParent(&panel.GetTransform());
+            auto& labelRect = label.AddComponent<Engine::RectTransform>();
+            (void)labelRect.SetAnchorMin({0, 0});
+            (void)labelRect.SetAnchorMax({1, 1});
+            (void)labelRect.SetSizeDelta({0, 0});
+            auto& text = label.AddComponent<Engine::Text>();
+            text.SetText(title);
+            (void)text.SetFontSize(32);
+            (void)text.SetColor({1, 1, 1, 1});
+            text.SetAlignment(Engine::TextAnchor::MiddleCenter);
+            text.SetRaycastTarget(false);
+            return panel;
+        });
 }
 
 // The content stand-in: the two panels, whose loads complete some frames after they are asked for.
 void RegisterPanels(Engine::AssetTable& content)
 {
     content.Register(ControlsPagesSample::kFirstPanel,
-                     PanelTemplate(ControlsPagesSample::kFirstPanel, {0.082f, 0.396f, 0.753f, 1.0f}));
+                     PanelTemplate(ControlsPagesSample::kFirstPanel, "First page", {0.082f, 0.396f, 0.753f, 1.0f}));
     content.Register(ControlsPagesSample::kSecondPanel,
-                     PanelTemplate(ControlsPagesSample::kSecondPanel, {0.0f, 0.537f, 0.482f, 1.0f}));
+                     PanelTemplate(ControlsPagesSample::kSecondPanel, "Second page", {0.0f, 0.537f, 0.482f, 1.0f}));
     content.SetLoadBehaviour(ControlsPagesSample::kFirstPanel,
                              Engine::LoadBehaviour::AfterFrames(ControlsPagesSample::kFirstPanelLoadFrames));
     content.SetLoadBehaviour(ControlsPagesSample::kSecondPanel,

@@ -93,8 +93,12 @@ void BindStartCombat(const PopupDocument& screen)
         screen.Add<C::RectUIControl>(slot, kStartCombat, element + "parent_" + n);
         screen.Add<C::BasicTextUIControl>(Under(slot, std::string("store_slot_cost_text_") + n), kStartCombat,
                                           element + "text_" + n);
-        screen.Add<C::BasicTextUIControl>(Under(slot, std::string("store_slot_cost_name_text_") + n), kStartCombat,
-                                          element + "name_text_" + n);
+        // The item's name arrives as its name key: a rider shows its text.
+        const std::string name = Under(slot, std::string("store_slot_cost_name_text_") + n);
+        if (Engine::GameObject* node = screen.Node(name);
+            node != nullptr && node->GetComponent<UI::Framework::Text::TextRider>() == nullptr)
+            node->AddComponent<UI::Framework::Text::TextRider>();
+        screen.Add<C::BasicTextUIControl>(name, kStartCombat, element + "name_text_" + n);
         // The item's picture and what the player holds of it against the price ("{owned} / {required}").
         screen.Add<C::BasicImageUIControl>(Under(slot, std::string("store_slot_cost_icon_") + n), kStartCombat,
                                            element + "icon_" + n);

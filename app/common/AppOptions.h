@@ -109,7 +109,7 @@ struct AppOptions
     static constexpr std::array<std::string_view, 6> kCrossGameScreens = {"toast",        "toast-thai", "message",
                                                                           "message-thai", "confirm",    "confirm-thai"};
     std::string Scenario; // --scenario: empty or one of kScenarios (the fakes' scripts; see Usage)
-    static constexpr std::array<std::string_view, 24> kScenarios = {"outage",
+    static constexpr std::array<std::string_view, 25> kScenarios = {"outage",
                                                                     "logout",
                                                                     "ccs-offline",
                                                                     "ccs-upgrade",
@@ -132,7 +132,8 @@ struct AppOptions
                                                                     "gps-lost",
                                                                     "stridelink-declined",
                                                                     "newsfeed-status-9",
-                                                                    "newsfeed-channel-3"};
+                                                                    "newsfeed-channel-3",
+                                                                    "under-age"};
     // --play-seconds: once landed, the run goes on for this many game seconds (above 0, at most kMaxPlaySeconds)
     // before its 150 frames; unset: none.
     std::optional<double> PlaySeconds;
@@ -252,8 +253,9 @@ struct AppOptions
     // fake social service ("network", the value when none is given) or the offline services ("offline").
     std::string SocialCalls;
     static constexpr std::array<std::string_view, 2> kSocialCallModes = {"network", "offline"};
-    std::string DeletePath = "name"; // --delete-path: email, lock or name (how the fake proves the player)
-    bool SharedLogin = false;        // --shared-login: "feature.shared_login" on; sign in with another app's token
+    std::string DeletePath = "name";   // --delete-path: email, lock, lock-fail or name (how the fake proves the player)
+    bool SharedLogin = false;          // --shared-login: "feature.shared_login" on; sign in with another app's token
+    bool SharedLoginNewPlayer = false; // --shared-new-player: that token's account has no player here yet
     // --dump-post-fx W H: print the post-processing of a camera of W x H pixels; unset: none
     std::optional<std::pair<int, int>> DumpPostFx;
 

@@ -168,14 +168,15 @@ const AppOptions::Option kOptions[] = {
      "bad-signal prompt has opened and the next fix has closed it; newsfeed-status-9:\n"
      "the marketing newsfeed's first fetch fails with RPC status 9 (AuthenticationError);\n"
      "newsfeed-channel-3: its first fetch carries one more post on channel 3, which no\n"
-     "client knows",
+     "client knows; under-age (with --login none): the new player gives the age gate a\n"
+     "birth date 10 years back and is turned away; the run stops 150 frames later",
      [](AppOptions& o, Values v)
      {
          return SetWord(o.Scenario, v[0], AppOptions::kScenarios, "--scenario",
                         "outage, logout, ccs-offline, ccs-upgrade, ccs-garbage, no-prompt, toast, level-up, "
                         "settings-fail, recentre, drive, base-clock-skew, start-combat-refused, "
                         "start-combat-down, resolve-down, heroic-choice-refused, heroic-choice-down, social-banned, "
-                        "ua-opt-out, ar-reject, gps-lost, newsfeed-status-9 or newsfeed-channel-3");
+                        "ua-opt-out, ar-reject, gps-lost, newsfeed-status-9, newsfeed-channel-3 or under-age");
      }},
     {"--dump", "", 1, "roster", "", "once every system is up, one line per hero with its level, shards and figures",
      [](AppOptions& o, Values v)

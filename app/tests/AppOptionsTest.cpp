@@ -114,6 +114,7 @@ TEST(ParseOptions, TheAccountDeletionAndItsPath)
          {Case{{}, true, false, "name"}, Case{{"--delete-account"}, true, true, "name"},
           Case{{"--delete-account", "--delete-path", "email"}, true, true, "email"},
           Case{{"--delete-path", "lock", "--delete-account"}, true, true, "lock"},
+          Case{{"--delete-account", "--delete-path", "lock-fail"}, true, true, "lock-fail"},
           Case{{"--delete-path", "phone"}, false, false, ""}, Case{{"--delete-path"}, false, false, ""}})
     {
         const auto options = CommandLine::Parse(c.Args, AppOptions::BuildKind::Development);
@@ -122,6 +123,24 @@ TEST(ParseOptions, TheAccountDeletionAndItsPath)
             continue;
         EXPECT_EQ(options->DeleteAccount, c.DeleteAccount);
         EXPECT_EQ(options->DeletePath, c.Path);
+    }
+}
+
+TEST(ParseOptions, TheSharedNewPlayerIsAFlagThatNeedsTheSharedLogin)
+{
+    struct Case
+    {
+        std::vector<std::string_view> Args;
+        bool Ok;
+        bool NewPlayer;
+    };
+    for (const auto& c : {Case{{"--shared-login", "--shared-new-player"}, true, true},
+                          Case{{"--shared-login"}, true, false}, Case{{"--shared-new-player"}, false, false}})
+    {
+        const auto options = CommandLine::Parse(c.Args, AppOptions::BuildKind::Release);
+        ASSERT_EQ(options.HasValue(), c.Ok) << c.Args.size();
+        if (c.Ok)
+            EXPECT_EQ(options->SharedLoginNewPlayer, c.NewPlayer) << c.Args.size();
     }
 }
 
@@ -1200,6 +1219,7 @@ const std::map<std::string_view, std::vector<std::string_view>>& SampleValues()
         {"--delete-path", {"email"}},
         {"--social-calls", {"offline"}},
         {"--shared-login", {}},
+        {"--shared-new-player", {}},
         {"--dump-post-fx", {"64", "32"}},
         {"--test-scene", {"cloth"}},
         {"--help", {}},
@@ -1620,7 +1640,7 @@ INSTANTIATE_TEST_SUITE_P(
                     "--scenario is outage, logout, ccs-offline, ccs-upgrade, ccs-garbage, no-prompt, toast, level-up, "
                     "settings-fail, recentre, drive, base-clock-skew, start-combat-refused, start-combat-down, "
                     "resolve-down, heroic-choice-refused, heroic-choice-down, social-banned, ua-opt-out, "
-                    "ar-reject, gps-lost, newsfeed-status-9 or newsfeed-channel-3, not "
+                    "ar-reject, gps-lost, newsfeed-status-9, newsfeed-channel-3 or under-age, not "
                     "'a\\xc2\\x9b2J\\xff\\xc3'"},
         RefusalCase{"LineBreakInANumber",
                     {"--frames", "5\nE [app] forged"},

@@ -5,17 +5,23 @@
 
 #include "app/Services.h"
 #include "app/tests/SampleScreenTest.h"
+#include "core/Singleton.h"
 #include "core/tests/LogCapture.h"
 #include "engine/AssetTable.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/LayoutPaths.h"
 #include "engine/ui/Text.h"
 #include "samples/ControlsSampleScene.h"
+#include "ui/framework/api/ITextManager.h"
+#include "ui/framework/text/TextManager.h"
 
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <filesystem>
 #include <fstream>
+#include <iterator>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -30,6 +36,13 @@ class ControlsSampleScreen : public Testing::SampleScreenTest
 
 TEST_P(ControlsSampleScreen, TheSampleScreenHoldsItsNodesAndIsLegible)
 {
+    // The labels' riders show the content's UI table, as in a run.
+    std::ifstream file(std::filesystem::path(RUVADI_APP_CONTENT_DIR) / "UI-text.json");
+    const std::string table((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+    auto texts = std::make_shared<UI::Framework::Text::TextManager>();
+    std::string error;
+    ASSERT_TRUE(texts->AddTable("UI", table, error)) << error;
+    auto slot = Core::Singleton<UI::Framework::ITextManager>::Temp(texts);
     ControlsSampleScene::Register(*Runtime);
     Engine::GameObject* root = LoadSampleScene(ControlsSampleScene::kScene);
     ASSERT_NE(root, nullptr);

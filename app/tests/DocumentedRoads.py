@@ -111,7 +111,7 @@ ENCOUNTER_ROAD = [
     app(r"resolve combat spawn-30: STANDARD, characters \[Mirel, Vexa\], damage \d+/\d+ -> SUCCESS, 2 reward boxes")]
 # The items of the street fight's two reward boxes, named as the reward screens name them (the stand-in tables have no
 # text for either, so by their keys' table and id).
-STREET_REWARDS = exact("rewards: Vault.Credits x20, Vault.Medkit x1")
+STREET_REWARDS = exact("rewards: Credits x20, Medkit x1")
 
 
 def landed_road(login_line, before=(), after=()):
@@ -375,6 +375,16 @@ TABLE = [
         Run(["--shared-login"], lines=landed_road(exact("login cvx-shared-login-token -> Authorized")),
             absent=NEW_PLAYER_ABSENT + [app("shared login: screen "), exact("shared login: token withdrawn")],
             last=MAP_READY)]),
+    # The other app's account has no player here yet: the new-player screen, whose confirm makes one and signs in.
+    Case("shared-login-new-player", [Run(
+        ["--shared-login", "--shared-new-player", "--screenshot", "{case}/new.png", "--screenshot-on",
+         "shared login: screen ConfirmNewPlayer"],
+        lines=[exact("login choice: shared login"), exact("shared login: settings downloaded"),
+               exact("shared login: token of fixture-other-app via google"),
+               exact("shared login: screen ConfirmNewPlayer"), exact("shared login: result NewPlayerSuccess"),
+               exact("shared login: token published"), LANDING, MAP_READY],
+        absent=[exact("shared login: screen ConfirmUseCredentials")], pictures=[("new.png", 1080, 2340)],
+        last=MAP_READY)]),
     # A logout withdraws this app's token; the player chooses the shared login again.
     Case("shared-login-logout", [Run(
         ["--shared-login", "--scenario", "logout"],
@@ -559,6 +569,29 @@ TABLE = [
     delete_path("email", ["Intro", "Helpshift confirmation"], "Success"),
     delete_path("lock", ["Intro", "Phone auth", "Scheduled delete"], "Success"),
     delete_path("name", ["Intro", "Confirm delete", "Scheduled delete"], "SuccessWithoutAuth"),
+    # The player fails the device lock: the error screen, whose try-again-later ends the flow with the error; as
+    # after any outcome the player is logged out and signs in again. The picture is taken on the error screen's line.
+    Case("delete-account-lock-fail", [Run(
+        ["--login", "guest", "--delete-account", "--delete-path", "lock-fail", "--screenshot", "{case}/error.png",
+         "--screenshot-on", "delete account: screen Error"],
+        lines=[exact("login guest_login_token -> Authorized"), LANDING, exact("delete account: screen Intro"),
+               exact("delete account: screen Phone auth"), exact("delete account: screen Error"),
+               exact("delete account: result ErrorPhoneAuthLibError, contact support false"),
+               exact("EvtPlayerLogout"), app(r"login .* -> Authorized"), LANDING, MAP_READY],
+        errors=[r"E \[corvane\.log_service\] \(DeleteAccount\) Auth lib returned failure Fail"],
+        pictures=[("error.png", 1080, 2340)], last=MAP_READY)]),
+    # A new player too young for the country: the age gate turns it away and the run stops on that screen; the next
+    # start, on the same data folder, goes straight back to it without asking the birth date again.
+    Case("age-gate-under-age", [
+        Run(["--login", "none", "--scenario", "under-age", "--screenshot", "{case}/away.png", "--screenshot-on",
+             "age gate: turned away"],
+            lines=[exact("age gate: country NL, minimum age 16"), exact("age gate: birth date submitted"),
+                   exact("age gate: turned away"), app(r"age gate turned away at frame \d+")],
+            absent=[exact("terms accepted"), app(r"login choice.*")], pictures=[("away.png", 1080, 2340)]),
+        Run(["--login", "none", "--scenario", "under-age"],
+            lines=[exact("age gate: turned away"), app(r"age gate turned away at frame \d+")],
+            absent=[exact("age gate: birth date submitted"), exact("terms accepted"), app(r"login choice.*")]),
+    ]),
     Case("delete-account-default-path", [Run(
         ["--delete-account"],
         lines=[exact("delete account: screen Intro"), exact("delete account: screen Confirm delete"),
@@ -633,7 +666,7 @@ TABLE = [
     Case("quest", [Run(["--quest", "FixtureQuest"], lines=[
         LANDING, exact("quest FixtureQuest: limit 0 of 2"), exact("quest FixtureQuest: added"),
         exact("quest FixtureQuest: progress 3 of 3"), exact("quest FixtureQuest: complete"),
-        exact("quest FixtureQuest: claimed, rewards FixturePotion x2"), exact("rewards: Vault.FixturePotion x2"),
+        exact("quest FixtureQuest: claimed, rewards FixturePotion x2"), exact("rewards: Fixture potion x2"),
         MAP_READY], last=MAP_READY)]),
     Case("quest-unknown", [Run(["--quest", "Nowhere"], status=1, lines=[MAP_READY],
                                last=step_failed("quest", "quest Nowhere: .*; known quest givers: .*FixtureQuest.*"))]),
@@ -798,7 +831,8 @@ TABLE = [
             last=MAP_READY),
         Run(["--login", "guest", "--char-info", "Vexa", "--craft", "VexaJacket"], lines=[
             exact("charinfo: Vexa level 4, shards 12/160, neighbours Tamsin | Torrin"),
-            exact("craft VexaJacket -> SUCCESS"), exact("equip VexaJacket: UPDATE_AVATAR -> SUCCESS"), MAP_READY],
+            exact("craft popup: open for VexaJacket"), exact("craft VexaJacket -> SUCCESS"),
+            exact("equip VexaJacket: UPDATE_AVATAR -> SUCCESS"), MAP_READY],
             errors=[r"E \[basicanimatedactor\] Basic Animated Actor: Mesh Assembler does not exist for: "
                     r"(Tamsin|Torrin)"],
             absent=[r"E \[avatar2\.(manager|instance)\] Invalid (body part|part proto -) (AVCO_)?VexaJacket.*"],
@@ -1051,7 +1085,7 @@ TABLE = [
                    exact("quest tracker: ready [FixtureQuest], campaign [Story], spawn [] (max 1)"),
                    exact("fake game: CLAIM_QUEST_REWARD FixtureQuest -> SUCCESS"),
                    exact("quest tracker: claim FixtureQuest -> SUCCESS, rewards FixturePotion x2"),
-                   exact("rewards: Vault.FixturePotion x2"), MAP_READY],
+                   exact("rewards: Fixture potion x2"), MAP_READY],
             absent=[app(r"step quest-tracker failed.*")], last=MAP_READY),
         Run(["--login", "guest", "--map-view", "top", "--tap-map-entity", "giver-35", "--quest-tracker",
              "remove:FixtureQuest"],
@@ -1100,7 +1134,7 @@ TABLE = [
                    exact("consumable Hourglass used -> SUCCESS"),
                    exact("fake game: RESOLVE_DAILY_MISSION DailyAway -> SUCCESS"),
                    exact("daily slot 1: RESOLVE_DAILY_MISSION -> SUCCESS, 1 reward boxes"),
-                   exact("rewards: Vault.Credits x135"),
+                   exact("rewards: Credits x135"),
                    app(r"daily slot 1 AwayMission: Completed, resets in .*"), MAP_READY],
             absent=[app(r"step missions failed.*")], last=MAP_READY),
         # The next run finds the slot claimed and waiting for its reset, as the first left it.
@@ -1179,7 +1213,7 @@ TABLE = [
         lines=[LANDING, exact("store screens: tabs [SpecialOffers, Deals, Items, Credits]"),
                exact("store screens: category SpecialOffers: [sku_bundle 80]"),
                exact("store screens: category Deals: [sku_starter 50]"),
-               exact("store screens: category Items: [sku_free claim_free, sku_blocked 10]"),
+               exact("store screens: category Items: [sku_free Free, sku_blocked 10]"),
                exact("store screens: category Credits: [sku_small 30]"),
                exact("store screens: picture sku_bundle downloaded 64x64"),
                exact("store screens: balances [Gems 100]"),
@@ -1201,13 +1235,13 @@ TABLE = [
                               exact("vault use Tonic -> SUCCESS, Tonic now 1"),
                               exact("vault discard Credits x20 -> SUCCESS, Credits now 100"),
                               app(r"vault briefcase Briefcase_Tier_2 x1 -> SUCCESS, \d+ reward items"),
-                              app(r"rewards: Vault\.\w+ x\d+.*"),
+                              app(r"rewards: Credits x\d+.*"),
                               exact("vault briefcase Briefcase_Tier_2: none affordable, nothing sent"),
                               exact("vault expansion Currencies -> SUCCESS, capacity 60 -> 70"),
                               app(r"consumables PLAYER_HEALTH_INCREASE: \d+ tiles, health \d+ of \d+"),
                               exact("consumable Tonic used -> SUCCESS"),
                               exact("beacon Beacon_Heroes: TRIGGER_BEACON -> SUCCESS, hero Mirel"),
-                              exact("rewards: Vault.Shard_Mirel x10, Vault.Credits x40"),
+                              exact("rewards: Mirel shard x10, Credits x40"),
                               exact("pack opening Mirel: cine_PO_Test in empty"),
                               exact("cutscene cine_PO_Test: segment 0 after 0 frames"),
                               exact("pack opening Mirel done, pushed vault"), MAP_READY],
@@ -1227,7 +1261,7 @@ TABLE = [
                         "{case}/vault.png", "--screenshot-on", "vault discard Credits"],
                        lines=[exact("vault discard Credits x20 -> SUCCESS, Credits now 100")],
                        pictures=[("vault.png", 1080, 2340)],
-                       pixels=[("vault.png", 20, 2239, (122, 74, 0)), ("vault.png", 100, 300, (179, 38, 30))])]),
+                       pixels=[("vault.png", 20, 2239, (122, 74, 0)), ("vault.png", 100, 200, (179, 38, 30))])]),
     # The slot store: the shop manager up once the store library's facade has initialised, the main store's slots
     # after each population, two beacons bought on the stepper (100 of the new player's 120 Credits, the two beacons
     # granted), then the beacon's button disabled with 20 left, so the third purchase sends nothing.
@@ -1236,7 +1270,7 @@ TABLE = [
                               app(r"store location Main: \[Beacon Beacon_Pack 50 Credits 3, Free Free_Tonic FREE 1, "
                                   r"DevCrate Dev_Crate 500 Credits -\], resets in \d\d:\d\d:\d\d"),
                               exact("store purchase Main/Beacon x2 -> SUCCESS"),
-                              exact("rewards: Vault.Beacon_Heroes x2"),
+                              exact("rewards: Hero beacon x2"),
                               app(r"store location Main: \[Beacon Beacon_Pack 50 Credits 1, .*"),
                               exact("store purchase Main/Beacon x2: balances [Credits 120] -> [Credits 20]"),
                               exact("store slot Main/Beacon: purchase disabled, nothing sent"), MAP_READY],
@@ -1510,12 +1544,15 @@ TABLE = [
     # Mirel replaces him; the fight then reports the pair in the order asked for.
     Case("character-select-loadout", [Run(["--login", "guest", "--map-view", "top", "--tap-map-entity", "nearest",
                                            "--loadout", "Vexa,Mirel"], lines=[
-        LANDING, exact("character select: loadout []"), exact("loadout slot 1 -> Torrin: SUCCESS"),
+        LANDING, exact("character select: loadout []"), exact("slot picker: open for slot 1"),
+        exact("loadout slot 1 -> Torrin: SUCCESS"),
         exact("start combat screen: cost Free, allies over limit, health ok, go disabled"),
         exact("loadout slot 0 -> Vexa: SUCCESS"), exact("loadout slot 1 -> Mirel: SUCCESS"),
         app(r"start combat screen: go at screen \(\d+, \d+\)"),
         app(r"resolve combat spawn-30: STANDARD, characters \[Vexa, Mirel\], .* -> SUCCESS, 2 reward boxes"),
-        exact("encounter spawn-30 resolved win"), MAP_READY]),
+        exact("encounter spawn-30 resolved win"), MAP_READY],
+        # The picker is up once for each of the three picks.
+        counts=[(exact("slot picker: open for slot 1"), 2), (exact("slot picker: open for slot 0"), 1)]),
         # The switch stays off from the first run (the player's preference) and the slots hold its pair (the fake
         # keeps the loadout): the picker offers every hero, and the pair is picked in the other order.
         Run(["--login", "guest", "--map-view", "top", "--tap-map-entity", "nearest", "--loadout", "Mirel,Vexa"], lines=[
@@ -1552,7 +1589,8 @@ TABLE = [
     Case("character-select-anim-kit", [Run(["--login", "guest", "--map-view", "top", "--tap-map-entity", "nearest",
                                             "--anim-kit", "Brawler"], lines=[
         LANDING, exact("start combat screen: cost Free, allies ok, health ok, go enabled"),
-        exact("anim kit: Brawler"), app(r"start combat screen: go at screen \(\d+, \d+\)"),
+        exact("anim kit: popup open"), exact("anim kit: Brawler"),
+        app(r"start combat screen: go at screen \(\d+, \d+\)"),
         exact("start combat spawn-30 -> SUCCESS"), exact("combat CCOD_Street: avatar fighting style Brawler"),
         exact("encounter spawn-30 resolved win"), MAP_READY])]),
     # The developer's test fight: the combat menu starts LargeWaveTest with the heroes given, the board plays it (taps)
@@ -1712,7 +1750,7 @@ TABLE = [
         exact("activity road: hc_btn_go pressed"), exact("cinematic cine_HeroicChoice: start Cutscene"),
         exact("activity road: option 1 pressed"), app(r"cinematic cine_HeroicChoice: end Cutscene after \d+ frames.*"),
         exact("fake game: RESOLVE_HEROIC_ENCOUNTER choice-38 -> SUCCESS"),
-        exact("heroic choice choice-38: option 1 -> SUCCESS, 1 reward boxes"), exact("rewards: Vault.FixturePotion x3"),
+        exact("heroic choice choice-38: option 1 -> SUCCESS, 1 reward boxes"), exact("rewards: Fixture potion x3"),
         MAP_READY],
         counts=[(app(r"fake game: RESOLVE_HEROIC_ENCOUNTER .*"), 1)],
         absent=[app(r"E \[cinematic\.helper\] .*")],
@@ -1739,7 +1777,7 @@ TABLE = [
             exact("rift rescue complete: 2 stars"),
             exact("fake game: RESOLVE_RIFTRESCUE RescueWardens -> SUCCESS"),
             exact("resolve rift rescue RescueWardens: result 2 -> SUCCESS SUCCESSLEVEL_STANDARD, 1 reward boxes"),
-            exact("rewards: Vault.Credits x15"), exact("rift rescue state GiveRewards"), exact("rift rescue state Idle"),
+            exact("rewards: Credits x15"), exact("rift rescue state GiveRewards"), exact("rift rescue state Idle"),
             MAP_READY],
             counts=[(app(r"rift rescue shot \d+ .*"), 4), (app(r"fake game: PLAYER_SHOT .* -> SUCCESS"), 4)],
             absent=[app(r"rift rescue state Cancelled"), app(r"rift rescue volley \d+: neutral")],
@@ -1901,7 +1939,7 @@ TABLE = [
             exact("campaign mission Story 0.0.0 Cinematic: started"),
             exact("fake game: RESOLVE_CAMPAIGN_MISSION Story_Intro -> SUCCESS"),
             exact("campaign mission Story 0.0.0 Cinematic: RESOLVE_CAMPAIGN_MISSION -> SUCCESS"),
-            exact("rewards: Vault.StoryShard x5"),
+            exact("rewards: Story shard x5"),
             exact("campaign Story: visible true, available true, chapter 0 rows [1, 2, 1], complete 1/6, "
                   "active mission 0.1.0")]),
         # The next run goes on from the mission the first left active (the fake keeps the progress): the other five.
@@ -1912,7 +1950,7 @@ TABLE = [
             exact("campaign mission Story 0.1.0 Encounter: started"),
             exact("start combat instant-street -> SUCCESS"),
             exact("campaign mission Story 0.2.0 Task: RESOLVE_CAMPAIGN_MISSION -> SUCCESS"),
-            exact("rewards: Vault.StoryShard x10"),
+            exact("rewards: Story shard x10"),
             exact("campaign mission Story 0.3.0 Encounter: started"),
             exact("fake game: RESOLVE_CAMPAIGN_MISSION Story_Gift -> SUCCESS"),
             exact("campaign mission Story 1.1.0 Cinematic: RESOLVE_CAMPAIGN_MISSION -> SUCCESS"),
@@ -1968,7 +2006,7 @@ TABLE = [
         exact("ring match RM_Fixture: ring 3 Excellent +100, total 300"), exact("incident inc-40: points 300, stars 3"),
         exact("incident state ServerResolve"), exact("fake game: RESOLVE_INCIDENT inc-40 -> SUCCESS"),
         exact("resolve incident inc-40: hero Torrin, stars 3 -> SUCCESS, 1 reward boxes"),
-        exact("rewards: Vault.Credits x50"), exact("incident state GiveRewards"), exact("rewards SIMPLE shown: 1 rows"),
+        exact("rewards: Credits x50"), exact("incident state GiveRewards"), exact("rewards SIMPLE shown: 1 rows"),
         exact("incident state Idle"),
         MAP_READY],
         counts=[(app(r"fake game: RESOLVE_INCIDENT .*"), 1)],
@@ -2605,7 +2643,7 @@ TABLE = [
             lines=[app("map screen: map_btn_inbox pressed"),
                    exact("inbox: news 2, messages 0, overflow 2, read 2"),
                    exact("inbox: collect msg_overflow_open -> 2 rewards"),
-                   exact("rewards: Vault.Medkit x2, Vault.Credits x25"),
+                   exact("rewards: Medkit x2, Credits x25"),
                    exact("inbox: news 2, messages 0, overflow 1, read 2")]),
         Run(["--login", "facebook", "--inbox", "collect-full"],
             lines=[exact("inbox: collect msg_overflow_open -> 0 rewards"), exact("rewards: none")]),

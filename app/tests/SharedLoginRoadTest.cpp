@@ -165,9 +165,9 @@ public:
     std::string_view DeleteTicketPath(bool) const override { return {}; }
     std::string ContentCatalogJson(std::string_view) const override { return {}; }
     void FailContent(std::string_view, ContentFault, int) override {}
-    SharedLoginToken AcceptSharedLogin(std::string_view deviceId) override
+    SharedLoginToken AcceptSharedLogin(std::string_view deviceId, bool newPlayer) override
     {
-        m_accounts.InstallSharedLoginFixture(deviceId);
+        m_accounts.InstallSharedLoginFixture(deviceId, !newPlayer);
         return {std::string(FakeAccountStore::kSharedLoginFixtureEmail),
                 std::string(FakeAccountStore::kSharedLoginFixtureToken),
                 FakeAccountStore::kSharedLoginFixtureExpiryMillis};

@@ -97,6 +97,11 @@ protected:
 
 TEST_P(PromptScreens, ThePanelWithTwoChoicesTheBannerTheSkipButtonAndThePromptAreLegible)
 {
+    // The prompt shows its hint through the text tables, as in the game.
+    auto texts = std::make_shared<Ruvadi::UI::Framework::Text::TextManager>();
+    std::string error;
+    ASSERT_TRUE(texts->AddTable("UI", Table({{"TapToContinue", "Tap to continue"}}), error)) << error;
+    auto slot = Core::Singleton<Ruvadi::UI::Framework::ITextManager>::Temp(texts);
     BranchingChoicesUI* panel = Panel();
     auto* skip = Build("ui/cinematics/SkipCinematic.layout", &SkipCinematicUI::Attach);
     auto* tap = Build("ui/cinematics/TapToContinue.layout", &TapToContinueUI::Attach);

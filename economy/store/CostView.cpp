@@ -1,9 +1,11 @@
 #include "economy/store/CostView.h"
 
+#include "engine/GameObject.h"
 #include "ui/controls/BasicButtonUIControl.h"
 #include "ui/controls/BasicImageUIControl.h"
 #include "ui/controls/BasicTextUIControl.h"
 #include "ui/controls/RectUIControl.h"
+#include "ui/framework/text/TextRider.h"
 #include "ui/screens/templates/PopupTemplates.h"
 
 #include <string>
@@ -26,8 +28,12 @@ void CostView::Bind(const UI::Screens::PopupDocument& document, std::string_view
         document.Add<Controls::RectUIControl>(row, controllerId, element("store_slot_cost_parent_" + n));
         document.Add<Controls::BasicImageUIControl>(row + "/store_slot_cost_icon_" + n, controllerId,
                                                     element("store_slot_cost_icon_" + n));
-        document.Add<Controls::BasicTextUIControl>(row + "/Texts/store_slot_cost_name_text_" + n, controllerId,
-                                                   element("store_slot_cost_name_text_" + n));
+        // The item's name arrives as its name key: a rider shows its text.
+        const std::string name = row + "/Texts/store_slot_cost_name_text_" + n;
+        if (Engine::GameObject* node = document.Node(name);
+            node != nullptr && node->GetComponent<UI::Framework::Text::TextRider>() == nullptr)
+            node->AddComponent<UI::Framework::Text::TextRider>();
+        document.Add<Controls::BasicTextUIControl>(name, controllerId, element("store_slot_cost_name_text_" + n));
         document.Add<Controls::BasicTextUIControl>(row + "/Texts/store_slot_owned_cost_text_" + n, controllerId,
                                                    element("store_slot_owned_cost_text_" + n));
         document.Add<Controls::BasicTextUIControl>(row + "/store_slot_cost_text_" + n, controllerId,

@@ -1,5 +1,6 @@
 #include "economy/storescreens/StoreCountdownText.h"
 
+#include "economy/storescreens/helpers/ShownText.h"
 #include "ui/framework/api/ITextManager.h"
 
 namespace Corvane::Store
@@ -35,7 +36,7 @@ std::string StoreCountdownText::Format(const Ruvadi::UI::Framework::ITextManager
     const Parts parts = Describe(remainingMs, style);
     if (parts.Args.empty())
         return texts.GetString(parts.Key);
-    return texts.GetStringFormatted(parts.Key, parts.Args);
+    return Corvane::Helper::Utils::ShownText::Of(texts.GetStringFormatted(parts.Key, parts.Args), parts.Args);
 }
 
 } // namespace Corvane::Store

@@ -11,6 +11,7 @@
 #include "economy/storescreens/StoreImageDownload.h"
 #include "economy/storescreens/StoreViewParts.h"
 #include "economy/storescreens/helpers/Schedule.h"
+#include "economy/storescreens/helpers/ShownText.h"
 #include "engine/IClock.h"
 #include "engine/Runtime.h"
 #include "engine/Texture2D.h"
@@ -214,10 +215,12 @@ void StoreItemDetailsView::UpdateItemLabels(const IapItem& iapItem)
         if (maximum)
         {
             m_limitMaximum = maximum;
+            const std::vector<std::string> limit{std::to_string(*maximum)};
             StoreViewParts::SetText(m_itemPurchaseLimitLabel,
                                     m_textManager == nullptr
                                         ? std::string(kLimitKey)
-                                        : m_textManager->GetStringFormatted(kLimitKey, {std::to_string(*maximum)}));
+                                        : Corvane::Helper::Utils::ShownText::Of(
+                                              m_textManager->GetStringFormatted(kLimitKey, limit), limit));
             if (m_itemPurchaseLimitLabel != nullptr)
                 StoreViewParts::SetActive(&m_itemPurchaseLimitLabel->Owner(), true);
             if (current && *current >= *maximum)

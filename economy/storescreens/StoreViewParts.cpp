@@ -1,6 +1,7 @@
 #include "economy/storescreens/StoreViewParts.h"
 
 #include "economy/storescreens/StoreLog.h"
+#include "economy/storescreens/helpers/ShownText.h"
 #include "engine/ObjectTemplate.h"
 #include "engine/Runtime.h"
 #include "engine/Transform.h"
@@ -14,7 +15,7 @@ namespace Corvane::Store
 void StoreViewParts::SetText(Ruvadi::Engine::Text* text, std::string value)
 {
     if (text != nullptr)
-        text->SetText(std::move(value));
+        text->SetText(Corvane::Helper::Utils::ShownText::Of(std::move(value)));
 }
 
 void StoreViewParts::SetActive(Ruvadi::Engine::GameObject* object, bool active)

@@ -50,17 +50,21 @@ const Core::LogGroup& Log()
 
 // A text element's view; initialKey (of the UI table) is the key the node shows until the element gives one, for a
 // text whose controller only ever sets its tokens.
+// The node's text rider (made when it has none), through which the keys its control is given show as their texts.
+UI::Framework::Text::TextRider* AddRider(const PopupDocument& screen, const std::string& path)
+{
+    Engine::GameObject* node = screen.Node(path);
+    if (node == nullptr)
+        return nullptr;
+    auto* rider = node->GetComponent<UI::Framework::Text::TextRider>();
+    return rider != nullptr ? rider : &node->AddComponent<UI::Framework::Text::TextRider>();
+}
+
 void AddText(const PopupDocument& screen, const std::string& path, const std::string& element,
              std::string_view initialKey = {})
 {
-    if (Engine::GameObject* node = screen.Node(path))
-    {
-        auto* rider = node->GetComponent<UI::Framework::Text::TextRider>();
-        if (rider == nullptr)
-            rider = &node->AddComponent<UI::Framework::Text::TextRider>();
-        if (!initialKey.empty())
-            rider->InitialKey = std::string(initialKey);
-    }
+    if (auto* rider = AddRider(screen, path); rider != nullptr && !initialKey.empty())
+        rider->InitialKey = std::string(initialKey);
     screen.Add<Controls::BasicTextUIControl>(path, kId, element);
 }
 
@@ -232,6 +236,10 @@ void BindPanel(const PopupDocument& screen)
     AddStep(screen, briefcase + "/Quantity/img_briefcase_subtract_button_bg", "img_briefcase_subtract_button_bg",
             slider, -1.0f);
     AddStep(screen, briefcase + "/Quantity/img_briefcase_add_button_bg", "img_briefcase_add_button_bg", slider, 1.0f);
+    // The controller labels these two with keys (the open button's with the keys it costs): their controls find a
+    // rider to show them through.
+    for (const char* button : {"btn_open_selected_briefcase_item", "btn_close_selected_briefcase_item"})
+        (void)AddRider(screen, briefcase + "/Buttons/" + button + "/Label");
     for (const char* button :
          {"btn_open_selected_briefcase_item", "btn_briefcase_overview_store", "btn_close_selected_briefcase_item"})
         screen.AddButton(briefcase + "/Buttons/" + button, kId, button);

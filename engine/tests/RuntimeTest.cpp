@@ -341,5 +341,64 @@ TEST_F(RuntimeTest, DisabledComponentGetsNoFrameCalls)
     EXPECT_EQ(events, (Events{"A.Awake", "A.OnEnable", "A.OnDisable"}));
 }
 
+// A component that notes its own destruction, so a test sees when its last owner lets it go.
+class Freed final : public Component
+{
+public:
+    Freed(Events& events, std::string name) : m_events(events), m_name(std::move(name)) {}
+    ~Freed() override { m_events.push_back(m_name + ".Freed"); }
+
+private:
+    Events& m_events;
+    std::string m_name;
+};
+
+TEST_F(RuntimeTest, AComponentThatLeavesIsFreedWhenItLeavesNotWhenTheNextFrameLooks)
+{
+    auto& object = m_runtime->CreateObject("thing");
+    auto& first = object.AddComponent<Freed>(events, "F1");
+    object.AddComponent<Freed>(events, "F2");
+    auto& other = m_runtime->CreateObject("other");
+    other.AddComponent<Freed>(events, "F3");
+    Frame(0.01); // the frame's walks have listed all three
+    m_runtime->Destroy(first);
+    EXPECT_EQ(events, (Events{"F1.Freed"}));
+    m_runtime->Destroy(other);
+    EXPECT_EQ(events, (Events{"F1.Freed", "F3.Freed"}));
+    // Destroyed in a frame: kept by that frame's walks until it ends, then freed.
+    object.AddComponent<Recorder>(events, "D");
+    auto& killer = m_runtime->CreateObject("killer").AddComponent<Recorder>(events, "K");
+    Frame(0.01);
+    events.clear();
+    killer.OnUpdate = [&]
+    {
+        m_runtime->Destroy(object);
+    };
+    Frame(0.01);
+    EXPECT_EQ(events, (Events{"D.Update", "K.Update", "K.LateUpdate", "D.OnDisable", "D.OnDestroy", "F2.Freed"}));
+    EXPECT_EQ(m_runtime->Find("thing"), nullptr);
+}
+
+TEST_F(RuntimeTest, ObjectsAndComponentsMadeInAFrameJoinTheWalksOfTheNextInCreationOrder)
+{
+    auto& maker = m_runtime->CreateObject("maker").AddComponent<Recorder>(events, "A");
+    auto& later = m_runtime->CreateObject("later");
+    Frame(0.01);
+    events.clear();
+    maker.OnUpdate = [&]
+    {
+        m_runtime->CreateObject("made").AddComponent<Recorder>(events, "C");
+        later.AddComponent<Recorder>(events, "B");
+    };
+    Frame(0.01);
+    EXPECT_EQ(events, (Events{"A.Update", "C.Awake", "C.OnEnable", "B.Awake", "B.OnEnable", "A.LateUpdate"}));
+    maker.OnUpdate = nullptr;
+    events.clear();
+    Frame(0.01);
+    // "later" was made before "made": its component comes first, whenever it was added.
+    EXPECT_EQ(events, (Events{"B.Start", "C.Start", "A.Update", "B.Update", "C.Update", "A.LateUpdate", "B.LateUpdate",
+                              "C.LateUpdate"}));
+}
+
 } // namespace
 } // namespace Ruvadi::Engine

@@ -331,7 +331,7 @@ bool FakeAccountStore::IssueSharedLoginToken(std::string_view accountId, std::st
     return true;
 }
 
-void FakeAccountStore::InstallSharedLoginFixture(std::string_view deviceId)
+void FakeAccountStore::InstallSharedLoginFixture(std::string_view deviceId, bool playerHere)
 {
     const std::string account(kSharedLoginFixtureAccount);
     {
@@ -343,7 +343,7 @@ void FakeAccountStore::InstallSharedLoginFixture(std::string_view deviceId)
         if (!m_accounts.contains(account))
         {
             const auto now = m_clock.UnixMillis();
-            m_accounts[account] = Account{std::string(AuthProviderIds::Google), now, now, true};
+            m_accounts[account] = Account{std::string(AuthProviderIds::Google), now, now, playerHere};
         }
     }
     (void)IssueSharedLoginToken(account, deviceId, kSharedLoginFixtureToken, kSharedLoginFixtureExpiryMillis);

@@ -144,9 +144,10 @@ public:
     // ones come. False (nothing kept) for an account the store does not have or an empty token.
     bool IssueSharedLoginToken(std::string_view accountId, std::string_view deviceId, std::string_view token,
                                std::int64_t expiresUnixMillis);
-    // Makes the shared-login fixture for the device, when it is not there yet: the fixture account (a player here,
-    // its e-mail address kSharedLoginFixtureEmail) and kSharedLoginFixtureToken issued for it on the device.
-    void InstallSharedLoginFixture(std::string_view deviceId);
+    // Makes the shared-login fixture for the device, when it is not there yet: the fixture account (a player here
+    // unless playerHere is false, its e-mail address kSharedLoginFixtureEmail) and kSharedLoginFixtureToken issued
+    // for it on the device.
+    void InstallSharedLoginFixture(std::string_view deviceId, bool playerHere = true);
     // An account that another of the maker's apps made and that has no player here yet; its id.
     [[nodiscard]] std::string AddAccountOfAnotherApp(std::string_view providerId);
     // The e-mail address the account is known by ("" when none).

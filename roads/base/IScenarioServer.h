@@ -71,8 +71,9 @@ public:
     [[nodiscard]] virtual std::string ContentCatalogJson(std::string_view remote) const = 0;
     // The next `attempts` answers for the bundle meet the fault.
     virtual void FailContent(std::string_view bundle, ContentFault fault, int attempts) = 0;
-    // The accounts accept the shared login of the device; answers the token that signs it in.
-    [[nodiscard]] virtual SharedLoginToken AcceptSharedLogin(std::string_view deviceId) = 0;
+    // The accounts accept the shared login of the device; answers the token that signs it in. newPlayer: its account
+    // has no player in this game yet (the player is asked to make one).
+    [[nodiscard]] virtual SharedLoginToken AcceptSharedLogin(std::string_view deviceId, bool newPlayer) = 0;
     // Moves the device's fix north by stepMetres each frame (or each stepEverySeconds when that is above 0) until
     // northMetres are walked; a walk under way is replaced. Nothing happens without a device the server's side
     // moves.

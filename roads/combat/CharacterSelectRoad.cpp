@@ -491,6 +491,8 @@ void CharacterSelectRoad::LateUpdate()
     case Wait::PickerRow:
         if (const auto point = PickerRowPoint(m_editHero))
         {
+            // Printed in the frame before the tap: a picture taken on the line shows the open picker.
+            Print(Core::Format("slot picker: open for slot {0}", m_editSlot));
             Tap(*point);
             Advance(Wait::PickerConfirm);
         }
@@ -523,6 +525,8 @@ void CharacterSelectRoad::LateUpdate()
     case Wait::KitEntry:
         if (const auto point = KitEntryPoint(*m_animKit))
         {
+            // As the picker's line: the kit popup is still open at the end of this frame.
+            Print("anim kit: popup open");
             Tap(*point);
             Advance(Wait::Leave);
         }

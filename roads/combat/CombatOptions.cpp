@@ -22,7 +22,8 @@ constexpr std::array<std::string_view, 1> kRosterTabs = {"gear"};
 const AppOptions::Option kOptions[] = {
     {"--anim-kit", "", 1, "STYLE", "",
      "on the character-select screen, pick the avatar's fighting style STYLE (a name of\n"
-     "the kit list, None to Boomerang) on the kit popup before go",
+     "the kit list, None to Boomerang) on the kit popup before go (\"anim kit: popup\n"
+     "open\" once the popup is up)",
      [](AppOptions& o, Values v)
      {
          if (!Core::Constants::FightingStyleTypeFromName(v[0]))
@@ -47,7 +48,8 @@ const AppOptions::Option kOptions[] = {
      "CharacterSelectRoad"},
     {"--loadout", "", 1, "A,B", "",
      "on the character-select screen, switch the recommendations off and pick heroes A\n"
-     "and B for the two ally slots through the slot picker before go",
+     "and B for the two ally slots through the slot picker before go (\"slot picker:\n"
+     "open for slot N\" each time the picker is up)",
      [](AppOptions& o, Values v)
      {
          const auto comma = v[0].find(',');

@@ -84,8 +84,9 @@ void CraftRoad::Open()
                              Finish(status == "SUCCESS" ? "" : "the equipped look was not saved");
                          }});
     screen->ShowCraftPopup(*card);
-    m_phase = Phase::Crafting;
-    popup->CraftCostume();
+    // The press waits a frame: a picture taken on the line shows the popup.
+    AppLog().Info("craft popup: open for {0}", m_collectable);
+    m_phase = Phase::Shown;
 }
 
 void CraftRoad::LateUpdate()
@@ -108,6 +109,16 @@ void CraftRoad::LateUpdate()
         Open();
         return;
     }
+    case Phase::Shown:
+        if (auto* screen = Screen())
+            if (auto* popup = dynamic_cast<Avatar::UI::AvatarCollectableCraftController*>(screen->CraftPopup()))
+            {
+                m_phase = Phase::Crafting;
+                popup->CraftCostume();
+                return;
+            }
+        Finish("the craft popup went before its press");
+        return;
     case Phase::Crafted:
         if (auto* screen = Screen())
         {

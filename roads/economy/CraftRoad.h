@@ -36,6 +36,7 @@ private:
     enum class Phase
     {
         WaitingForScreen,
+        Shown, // the craft popup is up; the craft is pressed in the next frame
         Crafting,
         Crafted,
         Equipping,

@@ -292,7 +292,8 @@ const AppOptions::Option kOptions[] = {
      "ID",
      "",
      "with --char-info, once the character info screen shows the hero, craft the\n"
-     "training collectable ID, equip it and print the craft's and the save's answers",
+     "training collectable ID, equip it and print the craft's and the save's answers\n"
+     "(\"craft popup: open for ID\" once its popup is up, a frame before the press)",
      [](AppOptions& o, Values v)
      {
          const std::string_view id = v[0];

@@ -51,10 +51,11 @@ void DeleteAccountRoad::Attach(Engine::Runtime& runtime, const AppOptions& optio
         return;
     if (options.DeletePath == "email" && fakes.Server != nullptr)
         fakes.Server->SetAddressOnFile(kAddressOnFile);
-    if (options.DeletePath == "lock" && fakes.PhoneAuth)
+    if ((options.DeletePath == "lock" || options.DeletePath == "lock-fail") && fakes.PhoneAuth)
     {
+        // lock-fail: the player does not pass the device lock, and the flow ends on its error screen.
         fakes.PhoneAuth->SetHasPhoneAuth(true);
-        fakes.PhoneAuth->SetStatusText("Success");
+        fakes.PhoneAuth->SetStatusText(options.DeletePath == "lock" ? "Success" : "Fail");
     }
     runtime.CreateObject(kObjectName, &runtime.PersistentScene()).AddComponent<DeleteAccountRoad>();
 }

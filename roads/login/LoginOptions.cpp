@@ -21,7 +21,7 @@ using namespace OptionValues;
 constexpr std::int64_t kMaxInputFrame = 1'000'000'000;
 
 constexpr std::array<std::string_view, 3> kContentFaults = {"stall", "error", "damaged"};
-constexpr std::array<std::string_view, 3> kDeletePaths = {"email", "lock", "name"};
+constexpr std::array<std::string_view, 4> kDeletePaths = {"email", "lock", "lock-fail", "name"};
 
 const AppOptions::Option kOptions[] = {
     {"--support-faq", "", 0, "", "", "open the support desk's FAQ once the player is logged in",
@@ -130,9 +130,10 @@ const AppOptions::Option kOptions[] = {
      }},
     {"--delete-path", "", 1, "P", "",
      "how the player proves the account: email (an address on file), lock (the\n"
-     "device lock) or name (types the code name; the default)",
+     "device lock), lock-fail (the device lock, which the player fails: the error\n"
+     "screen, then try again later) or name (types the code name; the default)",
      [](AppOptions& o, Values v)
-     { return SetWord(o.DeletePath, v[0], kDeletePaths, "--delete-path", "email, lock or name"); },
+     { return SetWord(o.DeletePath, v[0], kDeletePaths, "--delete-path", "email, lock, lock-fail or name"); },
      "DeleteAccountRoad", AppOptions::Repetition::Once, "--delete-account"},
     {"--shared-login", "", 0, "", "",
      "turn the shared login on; the player chooses it, signs in with the token another\n"
@@ -142,6 +143,15 @@ const AppOptions::Option kOptions[] = {
          o.SharedLogin = true;
          return Result<void>::Ok();
      }},
+    {"--shared-new-player", "", 0, "", "",
+     "with --shared-login: the other app's account has no player in this game yet, so\n"
+     "the player is asked to make one (the new-player screen) and confirms",
+     [](AppOptions& o, Values)
+     {
+         o.SharedLoginNewPlayer = true;
+         return Result<void>::Ok();
+     },
+     "SharedLoginRoad", AppOptions::Repetition::Once, "--shared-login"},
 };
 
 } // namespace

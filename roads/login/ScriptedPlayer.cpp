@@ -42,8 +42,9 @@ namespace
 using Corvane::Platform::Mirrin::AuthEvent;
 using Scenes = Boot::Login::LoginScenes;
 
-// How many years back the player's birth date lies.
+// How many years back the player's birth date lies (--scenario under-age: a child's, below every country's minimum).
 constexpr int kAgeYears = 20;
+constexpr int kUnderAgeYears = 10;
 
 Engine::Dropdown* DropdownOf(const Engine::Runtime& runtime, const char* name)
 {
@@ -119,8 +120,9 @@ struct ScriptedPlayer::State
     bool LoggedOut = false;
     bool ReachedChoice = false;
     bool AgeGateLine = false;
-    bool RosterSearched = false;   // --roster-search: the text has been typed
-    bool RosterTabPressed = false; // --roster-tab: the tab button has been pressed
+    bool AgeGateFailedLine = false; // --scenario under-age: the turned-away screen was printed
+    bool RosterSearched = false;    // --roster-search: the text has been typed
+    bool RosterTabPressed = false;  // --roster-tab: the tab button has been pressed
     int Authorized = 0;
     std::optional<Boot::IAuthManager::ListenerId> Listener;
     PopupReader CharacterEvent;
@@ -351,9 +353,16 @@ void ScriptedPlayer::PlayScreens()
         // The same day of the year, 20 years back (the 28th for a 29 February).
         day->SetValue(std::min(local.tm_mday, 28) - 1);
         month->SetValue(local.tm_mon);
-        year->SetValue(kAgeYears);
+        year->SetValue(m_options.Scenario == "under-age" ? kUnderAgeYears : kAgeYears);
         if (PressShown(runtime, Scenes::kAgeGateSubmitButton))
             AppLog().Info("age gate: birth date submitted");
+        return;
+    }
+    // The player the age gate turned away stays on its screen: nothing on it leads on.
+    if (Shown(runtime, Scenes::kAgeGateFailedScreen) != nullptr)
+    {
+        if (!std::exchange(state.AgeGateFailedLine, true))
+            AppLog().Info("age gate: turned away");
         return;
     }
     if (PressShown(runtime, Scenes::kAcceptTermsButton))
@@ -495,7 +504,12 @@ bool ScriptedPlayer::LoggedOut() const
 
 bool ScriptedPlayer::ReachedProviderChoice() const
 {
-    return m_state->ReachedChoice;
+    return m_state->ReachedChoice || m_state->AgeGateFailedLine;
+}
+
+bool ScriptedPlayer::TurnedAway() const
+{
+    return m_state->AgeGateFailedLine;
 }
 
 } // namespace Ruvadi::App

@@ -65,8 +65,10 @@ public:
     [[nodiscard]] bool GaveUp() const;
     // The logout of the scenario has been asked for.
     [[nodiscard]] bool LoggedOut() const;
-    // The login choice showed (where --login none stops).
+    // The login choice showed, or the age gate turned the player away (where --login none stops).
     [[nodiscard]] bool ReachedProviderChoice() const;
+    // --scenario under-age: the age gate turned the player away (the flow's end without a login, as the choice is).
+    [[nodiscard]] bool TurnedAway() const;
 
 private:
     struct State;

@@ -54,9 +54,9 @@ std::string SharedLoginRoad::TokenLine(std::string_view appKey, std::string_view
 }
 
 void SharedLoginRoad::InstallFixture(Shared::FakeSharedLoginManagedApi& api, IScenarioServer& scenario,
-                                     std::int64_t nowMillis)
+                                     std::int64_t nowMillis, bool newPlayer)
 {
-    const auto accepted = scenario.AcceptSharedLogin(api.DeviceId());
+    const auto accepted = scenario.AcceptSharedLogin(api.DeviceId(), newPlayer);
     if (api.PublishedToken(kFixtureProviderId))
         return;
     const auto& bytes = accepted.RawToken;

@@ -49,9 +49,10 @@ public:
     static constexpr const char* kFixtureAuthProviderId = "google";
 
     // The fixture of the run: the server accepts the shared login of the token store's device, and the other
-    // app's token that it accepts is published in the token store when that app has published nothing.
+    // app's token that it accepts is published in the token store when that app has published nothing. newPlayer
+    // (--shared-new-player): the token's account has no player in this game yet.
     static void InstallFixture(Corvane::Platform::SharedLogin::FakeSharedLoginManagedApi& api,
-                               IScenarioServer& scenario, std::int64_t nowMillis);
+                               IScenarioServer& scenario, std::int64_t nowMillis, bool newPlayer = false);
     // Nothing without --shared-login.
     static void Attach(Engine::Runtime& runtime, const AppOptions& options,
                        std::shared_ptr<Corvane::Platform::SharedLogin::FakeSharedLoginManagedApi> api);

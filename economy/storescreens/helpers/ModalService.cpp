@@ -3,6 +3,7 @@
 #include "core/LogGroup.h"
 #include "economy/storescreens/helpers/GenericModal.h"
 #include "economy/storescreens/helpers/Schedule.h"
+#include "economy/storescreens/helpers/ShownText.h"
 #include "economy/storescreens/helpers/ToastModalQueueItem.h"
 #include "engine/GameObject.h"
 #include "engine/Runtime.h"
@@ -56,7 +57,7 @@ void ShowObject(Ruvadi::Engine::Component* part, bool shown)
 void SetLabel(Ruvadi::Engine::Text* label, const std::string& text)
 {
     if (label != nullptr)
-        label->SetText(text);
+        label->SetText(Corvane::Helper::Utils::ShownText::Of(text));
 }
 
 // A button callback that throws is logged; the modal still closes.
@@ -407,7 +408,7 @@ Routine ModalService::RunDisplayMessage(std::string message, std::function<void(
         auto* label = modal->DetailsTextBelowImage();
         label->Owner().SetActive(!message.empty());
         if (!message.empty())
-            label->SetText(message);
+            label->SetText(Corvane::Helper::Utils::ShownText::Of(message));
     }
     if (box != nullptr)
         Ruvadi::Engine::LayoutRebuilder::ForceRebuildLayoutImmediate(*box);

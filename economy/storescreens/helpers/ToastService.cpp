@@ -2,6 +2,7 @@
 
 #include "core/LogGroup.h"
 #include "economy/storescreens/helpers/Schedule.h"
+#include "economy/storescreens/helpers/ShownText.h"
 #include "economy/storescreens/helpers/ToastModalQueueItem.h"
 #include "engine/Collider.h"
 #include "engine/GameObject.h"
@@ -176,7 +177,7 @@ Routine ToastService::RunDisplayMessage(std::string message, bool skipIntro, boo
     const auto& runtime = GetRuntime();
     SetCanvasEnabled(true);
     if (m_fields.Text != nullptr)
-        m_fields.Text->SetText(message);
+        m_fields.Text->SetText(Corvane::Helper::Utils::ShownText::Of(message));
     if (m_onShown)
         m_onShown(message);
     const float anim = m_fields.AnimDuration;

@@ -628,5 +628,20 @@ TEST_F(FakeAccountStoreTest, TheSharedLoginFixtureSignsInFromItsDeviceAlsoAfterA
               FakeLoginOutcome::Refused);
 }
 
+// The fixture of a new player: the other app's account has no player here, so a login that may not create one is
+// not found, and the one that may makes the player on that account.
+TEST_F(FakeAccountStoreTest, TheSharedLoginFixtureWithoutAPlayerHereIsNotFoundUntilTheLoginMayMakeOne)
+{
+    const auto credential = SharedCredential(std::string(FakeAccountStore::kSharedLoginFixtureToken), "device-1");
+    auto store = Open();
+    store->InstallSharedLoginFixture("device-1", false);
+    EXPECT_EQ(store->Login(kShared, credential, true).Outcome, FakeLoginOutcome::UserNotFound);
+    const auto made = store->Login(kShared, credential, false);
+    ASSERT_EQ(made.Outcome, FakeLoginOutcome::Authorized) << made.Reason;
+    EXPECT_EQ(made.AccountId, FakeAccountStore::kSharedLoginFixtureAccount);
+    EXPECT_TRUE(made.Created) << "the player is made on the fixture account";
+    EXPECT_EQ(store->Login(kShared, credential, true).Outcome, FakeLoginOutcome::Authorized);
+}
+
 } // namespace
 } // namespace Ruvadi::Plugin::FakeGame

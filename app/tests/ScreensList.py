@@ -1,0 +1,127 @@
+#!/usr/bin/env python3
+"""docs/Screens.md's table of every layout against the layouts on disk and the client's command line.
+
+Passes when every layout document of standin/content has exactly one row, every row names a layout on disk, every
+row has the command that shows it (but a layout that draws nothing, a bare canvas), a row shown inside another screen names a listed layout, and every option of every
+command is one the client's --help lists. Also reads a few damaged tables in a scratch folder: each is refused with
+its reason, never read as rows. Prints one line per finding and "N passed, N failed".
+"""
+
+import argparse
+import importlib.machinery
+import importlib.util
+import os
+import re
+import subprocess
+import sys
+import tempfile
+
+ROOT = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
+
+
+def load_screens():
+    path = os.path.join(ROOT, "scripts", "screens")
+    loader = importlib.machinery.SourceFileLoader("screens", path)
+    spec = importlib.util.spec_from_loader("screens", loader)
+    module = importlib.util.module_from_spec(spec)
+    loader.exec_module(module)
+    return module
+
+
+def help_options(client):
+    """Every option the client's --help names."""
+    text = subprocess.run([client, "--help"], capture_output=True, text=True, timeout=60).stdout
+    return set(re.findall(r"(?<![\w-])(--[a-z][a-z0-9-]*)", text))
+
+
+def table_findings(screens, client):
+    findings = []
+    rows = screens.read_table()
+    on_disk = screens.layouts_on_disk()
+    listed = {}
+    for layout, options, inside in rows:
+        listed.setdefault(layout, []).append((options, inside))
+    for layout in sorted(on_disk):
+        if layout not in listed:
+            findings.append(f"{layout}: on disk, but no row of docs/Screens.md names it")
+        elif len(listed[layout]) > 1:
+            findings.append(f"{layout}: {len(listed[layout])} rows; a layout has one")
+    quiet = screens.layouts_drawing_nothing()
+    known = help_options(client)
+    if "--screenshot" not in known:
+        findings.append(f"the client's --help names no --screenshot: {sorted(known)[:10]}")
+    for layout, options, inside in rows:
+        if layout not in on_disk:
+            findings.append(f"{layout}: a row, but no such layout in standin/content")
+        if not options and layout not in quiet:
+            findings.append(f"{layout}: no command, and it draws something")
+        for option in options:
+            if option.startswith("--") and option not in known:
+                findings.append(f"{layout}: its command's {option} is not an option of the client")
+        for own in ("--screen", "--screenshot", "--ui-dump", "--data-dir"):
+            if own in options:
+                findings.append(f"{layout}: its command gives {own}, which the screens run gives itself")
+        if inside and inside not in listed:
+            findings.append(f"{layout}: shown inside {inside}, which is no row")
+        if inside == layout:
+            findings.append(f"{layout}: shown inside itself")
+    return findings, len(rows)
+
+
+# Damaged tables: each is refused with a reason holding the text.
+DAMAGED = [
+    ("no heading", "# Screens\n\n| layout | command | inside |\n|---|---|---|\n| `a` | `--x` | |\n", "no heading"),
+    ("other columns", "## Every layout\n\n| layout | options |\n|---|---|\n| `a` | `--x` |\n", "columns"),
+    ("a plain cell", "## Every layout\n\n| layout | command | inside |\n|---|---|---|\n| a | `--x` | |\n",
+     "not one code span"),
+    ("an open quote", "## Every layout\n\n| layout | command | inside |\n|---|---|---|\n| `a` | `--x 'y` | |\n",
+     "does not parse"),
+    ("a short row", "## Every layout\n\n| layout | command | inside |\n|---|---|---|\n| `a` | `--x` |\n", "cells"),
+    ("no rows", "## Every layout\n\n| layout | command | inside |\n|---|---|---|\n\n## Next\n", "no rows"),
+]
+
+
+def damaged_findings(screens):
+    findings = []
+    with tempfile.TemporaryDirectory(prefix="screens-list-") as scratch:
+        for name, text, reason in DAMAGED:
+            path = os.path.join(scratch, "Screens.md")
+            with open(path, "w", encoding="utf-8") as file:
+                file.write(text)
+            try:
+                rows = screens.read_table(path)
+                findings.append(f"damaged table '{name}' read as {rows}")
+            except screens.BadInput as error:
+                if reason not in str(error):
+                    findings.append(f"damaged table '{name}' refused for '{error}', not '{reason}'")
+        good = ("## Every layout\n\n| layout | command | inside |\n|---|---|---|\n"
+                "| `ui/a/A` | `--popup-sample message --screenshot-on 'popup-sample: message opened'` | |\n"
+                "| `ui/a/Row` | `--x` | `ui/a/A` |\n\n## After\n| `ui/b` | `--y` | |\n")
+        path = os.path.join(scratch, "Screens.md")
+        with open(path, "w", encoding="utf-8") as file:
+            file.write(good)
+        rows = screens.read_table(path)
+        expected = [("ui/a/A", ["--popup-sample", "message", "--screenshot-on", "popup-sample: message opened"], ""),
+                    ("ui/a/Row", ["--x"], "ui/a/A")]
+        if rows != expected:
+            findings.append(f"the good table read as {rows}, not {expected}")
+    return findings, len(DAMAGED) + 1
+
+
+def main():
+    parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
+    parser.add_argument("--client", required=True)
+    arguments = parser.parse_args()
+    screens = load_screens()
+    passed = failed = 0
+    for findings, cases in (table_findings(screens, arguments.client), damaged_findings(screens)):
+        for finding in findings:
+            print(f"FAIL {finding}")
+        failed += len(findings)
+        passed += max(0, cases - len(findings))
+    print(f"{passed} passed, {failed} failed")
+    return 1 if failed else 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
