@@ -1,8 +1,10 @@
 #include "arupload/ChunkFetch.h"
 
+#include "arupload/ChunkBufferAllocator.h"
 #include "core/LogGroup.h"
 #include "engine/FileStore.h"
 
+#include <algorithm>
 #include <limits>
 
 namespace Spatik::Chaffwind
@@ -42,7 +44,7 @@ std::optional<FetchedChunk> ChunkFetch::Fetch(const std::filesystem::path& fileP
                     data.ChunkData().size());
         return std::nullopt;
     }
-    const auto size = read(filePath, 0, 0);
+    const auto size = read ? read(filePath, 0, 0) : Ruvadi::Engine::FileStore::ReadRange(filePath, 0, 0);
     if (!size.Result.Ok())
     {
         Log().Error("chunk {0}: {1}", index, size.Result.Message);
@@ -66,18 +68,36 @@ std::optional<FetchedChunk> ChunkFetch::Fetch(const std::filesystem::path& fileP
     // always told them.
     if (length == 0)
         Log().Error("Filestream is reading empty byte");
-    const auto chunk = read(filePath, span->Offset, length);
-    if (!chunk.Result.Ok() || chunk.Bytes.size() < length)
+
+    // Room for the whole chunk at once (growing by doubling would copy a large chunk several times), and the chunk
+    // read straight into its place in the body: one pass over its bytes.
+    auto body = std::make_unique<Builder>(FLAT_BUFFER_INITIAL_SIZE + length, &ChunkBufferAllocator::Shared());
+    std::uint8_t* place = nullptr;
+    const auto vector =
+        VectorOffset<std::uint8_t>(body->CreateUninitializedVector(length, sizeof(std::uint8_t), &place));
+    const auto into = std::span(reinterpret_cast<char*>(place), length);
+    std::size_t got = 0;
+    bool ok = false;
+    if (read)
+    {
+        const auto chunk = read(filePath, span->Offset, length);
+        ok = chunk.Result.Ok() && chunk.Bytes.size() >= length;
+        if (ok)
+            std::copy_n(chunk.Bytes.data(), length, into.data());
+        got = ok ? length : 0;
+    }
+    else
+    {
+        const auto chunk = Ruvadi::Engine::FileStore::ReadRangeInto(filePath, span->Offset, into);
+        got = chunk.Read;
+        ok = chunk.Result.Ok() && got == length;
+    }
+    if (!ok)
     {
         // Fewer bytes than the chunk's length (the file shrank, or a read failed): no chunk rather than zeros.
         Log().Error("Filestream is reading empty byte");
         return std::nullopt;
     }
-
-    // Room for the whole chunk at once: growing by doubling would copy a large chunk several times.
-    auto body = std::make_unique<Builder>(FLAT_BUFFER_INITIAL_SIZE + length);
-    const auto bytes = std::span(reinterpret_cast<const std::uint8_t*>(chunk.Bytes.data()), length);
-    const auto vector = UploadChunkBody::CreateDataVectorBlock(*body, bytes);
     body->Finish(UploadChunkBody::CreateUploadChunkBody(*body, vector));
     const UploadChunkBody bodyTable = UploadChunkBody::GetRootAsUploadChunkBody(FinishedBuffer(*body));
 

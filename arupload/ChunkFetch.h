@@ -44,14 +44,14 @@ public:
     // The initial size of every builder of the service.
     static constexpr std::size_t FLAT_BUFFER_INITIAL_SIZE = 1024;
 
-    // How a fetch reads the file: the file store's ranged read (tests give a file that comes up short).
+    // How a fetch reads the file when given one (tests give a file that comes up short); without one, the file
+    // store reads the chunk straight into the body's builder.
     using RangeReader = std::function<Ruvadi::Engine::FileRange(const std::filesystem::path& file, std::uint64_t offset,
                                                                 std::size_t length)>;
 
     [[nodiscard]] static std::optional<FetchedChunk>
     Fetch(const std::filesystem::path& filePath, const IChaffwindUploadData& data, std::int32_t chunkCount,
-          std::uint64_t index, std::uint64_t maxChunkBytes = kDefaultMaxChunkBytes,
-          const RangeReader& read = &Ruvadi::Engine::FileStore::ReadRange);
+          std::uint64_t index, std::uint64_t maxChunkBytes = kDefaultMaxChunkBytes, const RangeReader& read = {});
 };
 
 } // namespace Spatik::Chaffwind

@@ -1,7 +1,8 @@
 // The chunked upload service's chunk fetch (open, seek, read, copy into the body's builder, the three tables) of
 // 1, 4 and 64 MiB against a plain read and copy of the same bytes, with the peak memory the fetch holds per chunk
-// byte; and the bindings' cost per chunk through our stand-in of the native upload library: a session of 1,000
-// chunks of 4 KiB whose storage accepts every transfer without making one.
+// byte (the heap's and the resident pages', whichever is more); and the bindings' cost per chunk through our stand-in
+// of the native upload library: a session of 1,000 chunks of 4 KiB whose storage accepts every transfer without making
+// one.
 
 #include "arupload/BackendTopology.h"
 #include "arupload/ChaffwindLibrary.h"
@@ -96,6 +97,24 @@ std::shared_ptr<const ChaffwindUploadData> DescriptionOf(int chunks)
         "bench", chunks, ComposeData("/bench/all", Authentication("c", "d")), std::move(entries));
 }
 
+// The process's resident bytes now, and at most since ResetResidentPeak (the kernel's high-water mark): memory the
+// fetch maps on its own is not counted by operator new.
+std::int64_t StatusBytes(const char* key)
+{
+    std::ifstream status("/proc/self/status");
+    std::string line;
+    const std::string prefix = std::string(key) + ":";
+    while (std::getline(status, line))
+        if (line.rfind(prefix, 0) == 0)
+            return std::stoll(line.substr(prefix.size())) * 1024;
+    return 0;
+}
+
+void ResetResidentPeak()
+{
+    std::ofstream("/proc/self/clear_refs") << "5";
+}
+
 void ChunkFetchWhole(benchmark::State& state)
 {
     const auto bytes = static_cast<std::size_t>(state.range(0)) * 1024 * 1024;
@@ -104,11 +123,19 @@ void ChunkFetchWhole(benchmark::State& state)
     std::int64_t peak = 0;
     for (auto _ : state)
     {
+        state.PauseTiming();
+        ResetResidentPeak();
+        const std::int64_t resident = StatusBytes("VmRSS");
         s_peak = s_held.load();
         const std::int64_t before = s_held.load();
-        auto chunk = ChunkFetch::Fetch(file, *data, 1, 0);
-        benchmark::DoNotOptimize(chunk);
-        peak = std::max(peak, s_peak.load() - before);
+        state.ResumeTiming();
+        {
+            auto chunk = ChunkFetch::Fetch(file, *data, 1, 0);
+            benchmark::DoNotOptimize(chunk);
+        }
+        state.PauseTiming();
+        peak = std::max({peak, s_peak.load() - before, StatusBytes("VmHWM") - resident});
+        state.ResumeTiming();
     }
     state.SetBytesProcessed(state.iterations() * static_cast<std::int64_t>(bytes));
     state.counters["peak_per_chunk_byte"] = static_cast<double>(peak) / static_cast<double>(bytes);

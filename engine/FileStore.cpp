@@ -646,6 +646,35 @@ FileContent FileStore::ReadStart(const std::filesystem::path& file, std::size_t 
     return content;
 }
 
+namespace
+{
+
+// Reads from `offset` of an opened file into `into` until it is full or the file ends; the count read, or a failure.
+std::optional<FileResult> ReadOpenedInto(const OpenedFile& opened, const std::filesystem::path& file,
+                                         std::uint64_t offset, std::span<char> into, std::size_t& got)
+{
+    got = 0;
+    if (into.empty() || offset >= opened.Size)
+        return std::nullopt;
+    if (::lseek(opened.Fd.Get(), static_cast<off_t>(offset), SEEK_SET) < 0)
+        return Fail(FileStatus::Unreadable, "cannot seek in " + file.string() + ": " + ErrnoText(errno));
+    const std::size_t want = static_cast<std::size_t>(std::min<std::uint64_t>(into.size(), opened.Size - offset));
+    while (got < want)
+    {
+        const auto n = ::read(opened.Fd.Get(), into.data() + got, want - got);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n < 0)
+            return Fail(FileStatus::Unreadable, "cannot read " + file.string() + ": " + ErrnoText(errno));
+        if (n == 0)
+            break;
+        got += static_cast<std::size_t>(n);
+    }
+    return std::nullopt;
+}
+
+} // namespace
+
 FileRange FileStore::ReadRange(const std::filesystem::path& file, std::uint64_t offset, std::size_t length)
 {
     FileRange range;
@@ -658,31 +687,35 @@ FileRange FileStore::ReadRange(const std::filesystem::path& file, std::uint64_t 
     range.FileSize = opened.Size;
     if (length == 0 || offset >= opened.Size)
         return range;
-    if (::lseek(opened.Fd.Get(), static_cast<off_t>(offset), SEEK_SET) < 0)
-    {
-        range.Result = Fail(FileStatus::Unreadable, "cannot seek in " + file.string() + ": " + ErrnoText(errno));
-        return range;
-    }
     // Read straight into the result (a large chunk is copied once, not through a small buffer), until the length
     // or the file's end.
     range.Bytes.resize(static_cast<std::size_t>(std::min<std::uint64_t>(length, opened.Size - offset)));
     std::size_t got = 0;
-    while (got < range.Bytes.size())
+    if (auto failure = ReadOpenedInto(opened, file, offset, range.Bytes, got))
     {
-        const auto n = ::read(opened.Fd.Get(), range.Bytes.data() + got, range.Bytes.size() - got);
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n < 0)
-        {
-            range.Bytes.clear();
-            range.Result = Fail(FileStatus::Unreadable, "cannot read " + file.string() + ": " + ErrnoText(errno));
-            return range;
-        }
-        if (n == 0)
-            break;
-        got += static_cast<std::size_t>(n);
+        range.Bytes.clear();
+        range.Result = std::move(*failure);
+        return range;
     }
     range.Bytes.resize(got);
+    return range;
+}
+
+FileRangeInto FileStore::ReadRangeInto(const std::filesystem::path& file, std::uint64_t offset, std::span<char> into)
+{
+    FileRangeInto range;
+    OpenedFile opened = OpenRegular(file, Links::Follow);
+    if (opened.Failure)
+    {
+        range.Result = std::move(opened.Failure->Result);
+        return range;
+    }
+    range.FileSize = opened.Size;
+    if (auto failure = ReadOpenedInto(opened, file, offset, into, range.Read))
+    {
+        range.Read = 0;
+        range.Result = std::move(*failure);
+    }
     return range;
 }
 

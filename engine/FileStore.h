@@ -16,6 +16,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <functional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -53,6 +54,14 @@ struct FileRange
 {
     FileResult Result;
     std::string Bytes; // the bytes read, when Result is Ok
+    std::uint64_t FileSize = 0;
+};
+
+// Part of a file read into the caller's memory, and the whole file's size when it was read.
+struct FileRangeInto
+{
+    FileResult Result;
+    std::size_t Read = 0; // the bytes read into the caller's memory, when Result is Ok
     std::uint64_t FileSize = 0;
 };
 
@@ -134,6 +143,10 @@ public:
     // ReadContent opens (a link is followed; no FIFO, device or folder is opened).
     [[nodiscard]] static FileRange ReadRange(const std::filesystem::path& file, std::uint64_t offset,
                                              std::size_t length);
+    // As ReadRange, into the caller's memory (up to its size) rather than a string of its own: a large part is
+    // written once, where it is kept.
+    [[nodiscard]] static FileRangeInto ReadRangeInto(const std::filesystem::path& file, std::uint64_t offset,
+                                                     std::span<char> into);
 
     // As Write, for a file the user names rather than one of the client's own (a screenshot): its folder must
     // exist (none is made), and the file gets the mode a program gives the files it creates, 0666 less the

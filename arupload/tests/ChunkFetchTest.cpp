@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -119,6 +120,35 @@ TEST_F(ChunkFetchTest, AFileShorterThanItsCountGivesEmptyBodiesBeforeTheLast)
     const auto last = ChunkFetch::Fetch(m_file, data, 3, 2);
     ASSERT_TRUE(last);
     EXPECT_EQ(BodyOf(*last), "ab");
+}
+
+TEST_F(ChunkFetchTest, ChunksOfSeveralMegabytesAreReadWholeAndLaidOutAsThroughAGivenReader)
+{
+    // Two chunks above the size whose builders take memory of their own, and one below it.
+    for (const std::size_t chunkBytes : {std::size_t{5} * 1024 * 1024 + 7, std::size_t{1024} * 1024})
+    {
+        std::string content(2 * chunkBytes + 3, '\0');
+        for (std::size_t i = 0; i < content.size(); ++i)
+            content[i] = static_cast<char>((i * 131) ^ (i >> 11));
+        Ruvadi::Engine::Testing::WriteFile(m_file, content);
+        const auto data = Description(2);
+        const ChunkFetch::RangeReader given = &Ruvadi::Engine::FileStore::ReadRange;
+        for (std::uint64_t i = 0; i < 2; ++i)
+        {
+            const auto chunk = ChunkFetch::Fetch(m_file, data, 2, i);
+            const auto through = ChunkFetch::Fetch(m_file, data, 2, i, ChunkFetch::kDefaultMaxChunkBytes, given);
+            ASSERT_TRUE(chunk && through) << chunkBytes << " " << i;
+            // Each chunk is half the file rounded down, the last with the remainder.
+            const std::size_t size = content.size() / 2;
+            EXPECT_TRUE(BodyOf(*chunk) == content.substr(i * size, i == 0 ? size : content.size() - size))
+                << chunkBytes << " " << i;
+            const auto& built = *chunk->Body.Builder;
+            const auto& other = *through->Body.Builder;
+            ASSERT_EQ(built.GetSize(), other.GetSize()) << chunkBytes << " " << i;
+            EXPECT_EQ(std::memcmp(built.GetBufferPointer(), other.GetBufferPointer(), built.GetSize()), 0)
+                << chunkBytes << " " << i;
+        }
+    }
 }
 
 TEST_F(ChunkFetchTest, GivesNoChunkWhereTheFetchCannotBeAnswered)

@@ -456,9 +456,21 @@ TEST_F(FileStoreTest, ReadRangeReadsPartOfAFileWithItsSize)
         EXPECT_TRUE(range.Result.Ok()) << c.Name;
         EXPECT_EQ(range.Bytes, c.Bytes) << c.Name;
         EXPECT_EQ(range.FileSize, 10U) << c.Name;
+        // Into the caller's memory, the same bytes and nothing past them.
+        std::string into(c.Length + 2, '#');
+        const FileRangeInto read = FileStore::ReadRangeInto(file, c.Offset, std::span(into.data(), c.Length));
+        EXPECT_TRUE(read.Result.Ok()) << c.Name;
+        EXPECT_EQ(into.substr(0, read.Read), c.Bytes) << c.Name;
+        EXPECT_EQ(into.substr(read.Read), std::string(c.Length + 2 - read.Read, '#')) << c.Name;
+        EXPECT_EQ(read.FileSize, 10U) << c.Name;
     }
     EXPECT_EQ(FileStore::ReadRange(m_folder.Path() / "missing", 0, 4).Result.Status, FileStatus::Missing);
     EXPECT_EQ(FileStore::ReadRange(m_folder.Path(), 0, 4).Result.Status, FileStatus::NotRegular);
+    std::string into(4, '#');
+    EXPECT_EQ(FileStore::ReadRangeInto(m_folder.Path() / "missing", 0, std::span(into)).Result.Status,
+              FileStatus::Missing);
+    EXPECT_EQ(FileStore::ReadRangeInto(m_folder.Path(), 0, std::span(into)).Result.Status, FileStatus::NotRegular);
+    EXPECT_EQ(into, "####");
 }
 
 } // namespace

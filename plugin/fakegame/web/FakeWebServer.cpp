@@ -124,10 +124,16 @@ Core::Result<std::unique_ptr<FakeWebServer>> FakeWebServer::Start(const std::str
         return Failure::Fail(Core::ErrorCode::Io, "the fake web side has no certificate: " + made.Error);
     std::unique_ptr<FakeWebServer> web(new FakeWebServer(std::move(accounts)));
     web->m_certificate = std::move(made.Certificate);
+    Engine::Loopback::LoopbackOptions options;
+    options.MaxRequestBytes = kMaxBodyBytes;
+    // As many bodies of the largest size held at once as the loopback server's own bound allows of its own.
+    options.MaxBufferedBodyBytes = Engine::Loopback::LoopbackOptions::kMaxBufferedBodyBytes /
+                                   Engine::Loopback::LoopbackOptions::kMaxRequestBytes * kMaxBodyBytes;
     web->m_server = std::make_unique<Engine::Loopback::LoopbackServer>(
         web->m_certificate->CertFile(), web->m_certificate->KeyFile(),
         [self = web.get()](const httplib::Request& request, httplib::Response& response)
-        { self->Dispatch(request, response); });
+        { self->Dispatch(request, response); },
+        options);
     if (!web->m_server->IsValid())
         return Failure::Fail(Core::ErrorCode::Io, "the fake web side could not start its server on 127.0.0.1");
     Log().Info("fake web side listening on {0}", web->Host());

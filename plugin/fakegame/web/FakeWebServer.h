@@ -170,6 +170,10 @@ public:
     // The game server's host name in the configuration answer (see ServerHost).
     static constexpr const char* kServerHostName = "fake-servers.ruvadi.test";
 
+    // The longest request body the server reads: an upload's largest chunk (64 MiB) with room to spare for its
+    // request. A longer body is answered 413 unread, as the loopback server answers any body above its bound.
+    static constexpr std::size_t kMaxBodyBytes = 64 * 1024 * 1024 + 64 * 1024;
+
     // Makes a fresh certificate for 127.0.0.1 and kServerHostName in certFolder (created 0700 when missing; the
     // certificate files go when the server stops) and starts the server. Fails when the certificate cannot be written
     // or no port bound.

@@ -138,6 +138,22 @@ TEST_F(FakeObjectStoreTest, ScriptedChunkFaultsHappenOnceEach)
     EXPECT_EQ(Put("captures", third["path"], "c", third["upload"]), 200);
 }
 
+TEST_F(FakeObjectStoreTest, TakesAChunkOfTheLargestSizeAndRefusesALargerBody)
+{
+    const auto description = SignFor("captures", "large.bin", 2);
+    const auto& first = description["chunks"][0];
+    const std::string chunk(64 * 1024 * 1024, 'x');
+    EXPECT_EQ(Put("captures", first["path"], chunk, first["upload"]), 200);
+    const auto& second = description["chunks"][1];
+    EXPECT_EQ(Put("captures", second["path"], std::string(FakeWebServer::kMaxBodyBytes + 1, 'y'), second["upload"]),
+              413);
+    // Read from the store itself: a client's answer is capped well below a chunk.
+    const auto stored = m_web->Storage().Object("captures", first["path"].get<std::string>().substr(1));
+    ASSERT_TRUE(stored.has_value());
+    EXPECT_TRUE(*stored == chunk) << "the chunk stored differs (" << stored->size() << " bytes)";
+    EXPECT_FALSE(m_web->Storage().Object("captures", second["path"].get<std::string>().substr(1)).has_value());
+}
+
 TEST_F(FakeObjectStoreTest, TheSigningEndpointRefusesADescriptionItCannotGive)
 {
     struct Case
