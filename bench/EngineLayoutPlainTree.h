@@ -19,6 +19,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasScaler.h"
+#include "engine/ui/ContentSizeFitter.h"
 #include "engine/ui/GraphicRaycaster.h"
 #include "engine/ui/GridLayoutGroup.h"
 #include "engine/ui/HorizontalOrVerticalLayoutGroup.h"
@@ -121,6 +122,10 @@ struct AspectSet
     std::optional<AspectRatioFitter::AspectMode> Mode;
     std::optional<float> Ratio;
 };
+struct FitterSet
+{
+    std::optional<ContentSizeFitter::FitMode> Horizontal, Vertical;
+};
 // Links are node indices (-1: not set).
 struct ButtonSet
 {
@@ -134,7 +139,7 @@ struct InputSet
 };
 
 using PlainPart = std::variant<RectSet, CanvasSet, ScalerSet, RaycasterSet, ImageSet, RawImageSet, TextSet, LineSet,
-                               GridSet, ElementSet, AspectSet, ButtonSet, InputSet>;
+                               GridSet, ElementSet, AspectSet, FitterSet, ButtonSet, InputSet>;
 
 struct PlainNode
 {
@@ -355,6 +360,14 @@ private:
             fitter.SetAspectMode(*set.Mode);
         if (set.Ratio)
             (void)fitter.SetAspectRatio(*set.Ratio);
+    }
+    void Add(GameObject& object, const FitterSet& set)
+    {
+        auto& fitter = object.AddComponent<ContentSizeFitter>();
+        if (set.Horizontal)
+            fitter.SetHorizontalFit(*set.Horizontal);
+        if (set.Vertical)
+            fitter.SetVerticalFit(*set.Vertical);
     }
     void Add(GameObject& object, const ButtonSet& set)
     {
@@ -623,6 +636,7 @@ private:
         constexpr const char* kConstraints[] = {"Flexible", "FixedColumnCount", "FixedRowCount"};
         constexpr const char* kAspectModes[] = {"None", "WidthControlsHeight", "HeightControlsWidth", "FitInParent",
                                                 "EnvelopeParent"};
+        constexpr const char* kFits[] = {"Unconstrained", "MinSize", "PreferredSize"};
         const auto number = [&](const char* name, std::optional<float>& out)
         {
             if (const Json* v = field(name))
@@ -788,6 +802,15 @@ private:
             number("aspectRatio", set.Ratio);
             return set;
         }
+        if (type == "ContentSizeFitter")
+        {
+            FitterSet set;
+            if (const Json* v = field("horizontalFit"))
+                set.Horizontal = Enum<ContentSizeFitter::FitMode>(*v, kFits);
+            if (const Json* v = field("verticalFit"))
+                set.Vertical = Enum<ContentSizeFitter::FitMode>(*v, kFits);
+            return set;
+        }
         if (type == "Button")
         {
             ButtonSet set;
@@ -840,6 +863,7 @@ inline const char* ComponentKind(const Component& c)
     RUVADI_KIND(GridLayoutGroup)
     RUVADI_KIND(LayoutElement)
     RUVADI_KIND(AspectRatioFitter)
+    RUVADI_KIND(ContentSizeFitter)
     RUVADI_KIND(Button)
     RUVADI_KIND(InputField)
 #undef RUVADI_KIND
