@@ -143,6 +143,13 @@ TEST_P(StandInScenesTest, TheCharacterSelectScreenBuildsItsPanelsLegibly)
         EXPECT_NE(Engine::LayoutPaths::FindObject(*root, content + node, nullptr), nullptr) << node;
     const auto shown = CheckScreen();
     EXPECT_TRUE(shown.Report.Passed()) << shown.Describe();
+    // Go spans the cost line above it, within the screen's margins: centred on the screen, not pushed to the right.
+    const auto go =
+        std::find_if(shown.Dump.Entries.begin(), shown.Dump.Entries.end(),
+                     [](const auto& entry) { return entry.Path.ends_with("start_combat_rect/start_combat"); });
+    ASSERT_NE(go, shown.Dump.Entries.end()) << shown.Describe();
+    EXPECT_NEAR(go->Rect.X + go->Rect.Width / 2, GetParam().Width / 2, 2) << shown.Describe();
+    EXPECT_GE(go->Rect.Width, GetParam().Width / 2) << shown.Describe();
 }
 
 // The training screen as its scene builds it, before the training road fills it: its node button, two tier panels

@@ -3,6 +3,7 @@
 
 #include "activities/altrealities/AltRealitiesSelectView.h"
 #include "core/tests/LogCapture.h"
+#include "engine/render/UiDump.h"
 #include "engine/render/tests/LayoutScreenTest.h"
 #include "engine/ui/LayoutContent.h"
 #include "engine/ui/LayoutPaths.h"
@@ -11,6 +12,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <string_view>
 
 namespace Ruvadi::Activities::AltRealities
 {
@@ -43,6 +45,25 @@ TEST_P(AltRealitiesSelectDocument, TheOverlayWithThreeEntriesIsLegible)
         (void)entry->Instantiate(*Runtime, &content->GetTransform());
     const auto result = CheckScreen();
     EXPECT_TRUE(result.Report.Passed()) << result.Describe();
+    // The header, the energy and the cost rows each put their label at the panel's left edge and their button or
+    // value at its right edge, not bunched in the middle.
+    const auto drawn = [&](std::string_view path) -> Engine::UiDumpRect
+    {
+        for (const auto& entry : result.Dump.Entries)
+            if (entry.Path.ends_with(path))
+                return entry.Rect;
+        ADD_FAILURE() << path << " is not drawn";
+        return {};
+    };
+    const auto title = drawn("Panel/Header/Title");
+    const auto back = drawn("Panel/Header/btn_back");
+    for (const char* label : {"Panel/Energy/EnergyLabel", "Panel/Cost/CostLabel", "Panel/txt_name"})
+        EXPECT_NEAR(drawn(label).X, title.X, 4) << label;
+    for (const char* value : {"Panel/Energy/txt_progress", "Panel/Cost/txt_cost"})
+    {
+        const auto rect = drawn(value);
+        EXPECT_NEAR(rect.X + rect.Width, back.X + back.Width, 4) << value;
+    }
     KeepPicture(result, "AltRealitiesSelect");
 }
 

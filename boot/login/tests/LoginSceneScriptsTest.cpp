@@ -230,6 +230,34 @@ TEST_F(BootScripts, TheConfigurationPopUpStaysHiddenWithoutAMessage)
     EXPECT_TRUE(popUp.ActiveSelf());
 }
 
+// Each status gives the pop-up its own title above the answer's message, the title in the text named for it
+// wherever it stands among the pop-up's texts.
+TEST_F(BootScripts, TheConfigurationPopUpTitlesEachStatus)
+{
+    using Status = IClientConfigService::ServerStatus;
+    const struct
+    {
+        Status status;
+        const char* title;
+    } cases[] = {{Status::OFFLINE, "Servers offline"},
+                 {Status::UPGRADE_CLIENT, "Update required"},
+                 {Status::NOT_SET, "Cannot reach the servers"}};
+    auto& popUp = Runtime().CreateObject("popup");
+    auto& text = Runtime().CreateObject("text").AddComponent<Engine::Text>();
+    (void)text.Owner().GetTransform().SetParent(&popUp.GetTransform());
+    auto& title = Runtime().CreateObject(std::string(CCSMessagePopUp::kTitleName)).AddComponent<Engine::Text>();
+    (void)title.Owner().GetTransform().SetParent(&popUp.GetTransform());
+    popUp.AddComponent<CCSMessagePopUp>();
+    for (const auto& row : cases)
+    {
+        SCOPED_TRACE(row.title);
+        Core::StaticCh<CCSMessage>::Set(CCSMessage{"Come back soon", row.status, {}});
+        EXPECT_TRUE(popUp.ActiveSelf());
+        EXPECT_EQ(title.GetText(), row.title);
+        EXPECT_EQ(text.GetText(), "Come back soon");
+    }
+}
+
 TEST_F(BootScripts, ThePrePromptShowsOnItsEventAndItsButtonStoresTheAcknowledgement)
 {
     auto& prompt = Runtime().CreateObject("prompt");

@@ -99,7 +99,7 @@ const ShownScreen kScreens[] = {
                            "make it better; your progress is safe.";
          screen.GetComponent<CCSMessagePopUp>()->OnCCSMessage(message);
      },
-     {"The game is closed for maintenance", "Loading..."},
+     {"Cannot reach the servers", "The game is closed for maintenance", "Loading..."},
      {}},
     {"AgeGate",
      "Login",
