@@ -8,23 +8,24 @@ its reason, never read as rows. Prints one line per finding and "N passed, N fai
 """
 
 import argparse
-import importlib.machinery
-import importlib.util
 import os
 import re
 import subprocess
 import sys
 import tempfile
+import types
 
 ROOT = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
 
 
 def load_screens():
     path = os.path.join(ROOT, "scripts", "screens")
-    loader = importlib.machinery.SourceFileLoader("screens", path)
-    spec = importlib.util.spec_from_loader("screens", loader)
-    module = importlib.util.module_from_spec(spec)
-    loader.exec_module(module)
+    # The script has no ".py" name, so it is read and run as a module of its own.
+    module = types.ModuleType("screens")
+    module.__file__ = path
+    sys.modules["screens"] = module
+    with open(path, encoding="utf-8") as source:
+        exec(compile(source.read(), path, "exec"), module.__dict__)
     return module
 
 
