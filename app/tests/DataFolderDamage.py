@@ -431,7 +431,8 @@ def run_cases(arguments, cases):
             os.chmod(case_root, 0o755)
             os.chmod(work, 0o755)
             os.chmod(os.path.join(work, "cases"), 0o755)
-            chown_tree(case_data, NOBODY)
+            # The whole case folder, not just its data: a road's options may write there too (a screenshot).
+            chown_tree(case_root, NOBODY)
         status, lines = run_client(arguments.client, case_data, arguments.timeout, options, as_nobody=as_nobody,
                                    cwd=case_root)
         with open(os.path.join(case_root, "output.txt"), "w") as file:
