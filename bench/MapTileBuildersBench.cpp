@@ -1,6 +1,8 @@
 // A dense tile (300 road strips of 8 points, 400 building footprints of 4 to 12 points) through the tile builders,
 // against the kit's triangulation of the same footprints alone: what meshing a tile costs beyond decoding it, and
-// what it allocates once the first tile has sized the shared buffers. Two floors beside it: writing the bytes the
+// what it allocates once the first tile has sized the shared buffers. The map manager keeps the object of a tile
+// that goes for the next one, whose builders refill what they kept there; beside it, each tile in an object of its
+// own, as when no kept object is waiting. Two floors beside it: writing the bytes the
 // tile's meshes hold once, and evaluating the road curves the builder follows, so the figures say how much of a
 // tile is data volume and how much is the builders' own work.
 
@@ -27,6 +29,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <array>
 #include <cmath>
 #include <memory>
 #include <vector>
@@ -91,35 +94,85 @@ std::shared_ptr<MapTile> DenseTile(IPolygonTriangulator& triangulator)
     return std::make_shared<MapTile>(TileKey{16, 32744, 21792}, std::move(features));
 }
 
+// The builders of the tile builder template, on a runtime of their own.
+struct DenseTileBuilders
+{
+    DenseTileBuilders()
+    {
+        ground.m_groundPrefab = std::make_shared<Engine::ObjectTemplate>(
+            "piece", [](Engine::Runtime& r) -> Engine::GameObject& { return r.CreateObject("piece"); });
+        buildings.m_minHeight = 0.03f;
+    }
+
+    std::shared_ptr<Engine::ManualClock> clock = std::make_shared<Engine::ManualClock>();
+    Engine::Runtime runtime{clock, Engine::AppInfo{}, Engine::DeviceInfo{}};
+    Engine::GameObject& object = runtime.CreateObject("map_tile_builder");
+    Map::Tiles::GroundMapTileBuilder& ground = object.AddComponent<Map::Tiles::GroundMapTileBuilder>();
+    Map::Tiles::AreaMapTileBuilder& water = object.AddComponent<Map::Tiles::AreaMapTileBuilder>();
+    Map::Tiles::BuildingMapTileBuilder& buildings = object.AddComponent<Map::Tiles::BuildingMapTileBuilder>();
+    Map::Tiles::RoadMapTileBuilder& roads = object.AddComponent<Map::Tiles::RoadMapTileBuilder>();
+    std::array<Map::Tiles::IMapTileBuilder*, 4> all{&ground, &water, &buildings, &roads};
+};
+
+// A tile after tile in the one tile object the map manager keeps: the builders rebuild into what they kept, then
+// recycle it, as the manager's build and park do; the object's coming into sight and going out of it are the
+// manager's, counted in allocations_per_tile only.
 void BuildDenseTile(benchmark::State& state)
 {
     auto triangulator = CreateGluPolygonTriangulator();
     const auto tile = DenseTile(*triangulator);
-    auto clock = std::make_shared<Engine::ManualClock>();
-    Engine::Runtime runtime(clock, Engine::AppInfo{}, Engine::DeviceInfo{});
-    Engine::GameObject& object = runtime.CreateObject("map_tile_builder");
-    auto& ground = object.AddComponent<Map::Tiles::GroundMapTileBuilder>();
-    ground.m_groundPrefab = std::make_shared<Engine::ObjectTemplate>(
-        "piece", [](Engine::Runtime& r) -> Engine::GameObject& { return r.CreateObject("piece"); });
-    auto& water = object.AddComponent<Map::Tiles::AreaMapTileBuilder>();
-    auto& buildings = object.AddComponent<Map::Tiles::BuildingMapTileBuilder>();
-    buildings.m_minHeight = 0.03f;
-    auto& roads = object.AddComponent<Map::Tiles::RoadMapTileBuilder>();
-    Map::Tiles::IMapTileBuilder* const all[] = {&ground, &water, &buildings, &roads};
+    DenseTileBuilders builders;
+    Engine::GameObject& root = builders.runtime.CreateObject("16/32744/21792");
+    // The first tile, built into the new object and recycled, sizes the buffers, the spares and the names.
+    std::array<Map::Tiles::TileBuildContext, 4> made;
+    for (std::size_t i = 0; i < made.size(); ++i)
+        made[i] = builders.all[i]->OnBuild(*tile, root.GetTransform());
+    for (std::size_t i = 0; i < made.size(); ++i)
+        builders.all[i]->OnRecycle(*tile, made[i]);
+    root.SetActive(false);
+    std::int64_t inBuilders = 0;
+    const auto buildOnce = [&]
+    {
+        root.SetActive(true);
+        const std::int64_t start = AllocationCount();
+        for (std::size_t i = 0; i < made.size(); ++i)
+            made[i] = builders.all[i]->OnRebuild(*tile, root.GetTransform(), made[i]);
+        for (std::size_t i = 0; i < made.size(); ++i)
+            builders.all[i]->OnRecycle(*tile, made[i]);
+        inBuilders += AllocationCount() - start;
+        root.SetActive(false);
+    };
+    const std::int64_t before = AllocationCount();
+    for (auto _ : state)
+        buildOnce();
+    const auto iterations = static_cast<double>(state.iterations());
+    state.counters["allocations_per_tile"] =
+        benchmark::Counter(static_cast<double>(AllocationCount() - before) / iterations);
+    state.counters["builder_allocations_per_tile"] = benchmark::Counter(static_cast<double>(inBuilders) / iterations);
+    state.SetItemsProcessed(state.iterations());
+}
+BENCHMARK(BuildDenseTile)->Unit(benchmark::kMicrosecond);
+
+// Each tile in a new tile object, built and destroyed, its ground piece waiting in the ground builder's cache.
+void BuildDenseTileInNewObjects(benchmark::State& state)
+{
+    auto triangulator = CreateGluPolygonTriangulator();
+    const auto tile = DenseTile(*triangulator);
+    DenseTileBuilders builders;
     // Allocations made inside the builders' calls, apart from those of the tile's own object, which the map
     // manager makes and destroys.
     std::int64_t inBuilders = 0;
     const auto buildOnce = [&]
     {
-        Engine::GameObject& root = runtime.CreateObject("16/32744/21792");
+        Engine::GameObject& root = builders.runtime.CreateObject("16/32744/21792");
         const std::int64_t start = AllocationCount();
-        Map::Tiles::TileBuildContext made[4];
-        for (int i = 0; i < 4; ++i)
-            made[i] = all[i]->OnBuild(*tile, root.GetTransform());
-        for (int i = 0; i < 4; ++i)
-            all[i]->OnDestroy(*tile, made[i]);
+        std::array<Map::Tiles::TileBuildContext, 4> made;
+        for (std::size_t i = 0; i < made.size(); ++i)
+            made[i] = builders.all[i]->OnBuild(*tile, root.GetTransform());
+        for (std::size_t i = 0; i < made.size(); ++i)
+            builders.all[i]->OnDestroy(*tile, made[i]);
         inBuilders += AllocationCount() - start;
-        runtime.Destroy(root);
+        builders.runtime.Destroy(root);
     };
     buildOnce(); // the first tile sizes the shared buffers
     inBuilders = 0;
@@ -132,7 +185,7 @@ void BuildDenseTile(benchmark::State& state)
     state.counters["builder_allocations_per_tile"] = benchmark::Counter(static_cast<double>(inBuilders) / iterations);
     state.SetItemsProcessed(state.iterations());
 }
-BENCHMARK(BuildDenseTile)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BuildDenseTileInNewObjects)->Unit(benchmark::kMicrosecond);
 
 // The arrays of the dense tile's meshes as the builders make them, filled once per iteration into one of two sets
 // of memory kept from the first iterations, in turn, as the builders' buffers and the recycled arrays of the gone

@@ -3,12 +3,19 @@
 #include "engine/EngineLog.h"
 
 #include <algorithm>
+#include <array>
 #include <atomic>
 #include <cmath>
 #include <cstdint>
 #include <cstring>
 #if defined(__SSE2__)
 #include <emmintrin.h>
+#endif
+// The index range of a sub-mesh 32 indices a step on x86-64 processors with 256-bit integer lanes, chosen when the
+// program runs.
+#if defined(__x86_64__) && (defined(__GNUC__) || defined(__clang__))
+#define RUVADI_MESH_WIDE_RANGE 1
+#include <immintrin.h>
 #endif
 #include <limits>
 #include <string>
@@ -115,6 +122,39 @@ Mesh::Arrays Mesh::ReleaseDeviceArrays()
     return arrays;
 }
 
+void Mesh::Renew(std::string_view name)
+{
+    m_name.assign(name);
+    m_blendShapes.clear();
+    m_indexFormat = IndexFormat::UInt16;
+    m_vertices.clear();
+    m_normals.clear();
+    m_uv.clear();
+    m_colors.clear();
+    for (auto& channel : m_extraUvs)
+        channel.clear();
+    m_tangents.clear();
+    m_indices.clear();
+    m_subMeshes.assign(1, SubMeshDescriptor{});
+    m_bindPoses.clear();
+    m_boneWeights.clear();
+    m_bounds = Bounds();
+    m_deviceVertices.clear();
+    m_deviceNormals.clear();
+    m_deviceUv.clear();
+    m_deviceColors.clear();
+    m_deviceIndices.clear();
+    m_deviceSubMeshes.clear();
+    m_deviceTangents.clear();
+    m_deviceBindPoses.clear();
+    m_deviceBoneWeights.clear();
+    m_vertexCount = 0;
+    m_readable = true;
+    m_uploaded = false;
+    m_deviceFollows = false;
+    TouchDevice();
+}
+
 void Mesh::ReportNotReadable(std::string_view what) const
 {
     EngineLog::Write(LogType::Error, "Not allowed to access " + std::string(what) + " on mesh '" + m_name +
@@ -183,6 +223,85 @@ const std::vector<Vector4>& Mesh::GetUVs(int channel) const
     return m_extraUvs[static_cast<std::size_t>(channel)];
 }
 
+namespace
+{
+
+#if defined(RUVADI_MESH_WIDE_RANGE)
+bool HasWideLanes()
+{
+    static const bool s_wide = __builtin_cpu_supports("avx2") != 0;
+    return s_wide;
+}
+
+// The smallest and largest of count indices, count at least 1: 32 a step in four pairs of 256-bit minima and maxima,
+// so that no step waits for the one before it.
+__attribute__((target("avx2"))) void WideIndexRange(const std::uint32_t* indices, std::size_t count, std::uint32_t& low,
+                                                    std::uint32_t& high)
+{
+    __m256i low0 = _mm256_set1_epi32(-1);
+    __m256i low1 = low0;
+    __m256i low2 = low0;
+    __m256i low3 = low0;
+    __m256i high0 = _mm256_setzero_si256();
+    __m256i high1 = high0;
+    __m256i high2 = high0;
+    __m256i high3 = high0;
+    std::size_t i = 0;
+    for (; i + 32 <= count; i += 32)
+    {
+        const auto* at = reinterpret_cast<const __m256i*>(indices + i);
+        const __m256i v0 = _mm256_loadu_si256(at);
+        const __m256i v1 = _mm256_loadu_si256(at + 1);
+        const __m256i v2 = _mm256_loadu_si256(at + 2);
+        const __m256i v3 = _mm256_loadu_si256(at + 3);
+        low0 = _mm256_min_epu32(low0, v0);
+        low1 = _mm256_min_epu32(low1, v1);
+        low2 = _mm256_min_epu32(low2, v2);
+        low3 = _mm256_min_epu32(low3, v3);
+        high0 = _mm256_max_epu32(high0, v0);
+        high1 = _mm256_max_epu32(high1, v1);
+        high2 = _mm256_max_epu32(high2, v2);
+        high3 = _mm256_max_epu32(high3, v3);
+    }
+    alignas(32) std::array<std::uint32_t, 8> lows;
+    alignas(32) std::array<std::uint32_t, 8> highs;
+    _mm256_store_si256(reinterpret_cast<__m256i*>(lows.data()),
+                       _mm256_min_epu32(_mm256_min_epu32(low0, low1), _mm256_min_epu32(low2, low3)));
+    _mm256_store_si256(reinterpret_cast<__m256i*>(highs.data()),
+                       _mm256_max_epu32(_mm256_max_epu32(high0, high1), _mm256_max_epu32(high2, high3)));
+    low = *std::min_element(lows.begin(), lows.end());
+    high = *std::max_element(highs.begin(), highs.end());
+    for (; i < count; ++i)
+    {
+        low = std::min(low, indices[i]);
+        high = std::max(high, indices[i]);
+    }
+}
+#endif
+
+// The smallest and largest of count indices, count at least 1.
+void IndexRange(const std::uint32_t* indices, std::size_t count, std::uint32_t& low, std::uint32_t& high)
+{
+#if defined(RUVADI_MESH_WIDE_RANGE)
+    // A tile's mesh has a few hundred thousand indices; without unsigned vector minima (before AVX2's) the
+    // compiler's loop below waits on each step's comparison.
+    if (HasWideLanes())
+    {
+        WideIndexRange(indices, count, low, high);
+        return;
+    }
+#endif
+    low = std::numeric_limits<std::uint32_t>::max();
+    high = 0;
+    for (std::size_t i = 0; i < count; ++i)
+    {
+        low = std::min(low, indices[i]);
+        high = std::max(high, indices[i]);
+    }
+}
+
+} // namespace
+
 SubMeshDescriptor Mesh::DescribeRange(std::size_t start, std::size_t count) const
 {
     SubMeshDescriptor descriptor{.IndexStart = static_cast<int>(start),
@@ -191,13 +310,9 @@ SubMeshDescriptor Mesh::DescribeRange(std::size_t start, std::size_t count) cons
                                  .VertexCount = 0};
     if (count == 0)
         return descriptor;
-    std::uint32_t low = std::numeric_limits<std::uint32_t>::max();
+    std::uint32_t low = 0;
     std::uint32_t high = 0;
-    for (std::size_t i = start; i < start + count; ++i)
-    {
-        low = std::min(low, m_indices[i]);
-        high = std::max(high, m_indices[i]);
-    }
+    IndexRange(m_indices.data() + start, count, low, high);
     descriptor.FirstVertex = static_cast<int>(low);
     descriptor.VertexCount = static_cast<int>(high - low + 1);
     return descriptor;

@@ -160,6 +160,11 @@ public:
     // caller, so whoever builds the next mesh of that size can fill them instead of fresh memory. The mesh draws
     // nothing afterwards.
     [[nodiscard]] Arrays ReleaseDeviceArrays();
+    // Makes the mesh a new one named name, as if just constructed (readable, empty, 16-bit indices, nothing on the
+    // device), keeping the memory of its name and sub-mesh lists: a builder that refills one mesh object tile after
+    // tile takes its arrays back first (ReleaseDeviceArrays), then renews it rather than making another mesh. The
+    // device copy changes, so the mesh has a new DeviceRevision.
+    void Renew(std::string_view name);
 
     [[nodiscard]] bool IsReadable() const { return m_readable; }
     [[nodiscard]] bool IsUploaded() const { return m_uploaded; }

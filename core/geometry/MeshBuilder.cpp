@@ -265,19 +265,25 @@ std::unique_ptr<Engine::Mesh> MeshBuilder::Build(std::string_view meshName) cons
 
 std::shared_ptr<Engine::Mesh> MeshBuilder::BuildAndClear(std::string_view meshName)
 {
+    auto mesh = std::make_shared<Engine::Mesh>(std::string());
+    BuildAndClearInto(*mesh, meshName);
+    return mesh;
+}
+
+void MeshBuilder::BuildAndClearInto(Engine::Mesh& mesh, std::string_view meshName)
+{
     constexpr std::string_view kPrefix = "MeshBuilder_Build_";
-    std::string name;
-    name.reserve(kPrefix.size() + meshName.size());
-    name += kPrefix;
-    name += meshName;
-    auto mesh = std::make_shared<Engine::Mesh>(std::move(name));
+    m_meshName.assign(kPrefix);
+    m_meshName += meshName;
+    Offer(mesh.ReleaseDeviceArrays());
+    mesh.Renew(m_meshName);
     if (m_vertices.size() > kMax16BitVertices)
-        mesh->SetIndexFormat(Engine::IndexFormat::UInt32);
+        mesh.SetIndexFormat(Engine::IndexFormat::UInt32);
     Engine::Mesh::Arrays next = TakeLargestSpare();
-    mesh->SetVertices(HandOver(m_vertices, next.Vertices));
-    mesh->SetNormals(HandOver(m_normals, next.Normals));
-    mesh->SetUVs(HandOver(m_uv, next.UVs));
-    mesh->SetColors(HandOver(m_colors, next.Colors));
+    mesh.SetVertices(HandOver(m_vertices, next.Vertices));
+    mesh.SetNormals(HandOver(m_normals, next.Normals));
+    mesh.SetUVs(HandOver(m_uv, next.UVs));
+    mesh.SetColors(HandOver(m_colors, next.Colors));
 
     // The mesh keeps its indices unsigned, so they are converted rather than handed over: into the spare when it
     // fits them without much slack.
@@ -286,12 +292,11 @@ std::shared_ptr<Engine::Mesh> MeshBuilder::BuildAndClear(std::string_view meshNa
     if (next.Indices.capacity() >= indexCount && next.Indices.capacity() <= 2 * indexCount)
         indices = std::exchange(next.Indices, {});
     indices.assign(m_indices.begin(), m_indices.end());
-    mesh->SetTriangles(std::move(indices));
-    mesh->UploadMeshData(true);
+    mesh.SetTriangles(std::move(indices));
+    mesh.UploadMeshData(true);
 
     Clear();
     Offer(std::move(next)); // what the buffers did not need goes back
-    return mesh;
 }
 
 void MeshBuilder::Recycle(Engine::Mesh& mesh)

@@ -20,6 +20,7 @@
 #include <cstdint>
 #include <memory>
 #include <span>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -96,6 +97,10 @@ public:
     // data), and the builder carries on with the largest set of recycled arrays, or new buffers of the size just
     // built. The indices are converted into a recycled array that fits them, or a new one.
     [[nodiscard]] std::shared_ptr<Engine::Mesh> BuildAndClear(std::string_view meshName);
+    // The same into a mesh its caller keeps from tile to tile instead of a new one: the mesh is renewed
+    // (Mesh::Renew) under the name, whatever arrays it still has first offered to later builds as Recycle offers
+    // them. Once the buffers, the spares and the mesh's name have the size of what is built, nothing is allocated.
+    void BuildAndClearInto(Engine::Mesh& mesh, std::string_view meshName);
     // Takes the arrays of a mesh that is going away (its device copy is freed, Mesh::ReleaseDeviceArrays) for later
     // builds to fill. At most kMaxSpareSets sets are kept, the largest.
     void Recycle(Engine::Mesh& mesh);
@@ -139,6 +144,8 @@ private:
     std::vector<Engine::Color> m_colors;
     std::vector<std::int32_t> m_indices;
     std::vector<Engine::Mesh::Arrays> m_spares;
+    // The full name of the mesh being built, composed here so that a renewed mesh takes it without a new string.
+    std::string m_meshName;
 };
 
 } // namespace Ruvadi::Core::Geometry

@@ -181,5 +181,83 @@ TEST(Mesh, HandsOverItsDeviceArraysEmptiedWithTheirMemoryAndDrawsNothingAfterwar
     EXPECT_TRUE(mesh.DeviceIndices().empty());
 }
 
+TEST(Mesh, RenewedIsANewReadableMeshOfTheNameWithNothingOnTheDevice)
+{
+    Mesh mesh = Triangle("Road: 16_3_4", true);
+    mesh.SetIndexFormat(IndexFormat::UInt32);
+    static_cast<void>(mesh.ReleaseDeviceArrays());
+    const std::uint64_t released = mesh.DeviceRevision();
+    mesh.Renew("Road: 16_5_6");
+    EXPECT_EQ(mesh.Name(), "Road: 16_5_6");
+    EXPECT_TRUE(mesh.IsReadable());
+    EXPECT_FALSE(mesh.IsUploaded());
+    EXPECT_EQ(mesh.GetIndexFormat(), IndexFormat::UInt16);
+    EXPECT_EQ(mesh.SubMeshCount(), 1);
+    EXPECT_EQ(mesh.GetSubMesh(0), SubMeshDescriptor{});
+    EXPECT_EQ(mesh.VertexCount(), 0u);
+    EXPECT_TRUE(mesh.DeviceVertices().empty());
+    EXPECT_TRUE(mesh.DeviceSubMeshes().empty());
+    EXPECT_NE(mesh.DeviceRevision(), released);
+
+    // It takes new data and uploads it as a mesh made now would.
+    const Mesh made = Triangle("Road: 16_5_6", true);
+    Testing::ConsoleCapture console;
+    mesh.SetVertices({{0, 0, 0}, {0, 1, 0}, {1, 0, 0}});
+    mesh.SetNormals({Vector3::Up(), Vector3::Up(), Vector3::Up()});
+    mesh.SetUVs({{0, 0}, {0, 1}, {1, 0}});
+    mesh.SetColors({Color::Red(), Color::Green(), Color::Blue()});
+    const std::vector<std::int32_t> indices{0, 1, 2};
+    mesh.SetTriangles(indices);
+    mesh.UploadMeshData(true);
+    EXPECT_TRUE(console.Lines().empty());
+    EXPECT_EQ(mesh.DeviceVertices(), made.DeviceVertices());
+    EXPECT_EQ(mesh.DeviceColors(), made.DeviceColors());
+    EXPECT_EQ(mesh.DeviceIndices(), made.DeviceIndices());
+    EXPECT_EQ(mesh.DeviceSubMeshes(), made.DeviceSubMeshes());
+    EXPECT_EQ(mesh.GetBounds(), made.GetBounds());
+}
+
+// Lists short and long enough for the wide steps and their tail, with the extremes at the ends, inside, in the
+// tail and beyond the signed range; every other index lies between them.
+struct RangeCase
+{
+    const char* Name;
+    std::size_t Count;
+    std::size_t LowAt;
+    std::uint32_t Low;
+    std::size_t HighAt;
+    std::uint32_t High;
+};
+
+class MeshSubMeshRange : public testing::TestWithParam<RangeCase>
+{
+};
+
+TEST_P(MeshSubMeshRange, SpansTheSmallestToTheLargestIndex)
+{
+    const RangeCase& c = GetParam();
+    std::vector<std::uint32_t> indices(c.Count);
+    for (std::size_t i = 0; i < c.Count; ++i)
+        indices[i] = c.Low + (c.High - c.Low) / 2 + static_cast<std::uint32_t>(i % 3);
+    indices[c.LowAt] = c.Low;
+    indices[c.HighAt] = c.High;
+    Mesh mesh("range");
+    mesh.SetIndexFormat(IndexFormat::UInt32);
+    mesh.SetTriangles(std::move(indices));
+    const SubMeshDescriptor range = mesh.GetSubMesh(0);
+    EXPECT_EQ(range.IndexCount, static_cast<int>(c.Count));
+    EXPECT_EQ(range.FirstVertex, static_cast<int>(c.Low));
+    EXPECT_EQ(static_cast<std::uint32_t>(range.VertexCount), c.High - c.Low + 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, MeshSubMeshRange,
+                         testing::Values(RangeCase{"Three", 3, 0, 2, 2, 9},
+                                         RangeCase{"ExtremesAtTheEnds", 96, 0, 3, 95, 4000},
+                                         RangeCase{"ExtremesInsideTheWideSteps", 64, 33, 0, 17, 70000},
+                                         RangeCase{"ExtremesInTheTail", 70, 66, 1, 69, 5000},
+                                         RangeCase{"AboveTheSignedRange", 40, 5, 7, 20, 0x80000005u},
+                                         RangeCase{"TheLargestIndex", 33, 32, 999, 31, 0xFFFFFFFEu}),
+                         [](const auto& info) { return std::string(info.param.Name); });
+
 } // namespace
 } // namespace Ruvadi::Engine

@@ -45,12 +45,15 @@ Engine::Color AreaColor(LayerKind layer, FeatureKind kind)
 
 } // namespace
 
-AreaMapTileBuilder::AreaMapTileBuilder() : FeatureMapTileBuilder("Area", LayerKind::LAYER_WATER) {}
-
-TileBuildContext AreaMapTileBuilder::OnBuild(const IMapTile& tile, Engine::Transform& root)
+// Water and land use lie flat on the ground: only buildings and roads are kept from casting shadows.
+AreaMapTileBuilder::AreaMapTileBuilder()
+    : FeatureMapTileBuilder("Area", LayerKind::LAYER_WATER, kMeshPrefix, Engine::ShadowCastingMode::On)
 {
-    Core::Geometry::MeshBuilder& meshBuilder = ClassMeshBuilder();
-    meshBuilder.Clear();
+}
+
+void AreaMapTileBuilder::FillMesh(const IMapTile& tile, Engine::Transform& /*root*/,
+                                  Core::Geometry::MeshBuilder& meshBuilder)
+{
     const int layerNumber = static_cast<int>(UsesLayerInternal());
     ForEachFeature(tile,
                    [&](const IMapTileFeature& feature, int position)
@@ -67,8 +70,6 @@ TileBuildContext AreaMapTileBuilder::OnBuild(const IMapTile& tile, Engine::Trans
                            meshBuilder.AddBatch(points, Engine::Vector3::Up(), color, m_colorFactor, layerNumber);
                        meshBuilder.AddBatch(indices, first);
                    });
-    // Water and land use lie flat on the ground: only buildings and roads are kept from casting shadows.
-    return FinishMesh(meshBuilder, root, kMeshPrefix, Engine::ShadowCastingMode::On);
 }
 
 Core::Geometry::MeshBuilder& AreaMapTileBuilder::ClassMeshBuilder()

@@ -25,12 +25,13 @@ public:
     // Every area builder draws in the water band, the land-use ones too: areas never overlap each other in a tile.
     [[nodiscard]] MapLayerInternal UsesLayerInternal() const override { return MapLayerInternal::WATER; }
     [[nodiscard]] float ColorFactor() const override { return m_colorFactor; }
-    TileBuildContext OnBuild(const Corvane::Platform::Keelmark::IMapTile& tile, Engine::Transform& root) override;
 
     [[nodiscard]] std::shared_ptr<Component> Clone() const override;
 
 private:
     [[nodiscard]] Core::Geometry::MeshBuilder& ClassMeshBuilder() override;
+    void FillMesh(const Corvane::Platform::Keelmark::IMapTile& tile, Engine::Transform& root,
+                  Core::Geometry::MeshBuilder& meshBuilder) override;
 };
 
 } // namespace Ruvadi::Map::Tiles

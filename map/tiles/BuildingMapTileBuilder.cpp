@@ -37,12 +37,14 @@ int DrawBelow(Engine::RandomSource& random, int count)
 
 } // namespace
 
-BuildingMapTileBuilder::BuildingMapTileBuilder() : FeatureMapTileBuilder("Building", LayerKind::LAYER_BUILDINGS) {}
-
-TileBuildContext BuildingMapTileBuilder::OnBuild(const IMapTile& tile, Engine::Transform& root)
+BuildingMapTileBuilder::BuildingMapTileBuilder()
+    : FeatureMapTileBuilder("Building", LayerKind::LAYER_BUILDINGS, kMeshPrefix, Engine::ShadowCastingMode::Off)
 {
-    Core::Geometry::MeshBuilder& meshBuilder = ClassMeshBuilder();
-    meshBuilder.Clear();
+}
+
+void BuildingMapTileBuilder::FillMesh(const IMapTile& tile, Engine::Transform& root,
+                                      Core::Geometry::MeshBuilder& meshBuilder)
+{
     ForEachFeature(tile,
                    [&](const IMapTileFeature& feature, int position)
                    {
@@ -58,7 +60,6 @@ TileBuildContext BuildingMapTileBuilder::OnBuild(const IMapTile& tile, Engine::T
                            return;
                        Build(*building, root, meshBuilder);
                    });
-    return FinishMesh(meshBuilder, root, kMeshPrefix, Engine::ShadowCastingMode::Off);
 }
 
 void BuildingMapTileBuilder::Build(const IBuildingFeature& data, Engine::Transform& root,

@@ -53,8 +53,6 @@ public:
 
     [[nodiscard]] MapLayerInternal UsesLayerInternal() const override { return MapLayerInternal::BUILDINGS; }
     [[nodiscard]] float ColorFactor() const override { return 0.0f; }
-    TileBuildContext OnBuild(const Corvane::Platform::Keelmark::IMapTile& tile, Engine::Transform& root) override;
-
     // The sum of val's first decimalPlaces decimal digits (each the integer part of val x 10^k, modulo 10): a
     // cheap stable number from a value, kept for content scripts; the builder does not call it.
     [[nodiscard]] static int GetRandomFromSum(float val, int decimalPlaces);
@@ -66,6 +64,9 @@ public:
 
 private:
     [[nodiscard]] Core::Geometry::MeshBuilder& ClassMeshBuilder() override;
+    // Places the footprints' models under root as it goes.
+    void FillMesh(const Corvane::Platform::Keelmark::IMapTile& tile, Engine::Transform& root,
+                  Core::Geometry::MeshBuilder& meshBuilder) override;
     void Build(const Corvane::Platform::Keelmark::IBuildingFeature& data, Engine::Transform& root,
                Core::Geometry::MeshBuilder& meshBuilder);
     void PlaceModel(const Corvane::Platform::Keelmark::IBuildingFeature& data, Engine::Vector3 centroid,

@@ -19,6 +19,13 @@ public:
     // The square goes with the tile's object, so nothing is handed back.
     TileBuildContext OnBuild(const Corvane::Platform::Keelmark::IMapTile& tile, Engine::Transform& root) override;
     void OnDestroy(const Corvane::Platform::Keelmark::IMapTile& /*tile*/, const TileBuildContext& /*ctx*/) override {}
+    // The map manager destroys the square of a kept tile object with what else no builder keeps: a new one is laid.
+    TileBuildContext OnRebuild(const Corvane::Platform::Keelmark::IMapTile& tile, Engine::Transform& root,
+                               const TileBuildContext& /*kept*/) override
+    {
+        return OnBuild(tile, root);
+    }
+    void OnRecycle(const Corvane::Platform::Keelmark::IMapTile& /*tile*/, const TileBuildContext& /*ctx*/) override {}
     void SwitchBuilderMaterial(std::shared_ptr<Engine::Material> /*newMaterial*/) override {}
 
     [[nodiscard]] std::shared_ptr<Component> Clone() const override { return std::make_shared<DebugMapTileBuilder>(); }

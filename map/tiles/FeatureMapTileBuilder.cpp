@@ -4,8 +4,10 @@
 #include "engine/GameObject.h"
 #include "engine/Mesh.h"
 #include "engine/MeshRenderer.h"
+#include "engine/Quaternion.h"
 #include "engine/Runtime.h"
 #include "engine/Transform.h"
+#include "engine/Vector3.h"
 #include "map/tiles/TileBuilderLog.h"
 #include "mapskit/TileId.h"
 
@@ -17,8 +19,9 @@ namespace Ruvadi::Map::Tiles
 using Corvane::Platform::Keelmark::IMapTile;
 using Corvane::Platform::Keelmark::IMapTileFeature;
 
-FeatureMapTileBuilder::FeatureMapTileBuilder(std::string name, Corvane::Platform::Keelmark::LayerKind layer)
-    : m_name(std::move(name)), m_layer(layer)
+FeatureMapTileBuilder::FeatureMapTileBuilder(std::string name, Corvane::Platform::Keelmark::LayerKind layer,
+                                             std::string_view meshPrefix, Engine::ShadowCastingMode shadows)
+    : m_name(std::move(name)), m_layer(layer), m_meshPrefix(meshPrefix), m_shadows(shadows)
 {
 }
 
@@ -30,7 +33,28 @@ void FeatureMapTileBuilder::CopyAuthoredFields(const FeatureMapTileBuilder& from
     m_material = from.m_material;
 }
 
+TileBuildContext FeatureMapTileBuilder::OnBuild(const IMapTile& tile, Engine::Transform& root)
+{
+    return Build(tile, root, TileBuildContext{});
+}
+
+TileBuildContext FeatureMapTileBuilder::OnRebuild(const IMapTile& tile, Engine::Transform& root,
+                                                  const TileBuildContext& kept)
+{
+    return Build(tile, root, kept);
+}
+
 void FeatureMapTileBuilder::OnDestroy(const IMapTile& /*tile*/, const TileBuildContext& ctx)
+{
+    ReleaseMesh(ctx, KeepMesh::No);
+}
+
+void FeatureMapTileBuilder::OnRecycle(const IMapTile& /*tile*/, const TileBuildContext& ctx)
+{
+    ReleaseMesh(ctx, KeepMesh::Yes);
+}
+
+void FeatureMapTileBuilder::ReleaseMesh(const TileBuildContext& ctx, KeepMesh keep)
 {
     Engine::GameObject* object = ctx.Object();
     if (object == nullptr)
@@ -39,8 +63,21 @@ void FeatureMapTileBuilder::OnDestroy(const IMapTile& /*tile*/, const TileBuildC
     if (renderer == nullptr)
         return;
     // A mesh shared with another renderer (a copy of the tile's object) stays whole for it.
-    if (const std::shared_ptr<Engine::Mesh> mesh = renderer->TakeMesh(); mesh != nullptr && mesh.use_count() == 1)
-        ClassMeshBuilder().Recycle(*mesh);
+    std::shared_ptr<Engine::Mesh> mesh = renderer->TakeMesh();
+    if (mesh == nullptr || mesh.use_count() != 1)
+        return;
+    ClassMeshBuilder().Recycle(*mesh);
+    if (keep == KeepMesh::Yes)
+        renderer->SetMesh(std::move(mesh));
+}
+
+TileBuildContext FeatureMapTileBuilder::Build(const IMapTile& tile, Engine::Transform& root,
+                                              const TileBuildContext& kept)
+{
+    Core::Geometry::MeshBuilder& meshBuilder = ClassMeshBuilder();
+    meshBuilder.Clear();
+    FillMesh(tile, root, meshBuilder);
+    return FinishMesh(meshBuilder, root, kept);
 }
 
 void FeatureMapTileBuilder::SwitchBuilderMaterial(std::shared_ptr<Engine::Material> newMaterial)
@@ -80,26 +117,56 @@ void FeatureMapTileBuilder::LogDroppedFeature(const IMapTile& tile, const IMapTi
 }
 
 TileBuildContext FeatureMapTileBuilder::FinishMesh(Core::Geometry::MeshBuilder& meshBuilder, Engine::Transform& root,
-                                                   std::string_view meshPrefix, Engine::ShadowCastingMode shadows) const
+                                                   const TileBuildContext& kept)
 {
+    Engine::GameObject& tileObject = root.Owner();
+    Engine::GameObject* object = kept.KeptUnder(root);
+    Engine::MeshRenderer* renderer = object != nullptr ? object->GetComponent<Engine::MeshRenderer>() : nullptr;
+    // A kept object the build cannot use goes, as a fresh build would not have made it.
+    if (object != nullptr && (renderer == nullptr || meshBuilder.VertexCount() == 0))
+    {
+        tileObject.GetRuntime().Destroy(*object);
+        object = nullptr;
+    }
     if (meshBuilder.VertexCount() == 0)
     {
         meshBuilder.Clear();
         return {};
     }
-    Engine::GameObject& tileObject = root.Owner();
-    std::string meshName(meshPrefix);
-    meshName += tileObject.Name();
-    std::shared_ptr<Engine::Mesh> mesh = meshBuilder.BuildAndClear(meshName);
+    m_meshName.assign(m_meshPrefix);
+    m_meshName += tileObject.Name();
 
-    Engine::GameObject& object = tileObject.GetRuntime().CreateObject(m_name, tileObject.GetScene());
-    object.GetTransform().SetParent(&root);
-    auto& renderer = object.AddComponent<Engine::MeshRenderer>();
-    renderer.SetMesh(std::move(mesh));
-    renderer.SetMaterial(m_material);
-    renderer.ShadowCasting = shadows;
-    object.SetLayer(kRenderLayer);
-    return TileBuildContext(object);
+    if (object == nullptr)
+    {
+        std::shared_ptr<Engine::Mesh> mesh = meshBuilder.BuildAndClear(m_meshName);
+        object = &tileObject.GetRuntime().CreateObject(m_name, tileObject.GetScene());
+        object->GetTransform().SetParent(&root);
+        renderer = &object->AddComponent<Engine::MeshRenderer>();
+        renderer->SetMesh(std::move(mesh));
+    }
+    else
+    {
+        // The kept mesh is refilled when the renderer alone holds it; one shared with another renderer stays
+        // whole for that one.
+        std::shared_ptr<Engine::Mesh> mesh = renderer->TakeMesh();
+        if (mesh != nullptr && mesh.use_count() == 1)
+            meshBuilder.BuildAndClearInto(*mesh, m_meshName);
+        else
+            mesh = meshBuilder.BuildAndClear(m_meshName);
+        renderer->SetMesh(std::move(mesh));
+        // As a new object would be: named, placed and last among the tile's children.
+        if (object->Name() != m_name)
+            object->SetName(m_name);
+        Engine::Transform& transform = object->GetTransform();
+        transform.LocalPosition = Engine::Vector3();
+        transform.LocalRotation = Engine::Quaternion();
+        transform.LocalScale = Engine::Vector3(1.0f, 1.0f, 1.0f);
+        transform.SetAsLastSibling();
+    }
+    renderer->SetMaterial(m_material);
+    renderer->ShadowCasting = m_shadows;
+    object->SetLayer(kRenderLayer);
+    return TileBuildContext(*object);
 }
 
 } // namespace Ruvadi::Map::Tiles

@@ -79,6 +79,26 @@ TileBuildContext GroundMapTileBuilder::OnBuild(const IMapTile& /*tile*/, Engine:
     return TileBuildContext(*piece);
 }
 
+TileBuildContext GroundMapTileBuilder::OnRebuild(const IMapTile& tile, Engine::Transform& root,
+                                                 const TileBuildContext& kept)
+{
+    // A piece that is no longer the tile's (gone, or moved away) is not touched.
+    Engine::GameObject* piece = kept.KeptUnder(root);
+    if (piece == nullptr)
+        return OnBuild(tile, root);
+    if (m_groundPrefab == nullptr)
+    {
+        OnDestroy(tile, kept);
+        return {};
+    }
+    // Last among the tile's children, where a piece laid now would go.
+    piece->GetTransform().SetAsLastSibling();
+    if (m_material != nullptr)
+        if (auto* renderer = piece->GetComponent<Engine::MeshRenderer>(); renderer != nullptr)
+            renderer->SetMaterial(m_material);
+    return TileBuildContext(*piece);
+}
+
 void GroundMapTileBuilder::OnDestroy(const IMapTile& /*tile*/, const TileBuildContext& ctx)
 {
     Engine::GameObject* piece = ctx.Object();

@@ -39,8 +39,14 @@ public:
     [[nodiscard]] float ColorFactor() const override { return 0.0f; }
     // A piece under root (its local placement from the template); returns the piece.
     TileBuildContext OnBuild(const Corvane::Platform::Keelmark::IMapTile& tile, Engine::Transform& root) override;
+    // The kept piece when it is still under root, in the current material; otherwise as OnBuild (a kept piece
+    // goes back to the cache when no ground is laid any more).
+    TileBuildContext OnRebuild(const Corvane::Platform::Keelmark::IMapTile& tile, Engine::Transform& root,
+                               const TileBuildContext& kept) override;
     // Returns the tile's piece to the cache.
     void OnDestroy(const Corvane::Platform::Keelmark::IMapTile& tile, const TileBuildContext& ctx) override;
+    // The piece stays with the kept tile object, for its next tile.
+    void OnRecycle(const Corvane::Platform::Keelmark::IMapTile& /*tile*/, const TileBuildContext& /*ctx*/) override {}
     void SwitchBuilderMaterial(std::shared_ptr<Engine::Material> newMaterial) override;
 
     [[nodiscard]] std::shared_ptr<Component> Clone() const override;

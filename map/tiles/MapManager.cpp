@@ -95,6 +95,14 @@ Engine::Vector3 Normalised(Engine::Vector3 v)
     return {v.x / length, v.y / length, v.z / length};
 }
 
+// Destroys every child of the object (at the end of the frame, inside one).
+void DestroyChildren(Engine::GameObject& object)
+{
+    const std::vector<Engine::Transform*> children = object.GetTransform().Children();
+    for (Engine::Transform* child : children)
+        object.GetRuntime().Destroy(child->Owner());
+}
+
 float Distance(Engine::Vector3 a, Engine::Vector3 b)
 {
     const float dx = a.x - b.x;
@@ -124,30 +132,86 @@ void MapManager::Tile::Build(const std::vector<IMapTileBuilder*>& builders)
     Engine::GameObject* view = View();
     if (view == nullptr || m_built || m_disposed)
         return;
+    // What was kept is refilled by the builders that kept it; under other builders (a template made again) the
+    // object starts empty.
+    const bool rebuild = m_kept && m_builders == builders;
+    if (m_kept && !rebuild)
+        DestroyChildren(*view);
+    m_kept = false;
+    // A kept object comes back into sight for its build, as a new one is built in sight.
+    view->SetActive(true);
     m_builders = builders;
-    m_context.assign(builders.size(), TileBuildContext{});
+    if (!rebuild)
+        m_context.assign(builders.size(), TileBuildContext{});
     std::size_t done = 0;
     try
     {
         for (; done < builders.size(); ++done)
-            m_context[done] = builders[done]->OnBuild(*m_data, view->GetTransform());
+            m_context[done] = rebuild ? builders[done]->OnRebuild(*m_data, view->GetTransform(), m_context[done])
+                                      : builders[done]->OnBuild(*m_data, view->GetTransform());
     }
     catch (...)
     {
         // What the builders before the failing one made goes, and whatever the failing one left under the
-        // tile's object with it, so a failed tile holds nothing.
+        // tile's object with it (and what later builders kept), so a failed tile holds nothing.
         m_builders.resize(done);
         m_context.resize(done);
         ReleaseBuild();
         if (Engine::GameObject* still = View())
-        {
-            const std::vector<Engine::Transform*> children = still->GetTransform().Children();
-            for (Engine::Transform* child : children)
-                still->GetRuntime().Destroy(child->Owner());
-        }
+            DestroyChildren(*still);
         throw;
     }
     m_built = true;
+}
+
+bool MapManager::Tile::Park()
+{
+    Engine::GameObject* view = View();
+    if (view == nullptr || m_disposed)
+        return false;
+    if (m_built)
+    {
+        for (std::size_t i = 0; i < m_builders.size(); ++i)
+        {
+            try
+            {
+                m_builders[i]->OnRecycle(*m_data, m_context[i]);
+            }
+            catch (...)
+            {
+                MapManager::Log().Error("Keeping tile {0}'s objects failed: {1}",
+                                        Keelmark::TileName(Keelmark::TileKeyFromId(m_data->Id())),
+                                        CurrentExceptionText());
+                return false;
+            }
+        }
+    }
+    else
+    {
+        m_builders.clear();
+        m_context.clear();
+    }
+    // Only what the builders kept stays; the rest of a build (a building's models) is made again for the next tile.
+    const std::vector<Engine::Transform*> children = view->GetTransform().Children();
+    for (Engine::Transform* child : children)
+    {
+        Engine::GameObject& object = child->Owner();
+        if (std::none_of(m_context.begin(), m_context.end(),
+                         [&object](const TileBuildContext& ctx) { return ctx.Object() == &object; }))
+            view->GetRuntime().Destroy(object);
+    }
+    view->SetActive(false);
+    m_kept = m_built;
+    m_built = false;
+    m_data.reset();
+    return true;
+}
+
+void MapManager::Tile::Reuse(std::shared_ptr<const Keelmark::IMapTile> data, std::string name)
+{
+    m_data = std::move(data);
+    if (Engine::GameObject* view = View())
+        view->SetName(std::move(name));
 }
 
 void MapManager::Tile::ReleaseBuild()
@@ -612,9 +676,25 @@ void MapManager::OnMapTileDataReady(const std::shared_ptr<const Keelmark::IMapTi
     std::string name = std::to_string(m_tileIndex++);
     name += '_';
     name += std::to_string(id);
-    Engine::GameObject& view = m_tileRoot->Owner().GetRuntime().CreateObject(std::move(name), _tiles->GetScene());
-    view.GetTransform().SetParent(m_tileRoot);
-    m_tiles.emplace(id, std::make_unique<Tile>(tile, view));
+    // The object of a deleted tile, with what its builders kept, before a new one; one destroyed while it waited
+    // is passed over.
+    std::unique_ptr<Tile> made;
+    while (made == nullptr && !m_keptTiles.empty())
+    {
+        made = std::move(m_keptTiles.back());
+        m_keptTiles.pop_back();
+        if (made->View() == nullptr)
+            made.reset();
+    }
+    if (made != nullptr)
+        made->Reuse(tile, std::move(name));
+    else
+    {
+        Engine::GameObject& view = m_tileRoot->Owner().GetRuntime().CreateObject(std::move(name), _tiles->GetScene());
+        view.GetTransform().SetParent(m_tileRoot);
+        made = std::make_unique<Tile>(tile, view);
+    }
+    m_tiles.emplace(id, std::move(made));
     if (m_queuedIds.insert(id).second)
         m_toBuild.push_back(id);
 }
@@ -633,7 +713,10 @@ void MapManager::OnMapTileDeleted(const std::shared_ptr<const Keelmark::IMapTile
     // Its place in the queue stays, and is passed over when its turn comes (or builds it, when it comes back).
     std::unique_ptr<Tile> gone = std::move(found->second);
     m_tiles.erase(found);
-    gone->Dispose();
+    if (m_keptTiles.size() < kMaxKeptTiles && gone->Park())
+        m_keptTiles.push_back(std::move(gone));
+    else
+        gone->Dispose();
     ++m_tilesDeleted;
     if (m_roadObserver != nullptr)
     {
@@ -997,6 +1080,7 @@ void MapManager::Dispose()
     _mapViewManager = nullptr;
 
     m_tiles.clear();
+    m_keptTiles.clear();
     m_toBuild.clear();
     m_queuedIds.clear();
     m_mapVisible = 0;

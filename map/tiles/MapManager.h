@@ -66,6 +66,9 @@ public:
     static constexpr std::int32_t DEFAULT_PRIMARY_THRESHOLD = 60;
     static constexpr const char* ShaderPlayableAreaLocation = "PLAYABLE_AREA_LOC";
     static constexpr const char* ShaderPlayableAreaRadius = "PLAYABLE_AREA_RADIUS";
+    // Tile objects kept for later tiles: about the tiles a walk across one tile drops from a side of the view
+    // while it brings as many in at the other.
+    static constexpr std::size_t kMaxKeptTiles = 8;
 
     // One delivered tile: the kit's data, its own object under the tile root and what its build left.
     class Tile
@@ -86,6 +89,13 @@ public:
         void Reposition(double orgX, double orgY, double metersPerWeb);
         // Releases the build (when there was one) and destroys the tile's object.
         void Dispose();
+        // Keeps the tile's object for a later tile instead: the build's data released (each builder's OnRecycle),
+        // whatever no builder kept destroyed, the object inactive and the kit's data let go. False when there is
+        // nothing to keep (the object is gone) or a builder failed; the caller disposes of the tile then.
+        [[nodiscard]] bool Park();
+        // Makes a parked tile the tile of data, its object renamed; it stays out of sight until its build, which
+        // the builders make into what they kept.
+        void Reuse(std::shared_ptr<const Corvane::Platform::Keelmark::IMapTile> data, std::string name);
         // The built context of each builder, for material switches.
         [[nodiscard]] const std::vector<IMapTileBuilder*>& Builders() const { return m_builders; }
         [[nodiscard]] const std::vector<TileBuildContext>& Context() const { return m_context; }
@@ -100,6 +110,8 @@ public:
         std::vector<TileBuildContext> m_context;
         bool m_built = false;
         bool m_disposed = false;
+        // m_builders and m_context are what the builders kept for a rebuild.
+        bool m_kept = false;
     };
 
     // The tile's corrected origin: its south-west corner in web units (x east, z the web y, growing south).
@@ -164,6 +176,8 @@ public:
     [[nodiscard]] Engine::GameObject* EntityRoot() const;
     [[nodiscard]] const Tile* FindTile(std::uint64_t id) const;
     [[nodiscard]] std::size_t TileCount() const { return m_tiles.size(); }
+    // Tile objects of deleted tiles waiting for new ones.
+    [[nodiscard]] std::size_t KeptTileCount() const { return m_keptTiles.size(); }
     [[nodiscard]] const Corvane::Platform::Mirrin::Location& ViewOrigin() const { return m_viewOrg; }
     [[nodiscard]] const Corvane::Platform::Keelmark::ViewPoint& KitViewPoint() const { return m_ferrovaneViewpoint; }
     [[nodiscard]] const Corvane::Platform::Mirrin::ViewPoint& PluginViewPoint() const { return m_mirrinViewPoint; }
@@ -226,6 +240,8 @@ private:
     int m_mapVisible = 0;
     int m_entitiesVisible = 0;
     std::unordered_map<std::uint64_t, std::unique_ptr<Tile>> m_tiles;
+    // Parked tiles (Tile::Park), the latest last: a new tile takes one before it makes an object of its own.
+    std::vector<std::unique_ptr<Tile>> m_keptTiles;
     std::vector<IMapTileBuilder*> m_builder;
     std::deque<std::uint64_t> m_toBuild;
     // The ids in m_toBuild: a tile deleted and delivered again before its turn keeps its one place in the queue.

@@ -50,12 +50,16 @@ constexpr float kUnknownFactor = 0.25f;
 
 } // namespace
 
-RoadMapTileBuilder::RoadMapTileBuilder() : FeatureMapTileBuilder("Road", LayerKind::LAYER_ROADS) {}
-
-TileBuildContext RoadMapTileBuilder::OnBuild(const IMapTile& tile, Engine::Transform& root)
+RoadMapTileBuilder::RoadMapTileBuilder()
+    : FeatureMapTileBuilder("Road", LayerKind::LAYER_ROADS, kMeshPrefix, Engine::ShadowCastingMode::Off)
 {
+}
+
+void RoadMapTileBuilder::FillMesh(const IMapTile& tile, Engine::Transform& /*root*/,
+                                  Core::Geometry::MeshBuilder& /*meshBuilder*/)
+{
+    // The mesh builder is the shared one's, beside the curve and the strips' rings.
     Shared& shared = GetRuntime().Extension<Shared>();
-    shared.Builder.Clear();
     ForEachFeature(tile,
                    [&](const IMapTileFeature& feature, int position)
                    {
@@ -77,7 +81,6 @@ TileBuildContext RoadMapTileBuilder::OnBuild(const IMapTile& tile, Engine::Trans
                        }
                        Build(*line, shared);
                    });
-    return FinishMesh(shared.Builder, root, kMeshPrefix, Engine::ShadowCastingMode::Off);
 }
 
 void RoadMapTileBuilder::Build(const ILinearFeature& data, Shared& shared)

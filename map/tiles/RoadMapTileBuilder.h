@@ -40,12 +40,12 @@ public:
 
     [[nodiscard]] MapLayerInternal UsesLayerInternal() const override { return MapLayerInternal::ROAD; }
     [[nodiscard]] float ColorFactor() const override { return m_colorFactor; }
-    TileBuildContext OnBuild(const Corvane::Platform::Keelmark::IMapTile& tile, Engine::Transform& root) override;
-
     [[nodiscard]] std::shared_ptr<Component> Clone() const override;
 
 private:
     [[nodiscard]] Core::Geometry::MeshBuilder& ClassMeshBuilder() override;
+    void FillMesh(const Corvane::Platform::Keelmark::IMapTile& tile, Engine::Transform& root,
+                  Core::Geometry::MeshBuilder& meshBuilder) override;
     struct Shared;
 
     void Build(const Corvane::Platform::Keelmark::ILinearFeature& data, Shared& shared);

@@ -273,6 +273,28 @@ TEST(MeshBuilder, FillsTheArraysOfARecycledMeshForTheNextOnes)
     ExpectSameMesh(*third, *copied);
 }
 
+TEST(MeshBuilder, BuildsIntoAKeptMeshWhatANewMeshWouldHoldAndTakesItsArraysFirst)
+{
+    MeshBuilder builder;
+    AddQuads(builder, 9000, 0.1f);
+    const auto kept = builder.BuildAndClear("before");
+    ASSERT_EQ(kept->GetIndexFormat(), Engine::IndexFormat::UInt32);
+
+    // Into the mesh still holding its arrays, which wait among the spares afterwards.
+    AddQuads(builder, 500);
+    const auto copied = builder.Build("after");
+    builder.BuildAndClearInto(*kept, "after");
+    ExpectSameMesh(*kept, *copied);
+    EXPECT_EQ(kept->GetIndexFormat(), Engine::IndexFormat::UInt16) << "as small a mesh made now has";
+    EXPECT_EQ(builder.SpareSets(), 1u);
+
+    // And once more, recycled first as a kept tile's mesh is.
+    builder.Recycle(*kept);
+    AddQuads(builder, 500);
+    builder.BuildAndClearInto(*kept, "after");
+    ExpectSameMesh(*kept, *copied);
+}
+
 TEST(MeshBuilder, CopiesAMostlyEmptyBufferRatherThanHandItsSlackToTheMesh)
 {
     MeshBuilder builder;

@@ -172,16 +172,18 @@ public:
     std::vector<std::string> KitFailures;
 };
 
-// One tile builder step that records what it is asked, leaves one object with a renderer per tile, and throws for
-// the tiles it is told to.
+// One tile builder step that records what it is asked, leaves one object with a renderer per tile (the kept one
+// again on a kept tile object), and throws for the tiles it is told to.
 class RecordingTileBuilder final : public Engine::Component, public IMapTileBuilder
 {
 public:
     struct Call
     {
-        std::string What; // "build" or "destroy"
+        std::string What; // "build", "destroy" or "recycle"
         std::uint64_t TileId;
         std::int64_t Frame;
+        // A build into a kept tile object, which found the object this builder had kept there.
+        bool IntoKept = false;
     };
 
     using Engine::Component::OnDestroy;
@@ -191,17 +193,31 @@ public:
     [[nodiscard]] float ColorFactor() const override { return 0; }
     TileBuildContext OnBuild(const Keelmark::IMapTile& tile, Engine::Transform& root) override
     {
-        Calls.push_back({"build", tile.Id(), Owner().GetRuntime().FrameCount()});
-        Engine::GameObject& made = Owner().GetRuntime().CreateObject(Name, root.Owner().GetScene());
-        made.GetTransform().SetParent(&root);
-        made.AddComponent<Engine::MeshRenderer>().SetMaterial(Material);
+        return OnRebuild(tile, root, TileBuildContext{});
+    }
+    TileBuildContext OnRebuild(const Keelmark::IMapTile& tile, Engine::Transform& root,
+                               const TileBuildContext& kept) override
+    {
+        Engine::GameObject* made = kept.KeptUnder(root);
+        Calls.push_back({"build", tile.Id(), Owner().GetRuntime().FrameCount(), made != nullptr});
+        if (made == nullptr)
+        {
+            made = &Owner().GetRuntime().CreateObject(Name, root.Owner().GetScene());
+            made->GetTransform().SetParent(&root);
+            made->AddComponent<Engine::MeshRenderer>();
+        }
+        made->GetComponent<Engine::MeshRenderer>()->SetMaterial(Material);
         if (FailOn.contains(tile.Id()))
             throw std::runtime_error("builder broke");
-        return TileBuildContext(made);
+        return TileBuildContext(*made);
     }
     void OnDestroy(const Keelmark::IMapTile& tile, const TileBuildContext&) override
     {
         Calls.push_back({"destroy", tile.Id(), Owner().GetRuntime().FrameCount()});
+    }
+    void OnRecycle(const Keelmark::IMapTile& tile, const TileBuildContext&) override
+    {
+        Calls.push_back({"recycle", tile.Id(), Owner().GetRuntime().FrameCount()});
     }
     void SwitchBuilderMaterial(std::shared_ptr<Engine::Material> newMaterial) override
     {

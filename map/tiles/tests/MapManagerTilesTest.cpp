@@ -66,9 +66,13 @@ protected:
                 frames.push_back(call.Frame);
         return frames;
     }
+    // The tile objects in sight: a deleted tile's object may be kept, inactive, for a later tile.
     [[nodiscard]] std::size_t TileObjects() const
     {
-        return Scene.Manager->TileRoot()->GetTransform().Children().size();
+        std::size_t count = 0;
+        for (const Engine::Transform* child : Scene.Manager->TileRoot()->GetTransform().Children())
+            count += child->Owner().ActiveSelf() && !child->Owner().IsDestroyed() ? 1 : 0;
+        return count;
     }
 
     MapManagerScene Scene;
@@ -114,6 +118,76 @@ TEST_F(MapManagerTiles, ATileDeletedBeforeItsTurnLeavesAFrameWithNothingBuilt)
     EXPECT_EQ(Scene.Road.Deleted, (std::vector<std::uint64_t>{MakeTileId(kNorth)}));
     EXPECT_EQ(Scene.Manager->TileCounts(), (MapTileCounts{.built = 2, .queued = 0, .deleted = 1}));
     EXPECT_EQ(TileObjects(), 2u);
+}
+
+TEST_F(MapManagerTiles, KeepsADeletedTilesObjectAndBuildsTheNextTileIntoWhatItsBuildersKept)
+{
+    StartNearCorner();
+    for (int i = 0; i < 4; ++i)
+        Scene.Frame();
+    ASSERT_EQ(Scene.Manager->TileCounts(), (MapTileCounts{.built = 3, .queued = 0, .deleted = 0}));
+    const std::uint64_t north = MakeTileId(kNorth);
+    Engine::GameObject* view = Scene.Manager->FindTile(north)->View();
+    ASSERT_NE(view, nullptr);
+    const std::vector<Engine::Transform*> parts = view->GetTransform().Children();
+    ASSERT_EQ(parts.size(), 2u);
+
+    // 25 m no longer reaches the north tile.
+    Scene.Manager->SetVisionRadius(25);
+    Scene.Frame();
+    Scene.Frame();
+    ASSERT_EQ(Scene.Manager->FindTile(north), nullptr);
+    EXPECT_EQ(Scene.Manager->KeptTileCount(), 1u);
+    EXPECT_FALSE(view->ActiveSelf()) << "out of sight while it waits";
+    EXPECT_EQ(view->GetTransform().Children(), parts) << "with what its builders kept";
+    EXPECT_EQ(TileObjects(), 2u);
+    std::vector<std::string> released;
+    for (const auto& call : Scene.First->Calls)
+        if (call.TileId == north && call.What != "build")
+            released.push_back(call.What);
+    EXPECT_EQ(released, (std::vector<std::string>{"recycle"}));
+
+    // Back in reach: delivered again, as a new tile, into the kept object.
+    Scene.Manager->SetVisionRadius(35);
+    Scene.Frame();
+    Scene.Frame();
+    const auto* again = Scene.Manager->FindTile(north);
+    ASSERT_NE(again, nullptr);
+    EXPECT_TRUE(again->IsBuilt());
+    EXPECT_EQ(again->View(), view);
+    EXPECT_TRUE(view->ActiveSelf());
+    EXPECT_EQ(view->Name(), "3_" + std::to_string(north)) << "named as a new tile object would be";
+    EXPECT_EQ(view->GetTransform().Children(), parts);
+    EXPECT_EQ(Scene.Manager->KeptTileCount(), 0u);
+    EXPECT_EQ(TileObjects(), 3u);
+    for (const auto* builder : {Scene.First, Scene.Second})
+    {
+        ASSERT_FALSE(builder->Calls.empty());
+        EXPECT_EQ(builder->Calls.back().What, "build");
+        EXPECT_EQ(builder->Calls.back().TileId, north);
+        EXPECT_TRUE(builder->Calls.back().IntoKept);
+    }
+    EXPECT_EQ(Scene.Manager->TileCounts(), (MapTileCounts{.built = 4, .queued = 0, .deleted = 1}));
+}
+
+TEST_F(MapManagerTiles, DropsWhatNoBuilderKeptWhenItKeepsATilesObject)
+{
+    StartNearCorner();
+    for (int i = 0; i < 4; ++i)
+        Scene.Frame();
+    const std::uint64_t north = MakeTileId(kNorth);
+    Engine::GameObject* view = Scene.Manager->FindTile(north)->View();
+    ASSERT_NE(view, nullptr);
+    // Something a build placed beside its parts (a building's model, say).
+    Engine::GameObject& model = Scene.Runtime().CreateObject("model");
+    model.GetTransform().SetParent(&view->GetTransform());
+    const std::weak_ptr<const void> modelLife = model.LifeToken();
+    Scene.Manager->SetVisionRadius(25);
+    Scene.Frame();
+    Scene.Frame();
+    ASSERT_EQ(Scene.Manager->KeptTileCount(), 1u);
+    EXPECT_TRUE(modelLife.expired());
+    EXPECT_EQ(view->GetTransform().Children().size(), 2u);
 }
 
 struct RepeatCase
