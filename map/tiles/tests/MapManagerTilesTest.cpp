@@ -190,6 +190,25 @@ TEST_F(MapManagerTiles, DropsWhatNoBuilderKeptWhenItKeepsATilesObject)
     EXPECT_EQ(view->GetTransform().Children().size(), 2u);
 }
 
+TEST_F(MapManagerTiles, KeepsAtMostItsLimitOfDeletedTilesObjectsAndDestroysTheRest)
+{
+    StartNearCorner();
+    // A view wide enough for more tiles than are kept, then one that reaches only two of them.
+    Scene.Manager->SetVisionRadius(1500);
+    Scene.Frame();
+    Scene.Frame();
+    const std::size_t streamed = Scene.Manager->TileCount();
+    ASSERT_GT(streamed, MapManager::kMaxKeptTiles + 2);
+    Scene.Manager->SetVisionRadius(25);
+    Scene.Frame();
+    Scene.Frame();
+    ASSERT_EQ(Scene.Manager->TileCount(), 2u);
+    EXPECT_EQ(Scene.Manager->KeptTileCount(), MapManager::kMaxKeptTiles);
+    EXPECT_EQ(TileObjects(), 2u);
+    EXPECT_EQ(Scene.Manager->TileRoot()->GetTransform().Children().size(), 2u + MapManager::kMaxKeptTiles)
+        << "the other deleted tiles' objects are destroyed";
+}
+
 struct RepeatCase
 {
     const char* Name;
