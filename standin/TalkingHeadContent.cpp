@@ -37,6 +37,8 @@ constexpr const char* kCanvasDocument = "ui/cinematics/DialogBoxCanvas.layout";
 // screen, the hint above its bottom, both within the band the map's bars leave free.
 constexpr float kBoxTop = 640.0f;
 constexpr float kTapTextBottom = 1040.0f;
+// The tap hint is placed by its local position, from the middle of the screen with y upwards.
+constexpr float kReferenceHeight = 2340.0f;
 
 constexpr std::array<std::string_view, 2> kSpeakers{"Mirel", "Torrin"};
 
@@ -157,7 +159,7 @@ std::shared_ptr<const Engine::ObjectTemplate> MakeStage()
             {
                 Engine::GameObject& made = prompt->Instantiate(runtime, &root.GetTransform());
                 if (auto* tap = made.GetComponent<Cinematics::UI::TapToContinueUI>())
-                    tap->OverrideTextPosition(0.0f, kTapTextBottom);
+                    tap->OverrideTextPosition(0.0f, kTapTextBottom - kReferenceHeight / 2.0f);
                 made.SetActive(false);
                 stage._tapToContinueUI = &made;
             }

@@ -3,11 +3,14 @@
 #include "activities/altrealities/AltRealitiesSelectController.h"
 #include "boot/BuiltInScenes.h"
 #include "core/LogGroup.h"
+#include "engine/AsyncOperationHandle.h"
 #include "engine/Component.h"
 #include "engine/GameObject.h"
 #include "engine/ObjectTemplate.h"
 #include "engine/Runtime.h"
+#include "engine/Sprite.h"
 #include "engine/Transform.h"
+#include "engine/WeakRef.h"
 #include "engine/tween/Animator.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/LayoutContent.h"
@@ -25,6 +28,7 @@
 #include "ui/framework/text/TextRider.h"
 
 #include <memory>
+#include <optional>
 #include <string>
 
 namespace Ruvadi::Activities::AltRealities
@@ -185,6 +189,33 @@ void AddList(Engine::GameObject& root, const std::string& path, const std::strin
     list.SetId(prefix + node->Name());
 }
 
+// The go button's picture, loaded from the runtime's content; the controller only tints it and shows or hides it.
+// The load lives on the picture's object: a sprite made over a texture lasts as long as its load.
+class GoPicture final : public Engine::Component
+{
+public:
+    void Load(Controls::BasicImageUIControl& go)
+    {
+        m_load = GetRuntime().Content().LoadAsync<Engine::Sprite>(View::kGoPicture);
+        m_load->OnCompleted(
+            [image = Engine::MakeWeakRef(&go)](const Engine::AsyncOperationHandle<Engine::Sprite>& done)
+            {
+                Controls::BasicImageUIControl* shown = image.Get();
+                if (shown == nullptr)
+                    return;
+                if (done.Status() != Engine::AsyncOperationStatus::Succeeded || done.Result() == nullptr)
+                {
+                    Log().Warning("the go button's picture {0} does not load: {1}", View::kGoPicture, done.Error());
+                    return;
+                }
+                shown->SetSprite(done.Result());
+            });
+    }
+
+private:
+    std::optional<Engine::AsyncOperationHandle<Engine::Sprite>> m_load;
+};
+
 } // namespace
 
 Engine::GameObject* AltRealitiesSelectView::Build(Engine::Runtime& runtime, Engine::GameObject& canvas)
@@ -209,6 +240,8 @@ Engine::GameObject* AltRealitiesSelectView::Build(Engine::Runtime& runtime, Engi
           panel + "/ListRow/reality_list_btn_left/reality_list_btn_img_left",
           panel + "/ListRow/reality_list_btn_right/reality_list_btn_img_right", banner + "/img_new_reality"})
         AddImage(*root, image, prefix);
+    if (auto* go = Engine::LayoutPaths::Find<Controls::BasicImageUIControl>(*root, panel + "/btn_go/img_go"))
+        go->Owner().AddComponent<GoPicture>().Load(*go);
     for (const std::string& button :
          {panel + "/Header/btn_back", panel + "/btn_go", panel + "/ListRow/reality_list_btn_left",
           panel + "/ListRow/reality_list_btn_right"})

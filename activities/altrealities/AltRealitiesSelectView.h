@@ -26,6 +26,8 @@ class AltRealitiesSelectView
 public:
     static constexpr std::string_view kDocument = "ui/map/AltRealitiesSelect.layout";
     static constexpr std::string_view kEntryDocument = "ui/map/AltRealitiesRealityEntry.layout";
+    // The go button's picture: the rift energy that a switch spends.
+    static constexpr std::string_view kGoPicture = "UI_Icon_VaultItem_Currency_RiftEnergy";
     static constexpr float kTransitionSeconds = 0.25F;
     static constexpr float kSelectionSeconds = 0.15F;
     static constexpr float kBannerInSeconds = 1.5F;

@@ -25,6 +25,7 @@
 #include "standin/SoundContent.h"
 #include "standin/StandInScenes.h"
 #include "ui/controls/AnimatorUIControl.h"
+#include "ui/controls/BasicButtonUIControl.h"
 #include "ui/controls/BasicImageUIControl.h"
 #include "ui/framework/api/IUIControl.h"
 
@@ -33,6 +34,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <map>
+#include <optional>
 #include <set>
 #include <string>
 #include <string_view>
@@ -282,6 +284,42 @@ TEST_P(MapScreensLayout, EveryStateOfTheMapScreensIsLegible)
         const auto shown = CheckScreen();
         EXPECT_TRUE(shown.Report.Passed()) << shown.Describe();
         KeepPicture(shown, std::string("MapScreens") + state.Name);
+    }
+}
+
+// While an overlay is up the map screen disables its buttons: each darkens but stays opaque, so the white labels keep
+// their contrast over whatever part of the map lies under the top bar.
+TEST_P(MapScreensLayout, TheMapsDisabledButtonsStayOpaqueAndLegible)
+{
+    UseContentFolder(RUVADI_APP_CONTENT_DIR);
+    ShowScreens();
+    const std::vector<std::string> buttons = {"map_btn_inbox",  "map_btn_settings", "map_btn_switch_map",
+                                              "map_btn_teamup", "map_btn_keys",     "map_btn_compass"};
+    const auto drawn = [](const Engine::UiDump& dump, const std::string& name) -> std::optional<Engine::Color32>
+    {
+        for (const Engine::UiDumpEntry& entry : dump.Entries)
+            if (entry.Kind == "image" && entry.Path.ends_with("/" + name))
+                return entry.Color;
+        return std::nullopt;
+    };
+    const Engine::UiDump enabled = CheckScreen().Dump;
+    for (const std::string& name : buttons)
+    {
+        Engine::GameObject* node = Named(name);
+        ASSERT_NE(node, nullptr) << name;
+        auto* button = node->GetComponent<UI::Controls::BasicButtonUIControl>();
+        ASSERT_NE(button, nullptr) << name;
+        button->SetInteractable(false);
+    }
+    const auto shown = CheckScreen();
+    EXPECT_TRUE(shown.Report.Passed()) << shown.Describe();
+    for (const std::string& name : buttons)
+    {
+        const std::optional<Engine::Color32> before = drawn(enabled, name);
+        const std::optional<Engine::Color32> after = drawn(shown.Dump, name);
+        ASSERT_TRUE(before.has_value() && after.has_value()) << name;
+        EXPECT_EQ(after->a, 255) << name;
+        EXPECT_LT(after->r + after->g + after->b, before->r + before->g + before->b) << name << " does not darken";
     }
 }
 

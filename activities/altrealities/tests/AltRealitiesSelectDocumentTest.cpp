@@ -3,11 +3,14 @@
 
 #include "activities/altrealities/AltRealitiesSelectView.h"
 #include "core/tests/LogCapture.h"
+#include "engine/ContentFolder.h"
+#include "engine/Sprite.h"
 #include "engine/render/UiDump.h"
 #include "engine/render/tests/LayoutScreenTest.h"
 #include "engine/ui/LayoutContent.h"
 #include "engine/ui/LayoutPaths.h"
 #include "engine/ui/Text.h"
+#include "ui/controls/BasicImageUIControl.h"
 
 #include <gtest/gtest.h>
 
@@ -64,7 +67,42 @@ TEST_P(AltRealitiesSelectDocument, TheOverlayWithThreeEntriesIsLegible)
         const auto rect = drawn(value);
         EXPECT_NEAR(rect.X + rect.Width, back.X + back.Width, 4) << value;
     }
+    // Each faction's name stands beside its icon, centred on it, and the enemy's pair begins in the panel's right
+    // half.
+    for (const char* side : {"1", "2"})
+    {
+        const auto icon = drawn(std::string("Panel/Factions/img_faction") + side);
+        const auto name = drawn(std::string("Panel/Factions/txt_faction") + side);
+        EXPECT_GT(name.X, icon.X + icon.Width) << side;
+        EXPECT_NEAR(name.Y + name.Height / 2.0, icon.Y + icon.Height / 2.0, 8) << side;
+    }
+    const auto panelRect = drawn("rect_main/Panel");
+    EXPECT_GE(drawn("Panel/Factions/img_faction2").X, panelRect.X + panelRect.Width / 2);
     KeepPicture(result, "AltRealitiesSelect");
+}
+
+// The go button shows the rift energy a switch spends, drawn from the content's picture, not a blank square.
+TEST_P(AltRealitiesSelectDocument, TheGoButtonShowsTheRiftEnergyPicture)
+{
+    ASSERT_NE(Show(AltRealitiesSelectView::kEntryDocument), nullptr); // the canvas the overlay goes under
+    // The pictures by name, as the app's content registers them.
+    std::string error;
+    (void)Engine::LayoutContent::RegisterFolder(Runtime->Content(), Runtime->App().ContentPath, &error,
+                                                Engine::ContentFolder::Keys::AlsoWithoutExtension);
+    ASSERT_EQ(error, "");
+    Engine::GameObject* overlay = AltRealitiesSelectView::Build(*Runtime, *Canvas);
+    ASSERT_NE(overlay, nullptr);
+    Engine::LayoutPaths::FindObject(*overlay, "rect_main")->SetActive(true);
+    for (int i = 0; i < 3; ++i)
+        Frame();
+    auto* go = Engine::LayoutPaths::Find<UI::Controls::BasicImageUIControl>(*overlay, "rect_main/Panel/btn_go/img_go");
+    ASSERT_NE(go, nullptr);
+    ASSERT_NE(go->GetSprite(), nullptr);
+    EXPECT_EQ(go->GetSprite()->Name(), AltRealitiesSelectView::kGoPicture);
+    const auto result = CheckScreen();
+    for (const auto& entry : result.Dump.Entries)
+        if (entry.Path.ends_with("btn_go/img_go"))
+            EXPECT_FALSE(entry.Missing);
 }
 
 TEST_P(AltRealitiesSelectDocument, TheBannerIsLegible)

@@ -179,6 +179,34 @@ TEST_P(SettingsDocument, IsLegibleInThai)
     ExpectLegible(kThaiSettings, "settings-rows-thai");
 }
 
+// The full-name input opens inside the settings screen's root, as its template places it: it veils the whole screen
+// and leaves the settings panel the height it had, rather than taking a row of the settings' column.
+TEST_P(SettingsDocument, TheFullNameInputOpenedInsideTheSettingsCoversTheWholeScreen)
+{
+    Ruvadi::Engine::GameObject* screen = Show("ui/crossgame/CvxProfileSettings.layout");
+    ASSERT_NE(screen, nullptr);
+    Frame();
+    const auto panelRect = [&](const Ruvadi::Engine::UiDump& dump, const std::string& path)
+    {
+        for (const auto& entry : dump.Entries)
+            if (entry.Path.ends_with(path))
+                return entry.Rect;
+        ADD_FAILURE() << path << " is not drawn";
+        return Ruvadi::Engine::UiDumpRect{};
+    };
+    const auto alone = panelRect(CheckScreen().Dump, "CvxProfileSettings/Panel");
+    std::string error;
+    const auto input = Ruvadi::Engine::LayoutContent::Load(*Runtime, kFullNameInput, &error);
+    ASSERT_NE(input, nullptr) << error;
+    (void)input->Instantiate(*Runtime, &screen->GetTransform());
+    Frame();
+    const auto shown = CheckScreen();
+    const auto screenSize = GetParam();
+    EXPECT_EQ(panelRect(shown.Dump, "CvxProfileSettings/CvxSettingsFullNameInput"),
+              (Ruvadi::Engine::UiDumpRect{0, 0, screenSize.Width, screenSize.Height}));
+    EXPECT_EQ(panelRect(shown.Dump, "CvxProfileSettings/Panel"), alone);
+}
+
 INSTANTIATE_TEST_SUITE_P(Phones, SettingsDocument, testing::ValuesIn(Ruvadi::Engine::LayoutScreenTest::kPhoneScreens),
                          Ruvadi::Engine::LayoutScreenTest::SizeName);
 

@@ -96,12 +96,13 @@ public:
     }
 
     // A button whose press shows on its own image; its label may come as a text key, which a rider resolves.
-    void Button(std::string_view path) const
+    Controls::BasicButtonUIControl* Button(std::string_view path) const
     {
         if (Engine::GameObject* node = Node(path))
             if (Engine::Transform* label = node->GetTransform().Find("Label")) // the hub's labels are its own
                 label->Owner().AddComponent<UI::Framework::Text::TextRider>();
-        if (auto* button = Add<Controls::BasicButtonUIControl>(path))
+        auto* button = Add<Controls::BasicButtonUIControl>(path);
+        if (button != nullptr)
         {
             auto* image = button->Owner().GetComponent<Engine::Image>();
             button->SetTargetGraphic(image);
@@ -109,6 +110,7 @@ public:
             if (image != nullptr)
                 button->SetTargetImages({image});
         }
+        return button;
     }
 
     // A text that its controller fills with text keys, or with texts it resolved: a rider resolves the keys and
@@ -131,6 +133,9 @@ Engine::GameObject* Build(Engine::Runtime& runtime, Engine::GameObject& canvas, 
     return Boot::BuiltInScenes::BuildDocument(runtime, canvas, key);
 }
 
+// The tint of a disabled map button: darker, and opaque.
+constexpr Engine::Color kDisabledMapButtonTint{0.6f, 0.6f, 0.6f, 1.0f};
+
 void BindMapScreen(const Document& screen)
 {
     for (const char* rect : {"map_rect_parent", "map_rect_parent/rect_team_up", "map_rect_parent/exit_modal_rect",
@@ -143,7 +148,14 @@ void BindMapScreen(const Document& screen)
           "map_rect_parent/rect_team_up/Panel/btn_teamup_close",
           "map_rect_parent/exit_modal_rect/Panel/Buttons/close_exit_modal",
           "map_rect_parent/exit_modal_rect/Panel/Buttons/confirm_exit_modal"})
-        screen.Button(button);
+        if (auto* control = screen.Button(button); control != nullptr)
+        {
+            // The map's buttons are disabled while an overlay is up: they darken but stay opaque, since a
+            // see-through button over the map's light streets would leave its white label unreadable.
+            Engine::ColorBlock colours = control->Colors();
+            colours.DisabledColor = kDisabledMapButtonTint;
+            control->SetColors(colours);
+        }
 }
 
 void BindHub(const Document& hub)
