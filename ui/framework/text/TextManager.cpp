@@ -181,36 +181,44 @@ const TextReference* NthOfType(const std::vector<TextReference>* references, Tok
     return nullptr;
 }
 
-// Replaces every occurrence of `from` in `text`, left to right, in one pass. False, and `text` unchanged, when the
-// result would be longer than `limit`. The text is built in `scratch`, which then holds the old text: one pair of
-// buffers serves every token of a resolution.
-bool ReplaceAll(std::string& text, std::string_view from, std::string_view to, std::size_t limit, std::string& scratch)
+// What ReplaceAll builds in: kept across the tokens of a resolution, so that their storage serves them all.
+struct ReplaceBuffers
 {
-    std::size_t at = text.find(from);
-    if (at == std::string::npos)
+    std::string Text;
+    std::vector<std::size_t> At;
+};
+
+// Replaces every occurrence of `from` in `text`, left to right, in one pass. False, and `text` unchanged, when the
+// result would be longer than `limit`. The text is built in the buffers, which then hold the old one.
+bool ReplaceAll(std::string& text, std::string_view from, std::string_view to, std::size_t limit,
+                ReplaceBuffers& buffers)
+{
+    buffers.At.clear();
+    for (std::size_t at = text.find(from); at != std::string::npos; at = text.find(from, at + from.size()))
+    {
+        buffers.At.push_back(at);
+    }
+    const std::size_t count = buffers.At.size();
+    if (count == 0)
     {
         return true;
-    }
-    std::size_t count = 0;
-    for (std::size_t next = at; next != std::string::npos; next = text.find(from, next + from.size()))
-    {
-        ++count;
     }
     if (to.size() > from.size() && (to.size() - from.size()) > (limit - std::min(limit, text.size())) / count)
     {
         return false;
     }
-    scratch.clear();
-    scratch.reserve(text.size() - count * from.size() + count * to.size());
+    std::string& replaced = buffers.Text;
+    replaced.clear();
+    replaced.reserve(text.size() - count * from.size() + count * to.size());
     std::size_t copied = 0;
-    for (; at != std::string::npos; at = text.find(from, copied))
+    for (const std::size_t at : buffers.At)
     {
-        scratch.append(text, copied, at - copied);
-        scratch.append(to);
+        replaced.append(text, copied, at - copied);
+        replaced.append(to);
         copied = at + from.size();
     }
-    scratch.append(text, copied, std::string::npos);
-    text.swap(scratch);
+    replaced.append(text, copied, std::string::npos);
+    text.swap(replaced);
     return true;
 }
 
@@ -578,7 +586,7 @@ bool TextManager::TryProcessTokens(std::string_view originalKey, std::string_vie
     }
     resolved = std::string(value);
     std::string braced;
-    std::string scratch;
+    ReplaceBuffers buffers;
     for (const auto& token : tokens)
     {
         // No selector shows the first piece; a selector past the last piece shows the whole answer.
@@ -591,7 +599,7 @@ bool TextManager::TryProcessTokens(std::string_view originalKey, std::string_vie
         braced.assign(1, OpeningToken).append(token.Text).push_back(ClosingToken);
         // An answer may hold the text of a later token, which then replaces it too: a text can grow without
         // bound that way, so it stops at a size no screen shows.
-        if (!ReplaceAll(resolved, braced, shown, kMaxResolvedBytes, scratch))
+        if (!ReplaceAll(resolved, braced, shown, kMaxResolvedBytes, buffers))
         {
             Log().Error("Text of key {0} grows past {1} bytes as its tokens are replaced", originalKey,
                         kMaxResolvedBytes);
