@@ -146,8 +146,9 @@ public:
     {
         clear();
         reserve(n);
-        for (size_type i = 0; i < n; ++i)
-            emplace_back(value);
+        // Every element has its room after the reserve: one fill, not an emplace (and its room check) each.
+        std::uninitialized_fill_n(m_data, n, value);
+        m_size = n;
     }
     // Keeps the storage, like std::vector.
     void clear()
