@@ -75,10 +75,11 @@ struct Recorder
     int results = 0;
     int teamATurns = 0;
     // Every event the fight queued, counted once, whether the driver took it or the session played it on.
-    void Saw(const Event& e)
+    void Saw(const Event& e) { Saw(e, e.Kind()); }
+    // The same for an event whose kind the caller has asked already.
+    void Saw(const Event& e, EventKind kind)
     {
         ++events;
-        const EventKind kind = e.Kind();
         if (kind == EventKind::Result)
             results += static_cast<int>(static_cast<const EventResult&>(e).Result.size());
         else if (kind == EventKind::TurnSwitch)
@@ -200,9 +201,9 @@ struct Play
             if (e)
             {
                 idle = 0;
-                rec.Saw(*e);
                 // Asked once per event.
                 const EventKind kind = e->Kind();
+                rec.Saw(*e, kind);
                 switch (kind)
                 {
                 case EventKind::Result:

@@ -144,10 +144,13 @@ public:
     // n copies of value in place of what was held, like std::vector::assign.
     void assign(size_type n, const T& value)
     {
+        // The value may be one of the elements about to go: copied first, as std::vector's assign allows it.
+        const T kept(value);
         clear();
         reserve(n);
-        for (size_type i = 0; i < n; ++i)
-            emplace_back(value);
+        // Every element has its room after the reserve: one fill, not an emplace (and its room check) each.
+        std::uninitialized_fill_n(m_data, n, kept);
+        m_size = n;
     }
     // Keeps the storage, like std::vector.
     void clear()

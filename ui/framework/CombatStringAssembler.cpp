@@ -128,7 +128,11 @@ Core::Result<CombatTextPart> AbilityPart(const State::IGmtManager& gmt, const Co
     using Case = Combat::Action::TypeOneofCase;
     const std::string indexText = std::to_string(index);
     std::string textKey = Text::TextManager::DeriveKey({CombatStringAssembler::ABILITY_TABLE_KEY, key, indexText});
-    const std::string where = std::string("Key: ") + std::string(key) + ", action index: " + indexText;
+    // Only an error names the place.
+    const auto where = [&]
+    {
+        return std::string("Key: ") + std::string(key) + ", action index: " + indexText;
+    };
     switch (action.TypeCase())
     {
     case Case::Attack:
@@ -147,16 +151,16 @@ Core::Result<CombatTextPart> AbilityPart(const State::IGmtManager& gmt, const Co
     {
         if (action.StatusTypeCase() == StatusCase::None)
             return Core::Result<CombatTextPart>::Fail(ErrorCode::InvalidInput,
-                                                      "Broken gmt using None action. " + where);
+                                                      "Broken gmt using None action. " + where());
         auto part = CombatStringAssembler::GetStatusEffectData(gmt, action, std::move(textKey), level);
         if (!part)
-            return Core::Result<CombatTextPart>::Fail(part.Error().Code, part.Error().Message + ". " + where);
+            return Core::Result<CombatTextPart>::Fail(part.Error().Code, part.Error().Message + ". " + where());
         return part;
     }
     }
     return Core::Result<CombatTextPart>::Fail(
         ErrorCode::InvalidInput,
-        Core::Format("Action type {0} is out of range. {1}", static_cast<std::int32_t>(action.TypeCase()), where));
+        Core::Format("Action type {0} is out of range. {1}", static_cast<std::int32_t>(action.TypeCase()), where()));
 }
 
 std::string Resolve(const ITextManager& texts, const CombatTextPart& part)
@@ -198,10 +202,14 @@ std::string CombatStringAssembler::ParseAbilityToFinalString(std::string_view ke
         }
         parts.push_back(std::move(*part));
     }
-    // The table texts carry their own spacing and line breaks.
+    // The table texts carry their own spacing and line breaks; a part that does not resolve adds nothing.
     std::string output;
+    std::string resolved;
     for (const auto& part : parts)
-        output += Resolve(texts, part);
+    {
+        if (texts.TryResolveString(part.Key, resolved, &part.Parameters))
+            output += resolved;
+    }
     return output;
 }
 
@@ -318,6 +326,9 @@ Core::Result<std::optional<std::string>> CombatStringAssembler::EnumToKey(Action
 std::vector<TextReference> CombatStringAssembler::AddGenericActionData(const Action& action,
                                                                        std::vector<TextReference> references, int level)
 {
+    // The generic five, the stat modifiers' two each and room for the few that each kind of action adds: the list
+    // is built once, without growing on the way.
+    references.reserve(references.size() + 5 + 2 * action.StatMod.size() + 4);
     // An inline target has no template id to name.
     const auto& target = action.Target.Get();
     references.emplace_back(TokenTypeEnum::Target,

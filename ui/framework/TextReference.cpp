@@ -3,6 +3,8 @@
 #include "ui/framework/text/TextManager.h"
 
 #include <algorithm>
+#include <type_traits>
+#include <typeinfo>
 
 namespace Ruvadi::UI::Framework
 {
@@ -77,8 +79,13 @@ std::string TextReference::ResolveReference(std::string_view fieldName, const st
 std::string TextReference::ResolveReference(std::string_view fieldName, const std::vector<std::string>& tokenBody,
                                             const ITextManager* manager) const
 {
-    // The culture and the game's facts belong to the text manager itself; another implementation has neither.
-    const auto* own = dynamic_cast<const TextManager*>(manager);
+    // The culture and the game's facts belong to the text manager itself; another implementation has neither. Its
+    // class is final, so its own type says whether the manager is one: a cheaper test than the cast, and every token
+    // asks it.
+    static_assert(std::is_final_v<TextManager>);
+    const auto* own = manager != nullptr && typeid(*manager) == typeid(TextManager)
+                          ? static_cast<const TextManager*>(manager)
+                          : nullptr;
     const char field = fieldName.empty() ? ' ' : fieldName[0];
     const auto general = [&](std::string_view table)
     {

@@ -101,6 +101,17 @@ TEST(SmallVector, PushingAnOwnElementWhileGrowingCopiesItBeforeTheStorageMoves)
     EXPECT_EQ(list, (std::vector<std::string>{Text(0), Text(1), Text(0), Text(0)}));
 }
 
+TEST(SmallVector, AssigningCopiesOfAnOwnElementCopiesItBeforeTheOldElementsGo)
+{
+    // Inside the inline room and past it (the growth moves the storage as well).
+    for (const std::size_t count : {std::size_t{2}, std::size_t{5}})
+    {
+        Strings list(Texts(3));
+        list.assign(count, list[1]);
+        EXPECT_EQ(list, std::vector<std::string>(count, Text(1))) << count;
+    }
+}
+
 TEST(SmallVector, InsertPutsARangeBeforeThePositionAndGrowsWhenNeeded)
 {
     struct Row

@@ -12,23 +12,23 @@ namespace
 {
 
 // A full id cut at its first dot. With a second dot it is the sub-controller form, whose messages name the whole id
-// and the key; the two-part form's name the element and the controller.
+// and the key; the two-part form's name the element and the controller. Only a miss asks which form it is.
 struct FullId
 {
     std::string_view ControllerId;
     std::string_view Key; // everything after the first dot
-    bool SubController = false;
+
+    [[nodiscard]] bool SubController() const { return Key.find('.') != std::string_view::npos; }
 };
 
 [[nodiscard]] FullId Split(std::string_view elementId, std::string_view::size_type dot)
 {
-    const std::string_view key = elementId.substr(dot + 1);
-    return FullId{elementId.substr(0, dot), key, key.find('.') != std::string_view::npos};
+    return FullId{elementId.substr(0, dot), elementId.substr(dot + 1)};
 }
 
 void ReportMissingElement(const FullId& id, std::string_view elementId)
 {
-    if (id.SubController)
+    if (id.SubController())
         UIManagerExtensions::Log().Error("Cannot find element with name {0} in SubController {1}", elementId, id.Key);
     else
         UIManagerExtensions::Log().Error("Cannot find element with name {0} in controller {1}", id.Key,
@@ -66,7 +66,7 @@ const IController::ElementList* UIManagerExtensions::FindList(const IUIManager* 
     if (controller == nullptr)
     {
         Log().Error("Could not find controller with id {0} for element {1}", id.ControllerId,
-                    id.SubController ? elementId : id.Key);
+                    id.SubController() ? elementId : id.Key);
         return nullptr;
     }
     const IController::ElementMap& elements = controller->Elements();

@@ -42,6 +42,11 @@ INSTANTIATE_TEST_SUITE_P(
                     CaseMappingCase{"TurkishTitleDotsTheI", "tr-TR", "istanbul ızmir", "istanbul ızmir",
                                     "İstanbul Izmir"},
                     CaseMappingCase{"UnderscoreSeparator", "tr_TR", "TITLE", "tıtle", "Tıtle"},
+                    // Without a capital I an ASCII text lowers alike in every locale.
+                    CaseMappingCase{"TurkishNoCapitalI", "tr-TR", "ROAD {N2}", "road {n2}", "Road {N2}"},
+                    CaseMappingCase{"TurkishTokenI", "tr-TR", "{F1n} LIMIT", "{f1n} lımıt", "{F1n} Lımıt"},
+                    CaseMappingCase{"LithuanianAsciiJ", "lt", "JAM JIG", "jam jig", "Jam Jig"},
+                    CaseMappingCase{"TokenLower", "", "u1 foe:foes", "u1 foe:foes", "U1 Foe:Foes"},
                     CaseMappingCase{"AzeriAsTurkish", "az", "TITLE", "tıtle", "Tıtle"},
                     CaseMappingCase{"DutchIJ", "nl-NL", "ijsland", "ijsland", "IJsland"},
                     CaseMappingCase{"RootIJ", "", "ijsland", "ijsland", "Ijsland"},
@@ -83,6 +88,26 @@ TEST(TextCaseMappingInput, AValidTextBeyondTheBasicPlaneRoundTrips)
     // U+10400 DESERET CAPITAL LONG I lowers to U+10428: both take a surrogate pair in UTF-16.
     EXPECT_EQ(ToLowerText("\U00010400x", std::string_view()), "\U00010428x");
     EXPECT_EQ(ToTitleText("\U00010428x", std::string_view()), "\U00010400x");
+}
+
+TEST(TextCaseMappingInput, AnAsciiTextLowersAsTheSameTextWithALetterBeyondAscii)
+{
+    // Every ASCII byte but NUL; the é after it takes the whole text through the full Unicode mapping of the locale,
+    // whose answer for the ASCII part the short ASCII form must give too.
+    std::string ascii;
+    for (int c = 1; c < 0x80; ++c)
+        ascii += static_cast<char>(c);
+    const std::string withoutCapitalI = std::string(ascii).erase(ascii.find('I'), 1);
+    for (const char* locale : {"", "tr-TR", "az", "lt", "nl-NL", "de-DE", "el"})
+    {
+        for (const std::string& text : {ascii, withoutCapitalI, std::string("JIJ\xCC\x81"), std::string("Ij")})
+        {
+            const std::string full = ToLowerText(text + "\xC3\xA9", std::string_view(locale));
+            ASSERT_GE(full.size(), 2u);
+            EXPECT_EQ(ToLowerText(text, std::string_view(locale)) + "\xC3\xA9", full)
+                << locale << ": " << Core::OneLineText(text);
+        }
+    }
 }
 
 TEST(TextCaseMappingCulture, TheCultureNamesItsRules)

@@ -198,6 +198,21 @@ std::string ToTitleText(std::string_view text, const Culture& culture)
 
 std::string ToLowerText(std::string_view text, std::string_view localeName)
 {
+    // Token texts are short ASCII, lowered once per token of every resolution. Below U+0080 only the capital I
+    // lowers by the locale (Turkish and Azeri drop its dot, Lithuanian adds one before an accent); every other
+    // ASCII letter lowers alike in all locales, so such a text needs neither the conversions nor an ICU locale.
+    if (std::all_of(text.begin(), text.end(), [](char c) { return c != 'I' && static_cast<unsigned char>(c) < 0x80; }))
+    {
+        std::string lowered(text);
+        for (char& c : lowered)
+        {
+            if (c >= 'A' && c <= 'Z')
+            {
+                c = static_cast<char>(c - 'A' + 'a');
+            }
+        }
+        return lowered;
+    }
     return MapCase(text, localeName,
                    [](icu::UnicodeString& units, const icu::Locale& locale) { units.toLower(locale); });
 }

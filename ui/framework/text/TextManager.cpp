@@ -14,9 +14,10 @@
 #include "state/api/IPlayerManager.h"
 #include "state/api/IRosterManager.h"
 
+#include <algorithm>
 #include <functional>
 #include <memory>
-#include <set>
+#include <optional>
 
 namespace Ruvadi::UI::Framework::Text
 {
@@ -146,35 +147,78 @@ struct ResolvedToken
     std::optional<int> Selector;
 };
 
-// Replaces every occurrence of `from` in `text`, left to right, in one pass. False, and `text` unchanged, when the
-// result would be longer than `limit`.
-bool ReplaceAll(std::string& text, std::string_view from, std::string_view to, std::size_t limit)
+// The piece at `index` of a text divided at BodyDividingToken, as SplitPieces would list it; nothing past the last.
+std::optional<std::string_view> PieceAt(std::string_view text, std::size_t index)
 {
-    std::size_t at = text.find(from);
-    if (at == std::string::npos)
+    std::size_t start = 0;
+    for (std::size_t i = 0; i < index; ++i)
+    {
+        const auto colon = text.find(TextManager::BodyDividingToken, start);
+        if (colon == std::string_view::npos)
+        {
+            return std::nullopt;
+        }
+        start = colon + 1;
+    }
+    const auto colon = text.find(TextManager::BodyDividingToken, start);
+    return text.substr(start, colon == std::string_view::npos ? std::string_view::npos : colon - start);
+}
+
+// The n-th reference (from 1) of the type in list order; null when the list holds fewer.
+const TextReference* NthOfType(const std::vector<TextReference>* references, TokenTypeEnum type, int n)
+{
+    if (references == nullptr || n < 1)
+    {
+        return nullptr;
+    }
+    for (const auto& reference : *references)
+    {
+        if (reference.Type() == type && --n == 0)
+        {
+            return &reference;
+        }
+    }
+    return nullptr;
+}
+
+// What ReplaceAll builds in: kept across the tokens of a resolution, so that their storage serves them all.
+struct ReplaceBuffers
+{
+    std::string Text;
+    std::vector<std::size_t> At;
+};
+
+// Replaces every occurrence of `from` in `text`, left to right, in one pass. False, and `text` unchanged, when the
+// result would be longer than `limit`. The text is built in the buffers, which then hold the old one.
+bool ReplaceAll(std::string& text, std::string_view from, std::string_view to, std::size_t limit,
+                ReplaceBuffers& buffers)
+{
+    buffers.At.clear();
+    for (std::size_t at = text.find(from); at != std::string::npos; at = text.find(from, at + from.size()))
+    {
+        buffers.At.push_back(at);
+    }
+    const std::size_t count = buffers.At.size();
+    if (count == 0)
     {
         return true;
-    }
-    std::size_t count = 0;
-    for (std::size_t next = at; next != std::string::npos; next = text.find(from, next + from.size()))
-    {
-        ++count;
     }
     if (to.size() > from.size() && (to.size() - from.size()) > (limit - std::min(limit, text.size())) / count)
     {
         return false;
     }
-    std::string replaced;
+    std::string& replaced = buffers.Text;
+    replaced.clear();
     replaced.reserve(text.size() - count * from.size() + count * to.size());
     std::size_t copied = 0;
-    for (; at != std::string::npos; at = text.find(from, copied))
+    for (const std::size_t at : buffers.At)
     {
         replaced.append(text, copied, at - copied);
         replaced.append(to);
         copied = at + from.size();
     }
     replaced.append(text, copied, std::string::npos);
-    text = std::move(replaced);
+    text.swap(replaced);
     return true;
 }
 
@@ -468,18 +512,15 @@ bool TextManager::TryResolveString(std::string_view key, std::string& result,
 bool TextManager::TryProcessTokens(std::string_view originalKey, std::string_view value,
                                    const std::vector<TextReference>* parameterList, std::string& resolved) const
 {
-    std::map<TokenTypeEnum, std::vector<const TextReference*>> groups;
-    if (parameterList != nullptr)
-    {
-        for (const auto& reference : *parameterList)
-        {
-            groups[reference.Type()].push_back(&reference);
-        }
-    }
     bool ok = true;
     std::vector<std::size_t> open;
+    // A text resolved once is not resolved again; a value holds a handful of tokens, so the list is searched.
     std::vector<ResolvedToken> tokens;
-    std::set<std::string, std::less<>> seen;
+    const auto seen = [&tokens](std::string_view text)
+    {
+        return std::any_of(tokens.begin(), tokens.end(),
+                           [text](const ResolvedToken& token) { return token.Text == text; });
+    };
     for (std::size_t i = 0; i < value.size(); ++i)
     {
         if (value[i] == OpeningToken)
@@ -500,8 +541,8 @@ bool TextManager::TryProcessTokens(std::string_view originalKey, std::string_vie
         }
         const std::size_t start = open.back();
         open.pop_back();
-        const std::string text = ToLowerText(TrimBraces(value.substr(start + 1, i - start - 1)), m_culture);
-        if (seen.count(text) != 0)
+        std::string text = ToLowerText(TrimBraces(value.substr(start + 1, i - start - 1)), m_culture);
+        if (seen(text))
         {
             continue;
         }
@@ -520,15 +561,14 @@ bool TextManager::TryProcessTokens(std::string_view originalKey, std::string_vie
             continue;
         }
         const auto type = TokenTypeFromLetter(parsed.Letter);
-        const auto group = type.has_value() ? groups.find(*type) : groups.end();
-        if (group == groups.end() || parsed.Number < 1 ||
-            static_cast<std::size_t>(parsed.Number) > group->second.size())
+        const TextReference* found = type.has_value() ? NthOfType(parameterList, *type, parsed.Number) : nullptr;
+        if (found == nullptr)
         {
             Log().Error("Token had no corresponding parameter : {0} in key {1}", head, originalKey);
             ok = false;
             break;
         }
-        const TextReference& reference = *group->second[static_cast<std::size_t>(parsed.Number - 1)];
+        const TextReference& reference = *found;
         std::string answer = reference.ResolveReference(parsed.Field, body, this);
         if (answer.empty())
         {
@@ -536,8 +576,8 @@ bool TextManager::TryProcessTokens(std::string_view originalKey, std::string_vie
             ok = false;
             continue;
         }
-        seen.insert(text);
-        tokens.push_back(ResolvedToken{.Text = text, .Answer = std::move(answer), .Selector = parsed.Selector});
+        tokens.push_back(
+            ResolvedToken{.Text = std::move(text), .Answer = std::move(answer), .Selector = parsed.Selector});
     }
     if (!open.empty())
     {
@@ -545,22 +585,21 @@ bool TextManager::TryProcessTokens(std::string_view originalKey, std::string_vie
         ok = false;
     }
     resolved = std::string(value);
+    std::string braced;
+    ReplaceBuffers buffers;
     for (const auto& token : tokens)
     {
-        const auto pieces = SplitPieces(token.Answer);
+        // No selector shows the first piece; a selector past the last piece shows the whole answer.
         const int selector = token.Selector.value_or(0);
         std::string_view shown = token.Answer;
-        if (selector == 0)
+        if (selector >= 0)
         {
-            shown = pieces[0];
+            shown = PieceAt(token.Answer, static_cast<std::size_t>(std::max(selector - 1, 0))).value_or(shown);
         }
-        else if (selector >= 1 && static_cast<std::size_t>(selector) <= pieces.size())
-        {
-            shown = pieces[static_cast<std::size_t>(selector - 1)];
-        }
+        braced.assign(1, OpeningToken).append(token.Text).push_back(ClosingToken);
         // An answer may hold the text of a later token, which then replaces it too: a text can grow without
         // bound that way, so it stops at a size no screen shows.
-        if (!ReplaceAll(resolved, std::string(1, OpeningToken) + token.Text + ClosingToken, shown, kMaxResolvedBytes))
+        if (!ReplaceAll(resolved, braced, shown, kMaxResolvedBytes, buffers))
         {
             Log().Error("Text of key {0} grows past {1} bytes as its tokens are replaced", originalKey,
                         kMaxResolvedBytes);
