@@ -167,6 +167,10 @@ void DailyMissionSlotSubController::Init()
         break;
     }
     case DataCase::AwayMission:
+        // An away mission has no content of its own to load: the row shows its state and reset like the other
+        // rows, so that it does not read as an empty slot.
+        SetSlotState();
+        break;
     case DataCase::None:
     default:
         // No content: the row keeps the state it was made with, unless its slot is locked or done, which it shows
