@@ -167,9 +167,12 @@ void DailyMissionSlotSubController::Init()
         break;
     }
     case DataCase::AwayMission:
-        // An away mission has no content of its own to load: the row shows its state and reset like the other
-        // rows, so that it does not read as an empty slot.
-        SetSlotState();
+        // No content and no state word of its own, but the reset its label announces: without its time the row
+        // would read as an empty slot.
+        if (!IsAvailable(_slot) || _status.WaitingForReset)
+            SetSlotState();
+        else
+            ShowResetCountdown();
         break;
     case DataCase::None:
     default:
@@ -193,6 +196,18 @@ void DailyMissionSlotSubController::OnContentLoaded()
     SetSlotState();
 }
 
+void DailyMissionSlotSubController::ShowResetCountdown()
+{
+    const bool countsDown = Protos::Inventory::HasResetCountdown(_status);
+    m_resetTimer->SetActive(countsDown);
+    m_resetLabel->SetActive(countsDown);
+    if (countsDown)
+    {
+        m_resetTimer->SetDaysVisible(_slot.Interval && ResetCountdownShowsDays(_slot.Interval.Get()));
+        m_resetTimer->SetEndTime(_status.IntervalTracker.Get().ResetTime);
+    }
+}
+
 void DailyMissionSlotSubController::SetSlotState()
 {
     if (IsAvailable(_slot))
@@ -200,14 +215,7 @@ void DailyMissionSlotSubController::SetSlotState()
         m_missionButtonEnabled = true;
         m_missionButton->SetInteractable(true);
         m_lockedPanel->SetActive(false);
-        const bool countsDown = Protos::Inventory::HasResetCountdown(_status);
-        m_resetTimer->SetActive(countsDown);
-        m_resetLabel->SetActive(countsDown);
-        if (countsDown)
-        {
-            m_resetTimer->SetDaysVisible(_slot.Interval && ResetCountdownShowsDays(_slot.Interval.Get()));
-            m_resetTimer->SetEndTime(_status.IntervalTracker.Get().ResetTime);
-        }
+        ShowResetCountdown();
         m_refreshRect->SetActive(false, false);
         m_timer->SetActive(false);
         if (_status.WaitingForReset)
