@@ -67,6 +67,9 @@ Control* AddControl(Engine::GameObject& root, std::string_view path, std::string
     control.SetId(Core::Format("{0}{1}", prefix, node->Name()));
     if constexpr (std::is_same_v<Control, Controls::BasicButtonUIControl>)
         control.SetTargetGraphic(node->GetComponent<Engine::Image>());
+    // A picture control draws as the document drew the node (a filled bar stays a filled bar).
+    if constexpr (std::is_same_v<Control, Controls::BasicImageUIControl>)
+        control.TakeOverAuthoredImage();
     return &control;
 }
 

@@ -35,6 +35,13 @@ void Text(const PopupDocument& view, const std::string& path, const std::string&
             node->AddComponent<UI::Framework::Text::TextRider>();
 }
 
+// A picture of the panel's element, drawn as the document drew its node until the element gives it a picture.
+void Picture(const PopupDocument& view, const std::string& path, const std::string& element)
+{
+    if (auto* image = view.Add<C::BasicImageUIControl>(path, kId, element))
+        image->TakeOverAuthoredImage();
+}
+
 // The store's cost view part ("cost_view" of its document) placed in the tier's cost section and bound as the tier
 // panel's cost display (its elements "<tier>.store_slot_cost_*", the panel's own id being the cost view's).
 void PlaceCostView(Engine::Runtime& runtime, const PopupDocument& view, const std::string& tier)
@@ -67,7 +74,7 @@ void BindTier(Engine::Runtime& runtime, const PopupDocument& view, const std::st
 {
     PlaceCostView(runtime, view, tier);
     const std::string root = "Content/" + tier;
-    view.Add<C::BasicImageUIControl>(root, kId, tier + ".node_tier_bg");
+    Picture(view, root, tier + ".node_tier_bg");
     view.AddButton(root + "/node_tier_button", kId, tier + ".node_tier_button");
     Text(view, root + "/node_tier_button/node_tier_title_text", tier + ".node_tier_title_text");
     Text(view, root + "/node_tier_button/node_title_text", tier + ".node_title_text");
@@ -98,7 +105,7 @@ void BindRank(const PopupDocument& view)
         const std::string craft = button + "/node_" + item + "_craft_btn";
         view.AddButton(button, kId, rank + ".node_" + item + "_btn");
         view.AddButton(craft, kId, rank + ".node_" + item + "_craft_btn");
-        view.Add<C::BasicImageUIControl>(craft + "/node_" + item + "_icon", kId, rank + ".node_" + item + "_icon");
+        Picture(view, craft + "/node_" + item + "_icon", rank + ".node_" + item + "_icon");
         for (const char* state : {"_locked_rect", "_crafted_rect", "_badge_rect"})
             view.Add<C::RectUIControl>(craft + "/node_" + item + state, kId, rank + ".node_" + item + state);
     }
@@ -106,7 +113,7 @@ void BindRank(const PopupDocument& view)
     {
         const std::string cell = "meter_" + std::to_string(i);
         const std::string path = root + "/meter/" + cell;
-        view.Add<C::BasicImageUIControl>(path + "/progress_meter_cell", kId, cell + ".progress_meter_cell");
+        Picture(view, path + "/progress_meter_cell", cell + ".progress_meter_cell");
         view.Add<C::RectUIControl>(path + "/progress_meter_divider", kId, cell + ".progress_meter_divider");
     }
 }
@@ -116,13 +123,13 @@ void BindRank(const PopupDocument& view)
 Engine::GameObject* TrainingView::Build(Engine::Runtime& runtime, Engine::GameObject& document)
 {
     const PopupDocument view(document, kDocument);
-    view.Add<C::BasicImageUIControl>("Content/nodes/node_0", kId, "node_0.node_bg");
+    Picture(view, "Content/nodes/node_0", "node_0.node_bg");
     view.AddButton("Content/nodes/node_0", kId, "node_0.node_button");
     BindRank(view);
     BindTier(runtime, view, "tier_0");
     BindTier(runtime, view, "tier_1");
     view.AddButton("Content/card_0", kId, "card_0.node_btn");
-    view.Add<C::BasicImageUIControl>("Content/card_0/avatar_item_icon", kId, "card_0.avatar_item_icon");
+    Picture(view, "Content/card_0/avatar_item_icon", "card_0.avatar_item_icon");
     Text(view, "Content/card_0/node_level_text", "card_0.node_level_text");
     view.Add<C::RectUIControl>("Content/card_0/node_locked_rect", kId, "card_0.node_locked_rect");
     view.Add<C::RectUIControl>("Content/card_0/node_crafted_rect", kId, "card_0.node_crafted_rect");

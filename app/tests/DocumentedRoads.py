@@ -841,9 +841,10 @@ TABLE = [
     # item card before and after tier 0 is completed on the fake (which records the tier in her progress), and the
     # fake's own line of the call. The picture is the training screen then: the node's button lit as selected, tier
     # 1 done (its header in the highest-completed colour), tier 2 unfolded with its cost (the credits' picture, what
-    # it costs and what is held), its requirements met and its complete button, and the node's card crafted. Beside
-    # the node's button, Vexa's rank row: her second rank tier under way (the first is done), the blade and the jacket
-    # behind their locks, and the progress meter of her three rank tiers, the first green, the others black.
+    # it costs and what is held, under the name and description of the jacket it crafts), its requirements met and its
+    # complete button, and the node's card crafted. Beside the node's button, Vexa's rank row: her second rank tier
+    # under way (the first is done), the blade and the jacket behind their locks, and the progress meter of her three
+    # rank tiers, the first green, the others black.
     Case("training", [
         Run(["--login", "guest", "--training", "Vexa:Node1:0", "--screenshot", "{case}/training.png"], lines=[
             exact("charinfo: Vexa level 4, shards 12/160, neighbours Tamsin | Torrin"),
@@ -861,7 +862,7 @@ TABLE = [
             pictures=[("training.png", 1080, 2340)],
             pixels=[("training.png", 100, 2040, Near((42, 98, 212), 6)),
                     ("training.png", 540, 1660, Near((42, 98, 212), 6)),
-                    ("training.png", 216, 805, Near((252, 225, 127), 12)),
+                    ("training.png", 216, 770, Near((252, 225, 127), 12)),
                     ("training.png", 150, 550, Near((42, 98, 212), 6)),
                     ("training.png", 403, 1838, (0, 255, 0)), ("training.png", 641, 1838, (0, 0, 0)),
                     ("training.png", 880, 1838, (0, 0, 0))],

@@ -167,6 +167,13 @@ void DailyMissionSlotSubController::Init()
         break;
     }
     case DataCase::AwayMission:
+        // No content and no state word of its own, but the reset its label announces: without its time the row
+        // would read as an empty slot.
+        if (!IsAvailable(_slot) || _status.WaitingForReset)
+            SetSlotState();
+        else
+            ShowResetCountdown();
+        break;
     case DataCase::None:
     default:
         // No content: the row keeps the state it was made with, unless its slot is locked or done, which it shows
@@ -189,6 +196,18 @@ void DailyMissionSlotSubController::OnContentLoaded()
     SetSlotState();
 }
 
+void DailyMissionSlotSubController::ShowResetCountdown()
+{
+    const bool countsDown = Protos::Inventory::HasResetCountdown(_status);
+    m_resetTimer->SetActive(countsDown);
+    m_resetLabel->SetActive(countsDown);
+    if (countsDown)
+    {
+        m_resetTimer->SetDaysVisible(_slot.Interval && ResetCountdownShowsDays(_slot.Interval.Get()));
+        m_resetTimer->SetEndTime(_status.IntervalTracker.Get().ResetTime);
+    }
+}
+
 void DailyMissionSlotSubController::SetSlotState()
 {
     if (IsAvailable(_slot))
@@ -196,14 +215,7 @@ void DailyMissionSlotSubController::SetSlotState()
         m_missionButtonEnabled = true;
         m_missionButton->SetInteractable(true);
         m_lockedPanel->SetActive(false);
-        const bool countsDown = Protos::Inventory::HasResetCountdown(_status);
-        m_resetTimer->SetActive(countsDown);
-        m_resetLabel->SetActive(countsDown);
-        if (countsDown)
-        {
-            m_resetTimer->SetDaysVisible(_slot.Interval && ResetCountdownShowsDays(_slot.Interval.Get()));
-            m_resetTimer->SetEndTime(_status.IntervalTracker.Get().ResetTime);
-        }
+        ShowResetCountdown();
         m_refreshRect->SetActive(false, false);
         m_timer->SetActive(false);
         if (_status.WaitingForReset)

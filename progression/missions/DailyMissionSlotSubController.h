@@ -69,6 +69,8 @@ public:
 
     void Init();
     void SetSlotState();
+    // The reset count-down and its label, shown when the slot's tracker has a reset time.
+    void ShowResetCountdown();
     void SetMissionSlotColors(bool complete);
     // The content loader's completion: the row takes its state.
     void OnContentLoaded();

@@ -372,6 +372,13 @@ void QuestListItemSubController::UpdateUI()
             Log().Error("[UpdateQuestInfo] Quest came from spawn, but don't have Task Info Object. Can't display "
                         "quest info.");
     }
+    else if (const auto* task = quest.TaskObject())
+    {
+        // A quest of another source (a daily mission's quest on the missions screen) has no quest giver of its
+        // own to name it: the row names its task, as the task's own texts word it.
+        v.HeaderText->SetText(Core::Format("Task.{0}.Name", task->TaskId()), {});
+        v.Description->SetText(Core::Format("Task.{0}.Description", task->TaskId()), {});
+    }
     if (outcome)
         ShowState(*outcome);
 }

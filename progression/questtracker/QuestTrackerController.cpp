@@ -767,6 +767,10 @@ void QuestTrackerController::UpdateCampaignMissionList()
     if (chapter == nullptr)
         return;
     bool changed = false;
+    // Rows stand by the position of the mission they show among the shown ones, and are named by it: a mission
+    // without a row (no wrapper) leaves no hole for a list view to show empty, and the next update finds each row
+    // where it left it rather than adding another for the same mission.
+    std::size_t shown = 0;
     const std::size_t count = chapter->RefCamMission.size();
     for (std::size_t m = 0; m < count; ++m)
     {
@@ -774,19 +778,19 @@ void QuestTrackerController::UpdateCampaignMissionList()
                                                       _selectedDifficultyIdx);
         if (quest == nullptr)
             continue;
-        if (m < _campaignQuestSubControllers.size())
-        {
-            _campaignQuestSubControllers[m]->UpdateQuestListItemSubControllerData(
+        if (shown < _campaignQuestSubControllers.size())
+            _campaignQuestSubControllers[shown]->UpdateQuestListItemSubControllerData(
                 std::move(quest), m_rowActions, QuestRowKind::Quest, QuestRowScreen::CampaignTab);
-            continue;
+        else
+        {
+            _campaignQuestSubControllers.push_back(std::make_shared<QuestListItemSubController>(
+                Core::Format("{0}{1}", CAMPAIGN_MISSION_LIST_SUB_CONTROLLER_ID, shown), CONTROLLER_ID, std::move(quest),
+                m_rowActions, QuestRowKind::Quest, QuestRowScreen::CampaignTab));
+            changed = true;
         }
-        // A mission without a wrapper before this one leaves no hole: rows stay in the order they were made.
-        _campaignQuestSubControllers.push_back(std::make_shared<QuestListItemSubController>(
-            Core::Format("{0}{1}", CAMPAIGN_MISSION_LIST_SUB_CONTROLLER_ID, m), CONTROLLER_ID, std::move(quest),
-            m_rowActions, QuestRowKind::Quest, QuestRowScreen::CampaignTab));
-        changed = true;
+        ++shown;
     }
-    DropFrom(_campaignQuestSubControllers, count, changed);
+    DropFrom(_campaignQuestSubControllers, shown, changed);
     if (changed)
         Publish(*m_campaignMissionScrollRect, _campaignQuestSubControllers);
 }

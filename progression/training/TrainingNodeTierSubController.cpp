@@ -213,7 +213,22 @@ void TrainingNodeTierSubController::ShowEffectTexts()
         return;
     }
     case Effect::AvatarCollectable:
+    {
+        // The item the tier crafts, named as the avatar collectables' table words it (its template id, kind prefix
+        // and all); a tier naming no item keeps its texts.
+        const auto& item = m_tier->TierEffect->AvatarCollectable().RefAvcoAvatarCollectable;
+        if (texts == nullptr || item.empty())
+            return;
+        const std::string id =
+            item.starts_with(kAvatarCollectableIdPrefix) ? item : std::string(kAvatarCollectableIdPrefix) + item;
+        title.SetText(
+            texts->GetGeneralTableTextValueKey(F::TableEnum::AvatarCollectable, F::GeneralFieldEnum::Name, id),
+            F::TextReferenceList());
+        desc.SetText(
+            texts->GetGeneralTableTextValueKey(F::TableEnum::AvatarCollectable, F::GeneralFieldEnum::Description, id),
+            F::TextReferenceList());
         return;
+    }
     }
 }
 

@@ -15,6 +15,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace Ruvadi::UI::Framework
@@ -42,6 +43,8 @@ public:
     static constexpr const char* kMissingBoxDescription = "Tier {0}";
     static constexpr const char* kTierTitle = "Tier {0}";
     static constexpr const char* kRequirementsLabel = "Requirements";
+    // The avatar collectables' template kind prefix, which their text keys carry.
+    static constexpr std::string_view kAvatarCollectableIdPrefix = "AVCO_";
 
     using CompleteAction =
         std::function<void(const std::string& characterId, const std::string& nodeId, std::int32_t tierIdx)>;

@@ -46,6 +46,8 @@ NO_PICTURE = re.compile(r"^UI_Icon_(Empty_|Color_|HairBlank$)")
 # Pictures a controller names by a constant of its own rather than from a template.
 NAMED_IN_CODE = [
     ("vs_ui_background_selected", "backdrop", "activities/incident/ui/IncidentCharacterSubController.cpp"),
+    # The boot overlay's spinner, which its screen turns (boot/login/BootDelayScreen.cpp).
+    ("ui_boot_spinner", "spinner", "standin/content/ui/boot/BootDelay.layout.json"),
 ]
 # Sprites controllers take from an atlas by name (SetImageFromAtlas): the atlas is "NAME.sheet.json" over
 # "NAME.png", one square of SIDE pixels a sprite, left to right.
@@ -236,6 +238,15 @@ def draw(key, kind):
         # A selected card's backdrop: the theme's panel with a bright frame.
         c.rect(4, 0, 0, s, s, radius=s * 0.08)
         c.rect(3, s * 0.05, s * 0.05, s * 0.95, s * 0.95, radius=s * 0.05)
+    elif kind == "spinner":
+        # A ring with a gap and a bright head, so that its turning shows.
+        def arc(x, y, start, end):
+            d = math.hypot(x - s / 2, y - s / 2)
+            angle = math.degrees(math.atan2(y - s / 2, x - s / 2)) % 360
+            return s * 0.34 <= d <= s * 0.46 and start <= angle < end
+        c.fill(5, lambda x, y: arc(x, y, 0, 270))
+        c.fill(1, lambda x, y: arc(x, y, 230, 270))
+        palette[1] = (0x2A, 0x62, 0xD4)
     elif kind == "store":
         # A crate with a ribbon.
         c.rect(2, s * 0.12, s * 0.18, s * 0.88, s * 0.88, radius=s * 0.06)

@@ -141,6 +141,23 @@ TEST_F(DailyMissionScreenControllerTest, TheRowStateFollowsItsContentLoad)
     EXPECT_EQ(row.ResetLabel().Data()._text, "Resets in:");
 }
 
+TEST_F(DailyMissionScreenControllerTest, AnAwayMissionSlotShowsItsResetAtOnceAndNoStateWord)
+{
+    SetWorld({SlotTemplate({.Id = "Away"}), SlotTemplate({.Id = "Shut", .Availability = "No"}),
+              AwayMission("Scout", 2, 600)});
+    Open({AwaySlotRecord("Away", "Scout", kNowMs + 5'000), AwaySlotRecord("Shut", "Scout", kNowMs + 5'000)});
+    const auto& away = *Daily->Rows()[0];
+    EXPECT_EQ(away.Status().Id, "Away");
+    EXPECT_EQ(away.StateWord(), "") << "an away mission slot has no state word of its own";
+    EXPECT_TRUE(away.ResetTimer().Visible());
+    EXPECT_TRUE(away.ResetLabel().Visible());
+    EXPECT_EQ(away.ResetTimer().GetData()._endTime, kNowMs + 5'000);
+    EXPECT_TRUE(away.MissionButtonEnabled());
+    const auto& shut = *Daily->Rows()[1];
+    EXPECT_EQ(shut.StateWord(), "Locked");
+    EXPECT_FALSE(shut.ResetTimer().Visible());
+}
+
 TEST_F(DailyMissionScreenControllerTest, PressesThatSendNothing)
 {
     SetWorld({SlotTemplate({.Id = "Done"}), SlotTemplate({.Id = "Away"}),

@@ -154,6 +154,26 @@ TEST_F(QuestRow, ShowsTheRemoveButtonOnlyForARemovableUnfinishedSpawnQuest)
     EXPECT_FALSE(Row(SpawnQuest("Q1", 10))->View().RemoveQuestRect->GetData()._isActive);    // finished
 }
 
+TEST_F(QuestRow, ADailyQuestIsNamedByItsTaskAndKeepsItsProgress)
+{
+    Protos::Gmt::TaskProto task;
+    task.Threshold = 3;
+    const auto row = Row(
+        std::make_shared<const QuestUIDataWrapper>("DailyQuest_Walk", SourceKind::Daily, "RB_Daily",
+                                                   std::make_shared<const TaskInfoObject>(kTask, task, 1), nullptr));
+    const auto& v = row->View();
+    EXPECT_EQ(v.HeaderText->GetData()._text, std::string("Task.") + kTask + ".Name");
+    EXPECT_EQ(v.Description->GetData()._text, std::string("Task.") + kTask + ".Description");
+    EXPECT_EQ(TokensOf(*v.ProgressText), (std::vector<std::string>{"1", "3"}));
+}
+
+TEST_F(QuestRow, ADailyQuestWithoutATaskLeavesItsHeaderEmpty)
+{
+    const auto row = Row(
+        std::make_shared<const QuestUIDataWrapper>("DailyQuest_Walk", SourceKind::Daily, "RB_Daily", nullptr, nullptr));
+    EXPECT_TRUE(row->View().HeaderText->GetData()._text.empty());
+}
+
 TEST_F(QuestRow, AnEmptySlotShowsItsListsText)
 {
     for (const auto& [source, key] : {std::pair{SourceKind::Spawn, "UI.Quest.EmptySpawnQuest"},

@@ -375,6 +375,27 @@ TEST_F(CampaignTab, TheChapterListStopsAtTheFirstInvisibleChapter)
     EXPECT_EQ(Controller->CampaignMissionRows().size(), 1U);
 }
 
+TEST_F(CampaignTab, AMissionWithoutARowLeavesNoHoleAndAddsNoRowOnTheNextUpdate)
+{
+    SetQuestTemplates({}, {CampaignTemplate("CA_C0", "CAC_C0"),
+                           ChaptersTemplate("CAC_C0", {ChapterShape({"First", "Gap", "Last"})}),
+                           MissionTemplate({.Id = "First", .Kind = NodeKind::Cinematic}),
+                           MissionTemplate({.Id = "Gap", .Kind = NodeKind::Encounter, .EncounterId = "NoSuchFight"}),
+                           MissionTemplate({.Id = "Last", .Kind = NodeKind::Cinematic})});
+    SetProgress({});
+    for (int update = 0; update < 2; ++update)
+    {
+        Core::StaticCh<EvtCampaignDataReadyToUse>::Send({});
+        const auto& rows = Controller->CampaignMissionRows();
+        ASSERT_EQ(rows.size(), 2U) << "update " << update;
+        EXPECT_EQ(rows[0]->Id(), "qt_list_campaign_missions.campaign_mission_list_item_0");
+        EXPECT_EQ(rows[1]->Id(), "qt_list_campaign_missions.campaign_mission_list_item_1");
+        ASSERT_NE(rows[1]->Quest(), nullptr);
+        ASSERT_NE(rows[1]->Quest()->CampaignObject(), nullptr);
+        EXPECT_EQ(rows[1]->Quest()->CampaignObject()->MissionIndex(), 2) << "the row shows the third mission";
+    }
+}
+
 TEST_F(CampaignTab, TheCampaignsCurrentMissionIsListedOnTheQuestsTab)
 {
     MakeCampaigns(2);

@@ -22,6 +22,7 @@
 #include "ui/framework/elements/TextElement.h"
 #include "ui/framework/tests/RequirementTestKit.h"
 #include "ui/framework/text/CineTextRider.h"
+#include "ui/framework/text/TextManager.h"
 #include "ui/screens/tests/ScreensTestKit.h"
 
 #include <gtest/gtest.h>
@@ -302,6 +303,15 @@ TEST_F(TrainingScreens, ATierPanelWhoseRewardBoxIsMissingShowsTheNodeAndTheTierN
     EXPECT_EQ(panel.Text(".node_desc_text").Data()._text, "Tier 3");
     EXPECT_EQ(UI::Screens::Testing::Tokens(panel.Text(".node_tier_title_text")), std::vector<std::string>{"n:3"});
     EXPECT_EQ(panel.Text(".node_tier_title_text").Data()._text, "Tier 3");
+}
+
+TEST_F(TrainingScreens, ATierPanelNamesTheAvatarItemItsTierCraftsUnderTheItemsTemplateId)
+{
+    const auto texts = std::make_shared<F::Text::TextManager>();
+    const auto swap = Core::Singleton<F::ITextManager>::Temp(texts);
+    const auto panel = Panel("Open", 0, TierUIState::IN_PROGRESS);
+    EXPECT_EQ(panel.Text(".node_title_text").Data()._text, "AvatarCollectable.AVCO_Hat.Name");
+    EXPECT_EQ(panel.Text(".node_desc_text").Data()._text, "AvatarCollectable.AVCO_Hat.Description");
 }
 
 TEST_F(TrainingScreens, ATierPanelOfATierWithoutATemplateShowsNothing)
