@@ -43,7 +43,7 @@ Quaternion NormalizedOr(float x, float y, float z, float w, const Quaternion& fa
 }
 
 // The normalised linear blend from a to b (b taken on a's side of the sphere).
-Quaternion Nlerp(const Quaternion& a, const Quaternion& b, float t)
+[[gnu::always_inline]] inline Quaternion Nlerp(const Quaternion& a, const Quaternion& b, float t)
 {
     if (t <= 0.0f)
         return a;
@@ -136,10 +136,10 @@ bool IsEuler(TransformProperty property)
 inline float SampleTime(const AnimationClip& clip, double time)
 {
     const double length = clip.Length();
-    double at = 0.0;
-    if (length > 0.0 && std::isfinite(time))
-        at = clip.IsLooping() ? time - std::floor(time / length) * length : std::clamp(time, 0.0, length);
-    return static_cast<float>(std::clamp(at, 0.0, length > 0.0 ? length : 0.0));
+    if (!(length > 0.0) || !std::isfinite(time))
+        return 0.0f;
+    const double at = clip.IsLooping() ? time - std::floor(time / length) * length : time;
+    return static_cast<float>(std::clamp(at, 0.0, length));
 }
 
 bool Finite(double value)
@@ -478,6 +478,7 @@ bool AnimationGraphCore::BlendClips(int index, Scratch& out)
     const JointPose* rest = m_rest.Poses.data();
     ClipInputs::Input* made = batch.Inputs.data();
     std::uint8_t* keys = batch.Keys.data();
+    std::fill_n(keys, ports.size() * count, std::uint8_t{0});
     // Every input is sampled before the sums, so that the inputs' work runs back to back. An input that is not a
     // clip sends the mixer to the general blend, which makes every input again (sampling changes nothing but the
     // sampler's own cursors).
@@ -494,7 +495,6 @@ bool AnimationGraphCore::BlendClips(int index, Scratch& out)
         // keys, so only those start from the rest (every value, when a rest is not finite).
         JointPose* poses = batch.Poses.data() + n * count;
         std::uint8_t* keyed = keys + n * count;
-        std::fill_n(keyed, count, std::uint8_t{0});
         if (!m_rest.AllFinite)
             std::copy(rest, rest + count, poses);
         for (const KeyedJoint& joint : clip.Keyed)
@@ -695,15 +695,12 @@ void AnimationGraphCore::Blend(int index, int depth, Animator* target, float dt)
 void AnimationGraphCore::LayerBlend(int index, int depth, Animator* target, float dt)
 {
     const std::size_t count = m_scratch[depth].Stream.m_joints.size();
-    for (std::size_t p = 0; p < Nodes[index].Inputs.size(); ++p)
+    // The graph's shape cannot change while it evaluates: the ports stay where they are while the inputs are made.
+    for (Port& port : Nodes[index].Inputs)
     {
-        {
-            const Port& port = Nodes[index].Inputs[p];
-            if (port.Source < 0 || !(port.Weight > 0.0f))
-                continue;
-        }
-        Produce(Nodes[index].Inputs[p].Source, depth + 1, target, dt);
-        Port& port = Nodes[index].Inputs[p];
+        if (port.Source < 0 || !(port.Weight > 0.0f))
+            continue;
+        Produce(port.Source, depth + 1, target, dt);
         if (target != nullptr && port.MaskedFor != target->StreamJoints().size())
         {
             port.MaskedJoints.assign(count, 1);
@@ -715,27 +712,43 @@ void AnimationGraphCore::LayerBlend(int index, int depth, Animator* target, floa
         const float w = std::min(port.Weight, 1.0f);
         const Scratch& in = m_scratch[depth + 1];
         Scratch& out = m_scratch[depth];
-        for (std::size_t j = 0; j < count; ++j)
+        JointPose* poses = out.Stream.m_joints.data();
+        const JointPose* inputs = in.Stream.m_joints.data();
+        if (!masked && !port.Additive)
         {
-            if (masked && (j >= port.MaskedJoints.size() || !port.MaskedJoints[j]))
-                continue;
-            JointPose& pose = out.Stream.m_joints[j];
-            const JointPose& input = in.Stream.m_joints[j];
-            if (port.Additive)
+            // An override layer over every joint, the usual one.
+            for (std::size_t j = 0; j < count; ++j)
             {
-                const JointPose& rest = m_rest.Poses[j];
-                pose.LocalPosition += (input.LocalPosition - rest.LocalPosition) * w;
-                pose.LocalScale += (input.LocalScale - rest.LocalScale) * w;
-                const Quaternion change = rest.LocalRotation.Inverse() * input.LocalRotation;
-                pose.LocalRotation = (pose.LocalRotation * Nlerp(Quaternion::Identity(), change, w)).Normalized();
-            }
-            else
-            {
+                JointPose& pose = poses[j];
+                const JointPose& input = inputs[j];
                 pose.LocalPosition = Lerp(pose.LocalPosition, input.LocalPosition, w);
                 pose.LocalScale = Lerp(pose.LocalScale, input.LocalScale, w);
                 pose.LocalRotation = Nlerp(pose.LocalRotation, input.LocalRotation, w);
             }
         }
+        else
+            for (std::size_t j = 0; j < count; ++j)
+            {
+                if (masked && (j >= port.MaskedJoints.size() || !port.MaskedJoints[j]))
+                    continue;
+                JointPose& pose = poses[j];
+                const JointPose& input = inputs[j];
+                if (port.Additive)
+                {
+                    const JointPose& rest = m_rest.Poses[j];
+                    pose.LocalPosition += (input.LocalPosition - rest.LocalPosition) * w;
+                    pose.LocalScale += (input.LocalScale - rest.LocalScale) * w;
+                    const Quaternion change = rest.LocalRotation.Inverse() * input.LocalRotation;
+                    pose.LocalRotation =
+                        (pose.LocalRotation * Nlerp(Quaternion::Identity(), change, w)).Normalized();
+                }
+                else
+                {
+                    pose.LocalPosition = Lerp(pose.LocalPosition, input.LocalPosition, w);
+                    pose.LocalScale = Lerp(pose.LocalScale, input.LocalScale, w);
+                    pose.LocalRotation = Nlerp(pose.LocalRotation, input.LocalRotation, w);
+                }
+            }
         // Root motion follows the layers that animate the root: the unmasked ones and those whose mask lists it.
         if (!masked || Lists(port.Mask, std::string()))
         {
