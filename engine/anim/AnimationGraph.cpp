@@ -138,7 +138,16 @@ inline float SampleTime(const AnimationClip& clip, double time)
     const double length = clip.Length();
     if (!(length > 0.0) || !std::isfinite(time))
         return 0.0f;
-    const double at = clip.IsLooping() ? time - std::floor(time / length) * length : time;
+    double at = time;
+    if (clip.IsLooping())
+    {
+        // Below 2^52 a positive quotient's integer part fits, and truncating it is its floor.
+        const double cycles = time / length;
+        const double whole = cycles > 0.0 && cycles < 4503599627370496.0
+                                 ? static_cast<double>(static_cast<std::int64_t>(cycles))
+                                 : std::floor(cycles);
+        at = time - whole * length;
+    }
     return static_cast<float>(std::clamp(at, 0.0, length));
 }
 
@@ -252,11 +261,11 @@ void AnimationGraphCore::KeepRest(Animator* target)
     const std::size_t count = target != nullptr ? target->StreamJoints().size() : 0;
     m_rest.For = target;
     m_rest.Count = count;
+    ++m_restMade;
     m_rest.Poses.resize(count);
     m_rest.Halves.resize(count);
-    m_rest.HalvesKnown.assign(count, 0);
+    m_rest.Still.assign(count, 0);
     m_rest.Finite.resize(count);
-    m_rest.AllFinite = true;
     for (std::size_t j = 0; j < count; ++j)
     {
         const JointPose pose = RestOf(target, j);
@@ -264,14 +273,20 @@ void AnimationGraphCore::KeepRest(Animator* target)
         m_rest.Finite[j] = std::isfinite(pose.LocalPosition.x) && std::isfinite(pose.LocalPosition.y) &&
                            std::isfinite(pose.LocalPosition.z) && std::isfinite(pose.LocalScale.x) &&
                            std::isfinite(pose.LocalScale.y) && std::isfinite(pose.LocalScale.z);
-        m_rest.AllFinite = m_rest.AllFinite && m_rest.Finite[j];
     }
 }
 
 void AnimationGraphCore::LearnRestHalves(std::size_t joint)
 {
-    HalfAngleSines(m_rest.Poses[joint].LocalRotation.EulerAngles(), m_rest.Halves[joint]);
-    m_rest.HalvesKnown[joint] = 1;
+    EulerHalves& halves = m_rest.Halves[joint];
+    HalfAngleSines(m_rest.Poses[joint].LocalRotation.EulerAngles(), halves);
+    const auto still = [](float sine, float cosine)
+    {
+        return sine == 0.0f && cosine == 1.0f ? 1 : 0;
+    };
+    m_rest.Still[joint] =
+        static_cast<std::uint8_t>(kHalvesKnown | still(halves.SineX, halves.CosineX) |
+                                  still(halves.SineY, halves.CosineY) << 1 | still(halves.SineZ, halves.CosineZ) << 2);
 }
 
 void AnimationGraphCore::Bind(Node& node, Animator& target)
@@ -330,6 +345,7 @@ void AnimationGraphCore::Bind(Node& node, Animator& target)
     }
     node.BoundFor = &target;
     node.BoundJointCount = target.StreamJoints().size();
+    node.Binding = ++m_bindings;
 }
 
 inline void AnimationGraphCore::Reach(Node& node, int index, float weight, int layer, double dt, Animator* target)
@@ -407,10 +423,14 @@ inline void AnimationGraphCore::ResetToRest(Scratch& scratch, float dt)
     stream.m_deltaTime = dt;
     stream.DeltaPosition = Vector3::Zero();
     stream.DeltaRotation = Quaternion::Identity();
+}
+
+inline void AnimationGraphCore::CopyRest(Scratch& scratch)
+{
     // The level has as many joints as the kept rest poses (Produce keeps both for the same target).
-    JointPose* joints = stream.m_joints.data();
+    JointPose* joints = scratch.Stream.m_joints.data();
     const JointPose* rest = m_rest.Poses.data();
-    const std::size_t count = stream.m_joints.size();
+    const std::size_t count = scratch.Stream.m_joints.size();
     for (std::size_t j = 0; j < count; ++j)
         joints[j] = rest[j];
 }
@@ -424,9 +444,12 @@ void AnimationGraphCore::SampleCurves(Node& node, float time, JointPose* joints,
     // No library call in this loop: the values stay in registers from one curve to the next.
     for (Channel& channel : node.Channels)
     {
-        // A curve gone from the clip since the binding keys nothing.
+        // A curve gone from the clip since the binding keys nothing; the clip is bound again when next reached.
         if (channel.Curve >= curveCount)
+        {
+            node.BoundFor = nullptr;
             continue;
+        }
         const float value = SampleCurve(curves[channel.Curve].Curve, time, channel.Cursor);
         if (channel.Euler)
             turns[channel.Target].Angles.*channel.Value = value;
@@ -440,8 +463,26 @@ void AnimationGraphCore::SampleCurves(Node& node, float time, JointPose* joints,
     {
         if (turn.Joint >= count)
             continue;
-        if (!m_rest.HalvesKnown[turn.Joint])
+        if (!m_rest.Still[turn.Joint])
             LearnRestHalves(turn.Joint);
+        // One angle keyed over a rest that does not turn about the other axes: the turn about that axis alone,
+        // the numbers of the product (whose other terms are zeros and ones) but for the sign of a zero.
+        const std::uint8_t axes = turn.Axes;
+        if (((axes | m_rest.Still[turn.Joint]) & 7) == 7 && (axes & (axes - 1)) == 0)
+        {
+            float sine = 0.0f;
+            float cosine = 1.0f;
+            const float degrees = axes == 1 ? turn.Angles.x : axes == 2 ? turn.Angles.y : turn.Angles.z;
+            SineCosine(degrees * kDegToRad * 0.5f, sine, cosine);
+            // An angle that is not a number makes every term of the product not a number: that path below.
+            if (cosine == cosine)
+            {
+                joints[turn.Joint].LocalRotation = axes == 1   ? Quaternion(sine, 0.0f, 0.0f, cosine)
+                                                   : axes == 2 ? Quaternion(0.0f, sine, 0.0f, cosine)
+                                                               : Quaternion(0.0f, 0.0f, sine, cosine);
+                continue;
+            }
+        }
         EulerHalves halves = m_rest.Halves[turn.Joint];
         if (turn.Axes & 1)
             SineCosine(turn.Angles.x * kDegToRad * 0.5f, halves.SineX, halves.CosineX);
@@ -465,54 +506,72 @@ void AnimationGraphCore::SampleRootMotion(const Node& node, Vector3& deltaPositi
 
 bool AnimationGraphCore::BlendClips(int index, Scratch& out)
 {
-    const std::vector<Port>& ports = Nodes[index].Inputs;
+    Node& mixer = Nodes[index];
+    const Port* const ports = mixer.Inputs.data();
+    const std::size_t portCount = mixer.Inputs.size();
     const std::size_t count = out.Stream.m_joints.size();
-    ClipInputs& batch = m_clipInputs;
-    if (batch.Inputs.size() < ports.size())
-        batch.Inputs.resize(ports.size());
-    if (batch.Poses.size() < ports.size() * count)
+    if (mixer.ClipSlots.size() != portCount || mixer.ClipJoints != count)
     {
-        batch.Poses.resize(ports.size() * count);
-        batch.Keys.resize(ports.size() * count);
+        mixer.ClipSlots.assign(portCount, {});
+        mixer.ClipPoses.resize(portCount * count);
+        mixer.ClipKeys.resize(portCount * count);
+        mixer.ClipJoints = count;
     }
+    ClipInputs& batch = m_clipInputs;
+    if (batch.Inputs.size() < portCount)
+        batch.Inputs.resize(portCount);
     const JointPose* rest = m_rest.Poses.data();
     ClipInputs::Input* made = batch.Inputs.data();
-    std::uint8_t* keys = batch.Keys.data();
-    std::fill_n(keys, ports.size() * count, std::uint8_t{0});
     // Every input is sampled before the sums, so that the inputs' work runs back to back. An input that is not a
     // clip sends the mixer to the general blend, which makes every input again (sampling changes nothing but the
     // sampler's own cursors).
+    JointPose* const slotPoses = mixer.ClipPoses.data();
+    std::uint8_t* const slotKeys = mixer.ClipKeys.data();
+    Node::ClipSlot* const slots = mixer.ClipSlots.data();
     std::size_t n = 0;
-    for (const Port& port : ports)
+    for (std::size_t p = 0; p < portCount; ++p)
     {
+        const Port& port = ports[p];
         if (port.Source < 0 || port.Weight == 0.0f)
             continue;
         Node& clip = Nodes[port.Source];
         if (clip.Kind != AnimationNodeKind::Clip)
             return false;
         const AnimationClip& data = *clip.Clip;
-        // Each input starts at rest, as a level of its own would; the sums below read only the values its clip
-        // keys, so only those start from the rest (every value, when a rest is not finite).
-        JointPose* poses = batch.Poses.data() + n * count;
-        std::uint8_t* keyed = keys + n * count;
-        if (!m_rest.AllFinite)
-            std::copy(rest, rest + count, poses);
-        for (const KeyedJoint& joint : clip.Keyed)
+        // Each input starts at rest, as a level of its own would.
+        JointPose* poses = slotPoses + p * count;
+        Node::ClipSlot& slot = slots[p];
+        if (slot.Source != port.Source || slot.Binding != clip.Binding || slot.Rest != m_restMade)
         {
-            if (joint.Joint >= count)
-                continue;
-            keyed[joint.Joint] = joint.Keys;
-            if (joint.Keys & kKeysPosition)
-                poses[joint.Joint].LocalPosition = rest[joint.Joint].LocalPosition;
-            if (joint.Keys & kKeysScale)
-                poses[joint.Joint].LocalScale = rest[joint.Joint].LocalScale;
+            std::copy(rest, rest + count, poses);
+            std::uint8_t* keyed = slotKeys + p * count;
+            std::fill_n(keyed, count, std::uint8_t{0});
+            for (const KeyedJoint& joint : clip.Keyed)
+                if (joint.Joint < count)
+                    keyed[joint.Joint] = joint.Keys;
+            slot = {port.Source, clip.Binding, m_restMade};
         }
         SampleCurves(clip, SampleTime(data, clip.Time), poses, count);
         ClipInputs::Input& input = made[n++];
+        input.Poses = poses;
+        input.Keys = slotKeys + p * count;
         input.Weight = port.Weight;
+        input.Positive = port.Weight > 0.0f;
         input.Moves = data.HasRootMotion();
         if (input.Moves)
             SampleRootMotion(clip, input.DeltaPosition, input.DeltaRotation);
+    }
+
+    // One input at full weight passes through unchanged: its pose, and its root motion.
+    if (n == 1 && made[0].Weight == 1.0f)
+    {
+        std::copy(made[0].Poses, made[0].Poses + count, out.Stream.m_joints.data());
+        if (made[0].Moves)
+        {
+            out.Stream.DeltaPosition = made[0].DeltaPosition;
+            out.Stream.DeltaRotation = made[0].DeltaRotation;
+        }
+        return true;
     }
 
     // The root motion, input by input in port order. An input without motion (the identity turn) adds its weight to
@@ -546,30 +605,30 @@ bool AnimationGraphCore::BlendClips(int index, Scratch& out)
     // out and one +0 is added instead when any of them was +0 (not when the rest is not finite, where the
     // difference is not a number). A rotation left at rest adds rest x w: on its own side of the sphere.
     const float weight = rootWeight;
-    const JointPose* inputs = batch.Poses.data();
     JointPose* poses = out.Stream.m_joints.data();
     for (std::size_t j = 0; j < count; ++j)
     {
         const JointPose& restPose = rest[j];
         const std::uint8_t all = m_rest.Finite[j] ? 0 : kKeysPosition | kKeysScale;
-        Vector3 position = poses[j].LocalPosition;
-        Vector3 scale = poses[j].LocalScale;
+        Vector3 position = restPose.LocalPosition;
+        Vector3 scale = restPose.LocalScale;
         float rotation[4] = {0.0f, 0.0f, 0.0f, 0.0f};
         bool positionZero = false;
         bool scaleZero = false;
         for (std::size_t k = 0; k < n; ++k)
         {
-            const float w = made[k].Weight;
-            const std::uint8_t keyed = keys[k * count + j] | all;
-            const JointPose& input = inputs[k * count + j];
+            const ClipInputs::Input& sampled = made[k];
+            const float w = sampled.Weight;
+            const std::uint8_t keyed = sampled.Keys[j] | all;
+            const JointPose& input = sampled.Poses[j];
             if (keyed & kKeysPosition)
                 position += (input.LocalPosition - restPose.LocalPosition) * w;
             else
-                positionZero |= w > 0.0f;
+                positionZero |= sampled.Positive;
             if (keyed & kKeysScale)
                 scale += (input.LocalScale - restPose.LocalScale) * w;
             else
-                scaleZero |= w > 0.0f;
+                scaleZero |= sampled.Positive;
             const Quaternion& turn = keyed & kKeysRotation ? input.LocalRotation : restPose.LocalRotation;
             const float sign = (keyed & kKeysRotation) && Dot(turn, restPose.LocalRotation) < 0.0f ? -w : w;
             rotation[0] += turn.x * sign;
@@ -584,9 +643,12 @@ bool AnimationGraphCore::BlendClips(int index, Scratch& out)
         JointPose& pose = poses[j];
         pose.LocalPosition = position;
         pose.LocalScale = scale;
+        const Quaternion& at = restPose.LocalRotation;
         if (weight == 0.0f)
+        {
+            pose.LocalRotation = at;
             continue;
-        const Quaternion at = pose.LocalRotation;
+        }
         const float left = std::max(0.0f, 1.0f - weight);
         pose.LocalRotation = NormalizedOr(rotation[0] + at.x * left, rotation[1] + at.y * left,
                                           rotation[2] + at.z * left, rotation[3] + at.w * left, at);
@@ -603,6 +665,9 @@ bool AnimationGraphCore::BlendClips(int index, Scratch& out)
 
 void AnimationGraphCore::Blend(int index, int depth, Animator* target, float dt)
 {
+    Scratch& out = m_scratch[depth];
+    if (BlendClips(index, out))
+        return;
     // One input at full weight (a job node over its clip, a lone clip in a mixer) passes through unchanged.
     int only = -1;
     int live = 0;
@@ -622,10 +687,8 @@ void AnimationGraphCore::Blend(int index, int depth, Animator* target, float dt)
         m_scratch[depth].Stream.DeltaRotation = m_scratch[depth + 1].Stream.DeltaRotation;
         return;
     }
-    Scratch& out = m_scratch[depth];
-    if (BlendClips(index, out))
-        return;
-    // Another mixer makes each input as it comes, in a level of its own.
+    // Another mixer makes each input as it comes, in a level of its own, over the rest.
+    CopyRest(out);
     const std::size_t count = out.Stream.m_joints.size();
     std::fill(out.RotationSums.begin(), out.RotationSums.end(), 0.0f);
     std::fill(out.WeightSums.begin(), out.WeightSums.end(), 0.0f);
@@ -739,8 +802,7 @@ void AnimationGraphCore::LayerBlend(int index, int depth, Animator* target, floa
                     pose.LocalPosition += (input.LocalPosition - rest.LocalPosition) * w;
                     pose.LocalScale += (input.LocalScale - rest.LocalScale) * w;
                     const Quaternion change = rest.LocalRotation.Inverse() * input.LocalRotation;
-                    pose.LocalRotation =
-                        (pose.LocalRotation * Nlerp(Quaternion::Identity(), change, w)).Normalized();
+                    pose.LocalRotation = (pose.LocalRotation * Nlerp(Quaternion::Identity(), change, w)).Normalized();
                 }
                 else
                 {
@@ -778,6 +840,9 @@ void AnimationGraphCore::Produce(int index, int depth, Animator* target, float d
     if (scratch.Stream.m_joints.size() != joints)
         SizeScratch(scratch, joints);
     ResetToRest(scratch, dt);
+    // A mixer writes every joint of its level itself.
+    if (Nodes[index].Kind != AnimationNodeKind::Mixer && Nodes[index].Kind != AnimationNodeKind::Script)
+        CopyRest(scratch);
     switch (Nodes[index].Kind)
     {
     case AnimationNodeKind::None:

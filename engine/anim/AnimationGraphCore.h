@@ -52,6 +52,7 @@ public:
     static constexpr std::uint8_t kKeysPosition = 1;
     static constexpr std::uint8_t kKeysRotation = 2;
     static constexpr std::uint8_t kKeysScale = 4;
+    static constexpr std::uint8_t kHalvesKnown = 8;
     struct KeyedJoint
     {
         std::uint32_t Joint = 0;
@@ -90,6 +91,20 @@ public:
         std::vector<KeyedJoint> Keyed;
         const Animator* BoundFor = nullptr;
         std::size_t BoundJointCount = 0;
+        std::uint64_t Binding = 0; // which binding of the graph's made the lists above (0: none)
+        // Mixers: the pose each port's clip is sampled into, and what it keys of each joint (the kKeys flags), port
+        // after port, kept from one evaluation to the next. A pose's values its clip does not key stay at rest, so
+        // they are set once, while the port keeps its clip, the clip its binding and the target its rest.
+        struct ClipSlot
+        {
+            int Source = -1;
+            std::uint64_t Binding = 0;
+            std::uint64_t Rest = 0;
+        };
+        std::vector<ClipSlot> ClipSlots;
+        std::vector<JointPose> ClipPoses;
+        std::vector<std::uint8_t> ClipKeys;
+        std::size_t ClipJoints = 0;
         // Script nodes.
         std::shared_ptr<IAnimationJob> Job;
     };
@@ -152,9 +167,10 @@ private:
         std::size_t Count = 0;
         std::vector<JointPose> Poses;
         std::vector<EulerHalves> Halves;
-        std::vector<char> HalvesKnown;
+        // 0 until a joint's halves are worked out, then kHalvesKnown and the axes (1: x, 2: y, 4: z) whose rest
+        // half-angle is 0 (its sine 0, its cosine 1).
+        std::vector<std::uint8_t> Still;
         std::vector<char> Finite; // whether the rest's position and scale are finite
-        bool AllFinite = true;
     };
     struct Reached
     {
@@ -187,7 +203,9 @@ private:
     void LayerBlend(int node, int depth, Animator* target, float dt);
     // A script node's job over the stream its inputs made.
     [[gnu::noinline]] void RunJob(int node, int depth);
+    // A level's stream made ready: no root motion yet; CopyRest puts its joints at rest.
     void ResetToRest(Scratch& scratch, float dt);
+    void CopyRest(Scratch& scratch);
     static void SizeScratch(Scratch& scratch, std::size_t joints);
     void KeepRest(Animator* target);
     void LearnRestHalves(std::size_t joint);
@@ -196,23 +214,25 @@ private:
     void Apply(Animator& target, const AnimationStream& stream);
 
     std::vector<Scratch> m_scratch;
-    // The inputs of a mixer of clips: their weights and root motion, and their poses and what their clips key of
-    // each joint (the kKeys flags), each input's joints after the one before.
+    // The live inputs of a mixer of clips, in port order: their slots, weights and root motion.
     struct ClipInputs
     {
         struct Input
         {
+            const JointPose* Poses = nullptr;   // the port's slot
+            const std::uint8_t* Keys = nullptr; // and what its clip keys
             float Weight = 0.0f;
-            bool Moves = false; // the clip has root motion
+            bool Positive = false; // the weight is over 0
+            bool Moves = false;    // the clip has root motion
             Vector3 DeltaPosition;
             Quaternion DeltaRotation;
         };
         std::vector<Input> Inputs;
-        std::vector<JointPose> Poses;
-        std::vector<std::uint8_t> Keys;
     };
     ClipInputs m_clipInputs;
     RestPoses m_rest;
+    std::uint64_t m_restMade = 0; // the rest poses kept so far (a mixer's clip slots start from the last)
+    std::uint64_t m_bindings = 0; // the clip bindings made so far
     std::vector<Reached> m_reached;
     std::vector<Posted> m_posted;
     std::uint64_t m_evaluation = 0;

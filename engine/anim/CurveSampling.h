@@ -27,6 +27,9 @@ inline float SampleCurve(const AnimationCurve& curve, float time, std::uint32_t&
         return keys[0].Value;
     if (!(time < keys[count - 1].Time))
         return keys[count - 1].Value;
+    // Two keys are one pair, which holds every time between the ends.
+    if (count == 2)
+        return AnimationCurve::Between(keys[0], keys[1], time);
     // The pair is the first key later than the time and the one before it; only one pair of the sorted keys holds
     // the time that way, so the kept pair is taken when it does (a cursor in [1, count - 1], one compare).
     std::size_t next = cursor;
