@@ -470,6 +470,89 @@ TEST(AnimationGraph, LayersOfMixedClipsPoseAsTheirClipsSampledAloneAndBlendedByT
     }
 }
 
+// A mixer keeps what it sampled for each port between evaluations: after its output turns to another model (another
+// rest), a port takes another clip or a clip is bound to a joint bound since, it poses as a graph made afresh.
+TEST(AnimationGraph, AMixerOfClipsPosesAsAFreshGraphAfterANewTargetANewClipOnAPortOrANewJoint)
+{
+    const auto clip = [](const char* name, TransformProperty property, float to)
+    {
+        auto made = std::make_shared<AnimationClip>(name, 1.0f);
+        made->WrapMode = ClipWrapMode::Loop;
+        made->SetCurve("Arm", property, AnimationCurve::Linear(0, 0, 1, to));
+        made->SetCurve("Arm", TransformProperty::LocalEulerY, AnimationCurve::Linear(0, 10, 1, to));
+        return made;
+    };
+    const std::vector<std::shared_ptr<AnimationClip>> clips{clip("A", TransformProperty::LocalPositionX, 2.0f),
+                                                            clip("B", TransformProperty::LocalScaleY, 3.0f),
+                                                            clip("C", TransformProperty::LocalPositionZ, -1.0f)};
+    // Rigs whose arms rest apart, a graph that keeps evaluating and one made for each check.
+    Rig first;
+    Rig second;
+    Rig fresh;
+    first.Arm.GetTransform().LocalPosition = {1.0f, 2.0f, 3.0f};
+    second.Arm.GetTransform().LocalPosition = {-4.0f, 0.5f, 0.0f};
+    second.Arm.GetTransform().LocalRotation = Quaternion::Euler({30.0f, 0.0f, 10.0f});
+    fresh.Arm.GetTransform().LocalPosition = second.Arm.GetTransform().LocalPosition;
+    fresh.Arm.GetTransform().LocalRotation = second.Arm.GetTransform().LocalRotation;
+    auto graph = AnimationGraph::Create(first.Engine, "Kept", GraphUpdateMode::Manual);
+    auto mixer = graph.CreateMixer();
+    ASSERT_GE(mixer.AddInput(graph.CreateClipNode(clips[0]), 0.6f), 0);
+    ASSERT_GE(mixer.AddInput(graph.CreateClipNode(clips[1]), 0.3f), 0);
+    auto output = graph.CreateOutput("Animation", &first.Anim);
+    output.SetSource(mixer);
+    for (int i = 0; i < 3; ++i)
+        graph.Evaluate(0.1f);
+    // Evaluates a graph made afresh on the fresh rig, the given clips at those weights and times, and compares.
+    const auto expectFresh = [&](const Rig& posed, const std::vector<std::size_t>& which, double time)
+    {
+        auto made = AnimationGraph::Create(fresh.Engine, "Fresh", GraphUpdateMode::Manual);
+        auto again = made.CreateMixer();
+        const float weights[] = {0.6f, 0.3f};
+        for (std::size_t i = 0; i < which.size(); ++i)
+        {
+            auto node = made.CreateClipNode(clips[which[i]]);
+            node.SetTime(time);
+            ASSERT_GE(again.AddInput(node, weights[i]), 0);
+        }
+        made.CreateOutput("Animation", &fresh.Anim).SetSource(again);
+        made.Evaluate(0.0f);
+        EXPECT_EQ(PoseBits(posed), PoseBits(fresh));
+        made.Destroy();
+    };
+
+    // Another target: the second rig's rest.
+    output.SetTarget(&second.Anim);
+    graph.Evaluate(0.1f);
+    expectFresh(second, {0, 1}, 0.4);
+    // Another clip on the second port.
+    mixer.DisconnectInput(1);
+    auto third = graph.CreateClipNode(clips[2]);
+    third.SetTime(0.4);
+    ASSERT_TRUE(mixer.ConnectInput(1, third, 0.3f));
+    graph.Evaluate(0.1f);
+    expectFresh(second, {0, 2}, 0.5);
+    // A joint bound since: the clips are bound again, over one more joint.
+    BindStreamTransform(second.Anim, second.Hand.GetTransform());
+    BindStreamTransform(fresh.Anim, fresh.Hand.GetTransform());
+    graph.Evaluate(0.1f);
+    expectFresh(second, {0, 2}, 0.6);
+}
+
+// An angle that is not a number (a key that holds none) turns no value of the joint's rotation into a number.
+TEST(AnimationGraph, AnAngleThatIsNotANumberLeavesNoValueOfTheRotationANumber)
+{
+    Rig rig;
+    auto clip = std::make_shared<AnimationClip>("Broken", 1.0f);
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    clip->SetCurve("Arm", TransformProperty::LocalEulerY, AnimationCurve({{0, nan, 0, 0}, {1, nan, 0, 0}}));
+    auto graph = AnimationGraph::Create(rig.Engine, "Hero", GraphUpdateMode::Manual);
+    graph.CreateOutput("Animation", &rig.Anim).SetSource(graph.CreateClipNode(clip));
+    graph.Evaluate(0.5f);
+    const Quaternion& turned = rig.Arm.GetTransform().LocalRotation;
+    EXPECT_TRUE(std::isnan(turned.x) && std::isnan(turned.y) && std::isnan(turned.z) && std::isnan(turned.w))
+        << turned.x << " " << turned.y << " " << turned.z << " " << turned.w;
+}
+
 // One clip node under a mixer, with a recorder for its events on the hero.
 struct EventStage : Rig
 {
