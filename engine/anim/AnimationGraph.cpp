@@ -435,7 +435,7 @@ inline void AnimationGraphCore::CopyRest(Scratch& scratch)
         joints[j] = rest[j];
 }
 
-void AnimationGraphCore::SampleCurves(Node& node, float time, JointPose* joints, std::size_t count)
+void AnimationGraphCore::SampleChannels(Node& node, float time, JointPose* joints, std::size_t count)
 {
     const std::vector<AnimationClip::TransformCurve>& clipCurves = node.Clip->Curves();
     const AnimationClip::TransformCurve* const curves = clipCurves.data();
@@ -457,6 +457,10 @@ void AnimationGraphCore::SampleCurves(Node& node, float time, JointPose* joints,
         else if (channel.Target < count)
             (joints[channel.Target].*channel.Vector).*channel.Value = value;
     }
+}
+
+void AnimationGraphCore::TurnJoints(const Node& node, JointPose* joints, std::size_t count)
+{
     // The angles a clip leaves alone are those of the joint's rotation before sampling, its rest: their halves'
     // sines and cosines are the rest's, worked out once.
     for (const TurnedJoint& turn : node.Turns)
@@ -551,15 +555,24 @@ bool AnimationGraphCore::BlendClips(int index, Scratch& out)
                     keyed[joint.Joint] = joint.Keys;
             slot = {port.Source, clip.Binding, m_restMade};
         }
-        SampleCurves(clip, SampleTime(data, clip.Time), poses, count);
         ClipInputs::Input& input = made[n++];
+        input.Clip = &clip;
+        input.Time = SampleTime(data, clip.Time);
         input.Poses = poses;
         input.Keys = slotKeys + p * count;
         input.Weight = port.Weight;
         input.Positive = port.Weight > 0.0f;
         input.Moves = data.HasRootMotion();
-        if (input.Moves)
-            SampleRootMotion(clip, input.DeltaPosition, input.DeltaRotation);
+    }
+    // Each step for every input before the next (the times above, the curves, the turns and the root motion): the
+    // inputs' chains of dependent operations overlap.
+    for (std::size_t k = 0; k < n; ++k)
+        SampleChannels(*made[k].Clip, made[k].Time, made[k].Poses, count);
+    for (std::size_t k = 0; k < n; ++k)
+    {
+        TurnJoints(*made[k].Clip, made[k].Poses, count);
+        if (made[k].Moves)
+            SampleRootMotion(*made[k].Clip, made[k].DeltaPosition, made[k].DeltaRotation);
     }
 
     // One input at full weight passes through unchanged: its pose, and its root motion.
@@ -850,7 +863,8 @@ void AnimationGraphCore::Produce(int index, int depth, Animator* target, float d
     case AnimationNodeKind::Clip:
     {
         Node& clip = Nodes[index];
-        SampleCurves(clip, SampleTime(*clip.Clip, clip.Time), scratch.Stream.m_joints.data(), joints);
+        SampleChannels(clip, SampleTime(*clip.Clip, clip.Time), scratch.Stream.m_joints.data(), joints);
+        TurnJoints(clip, scratch.Stream.m_joints.data(), joints);
         if (clip.Clip->HasRootMotion())
             SampleRootMotion(clip, scratch.Stream.DeltaPosition, scratch.Stream.DeltaRotation);
         return;

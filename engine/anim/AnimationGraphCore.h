@@ -191,9 +191,11 @@ private:
     void Reach(Node& node, int index, float weight, int layer, double dt, Animator* target);
     void Bind(Node& node, Animator& target);
     void Produce(int node, int depth, Animator* target, float dt);
-    // The clip's curves at that time written over the count joints, whose keyed values hold the rest before; the
-    // rotation of each joint it turns. Inline: a mixer of clips runs it for each input.
-    [[gnu::always_inline]] inline void SampleCurves(Node& node, float time, JointPose* joints, std::size_t count);
+    // The clip's curves at that time written over the count joints, whose keyed values hold the rest before (the
+    // Euler angles into the node's turns); then the rotation of each joint it turns. Inline: a mixer of clips runs
+    // them for each input.
+    [[gnu::always_inline]] inline void SampleChannels(Node& node, float time, JointPose* joints, std::size_t count);
+    [[gnu::always_inline]] inline void TurnJoints(const Node& node, JointPose* joints, std::size_t count);
     // The root motion of the clip's step from its previous time, for a clip that has any.
     static void SampleRootMotion(const Node& node, Vector3& deltaPosition, Quaternion& deltaRotation);
     // A mixer whose live inputs are all clips: each input sampled into a pose of its own, then every joint summed
@@ -219,7 +221,9 @@ private:
     {
         struct Input
         {
-            const JointPose* Poses = nullptr;   // the port's slot
+            Node* Clip = nullptr;
+            float Time = 0.0f;                  // where its curves are sampled
+            JointPose* Poses = nullptr;         // the port's slot
             const std::uint8_t* Keys = nullptr; // and what its clip keys
             float Weight = 0.0f;
             bool Positive = false; // the weight is over 0
