@@ -527,8 +527,7 @@ bool AnimationGraphCore::BlendClips(int index, Scratch& out)
     const JointPose* rest = m_rest.Poses.data();
     ClipInputs::Input* made = batch.Inputs.data();
     // Every input is sampled before the sums, so that the inputs' work runs back to back. An input that is not a
-    // clip sends the mixer to the general blend, which makes every input again (sampling changes nothing but the
-    // sampler's own cursors).
+    // clip sends the mixer to the general blend before anything is sampled.
     JointPose* const slotPoses = mixer.ClipPoses.data();
     std::uint8_t* const slotKeys = mixer.ClipKeys.data();
     Node::ClipSlot* const slots = mixer.ClipSlots.data();
