@@ -232,7 +232,6 @@ void AnimationGraphCore::DestroyNode(int index)
     node.Inputs.clear();
     node.Channels.clear();
     node.Turns.clear();
-    node.Keyed.clear();
     node.Alive = false;
     node.Kind = AnimationNodeKind::None;
     ++node.Generation;
@@ -293,7 +292,6 @@ void AnimationGraphCore::Bind(Node& node, Animator& target)
 {
     node.Channels.clear();
     node.Turns.clear();
-    node.Keyed.clear();
     if (!target.IsDestroyed())
     {
         Transform& root = target.Owner().GetTransform();
@@ -318,11 +316,9 @@ void AnimationGraphCore::Bind(Node& node, Animator& target)
             channel.Vector =
                 curve.Property >= TransformProperty::LocalScaleX ? &JointPose::LocalScale : &JointPose::LocalPosition;
             channel.Value = kValues[property % 3];
-            std::uint8_t keys = kKeysPosition;
             if (channel.Euler)
             {
                 // A joint's Euler curves share one turn: its rotation is made once from all three angles.
-                keys = kKeysRotation;
                 std::size_t turn = 0;
                 while (turn < node.Turns.size() && node.Turns[turn].Joint != channel.Target)
                     ++turn;
@@ -332,14 +328,6 @@ void AnimationGraphCore::Bind(Node& node, Animator& target)
                     static_cast<std::uint8_t>(1 << (property - static_cast<int>(TransformProperty::LocalEulerX)));
                 channel.Target = static_cast<std::uint32_t>(turn);
             }
-            else if (curve.Property >= TransformProperty::LocalScaleX)
-                keys = kKeysScale;
-            std::size_t keyed = 0;
-            while (keyed < node.Keyed.size() && node.Keyed[keyed].Joint != static_cast<std::uint32_t>(joint))
-                ++keyed;
-            if (keyed == node.Keyed.size())
-                node.Keyed.push_back({static_cast<std::uint32_t>(joint), 0});
-            node.Keyed[keyed].Keys |= keys;
             node.Channels.push_back(channel);
         }
     }
@@ -348,7 +336,8 @@ void AnimationGraphCore::Bind(Node& node, Animator& target)
     node.Binding = ++m_bindings;
 }
 
-inline void AnimationGraphCore::Reach(Node& node, int index, float weight, int layer, double dt, Animator* target)
+inline void AnimationGraphCore::Reach(Node& node, int index, float weight, int layer, double dt, Animator* target,
+                                      std::size_t& joints)
 {
     // Once per evaluation, also when two outputs reach it.
     if (node.AdvancedAt != m_evaluation)
@@ -357,9 +346,12 @@ inline void AnimationGraphCore::Reach(Node& node, int index, float weight, int l
         node.Previous = node.Time;
         node.Time += node.Speed * dt;
     }
-    // Bound again only when the joints changed.
-    if (target != nullptr && (node.BoundFor != target || node.BoundJointCount != target->StreamJoints().size()))
+    // Bound again only when the joints changed; binding may add joints.
+    if (target != nullptr && (node.BoundFor != target || node.BoundJointCount != joints))
+    {
         Bind(node, *target);
+        joints = target->StreamJoints().size();
+    }
     // Listed for what the evaluation reports after applying: the clip's events and its IK pass.
     if (node.PlayableIK || !node.Clip->Events().empty())
         m_reached.push_back({index, weight, layer});
@@ -373,11 +365,16 @@ void AnimationGraphCore::Visit(int index, float weight, int layer, double dt, An
     case AnimationNodeKind::None:
         return;
     case AnimationNodeKind::Clip:
-        Reach(node, index, weight, layer, dt, target);
+    {
+        std::size_t joints = target != nullptr ? target->StreamJoints().size() : 0;
+        Reach(node, index, weight, layer, dt, target, joints);
         return;
+    }
     case AnimationNodeKind::Mixer:
     case AnimationNodeKind::Script:
+    {
         // Reaching and binding clips creates no node: the nodes and their ports stay where they are.
+        std::size_t joints = target != nullptr ? target->StreamJoints().size() : 0;
         for (const Port& port : node.Inputs)
         {
             if (port.Source < 0)
@@ -385,11 +382,15 @@ void AnimationGraphCore::Visit(int index, float weight, int layer, double dt, An
             // A mixer's clips are reached here, without a call of their own.
             Node& source = Nodes[port.Source];
             if (source.Kind == AnimationNodeKind::Clip)
-                Reach(source, port.Source, weight * port.Weight, layer, dt, target);
+                Reach(source, port.Source, weight * port.Weight, layer, dt, target, joints);
             else
+            {
                 Visit(port.Source, weight * port.Weight, layer, dt, target);
+                joints = target != nullptr ? target->StreamJoints().size() : 0;
+            }
         }
         return;
+    }
     case AnimationNodeKind::LayerMixer:
     {
         const std::size_t count = Nodes[index].Inputs.size();
@@ -549,9 +550,12 @@ bool AnimationGraphCore::BlendClips(int index, Scratch& out)
             std::copy(rest, rest + count, poses);
             std::uint8_t* keyed = slotKeys + p * count;
             std::fill_n(keyed, count, std::uint8_t{0});
-            for (const KeyedJoint& joint : clip.Keyed)
-                if (joint.Joint < count)
-                    keyed[joint.Joint] = joint.Keys;
+            for (const Channel& channel : clip.Channels)
+                if (!channel.Euler && channel.Target < count)
+                    keyed[channel.Target] |= channel.Vector == &JointPose::LocalScale ? kKeysScale : kKeysPosition;
+            for (const TurnedJoint& turn : clip.Turns)
+                if (turn.Joint < count)
+                    keyed[turn.Joint] |= kKeysRotation;
             slot = {port.Source, clip.Binding, m_restMade};
         }
         ClipInputs::Input& input = made[n++];

@@ -53,11 +53,6 @@ public:
     static constexpr std::uint8_t kKeysRotation = 2;
     static constexpr std::uint8_t kKeysScale = 4;
     static constexpr std::uint8_t kHalvesKnown = 8;
-    struct KeyedJoint
-    {
-        std::uint32_t Joint = 0;
-        std::uint8_t Keys = 0;
-    };
     struct Port
     {
         int Source = -1; // node slot, or -1 for an empty port
@@ -85,10 +80,9 @@ public:
         bool Done = false;
         bool PlayableIK = false;
         // What the clip's curves key on the animator it was bound against: the curves that key a bound joint, in
-        // curve order; the joints its Euler curves turn, and the joints it keys, each once.
+        // curve order, and the joints its Euler curves turn, each once.
         std::vector<Channel> Channels;
         std::vector<TurnedJoint> Turns;
-        std::vector<KeyedJoint> Keyed;
         const Animator* BoundFor = nullptr;
         std::size_t BoundJointCount = 0;
         std::uint64_t Binding = 0; // which binding of the graph's made the lists above (0: none)
@@ -188,7 +182,8 @@ private:
 
     void Visit(int node, float weight, int layer, double dt, Animator* target);
     // A clip node reached: advanced once per evaluation, bound, listed when it has something to report.
-    void Reach(Node& node, int index, float weight, int layer, double dt, Animator* target);
+    // joints: the target's number of bound joints, kept up to date.
+    void Reach(Node& node, int index, float weight, int layer, double dt, Animator* target, std::size_t& joints);
     void Bind(Node& node, Animator& target);
     void Produce(int node, int depth, Animator* target, float dt);
     // The clip's curves at that time written over the count joints, whose keyed values hold the rest before (the
