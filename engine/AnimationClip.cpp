@@ -22,10 +22,8 @@ float Narrow(double value)
 
 } // namespace
 
-float AnimationClip::Length() const
+float AnimationClip::LastKeyTime() const
 {
-    if (m_length > 0.0f)
-        return m_length;
     float last = 0.0f;
     for (const TransformCurve& curve : m_curves)
         if (!curve.Curve.Keys().empty())

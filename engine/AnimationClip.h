@@ -56,8 +56,9 @@ public:
         : DataAsset(std::move(name)), m_length(lengthSeconds)
     {
     }
-    // The authored length, or the time of the last key of any curve when none was given.
-    [[nodiscard]] float Length() const;
+    // The authored length, or the time of the last key of any curve when none was given. Inline: the animation
+    // graph asks it of every clip it samples.
+    [[nodiscard]] float Length() const { return m_length > 0.0f ? m_length : LastKeyTime(); }
 
     // Keys a value; a second curve for the same path and property replaces the first.
     void SetCurve(std::string path, TransformProperty property, AnimationCurve curve);
@@ -104,6 +105,7 @@ private:
         Keyed,
     };
     [[nodiscard]] RootMotionPose RootMotionWithin(double time) const;
+    [[nodiscard]] float LastKeyTime() const;
 
     float m_length;
     std::vector<TransformCurve> m_curves;

@@ -43,7 +43,7 @@ Quaternion NormalizedOr(float x, float y, float z, float w, const Quaternion& fa
 }
 
 // The normalised linear blend from a to b (b taken on a's side of the sphere).
-Quaternion Nlerp(const Quaternion& a, const Quaternion& b, float t)
+[[gnu::always_inline]] inline Quaternion Nlerp(const Quaternion& a, const Quaternion& b, float t)
 {
     if (t <= 0.0f)
         return a;
@@ -106,13 +106,49 @@ void HalfAngleSines(Vector3 degrees, EulerHalves& halves)
     SineCosine(degrees.z * kDegToRad * 0.5f, halves.SineZ, halves.CosineZ);
 }
 
+// Quaternion::Euler's product qy * qx * qz (z first, then x, then y) without the terms of its factors' zeros: the
+// same numbers (a result of zero may have the other sign) for 12 products and 4 sums instead of 32 and 24.
 Quaternion EulerRotation(const EulerHalves& halves)
 {
-    const Quaternion qx(halves.SineX, 0.0f, 0.0f, halves.CosineX);
-    const Quaternion qy(0.0f, halves.SineY, 0.0f, halves.CosineY);
-    const Quaternion qz(0.0f, 0.0f, halves.SineZ, halves.CosineZ);
-    // z first, then x, then y.
-    return qy * qx * qz;
+    const float sx = halves.SineX;
+    const float cx = halves.CosineX;
+    const float sy = halves.SineY;
+    const float cy = halves.CosineY;
+    const float sz = halves.SineZ;
+    const float cz = halves.CosineZ;
+    // qy * qx
+    const float x = cy * sx;
+    const float y = sy * cx;
+    const float z = -(sy * sx);
+    const float w = cy * cx;
+    // (qy * qx) * qz
+    return {x * cz + y * sz, y * cz - x * sz, w * sz + z * cz, w * cz - z * sz};
+}
+
+bool IsEuler(TransformProperty property)
+{
+    return property == TransformProperty::LocalEulerX || property == TransformProperty::LocalEulerY ||
+           property == TransformProperty::LocalEulerZ;
+}
+
+// Where a clip at that local time is sampled, within [0, length]: a looping clip wraps, another holds its ends; a
+// clip without a length holds time 0.
+inline float SampleTime(const AnimationClip& clip, double time)
+{
+    const double length = clip.Length();
+    if (!(length > 0.0) || !std::isfinite(time))
+        return 0.0f;
+    double at = time;
+    if (clip.IsLooping())
+    {
+        // Below 2^52 a positive quotient's integer part fits, and truncating it is its floor.
+        const double cycles = time / length;
+        const double whole = cycles > 0.0 && cycles < 4503599627370496.0
+                                 ? static_cast<double>(static_cast<std::int64_t>(cycles))
+                                 : std::floor(cycles);
+        at = time - whole * length;
+    }
+    return static_cast<float>(std::clamp(at, 0.0, length));
 }
 
 bool Finite(double value)
@@ -194,8 +230,8 @@ void AnimationGraphCore::DestroyNode(int index)
     const std::shared_ptr<IAnimationJob> job = std::move(node.Job);
     node.Clip.reset();
     node.Inputs.clear();
-    node.CurveJoints.clear();
-    node.CurveCursors.clear();
+    node.Channels.clear();
+    node.Turns.clear();
     node.Alive = false;
     node.Kind = AnimationNodeKind::None;
     ++node.Generation;
@@ -217,8 +253,6 @@ void AnimationGraphCore::SizeScratch(Scratch& scratch, std::size_t joints)
     scratch.Stream.m_joints.resize(joints);
     scratch.RotationSums.resize(joints * 4);
     scratch.WeightSums.resize(joints);
-    scratch.Angles.resize(joints);
-    scratch.Turned.assign(joints, 0);
 }
 
 void AnimationGraphCore::KeepRest(Animator* target)
@@ -226,44 +260,85 @@ void AnimationGraphCore::KeepRest(Animator* target)
     const std::size_t count = target != nullptr ? target->StreamJoints().size() : 0;
     m_rest.For = target;
     m_rest.Count = count;
+    ++m_restMade;
     m_rest.Poses.resize(count);
-    m_rest.Angles.resize(count);
-    m_rest.AnglesKnown.assign(count, 0);
+    m_rest.Halves.resize(count);
+    m_rest.Still.assign(count, 0);
+    m_rest.Finite.resize(count);
     for (std::size_t j = 0; j < count; ++j)
-        m_rest.Poses[j] = RestOf(target, j);
+    {
+        const JointPose pose = RestOf(target, j);
+        m_rest.Poses[j] = pose;
+        m_rest.Finite[j] = std::isfinite(pose.LocalPosition.x) && std::isfinite(pose.LocalPosition.y) &&
+                           std::isfinite(pose.LocalPosition.z) && std::isfinite(pose.LocalScale.x) &&
+                           std::isfinite(pose.LocalScale.y) && std::isfinite(pose.LocalScale.z);
+    }
 }
 
-void AnimationGraphCore::LearnRestAngles(std::size_t joint)
+void AnimationGraphCore::LearnRestHalves(std::size_t joint)
 {
-    m_rest.Angles[joint] = m_rest.Poses[joint].LocalRotation.EulerAngles();
-    m_rest.AnglesKnown[joint] = 1;
+    EulerHalves& halves = m_rest.Halves[joint];
+    HalfAngleSines(m_rest.Poses[joint].LocalRotation.EulerAngles(), halves);
+    const auto still = [](float sine, float cosine)
+    {
+        return sine == 0.0f && cosine == 1.0f ? 1 : 0;
+    };
+    m_rest.Still[joint] =
+        static_cast<std::uint8_t>(kHalvesKnown | still(halves.SineX, halves.CosineX) |
+                                  still(halves.SineY, halves.CosineY) << 1 | still(halves.SineZ, halves.CosineZ) << 2);
 }
 
 void AnimationGraphCore::Bind(Node& node, Animator& target)
 {
-    node.CurveJoints.clear();
+    node.Channels.clear();
+    node.Turns.clear();
     if (!target.IsDestroyed())
     {
         Transform& root = target.Owner().GetTransform();
-        for (const AnimationClip::TransformCurve& curve : node.Clip->Curves())
+        const std::vector<AnimationClip::TransformCurve>& curves = node.Clip->Curves();
+        for (std::size_t c = 0; c < curves.size(); ++c)
         {
+            const AnimationClip::TransformCurve& curve = curves[c];
             int joint = target.FindStreamJoint(curve.Path);
             if (joint < 0)
             {
                 Transform* found = curve.Path.empty() ? &root : root.Find(curve.Path);
                 joint = found != nullptr ? target.BindStreamJoint(*found) : -1;
             }
-            node.CurveJoints.push_back(joint);
+            if (joint < 0)
+                continue;
+            static constexpr float Vector3::*kValues[3] = {&Vector3::x, &Vector3::y, &Vector3::z};
+            const auto property = static_cast<int>(curve.Property);
+            Channel channel;
+            channel.Curve = static_cast<std::uint32_t>(c);
+            channel.Target = static_cast<std::uint32_t>(joint);
+            channel.Euler = IsEuler(curve.Property);
+            channel.Vector =
+                curve.Property >= TransformProperty::LocalScaleX ? &JointPose::LocalScale : &JointPose::LocalPosition;
+            channel.Value = kValues[property % 3];
+            if (channel.Euler)
+            {
+                // A joint's Euler curves share one turn: its rotation is made once from all three angles.
+                std::size_t turn = 0;
+                while (turn < node.Turns.size() && node.Turns[turn].Joint != channel.Target)
+                    ++turn;
+                if (turn == node.Turns.size())
+                    node.Turns.push_back({channel.Target, 0, {}});
+                node.Turns[turn].Axes |=
+                    static_cast<std::uint8_t>(1 << (property - static_cast<int>(TransformProperty::LocalEulerX)));
+                channel.Target = static_cast<std::uint32_t>(turn);
+            }
+            node.Channels.push_back(channel);
         }
     }
-    node.CurveCursors.assign(node.CurveJoints.size(), 0);
     node.BoundFor = &target;
     node.BoundJointCount = target.StreamJoints().size();
+    node.Binding = ++m_bindings;
 }
 
-inline void AnimationGraphCore::Reach(int index, float weight, int layer, double dt, Animator* target)
+inline void AnimationGraphCore::Reach(Node& node, int index, float weight, int layer, double dt, Animator* target,
+                                      std::size_t& joints)
 {
-    Node& node = Nodes[index];
     // Once per evaluation, also when two outputs reach it.
     if (node.AdvancedAt != m_evaluation)
     {
@@ -271,10 +346,15 @@ inline void AnimationGraphCore::Reach(int index, float weight, int layer, double
         node.Previous = node.Time;
         node.Time += node.Speed * dt;
     }
-    // Bound again only when the joints changed.
-    if (target != nullptr && (node.BoundFor != target || node.BoundJointCount != target->StreamJoints().size()))
+    // Bound again only when the joints changed; binding may add joints.
+    if (target != nullptr && (node.BoundFor != target || node.BoundJointCount != joints))
+    {
         Bind(node, *target);
-    m_reached.push_back({index, weight, layer});
+        joints = target->StreamJoints().size();
+    }
+    // Listed for what the evaluation reports after applying: the clip's events and its IK pass.
+    if (node.PlayableIK || !node.Clip->Events().empty())
+        m_reached.push_back({index, weight, layer});
 }
 
 void AnimationGraphCore::Visit(int index, float weight, int layer, double dt, Animator* target)
@@ -285,22 +365,32 @@ void AnimationGraphCore::Visit(int index, float weight, int layer, double dt, An
     case AnimationNodeKind::None:
         return;
     case AnimationNodeKind::Clip:
-        Reach(index, weight, layer, dt, target);
+    {
+        std::size_t joints = target != nullptr ? target->StreamJoints().size() : 0;
+        Reach(node, index, weight, layer, dt, target, joints);
         return;
+    }
     case AnimationNodeKind::Mixer:
     case AnimationNodeKind::Script:
-        for (std::size_t p = 0; p < Nodes[index].Inputs.size(); ++p)
+    {
+        // Reaching and binding clips creates no node: the nodes and their ports stay where they are.
+        std::size_t joints = target != nullptr ? target->StreamJoints().size() : 0;
+        for (const Port& port : node.Inputs)
         {
-            const Port& port = Nodes[index].Inputs[p];
             if (port.Source < 0)
                 continue;
             // A mixer's clips are reached here, without a call of their own.
-            if (Nodes[port.Source].Kind == AnimationNodeKind::Clip)
-                Reach(port.Source, weight * port.Weight, layer, dt, target);
+            Node& source = Nodes[port.Source];
+            if (source.Kind == AnimationNodeKind::Clip)
+                Reach(source, port.Source, weight * port.Weight, layer, dt, target, joints);
             else
+            {
                 Visit(port.Source, weight * port.Weight, layer, dt, target);
+                joints = target != nullptr ? target->StreamJoints().size() : 0;
+            }
         }
         return;
+    }
     case AnimationNodeKind::LayerMixer:
     {
         const std::size_t count = Nodes[index].Inputs.size();
@@ -334,198 +424,266 @@ inline void AnimationGraphCore::ResetToRest(Scratch& scratch, float dt)
     stream.m_deltaTime = dt;
     stream.DeltaPosition = Vector3::Zero();
     stream.DeltaRotation = Quaternion::Identity();
+}
+
+inline void AnimationGraphCore::CopyRest(Scratch& scratch)
+{
     // The level has as many joints as the kept rest poses (Produce keeps both for the same target).
-    JointPose* joints = stream.m_joints.data();
+    JointPose* joints = scratch.Stream.m_joints.data();
     const JointPose* rest = m_rest.Poses.data();
-    const std::size_t count = stream.m_joints.size();
+    const std::size_t count = scratch.Stream.m_joints.size();
     for (std::size_t j = 0; j < count; ++j)
         joints[j] = rest[j];
 }
 
-void AnimationGraphCore::SampleClip(Node& node, Scratch& into)
+void AnimationGraphCore::SampleChannels(Node& node, float time, JointPose* joints, std::size_t count)
 {
-    into.TurnedJoints.clear();
-    SampleCurves(node,
-                 {into.Stream.m_joints.data(), into.Stream.m_joints.size(), into.Turned.data(), into.Angles.data(), 0,
-                  &into.TurnedJoints, &into.Stream.DeltaPosition, &into.Stream.DeltaRotation});
-    Turn(into.Stream.m_joints.data(), into.Angles.data(), into.Turned.data(), into.TurnedJoints);
-}
-
-void AnimationGraphCore::SampleCurves(Node& node, const Sampled& into)
-{
-    const AnimationClip& clip = *node.Clip;
-    const double length = clip.Length();
-    // Within [0, length]: a looping clip wraps, another holds its ends; a clip without a length holds time 0.
-    double at = 0.0;
-    if (length > 0.0 && std::isfinite(node.Time))
-        at =
-            clip.IsLooping() ? node.Time - std::floor(node.Time / length) * length : std::clamp(node.Time, 0.0, length);
-    const auto time = static_cast<float>(std::clamp(at, 0.0, length > 0.0 ? length : 0.0));
-
-    JointPose* joints = into.Joints;
-    const auto& curves = clip.Curves();
-    const std::size_t keyed = std::min(curves.size(), node.CurveJoints.size());
-    for (std::size_t c = 0; c < keyed; ++c)
+    const std::vector<AnimationClip::TransformCurve>& clipCurves = node.Clip->Curves();
+    const AnimationClip::TransformCurve* const curves = clipCurves.data();
+    const std::size_t curveCount = clipCurves.size();
+    TurnedJoint* const turns = node.Turns.data();
+    // No library call in this loop: the values stay in registers from one curve to the next.
+    for (Channel& channel : node.Channels)
     {
-        const int j = node.CurveJoints[c];
-        if (j < 0 || static_cast<std::size_t>(j) >= into.Count)
+        // A curve gone from the clip since the binding keys nothing; the clip is bound again when next reached.
+        if (channel.Curve >= curveCount)
+        {
+            node.BoundFor = nullptr;
             continue;
-        JointPose& pose = joints[j];
-        const AnimationClip::TransformCurve& curve = curves[c];
-        const float value = SampleCurve(curve.Curve, time, node.CurveCursors[c]);
-        switch (curve.Property)
+        }
+        const float value = SampleCurve(curves[channel.Curve].Curve, time, channel.Cursor);
+        if (channel.Euler)
+            turns[channel.Target].Angles.*channel.Value = value;
+        // A joint bound after this level was sized has no pose here (a job binds joints as it runs).
+        else if (channel.Target < count)
+            (joints[channel.Target].*channel.Vector).*channel.Value = value;
+    }
+}
+
+void AnimationGraphCore::TurnJoints(const Node& node, JointPose* joints, std::size_t count)
+{
+    // The angles a clip leaves alone are those of the joint's rotation before sampling, its rest: their halves'
+    // sines and cosines are the rest's, worked out once.
+    for (const TurnedJoint& turn : node.Turns)
+    {
+        if (turn.Joint >= count)
+            continue;
+        if (!m_rest.Still[turn.Joint])
+            LearnRestHalves(turn.Joint);
+        // One angle keyed over a rest that does not turn about the other axes: the turn about that axis alone,
+        // the numbers of the product (whose other terms are zeros and ones) but for the sign of a zero.
+        const std::uint8_t axes = turn.Axes;
+        if (((axes | m_rest.Still[turn.Joint]) & 7) == 7 && (axes & (axes - 1)) == 0)
         {
-        case TransformProperty::LocalPositionX:
-            pose.LocalPosition.x = value;
-            break;
-        case TransformProperty::LocalPositionY:
-            pose.LocalPosition.y = value;
-            break;
-        case TransformProperty::LocalPositionZ:
-            pose.LocalPosition.z = value;
-            break;
-        case TransformProperty::LocalScaleX:
-            pose.LocalScale.x = value;
-            break;
-        case TransformProperty::LocalScaleY:
-            pose.LocalScale.y = value;
-            break;
-        case TransformProperty::LocalScaleZ:
-            pose.LocalScale.z = value;
-            break;
-        case TransformProperty::LocalEulerX:
-        case TransformProperty::LocalEulerY:
-        case TransformProperty::LocalEulerZ:
-            // The angles a clip leaves alone are those of the joint's rotation before sampling, its rest.
-            if (!into.Turned[j])
+            float sine = 0.0f;
+            float cosine = 1.0f;
+            const float degrees = axes == 1 ? turn.Angles.x : axes == 2 ? turn.Angles.y : turn.Angles.z;
+            SineCosine(degrees * kDegToRad * 0.5f, sine, cosine);
+            // An angle that is not a number makes every term of the product not a number: that path below.
+            if (cosine == cosine)
             {
-                into.Turned[j] = 1;
-                into.TurnedJoints->push_back(static_cast<int>(into.Offset) + j);
-                if (!m_rest.AnglesKnown[j])
-                    LearnRestAngles(static_cast<std::size_t>(j));
-                into.Angles[j] = m_rest.Angles[j];
+                joints[turn.Joint].LocalRotation = axes == 1   ? Quaternion(sine, 0.0f, 0.0f, cosine)
+                                                   : axes == 2 ? Quaternion(0.0f, sine, 0.0f, cosine)
+                                                               : Quaternion(0.0f, 0.0f, sine, cosine);
+                continue;
             }
-            if (curve.Property == TransformProperty::LocalEulerX)
-                into.Angles[j].x = value;
-            else if (curve.Property == TransformProperty::LocalEulerY)
-                into.Angles[j].y = value;
-            else
-                into.Angles[j].z = value;
-            break;
         }
-    }
-
-    // Root motion between the previous and the current time, in the root's space at the previous time.
-    if (clip.HasRootMotion())
-    {
-        const AnimationClip::RootMotionPose from = clip.RootMotionAt(node.Previous);
-        const AnimationClip::RootMotionPose to = clip.RootMotionAt(node.Time);
-        *into.DeltaPosition = Quaternion::Euler({0.0f, -from.YawDegrees, 0.0f}) * (to.Position - from.Position);
-        *into.DeltaRotation = Quaternion::Euler({0.0f, to.YawDegrees - from.YawDegrees, 0.0f});
+        EulerHalves halves = m_rest.Halves[turn.Joint];
+        if (turn.Axes & 1)
+            SineCosine(turn.Angles.x * kDegToRad * 0.5f, halves.SineX, halves.CosineX);
+        if (turn.Axes & 2)
+            SineCosine(turn.Angles.y * kDegToRad * 0.5f, halves.SineY, halves.CosineY);
+        if (turn.Axes & 4)
+            SineCosine(turn.Angles.z * kDegToRad * 0.5f, halves.SineZ, halves.CosineZ);
+        joints[turn.Joint].LocalRotation = EulerRotation(halves);
     }
 }
 
-void AnimationGraphCore::Turn(JointPose* joints, const Vector3* angles, char* turned,
-                              const std::vector<int>& turnedJoints)
+void AnimationGraphCore::SampleRootMotion(const Node& node, Vector3& deltaPosition, Quaternion& deltaRotation)
 {
-    // Every joint's sines and cosines first, then the products: one joint's library calls need not wait for the
-    // products of the joint before.
-    if (m_halves.size() < turnedJoints.size())
-        m_halves.resize(turnedJoints.size());
-    for (std::size_t k = 0; k < turnedJoints.size(); ++k)
-        HalfAngleSines(angles[turnedJoints[k]], m_halves[k]);
-    for (std::size_t k = 0; k < turnedJoints.size(); ++k)
-    {
-        const int j = turnedJoints[k];
-        joints[j].LocalRotation = EulerRotation(m_halves[k]);
-        turned[j] = 0;
-    }
+    // Between the previous and the current time, in the root's space at the previous time.
+    const AnimationClip& clip = *node.Clip;
+    const AnimationClip::RootMotionPose from = clip.RootMotionAt(node.Previous);
+    const AnimationClip::RootMotionPose to = clip.RootMotionAt(node.Time);
+    deltaPosition = Quaternion::Euler({0.0f, -from.YawDegrees, 0.0f}) * (to.Position - from.Position);
+    deltaRotation = Quaternion::Euler({0.0f, to.YawDegrees - from.YawDegrees, 0.0f});
 }
 
-bool AnimationGraphCore::SampleClipInputs(int index, std::size_t count)
+bool AnimationGraphCore::BlendClips(int index, Scratch& out)
 {
-    const std::vector<Port>& ports = Nodes[index].Inputs;
-    std::size_t live = 0;
-    for (const Port& port : ports)
-        if (port.Source >= 0 && port.Weight != 0.0f)
-        {
-            if (Nodes[port.Source].Kind != AnimationNodeKind::Clip)
-                return false;
-            ++live;
-        }
+    Node& mixer = Nodes[index];
+    const Port* const ports = mixer.Inputs.data();
+    const std::size_t portCount = mixer.Inputs.size();
+    const std::size_t count = out.Stream.m_joints.size();
+    if (mixer.ClipSlots.size() != portCount || mixer.ClipJoints != count)
+    {
+        mixer.ClipSlots.assign(portCount, {});
+        mixer.ClipPoses.resize(portCount * count);
+        mixer.ClipKeys.resize(portCount * count);
+        mixer.ClipJoints = count;
+    }
     ClipInputs& batch = m_clipInputs;
-    if (batch.Inputs.size() < live)
-        batch.Inputs.resize(live);
-    if (batch.Poses.size() < live * count)
-    {
-        batch.Poses.resize(live * count);
-        batch.Angles.resize(live * count);
-        batch.Turned.resize(live * count, 0);
-    }
-    batch.TurnedJoints.clear();
+    if (batch.Inputs.size() < portCount)
+        batch.Inputs.resize(portCount);
     const JointPose* rest = m_rest.Poses.data();
-    std::size_t made = 0;
-    for (const Port& port : ports)
+    ClipInputs::Input* made = batch.Inputs.data();
+    // Every input is sampled before the sums, so that the inputs' work runs back to back. An input that is not a
+    // clip sends the mixer to the general blend before anything is sampled.
+    JointPose* const slotPoses = mixer.ClipPoses.data();
+    std::uint8_t* const slotKeys = mixer.ClipKeys.data();
+    Node::ClipSlot* const slots = mixer.ClipSlots.data();
+    std::size_t n = 0;
+    for (std::size_t p = 0; p < portCount; ++p)
     {
+        const Port& port = ports[p];
         if (port.Source < 0 || port.Weight == 0.0f)
             continue;
+        Node& clip = Nodes[port.Source];
+        if (clip.Kind != AnimationNodeKind::Clip)
+            return false;
+        const AnimationClip& data = *clip.Clip;
         // Each input starts at rest, as a level of its own would.
-        ClipInputs::Input& input = batch.Inputs[made];
+        JointPose* poses = slotPoses + p * count;
+        Node::ClipSlot& slot = slots[p];
+        if (slot.Source != port.Source || slot.Binding != clip.Binding || slot.Rest != m_restMade)
+        {
+            std::copy(rest, rest + count, poses);
+            std::uint8_t* keyed = slotKeys + p * count;
+            std::fill_n(keyed, count, std::uint8_t{0});
+            for (const Channel& channel : clip.Channels)
+                if (!channel.Euler && channel.Target < count)
+                    keyed[channel.Target] |= channel.Vector == &JointPose::LocalScale ? kKeysScale : kKeysPosition;
+            for (const TurnedJoint& turn : clip.Turns)
+                if (turn.Joint < count)
+                    keyed[turn.Joint] |= kKeysRotation;
+            slot = {port.Source, clip.Binding, m_restMade};
+        }
+        ClipInputs::Input& input = made[n++];
+        input.Clip = &clip;
+        input.Time = SampleTime(data, clip.Time);
+        input.Poses = poses;
+        input.Keys = slotKeys + p * count;
         input.Weight = port.Weight;
-        input.DeltaPosition = Vector3::Zero();
-        input.DeltaRotation = Quaternion::Identity();
-        const std::size_t offset = made * count;
-        JointPose* poses = batch.Poses.data() + offset;
-        std::copy(rest, rest + count, poses);
-        SampleCurves(Nodes[port.Source], {poses, count, batch.Turned.data() + offset, batch.Angles.data() + offset,
-                                          offset, &batch.TurnedJoints, &input.DeltaPosition, &input.DeltaRotation});
-        ++made;
+        input.Positive = port.Weight > 0.0f;
+        input.Moves = data.HasRootMotion();
     }
-    batch.Count = made;
-    Turn(batch.Poses.data(), batch.Angles.data(), batch.Turned.data(), batch.TurnedJoints);
-    return true;
-}
+    // Each step for every input before the next (the times above, the curves, the turns and the root motion): the
+    // inputs' chains of dependent operations overlap.
+    for (std::size_t k = 0; k < n; ++k)
+        SampleChannels(*made[k].Clip, made[k].Time, made[k].Poses, count);
+    for (std::size_t k = 0; k < n; ++k)
+    {
+        TurnJoints(*made[k].Clip, made[k].Poses, count);
+        if (made[k].Moves)
+            SampleRootMotion(*made[k].Clip, made[k].DeltaPosition, made[k].DeltaRotation);
+    }
 
-void AnimationGraphCore::SumClipInputs(Scratch& out, std::size_t count)
-{
-    // Joint by joint, each joint's sums over the inputs in port order: every value gets the operations of the input
-    // by input walk in the same order, held in registers between inputs.
-    const JointPose* restPoses = m_rest.Poses.data();
-    const JointPose* inputs = m_clipInputs.Poses.data();
-    const ClipInputs::Input* made = m_clipInputs.Inputs.data();
-    const std::size_t n = m_clipInputs.Count;
+    // One input at full weight passes through unchanged: its pose, and its root motion.
+    if (n == 1 && made[0].Weight == 1.0f)
+    {
+        std::copy(made[0].Poses, made[0].Poses + count, out.Stream.m_joints.data());
+        if (made[0].Moves)
+        {
+            out.Stream.DeltaPosition = made[0].DeltaPosition;
+            out.Stream.DeltaRotation = made[0].DeltaRotation;
+        }
+        return true;
+    }
+
+    // The root motion, input by input in port order. An input without motion (the identity turn) adds its weight to
+    // the turn's w and to the weights; its zeros leave the other sums as they are (none of them can be -0).
+    float rootSum[4] = {0, 0, 0, 0};
+    float rootWeight = 0.0f;
+    Vector3 rootPosition;
+    for (std::size_t k = 0; k < n; ++k)
+    {
+        const float w = made[k].Weight;
+        if (made[k].Moves)
+        {
+            const Quaternion& deltaRotation = made[k].DeltaRotation;
+            rootPosition += made[k].DeltaPosition * w;
+            const float sign = deltaRotation.w < 0.0f ? -w : w;
+            rootSum[0] += deltaRotation.x * sign;
+            rootSum[1] += deltaRotation.y * sign;
+            rootSum[2] += deltaRotation.z * sign;
+            rootSum[3] += deltaRotation.w * sign;
+        }
+        else
+            rootSum[3] += w;
+        rootWeight += w;
+    }
+
+    // Joint by joint, each joint's sums over the inputs in port order, held in registers between inputs; what the
+    // weights leave short of 1 stays at rest. The weights' sum is the same for every joint: the root's.
+    //
+    // A value an input leaves at rest adds (rest - rest) x w, a zero of the weight's sign, which changes a sum only
+    // when the sum is -0 and the zero is not: a sum that is -0 has been -0 from its start, so those zeros are left
+    // out and one +0 is added instead when any of them was +0 (not when the rest is not finite, where the
+    // difference is not a number). A rotation left at rest adds rest x w: on its own side of the sphere.
+    const float weight = rootWeight;
     JointPose* poses = out.Stream.m_joints.data();
     for (std::size_t j = 0; j < count; ++j)
     {
-        const JointPose& rest = restPoses[j];
-        Vector3 position = poses[j].LocalPosition;
-        Vector3 scale = poses[j].LocalScale;
-        float rotation[4] = {out.RotationSums[j * 4 + 0], out.RotationSums[j * 4 + 1], out.RotationSums[j * 4 + 2],
-                             out.RotationSums[j * 4 + 3]};
-        float weight = out.WeightSums[j];
+        const JointPose& restPose = rest[j];
+        const std::uint8_t all = m_rest.Finite[j] ? 0 : kKeysPosition | kKeysScale;
+        Vector3 position = restPose.LocalPosition;
+        Vector3 scale = restPose.LocalScale;
+        float rotation[4] = {0.0f, 0.0f, 0.0f, 0.0f};
+        bool positionZero = false;
+        bool scaleZero = false;
         for (std::size_t k = 0; k < n; ++k)
         {
-            const float w = made[k].Weight;
-            const JointPose& input = inputs[k * count + j];
-            position += (input.LocalPosition - rest.LocalPosition) * w;
-            scale += (input.LocalScale - rest.LocalScale) * w;
-            const float sign = Dot(input.LocalRotation, rest.LocalRotation) < 0.0f ? -w : w;
-            rotation[0] += input.LocalRotation.x * sign;
-            rotation[1] += input.LocalRotation.y * sign;
-            rotation[2] += input.LocalRotation.z * sign;
-            rotation[3] += input.LocalRotation.w * sign;
-            weight += w;
+            const ClipInputs::Input& sampled = made[k];
+            const float w = sampled.Weight;
+            const std::uint8_t keyed = sampled.Keys[j] | all;
+            const JointPose& input = sampled.Poses[j];
+            if (keyed & kKeysPosition)
+                position += (input.LocalPosition - restPose.LocalPosition) * w;
+            else
+                positionZero |= sampled.Positive;
+            if (keyed & kKeysScale)
+                scale += (input.LocalScale - restPose.LocalScale) * w;
+            else
+                scaleZero |= sampled.Positive;
+            const Quaternion& turn = keyed & kKeysRotation ? input.LocalRotation : restPose.LocalRotation;
+            const float sign = (keyed & kKeysRotation) && Dot(turn, restPose.LocalRotation) < 0.0f ? -w : w;
+            rotation[0] += turn.x * sign;
+            rotation[1] += turn.y * sign;
+            rotation[2] += turn.z * sign;
+            rotation[3] += turn.w * sign;
         }
-        poses[j].LocalPosition = position;
-        poses[j].LocalScale = scale;
-        for (int c = 0; c < 4; ++c)
-            out.RotationSums[j * 4 + static_cast<std::size_t>(c)] = rotation[c];
-        out.WeightSums[j] = weight;
+        if (positionZero)
+            position += Vector3();
+        if (scaleZero)
+            scale += Vector3();
+        JointPose& pose = poses[j];
+        pose.LocalPosition = position;
+        pose.LocalScale = scale;
+        const Quaternion& at = restPose.LocalRotation;
+        if (weight == 0.0f)
+        {
+            pose.LocalRotation = at;
+            continue;
+        }
+        const float left = std::max(0.0f, 1.0f - weight);
+        pose.LocalRotation = NormalizedOr(rotation[0] + at.x * left, rotation[1] + at.y * left,
+                                          rotation[2] + at.z * left, rotation[3] + at.w * left, at);
     }
+    out.Stream.DeltaPosition = rootPosition;
+    if (rootWeight != 0.0f)
+    {
+        const float left = std::max(0.0f, 1.0f - rootWeight);
+        out.Stream.DeltaRotation =
+            NormalizedOr(rootSum[0], rootSum[1], rootSum[2], rootSum[3] + left, Quaternion::Identity());
+    }
+    return true;
 }
 
 void AnimationGraphCore::Blend(int index, int depth, Animator* target, float dt)
 {
+    Scratch& out = m_scratch[depth];
+    if (BlendClips(index, out))
+        return;
     // One input at full weight (a job node over its clip, a lone clip in a mixer) passes through unchanged.
     int only = -1;
     int live = 0;
@@ -545,50 +703,30 @@ void AnimationGraphCore::Blend(int index, int depth, Animator* target, float dt)
         m_scratch[depth].Stream.DeltaRotation = m_scratch[depth + 1].Stream.DeltaRotation;
         return;
     }
-    Scratch& out = m_scratch[depth];
+    // Another mixer makes each input as it comes, in a level of its own, over the rest.
+    CopyRest(out);
     const std::size_t count = out.Stream.m_joints.size();
     std::fill(out.RotationSums.begin(), out.RotationSums.end(), 0.0f);
     std::fill(out.WeightSums.begin(), out.WeightSums.end(), 0.0f);
     float rootSum[4] = {0, 0, 0, 0};
     float rootWeight = 0.0f;
     Vector3 rootPosition;
-    // A mixer of clips has every input sampled before the sums; another makes each input as it comes.
-    const bool clips = SampleClipInputs(index, count);
-    std::size_t made = 0;
     for (std::size_t p = 0; p < Nodes[index].Inputs.size(); ++p)
     {
         const int source = Nodes[index].Inputs[p].Source;
         const float w = Nodes[index].Inputs[p].Weight;
         if (source < 0 || w == 0.0f)
             continue;
-        const JointPose* inputs = nullptr;
-        Vector3 deltaPosition;
-        Quaternion deltaRotation;
-        if (clips)
-        {
-            const ClipInputs::Input& input = m_clipInputs.Inputs[made];
-            inputs = m_clipInputs.Poses.data() + made * count;
-            deltaPosition = input.DeltaPosition;
-            deltaRotation = input.DeltaRotation;
-            ++made;
-        }
-        else
-        {
-            Produce(source, depth + 1, target, dt);
-            const Scratch& in = m_scratch[depth + 1];
-            inputs = in.Stream.m_joints.data();
-            deltaPosition = in.Stream.DeltaPosition;
-            deltaRotation = in.Stream.DeltaRotation;
-        }
+        Produce(source, depth + 1, target, dt);
+        const Scratch& in = m_scratch[depth + 1];
         Scratch& sum = m_scratch[depth];
         // Taken after the input is made: a job may have bound joints, which renews the kept rest poses.
         const JointPose* restPoses = m_rest.Poses.data();
-        // A mixer of clips sums joint by joint below.
-        const std::size_t joints = clips ? 0 : count;
+        const JointPose* inputs = in.Stream.m_joints.data();
         JointPose* poses = sum.Stream.m_joints.data();
         float* rotationSums = sum.RotationSums.data();
         float* weightSums = sum.WeightSums.data();
-        for (std::size_t j = 0; j < joints; ++j)
+        for (std::size_t j = 0; j < count; ++j)
         {
             JointPose& pose = poses[j];
             const JointPose& input = inputs[j];
@@ -603,7 +741,8 @@ void AnimationGraphCore::Blend(int index, int depth, Animator* target, float dt)
             rotation[3] += input.LocalRotation.w * sign;
             weightSums[j] += w;
         }
-        rootPosition += deltaPosition * w;
+        rootPosition += in.Stream.DeltaPosition * w;
+        const Quaternion& deltaRotation = in.Stream.DeltaRotation;
         const float sign = deltaRotation.w < 0.0f ? -w : w;
         rootSum[0] += deltaRotation.x * sign;
         rootSum[1] += deltaRotation.y * sign;
@@ -611,8 +750,6 @@ void AnimationGraphCore::Blend(int index, int depth, Animator* target, float dt)
         rootSum[3] += deltaRotation.w * sign;
         rootWeight += w;
     }
-    if (clips)
-        SumClipInputs(out, count);
     // What the weights leave short of 1 stays at rest.
     for (std::size_t j = 0; j < count; ++j)
     {
@@ -637,15 +774,12 @@ void AnimationGraphCore::Blend(int index, int depth, Animator* target, float dt)
 void AnimationGraphCore::LayerBlend(int index, int depth, Animator* target, float dt)
 {
     const std::size_t count = m_scratch[depth].Stream.m_joints.size();
-    for (std::size_t p = 0; p < Nodes[index].Inputs.size(); ++p)
+    // The graph's shape cannot change while it evaluates: the ports stay where they are while the inputs are made.
+    for (Port& port : Nodes[index].Inputs)
     {
-        {
-            const Port& port = Nodes[index].Inputs[p];
-            if (port.Source < 0 || !(port.Weight > 0.0f))
-                continue;
-        }
-        Produce(Nodes[index].Inputs[p].Source, depth + 1, target, dt);
-        Port& port = Nodes[index].Inputs[p];
+        if (port.Source < 0 || !(port.Weight > 0.0f))
+            continue;
+        Produce(port.Source, depth + 1, target, dt);
         if (target != nullptr && port.MaskedFor != target->StreamJoints().size())
         {
             port.MaskedJoints.assign(count, 1);
@@ -657,27 +791,42 @@ void AnimationGraphCore::LayerBlend(int index, int depth, Animator* target, floa
         const float w = std::min(port.Weight, 1.0f);
         const Scratch& in = m_scratch[depth + 1];
         Scratch& out = m_scratch[depth];
-        for (std::size_t j = 0; j < count; ++j)
+        JointPose* poses = out.Stream.m_joints.data();
+        const JointPose* inputs = in.Stream.m_joints.data();
+        if (!masked && !port.Additive)
         {
-            if (masked && (j >= port.MaskedJoints.size() || !port.MaskedJoints[j]))
-                continue;
-            JointPose& pose = out.Stream.m_joints[j];
-            const JointPose& input = in.Stream.m_joints[j];
-            if (port.Additive)
+            // An override layer over every joint, the usual one.
+            for (std::size_t j = 0; j < count; ++j)
             {
-                const JointPose& rest = m_rest.Poses[j];
-                pose.LocalPosition += (input.LocalPosition - rest.LocalPosition) * w;
-                pose.LocalScale += (input.LocalScale - rest.LocalScale) * w;
-                const Quaternion change = rest.LocalRotation.Inverse() * input.LocalRotation;
-                pose.LocalRotation = (pose.LocalRotation * Nlerp(Quaternion::Identity(), change, w)).Normalized();
-            }
-            else
-            {
+                JointPose& pose = poses[j];
+                const JointPose& input = inputs[j];
                 pose.LocalPosition = Lerp(pose.LocalPosition, input.LocalPosition, w);
                 pose.LocalScale = Lerp(pose.LocalScale, input.LocalScale, w);
                 pose.LocalRotation = Nlerp(pose.LocalRotation, input.LocalRotation, w);
             }
         }
+        else
+            for (std::size_t j = 0; j < count; ++j)
+            {
+                if (masked && (j >= port.MaskedJoints.size() || !port.MaskedJoints[j]))
+                    continue;
+                JointPose& pose = poses[j];
+                const JointPose& input = inputs[j];
+                if (port.Additive)
+                {
+                    const JointPose& rest = m_rest.Poses[j];
+                    pose.LocalPosition += (input.LocalPosition - rest.LocalPosition) * w;
+                    pose.LocalScale += (input.LocalScale - rest.LocalScale) * w;
+                    const Quaternion change = rest.LocalRotation.Inverse() * input.LocalRotation;
+                    pose.LocalRotation = (pose.LocalRotation * Nlerp(Quaternion::Identity(), change, w)).Normalized();
+                }
+                else
+                {
+                    pose.LocalPosition = Lerp(pose.LocalPosition, input.LocalPosition, w);
+                    pose.LocalScale = Lerp(pose.LocalScale, input.LocalScale, w);
+                    pose.LocalRotation = Nlerp(pose.LocalRotation, input.LocalRotation, w);
+                }
+            }
         // Root motion follows the layers that animate the root: the unmasked ones and those whose mask lists it.
         if (!masked || Lists(port.Mask, std::string()))
         {
@@ -707,13 +856,22 @@ void AnimationGraphCore::Produce(int index, int depth, Animator* target, float d
     if (scratch.Stream.m_joints.size() != joints)
         SizeScratch(scratch, joints);
     ResetToRest(scratch, dt);
+    // A mixer writes every joint of its level itself.
+    if (Nodes[index].Kind != AnimationNodeKind::Mixer && Nodes[index].Kind != AnimationNodeKind::Script)
+        CopyRest(scratch);
     switch (Nodes[index].Kind)
     {
     case AnimationNodeKind::None:
         return;
     case AnimationNodeKind::Clip:
-        SampleClip(Nodes[index], m_scratch[depth]);
+    {
+        Node& clip = Nodes[index];
+        SampleChannels(clip, SampleTime(*clip.Clip, clip.Time), scratch.Stream.m_joints.data(), joints);
+        TurnJoints(clip, scratch.Stream.m_joints.data(), joints);
+        if (clip.Clip->HasRootMotion())
+            SampleRootMotion(clip, scratch.Stream.DeltaPosition, scratch.Stream.DeltaRotation);
         return;
+    }
     case AnimationNodeKind::Mixer:
         Blend(index, depth, target, dt);
         return;

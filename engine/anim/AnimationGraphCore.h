@@ -2,6 +2,7 @@
 // The state behind the animation graph's handles: nodes in slots reused by generation, outputs, and the scratch
 // streams an evaluation blends into. Private to the graph library (AnimationGraph.cpp).
 
+#include "engine/AnimationClip.h"
 #include "engine/anim/AnimationGraph.h"
 #include "engine/anim/AnimationStream.h"
 #include "engine/tween/Animator.h"
@@ -29,6 +30,29 @@ struct EulerHalves
 class AnimationGraphCore
 {
 public:
+    // One curve of a bound clip: the value it keys and where its key search starts (SampleCurve).
+    struct Channel
+    {
+        std::uint32_t Curve = 0;  // index in the clip's curves
+        std::uint32_t Target = 0; // the stream joint; for an Euler angle, the entry of the clip node's Turns
+        std::uint32_t Cursor = 0;
+        bool Euler = false;
+        Vector3 JointPose::*Vector = &JointPose::LocalPosition; // of a joint, for a position or a scale
+        float Vector3::*Value = &Vector3::x;                    // of the vector, or of the turn's angles
+    };
+    // A joint a bound clip turns: which of its Euler angles the clip keys (1: x, 2: y, 4: z), and those angles
+    // while a sample sets them.
+    struct TurnedJoint
+    {
+        std::uint32_t Joint = 0;
+        std::uint8_t Axes = 0;
+        Vector3 Angles;
+    };
+    // What a bound clip keys of a joint: its position, rotation or scale (any of their values).
+    static constexpr std::uint8_t kKeysPosition = 1;
+    static constexpr std::uint8_t kKeysRotation = 2;
+    static constexpr std::uint8_t kKeysScale = 4;
+    static constexpr std::uint8_t kHalvesKnown = 8;
     struct Port
     {
         int Source = -1; // node slot, or -1 for an empty port
@@ -55,12 +79,26 @@ public:
         std::uint64_t AdvancedAt = 0; // the evaluation that last advanced it
         bool Done = false;
         bool PlayableIK = false;
-        // Which stream joint each of the clip's curves keys (-1: none), for the animator it was bound against.
-        std::vector<int> CurveJoints;
-        // Per curve, where its key search starts (SampleCurve).
-        std::vector<std::uint32_t> CurveCursors;
+        // What the clip's curves key on the animator it was bound against: the curves that key a bound joint, in
+        // curve order, and the joints its Euler curves turn, each once.
+        std::vector<Channel> Channels;
+        std::vector<TurnedJoint> Turns;
         const Animator* BoundFor = nullptr;
         std::size_t BoundJointCount = 0;
+        std::uint64_t Binding = 0; // which binding of the graph's made the lists above (0: none)
+        // Mixers: the pose each port's clip is sampled into, and what it keys of each joint (the kKeys flags), port
+        // after port, kept from one evaluation to the next. A pose's values its clip does not key stay at rest, so
+        // they are set once, while the port keeps its clip, the clip its binding and the target its rest.
+        struct ClipSlot
+        {
+            int Source = -1;
+            std::uint64_t Binding = 0;
+            std::uint64_t Rest = 0;
+        };
+        std::vector<ClipSlot> ClipSlots;
+        std::vector<JointPose> ClipPoses;
+        std::vector<std::uint8_t> ClipKeys;
+        std::size_t ClipJoints = 0;
         // Script nodes.
         std::shared_ptr<IAnimationJob> Job;
     };
@@ -113,20 +151,20 @@ private:
         AnimationStream Stream;
         std::vector<float> RotationSums; // four per joint
         std::vector<float> WeightSums;
-        std::vector<Vector3> Angles;
-        std::vector<char> Turned;
-        std::vector<int> TurnedJoints; // the joints whose Turned is set, in the order first turned
     };
     // The rest pose of each joint bound on the target, kept while the target and its number of joints stay (a bound
-    // joint's rest never changes; joints are only added), and the rest rotations as Euler angles, each worked out
-    // when a clip first keys an angle of that joint.
+    // joint's rest never changes; joints are only added), and the sines and cosines of the rest rotations' Euler
+    // half-angles, each worked out when a clip first keys an angle of that joint.
     struct RestPoses
     {
         const Animator* For = nullptr;
         std::size_t Count = 0;
         std::vector<JointPose> Poses;
-        std::vector<Vector3> Angles;
-        std::vector<char> AnglesKnown;
+        std::vector<EulerHalves> Halves;
+        // 0 until a joint's halves are worked out, then kHalvesKnown and the axes (1: x, 2: y, 4: z) whose rest
+        // half-angle is 0 (its sine 0, its cosine 1).
+        std::vector<std::uint8_t> Still;
+        std::vector<char> Finite; // whether the rest's position and scale are finite
     };
     struct Reached
     {
@@ -143,65 +181,57 @@ private:
     };
 
     void Visit(int node, float weight, int layer, double dt, Animator* target);
-    // A clip node reached: advanced once per evaluation, bound, listed.
-    void Reach(int node, float weight, int layer, double dt, Animator* target);
+    // A clip node reached: advanced once per evaluation, bound, listed when it has something to report.
+    // joints: the target's number of bound joints, kept up to date.
+    void Reach(Node& node, int index, float weight, int layer, double dt, Animator* target, std::size_t& joints);
     void Bind(Node& node, Animator& target);
     void Produce(int node, int depth, Animator* target, float dt);
-    void SampleClip(Node& node, Scratch& into);
-    // Where a clip's curves are sampled: count joints at rest, their Euler angles and turned flags (indexed as the
-    // joints), the list that gets offset + joint for each joint first turned, and the root motion.
-    struct Sampled
-    {
-        JointPose* Joints = nullptr;
-        std::size_t Count = 0;
-        char* Turned = nullptr;
-        Vector3* Angles = nullptr;
-        std::size_t Offset = 0;
-        std::vector<int>* TurnedJoints = nullptr;
-        Vector3* DeltaPosition = nullptr;
-        Quaternion* DeltaRotation = nullptr;
-    };
-    // The curves' values at the clip's time and its root motion; the Euler angles wait for Turn.
-    void SampleCurves(Node& node, const Sampled& into);
-    // The listed joints' rotations from their angles; their flags cleared.
-    void Turn(JointPose* joints, const Vector3* angles, char* turned, const std::vector<int>& turnedJoints);
-    // A mixer whose live inputs are all clips: every input sampled side by side before the sums, so that the
-    // inputs' work (their curves, then their Euler steps) runs back to back. Whether the inputs qualify.
-    bool SampleClipInputs(int node, std::size_t joints);
-    // Adds the sampled inputs to the level's sums (positions, scales, rotation and weight sums).
-    void SumClipInputs(Scratch& out, std::size_t count);
+    // The clip's curves at that time written over the count joints, whose keyed values hold the rest before (the
+    // Euler angles into the node's turns); then the rotation of each joint it turns. Inline: a mixer of clips runs
+    // them for each input.
+    [[gnu::always_inline]] inline void SampleChannels(Node& node, float time, JointPose* joints, std::size_t count);
+    [[gnu::always_inline]] inline void TurnJoints(const Node& node, JointPose* joints, std::size_t count);
+    // The root motion of the clip's step from its previous time, for a clip that has any.
+    static void SampleRootMotion(const Node& node, Vector3& deltaPosition, Quaternion& deltaRotation);
+    // A mixer whose live inputs are all clips: each input sampled into a pose of its own, then every joint summed
+    // over the inputs. False when an input is not a clip: out is left for the general blend.
+    bool BlendClips(int node, Scratch& out);
     void Blend(int node, int depth, Animator* target, float dt);
     void LayerBlend(int node, int depth, Animator* target, float dt);
     // A script node's job over the stream its inputs made.
     [[gnu::noinline]] void RunJob(int node, int depth);
+    // A level's stream made ready: no root motion yet; CopyRest puts its joints at rest.
     void ResetToRest(Scratch& scratch, float dt);
+    void CopyRest(Scratch& scratch);
     static void SizeScratch(Scratch& scratch, std::size_t joints);
     void KeepRest(Animator* target);
-    void LearnRestAngles(std::size_t joint);
+    void LearnRestHalves(std::size_t joint);
     void CollectEvents(const Node& node, Animator& target);
     void Dispatch();
     void Apply(Animator& target, const AnimationStream& stream);
 
     std::vector<Scratch> m_scratch;
-    // The inputs of a mixer of clips, each input's joints after the one before: poses, angles and flags.
+    // The live inputs of a mixer of clips, in port order: their slots, weights and root motion.
     struct ClipInputs
     {
         struct Input
         {
+            Node* Clip = nullptr;
+            float Time = 0.0f;                  // where its curves are sampled
+            JointPose* Poses = nullptr;         // the port's slot
+            const std::uint8_t* Keys = nullptr; // and what its clip keys
             float Weight = 0.0f;
+            bool Positive = false; // the weight is over 0
+            bool Moves = false;    // the clip has root motion
             Vector3 DeltaPosition;
             Quaternion DeltaRotation;
         };
         std::vector<Input> Inputs;
-        std::size_t Count = 0; // the inputs sampled last
-        std::vector<JointPose> Poses;
-        std::vector<Vector3> Angles;
-        std::vector<char> Turned;
-        std::vector<int> TurnedJoints;
     };
     ClipInputs m_clipInputs;
-    std::vector<EulerHalves> m_halves; // one per joint being turned
     RestPoses m_rest;
+    std::uint64_t m_restMade = 0; // the rest poses kept so far (a mixer's clip slots start from the last)
+    std::uint64_t m_bindings = 0; // the clip bindings made so far
     std::vector<Reached> m_reached;
     std::vector<Posted> m_posted;
     std::uint64_t m_evaluation = 0;

@@ -17,6 +17,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <bit>
 #include <cmath>
 #include <cstdint>
@@ -229,12 +230,16 @@ TEST(AnimationGraph, AMixerOfClipsGivesTheBitsOfItsInputsMadeOneByOne)
     {
         const char* Name;
         float Weights[3];
+        Vector3 HandRest; // the hand's position when bound
     };
+    constexpr float kInfinity = std::numeric_limits<float>::infinity();
     const MixCase cases[] = {
-        {"weights under 1", {0.5f, 0.3f, 0.1f}},
-        {"weights over 1 and below 0", {1.2f, -0.4f, 0.7f}},
-        {"a silent input", {0.0f, 0.6f, 0.4f}},
-        {"even", {0.25f, 0.25f, 0.25f}},
+        {"weights under 1", {0.5f, 0.3f, 0.1f}, {}},
+        {"weights over 1 and below 0", {1.2f, -0.4f, 0.7f}, {}},
+        {"a silent input", {0.0f, 0.6f, 0.4f}, {}},
+        {"even", {0.25f, 0.25f, 0.25f}, {}},
+        // Every value of the hand's position and scale is summed, as the general blend sums them.
+        {"a rest that is not finite", {0.5f, 0.3f, 0.1f}, {kInfinity, 0.0f, -0.0f}},
     };
     const auto clips = []
     {
@@ -269,6 +274,7 @@ TEST(AnimationGraph, AMixerOfClipsGivesTheBitsOfItsInputsMadeOneByOne)
             rig->Arm.GetTransform().LocalRotation = Quaternion::Euler({15.0f, -40.0f, 5.0f});
             rig->Hand.GetTransform().LocalRotation = Quaternion::Euler({0.0f, 0.0f, 0.0f});
             rig->Hand.GetTransform().LocalScale = {0.5f, 1.0f, -0.0f};
+            rig->Hand.GetTransform().LocalPosition = mix.HandRest;
         }
         auto graphTogether = AnimationGraph::Create(together.Engine, "Together", GraphUpdateMode::Manual);
         auto mixer = graphTogether.CreateMixer();
@@ -294,6 +300,257 @@ TEST(AnimationGraph, AMixerOfClipsGivesTheBitsOfItsInputsMadeOneByOne)
         // The sampled pose moved away from the rest.
         EXPECT_NE(together.Arm.GetTransform().LocalRotation, Quaternion::Euler({15.0f, -40.0f, 5.0f}));
     }
+}
+
+// Two layers, each a mixer of clips, against the same clips sampled on their own (AnimationClip::SampleAnimation
+// on a model at rest) and blended by the weights: a mixer adds each input's change from the rest by its weight and
+// sums the rotations on the rest's side of the sphere, what the weights leave short of 1 staying at rest; a layer
+// blends over the layers below by its weight. The same poses within rounding, from rests that are turned or not.
+TEST(AnimationGraph, LayersOfMixedClipsPoseAsTheirClipsSampledAloneAndBlendedByTheirWeights)
+{
+    struct LayerCase
+    {
+        const char* Name;
+        Vector3 ArmRest;   // Euler angles
+        Vector3 HandRest;  // Euler angles
+        float Weights[6];  // the clips of the base layer's mixer, then those of the upper layer's
+        float UpperWeight; // the upper layer's weight (the base layer's is 1)
+    };
+    const LayerCase cases[] = {
+        {"even, at a rest of zero", {}, {}, {1.0f / 3, 1.0f / 3, 1.0f / 3, 1.0f / 3, 1.0f / 3, 1.0f / 3}, 0.5f},
+        {"turned rests, uneven weights",
+         {20.0f, 45.0f, -35.0f},
+         {-60.0f, 5.0f, 300.0f},
+         {0.5f, 0.3f, -0.2f, 0.6f, 0.1f, 0.2f},
+         0.75f},
+        {"weights over 1", {0.0f, 170.0f, 0.0f}, {10.0f, 0.0f, 0.0f}, {1.2f, 0.4f, 0.3f, 0.9f, 0.5f, 0.0f}, 1.0f},
+        {"silent inputs and weights summing to 0",
+         {89.0f, 0.0f, 12.5f},
+         {},
+         {0.0f, 0.6f, 0.4f, 0.5f, -0.5f, 0.0f},
+         0.3f},
+    };
+    const auto clips = []
+    {
+        std::vector<std::shared_ptr<AnimationClip>> made;
+        for (int i = 0; i < 6; ++i)
+        {
+            auto clip =
+                std::make_shared<AnimationClip>("Clip" + std::to_string(i), 0.8f + 0.15f * static_cast<float>(i));
+            clip->WrapMode = i % 2 == 0 ? ClipWrapMode::Loop : ClipWrapMode::Once;
+            const auto f = static_cast<float>(i + 1);
+            clip->SetCurve("Arm", TransformProperty::LocalPositionY, AnimationCurve::Linear(0, 0, 1, 0.1f * f));
+            clip->SetCurve("Arm", TransformProperty::LocalEulerY, AnimationCurve::Linear(0, -10.0f * f, 1, 25.0f * f));
+            if (i % 3 == 0)
+                clip->SetCurve("Arm/Hand", TransformProperty::LocalEulerX,
+                               AnimationCurve({{0, 0, 0, 0}, {0.3f, 40.0f * f, 10, 10}, {0.9f, -20, 0, 0}}));
+            if (i % 3 == 1)
+                clip->SetCurve("Arm/Hand", TransformProperty::LocalScaleZ, AnimationCurve::EaseInOut(0, 1, 1, 1.5f));
+            if (i % 3 == 2)
+                clip->SetCurve("Arm/Hand", TransformProperty::LocalPositionX, AnimationCurve::Linear(0, -1, 1, f));
+            made.push_back(clip);
+        }
+        return made;
+    }();
+    const auto nlerp = [](const Quaternion& a, const Quaternion& b, float t)
+    {
+        if (t <= 0.0f)
+            return a;
+        if (t >= 1.0f)
+            return b;
+        const float sign = a.x * b.x + a.y * b.y + a.z * b.z + a.w * b.w < 0.0f ? -1.0f : 1.0f;
+        return Quaternion(a.x * (1 - t) + b.x * t * sign, a.y * (1 - t) + b.y * t * sign,
+                          a.z * (1 - t) + b.z * t * sign, a.w * (1 - t) + b.w * t * sign)
+            .Normalized();
+    };
+    for (const LayerCase& c : cases)
+    {
+        SCOPED_TRACE(c.Name);
+        Rig rig;
+        Rig sampler; // a model of its own, put at rest and posed by one clip at a time
+        for (Rig* model : {&rig, &sampler})
+        {
+            model->Arm.GetTransform().LocalRotation = Quaternion::Euler(c.ArmRest);
+            model->Hand.GetTransform().LocalRotation = Quaternion::Euler(c.HandRest);
+            model->Hand.GetTransform().LocalPosition = {0.5f, 0.0f, 0.0f};
+        }
+        const JointPose rest[2] = {{rig.Arm.GetTransform().LocalPosition, rig.Arm.GetTransform().LocalRotation,
+                                    rig.Arm.GetTransform().LocalScale},
+                                   {rig.Hand.GetTransform().LocalPosition, rig.Hand.GetTransform().LocalRotation,
+                                    rig.Hand.GetTransform().LocalScale}};
+        auto graph = AnimationGraph::Create(rig.Engine, "Hero", GraphUpdateMode::Manual);
+        auto layers = graph.CreateLayerMixer();
+        std::vector<AnimationNode> nodes;
+        for (int layer = 0; layer < 2; ++layer)
+        {
+            auto mixer = graph.CreateMixer();
+            for (int i = 0; i < 3; ++i)
+            {
+                nodes.push_back(graph.CreateClipNode(clips[static_cast<std::size_t>(layer * 3 + i)]));
+                ASSERT_GE(mixer.AddInput(nodes.back(), c.Weights[layer * 3 + i]), 0);
+            }
+            ASSERT_GE(layers.AddInput(mixer, layer == 0 ? 1.0f : c.UpperWeight), 0);
+        }
+        graph.CreateOutput("Animation", &rig.Anim).SetSource(layers);
+
+        for (const float step : {0.0f, 0.1f, 0.37f, 0.5f, 1.0f, 0.05f, 0.4f})
+        {
+            graph.Evaluate(step);
+            // What each mixer makes, then the layers over the rest.
+            JointPose layered[2] = {rest[0], rest[1]};
+            for (int layer = 0; layer < 2; ++layer)
+            {
+                JointPose mixed[2] = {rest[0], rest[1]};
+                float sums[2][4] = {};
+                float weight = 0.0f;
+                for (int i = 0; i < 3; ++i)
+                {
+                    const float w = c.Weights[layer * 3 + i];
+                    if (w == 0.0f)
+                        continue;
+                    for (int j = 0; j < 2; ++j)
+                    {
+                        GameObject& joint = j == 0 ? sampler.Arm : sampler.Hand;
+                        joint.GetTransform().LocalPosition = rest[j].LocalPosition;
+                        joint.GetTransform().LocalRotation = rest[j].LocalRotation;
+                        joint.GetTransform().LocalScale = rest[j].LocalScale;
+                    }
+                    // A clip played once holds its ends at its length.
+                    const AnimationClip& clip = *clips[static_cast<std::size_t>(layer * 3 + i)];
+                    const double time = nodes[static_cast<std::size_t>(layer * 3 + i)].GetTime();
+                    clip.SampleAnimation(
+                        sampler.Hero,
+                        static_cast<float>(clip.IsLooping() ? time : std::min<double>(time, clip.Length())));
+                    for (int j = 0; j < 2; ++j)
+                    {
+                        const Transform& sampled = (j == 0 ? sampler.Arm : sampler.Hand).GetTransform();
+                        mixed[j].LocalPosition += (sampled.LocalPosition - rest[j].LocalPosition) * w;
+                        mixed[j].LocalScale += (sampled.LocalScale - rest[j].LocalScale) * w;
+                        const Quaternion& q = sampled.LocalRotation;
+                        const Quaternion& r = rest[j].LocalRotation;
+                        const float sign = q.x * r.x + q.y * r.y + q.z * r.z + q.w * r.w < 0.0f ? -w : w;
+                        for (int k = 0; k < 4; ++k)
+                            sums[j][k] += (k == 0 ? q.x : k == 1 ? q.y : k == 2 ? q.z : q.w) * sign;
+                    }
+                    weight += w;
+                }
+                for (int j = 0; j < 2; ++j)
+                {
+                    const Quaternion& r = rest[j].LocalRotation;
+                    const float left = std::max(0.0f, 1.0f - weight);
+                    if (weight != 0.0f)
+                        mixed[j].LocalRotation = Quaternion(sums[j][0] + r.x * left, sums[j][1] + r.y * left,
+                                                            sums[j][2] + r.z * left, sums[j][3] + r.w * left)
+                                                     .Normalized();
+                    const float over = layer == 0 ? 1.0f : c.UpperWeight;
+                    layered[j].LocalPosition = layered[j].LocalPosition * (1 - over) + mixed[j].LocalPosition * over;
+                    layered[j].LocalScale = layered[j].LocalScale * (1 - over) + mixed[j].LocalScale * over;
+                    layered[j].LocalRotation = nlerp(layered[j].LocalRotation, mixed[j].LocalRotation, over);
+                }
+            }
+            for (int j = 0; j < 2; ++j)
+            {
+                SCOPED_TRACE(testing::Message() << (j == 0 ? "arm" : "hand") << " after a step of " << step);
+                const Transform& posed = (j == 0 ? rig.Arm : rig.Hand).GetTransform();
+                const JointPose& expected = layered[j];
+                EXPECT_NEAR(posed.LocalPosition.x, expected.LocalPosition.x, 1e-4f);
+                EXPECT_NEAR(posed.LocalPosition.y, expected.LocalPosition.y, 1e-4f);
+                EXPECT_NEAR(posed.LocalPosition.z, expected.LocalPosition.z, 1e-4f);
+                EXPECT_NEAR(posed.LocalScale.x, expected.LocalScale.x, 1e-4f);
+                EXPECT_NEAR(posed.LocalScale.y, expected.LocalScale.y, 1e-4f);
+                EXPECT_NEAR(posed.LocalScale.z, expected.LocalScale.z, 1e-4f);
+                const Quaternion& q = posed.LocalRotation;
+                const Quaternion& e = expected.LocalRotation;
+                EXPECT_NEAR(std::fabs(q.x * e.x + q.y * e.y + q.z * e.z + q.w * e.w), 1.0f, 1e-5f)
+                    << q.x << " " << q.y << " " << q.z << " " << q.w;
+            }
+        }
+        // The clips turned the arm away from its rest.
+        EXPECT_GT(std::fabs(rig.Arm.GetTransform().LocalRotation.y - rest[0].LocalRotation.y), 1e-3f);
+    }
+}
+
+// A mixer keeps what it sampled for each port between evaluations: after its output turns to another model (another
+// rest), a port takes another clip or a clip is bound to a joint bound since, it poses as a graph made afresh.
+TEST(AnimationGraph, AMixerOfClipsPosesAsAFreshGraphAfterANewTargetANewClipOnAPortOrANewJoint)
+{
+    const auto clip = [](const char* name, TransformProperty property, float to)
+    {
+        auto made = std::make_shared<AnimationClip>(name, 1.0f);
+        made->WrapMode = ClipWrapMode::Loop;
+        made->SetCurve("Arm", property, AnimationCurve::Linear(0, 0, 1, to));
+        made->SetCurve("Arm", TransformProperty::LocalEulerY, AnimationCurve::Linear(0, 10, 1, to));
+        return made;
+    };
+    const std::vector<std::shared_ptr<AnimationClip>> clips{clip("A", TransformProperty::LocalPositionX, 2.0f),
+                                                            clip("B", TransformProperty::LocalScaleY, 3.0f),
+                                                            clip("C", TransformProperty::LocalPositionZ, -1.0f)};
+    // Rigs whose arms rest apart, a graph that keeps evaluating and one made for each check.
+    Rig first;
+    Rig second;
+    Rig fresh;
+    first.Arm.GetTransform().LocalPosition = {1.0f, 2.0f, 3.0f};
+    second.Arm.GetTransform().LocalPosition = {-4.0f, 0.5f, 0.0f};
+    second.Arm.GetTransform().LocalRotation = Quaternion::Euler({30.0f, 0.0f, 10.0f});
+    fresh.Arm.GetTransform().LocalPosition = second.Arm.GetTransform().LocalPosition;
+    fresh.Arm.GetTransform().LocalRotation = second.Arm.GetTransform().LocalRotation;
+    auto graph = AnimationGraph::Create(first.Engine, "Kept", GraphUpdateMode::Manual);
+    auto mixer = graph.CreateMixer();
+    ASSERT_GE(mixer.AddInput(graph.CreateClipNode(clips[0]), 0.6f), 0);
+    ASSERT_GE(mixer.AddInput(graph.CreateClipNode(clips[1]), 0.3f), 0);
+    auto output = graph.CreateOutput("Animation", &first.Anim);
+    output.SetSource(mixer);
+    for (int i = 0; i < 3; ++i)
+        graph.Evaluate(0.1f);
+    // Evaluates a graph made afresh on the fresh rig, the given clips at those weights and times, and compares.
+    const auto expectFresh = [&](const Rig& posed, const std::vector<std::size_t>& which, double time)
+    {
+        auto made = AnimationGraph::Create(fresh.Engine, "Fresh", GraphUpdateMode::Manual);
+        auto again = made.CreateMixer();
+        const float weights[] = {0.6f, 0.3f};
+        for (std::size_t i = 0; i < which.size(); ++i)
+        {
+            auto node = made.CreateClipNode(clips[which[i]]);
+            node.SetTime(time);
+            ASSERT_GE(again.AddInput(node, weights[i]), 0);
+        }
+        made.CreateOutput("Animation", &fresh.Anim).SetSource(again);
+        made.Evaluate(0.0f);
+        EXPECT_EQ(PoseBits(posed), PoseBits(fresh));
+        made.Destroy();
+    };
+
+    // Another target: the second rig's rest.
+    output.SetTarget(&second.Anim);
+    graph.Evaluate(0.1f);
+    expectFresh(second, {0, 1}, 0.4);
+    // Another clip on the second port.
+    mixer.DisconnectInput(1);
+    auto third = graph.CreateClipNode(clips[2]);
+    third.SetTime(0.4);
+    ASSERT_TRUE(mixer.ConnectInput(1, third, 0.3f));
+    graph.Evaluate(0.1f);
+    expectFresh(second, {0, 2}, 0.5);
+    // A joint bound since: the clips are bound again, over one more joint.
+    BindStreamTransform(second.Anim, second.Hand.GetTransform());
+    BindStreamTransform(fresh.Anim, fresh.Hand.GetTransform());
+    graph.Evaluate(0.1f);
+    expectFresh(second, {0, 2}, 0.6);
+}
+
+// An angle that is not a number (a key that holds none) turns no value of the joint's rotation into a number.
+TEST(AnimationGraph, AnAngleThatIsNotANumberLeavesNoValueOfTheRotationANumber)
+{
+    Rig rig;
+    auto clip = std::make_shared<AnimationClip>("Broken", 1.0f);
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    clip->SetCurve("Arm", TransformProperty::LocalEulerY, AnimationCurve({{0, nan, 0, 0}, {1, nan, 0, 0}}));
+    auto graph = AnimationGraph::Create(rig.Engine, "Hero", GraphUpdateMode::Manual);
+    graph.CreateOutput("Animation", &rig.Anim).SetSource(graph.CreateClipNode(clip));
+    graph.Evaluate(0.5f);
+    const Quaternion& turned = rig.Arm.GetTransform().LocalRotation;
+    EXPECT_TRUE(std::isnan(turned.x) && std::isnan(turned.y) && std::isnan(turned.z) && std::isnan(turned.w))
+        << turned.x << " " << turned.y << " " << turned.z << " " << turned.w;
 }
 
 // One clip node under a mixer, with a recorder for its events on the hero.
