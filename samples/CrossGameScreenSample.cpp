@@ -8,6 +8,7 @@
 #include "contacts/crossgame/CrossGameSocialConstants.h"
 #include "contacts/crossgame/CrossGameSocialLog.h"
 #include "contacts/crossgame/ErrorControllerManager.h"
+#include "contacts/crossgame/GameLinkWidgets.h"
 #include "contacts/crossgame/MessageModalController.h"
 #include "engine/GameObject.h"
 #include "engine/Runtime.h"
@@ -70,10 +71,14 @@ int CrossGameScreenSample::Run(const AppOptions& options)
         shown = modal != nullptr;
         if (modal != nullptr)
         {
-            modal->Initialize(locator, CrossGameSocialConstants::GenericCancelKey,
-                              CrossGameSocialConstants::GenericSendKey, {}, {}, std::nullopt,
-                              CrossGameSocialConstants::GenericSendKey, {},
-                              CrossGameSocialConstants::OnContactInviteGenericErrorMessageKey, {});
+            // As the game link widget asks before it leaves for a store page: a question of its own above its
+            // description, the buttons' words below.
+            modal->Initialize(
+                locator, CrossGame::Internal::SwitchAppModalController::SwitchAppCancelKey,
+                CrossGame::Internal::SwitchAppModalController::SwitchAppConfirmKey, {}, {},
+                CrossGameSocialConstants::DefaultColor,
+                CrossGame::Internal::SwitchAppModalController::SwitchAppTitleKey, {"Talverin", "Google Play"},
+                CrossGame::Internal::SwitchAppModalController::SwitchAppDescKey, {"Talverin", "Google Play", "Ruvadi"});
             modal->Open();
         }
     }
@@ -84,8 +89,9 @@ int CrossGameScreenSample::Run(const AppOptions& options)
         shown = modal != nullptr;
         if (modal != nullptr)
         {
-            modal->Initialize(locator, CrossGameSocialConstants::GenericOkKey, CrossGameSocialConstants::GenericOkKey,
-                              {}, CrossGameSocialConstants::BadReceiverNameErrorKey, {}, {}, {});
+            // As the screens tell of a refused name: no title (the message says it all) above the OK button.
+            modal->Initialize(locator, CrossGameSocialConstants::GenericOkKey, {}, {},
+                              CrossGameSocialConstants::BadReceiverNameErrorKey, {}, {}, {});
             modal->Open();
         }
     }

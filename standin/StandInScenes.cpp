@@ -18,13 +18,14 @@
 #include "engine/Runtime.h"
 #include "engine/Sprite.h"
 #include "engine/Texture2D.h"
+#include "engine/TextureAsset.h"
 #include "map/screens/views/MapScreensView.h"
 #include "progression/tutorial/TutorialTemplate.h"
 #include "social/teamup/TeamUpPanelView.h"
 #include "standin/AvatarAppContent.h"
 #include "standin/CharacterScreensContent.h"
-#include "standin/QuestTrackerView.h"
 #include "standin/MapAvatarAudio.h"
+#include "standin/QuestTrackerView.h"
 #include "standin/RealityLooks.h"
 #include "standin/RiftRescueEnvironments.h"
 #include "standin/SoundContent.h"
@@ -80,6 +81,24 @@ void RegisterSprite(Engine::Runtime& runtime, std::string_view key)
                     {reinterpret_cast<const std::uint8_t*>(content.Bytes.data()), content.Bytes.size()}))
                 return {nullptr, "Content " + name + ": " + file.string() + " is not a PNG picture"};
             return {Engine::Sprite::FromTexture(name, std::move(texture)), {}};
+        });
+}
+
+// A picture loaded whole as a texture (the store's artwork map hands textures, not sprites).
+void RegisterTexture(Engine::Runtime& runtime, std::string_view key)
+{
+    const std::filesystem::path file = std::filesystem::path(runtime.App().ContentPath) / (std::string(key) + ".png");
+    runtime.Content().RegisterLoader(
+        std::string(key),
+        [name = std::string(key), file]() -> Engine::AssetTable::Made
+        {
+            const auto content = Engine::FileStore::Read(file.string(), Engine::ContentFolder::kMaxFileBytes);
+            Engine::Texture2D texture;
+            if (!content.Result.Ok() ||
+                !texture.LoadImage({reinterpret_cast<const std::uint8_t*>(content.Bytes.data()), content.Bytes.size()}))
+                return {nullptr, "Content " + name + ": " + file.string() + " is not a PNG picture"};
+            texture.SetName(name);
+            return {std::make_shared<Engine::TextureAsset>(name, std::move(texture)), {}};
         });
 }
 
@@ -158,12 +177,20 @@ void StandInScenes::Register(Engine::Runtime& runtime)
     Progression::Tutorial::TutorialTemplate::Register(runtime);
     QuestTrackerView::Register(runtime);
     RiftRescueEnvironments::Register(runtime);
-    // The store's artwork map: no store picture ships with the stand-in content yet, so it maps no id.
-    runtime.Content().Register(
-        Economy::Store::StoreManager::kIdMapAddress,
-        std::make_shared<Boot::Content::IdAssetPair>(Economy::Store::StoreManager::kIdMapAddress,
-                                                     std::vector<Boot::Content::IdAssetPair::IdToAsset>{}));
+    // The store's artwork map: each picture id of the store's catalogue to the content picture of that name.
+    std::vector<Boot::Content::IdAssetPair::IdToAsset> storePictures;
+    if (!runtime.App().ContentPath.empty())
+        for (const std::string_view id : kStorePictures)
+        {
+            RegisterTexture(runtime, id);
+            storePictures.push_back({std::string(id), Boot::Content::AssetReference{std::string(id), {}}});
+        }
+    runtime.Content().Register(Economy::Store::StoreManager::kIdMapAddress,
+                               std::make_shared<Boot::Content::IdAssetPair>(Economy::Store::StoreManager::kIdMapAddress,
+                                                                            std::move(storePictures)));
     AvatarAppContent::GiveGuids(runtime, {Economy::Store::StoreManager::kIdMapAddress});
+    if (!runtime.App().ContentPath.empty())
+        AvatarAppContent::GiveGuids(runtime, {kStorePictures.begin(), kStorePictures.end()});
 }
 
 } // namespace Ruvadi::App

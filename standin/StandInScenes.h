@@ -85,6 +85,11 @@ public:
          &Social::Friends::FriendsScreensView::BuildAddFriend},
     }};
 
+    // The pictures of the fake store's catalogue ("image_id" of its SKUs), each the PNG file of its name in the
+    // content folder, which the store's artwork map names by the same id.
+    static constexpr std::array<std::string_view, 4> kStorePictures = {"store_sku_small", "store_sku_starter",
+                                                                       "store_sku_free", "store_sku_blocked"};
+
     // Pictures the screens name by key (the warnings' alert icon, the placeholder screens' back button and backdrop,
     // a locked control's icon for the player message, the fixture factions' icons and the portraits of the fixture
     // fights' enemies, the profile's pencil icon of its edit buttons, the plain white picture that filled bars are cut

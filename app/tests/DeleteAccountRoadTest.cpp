@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -27,6 +29,12 @@ protected:
     DeleteAccountRoadTest() : RoadTest("ruvadi-delete-account-") {}
 };
 
+class DeleteAccountRoadFirstScreen : public Testing::RoadTest
+{
+protected:
+    DeleteAccountRoadFirstScreen() : RoadTest("ruvadi-delete-account-screen-") {}
+};
+
 TEST_P(DeleteAccountRoadTest, ShowsThePathsScreensEndsWithItsResultAndLandsAgain)
 {
     auto options = Options("guest");
@@ -42,6 +50,32 @@ TEST_P(DeleteAccountRoadTest, ShowsThePathsScreensEndsWithItsResultAndLandsAgain
     EXPECT_EQ(capture.Containing("I [app] map ready at frame ").size(), 1u);
     // The address on file is shown on a screen, never written to the output.
     EXPECT_TRUE(capture.Containing("on.file@example.com").empty());
+}
+
+// The deletion opens from the settings, out of reach while the map's safety prompt is up: the first screen shows
+// on a map without that prompt, its own veil and panel drawn over the map alone.
+TEST_F(DeleteAccountRoadFirstScreen, ShowsOverTheMapOnceItsPromptHasBeenAnswered)
+{
+    auto options = Options("guest");
+    options.DeleteAccount = true;
+    options.ScreenshotOn = "delete account: screen Intro";
+    options.ScreenshotAfter = 8;
+    const std::filesystem::path dump = std::filesystem::path(options.DataDir) / "intro.jsonl";
+    options.ScreenshotFile = (std::filesystem::path(options.DataDir) / "intro.png").string();
+    options.UiDumpFile = dump.string();
+    EXPECT_EQ(ClientApp(options).Run(), 0);
+    std::ifstream file(dump);
+    ASSERT_TRUE(file.good());
+    std::string line;
+    int intro = 0;
+    int prompt = 0;
+    while (std::getline(file, line))
+    {
+        intro += line.find("\"DeleteAccountManager/Modals/DeleteAccountIntro/Panel/Title\"") != std::string::npos;
+        prompt += line.find("\"prefab_prompt/") != std::string::npos;
+    }
+    EXPECT_EQ(intro, 1);
+    EXPECT_EQ(prompt, 0) << "no prompt lies under the deletion's screen";
 }
 
 INSTANTIATE_TEST_SUITE_P(

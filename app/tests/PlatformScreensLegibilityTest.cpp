@@ -66,6 +66,34 @@ TEST_P(PlatformScreensLegibility, EveryTextFitsAndStandsOutInBothLanguages)
     EXPECT_TRUE(report.Passed()) << screen.Option << " " << screen.Name << problems;
 }
 
+// A modal's title says what the modal is about: it never reads as one of its buttons ("OK" above an "OK" button,
+// "Send" above an error and a "Send" button).
+TEST_P(PlatformScreensLegibility, AModalsTitleIsNotTheWordOfOneOfItsButtons)
+{
+    const PlatformScreen& screen = GetParam();
+    Engine::Testing::ScratchFolder folder("platform-screen-");
+    AppOptions options;
+    options.UiDumpFile = (folder.Path() / "screen.jsonl").string();
+    const bool contacts = screen.Option == "--contact-screen";
+    (contacts ? options.ContactScreen : options.CrossGameScreen) = screen.Name;
+    ASSERT_EQ(contacts ? ContactScreenSample::Run(options) : CrossGameScreenSample::Run(options), 0);
+    const auto parsed = Engine::Legibility::Parse(Engine::Testing::ReadAll(options.UiDumpFile));
+    ASSERT_TRUE(parsed.Error.empty()) << parsed.Error;
+    const auto panelOf = [](const std::string& path)
+    {
+        return path.substr(0, path.find("/Panel/") + 7);
+    };
+    for (const auto& title : parsed.Dump.Entries)
+    {
+        if (title.Kind != "text" || title.Text.empty() || !title.Path.ends_with("/Panel/Title"))
+            continue;
+        for (const auto& label : parsed.Dump.Entries)
+            if (label.Kind == "text" && label.Path.ends_with("/Label") && label.Path.starts_with(panelOf(title.Path)))
+                EXPECT_NE(label.Text, title.Text)
+                    << screen.Option << " " << screen.Name << ": " << title.Path << " reads as " << label.Path;
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Screens, PlatformScreensLegibility, testing::ValuesIn(AllScreens()),
                          [](const testing::TestParamInfo<PlatformScreen>& info)
                          {

@@ -6,10 +6,13 @@
 #include "activities/incident/ui/IncidentCharacterSubController.h"
 #include "boot/BuiltInScenes.h"
 #include "boot/SceneManager.h"
+#include "boot/content/IdAssetPair.h"
 #include "core/Singleton.h"
+#include "economy/store/StoreManager.h"
 #include "engine/AssetTable.h"
 #include "engine/ManualClock.h"
 #include "engine/Sprite.h"
+#include "engine/TextureAsset.h"
 #include "engine/render/Screenshot.h"
 #include "engine/render/tests/LayoutScreenTest.h"
 #include "engine/tests/ScratchFolder.h"
@@ -76,6 +79,31 @@ TEST_P(StandInScenesTest, EveryPictureNamedByKeyAndEachSkillsIconLoadAsSprites)
         EXPECT_EQ(load.Status(), Engine::AsyncOperationStatus::Succeeded) << key;
         load.Release();
     }
+}
+
+// The store screens' tiles show their pictures through the store's artwork map: each picture id of the catalogue
+// maps to a picture of the content that loads as a texture (an empty map leaves every tile on its placeholder).
+TEST_P(StandInScenesTest, TheStoresArtworkMapNamesATextureForEachStorePicture)
+{
+    StandInScenes::Register(*Runtime);
+    auto map = Runtime->Content().LoadAsync<Boot::Content::IdAssetPair>(Economy::Store::StoreManager::kIdMapAddress);
+    for (int i = 0; i < 5 && !map.IsDone(); ++i)
+        Frame();
+    ASSERT_EQ(map.Status(), Engine::AsyncOperationStatus::Succeeded);
+    std::vector<std::string> ids;
+    for (const auto& pair : map.Result()->IdToAssets())
+    {
+        ids.push_back(pair.Id);
+        auto picture = Runtime->Content().LoadAsync<Engine::TextureAsset>(pair.Asset.RuntimeKey());
+        for (int i = 0; i < 5 && !picture.IsDone(); ++i)
+            Frame();
+        ASSERT_EQ(picture.Status(), Engine::AsyncOperationStatus::Succeeded) << pair.Id;
+        EXPECT_GT(picture.Result()->Texture().Width(), 0) << pair.Id;
+        picture.Release();
+    }
+    EXPECT_EQ(ids,
+              std::vector<std::string>(StandInScenes::kStorePictures.begin(), StandInScenes::kStorePictures.end()));
+    map.Release();
 }
 
 TEST_P(StandInScenesTest, EachSceneShowsItsNameOverItsOwnColourLegibly)

@@ -26,8 +26,10 @@ void CostView::Bind(const UI::Screens::PopupDocument& document, std::string_view
     {
         const std::string row = root + "/store_slot_cost_parent_" + n;
         document.Add<Controls::RectUIControl>(row, controllerId, element("store_slot_cost_parent_" + n));
-        document.Add<Controls::BasicImageUIControl>(row + "/store_slot_cost_icon_" + n, controllerId,
-                                                    element("store_slot_cost_icon_" + n));
+        // The picture takes over the document's image, so no second rectangle is drawn under it.
+        if (auto* icon = document.Add<Controls::BasicImageUIControl>(row + "/store_slot_cost_icon_" + n, controllerId,
+                                                                     element("store_slot_cost_icon_" + n)))
+            icon->TakeOverAuthoredImage();
         // The item's name arrives as its name key: a rider shows its text.
         const std::string name = row + "/Texts/store_slot_cost_name_text_" + n;
         if (Engine::GameObject* node = document.Node(name);

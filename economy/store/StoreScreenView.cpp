@@ -49,18 +49,25 @@ std::shared_ptr<const Engine::ObjectTemplate> RowTemplate(Engine::Runtime& runti
     return Binder::RowTemplate(runtime, key, std::move(bind), Log());
 }
 
+// A picture control over the document's own image, which it takes over: the authored colour and sprite stand
+// until the screen sets its own, and no second rectangle is drawn under the picture.
+void Picture(const Binder& binder, const std::string& path, const std::string& element)
+{
+    if (auto* image = binder.Add<Controls::BasicImageUIControl>(path, element))
+        image->TakeOverAuthoredImage();
+}
+
 void BindSlot(const Binder& slot)
 {
     (void)slot.Add<Controls::RectUIControl>("item_frame", "item_frame");
     (void)slot.Add<Controls::RectUIControl>("blueprint_frame", "blueprint_frame");
-    (void)slot.Add<Controls::BasicImageUIControl>("icon", "icon");
+    Picture(slot, "icon", "icon");
     slot.Text("label", "label");
-    (void)slot.Add<Controls::BasicImageUIControl>("quantity_parent", "quantity_parent");
+    Picture(slot, "quantity_parent", "quantity_parent");
     slot.Text("quantity_parent/quantity_text", "quantity_text");
     slot.Text("store_slot_availability_label", "store_slot_availability_label");
     (void)slot.Add<Controls::RectUIControl>("store_slot_cost_parent_1", "store_slot_cost_parent_1");
-    (void)slot.Add<Controls::BasicImageUIControl>("store_slot_cost_parent_1/store_slot_cost_icon_1",
-                                                  "store_slot_cost_icon_1");
+    Picture(slot, "store_slot_cost_parent_1/store_slot_cost_icon_1", "store_slot_cost_icon_1");
     slot.Text("store_slot_cost_parent_1/store_slot_cost_text_1", "store_slot_cost_text_1");
     slot.Text("store_slot_cost_override_text", "store_slot_cost_override_text");
     slot.Button("slot_purchase_button", "slot_purchase_button");
@@ -78,11 +85,10 @@ void BindPopups(const Binder& screen)
     (void)screen.Add<Controls::RectUIControl>(confirm, id("store_confirmation_parent"));
     screen.Text(panel + "/store_confirmation_header", id("store_confirmation_header"));
     screen.Text(panel + "/store_confirmation_body", id("store_confirmation_body"));
-    (void)screen.Add<Controls::BasicImageUIControl>(panel + "/Item/confirm_popup.reward_item.icon",
-                                                    "confirm_popup.reward_item.icon");
+    Picture(screen, panel + "/Item/confirm_popup.reward_item.icon", "confirm_popup.reward_item.icon");
     screen.Text(panel + "/Item/confirm_popup.reward_item.label", "confirm_popup.reward_item.label");
-    (void)screen.Add<Controls::BasicImageUIControl>(panel + "/Item/confirm_popup.reward_item.quantity_parent",
-                                                    "confirm_popup.reward_item.quantity_parent");
+    Picture(screen, panel + "/Item/confirm_popup.reward_item.quantity_parent",
+            "confirm_popup.reward_item.quantity_parent");
     screen.Text(panel + "/Item/confirm_popup.reward_item.quantity_parent/confirm_popup.reward_item.quantity_text",
                 "confirm_popup.reward_item.quantity_text");
     const auto cost = [](const std::string& element)
@@ -91,7 +97,7 @@ void BindPopups(const Binder& screen)
     };
     const std::string row = panel + "/Cost/store_slot_cost_parent_1";
     (void)screen.Add<Controls::RectUIControl>(row, cost("store_slot_cost_parent_1"));
-    (void)screen.Add<Controls::BasicImageUIControl>(row + "/store_slot_cost_icon_1", cost("store_slot_cost_icon_1"));
+    Picture(screen, row + "/store_slot_cost_icon_1", cost("store_slot_cost_icon_1"));
     screen.Text(row + "/store_slot_cost_text_1", cost("store_slot_cost_text_1"));
     screen.Text(row + "/store_slot_owned_cost_text_1", cost("store_slot_owned_cost_text_1"));
     const std::string stepper = panel + "/store_quantity_rect";
@@ -127,8 +133,8 @@ Engine::GameObject* StoreScreenView::Build(Engine::Runtime& runtime, Engine::Gam
                       RowTemplate(runtime, kCurrencyDocument,
                                   [](const Binder& row)
                                   {
-                                      (void)row.Add<Controls::BasicImageUIControl>("store_header_item_currency_image",
-                                                                                   "store_header_item_currency_image");
+                                      Picture(row, "store_header_item_currency_image",
+                                              "store_header_item_currency_image");
                                       row.Text("store_header_item_currency_label", "store_header_item_currency_label");
                                   }));
     const auto slotRow = RowTemplate(runtime, kSlotDocument, &BindSlot);

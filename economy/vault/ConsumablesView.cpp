@@ -18,6 +18,7 @@
 #include "ui/controls/NonScrollingListUIControl.h"
 #include "ui/controls/RectUIControl.h"
 #include "ui/controls/SliderUIControl.h"
+#include "ui/framework/text/TextRider.h"
 
 #include <array>
 #include <memory>
@@ -69,10 +70,17 @@ std::shared_ptr<const Engine::ObjectTemplate> TileTemplate(Engine::Runtime& runt
             named(AddAuthoredImage(tileDocument, "icon", "", ""), "icon");
             // The reward tile's quantity badge is an image element.
             named(AddAuthoredImage(tileDocument, "quantity_parent", "", ""), "quantity_parent");
-            named(tileDocument.Add<Controls::BasicTextUIControl>("quantity_parent/quantity_text", "", ""),
-                  "quantity_text");
-            named(tileDocument.Add<Controls::BasicTextUIControl>("Texts/label", "", ""), "label");
-            named(tileDocument.Add<Controls::BasicTextUIControl>("Texts/effect_text", "", ""), "effect_text");
+            // The tile's texts arrive as text keys (the item's name and effect, the quantity's format): a rider
+            // beside each display shows the key's text.
+            const auto text = [&](const std::string& path, const char* element)
+            {
+                if (Engine::GameObject* node = tileDocument.Node(path))
+                    node->AddComponent<UI::Framework::Text::TextRider>();
+                named(tileDocument.Add<Controls::BasicTextUIControl>(path, "", ""), element);
+            };
+            text("quantity_parent/quantity_text", "quantity_text");
+            text("Texts/label", "label");
+            text("Texts/effect_text", "effect_text");
             named(tileDocument.Add<Controls::RectUIControl>("rect_active", "", ""), "rect_active");
             named(AddAuthoredImage(tileDocument, "button_blocker", "", ""), "button_blocker");
             auto& button = tile.AddComponent<Controls::BasicButtonUIControl>();

@@ -1,16 +1,17 @@
 #include "economy/vault/VaultOverflowPopupView.h"
 
+#include "economy/vault/AuthoredImage.h"
 #include "economy/vault/ConsumablesView.h"
 #include "economy/vault/VaultOverflowPopupController.h"
 #include "engine/GameObject.h"
 #include "ui/controls/BasicButtonUIControl.h"
-#include "ui/controls/BasicImageUIControl.h"
 #include "ui/controls/BasicTextUIControl.h"
 #include "ui/controls/RectUIControl.h"
 #include "ui/framework/text/TextRider.h"
 
 #include <array>
 #include <string>
+#include <string_view>
 
 namespace Ruvadi::Economy::Vault
 {
@@ -42,12 +43,17 @@ void VaultOverflowPopupView::Bind(PopupDocument& popup)
          {"vop_title_text", "desc_text", "vop_quantity_text", "vop_expansion_desc_text", "vop_cost_quantity_text"})
     {
         if (Engine::GameObject* node = popup.Node(panel + "/" + text))
-            node->AddComponent<UI::Framework::Text::TextRider>();
+        {
+            auto& rider = node->AddComponent<UI::Framework::Text::TextRider>();
+            if (std::string_view(text) == "vop_expansion_desc_text")
+                rider.InitialKey = kExpansionDescKey;
+        }
         popup.Add<Controls::BasicTextUIControl>(panel + "/" + text, kId, text);
     }
     popup.Add<Controls::BasicTextUIControl>(panel + "/vop_inv_item_rect/vop_cost_inv_quantity_text", kId,
                                             "vop_cost_inv_quantity_text");
-    popup.Add<Controls::BasicImageUIControl>(panel + "/vop_inv_item_rect/vop_cost_icon", kId, "vop_cost_icon");
+    // The icon takes over the document's image, so no plain rectangle is drawn under the cost item's picture.
+    (void)AddAuthoredImage(popup, panel + "/vop_inv_item_rect/vop_cost_icon", kId, "vop_cost_icon");
     // Each button row carries its own copies of the buttons it shows; the copies share their element.
     for (const char* row : {"vop_inbox_expansion_button_layout_rect", "vop_inbox_button_layout_rect"})
         popup.AddButton(panel + "/" + row + "/vop_inbox_btn", kId, "vop_inbox_btn");

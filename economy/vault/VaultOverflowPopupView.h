@@ -15,6 +15,9 @@ class VaultOverflowPopupView
 {
 public:
     static constexpr const char* kDocument = "ui/popups/VaultOverflowPopup.layout";
+    // The key the view authors for the expansion size (one number token: the slots an expansion adds), in the UI
+    // table; the controller shows it with its empty key.
+    static constexpr const char* kExpansionDescKey = "VaultOverflowPopup.vop_expansion_desc_text";
 
     static void Bind(UI::Screens::PopupDocument& popup);
 };

@@ -99,9 +99,12 @@ std::shared_ptr<const Engine::ObjectTemplate> TileTemplate(Engine::Runtime& runt
                     node->AddComponent<UI::Framework::Text::TextRider>();
                 named(tileDocument.Add<Controls::BasicTextUIControl>(path, "", ""), element);
             };
-            for (const char* element : {"vault_item_sub_name", "vault_item_sub_desc", "vault_item_sub_quantity"})
+            for (const char* element : {"vault_item_sub_name", "vault_item_sub_desc"})
                 text(select + "/" + element, element);
-            named(AddAuthoredImage(tileDocument, "vault_item_sub_icon", "", ""), "vault_item_sub_icon");
+            // The count stands under the item's picture, as the player's stack of it.
+            const std::string icon = "vault_item_sub_icon_column";
+            text(icon + "/vault_item_sub_quantity", "vault_item_sub_quantity");
+            named(AddAuthoredImage(tileDocument, icon + "/vault_item_sub_icon", "", ""), "vault_item_sub_icon");
             named(tileDocument.Add<Controls::RectUIControl>("vault_item_badge_rect", "", ""), "vault_item_badge_rect");
             text("vault_item_badge_rect/vault_item_badge_text", "vault_item_badge_text");
             return tile;

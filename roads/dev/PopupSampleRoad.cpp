@@ -5,6 +5,7 @@
 #include "core/Singleton.h"
 #include "engine/GameObject.h"
 #include "engine/Runtime.h"
+#include "roads/base/PopupScreensWatch.h"
 
 #include <algorithm>
 #include <string>
@@ -43,7 +44,10 @@ void PopupSampleRoad::LateUpdate()
     switch (m_step)
     {
     case Step::WaitForLanding:
-        if (LandedAndSettled(0) && !SceneManagerIsBusy())
+        if (!LandedAndSettled(0) || SceneManagerIsBusy())
+            break;
+        m_settledFrames = PopupScreensShown::Now().MapPrompt ? 0 : m_settledFrames + 1;
+        if (m_settledFrames >= kPromptsSettleFrames)
             Open();
         break;
     case Step::Hold:

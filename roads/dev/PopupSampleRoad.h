@@ -39,6 +39,9 @@ public:
     static constexpr std::string_view kStep = "popup sample";
     // Frames the run stays after the popup was opened and its scenes loaded: enough for an opening animation.
     static constexpr std::int64_t kHoldFrames = 45;
+    // A sample opens on the map as the player would meet it, once the map's own prompts are answered: after this
+    // many frames without one.
+    static constexpr int kPromptsSettleFrames = 10;
 
     // Nothing without --popup-sample.
     static void Attach(Engine::Runtime& runtime, const AppOptions& options);
@@ -60,6 +63,7 @@ private:
     Step m_step = Step::WaitForLanding;
     std::int64_t m_openedAtFrame = 0;
     std::int64_t m_heldFrames = 0; // frames held with no scene loading
+    int m_settledFrames = 0;       // frames since the landing without a map prompt
 };
 
 } // namespace Ruvadi::App

@@ -112,10 +112,10 @@ void OpenNewsFull()
     OpenNews(false);
 }
 
-// A vault item of the fixture's templates, as a reward row's info button asks for it.
+// A vault item of the fixture's templates, by its vault item id, as a reward row's info button asks for it.
 void OpenSelectedItem()
 {
-    Popups().ShowSelectedItemPopup("VI_FieldMedkit");
+    Popups().ShowSelectedItemPopup("FieldMedkit");
 }
 
 void PushScreen(std::string_view screenId)

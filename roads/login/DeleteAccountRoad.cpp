@@ -14,6 +14,7 @@
 #include "login/device/FakePhoneAuthApi.h"
 #include "login/gui/GuiController.h"
 #include "roads/base/IScenarioServer.h"
+#include "roads/base/PopupScreensWatch.h"
 #include "roads/base/RoadSteps.h"
 
 #include <utility>
@@ -67,7 +68,10 @@ void DeleteAccountRoad::LateUpdate()
     switch (m_step)
     {
     case Step::WaitForLanding:
-        if (Landed())
+        if (!Landed())
+            break;
+        m_settledFrames = PopupScreensShown::Now().MapPrompt ? 0 : m_settledFrames + 1;
+        if (m_settledFrames >= kPromptsSettleFrames)
             Launch();
         break;
     case Step::Running:

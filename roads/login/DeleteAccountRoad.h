@@ -42,6 +42,9 @@ public:
     // What the player of the name path types first (refused) and then.
     static constexpr const char* kWrongName = "ruvadi";
     static constexpr const char* kRightName = "RUVADI";
+    // The player opens the deletion from the settings, which the map's prompts keep out of reach: the road starts
+    // once no map prompt has shown for this many frames after the landing.
+    static constexpr int kPromptsSettleFrames = 10;
 
     // What the path scripts; either may be null (that path then runs on the defaults).
     struct Fakes
@@ -73,6 +76,7 @@ private:
 
     Step m_step = Step::WaitForLanding;
     int m_landingsAtLaunch = 0;
+    int m_settledFrames = 0;      // frames since the landing without a map prompt
     Engine::ObjectRef m_answered; // the screen answered last
     int m_stage = 0;              // what the player did on that screen so far
     std::shared_ptr<bool> m_alive = std::make_shared<bool>(true);

@@ -66,6 +66,8 @@ NAMED_IN_ATLAS = {
 FIGHT_CHARACTER = re.compile(r'ref_ccoc_character_id:\s*"([A-Za-z0-9_]+)"')
 # A store slot's item shows the picture of its SKU id (economy/store/StoreHelper.cpp).
 SKU_ID = re.compile(r'sku_id:\s*"([A-Za-z0-9_]+)"')
+# A store screens' tile shows the picture its SKU's presentation names (economy/storescreens/StoreCategory.cpp).
+IMAGE_ID = re.compile(r'key:\s*"image_id"\s*value:\s*"([A-Za-z0-9_]+)"')
 TEMPLATE_ID = re.compile(r'template_id:\s*"([A-Za-z0-9_]+)"')
 SPRITE = re.compile(r'"sprite"\s*:\s*"([^"]+)"')
 
@@ -78,7 +80,7 @@ def named_pictures():
             text = f.read()
             for character in FIGHT_CHARACTER.findall(text):
                 named.setdefault("UI_Portrait_" + character, ("portrait", os.path.relpath(path, ROOT)))
-            for sku in SKU_ID.findall(text):
+            for sku in SKU_ID.findall(text) + IMAGE_ID.findall(text):
                 named.setdefault(sku, ("store", os.path.relpath(path, ROOT)))
             for template in TEMPLATE_ID.findall(text):
                 for prefix, kind, keys in RULES:

@@ -4,8 +4,10 @@
 #include "core/tests/LogCapture.h"
 #include "economy/store/CostView.h"
 #include "engine/render/tests/LayoutScreenTest.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/LayoutPaths.h"
 #include "engine/ui/Text.h"
+#include "ui/controls/BasicImageUIControl.h"
 #include "ui/screens/templates/PopupTemplates.h"
 
 #include <gtest/gtest.h>
@@ -54,6 +56,28 @@ TEST_P(CostViewDocument, TheBinderFindsEveryNodeItBinds)
     Core::Testing::LogCapture log;
     CostView::Bind(document, "cost_view", "Start_Combat_Screen_Controller", "combat");
     EXPECT_TRUE(log.Containing("ui/store/CostView.layout").empty()) << "every bound node exists";
+}
+
+TEST_P(CostViewDocument, EachCostIconDrawsOnlyItsPictureOverTheDocumentsImage)
+{
+    Engine::GameObject* view = Show(CostView::kDocument);
+    ASSERT_NE(view, nullptr);
+    const UI::Screens::PopupDocument document(*view, CostView::kDocument);
+    CostView::Bind(document, "cost_view", "Start_Combat_Screen_Controller", "combat");
+    for (const std::string n : {"1", "2"})
+    {
+        const std::string path = "cost_view/store_slot_cost_parent_" + n + "/store_slot_cost_icon_" + n;
+        Engine::GameObject* icon = Engine::LayoutPaths::FindObject(*view, path);
+        ASSERT_NE(icon, nullptr) << path;
+        int drawn = 0;
+        for (const Engine::Image* image : icon->GetComponents<Engine::Image>())
+            drawn += image->Enabled() ? 1 : 0;
+        // A second enabled image would draw its plain rectangle under the currency's picture.
+        EXPECT_EQ(drawn, 1) << path;
+        const auto* control = icon->GetComponent<UI::Controls::BasicImageUIControl>();
+        ASSERT_NE(control, nullptr) << path;
+        EXPECT_TRUE(control->Enabled()) << path;
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Phones, CostViewDocument, testing::ValuesIn(Engine::LayoutScreenTest::kPhoneScreens),

@@ -10,6 +10,7 @@
 #include "engine/ui/LayoutPaths.h"
 #include "engine/ui/Text.h"
 #include "ui/controls/NonScrollingListUIControl.h"
+#include "ui/framework/text/TextRider.h"
 #include "ui/screens/templates/PopupTemplates.h"
 
 #include <gtest/gtest.h>
@@ -93,6 +94,28 @@ TEST_P(ConsumablesDocument, TheBoundHealthViewWithATileIsLegible)
     const auto result = CheckScreen();
     EXPECT_TRUE(result.Report.Passed()) << result.Describe();
     KeepPicture(result, "ConsumablesHealthBound");
+}
+
+// The controller hands the tile its texts as keys (the item's name and effect, the quantity's format): each text of
+// a tile the bound list makes resolves its key through a rider instead of showing it.
+TEST_P(ConsumablesDocument, EachTextOfABoundTileResolvesItsKey)
+{
+    Engine::GameObject* popup = Open(false);
+    ASSERT_NE(popup, nullptr);
+    UI::Screens::PopupDocument document(*popup, ConsumablesView::kDocument);
+    ConsumablesView::Bind(document);
+    auto* list = Engine::LayoutPaths::FindObject(*popup, "popup_rect/Panel/consumables_list");
+    ASSERT_NE(list, nullptr);
+    auto* control = list->GetComponent<UI::Controls::NonScrollingListUIControl>();
+    ASSERT_NE(control, nullptr);
+    ASSERT_NE(control->LayoutItem(), nullptr);
+    Engine::GameObject& shown = control->LayoutItem()->Instantiate(*Runtime, &list->GetTransform());
+    for (const char* path : {"Texts/label", "Texts/effect_text", "quantity_parent/quantity_text"})
+    {
+        Engine::GameObject* text = Engine::LayoutPaths::FindObject(shown, path);
+        ASSERT_NE(text, nullptr) << path;
+        EXPECT_NE(text->GetComponent<UI::Framework::Text::TextRider>(), nullptr) << path;
+    }
 }
 
 TEST_P(ConsumablesDocument, TheBinderFindsEveryNodeItBinds)

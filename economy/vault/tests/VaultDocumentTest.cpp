@@ -52,7 +52,7 @@ protected:
         {
             Engine::GameObject& shown = tile->Instantiate(*Runtime, &list->GetTransform());
             SetText(shown, "vault_item_sub_select_button/vault_item_sub_name", "Tier 2 Briefcase of the Night Market");
-            SetText(shown, "vault_item_sub_select_button/vault_item_sub_quantity", "x" + std::to_string(99 * (i + 1)));
+            SetText(shown, "vault_item_sub_icon_column/vault_item_sub_quantity", "x" + std::to_string(99 * (i + 1)));
         }
     }
 };

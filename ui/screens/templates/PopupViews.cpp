@@ -45,6 +45,15 @@ void AddText(const PopupDocument& popup, std::string_view path, std::string_view
     popup.Add<Controls::BasicTextUIControl>(path, controllerId, element);
 }
 
+// A picture view over the document's own image, which it takes over: the authored colour and sprite stand until the
+// popup sets its own, and no plain rectangle is drawn under the picture.
+void AddPicture(const PopupDocument& popup, std::string_view path, std::string_view controllerId,
+                std::string_view element)
+{
+    if (auto* image = popup.Add<Controls::BasicImageUIControl>(path, controllerId, element))
+        image->TakeOverAuthoredImage();
+}
+
 void AddButton(const PopupDocument& popup, const std::string& path, std::string_view controllerId,
                std::string_view element)
 {
@@ -86,8 +95,8 @@ void PopupViews::BindPrompt(PopupDocument& popup)
     AddText(popup, "prompt_rect/Panel/title_txt", id, "title_txt");
     AddText(popup, "prompt_rect/Panel/description_rect/description_txt", id, "description_txt");
     AddText(popup, "prompt_rect/Panel/message_rect/message_txt", id, "message_txt");
-    popup.Add<Controls::BasicImageUIControl>("prompt_rect/Panel/description_rect/body_bg", id, "body_bg");
-    popup.Add<Controls::BasicImageUIControl>("prompt_rect/Panel/prompt_img", id, "prompt_img");
+    AddPicture(popup, "prompt_rect/Panel/description_rect/body_bg", id, "body_bg");
+    AddPicture(popup, "prompt_rect/Panel/prompt_img", id, "prompt_img");
     AddButton(popup, "prompt_rect/Panel/first_btn", id, "first_btn");
     AddButton(popup, "prompt_rect/Panel/second_btn", id, "second_btn");
     AddButton(popup, "prompt_rect/Panel/optional_btn", id, "optional_btn");
@@ -99,7 +108,7 @@ void PopupViews::BindGenericMessage(PopupDocument& popup)
     const std::string_view id = GenericPlayerMessagePopupController::kId;
     auto* parent = popup.Add<Controls::RectUIControl>("rect_parent", id, "rect_parent");
     popup.Add<Controls::BasicTextUIControl>("rect_parent/txt_body", id, "txt_body");
-    popup.Add<Controls::BasicImageUIControl>("rect_parent/img_icon", id, "img_icon");
+    AddPicture(popup, "rect_parent/img_icon", id, "img_icon");
     if (parent == nullptr)
         return;
     // In, held, out: one start plays the three, and the end of the last one reports the end of the fade.
@@ -127,7 +136,7 @@ void PopupViews::BindNews(PopupDocument& popup)
     popup.Add<Controls::RectUIControl>("news_rect", id, "news_rect");
     popup.Add<Controls::RectUIControl>("news_rect/Panel/header", id, "header");
     popup.Add<Controls::BasicTextUIControl>("news_rect/Panel/title_txt", id, "title_txt");
-    popup.Add<Controls::BasicImageUIControl>("news_rect/Panel/image", id, "image");
+    AddPicture(popup, "news_rect/Panel/image", id, "image");
     popup.Add<Controls::RectUIControl>("news_rect/Panel/launch_rect", id, "launch_rect");
     popup.Add<Controls::BasicTextUIControl>("news_rect/Panel/launch_rect/preview_txt", id, "preview_txt");
     popup.Add<Controls::RectUIControl>("news_rect/Panel/full_rect", id, "full_rect");
@@ -149,7 +158,7 @@ void PopupViews::BindSelectedItem(PopupDocument& popup)
     popup.Add<Controls::RectUIControl>("rect_parent", id, "rect_parent");
     AddText(popup, "rect_parent/Panel/txt_title", id, "txt_title");
     AddText(popup, "rect_parent/Panel/txt_desc", id, "txt_desc");
-    popup.Add<Controls::BasicImageUIControl>("rect_parent/Panel/img_icon", id, "img_icon");
+    AddPicture(popup, "rect_parent/Panel/img_icon", id, "img_icon");
     popup.AddButton("rect_parent/Panel/btn_close", id, "btn_close");
 }
 

@@ -2,8 +2,10 @@
 // each of their views, through the legibility check; and their binders finding every node they bind.
 
 #include "engine/render/tests/LayoutScreenTest.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/LayoutPaths.h"
 #include "engine/ui/Text.h"
+#include "ui/controls/BasicImageUIControl.h"
 #include "ui/screens/templates/PopupTemplates.h"
 #include "ui/screens/templates/PopupViews.h"
 
@@ -180,6 +182,31 @@ TEST_P(PopupBinders, TheRealTableBuildsEveryPopupWithAllItsControls)
         EXPECT_FALSE(canvas.GetTransform().Children().empty()) << id;
     }
     EXPECT_TRUE(Console.empty()) << testing::PrintToString(Console);
+}
+
+// The prompt's and the popups' picture views take over their nodes' authored images: two enabled images on one node
+// would draw a plain rectangle under the picture (the prompt's icon and body, the message's and the selected item's
+// icons, the news image).
+TEST_P(PopupBinders, EachPictureViewOfThePromptAndPopupsIsTheOnlyImageItsNodeDraws)
+{
+    UseContentFolder(RUVADI_APP_CONTENT_DIR);
+    const std::vector<std::pair<std::string_view, std::string>> pictures = {
+        {PopupTemplates::kPromptTemplate, "Prompt/prompt_rect/Panel/prompt_img"},
+        {PopupTemplates::kPromptTemplate, "Prompt/prompt_rect/Panel/description_rect/body_bg"},
+        {PopupTemplates::kPopupTemplate, "GenericMessage/rect_parent/img_icon"},
+        {PopupTemplates::kPopupTemplate, "SelectedItem/rect_parent/Panel/img_icon"},
+        {PopupTemplates::kPopupTemplate, "News/news_rect/Panel/image"}};
+    for (const auto& [id, path] : pictures)
+    {
+        Engine::GameObject& canvas = PopupTemplates::Build(*Runtime, id, PopupTemplates::Rows());
+        Engine::GameObject* node = Engine::LayoutPaths::FindObject(canvas, path);
+        ASSERT_NE(node, nullptr) << path;
+        ASSERT_NE(node->GetComponent<Controls::BasicImageUIControl>(), nullptr) << path;
+        int drawn = 0;
+        for (const Engine::Image* image : node->GetComponents<Engine::Image>())
+            drawn += image->Enabled() ? 1 : 0;
+        EXPECT_EQ(drawn, 1) << path;
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Phones, PopupBinders, testing::ValuesIn(Engine::LayoutScreenTest::kPhoneScreens),
