@@ -1,5 +1,6 @@
 #include "standin/CombatVisualsView.h"
 
+#include "animation/effects/CameraFacing.h"
 #include "boot/BuiltInScenes.h"
 #include "combat/presentation/api/ICombatVisualsManager.h"
 #include "combat/presentation/encounters/CombatVisualsSettings.h"
@@ -396,7 +397,8 @@ void BindCombatInterface(Engine::Runtime& runtime, const PopupDocument& screen)
     combatUi->AddComponent<C::AnimatorUIControl>().SetId(PopupDocument::ElementId(controller, Ids::kCombatUiAnimator));
 }
 
-// A floating copy is a world canvas: the fight's camera draws it, whichever camera the engine calls its main one.
+// A floating copy is a world canvas: the fight's camera draws it, whichever camera the engine calls its main one,
+// and it faces that camera.
 void DrawWithFightCamera(Engine::GameObject& copy)
 {
     auto* visuals = Core::Singleton<Combat::Presentation::ICombatVisualsManager>::Get(); // Get: none without fights
@@ -411,6 +413,12 @@ void DrawWithFightCamera(Engine::GameObject& copy)
     for (Engine::Canvas* canvas : copy.GetComponentsInChildren<Engine::Canvas>(Engine::IncludeInactive::Yes))
         if (canvas->IsRootCanvas() || canvas->RenderMode() == Engine::RenderMode::WorldSpace)
             canvas->SetWorldCamera(shared);
+    // The bars turn with the fighter they hang on: each frame they face the fight's camera again, front on (a canvas
+    // shows its face along its forward axis, so that axis points away from the camera), or a fighter turned towards
+    // its foe would show its bars from behind, mirrored.
+    auto& facing = copy.AddComponent<Animation::Effects::Billboard>();
+    facing._lookAway = true;
+    facing.SetCamera(camera);
 }
 
 // The floating bars: copied over each combatant as it spawns, each copy told to the road's HUD hook.

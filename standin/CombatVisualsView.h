@@ -42,11 +42,11 @@ public:
     static constexpr const char* kSceneName = "CombatVisuals";
     // How long the interface takes to show or hide, and the pause panel to open or close, in game seconds.
     static constexpr float kTransitionSeconds = 0.25f;
-    // The floating bars over a combatant, in the board's metres: above the head of a fighter about 2 m tall, the
-    // template's 420 x 160 units drawn 1.7 m wide.
-    static constexpr Engine::Vector3 kEnemyBarsOffset{0.0f, 3.0f, 0.0f};
-    static constexpr Engine::Vector3 kPlayerBarsOffset{0.0f, 3.0f, 0.0f};
-    static constexpr Engine::Vector3 kBarsScale{0.001f, 0.001f, 0.001f};
+    // The floating bars over a combatant, in the board's metres: just above the head of the avatar (about 1.8 m
+    // tall) and of the taller enemy figures, the template's 420 x 160 units drawn 1.26 m wide.
+    static constexpr Engine::Vector3 kEnemyBarsOffset{0.0f, 2.35f, 0.0f};
+    static constexpr Engine::Vector3 kPlayerBarsOffset{0.0f, 2.1f, 0.0f};
+    static constexpr Engine::Vector3 kBarsScale{0.003f, 0.003f, 0.003f};
     // The name of the interface animator's parameter whose id (the name's hash) is 22.
     static constexpr const char* kParameter22 = "SYagE2";
     // The alpha of an action-point bar that is spent.

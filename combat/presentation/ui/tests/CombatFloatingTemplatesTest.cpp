@@ -12,13 +12,19 @@
 #include "engine/GameObject.h"
 #include "engine/ManualClock.h"
 #include "engine/ObjectTemplate.h"
+#include "engine/Quaternion.h"
 #include "engine/Runtime.h"
+#include "engine/ScreenInfo.h"
+#include "engine/ui/CanvasUpdateRegistry.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/LayoutContent.h"
+#include "engine/ui/RectTransform.h"
 #include "ui/controls/NonScrollingListUIControl.h"
 #include "ui/framework/api/IUIControl.h"
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <map>
 #include <memory>
 #include <set>
@@ -107,6 +113,42 @@ TEST_P(CombatFloatingTemplatesTest, TheProcListShowsItsActorsProcsInTheRowsItIsG
     EXPECT_TRUE(withoutRows->Instantiate(*Runtime)
                     .GetComponentsInChildren<UI::Controls::NonScrollingListUIControl>(Engine::IncludeInactive::Yes)
                     .empty());
+}
+
+// A copy hangs over its fighter as the combat screen places it (at the fighter's place, scaled down into the
+// world, after a canvas update): its bars keep the template's 420 x 160 units whatever the screen, with their
+// bottom edge's middle at the copy's place. A world canvas built from a document is placed over the screen first,
+// and its root rect keeps the screen's size.
+TEST_P(CombatFloatingTemplatesTest, TheBarsKeepTheirSizeAndHangAboveTheCopysPlaceOnEveryScreen)
+{
+    constexpr float kScale = 0.003f;
+    const Engine::Vector3 place{2.0f, -997.0f, 3.0f};
+    for (const Engine::ScreenInfo screen :
+         {Engine::ScreenInfo{1080, 2340, 420.0f}, Engine::ScreenInfo{1440, 2560, 560.0f}})
+    {
+        SCOPED_TRACE(std::to_string(screen.Width) + "x" + std::to_string(screen.Height));
+        ASSERT_TRUE(Runtime->SetScreen(screen));
+        std::string error;
+        const auto floating = CombatFloatingTemplates::Make(*Runtime, GetParam(), &error);
+        ASSERT_NE(floating, nullptr) << error;
+        Engine::GameObject& copy = floating->Instantiate(*Runtime, place, Engine::Quaternion::Identity(), nullptr);
+        copy.GetTransform().LocalScale = {kScale, kScale, kScale};
+        if (auto* root = copy.GetComponent<Engine::RectTransform>())
+            (void)root->AdoptLocalPosition();
+        Runtime->Extension<Engine::CanvasUpdateRegistry>().PerformUpdate();
+
+        Engine::GameObject* bars = Engine::LayoutContent::FindNamed(copy, "rect_enemy_parent");
+        ASSERT_NE(bars, nullptr);
+        const auto* rect = bars->GetComponent<Engine::RectTransform>();
+        ASSERT_NE(rect, nullptr);
+        const std::array<Engine::Vector3, 4> corners = rect->GetWorldCorners(); // lower left first, clockwise
+        EXPECT_NEAR(corners[3].x - corners[0].x, 420.0f * kScale, 1e-4f);
+        EXPECT_NEAR(corners[1].y - corners[0].y, 160.0f * kScale, 1e-4f);
+        EXPECT_NEAR((corners[0].x + corners[3].x) * 0.5f, place.x, 1e-3f);
+        EXPECT_NEAR(corners[0].y, place.y, 1e-3f);
+        EXPECT_NEAR(corners[0].z, place.z, 1e-3f);
+        Runtime->Destroy(copy);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Documents, CombatFloatingTemplatesTest,
