@@ -240,14 +240,23 @@ void BindButton(Engine::Runtime& runtime, const PopupDocument& screen, std::stri
     document.Add<C::RectUIControl>("rect_swap_parent/rect_ability_parent", controller, id("rect_ability_parent"));
     document.AddButton("rect_swap_parent/btn_ability1_portrait", controller, id("btn_ability1_portrait"));
     Engine::GameObject* description = document.Node("desc_rect");
-    // The ranged button shows its weapon's picture; the melee button has none.
+    // The ranged button shows its weapon's picture in the corner where an ability shows its icon; the melee button
+    // has none. Nothing of the fight names the weapon: the element bound to the corner stays hidden and the
+    // template's weapon shows.
     if (button == Ids::kRangedButton)
         AddImage(document, "rect_swap_parent/img_ability1_portrait", controller, id("img_ability1_portrait"));
-    else if (!label.empty())
-        if (Engine::GameObject* portrait = document.Node("rect_swap_parent/img_ability1_portrait"))
-            portrait->SetActive(false);
     if (!label.empty())
     {
+        // A basic attack shows its attack's picture over its label where an ability shows its icon.
+        for (const char* abilityIcon : {"rect_swap_parent/img_char_portrait", "rect_swap_parent/img_ability1_portrait"})
+            if (Engine::GameObject* portrait = document.Node(abilityIcon))
+                portrait->SetActive(false);
+        if (Engine::GameObject* weapon = document.Node("rect_swap_parent/img_attack_weapon"))
+            weapon->SetActive(button == Ids::kRangedButton);
+        const char* picture =
+            button == Ids::kRangedButton ? "rect_swap_parent/img_attack_ranged" : "rect_swap_parent/img_attack_melee";
+        if (Engine::GameObject* attack = document.Node(picture))
+            attack->SetActive(true);
         if (auto* text = document.Node("rect_swap_parent/Label"))
             if (auto* shown = text->GetComponent<Engine::Text>())
                 shown->SetText(std::string(label));

@@ -105,7 +105,7 @@ TEST_P(CombatVisualsOnPhones, AnAttackButtonShowsItsBonusMarkOnlyWhileItHasTheBo
         ASSERT_NE(node, nullptr);
         auto* animator = node->GetComponentInChildren<Engine::Animator>(Engine::IncludeInactive::Yes);
         Engine::GameObject* mark = Engine::LayoutContent::FindNamed(*node, "boosted_rect");
-        Engine::GameObject* portrait = Engine::LayoutContent::FindNamed(*node, "img_ability1_portrait");
+        Engine::GameObject* portrait = Engine::LayoutContent::FindNamed(*node, "img_attack_weapon");
         ASSERT_NE(animator, nullptr);
         ASSERT_NE(mark, nullptr);
         ASSERT_NE(portrait, nullptr);
