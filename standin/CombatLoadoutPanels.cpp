@@ -161,7 +161,9 @@ std::shared_ptr<const Engine::ObjectTemplate> PickerItem(Engine::Runtime& runtim
         {
             RowControl<C::RectUIControl>(row, "parent_rect", "parent_rect");
             RowControl<C::BasicButtonUIControl>(row, "btn_loadout_press", "btn_loadout_press");
-            RowControl<C::BasicImageUIControl>(row, "img_loadout_icon", "img_loadout_icon");
+            // The portrait keeps its shape on the plate of a narrow item.
+            if (auto* icon = RowControl<C::BasicImageUIControl>(row, "img_loadout_icon", "img_loadout_icon"))
+                icon->SetPreserveAspect(true);
             for (const char* text :
                  {"txt_loadout_name", "txt_loadout_expanded_name", "txt_loadout_expanded_desc",
                   "txt_loadout_value_type", "txt_loadout_tier", "txt_loadout_daily_limit", "txt_unset"})
