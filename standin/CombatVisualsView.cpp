@@ -241,10 +241,8 @@ void BindButton(Engine::Runtime& runtime, const PopupDocument& screen, std::stri
     document.AddButton("rect_swap_parent/btn_ability1_portrait", controller, id("btn_ability1_portrait"));
     Engine::GameObject* description = document.Node("desc_rect");
     // The ranged button shows its weapon's picture in the corner where an ability shows its icon; the melee button
-    // has none. Nothing of the fight names the weapon: the element bound to the corner stays hidden and the
-    // template's weapon shows.
-    if (button == Ids::kRangedButton)
-        AddImage(document, "rect_swap_parent/img_ability1_portrait", controller, id("img_ability1_portrait"));
+    // has none. Nothing of the fight names the weapon, so the ranged button's corner element ("img_ability1_portrait",
+    // never driven) has no view: the template's weapon shows in its place.
     if (!label.empty())
     {
         // A basic attack shows its attack's picture over its label where an ability shows its icon.

@@ -14,10 +14,10 @@
 //   "ranged_button", "ab01_button_1", "ab02_button_1"; each ui/combat/HudButton.layout; the two attacks'
 //   "button_animator" shows their bonus mark "boosted_rect" while "HasBonus" is set, each its attack's picture
 //   "img_attack_melee" or "img_attack_ranged" in place of the abilities' icon "img_char_portrait", and only the
-//   ranged one its weapon "img_attack_weapon" in the corner of the abilities' "img_ability1_portrait"); the combo
-//   popup "combo_parent_rect" with its tween "tween_combo_popup";
-//   "pause_menu_parent" with the pause button and the panel that "pause_animator" opens (continue, quit, the wave
-//   count and the speed).
+//   ranged one its weapon "img_attack_weapon" in the corner of the abilities' "img_ability1_portrait", which
+//   nothing drives on an attack button and no view shows); the combo popup "combo_parent_rect" with its tween
+//   "tween_combo_popup"; "pause_menu_parent" with the pause button and the panel that "pause_animator" opens (continue,
+//   quit, the wave count and the speed).
 // The floating bars' control "enemy_controller" sits on the document's root and copies the enemy and player
 // floating templates over each combatant; each copy is told to the road's HUD hook. Main thread only.
 
