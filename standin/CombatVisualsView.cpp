@@ -29,6 +29,7 @@
 #include "engine/ui/Text.h"
 #include "standin/ActiveOnEnter.h"
 #include "standin/AnimatorsStep.h"
+#include "standin/CombatImageTakeOver.h"
 #include "ui/controls/AnimatorUIControl.h"
 #include "ui/controls/BasicButtonUIControl.h"
 #include "ui/controls/BasicImageUIControl.h"
@@ -81,7 +82,7 @@ C::BasicImageUIControl* AddImage(const PopupDocument& document, std::string_view
 {
     auto* image = document.Add<C::BasicImageUIControl>(path, controllerId, element);
     if (image != nullptr)
-        image->TakeOverAuthoredImage();
+        TakeOverCombatImage(*image);
     return image;
 }
 
