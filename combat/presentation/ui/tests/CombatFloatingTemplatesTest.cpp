@@ -15,6 +15,7 @@
 #include "engine/Quaternion.h"
 #include "engine/Runtime.h"
 #include "engine/ScreenInfo.h"
+#include "engine/Transform.h"
 #include "engine/ui/CanvasUpdateRegistry.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/LayoutContent.h"
@@ -24,11 +25,13 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <map>
 #include <memory>
 #include <set>
 #include <string>
+#include <vector>
 
 namespace Ruvadi::Combat::Presentation
 {
@@ -113,6 +116,38 @@ TEST_P(CombatFloatingTemplatesTest, TheProcListShowsItsActorsProcsInTheRowsItIsG
     EXPECT_TRUE(withoutRows->Instantiate(*Runtime)
                     .GetComponentsInChildren<UI::Controls::NonScrollingListUIControl>(Engine::IncludeInactive::Yes)
                     .empty());
+}
+
+// The ability indicator is a charge meter: its icon's fill, rising with the charge, is drawn over the dim base icon
+// (a later sibling draws on top), so a fighter's charge shows and an uncharged indicator is no bright blank square.
+TEST_P(CombatFloatingTemplatesTest, TheAbilityChargeFillIsDrawnOverItsDimBaseIcon)
+{
+    std::string error;
+    const auto floating = CombatFloatingTemplates::Make(*Runtime, GetParam(), &error);
+    ASSERT_NE(floating, nullptr) << error;
+    Engine::GameObject& copy = floating->Instantiate(*Runtime);
+    Engine::GameObject* indicator = Engine::LayoutContent::FindNamed(copy, "rect_ability_parent");
+    ASSERT_NE(indicator, nullptr);
+    std::vector<std::string> order;
+    for (const Engine::Transform* child : indicator->GetTransform().Children())
+        order.push_back(child->Owner().Name());
+    const auto at = [&order](std::string_view name)
+    {
+        return std::find(order.begin(), order.end(), name) - order.begin();
+    };
+    ASSERT_LT(at("img_ability_icon"), static_cast<std::ptrdiff_t>(order.size()));
+    ASSERT_LT(at("img_ability_icon_fill"), static_cast<std::ptrdiff_t>(order.size()));
+    EXPECT_LT(at("img_ability_icon"), at("img_ability_icon_fill"));
+    EXPECT_LT(at("img_ability_iconPlate_fill"), at("img_ability_icon"));
+
+    const auto* base = Engine::LayoutContent::FindNamed(copy, "img_ability_icon")->GetComponent<Engine::Image>();
+    const auto* fill = Engine::LayoutContent::FindNamed(copy, "img_ability_icon_fill")->GetComponent<Engine::Image>();
+    ASSERT_NE(base, nullptr);
+    ASSERT_NE(fill, nullptr);
+    EXPECT_EQ(fill->GetType(), Engine::Image::Type::Filled);
+    EXPECT_LT(base->Color().r + base->Color().g + base->Color().b, fill->Color().r + fill->Color().g + fill->Color().b)
+        << "the base is dimmer than the charge over it";
+    Runtime->Destroy(copy);
 }
 
 // A copy hangs over its fighter as the combat screen places it (at the fighter's place, scaled down into the
