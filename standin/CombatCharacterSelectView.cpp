@@ -199,7 +199,10 @@ Engine::GameObject* CombatCharacterSelectView::BindLoadoutItem(Engine::Runtime& 
     const std::string parent = "parent_rect";
     document.Add<C::RectUIControl>(parent, controllerId, element("parent_rect"));
     document.AddButton(Under(parent, "btn_loadout_press"), controllerId, element("btn_loadout_press"));
-    document.Add<C::BasicImageUIControl>(Under(parent, "img_loadout_icon"), controllerId, element("img_loadout_icon"));
+    // The portrait or icon keeps its shape on the item's plate, whatever the item's width.
+    if (auto* icon = document.Add<C::BasicImageUIControl>(Under(parent, "img_loadout_icon"), controllerId,
+                                                          element("img_loadout_icon")))
+        icon->SetPreserveAspect(true);
     for (const char* text : {"txt_loadout_name", "txt_loadout_expanded_name", "txt_loadout_expanded_desc",
                              "txt_loadout_value_type", "txt_loadout_tier"})
         document.Add<C::BasicTextUIControl>(Under(parent, text), controllerId, element(text));

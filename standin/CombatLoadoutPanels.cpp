@@ -12,6 +12,7 @@
 #include "standin/ActiveOnEnter.h"
 #include "standin/AnimatorsStep.h"
 #include "standin/CombatCharacterSelectView.h"
+#include "standin/CombatImageTakeOver.h"
 #include "ui/controls/AnimatorUIControl.h"
 #include "ui/controls/BasicButtonUIControl.h"
 #include "ui/controls/BasicImageUIControl.h"
@@ -82,7 +83,7 @@ template <typename Control> Control* RowControl(Engine::GameObject& row, std::st
 void RowImage(Engine::GameObject& row, std::string_view name)
 {
     if (auto* image = RowControl<C::BasicImageUIControl>(row, name, name))
-        image->TakeOverAuthoredImage();
+        TakeOverCombatImage(*image);
 }
 
 // A picture control on the panel's node that draws as the document authored it until its element says otherwise.
@@ -90,7 +91,7 @@ void AddImage(const PopupDocument& panel, std::string_view path, std::string_vie
               std::string_view element)
 {
     if (auto* image = panel.Add<C::BasicImageUIControl>(path, controllerId, element))
-        image->TakeOverAuthoredImage();
+        TakeOverCombatImage(*image);
 }
 
 std::shared_ptr<const Engine::ObjectTemplate> RowTemplate(Engine::Runtime& runtime, std::string_view key,
@@ -161,7 +162,9 @@ std::shared_ptr<const Engine::ObjectTemplate> PickerItem(Engine::Runtime& runtim
         {
             RowControl<C::RectUIControl>(row, "parent_rect", "parent_rect");
             RowControl<C::BasicButtonUIControl>(row, "btn_loadout_press", "btn_loadout_press");
-            RowControl<C::BasicImageUIControl>(row, "img_loadout_icon", "img_loadout_icon");
+            // The portrait keeps its shape on the plate of a narrow item.
+            if (auto* icon = RowControl<C::BasicImageUIControl>(row, "img_loadout_icon", "img_loadout_icon"))
+                icon->SetPreserveAspect(true);
             for (const char* text :
                  {"txt_loadout_name", "txt_loadout_expanded_name", "txt_loadout_expanded_desc",
                   "txt_loadout_value_type", "txt_loadout_tier", "txt_loadout_daily_limit", "txt_unset"})

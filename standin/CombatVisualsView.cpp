@@ -1,5 +1,6 @@
 #include "standin/CombatVisualsView.h"
 
+#include "animation/effects/CameraFacing.h"
 #include "boot/BuiltInScenes.h"
 #include "combat/presentation/api/ICombatVisualsManager.h"
 #include "combat/presentation/encounters/CombatVisualsSettings.h"
@@ -28,6 +29,7 @@
 #include "engine/ui/Text.h"
 #include "standin/ActiveOnEnter.h"
 #include "standin/AnimatorsStep.h"
+#include "standin/CombatImageTakeOver.h"
 #include "ui/controls/AnimatorUIControl.h"
 #include "ui/controls/BasicButtonUIControl.h"
 #include "ui/controls/BasicImageUIControl.h"
@@ -80,7 +82,7 @@ C::BasicImageUIControl* AddImage(const PopupDocument& document, std::string_view
 {
     auto* image = document.Add<C::BasicImageUIControl>(path, controllerId, element);
     if (image != nullptr)
-        image->TakeOverAuthoredImage();
+        TakeOverCombatImage(*image);
     return image;
 }
 
@@ -239,14 +241,21 @@ void BindButton(Engine::Runtime& runtime, const PopupDocument& screen, std::stri
     document.Add<C::RectUIControl>("rect_swap_parent/rect_ability_parent", controller, id("rect_ability_parent"));
     document.AddButton("rect_swap_parent/btn_ability1_portrait", controller, id("btn_ability1_portrait"));
     Engine::GameObject* description = document.Node("desc_rect");
-    // The ranged button shows its weapon's picture; the melee button has none.
-    if (button == Ids::kRangedButton)
-        AddImage(document, "rect_swap_parent/img_ability1_portrait", controller, id("img_ability1_portrait"));
-    else if (!label.empty())
-        if (Engine::GameObject* portrait = document.Node("rect_swap_parent/img_ability1_portrait"))
-            portrait->SetActive(false);
+    // The ranged button shows its weapon's picture in the corner where an ability shows its icon; the melee button
+    // has none. Nothing of the fight names the weapon, so the ranged button's corner element ("img_ability1_portrait",
+    // never driven) has no view: the template's weapon shows in its place.
     if (!label.empty())
     {
+        // A basic attack shows its attack's picture over its label where an ability shows its icon.
+        for (const char* abilityIcon : {"rect_swap_parent/img_char_portrait", "rect_swap_parent/img_ability1_portrait"})
+            if (Engine::GameObject* portrait = document.Node(abilityIcon))
+                portrait->SetActive(false);
+        if (Engine::GameObject* weapon = document.Node("rect_swap_parent/img_attack_weapon"))
+            weapon->SetActive(button == Ids::kRangedButton);
+        const char* picture =
+            button == Ids::kRangedButton ? "rect_swap_parent/img_attack_ranged" : "rect_swap_parent/img_attack_melee";
+        if (Engine::GameObject* attack = document.Node(picture))
+            attack->SetActive(true);
         if (auto* text = document.Node("rect_swap_parent/Label"))
             if (auto* shown = text->GetComponent<Engine::Text>())
                 shown->SetText(std::string(label));
@@ -396,7 +405,8 @@ void BindCombatInterface(Engine::Runtime& runtime, const PopupDocument& screen)
     combatUi->AddComponent<C::AnimatorUIControl>().SetId(PopupDocument::ElementId(controller, Ids::kCombatUiAnimator));
 }
 
-// A floating copy is a world canvas: the fight's camera draws it, whichever camera the engine calls its main one.
+// A floating copy is a world canvas: the fight's camera draws it, whichever camera the engine calls its main one,
+// and it faces that camera.
 void DrawWithFightCamera(Engine::GameObject& copy)
 {
     auto* visuals = Core::Singleton<Combat::Presentation::ICombatVisualsManager>::Get(); // Get: none without fights
@@ -411,6 +421,12 @@ void DrawWithFightCamera(Engine::GameObject& copy)
     for (Engine::Canvas* canvas : copy.GetComponentsInChildren<Engine::Canvas>(Engine::IncludeInactive::Yes))
         if (canvas->IsRootCanvas() || canvas->RenderMode() == Engine::RenderMode::WorldSpace)
             canvas->SetWorldCamera(shared);
+    // The bars turn with the fighter they hang on: each frame they face the fight's camera again, front on (a canvas
+    // shows its face along its forward axis, so that axis points away from the camera), or a fighter turned towards
+    // its foe would show its bars from behind, mirrored.
+    auto& facing = copy.AddComponent<Animation::Effects::Billboard>();
+    facing._lookAway = true;
+    facing.SetCamera(camera);
 }
 
 // The floating bars: copied over each combatant as it spawns, each copy told to the road's HUD hook.

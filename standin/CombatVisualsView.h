@@ -12,10 +12,12 @@
 //   (health in hudHealth over its red trail, shield, their texts) and the six buttons, per hero its two ability
 //   buttons with the basic attacks in the middle ("ab01_button_0", "ab02_button_0", "melee_button",
 //   "ranged_button", "ab01_button_1", "ab02_button_1"; each ui/combat/HudButton.layout; the two attacks'
-//   "button_animator" shows their bonus mark "boosted_rect" while "HasBonus" is set, and only the ranged one its
-//   "img_ability1_portrait"); the combo popup "combo_parent_rect" with its tween "tween_combo_popup";
-//   "pause_menu_parent" with the pause button and the panel that "pause_animator" opens (continue, quit, the wave
-//   count and the speed).
+//   "button_animator" shows their bonus mark "boosted_rect" while "HasBonus" is set, each its attack's picture
+//   "img_attack_melee" or "img_attack_ranged" in place of the abilities' icon "img_char_portrait", and only the
+//   ranged one its weapon "img_attack_weapon" in the corner of the abilities' "img_ability1_portrait", which
+//   nothing drives on an attack button and no view shows); the combo popup "combo_parent_rect" with its tween
+//   "tween_combo_popup"; "pause_menu_parent" with the pause button and the panel that "pause_animator" opens (continue,
+//   quit, the wave count and the speed).
 // The floating bars' control "enemy_controller" sits on the document's root and copies the enemy and player
 // floating templates over each combatant; each copy is told to the road's HUD hook. Main thread only.
 
@@ -42,11 +44,11 @@ public:
     static constexpr const char* kSceneName = "CombatVisuals";
     // How long the interface takes to show or hide, and the pause panel to open or close, in game seconds.
     static constexpr float kTransitionSeconds = 0.25f;
-    // The floating bars over a combatant, in the board's metres: above the head of a fighter about 2 m tall, the
-    // template's 420 x 160 units drawn 1.7 m wide.
-    static constexpr Engine::Vector3 kEnemyBarsOffset{0.0f, 3.0f, 0.0f};
-    static constexpr Engine::Vector3 kPlayerBarsOffset{0.0f, 3.0f, 0.0f};
-    static constexpr Engine::Vector3 kBarsScale{0.001f, 0.001f, 0.001f};
+    // The floating bars over a combatant, in the board's metres: just above the head of the avatar (about 1.8 m
+    // tall) and of the taller enemy figures, the template's 420 x 160 units drawn 1.26 m wide.
+    static constexpr Engine::Vector3 kEnemyBarsOffset{0.0f, 2.35f, 0.0f};
+    static constexpr Engine::Vector3 kPlayerBarsOffset{0.0f, 2.1f, 0.0f};
+    static constexpr Engine::Vector3 kBarsScale{0.003f, 0.003f, 0.003f};
     // The name of the interface animator's parameter whose id (the name's hash) is 22.
     static constexpr const char* kParameter22 = "SYagE2";
     // The alpha of an action-point bar that is spent.

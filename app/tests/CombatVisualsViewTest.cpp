@@ -7,10 +7,12 @@
 #include "engine/GameObject.h"
 #include "engine/render/tests/LayoutScreenTest.h"
 #include "engine/tween/Animator.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/LayoutContent.h"
 #include "engine/ui/LayoutPaths.h"
 #include "engine/ui/Text.h"
 #include "ui/controls/BasicButtonUIControl.h"
+#include "ui/controls/BasicImageUIControl.h"
 #include "ui/framework/manager/ControllerRegistrar.h"
 
 #include <gtest/gtest.h>
@@ -105,7 +107,7 @@ TEST_P(CombatVisualsOnPhones, AnAttackButtonShowsItsBonusMarkOnlyWhileItHasTheBo
         ASSERT_NE(node, nullptr);
         auto* animator = node->GetComponentInChildren<Engine::Animator>(Engine::IncludeInactive::Yes);
         Engine::GameObject* mark = Engine::LayoutContent::FindNamed(*node, "boosted_rect");
-        Engine::GameObject* portrait = Engine::LayoutContent::FindNamed(*node, "img_ability1_portrait");
+        Engine::GameObject* portrait = Engine::LayoutContent::FindNamed(*node, "img_attack_weapon");
         ASSERT_NE(animator, nullptr);
         ASSERT_NE(mark, nullptr);
         ASSERT_NE(portrait, nullptr);
@@ -122,6 +124,40 @@ TEST_P(CombatVisualsOnPhones, AnAttackButtonShowsItsBonusMarkOnlyWhileItHasTheBo
     const auto shown = CheckScreen();
     EXPECT_TRUE(shown.Report.Passed()) << shown.Describe();
     KeepPicture(shown, "CombatVisuals-attack-bonus");
+}
+
+// A bar's fill shows the element's amount alone: the document's own image on each fill's node, enabled again when
+// its picture arrives (a frame after the document is built), draws nothing beside the view's control.
+TEST_P(CombatVisualsOnPhones, EachFillIsDrawnByItsControlAloneOnceItsPictureHasArrived)
+{
+    Engine::GameObject* screen = ShowScene();
+    ASSERT_NE(screen, nullptr);
+    for (const char* fill : {"Hud/combat_ui/friendly_health_rect/health_bar/friendly_health_fill",
+                             "Hud/combat_ui/friendly_health_rect/health_bar/friendly_health_red_fill",
+                             "Hud/combat_ui/friendly_health_rect/shield_bar/friendly_shield_fill",
+                             "Hud/combat_ui/friendly_health_rect/shield_bar/friendly_shield_red_fill",
+                             "Hud/combat_ui/rect_ap/ap_bar/img_ap_fill",
+                             "Hud/combat_ui/ab01_button_0/HudButton/rect_swap_parent/img_portrait_bg_fill"})
+    {
+        SCOPED_TRACE(fill);
+        auto* node = Engine::LayoutPaths::FindObject(*screen, fill);
+        ASSERT_NE(node, nullptr);
+        const auto images = node->GetComponents<Engine::Image>();
+        ASSERT_EQ(images.size(), 2u);
+        int drawn = 0;
+        for (Engine::Image* image : images)
+        {
+            const bool control = dynamic_cast<const UI::Controls::BasicImageUIControl*>(image) != nullptr;
+            if (!control)
+                image->SetEnabled(true); // as the arrival of its picture does
+            if (image->IsActiveAndEnabled() && image->Color().a > 0.0f)
+            {
+                ++drawn;
+                EXPECT_TRUE(control);
+            }
+        }
+        EXPECT_EQ(drawn, 1);
+    }
 }
 
 // The pause button's animator opens and closes the pause panel as the frames run, with nothing else stepping it.

@@ -5,7 +5,8 @@ The game's art comes from its asset bundles; the stand-in content carries a smal
 screens ask for instead: a portrait per hero (a figure in the hero's two colours), an icon per vault item, vault,
 ability, avatar part, reality card and store SKU. The names follow the client's picture keys (UIAssetLoadHelper) from the
 fake game's templates (plugin/fakegame/data), the constants of controllers that name a picture of their own
-(NAMED_IN_CODE) and the layout documents' "sprite" fields (standin/content/ui).
+(NAMED_IN_CODE), the pictures of layout documents' own controls (NAMED_IN_LAYOUT) and the layout documents' "sprite"
+fields (standin/content/ui).
 
     StandInArt.py write   draws every named picture the content lacks into standin/content (pictures already
                           there are kept as they are), and every atlas that lacks a named sprite (drawn whole)
@@ -49,6 +50,14 @@ NAMED_IN_CODE = [
     # The boot overlay's spinner, which its screen turns (boot/login/BootDelayScreen.cpp).
     ("ui_boot_spinner", "spinner", "standin/content/ui/boot/BootDelay.layout.json"),
 ]
+# Pictures a layout document names for a control of its own, drawn by kind: the combat buttons' basic attacks and
+# the ranged one's weapon, and the rift rescue's guardian.
+NAMED_IN_LAYOUT = [
+    ("UI_Icon_Hud_Melee", "melee", "standin/content/ui/combat/HudButton.layout.json"),
+    ("UI_Icon_Hud_Ranged", "ranged", "standin/content/ui/combat/HudButton.layout.json"),
+    ("UI_Icon_Hud_RangedWeapon", "weapon", "standin/content/ui/combat/HudButton.layout.json"),
+    ("UI_RiftRescue_Guardian", "monster", "standin/content/ui/scenes/RiftRescueHud.layout.json"),
+]
 # Sprites controllers take from an atlas by name (SetImageFromAtlas): the atlas is "NAME.sheet.json" over
 # "NAME.png", one square of SIDE pixels a sprite, left to right.
 NAMED_IN_ATLAS = {
@@ -88,7 +97,7 @@ def named_pictures():
                         for key in keys(template[len(prefix):]):
                             if not NO_PICTURE.match(key):
                                 named.setdefault(key, (kind, os.path.relpath(path, ROOT)))
-    for key, kind, where in NAMED_IN_CODE:
+    for key, kind, where in NAMED_IN_CODE + NAMED_IN_LAYOUT:
         named.setdefault(key, (kind, where))
     for path in sorted(glob.glob(os.path.join(CONTENT, "**", "*.layout.json"), recursive=True)):
         with open(path, encoding="utf-8") as f:
@@ -200,6 +209,12 @@ def colours(name):
 PANEL = (0x2A, 0x35, 0x50)
 INK = (0xB8, 0xC2, 0xD6)
 WHITE = (0xF2, 0xF4, 0xF8)
+# The rift's glow (theme "riftGlow") and a deeper ring of it, the guardian's hide and its eyes' embers.
+RIFT = (0x7C, 0x4D, 0xFF)
+RIFT_DEEP = (0x3E, 0x26, 0x8A)
+HIDE = (0x1A, 0x1D, 0x2B)
+HIDE_LIGHT = (0x4B, 0x52, 0x70)
+EMBER = (0xFF, 0xB8, 0x30)
 
 
 def star(cx, cy, outer, inner, points):
@@ -271,6 +286,47 @@ def draw(key, kind):
         c.polygon(1, [(s * 0.50, s * 0.30), (s * 0.84, s * 0.66), (s * 0.84, s * 0.78), (s * 0.16, s * 0.78),
                       (s * 0.16, s * 0.66)])
         c.circle(4, s * 0.50, s * 0.26, s * 0.07)
+    elif kind == "monster":
+        # The rift's guardian: a horned, broad-shouldered figure with glowing eyes, stepping out of the rift's glow.
+        # Drawn at twice the side: the screen shows it large.
+        palette = [(0, 0, 0), RIFT, RIFT_DEEP, HIDE, HIDE_LIGHT, EMBER]
+        c = Canvas(SIDE * 2)
+        s = c.side
+        c.ellipse(2, s * 0.50, s * 0.52, s * 0.48, s * 0.47)
+        c.ellipse(1, s * 0.50, s * 0.54, s * 0.38, s * 0.40)
+        # Horns, then the arms hanging beside the body, then the body and the head over them.
+        c.polygon(4, [(s * 0.40, s * 0.26), (s * 0.30, s * 0.06), (s * 0.46, s * 0.22)])
+        c.polygon(4, [(s * 0.60, s * 0.26), (s * 0.70, s * 0.06), (s * 0.54, s * 0.22)])
+        c.polygon(3, [(s * 0.24, s * 0.40), (s * 0.12, s * 0.78), (s * 0.22, s * 0.82), (s * 0.34, s * 0.52)])
+        c.polygon(3, [(s * 0.76, s * 0.40), (s * 0.88, s * 0.78), (s * 0.78, s * 0.82), (s * 0.66, s * 0.52)])
+        c.circle(4, s * 0.17, s * 0.82, s * 0.06)
+        c.circle(4, s * 0.83, s * 0.82, s * 0.06)
+        c.polygon(3, [(s * 0.22, s * 0.42), (s * 0.36, s * 0.34), (s * 0.64, s * 0.34), (s * 0.78, s * 0.42),
+                      (s * 0.68, s * 0.96), (s * 0.32, s * 0.96)])
+        c.polygon(4, [(s * 0.50, s * 0.46), (s * 0.58, s * 0.58), (s * 0.50, s * 0.70), (s * 0.42, s * 0.58)])
+        c.circle(3, s * 0.50, s * 0.28, s * 0.11)
+        c.polygon(5, [(s * 0.42, s * 0.27), (s * 0.48, s * 0.29), (s * 0.47, s * 0.31), (s * 0.42, s * 0.30)])
+        c.polygon(5, [(s * 0.58, s * 0.27), (s * 0.52, s * 0.29), (s * 0.53, s * 0.31), (s * 0.58, s * 0.30)])
+    elif kind == "melee":
+        # A sword held upright: blade, guard and grip.
+        c.polygon(5, [(s * 0.44, s * 0.64), (s * 0.44, s * 0.16), (s * 0.50, s * 0.06), (s * 0.56, s * 0.16),
+                      (s * 0.56, s * 0.64)])
+        c.rect(1, s * 0.26, s * 0.62, s * 0.74, s * 0.72, radius=s * 0.03)
+        c.rect(2, s * 0.45, s * 0.72, s * 0.55, s * 0.90)
+        c.circle(1, s * 0.50, s * 0.92, s * 0.06)
+    elif kind == "weapon":
+        # A pistol's side: barrel, grip and trigger guard.
+        c.rect(5, s * 0.10, s * 0.30, s * 0.90, s * 0.48, radius=s * 0.04)
+        c.polygon(5, [(s * 0.52, s * 0.48), (s * 0.76, s * 0.48), (s * 0.70, s * 0.88), (s * 0.50, s * 0.88)])
+        c.rect(1, s * 0.36, s * 0.48, s * 0.50, s * 0.64, radius=s * 0.03)
+    elif kind == "ranged":
+        # A target in its sights: rings, a centre and the cross hairs.
+        c.circle(5, s / 2, s / 2, s * 0.42)
+        c.circle(2, s / 2, s / 2, s * 0.34)
+        c.circle(1, s / 2, s / 2, s * 0.22)
+        c.circle(5, s / 2, s / 2, s * 0.08)
+        c.rect(5, s * 0.48, s * 0.02, s * 0.52, s * 0.98)
+        c.rect(5, s * 0.02, s * 0.48, s * 0.98, s * 0.52)
     elif "currency" in lower or "credits" in lower or "gems" in lower or "energy" in lower:
         c.circle(2, s / 2, s / 2, s * 0.44)
         c.circle(1, s / 2, s / 2, s * 0.36)

@@ -66,7 +66,7 @@ constexpr std::array<Suffix, 22> kSuffixes{{
     {"rect_ability_parent", Kind::Rect},
     {"img_ability_iconPlate_fill", Kind::Fill, T::kAbilityFill},
     {"img_ability_icon_fill", Kind::Fill, T::kAbilityFill},
-    {"img_ability_icon", Kind::Image},
+    {"img_ability_icon", Kind::Image, T::kAbilityBase},
     {"text_status_display", Kind::Text},
     {"text_attribute_display", Kind::Text},
     {"tween_popup3", Kind::Tween},

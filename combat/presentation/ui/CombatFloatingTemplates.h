@@ -37,6 +37,8 @@ public:
     static constexpr Engine::Color kBarBackground{30.0f / 255.0f, 30.0f / 255.0f, 36.0f / 255.0f, 1.0f};
     static constexpr Engine::Color kAbilityFill{240.0f / 255.0f, 200.0f / 255.0f, 80.0f / 255.0f, 1.0f};
     static constexpr Engine::Color kIcon{1.0f, 1.0f, 1.0f, 1.0f};
+    // The ability indicator's base icon, dim under its fill (kAbilityFill) that rises with the charge.
+    static constexpr Engine::Color kAbilityBase{75.0f / 255.0f, 82.0f / 255.0f, 112.0f / 255.0f, 1.0f};
     // The tween controls' popup time: how long a damage number or an attribute word stays up, in game seconds.
     static constexpr float kPopupSeconds = 0.8f;
 
