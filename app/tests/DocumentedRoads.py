@@ -715,9 +715,9 @@ TABLE = [
     # The reality select opened as the map's button opens it, snapped to Mirror: 30 rift energy of the cap of 100
     # pay the switch's 20, so go takes the press; the fake debits the cost and switches, the map's visuals hear the
     # event and the banner shows. The picture, taken at the select's line, shows the overlay: the go button in the
-    # primary blue and the Wardens' icon beside their name. The next run finds the player in Mirror (the fake keeps
-    # the switch and the energy paid): snapped to Prime, which costs nothing, go takes the press again. Snapped to
-    # Prime once more, the reality the player is in, go is held off and nothing is sent.
+    # primary blue and the Wardens' icon (its cross) beside their name. The next run finds the player in Mirror (the
+    # fake keeps the switch and the energy paid): snapped to Prime, which costs nothing, go takes the press again.
+    # Snapped to Prime once more, the reality the player is in, go is held off and nothing is sent.
     Case("reality-select", [
         Run(["--login", "guest", "--map-view", "top", "--reality-select", "Mirror", "--screenshot", "{case}/select.png",
              "--screenshot-on", "reality select: selected"], lines=[
@@ -725,7 +725,7 @@ TABLE = [
             exact("fake game: SWITCH_REALITY Mirror -> SUCCESS"),
             exact("EvtRealitySwitched received"), exact("reality banner Mirror"), MAP_READY],
             pictures=[("select.png", 1080, 2340)],
-            pixels=[("select.png", 700, 250, Near((42, 98, 212), 6)), ("select.png", 200, 1060, Near((40, 129, 240), 6))],
+            pixels=[("select.png", 700, 250, Near((42, 98, 212), 6)), ("select.png", 164, 1040, Near((46, 144, 255), 6))],
             last=MAP_READY),
         Run(["--login", "guest", "--reality-select", "Prime"], lines=[
             LANDING, exact("reality select: selected Prime, energy 10 of 100, cost 0, go enabled"),
@@ -1464,7 +1464,7 @@ TABLE = [
         counts=[(exact("speed warning shown"), 1)], last=MAP_READY)],
          files={"tap.txt": "# the warning's one button, \"I am a passenger\"\n2000 tap 540 802\n"}),
     # The device loses its signal once the map's popups are through: after 10 s without a fix the error screen opens
-    # the bad-signal prompt (its picture, the description's white box at the screen's centre), once; the first fix
+    # the bad-signal prompt (its picture, the description's pale box at the screen's centre), once; the first fix
     # after the 12 s silence closes it. An editor run's error screen watches no fix, and the step says so.
     Case("scenario-gps-lost", [Run(["--login", "guest", "--scenario", "gps-lost", "--screenshot", "{case}/gps.png",
                                     "--screenshot-on", "gps-lost: bad-signal prompt opened", "--screenshot-after", "10"],
@@ -1472,7 +1472,7 @@ TABLE = [
                app(r"gps-lost: bad-signal prompt opened at frame \d+"),
                app(r"gps-lost: bad-signal prompt closed at frame \d+"), MAP_READY],
         counts=[(app(r"gps-lost: bad-signal prompt opened .*"), 1)],
-        pictures=[("gps.png", 1080, 2340)], pixels=[("gps.png", 540, 1100, (255, 255, 255))], last=MAP_READY)]),
+        pictures=[("gps.png", 1080, 2340)], pixels=[("gps.png", 540, 1100, Near((228, 230, 235), 6))], last=MAP_READY)]),
     Case("scenario-gps-lost-editor", [Run(["--scenario", "gps-lost"], status=1, lines=[LANDING, MAP_READY],
         absent=[app(r"gps-lost: no location fix.*")],
         last=step_failed("gps-lost", re.escape("an editor run's error screen watches no location fix "
