@@ -206,6 +206,8 @@ struct AppOptions
     std::string Incident;
     // --incident-hero HERO: empty (the overview's leading card goes), or the hero the road picks from the grid
     std::string IncidentHero;
+    // --incident-panels: before go, the road opens the overview's hero grid, its consumables and its rewards in turn
+    bool IncidentPanels = false;
     // --ring-taps: how the road taps each ring of a ring match: on the target ring, 30 units early, or never
     std::string RingTaps;
     static constexpr std::array<std::string_view, 3> kRingTaps = {"exact", "early", "none"};
@@ -295,9 +297,10 @@ struct AppOptions
     // --notification-opened: the local reminder template whose notification "opened" the app.
     std::optional<std::string> NotificationOpened;
     // --inbox: empty (none), or kInboxSteps: once landed, open the inbox through the map's button ("show") and
-    // collect its first overflow message ("collect"; "collect-full" with the vault still full: no rewards).
+    // collect its first overflow message ("collect"; "collect-full" with the vault still full: no rewards), or press
+    // its news tab ("news").
     std::string Inbox;
-    static constexpr std::array<std::string_view, 3> kInboxSteps = {"show", "collect", "collect-full"};
+    static constexpr std::array<std::string_view, 4> kInboxSteps = {"show", "collect", "collect-full", "news"};
     // --team-up: empty (none), or kTeamUpSteps: once landed, open the map's team-up panel and create a team-up, join
     // the fixture's by its QR code, or join and leave it (roads/social/TeamUpRoad.h).
     std::string TeamUp;
@@ -368,9 +371,10 @@ struct AppOptions
             Push,               // "store": a record kept in the screen history
             PushWithoutHistory, // "store!": a record the next push or pop takes off again
             Pop,                // "pop": back one screen
+            Tap,                // "tap:NAME": a tap on the shown object NAME's buttons (a tab, a section button)
         };
         Action Kind = Action::Push;
-        std::string ScreenId; // empty for Pop
+        std::string ScreenId; // empty for Pop; for Tap, the object's name
         bool operator==(const ScreenStep&) const = default;
     };
     std::vector<ScreenStep> Screens; // empty: none

@@ -778,6 +778,8 @@ TEST(ParseOptions, TheScreenStepsAreReadInOrder)
              {"pop,pop", {{Action::Pop, ""}, {Action::Pop, ""}}},
              {"Hero_Detail-2.v!", {{Action::PushWithoutHistory, "Hero_Detail-2.v"}}},
              {"popup", {{Action::Push, "popup"}}},
+             {"sandbox,tap:sandbox_btn_tabview,tap:tap",
+              {{Action::Push, "sandbox"}, {Action::Tap, "sandbox_btn_tabview"}, {Action::Tap, "tap"}}},
          })
     {
         SCOPED_TRACE(c.List);
@@ -1187,6 +1189,7 @@ const std::map<std::string_view, std::vector<std::string_view>>& SampleValues()
         {"--rift-shots", {"hit,miss:RRSC_Spread"}},
         {"--incident", {"inc-40"}},
         {"--incident-hero", {"Torrin"}},
+        {"--incident-panels", {}},
         {"--ring-taps", {"early"}},
         {"--ring-match", {"RM_Fixture"}},
         {"--roster-tab", {"gear"}},
@@ -1557,7 +1560,8 @@ const std::string kFullestQrText(1273, 'q');
 const std::string kTrainingNeeds = "--training needs HERO or HERO:NODE:TIER (keys of 1 to 64 letters, digits or '_', a "
                                    "tier of 0 to 63), not '";
 const std::string kScreensNeed =
-    "--screens needs steps separated by commas, each a screen id, an id and '!' or 'pop' (";
+    "--screens needs steps separated by commas, each a screen id, an id and '!', 'pop' or 'tap:' and an object's "
+    "name (";
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, CommandLineRefusals,
@@ -1617,6 +1621,17 @@ INSTANTIATE_TEST_SUITE_P(
         RefusalCase{"ScreensLongId",
                     {"--screens", std::string(65, 's')},
                     kScreensNeed + "step 1 is a screen id of more than 64 bytes), not '" + std::string(65, 's') + "'"},
+        RefusalCase{"InboxUnknownStep", {"--inbox", "read"}, "--inbox is collect, collect-full or news, not 'read'"},
+        RefusalCase{"ScreensTapNothing",
+                    {"--screens", "sandbox,tap:"},
+                    kScreensNeed + "step 2 is not 'tap:' and an object's name), not 'sandbox,tap:'"},
+        RefusalCase{"ScreensTapSpace",
+                    {"--screens", "tap:a b"},
+                    kScreensNeed + "step 1 is not 'tap:' and an object's name), not 'tap:a b'"},
+        RefusalCase{"ScreensTapLongName",
+                    {"--screens", "tap:" + std::string(65, 'b')},
+                    kScreensNeed + "step 1 is not 'tap:' and an object's name), not 'tap:" + std::string(65, 'b') +
+                        "'"},
         RefusalCase{
             "ScreensTwice", {"--screens", "map", "--screens", "store"}, "--screens is given twice; it takes one value"},
         RefusalCase{"QrTextNoCodeHolds",

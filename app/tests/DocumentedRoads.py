@@ -544,6 +544,7 @@ TABLE = [
             only=(app(r"crossgame: .*"), [
                 exact("crossgame: open"), exact("crossgame: open complete"),
                 exact("crossgame: friend profile: online true, 2 games, can invite 1"),
+                exact("crossgame: nickname modal shown, nickname typed"),
                 exact("crossgame: nickname -> SUCCESS"), exact("crossgame: game invite talverin -> SUCCESS"),
                 exact("crossgame: close"), exact("crossgame: close complete"),
                 exact("crossgame: closed, blocker 0")]),
@@ -749,6 +750,17 @@ TABLE = [
         pictures=[("map.png", 720, 1280)], last=MAP_READY)]),
     # The developer sandbox's screen (development builds): pushed over the map once the safety prompt is tapped
     # away, its picture taken once it shows.
+    # A tap step after the push: the sandbox's nested-lists section button, pressed once its scene has loaded; a name
+    # nothing shown carries fails the step.
+    Case("screens-tap", [
+        Run(["--login", "guest", "--screens", "sandbox,tap:sandbox_btn_sublist"],
+            lines=[exact("screen opened sandbox [map > sandbox]"), exact("screens: tapped sandbox_btn_sublist"),
+                   exact("screens: script done, stack [map > sandbox]")]),
+        Run(["--login", "guest", "--screens", "sandbox,tap:sandbox_btn_nowhere"], status=1,
+            lines=[exact("screen opened sandbox [map > sandbox]")],
+            absent=[app(r"screens: tapped .*"), exact("screens: script done, stack [map > sandbox]")],
+            last=step_failed("screens", "no shown button sandbox_btn_nowhere to tap")),
+    ]),
     Case("screens-sandbox", [Run(["--login", "guest", "--screens", "sandbox", "--input", "{case}/tap.txt",
                                   "--screenshot", "{case}/sandbox.png",
                                   "--screenshot-on", "screen opened sandbox", "--screenshot-after", "10"], lines=[
@@ -1990,6 +2002,13 @@ TABLE = [
         app(r"transition: start into incident inc_map_transition with Vexa at frame \d+"),
         exact("transition: preloaded"), exact("transition: running"), exact("transition: finished"),
         exact("map cameras on"), MAP_READY], last=MAP_READY)]),
+    # The overview's three panels opened in turn before go, each as its button opens it, then the same go.
+    Case("incident-panels", [Run(["--login", "guest", "--incident", "inc-40", "--incident-panels"], lines=[
+        app(r"incident road: overview shown, 1 cards, 1 heroes in the grid, 1 consumables, 3 rewards"),
+        exact("incident road: hero grid shown"), exact("incident road: consumables shown"),
+        exact("incident road: rewards shown"), exact("incident inc-40: go with Torrin, consumables 0"),
+        exact("incident state Idle")],
+        counts=[(app(r"incident road: overview shown, .*"), 1)], errors=LOOK_FIXTURE_ERRORS)]),
     # The fixture incident inc-40 handed to the incident manager as a tap would: the overview (its picture on both
     # phones) with the hero of might Torrin on the leading card, go into the map's transition, the loads, the
     # cutscene with its ring match tapped on the beat (three Excellent rings: 300 points, 3 stars), the resolve with
@@ -2653,7 +2672,13 @@ TABLE = [
         Run(["--login", "facebook", "--inbox", "--screenshot", "{case}/inbox.png"],
             lines=[exact("inbox: news 2, messages 0, overflow 2, read 2")],
             pictures=[("inbox.png", 1080, 2340)],
-            pixels=[("inbox.png", 760, 1600, Near((42, 98, 212), 6)), ("inbox.png", 760, 1250, Near((42, 98, 212), 6))])]),
+            pixels=[("inbox.png", 760, 1600, Near((42, 98, 212), 6)), ("inbox.png", 760, 1250, Near((42, 98, 212), 6))]),
+        # news: the news tab pressed once the inbox shows, its two rows on the picture.
+        Run(["--login", "facebook", "--inbox", "news", "--screenshot", "{case}/news.png",
+             "--screenshot-on", "inbox: news tab shown", "--screenshot-after", "5"],
+            lines=[exact("inbox: news 2, messages 0, overflow 2, read 2"), exact("inbox: news tab shown")],
+            absent=[app(r"inbox: collect .*")],
+            pictures=[("news.png", 1080, 2340)])]),
     # The map's team-up panel: the fixture player hosts "TU_fake" with one mate, and each run finds the team-up the
     # run before left (the fake keeps it) and leaves it first with the panel's own button; create makes "TU-NEW-1"
     # hosted by the player, join scans the code of "TU-FIXTURE" (the fixture host then updates and spawns beside the

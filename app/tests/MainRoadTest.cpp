@@ -5,6 +5,7 @@
 #include "plugin/fakegame/FakeGameServer.h"
 #include "protocol/inventory/InventoryRecordKeys.h"
 #include "protocol/inventory/RuvadiInventory.msg.h"
+#include "roads/login/ScriptedPlayer.h"
 #include "state/api/MessageName.h"
 
 #include <gtest/gtest.h>
@@ -143,8 +144,9 @@ TEST(MainRoad, MakesTheFirstGameCallsOnTheStandInInOrder)
     const auto dataDir = FreshDataDir("ruvadi-main-road");
     AppOptions options;
     // A budget past the landing but short of the frames after it: the run ends at the budget, its job done. The
-    // template download takes a frame a page, so the landing moves with the fixture's template count.
-    const int budget = 54 + static_cast<int>(TemplatePages());
+    // template download takes a frame a page, so the landing moves with the fixture's template count, and the
+    // player looks at the age gate before submitting it.
+    const int budget = 54 + static_cast<int>(ScriptedPlayer::kReadAgeGateFrames) + static_cast<int>(TemplatePages());
     options.Frames = budget;
     options.DataDir = dataDir.string();
     const auto report = ClientApp(options).RunWithReport();

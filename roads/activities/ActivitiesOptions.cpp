@@ -111,6 +111,15 @@ const AppOptions::Option kOptions[] = {
     {"--incident-hero", "", 1, "HERO", "", "with --incident: pick HERO from the overview's hero grid before go",
      [](AppOptions& o, Values v) { return SetText(o.IncidentHero, v[0], "--incident-hero", "a hero id"); },
      "IncidentStartRoad", AppOptions::Repetition::Once, "--incident"},
+    {"--incident-panels", "", 0, "", "",
+     "with --incident: before go, open the overview's hero grid, its consumables and its\n"
+     "rewards in turn, each for 10 frames (\"incident road: PANEL shown\" as each opens)",
+     [](AppOptions& o, Values)
+     {
+         o.IncidentPanels = true;
+         return Result<void>::Ok();
+     },
+     "IncidentStartRoad", AppOptions::Repetition::Once, "--incident"},
     {"--ring-taps", "", 1, "exact|early|none", "",
      "with --incident: tap each ring when it reaches the target ring, 30 units early, or never",
      [](AppOptions& o, Values v)

@@ -63,6 +63,7 @@ void IncidentStartRoad::Attach(Engine::Runtime& runtime, const AppOptions& optio
     auto& road = runtime.CreateObject("[incident]", &runtime.PersistentScene()).AddComponent<IncidentStartRoad>();
     road.m_incident = options.Incident;
     road.m_hero = options.IncidentHero;
+    road.m_showPanels = options.IncidentPanels;
     road.m_ringTaps = options.RingTaps.empty() ? std::string("exact") : options.RingTaps;
     road.m_scenario = scenario;
     Activities::Incident::IncidentRoad::SetObserver(&road);
@@ -96,7 +97,8 @@ void IncidentStartRoad::TryStart()
         std::vector<std::string> ids;
         for (const auto& held : spawns)
             ids.push_back(held.Id);
-        Finish(Core::Format("the server holds no incident {0}; {1}", Core::Echo(m_incident), KnownNames("incidents", ids)));
+        Finish(Core::Format("the server holds no incident {0}; {1}", Core::Echo(m_incident),
+                            KnownNames("incidents", ids)));
         return;
     }
     if (!incidents->StartIncident(*spawn))
@@ -120,11 +122,46 @@ void IncidentStartRoad::DescribeOverview() const
                       overview->RewardCount());
 }
 
+bool IncidentStartRoad::ShowNextPanel()
+{
+    auto* overview = Overview();
+    if (overview == nullptr || !m_showPanels)
+        return false;
+    // The overview's three panels, as its buttons open them; each is closed before the next opens.
+    switch (m_panelsShown++)
+    {
+    case 0:
+        overview->ShowCharacterPanel(true);
+        AppLog().Info("incident road: hero grid shown");
+        return true;
+    case 1:
+        overview->ShowCharacterPanel(false);
+        overview->ShowConsumables(true);
+        AppLog().Info("incident road: consumables shown");
+        return true;
+    case 2:
+        overview->ShowConsumables(false);
+        overview->ToggleRewardPanel();
+        AppLog().Info("incident road: rewards shown");
+        return true;
+    case 3:
+        overview->ToggleRewardPanel();
+        return false;
+    default:
+        return false;
+    }
+}
+
 void IncidentStartRoad::PlayOverview()
 {
     auto* overview = Overview();
     if (overview == nullptr)
         return;
+    if (ShowNextPanel())
+    {
+        m_overviewAt = GetRuntime().FrameCount() + kOverviewFrames;
+        return;
+    }
     if (!m_hero.empty())
     {
         bool picked = false;
@@ -217,7 +254,7 @@ void IncidentStartRoad::LateUpdate()
         TryStart();
         return;
     case Wait::Running:
-        if (m_overviewAt && runtime.FrameCount() == *m_overviewAt - kOverviewFrames / 2)
+        if (m_overviewAt && m_panelsShown == 0 && runtime.FrameCount() == *m_overviewAt - kOverviewFrames / 2)
             DescribeOverview();
         if (m_overviewAt && runtime.FrameCount() >= *m_overviewAt)
         {

@@ -1,12 +1,14 @@
 #pragma once
 // The incident's road (--incident ID): once landed, with the map scene up, it hands the player's incident spawn ID
 // (as the server's side holds it) to the incident manager, as the manager's own handler does for a tapped incident
-// spawn, and plays the player on: on the overview it picks --incident-hero from the hero grid when given, presses the
+// spawn, and plays the player on: on the overview it opens, with --incident-panels, the hero grid, the consumables
+// and the rewards in turn (kOverviewFrames each), picks --incident-hero from the hero grid when given, presses the
 // leading card and go; in each ring match it taps each ring as --ring-taps says (RingMatchTaps: when its radius
 // reaches the target ring, 30 units early, or never, printing each scored ring); and it prints the incident's lines
 // (Activities::Incident::IIncidentRoadObserver):
 //
 //     incident ID: selected, skill SKILL, goal POWER, heroes [A, B]      the overview is up (leading card first)
+//     incident road: hero grid|consumables|rewards shown                 --incident-panels: each panel opened
 //     incident ID: go with HERO, consumables N                           go was pressed
 //     incident state STATE                                               each state the runner enters
 //     incident ID: points P, stars S                                     the cutscene ended
@@ -26,6 +28,7 @@
 #include "roads/activities/RingMatchTaps.h"
 #include "roads/base/Road.h"
 
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -85,11 +88,15 @@ private:
     // "incident road: overview shown, C cards, H heroes in the grid, N consumables, R rewards", while it shows.
     void DescribeOverview() const;
     void PlayOverview();
+    // --incident-panels: closes the panel open and opens the next; false once every panel has been shown.
+    bool ShowNextPanel();
     void TapRings();
 
     std::string m_incident;
     std::string m_hero;
     std::string m_ringTaps;
+    bool m_showPanels = false;
+    std::size_t m_panelsShown = 0; // --incident-panels: how many panels the road has opened
     IScenarioServer* m_scenario = nullptr;
     Wait m_wait = Wait::ForLanding;
     std::int64_t m_startedAt = 0;

@@ -2,8 +2,9 @@
 // Quill, opened as a host opens it, and a scripted player who, once the profile shows, reads it, gives the friend a
 // nickname in its settings, sends the first game invite it offers and closes the profile. Lines:
 // `crossgame: friend profile: online true|false, G games, can invite N` when the profile is first shown,
-// `crossgame: nickname -> SUCCESS|FAILURE` when the nickname's request has ended, `crossgame: game invite KEY ->
-// SUCCESS|FAILURE` when the invite's has (or `crossgame: game invite none` when none is offered), then the host's
+// `crossgame: nickname modal shown, nickname typed` once the nickname's modal has opened and the player has typed
+// into it, `crossgame: nickname -> SUCCESS|FAILURE` when the nickname's request has ended, `crossgame: game invite KEY
+// -> SUCCESS|FAILURE` when the invite's has (or `crossgame: game invite none` when none is offered), then the host's
 // `crossgame: closed, blocker N`.
 #include "contacts/crossgame/ChangeNicknameModalController.h"
 #include "contacts/crossgame/CrossGameScreenKit.h"
@@ -151,8 +152,11 @@ void Play(CrossGameHost& host, const std::shared_ptr<FriendScript>& shared)
             return;
         auto* input = modal->GetFields().NicknameInput.Get();
         if (input != nullptr && input->GetText().empty())
+        {
             for (const char32_t* c = kNickname; *c != 0; ++c)
                 input->Type(*c);
+            CrossGameHost::Print("nickname modal shown, nickname typed");
+        }
         if (!script.LookedAt(modal))
             return; // the player looks at the typed nickname before OK
         modal->SubmitNickname();

@@ -49,8 +49,12 @@ Result<AppOptions::TextAsk> ParseTextAsk(std::string_view asked)
     return ask;
 }
 
-// "store,vault!,pop,map": steps separated by commas, each "pop", a screen id (letters, digits, '_', '-', '.'), or a
-// screen id and '!' (a push kept out of the history).
+// The step that taps a shown object.
+constexpr std::string_view kTapPrefix = "tap:";
+
+// "store,vault!,pop,map,tap:btn": steps separated by commas, each "pop", a screen id (letters, digits, '_', '-',
+// '.'), a screen id and '!' (a push kept out of the history), or "tap:" and the name of a shown object (the same
+// bytes).
 Result<std::vector<AppOptions::ScreenStep>> ParseScreenSteps(std::string_view list)
 {
     using Step = AppOptions::ScreenStep;
@@ -58,8 +62,8 @@ Result<std::vector<AppOptions::ScreenStep>> ParseScreenSteps(std::string_view li
     {
         return Result<std::vector<Step>>::Fail(
             ErrorCode::InvalidInput,
-            Core::Format("--screens needs steps separated by commas, each a screen id, an id and '!' or 'pop' ({0}), "
-                         "not '{1}'",
+            Core::Format("--screens needs steps separated by commas, each a screen id, an id and '!', 'pop' or "
+                         "'tap:' and an object's name ({0}), not '{1}'",
                          why, Echo(list)));
     };
     std::vector<Step> steps;
@@ -73,6 +77,14 @@ Result<std::vector<AppOptions::ScreenStep>> ParseScreenSteps(std::string_view li
             return bad(Core::Format("step {0} is empty", number));
         if (piece == "pop")
             steps.push_back({Step::Action::Pop, std::string()});
+        else if (piece.starts_with(kTapPrefix))
+        {
+            const std::string_view name = piece.substr(kTapPrefix.size());
+            if (name.empty() || name.size() > kMaxScreenIdBytes ||
+                !std::all_of(name.begin(), name.end(), IsScreenIdByte))
+                return bad(Core::Format("step {0} is not 'tap:' and an object's name", number));
+            steps.push_back({Step::Action::Tap, std::string(name)});
+        }
         else
         {
             const bool withoutHistory = piece.back() == '!';
@@ -185,7 +197,8 @@ const AppOptions::Option kOptions[] = {
     {"--screens", "", 1, "LIST", "",
      "once landed, play the screen steps of LIST in order, each once the scenes of the\n"
      "one before have loaded: a screen id opens that screen, an id and '!' opens it\n"
-     "out of the history, 'pop' goes back one screen (\"store,vault!,pop,map\")",
+     "out of the history, 'pop' goes back one screen, 'tap:' and a name taps that shown\n"
+     "object's buttons (\"store,vault!,pop,map\", \"sandbox,tap:sandbox_btn_tabview\")",
      [](AppOptions& o, Values v)
      {
          auto steps = ParseScreenSteps(v[0]);

@@ -2,10 +2,12 @@
 
 #include "app/common/AppLog.h"
 #include "boot/ISceneManager.h"
+#include "core/Format.h"
 #include "core/Singleton.h"
 #include "core/StaticCh.h"
 #include "engine/Runtime.h"
 #include "roads/base/RoadSteps.h"
+#include "roads/base/ShownButtons.h"
 #include "ui/framework/api/EvtScreenClosed.h"
 #include "ui/framework/api/EvtScreenOpened.h"
 #include "ui/framework/api/IUIManager.h"
@@ -112,6 +114,15 @@ void ScreensRoad::PlayNext()
     if (step.Kind == Action::Pop)
     {
         ui->Pop(false);
+        return;
+    }
+    if (step.Kind == Action::Tap)
+    {
+        // A tap on what the screen shows, as a player's finger gives it: a section button, a tab.
+        if (PressShown(GetRuntime(), step.ScreenId.c_str()))
+            AppLog().Info("screens: tapped {0}", step.ScreenId);
+        else
+            Finish(Core::Format("no shown button {0} to tap", step.ScreenId));
         return;
     }
     ui->Push(std::make_shared<UI::Framework::UIScreenData>(step.ScreenId, UI::Framework::UIScreenData::ContextMap{},

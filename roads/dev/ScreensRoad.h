@@ -3,10 +3,10 @@
 // controllers once "ui_manager" is up. Once the game has landed (after the first landing
 // only) and the scene manager is idle, it prints the screen stack, then plays the steps through the UI manager one
 // at a time, each on a frame after the one before once the scene manager is no longer busy: push a record with or
-// without history, or pop. While the script runs it prints every screen opened (with the stack then) and closed,
-// and when the last step's scenes have loaded, the stack again. The stack comes from the function it is given
-// (screen ids, bottom first): the UI manager's interface has no view of it. A component on a persistent object, a
-// step of the run's RoadSteps until the script is done. Main thread only.
+// without history, pop, or tap a shown object's buttons ("screens: tapped NAME"). While the script runs it prints every
+// screen opened (with the stack then) and closed, and when the last step's scenes have loaded, the stack again. The
+// stack comes from the function it is given (screen ids, bottom first): the UI manager's interface has no view of it. A
+// component on a persistent object, a step of the run's RoadSteps until the script is done. Main thread only.
 //
 //     ScreensRoad::Attach(runtime, options, [] { return stackOfTheUiManager(); });
 

@@ -37,6 +37,7 @@
 
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace Ruvadi::App
@@ -305,22 +306,9 @@ bool VaultRoad::StartCurrent(std::string& reason)
         const auto health = popup->HealthSlider().GetData();
         AppLog().Info("consumables PLAYER_HEALTH_INCREASE: {0} tiles, health {1} of {2}", popup->Tiles().size(),
                       static_cast<int>(health._overridenValue), static_cast<int>(health._max));
-        std::vector<std::string> listed;
-        for (const auto& tile : popup->Tiles())
-        {
-            if (!tile->Item() ||
-                tile->Item()->TypeCase() != Protos::Inventory::RuvadiInventoryItemProto::TypeOneofCase::PlayerVaultItem)
-                continue;
-            const std::string& item = tile->Item()->PlayerVaultItem().RefViId;
-            if (item == step.Id)
-            {
-                Press(tile->ItemButton());
-                return true;
-            }
-            listed.push_back(item);
-        }
-        reason = Core::Format("the consumables popup lists no {0}; {1}", step.Id, KnownNames("consumables", listed));
-        return false;
+        // The player reads the popup before tapping the item's tile (LookAtPopup).
+        m_lookingAtPopup = true;
+        return true;
     }
     case Step::Action::Beacon:
         m_revealFinished = false;
@@ -333,6 +321,33 @@ bool VaultRoad::StartCurrent(std::string& reason)
         return true;
     }
     reason = "unknown step";
+    return false;
+}
+
+bool VaultRoad::PressHealTile(std::string& reason)
+{
+    const Step& step = m_steps[m_next];
+    auto* popup = Controller<Vault::ConsumablesController>(Vault::ConsumablesController::kId);
+    if (popup == nullptr || !popup->PopupRect().Visible())
+    {
+        reason = "the consumables popup closed before its tile was tapped";
+        return false;
+    }
+    std::vector<std::string> listed;
+    for (const auto& tile : popup->Tiles())
+    {
+        if (!tile->Item() ||
+            tile->Item()->TypeCase() != Protos::Inventory::RuvadiInventoryItemProto::TypeOneofCase::PlayerVaultItem)
+            continue;
+        const std::string& item = tile->Item()->PlayerVaultItem().RefViId;
+        if (item == step.Id)
+        {
+            Press(tile->ItemButton());
+            return true;
+        }
+        listed.push_back(item);
+    }
+    reason = Core::Format("the consumables popup lists no {0}; {1}", step.Id, KnownNames("consumables", listed));
     return false;
 }
 
@@ -394,6 +409,19 @@ void VaultRoad::LateUpdate()
         m_phaseFrame = frame;
         std::string reason;
         if (!StartCurrent(reason))
+            Finish(reason);
+        else if (std::exchange(m_lookingAtPopup, false))
+            m_phase = Phase::LookAtPopup;
+        return;
+    }
+    case Phase::LookAtPopup:
+    {
+        if (frame < m_phaseFrame + kLookFrames)
+            return;
+        m_phase = Phase::WaitForAnswer;
+        m_phaseFrame = frame;
+        std::string reason;
+        if (!PressHealTile(reason))
             Finish(reason);
         return;
     }

@@ -13,8 +13,8 @@
 //                       rewards: {name} x{count}, ...   (after a SUCCESS: the items, RewardsLine)
 //                       (or: vault briefcase ITEM: none affordable, nothing sent)
 //     expand:TYPE       vault expansion TYPE -> {status}, capacity {old} -> {new}
-//     heal:ITEM         consumables PLAYER_HEALTH_INCREASE: {k} tiles, health {h} of {t}
-//                       consumable ITEM used -> {status}
+//     heal:ITEM         consumables PLAYER_HEALTH_INCREASE: {k} tiles, health {h} of {t}   (the popup is open)
+//                       consumable ITEM used -> {status}   (its tile tapped kLookFrames later)
 //     beacon:ITEM       beacon ITEM: TRIGGER_BEACON -> {status}, hero {hero}
 //                       rewards: {name} x{count}, ...
 //                       pack opening {hero}: cine_PO_Test in empty
@@ -50,6 +50,8 @@ public:
     static constexpr int kGiveUpAfterFrames = 900;
     // Frames a finished step waits, with no presentation running, before the next starts.
     static constexpr int kSettleFrames = 5;
+    // Frames the player reads the consumables popup of a heal step before tapping its tile.
+    static constexpr int kLookFrames = 10;
 
     static void Attach(Engine::Runtime& runtime, const AppOptions& options);
 
@@ -64,6 +66,7 @@ private:
         WaitForLanding,
         WaitForVault,
         StartStep,
+        LookAtPopup, // heal: the consumables popup shows kLookFrames before its tile is tapped
         WaitForAnswer,
         Settle,
     };
@@ -72,6 +75,8 @@ private:
     void PrintPages() const;
     // Starts the current step; false (the reason given) when it cannot.
     bool StartCurrent(std::string& reason);
+    // heal: taps the step's item tile in the open consumables popup; false (the reason given) when it cannot.
+    bool PressHealTile(std::string& reason);
     void Answered() { m_answered = true; }
     // An answer counts only while the road waits for one (not after it gave up).
     [[nodiscard]] bool WaitingForAnswer() const { return !Finished() && m_phase == Phase::WaitForAnswer; }
@@ -80,6 +85,7 @@ private:
     std::size_t m_next = 0;
     Phase m_phase = Phase::WaitForLanding;
     bool m_answered = false;
+    bool m_lookingAtPopup = false; // the heal step opened its popup: its tile is tapped kLookFrames later
     std::int64_t m_phaseFrame = 0;
     std::int64_t m_promptSettlesAt = 0; // what is in the way is closed before the bag and before each step
     std::string m_heroRevealed;

@@ -119,10 +119,10 @@ struct ScriptedPlayer::State
     bool GaveUp = false;
     bool LoggedOut = false;
     bool ReachedChoice = false;
-    bool AgeGateLine = false;
-    bool AgeGateFailedLine = false; // --scenario under-age: the turned-away screen was printed
-    bool RosterSearched = false;    // --roster-search: the text has been typed
-    bool RosterTabPressed = false;  // --roster-tab: the tab button has been pressed
+    std::optional<std::int64_t> AgeGateShownAt; // the frame the age gate's line was printed
+    bool AgeGateFailedLine = false;             // --scenario under-age: the turned-away screen was printed
+    bool RosterSearched = false;                // --roster-search: the text has been typed
+    bool RosterTabPressed = false;              // --roster-tab: the tab button has been pressed
     int Authorized = 0;
     std::optional<Boot::IAuthManager::ListenerId> Listener;
     PopupReader CharacterEvent;
@@ -340,8 +340,11 @@ void ScriptedPlayer::PlayScreens()
         // once): the player reads the country and submits only after it has.
         if (!KidSafeRoad::AgeGateReady(gate))
             return;
-        if (gate != nullptr && !std::exchange(state.AgeGateLine, true))
+        if (gate != nullptr && !state.AgeGateShownAt)
+        {
             AppLog().Info("{0}", KidSafeRoad::AgeGateLine(*gate));
+            state.AgeGateShownAt = runtime.FrameCount();
+        }
         auto* day = DropdownOf(runtime, Scenes::kDayDropdown);
         auto* month = DropdownOf(runtime, Scenes::kMonthDropdown);
         auto* year = DropdownOf(runtime, Scenes::kYearDropdown);
@@ -354,6 +357,9 @@ void ScriptedPlayer::PlayScreens()
         day->SetValue(std::min(local.tm_mday, 28) - 1);
         month->SetValue(local.tm_mon);
         year->SetValue(m_options.Scenario == "under-age" ? kUnderAgeYears : kAgeYears);
+        // The player looks at the date picked before submitting it.
+        if (state.AgeGateShownAt && runtime.FrameCount() < *state.AgeGateShownAt + kReadAgeGateFrames)
+            return;
         if (PressShown(runtime, Scenes::kAgeGateSubmitButton))
             AppLog().Info("age gate: birth date submitted");
         return;

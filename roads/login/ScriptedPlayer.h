@@ -1,16 +1,16 @@
 #pragma once
 // The player of a headless run, through the real screens of the boot and login scenes: it presses the location
 // pre-prompt's button when the prompt shows (unless the scenario says no-prompt), picks a birth date 20 years back
-// in the age gate's three lists (the year list last, which enables submit) and submits, accepts the terms, presses
-// new player, then the provider of --login on the login choice (guest: the guest button; developer and google: the
-// Google button, which is the developer login on the fake's local server; facebook and kidsafe: their choice, whose
-// buttons the screen never shows, with the kid-safe form typed in), and waits on the waiting screen; with --login
-// none it stops at the provider choice. Then, by the options, it upgrades the guest (--link) or logs out once the
-// first landing (--scenario logout). On every run it closes the prompts the map screen opens (the health-and-safety
-// warning, the StrideLink offer) through their first button kCloseAfterFrames after each shows, and the popups of
-// the client messages as a player would once read: the character event popup and the reward overview, each
-// kCloseAfterFrames after it shows (the overview's button shows only once its reveal ends; it is pressed when it can
-// be), but not the one a
+// in the age gate's three lists (the year list last, which enables submit) and submits kReadAgeGateFrames later,
+// accepts the terms, presses new player, then the provider of --login on the login choice (guest: the guest button;
+// developer and google: the Google button, which is the developer login on the fake's local server; facebook and
+// kidsafe: their choice, whose buttons the screen never shows, with the kid-safe form typed in), and waits on the
+// waiting screen; with --login none it stops at the provider choice. Then, by the options, it upgrades the guest
+// (--link) or logs out once the first landing (--scenario logout). On every run it closes the prompts the map screen
+// opens (the health-and-safety warning, the StrideLink offer) through their first button kCloseAfterFrames after each
+// shows, and the popups of the client messages as a player would once read: the character event popup and the reward
+// overview, each kCloseAfterFrames after it shows (the overview's button shows only once its reveal ends; it is pressed
+// when it can be), but not the one a
 // --popup-sample picture shows. With --toggle-email it taps the settings screen's e-mail button once,
 // kCloseAfterFrames after the screen shows, and prints "settings: email on" or "settings: email off" (what the
 // screen shows) once the server's answer (or failure) has come. With --roster-tab gear it presses the roster's gear
@@ -32,6 +32,8 @@ class ScriptedPlayer
 {
 public:
     static constexpr std::int64_t kCloseAfterFrames = 30;
+    // Frames the age gate shows, its birth date picked, before the player submits it.
+    static constexpr std::int64_t kReadAgeGateFrames = 10;
     // --toggle-email: the settings screen's button it taps, and its step of the run's RoadSteps until the screen
     // has shown the answer.
     static constexpr const char* kEmailButton = "settings_btn_email";

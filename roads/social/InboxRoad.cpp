@@ -7,6 +7,7 @@
 #include "engine/Runtime.h"
 #include "roads/base/PopupScreensWatch.h"
 #include "roads/base/RewardsLine.h"
+#include "roads/base/ShownButtons.h"
 #include "social/inbox/InboxController.h"
 #include "ui/framework/api/IUIManager.h"
 #include "ui/framework/api/UIScreenData.h"
@@ -24,6 +25,8 @@ using Social::Inbox::InboxController;
 using Social::Inbox::InboxTabs;
 constexpr const char* kObjectName = "[inbox-road]";
 constexpr const char* kInboxButton = "Map_Controller.map_btn_inbox";
+// The inbox's first tab, its news (the screen opens on the overflow tab).
+constexpr const char* kNewsTabButton = "inbox_tab_0_button";
 
 InboxController* Inbox()
 {
@@ -50,6 +53,7 @@ void InboxRoad::Attach(Engine::Runtime& runtime, const AppOptions& options)
     auto& road = runtime.CreateObject(kObjectName, &runtime.PersistentScene())
                      .AddComponent<InboxRoad>(options.Inbox.empty() ? Asked::No : Asked::Yes);
     road.m_collect = options.Inbox == "collect" || options.Inbox == "collect-full";
+    road.m_news = options.Inbox == "news";
     if (options.Inbox.empty())
         road.Finish();
 }
@@ -88,8 +92,23 @@ void InboxRoad::LateUpdate()
         PrintTabs();
         if (m_collect)
             Collect();
+        else if (m_news)
+        {
+            m_frames = 0;
+            m_step = Step::PressNews;
+        }
         else
             Finish();
+        return;
+    case Step::PressNews:
+        // The screen is current a frame or more before its scene's tabs show.
+        if (PressShown(GetRuntime(), kNewsTabButton))
+        {
+            AppLog().Info("inbox: news tab shown");
+            Finish();
+        }
+        else if (++m_frames > kOpenFrames)
+            FinishWithLine("inbox: the news tab cannot be pressed");
         return;
     case Step::WaitForCollect:
         if (++m_frames > kAnswerFrames)

@@ -79,14 +79,15 @@ const AppOptions::Option kOptions[] = {
          return Result<void>::Ok();
      },
      "ToastRoad", AppOptions::Repetition::Once, "--scenario"},
-    {"--inbox", "", AppOptions::kOptionalValue, "[collect]", "",
+    {"--inbox", "", AppOptions::kOptionalValue, "[collect|news]", "",
      "once landed, add three vault-overflow messages to the player, open the inbox\n"
      "through the map's button and print its tabs; collect (or collect-full, the\n"
-     "vault still full) then collects the first overflow message",
+     "vault still full) then collects the first overflow message, news presses the\n"
+     "news tab (\"inbox: news tab shown\")",
      [](AppOptions& o, Values v)
      {
          return SetWord(o.Inbox, v.empty() ? std::string_view("show") : v[0], AppOptions::kInboxSteps, "--inbox",
-                        "collect or collect-full");
+                        "collect, collect-full or news");
      }},
     {"--team-up", "", 1, "create|join|leave", "",
      "once landed, open the map's team-up panel and create a team-up (create), join\n"

@@ -11,7 +11,10 @@
 #include "engine/ui/LayoutPaths.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "ui/controls/BasicTextUIControl.h"
+#include "ui/controls/NonScrollingListUIControl.h"
 #include "ui/controls/TopCharacterListUIControl.h"
+#include "ui/framework/text/TextRider.h"
 #include "ui/screens/TopCharacterManagerView.h"
 
 #include <gtest/gtest.h>
@@ -156,6 +159,26 @@ TEST_P(IncidentOverviewDocument, TheBinderFindsEveryNodeItBinds)
     EXPECT_EQ(list->Content(), Engine::RectTransform::Of(carousel->Owner()));
     EXPECT_EQ(carousel->_selectedSlot, &Engine::LayoutPaths::FindObject(*built, cards + "/Slot")->GetTransform());
     EXPECT_EQ(list->MaxItemsInView(), 30) << "a card for every slot the overview fills";
+}
+
+// A consumable's name text holds its text key ("Vault.Hero_Charge.Name"): its row shows it through a text rider, as
+// the table words it, and never the key itself; the quantity ("X2") is a literal text.
+TEST_P(IncidentOverviewDocument, TheConsumableRowShowsTheItemsNameThroughItsTextKey)
+{
+    ASSERT_NE(Show(IncidentOverviewView::kDocument), nullptr);
+    Engine::GameObject* built = IncidentOverviewView::Build(*Runtime, *Canvas);
+    ASSERT_NE(built, nullptr);
+    const std::string grid = std::string(kParent) + "/incident_rect_consumables/incident_grid_consumables";
+    auto* list = Engine::LayoutPaths::Find<UI::Controls::NonScrollingListUIControl>(*built, grid);
+    ASSERT_TRUE(list != nullptr && list->LayoutItem() != nullptr);
+    Engine::GameObject& row = list->LayoutItem()->Instantiate(*Runtime, &list->Owner().GetTransform());
+    for (const auto& [name, throughKey] : {std::pair<const char*, bool>{"name_text", true}, {"quantity_text", false}})
+    {
+        Engine::GameObject* text = Engine::LayoutContent::FindNamed(row, name);
+        ASSERT_NE(text, nullptr) << name;
+        EXPECT_EQ(text->GetComponent<UI::Framework::Text::TextRider>() != nullptr, throughKey) << name;
+        EXPECT_NE(text->GetComponent<UI::Controls::BasicTextUIControl>(), nullptr) << name;
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Phones, IncidentOverviewDocument, testing::ValuesIn(Engine::LayoutScreenTest::kPhoneScreens),

@@ -16,6 +16,7 @@
 #include "ui/controls/NonScrollingListUIControl.h"
 #include "ui/controls/RectUIControl.h"
 #include "ui/controls/TopCharacterListUIControl.h"
+#include "ui/framework/text/TextRider.h"
 #include "ui/screens/TopCharacterContainerView.h"
 #include "ui/screens/TopCharacterManagerView.h"
 
@@ -64,6 +65,8 @@ struct RowParts
     std::initializer_list<std::string_view> Buttons;
     // What the row's root takes besides its controls (a carousel card its link and container); may be empty.
     std::function<void(Engine::GameObject&)> Root = {};
+    // The texts whose element holds a text key (an item's name), shown through a text rider as the table words it.
+    std::initializer_list<std::string_view> KeyTexts = {};
 };
 
 std::shared_ptr<const Engine::ObjectTemplate> Row(const Engine::Runtime& runtime, std::string_view key,
@@ -71,11 +74,11 @@ std::shared_ptr<const Engine::ObjectTemplate> Row(const Engine::Runtime& runtime
 {
     // Copied: the template binds each row it makes, after this call.
     const std::vector<std::string_view> rects(parts.Rects), images(parts.Images), texts(parts.Texts),
-        buttons(parts.Buttons);
+        buttons(parts.Buttons), keyTexts(parts.KeyTexts);
     std::string error;
     auto row = Engine::LayoutContent::Bound(
         runtime, key,
-        [rects, images, texts, buttons, root = parts.Root](Engine::GameObject& made)
+        [rects, images, texts, buttons, keyTexts, root = parts.Root](Engine::GameObject& made)
         {
             if (root)
                 root(made);
@@ -85,6 +88,9 @@ std::shared_ptr<const Engine::ObjectTemplate> Row(const Engine::Runtime& runtime
                 RowControl<Controls::BasicImageUIControl>(made, name);
             for (const auto name : texts)
                 RowControl<Controls::BasicTextUIControl>(made, name);
+            for (const auto name : keyTexts)
+                if (auto* text = RowControl<Controls::BasicTextUIControl>(made, name))
+                    text->Owner().AddComponent<UI::Framework::Text::TextRider>();
             for (const auto name : buttons)
                 RowButton(made, name);
         },
@@ -187,7 +193,8 @@ Engine::GameObject* IncidentOverviewView::Build(Engine::Runtime& runtime, Engine
               {"list_txt_name", "list_txt_power"},
               {"list_btn_main"}}));
     List(overview, parent + "/incident_rect_consumables/incident_grid_consumables", "incident_grid_consumables_sub_",
-         Row(runtime, kConsumableRowDocument, {{}, {"icon_image"}, {"name_text", "quantity_text"}, {"action_button"}}));
+         Row(runtime, kConsumableRowDocument,
+             {{}, {"icon_image"}, {"quantity_text"}, {"action_button"}, {}, {"name_text"}}));
     List(overview, panel + "/Rewards/incident_horiz_rewards", "incident_horiz_rewards_sub_",
          Row(runtime, kRewardRowDocument, {{}, {"list_image"}, {"list_text"}, {}}));
     return root;
