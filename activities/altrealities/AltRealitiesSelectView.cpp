@@ -78,10 +78,11 @@ void AddImage(Engine::GameObject& root, std::string_view path, const std::string
 }
 
 // A text the controller fills with keys; the rider resolves them and shows any other text as it stands.
-void AddKeyText(Engine::GameObject& root, std::string_view path, const std::string& prefix)
+void AddKeyText(Engine::GameObject& root, std::string_view path, const std::string& prefix,
+                std::string_view initialKey = {})
 {
     if (Engine::GameObject* node = Node(root, path))
-        node->AddComponent<UI::Framework::Text::TextRider>();
+        node->AddComponent<UI::Framework::Text::TextRider>().InitialKey = std::string(initialKey);
     Add<Controls::BasicTextUIControl>(root, path, prefix);
 }
 
@@ -139,31 +140,6 @@ void AddVisibilityAnimator(Engine::GameObject& root)
         control->SetId(std::string(kId) + ".reality_select_animator");
 }
 
-std::shared_ptr<const Engine::ObjectTemplate> EntryTemplate(Engine::Runtime& runtime)
-{
-    std::string error;
-    std::shared_ptr<const Engine::ObjectTemplate> document =
-        Engine::LayoutContent::Load(runtime, View::kEntryDocument, &error);
-    if (document == nullptr)
-    {
-        Log().Error("{0}: the reality list shows no entries", error);
-        return nullptr;
-    }
-    return std::make_shared<Engine::ObjectTemplate>(
-        "AltRealitiesRealityEntry",
-        [document](Engine::Runtime& engine) -> Engine::GameObject&
-        {
-            Engine::GameObject& entry = document->Instantiate(engine);
-            for (const char* image : {"list_img_reality", "list_img_overlay", "list_img_current"})
-                AddImage(entry, image, std::string());
-            AddKeyText(entry, "list_txt_wip", std::string());
-            for (const char* tween : {"tween_in_selected_ele", "tween_out_selected_ele", "tween_in_scale_selected_ele",
-                                      "tween_out_scale_selected_ele"})
-                AddWait(entry, tween, View::kSelectionSeconds);
-            return entry;
-        });
-}
-
 void AddList(Engine::GameObject& root, const std::string& path, const std::string& prefix)
 {
     Engine::GameObject* node = Node(root, path);
@@ -181,7 +157,7 @@ void AddList(Engine::GameObject& root, const std::string& path, const std::strin
     list.SetHorizontal(true);
     list.SetInertia(false);
     list.SetMode(Controls::ScrollingListUIControl::Mode::SNAP);
-    list.SetPrefab(EntryTemplate(root.GetRuntime()));
+    list.SetPrefab(View::EntryTemplate(root.GetRuntime()));
     list.SetSubControllerPrefix(AltRealitiesSelectController::kEntryPrefix);
     if (Engine::GameObject* target = Engine::LayoutPaths::FindObject(root, path + "/SnapTarget"))
         list.SetSnapTarget(&target->GetTransform());
@@ -217,6 +193,31 @@ private:
 };
 
 } // namespace
+
+std::shared_ptr<const Engine::ObjectTemplate> AltRealitiesSelectView::EntryTemplate(Engine::Runtime& runtime)
+{
+    std::string error;
+    std::shared_ptr<const Engine::ObjectTemplate> document =
+        Engine::LayoutContent::Load(runtime, View::kEntryDocument, &error);
+    if (document == nullptr)
+    {
+        Log().Error("{0}: the reality list shows no entries", error);
+        return nullptr;
+    }
+    return std::make_shared<Engine::ObjectTemplate>(
+        "AltRealitiesRealityEntry",
+        [document](Engine::Runtime& engine) -> Engine::GameObject&
+        {
+            Engine::GameObject& entry = document->Instantiate(engine);
+            for (const char* image : {"list_img_reality", "list_img_overlay", "list_img_current"})
+                AddImage(entry, image, std::string());
+            AddKeyText(entry, "list_txt_wip", std::string(), View::kWipKey);
+            for (const char* tween : {"tween_in_selected_ele", "tween_out_selected_ele", "tween_in_scale_selected_ele",
+                                      "tween_out_scale_selected_ele"})
+                AddWait(entry, tween, View::kSelectionSeconds);
+            return entry;
+        });
+}
 
 Engine::GameObject* AltRealitiesSelectView::Build(Engine::Runtime& runtime, Engine::GameObject& canvas)
 {

@@ -10,11 +10,13 @@
 //
 //     AltRealitiesSelectView::Build(runtime, canvas);   // after the map's modals
 
+#include <memory>
 #include <string_view>
 
 namespace Ruvadi::Engine
 {
 class GameObject;
+class ObjectTemplate;
 class Runtime;
 } // namespace Ruvadi::Engine
 
@@ -28,6 +30,8 @@ public:
     static constexpr std::string_view kEntryDocument = "ui/map/AltRealitiesRealityEntry.layout";
     // The go button's picture: the rift energy that a switch spends.
     static constexpr std::string_view kGoPicture = "UI_Icon_VaultItem_Currency_RiftEnergy";
+    // The work-in-progress label of an entry: its element has no text of its own, the entry shows the table's label.
+    static constexpr std::string_view kWipKey = "AltRealities.list_txt_wip";
     static constexpr float kTransitionSeconds = 0.25F;
     static constexpr float kSelectionSeconds = 0.15F;
     static constexpr float kBannerInSeconds = 1.5F;
@@ -37,6 +41,9 @@ public:
     // Builds the overlay under the canvas and adds its controls; null (the error logged) when the document does not
     // build, and the map goes on without it.
     static Engine::GameObject* Build(Engine::Runtime& runtime, Engine::GameObject& canvas);
+    // The template the list makes each entry from: the entry document with its controls named by element only;
+    // null (the error logged) when the document does not load, and the list shows no entries.
+    static std::shared_ptr<const Engine::ObjectTemplate> EntryTemplate(Engine::Runtime& runtime);
 };
 
 } // namespace Ruvadi::Activities::AltRealities

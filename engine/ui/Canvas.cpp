@@ -180,12 +180,14 @@ void Canvas::UpdatePlacement()
     Vector2 size = pixels * (1.0f / m_scaleFactor);
     if (camera == nullptr)
     {
-        pose.LocalRotation = Quaternion::Identity();
         pose.LocalScale = Vector3(m_scaleFactor, m_scaleFactor, m_scaleFactor);
         (void)rect->SetAnchors({0.0f, 0.0f}, {0.0f, 0.0f});
         (void)rect->SetPivot({0.5f, 0.5f});
         (void)rect->SetSizeDelta(size);
-        (void)rect->SetAnchoredPosition3D({pixels.x * 0.5f, pixels.y * 0.5f, 0.0f});
+        // The screen's middle in world units, whatever the pose of the objects above: a cinematic stage placed away
+        // from the map carries its overlay canvases, which still cover the screen.
+        pose.SetPositionAndRotation({pixels.x * 0.5f, pixels.y * 0.5f, 0.0f}, Quaternion::Identity());
+        (void)rect->SetAnchoredPosition3D(pose.LocalPosition);
         return;
     }
     const Rect area = camera->PixelRect();

@@ -1,7 +1,8 @@
 // The reality select's documents on both phones: the overlay with three entries and long texts, and the banner,
-// through the legibility check; and the binder finding every node it binds.
+// through the legibility check; the binder finding every node it binds; and an entry's work-in-progress label.
 
 #include "activities/altrealities/AltRealitiesSelectView.h"
+#include "core/Singleton.h"
 #include "core/tests/LogCapture.h"
 #include "engine/ContentFolder.h"
 #include "engine/Sprite.h"
@@ -11,9 +12,16 @@
 #include "engine/ui/LayoutPaths.h"
 #include "engine/ui/Text.h"
 #include "ui/controls/BasicImageUIControl.h"
+#include "ui/controls/BasicTextUIControl.h"
+#include "ui/framework/api/ITextManager.h"
+#include "ui/framework/text/TextManager.h"
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <sstream>
 #include <string>
 #include <string_view>
 
@@ -123,6 +131,37 @@ TEST_P(AltRealitiesSelectDocument, TheBinderFindsEveryNodeItBinds)
     ASSERT_NE(overlay, nullptr);
     EXPECT_TRUE(log.Containing("the document has no node").empty()) << "every bound node exists";
     EXPECT_TRUE(log.Containing("no viewport and content").empty());
+}
+
+// The label's element never carries a text: each empty record the entry receives shows the content's word for it,
+// where a label without a key of its own was emptied and never drawn.
+TEST_P(AltRealitiesSelectDocument, TheWorkInProgressLabelShowsTheContentsWordOverAnEmptyRecord)
+{
+    ASSERT_NE(Show(AltRealitiesSelectView::kEntryDocument), nullptr); // the canvas the entry goes under
+    std::ifstream file(std::filesystem::path(Runtime->App().ContentPath) / "UI-text.json");
+    ASSERT_TRUE(file.is_open());
+    std::stringstream table;
+    table << file.rdbuf();
+    const auto texts = std::make_shared<UI::Framework::Text::TextManager>();
+    std::string error;
+    ASSERT_TRUE(texts->AddTable("UI", table.str(), error)) << error;
+    const auto textsSwap = Core::Singleton<UI::Framework::ITextManager>::Temp(texts);
+
+    const auto entryTemplate = AltRealitiesSelectView::EntryTemplate(*Runtime);
+    ASSERT_NE(entryTemplate, nullptr);
+    Engine::GameObject& entry = entryTemplate->Instantiate(*Runtime, &Canvas->GetTransform());
+    auto* control = Engine::LayoutPaths::Find<UI::Controls::BasicTextUIControl>(entry, "list_txt_wip");
+    auto* label = Engine::LayoutPaths::Find<Engine::Text>(entry, "list_txt_wip");
+    ASSERT_NE(control, nullptr);
+    ASSERT_NE(label, nullptr);
+    ASSERT_TRUE(control->Register(false).HasValue());
+    for (int record = 0; record < 2; ++record)
+    {
+        control->SetText({}, {}); // the label's element carries no text
+        EXPECT_EQ(label->GetText(), "Soon") << "record " << record;
+    }
+    const auto result = CheckScreen();
+    EXPECT_TRUE(result.Report.Passed()) << result.Describe();
 }
 
 INSTANTIATE_TEST_SUITE_P(Phones, AltRealitiesSelectDocument, testing::ValuesIn(Engine::LayoutScreenTest::kPhoneScreens),

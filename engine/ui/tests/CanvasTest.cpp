@@ -53,6 +53,30 @@ TEST_F(CanvasTest, TheCanvasFollowsAScreenChangeInTheNextCanvasUpdate)
     EXPECT_EQ(canvas.Owner().GetTransform().LocalPosition, Vector3(1170, 540, 0));
 }
 
+// A stage placed away from the map, as a cinematic places its own, carries an overlay canvas: the canvas still
+// covers the screen, and a rect stretched over it lies on the screen's pixels, not shifted by the stage's pose.
+TEST_F(CanvasTest, AnOverlayCanvasUnderAPlacedObjectStillCoversTheScreen)
+{
+    GameObject& stage = Runtime->CreateObject("stage");
+    stage.GetTransform().SetPositionAndRotation({3, 100, -4}, Quaternion::Identity());
+    Canvas& canvas = MakeCanvas();
+    ASSERT_TRUE(canvas.Owner().GetTransform().SetParent(&stage.GetTransform()));
+    RectTransform& button = MakeRect("button", canvas.GetRectTransform());
+    ASSERT_TRUE(button.SetAnchors({0, 0}, {1, 1}));
+    ASSERT_TRUE(button.SetSizeDelta({0, 0}));
+    Frame();
+
+    const auto corners = button.GetWorldCorners();
+    EXPECT_EQ(corners[0], Vector3(0, 0, 0));
+    EXPECT_EQ(corners[2], Vector3(1080, 2340, 0));
+    EXPECT_TRUE(RectTransformUtility::RectangleContainsScreenPoint(button, {540, 1170}, nullptr));
+
+    // Moved again while it plays: the next canvas update puts the canvas back on the screen.
+    stage.GetTransform().SetPositionAndRotation({0, -50, 0}, Quaternion::Identity());
+    Frame();
+    EXPECT_EQ(button.GetWorldCorners()[0], Vector3(0, 0, 0));
+}
+
 struct ScalerCase
 {
     const char* Name;
