@@ -51,6 +51,9 @@ NAMED_IN_CODE = [
     # The map interaction notice's two icons: a plain notice, and the quest list that has no room left.
     ("UI_Icon_Notice_Default", "notice", "standin/content/ui/popups/MapInteractionNotice.layout.json"),
     ("UI_Icon_Notice_QuestListFull", "quest_list", "standin/content/ui/popups/MapInteractionNotice.layout.json"),
+    # The character event popup's player figure, and the emblem its faction icon shows until a hero's faction loads.
+    ("UI_Icon_CharacterEvent_Player", "portrait", "standin/content/ui/popups/CharacterEventPopup.layout.json"),
+    ("UI_Icon_CharacterEvent_Faction", "ability", "standin/content/ui/popups/CharacterEventPopup.layout.json"),
 ]
 # Sprites controllers take from an atlas by name (SetImageFromAtlas): the atlas is "NAME.sheet.json" over
 # "NAME.png", one square of SIDE pixels a sprite, left to right.
