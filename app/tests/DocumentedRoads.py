@@ -1040,14 +1040,14 @@ TABLE = [
         absent=[app(r"trigger ui-interaction ElementDemo_Controller\."), exact("element-demo: btn_go clicked")],
         last=MAP_READY)]),
     # A tutorial step on its own, once the landing's prompts have closed: the dialogue box of "Welcome" (its panel
-    # above the hub), and the hub's missions button lifted above the input blocker with the arrow over it, which the
+    # in the dialogue colour above the hub), and the hub's missions button lifted above the input blocker with the arrow over it, which the
     # player's tap on it completes.
     Case("tutorial-sample-welcome", [Run(
         ["--login", "guest", "--tutorial-sample", "Welcome", "--screenshot", "{case}/welcome.png",
          "--screenshot-on", "tutorial-sample: Welcome started", "--screenshot-after", "10"],
         lines=[LANDING, exact('tutorial Welcome: line 1 "Vexa"'), app(r"tutorial-sample: Welcome started at frame \d+"),
                MAP_READY],
-        pictures=[("welcome.png", 1080, 2340)], pixels=[("welcome.png", 80, 490, Near((255, 255, 255)))],
+        pictures=[("welcome.png", 1080, 2340)], pixels=[("welcome.png", 80, 490, Near((0xF5, 0xEE, 0xDC)))],
         last=MAP_READY)]),
     Case("tutorial-sample-missions", [Run(
         ["--login", "guest", "--tutorial-sample", "Missions", "--screenshot", "{case}/missions.png",
@@ -1476,15 +1476,16 @@ TABLE = [
         counts=[(exact("speed warning shown"), 1)], last=MAP_READY)],
          files={"tap.txt": "# the warning's one button, \"I am a passenger\"\n2000 tap 540 802\n"}),
     # The device loses its signal once the map's popups are through: after 10 s without a fix the error screen opens
-    # the bad-signal prompt (its picture, the description's pale box at the screen's centre), once; the first fix
-    # after the 12 s silence closes it. An editor run's error screen watches no fix, and the step says so.
+    # the bad-signal prompt (its picture, the description's box in the prompt's field colour at the screen's
+    # centre), once; the first fix after the 12 s silence closes it. An editor run's error screen watches no fix,
+    # and the step says so.
     Case("scenario-gps-lost", [Run(["--login", "guest", "--scenario", "gps-lost", "--screenshot", "{case}/gps.png",
                                     "--screenshot-on", "gps-lost: bad-signal prompt opened", "--screenshot-after", "10"],
         lines=[LANDING, exact("EvtPopupsComplete"), app(r"gps-lost: no location fix for 12 s from frame \d+"),
                app(r"gps-lost: bad-signal prompt opened at frame \d+"),
                app(r"gps-lost: bad-signal prompt closed at frame \d+"), MAP_READY],
         counts=[(app(r"gps-lost: bad-signal prompt opened .*"), 1)],
-        pictures=[("gps.png", 1080, 2340)], pixels=[("gps.png", 540, 1100, Near((228, 230, 235), 6))], last=MAP_READY)]),
+        pictures=[("gps.png", 1080, 2340)], pixels=[("gps.png", 540, 1100, (0xE4, 0xE6, 0xEB))], last=MAP_READY)]),
     Case("scenario-gps-lost-editor", [Run(["--scenario", "gps-lost"], status=1, lines=[LANDING, MAP_READY],
         absent=[app(r"gps-lost: no location fix.*")],
         last=step_failed("gps-lost", re.escape("an editor run's error screen watches no location fix "

@@ -9,10 +9,9 @@ namespace Ruvadi::Economy::Vault
 UI::Controls::BasicImageUIControl* AddAuthoredImage(const UI::Screens::PopupDocument& document, std::string_view path,
                                                     std::string_view controllerId, std::string_view element)
 {
-    auto* image = document.Add<UI::Controls::BasicImageUIControl>(path, controllerId, element);
-    if (image != nullptr)
-        image->TakeOverAuthoredImage();
-    return image;
+    // The document's Add takes the authored image over (a second take-over would show the authored tint without its
+    // picture while that picture still loads).
+    return document.Add<UI::Controls::BasicImageUIControl>(path, controllerId, element);
 }
 
 } // namespace Ruvadi::Economy::Vault

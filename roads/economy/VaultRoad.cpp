@@ -401,8 +401,11 @@ void VaultRoad::LateUpdate()
             Finish();
             return;
         }
-        // The landing's popups keep coming while the vault is open: each is closed before the next step.
-        if (FightHoldsTheScreens() || CloseThePopupInTheWay() || MapTapRoad::CloseInTheWay(runtime, m_promptSettlesAt))
+        // The landing's popups keep coming while the vault is open: each is closed before the next step. The vault's
+        // own popup sequence (started when it opens) runs to its end first, so that a step's popup never opens over
+        // one of the sequence's: the popups show one at a time.
+        if (FightHoldsTheScreens() || CloseThePopupInTheWay() ||
+            MapTapRoad::CloseInTheWay(runtime, m_promptSettlesAt) || PresentationRunning())
             return;
         // Some answers come while the step presses (a refusal made on the screen itself).
         m_phase = Phase::WaitForAnswer;

@@ -49,6 +49,12 @@ NAMED_IN_CODE = [
     ("vs_ui_background_selected", "backdrop", "activities/incident/ui/IncidentCharacterSubController.cpp"),
     # The boot overlay's spinner, which its screen turns (boot/login/BootDelayScreen.cpp).
     ("ui_boot_spinner", "spinner", "standin/content/ui/boot/BootDelay.layout.json"),
+    # The map interaction notice's two icons: a plain notice, and the quest list that has no room left.
+    ("UI_Icon_Notice_Default", "notice", "standin/content/ui/popups/MapInteractionNotice.layout.json"),
+    ("UI_Icon_Notice_QuestListFull", "quest_list", "standin/content/ui/popups/MapInteractionNotice.layout.json"),
+    # The character event popup's player figure, and the emblem its faction icon shows until a hero's faction loads.
+    ("UI_Icon_CharacterEvent_Player", "portrait", "standin/content/ui/popups/CharacterEventPopup.layout.json"),
+    ("UI_Icon_CharacterEvent_Faction", "ability", "standin/content/ui/popups/CharacterEventPopup.layout.json"),
 ]
 # Pictures a layout document names for a control of its own, drawn by kind: the combat buttons' basic attacks and
 # the ranged one's weapon, and the rift rescue's guardian.
@@ -264,6 +270,23 @@ def draw(key, kind):
         c.fill(5, lambda x, y: arc(x, y, 0, 270))
         c.fill(1, lambda x, y: arc(x, y, 230, 270))
         palette[1] = (0x2A, 0x62, 0xD4)
+    elif kind == "notice":
+        # A round badge with an exclamation mark.
+        c.circle(1, s / 2, s / 2, s * 0.46)
+        c.rect(5, s * 0.44, s * 0.20, s * 0.56, s * 0.62, radius=s * 0.04)
+        c.circle(5, s / 2, s * 0.76, s * 0.07)
+        palette[1] = (0x2A, 0x62, 0xD4)
+    elif kind == "quest_list":
+        # A clipboard whose lines are all taken, with a warning badge in its corner.
+        c.rect(4, s * 0.14, s * 0.10, s * 0.78, s * 0.92, radius=s * 0.06)
+        c.rect(3, s * 0.34, s * 0.04, s * 0.58, s * 0.16, radius=s * 0.03)
+        for k in range(4):
+            y = s * (0.28 + 0.14 * k)
+            c.rect(3, s * 0.24, y, s * 0.68, y + s * 0.06)
+        c.circle(1, s * 0.74, s * 0.74, s * 0.22)
+        c.rect(3, s * 0.71, s * 0.60, s * 0.77, s * 0.77)
+        c.circle(3, s * 0.74, s * 0.84, s * 0.035)
+        palette[1] = (0xF5, 0xC5, 0x18)
     elif kind == "store":
         # A crate with a ribbon.
         c.rect(2, s * 0.12, s * 0.18, s * 0.88, s * 0.88, radius=s * 0.06)

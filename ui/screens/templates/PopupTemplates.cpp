@@ -4,6 +4,7 @@
 #include "engine/AssetTable.h"
 #include "engine/ObjectTemplate.h"
 #include "engine/Runtime.h"
+#include "engine/WeakRef.h"
 #include "engine/tween/Animator.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasScaler.h"
@@ -13,6 +14,7 @@
 #include "engine/ui/LayoutPaths.h"
 #include "engine/ui/RectTransform.h"
 #include "ui/controls/BasicButtonUIControl.h"
+#include "ui/controls/BasicImageUIControl.h"
 #include "ui/screens/templates/CharacterEventPopupView.h"
 #include "ui/screens/templates/MapInteractionNoticeView.h"
 #include "ui/screens/templates/PopupViews.h"
@@ -48,7 +50,72 @@ constexpr std::array<PopupTemplates::Row, 8> kRows{{
     {PopupTemplates::kPromptTemplate, "ui/popups/Prompt.layout", &PopupViews::BindPrompt},
 }};
 
+// Hands a picture the document names to the picture control that took its image over: the document's image loads
+// its picture after the popup is bound and then turns itself on again, which would draw it beside the control. When
+// the picture is there (the popup shows long after its start-up loads), the control shows it unless the popup has set
+// one of its own, the document's image goes off again, and the watch stops.
+class AuthoredPictureWatch final : public Engine::Component
+{
+public:
+    void Watch(Controls::BasicImageUIControl& control, Engine::Image& authored, Engine::Color colour)
+    {
+        m_control = Engine::MakeWeakRef(&control);
+        m_authored = Engine::MakeWeakRef(&authored);
+        m_colour = colour;
+        m_watching = true;
+        Check();
+    }
+    void OnEnable() override { Check(); }
+    void Update() override { Check(); }
+
+private:
+    void Check()
+    {
+        // Added enabled on an active node, the watch is told what to watch only after its first enable.
+        if (!m_watching || !Enabled())
+            return;
+        Controls::BasicImageUIControl* control = m_control.Get();
+        Engine::Image* authored = m_authored.Get();
+        if (control == nullptr || authored == nullptr)
+        {
+            SetEnabled(false);
+            return;
+        }
+        if (!authored->Enabled())
+            return;
+        if (control->GetSprite() == nullptr && authored->GetSprite() != nullptr)
+        {
+            control->SetSprite(authored->GetSprite());
+            // Clear while the picture loaded, so that no plain rectangle stood in for it.
+            if (control->Color() == Engine::Color::Clear())
+                control->SetColor(m_colour);
+        }
+        authored->SetEnabled(false);
+        SetEnabled(false);
+    }
+
+    Engine::WeakRef<Controls::BasicImageUIControl> m_control;
+    Engine::WeakRef<Engine::Image> m_authored;
+    Engine::Color m_colour;
+    bool m_watching = false;
+};
+
 } // namespace
+
+void PopupDocument::TakeOverAuthoredImage(Controls::BasicImageUIControl& control)
+{
+    // A document's image that names a picture stays off, without a sprite, until the picture has loaded.
+    Engine::Image* loading = nullptr;
+    for (Engine::Image* image : control.Owner().GetComponents<Engine::Image>())
+        if (image != &control)
+            loading = (!image->Enabled() && image->GetSprite() == nullptr) ? image : nullptr;
+    control.TakeOverAuthoredImage();
+    if (loading == nullptr)
+        return;
+    const Engine::Color colour = control.Color();
+    control.SetColor(Engine::Color::Clear());
+    control.Owner().AddComponent<AuthoredPictureWatch>().Watch(control, *loading, colour);
+}
 
 Engine::GameObject* PopupDocument::Node(std::string_view path) const
 {

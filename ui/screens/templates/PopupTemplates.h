@@ -22,6 +22,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <type_traits>
 
 namespace Ruvadi::Engine
 {
@@ -31,7 +32,8 @@ class Runtime;
 namespace Ruvadi::UI::Controls
 {
 class BasicButtonUIControl;
-}
+class BasicImageUIControl;
+} // namespace Ruvadi::UI::Controls
 
 namespace Ruvadi::UI::Screens
 {
@@ -49,7 +51,9 @@ public:
     [[nodiscard]] Engine::GameObject* Node(std::string_view path) const;
 
     // Adds a view control of type Control on the node at the path, bound to "<controllerId>.<element>"; null (the
-    // error logged) when the document has no such node, and the popup goes on without that control.
+    // error logged) when the document has no such node, and the popup goes on without that control. A picture control
+    // takes over the node's authored image: it starts with the authored colour and sprite and the authored image no
+    // longer draws, so no plain rectangle shows under or instead of the picture.
     template <typename Control>
     Control* Add(std::string_view path, std::string_view controllerId, std::string_view element) const
     {
@@ -58,6 +62,8 @@ public:
             return nullptr;
         auto& control = node->AddComponent<Control>();
         control.SetId(ElementId(controllerId, element));
+        if constexpr (std::is_base_of_v<Controls::BasicImageUIControl, Control>)
+            TakeOverAuthoredImage(control);
         return &control;
     }
     // A button control whose target graphic is the node's own image.
@@ -67,6 +73,9 @@ public:
     [[nodiscard]] static std::string ElementId(std::string_view controllerId, std::string_view element);
 
 private:
+    // The take-over of Add; a picture the document names that is still loading goes to the control once it is there.
+    static void TakeOverAuthoredImage(Controls::BasicImageUIControl& control);
+
     Engine::GameObject& m_root;
     std::string_view m_key;
 };

@@ -45,13 +45,11 @@ void AddText(const PopupDocument& popup, std::string_view path, std::string_view
     popup.Add<Controls::BasicTextUIControl>(path, controllerId, element);
 }
 
-// A picture view over the document's own image, which it takes over: the authored colour and sprite stand until the
-// popup sets its own, and no plain rectangle is drawn under the picture.
+// A picture view over the document's own image (the document's Add has it take that image over).
 void AddPicture(const PopupDocument& popup, std::string_view path, std::string_view controllerId,
                 std::string_view element)
 {
-    if (auto* image = popup.Add<Controls::BasicImageUIControl>(path, controllerId, element))
-        image->TakeOverAuthoredImage();
+    popup.Add<Controls::BasicImageUIControl>(path, controllerId, element);
 }
 
 void AddButton(const PopupDocument& popup, const std::string& path, std::string_view controllerId,

@@ -186,7 +186,7 @@ TEST_P(PopupBinders, TheRealTableBuildsEveryPopupWithAllItsControls)
 
 // The prompt's and the popups' picture views take over their nodes' authored images: two enabled images on one node
 // would draw a plain rectangle under the picture (the prompt's icon and body, the message's and the selected item's
-// icons, the news image).
+// icons, the news image, the map notice's icons, the character event's faction and player icons).
 TEST_P(PopupBinders, EachPictureViewOfThePromptAndPopupsIsTheOnlyImageItsNodeDraws)
 {
     UseContentFolder(RUVADI_APP_CONTENT_DIR);
@@ -195,7 +195,11 @@ TEST_P(PopupBinders, EachPictureViewOfThePromptAndPopupsIsTheOnlyImageItsNodeDra
         {PopupTemplates::kPromptTemplate, "Prompt/prompt_rect/Panel/description_rect/body_bg"},
         {PopupTemplates::kPopupTemplate, "GenericMessage/rect_parent/img_icon"},
         {PopupTemplates::kPopupTemplate, "SelectedItem/rect_parent/Panel/img_icon"},
-        {PopupTemplates::kPopupTemplate, "News/news_rect/Panel/image"}};
+        {PopupTemplates::kPopupTemplate, "News/news_rect/Panel/image"},
+        {PopupTemplates::kPopupTemplate, "MapInteractionNotice/rect_parent/Icon/img_default_icon"},
+        {PopupTemplates::kPopupTemplate, "MapInteractionNotice/rect_parent/Icon/img_quest_icon"},
+        {PopupTemplates::kPopupTemplate, "CharacterEventPopup/root/Panel/model_view/faction_icon"},
+        {PopupTemplates::kPopupTemplate, "CharacterEventPopup/root/Panel/model_view/player_icon"}};
     for (const auto& [id, path] : pictures)
     {
         Engine::GameObject& canvas = PopupTemplates::Build(*Runtime, id, PopupTemplates::Rows());

@@ -6,13 +6,19 @@
 
 #include "engine/AssetTable.h"
 #include "engine/ManualClock.h"
+#include "engine/Sprite.h"
+#include "engine/Texture2D.h"
 #include "engine/tests/ScratchFolder.h"
 #include "engine/tests/TestRuntime.h"
 #include "engine/tween/Animator.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/LayoutContent.h"
+#include "engine/ui/LayoutPaths.h"
 #include "ui/controls/BasicButtonUIControl.h"
+#include "ui/controls/BasicImageUIControl.h"
+#include "ui/controls/CustomAngleFilledImageUIControl.h"
 #include "ui/controls/RectUIControl.h"
 
 #include <gtest/gtest.h>
@@ -117,6 +123,110 @@ TEST_F(PopupTemplatesTest, ADamagedDocumentOrAMissingNodeIsOneErrorEachAndTheRes
     EXPECT_EQ(LinesContaining("the popup is left out of prefab_popup"), 1);
     EXPECT_EQ(LinesContaining("popup ui/popups/First.layout"), 1) << testing::PrintToString(Console);
     EXPECT_EQ(ChildNames(popup).size(), 2u);
+}
+
+// A picture document: an icon authored with its colour and aspect, a filled bar, and a node with no image of its own.
+constexpr const char* kPictures = R"({"name": "Pictures", "children": [
+  {"name": "img_icon", "components": [{"type": "Image", "color": "#3070C0", "preserveAspect": true}]},
+  {"name": "img_fill", "components": [{"type": "Image", "color": "#20A040", "imageType": "Filled", "fillAmount": 0.25}]},
+  {"name": "img_bare"}]})";
+
+void BindPictures(PopupDocument& popup)
+{
+    popup.Add<Controls::BasicImageUIControl>("img_icon", "Pictures_Controller", "img_icon");
+    popup.Add<Controls::CustomAngleFilledImageUIControl>("img_fill", "Pictures_Controller", "img_fill");
+    popup.Add<Controls::BasicImageUIControl>("img_bare", "Pictures_Controller", "img_bare");
+}
+
+// A picture control added through the document takes over its node's authored image, whatever the popup: one image
+// draws on the node, with the authored look, and a node without an image draws nothing until the popup sets one.
+TEST_F(PopupTemplatesTest, APictureControlIsTheOnlyImageItsNodeDrawsAndKeepsTheAuthoredLook)
+{
+    Engine::Testing::WriteFile(m_folder.Path() / "ui" / "popups" / "Pictures.layout.json", kPictures);
+    static constexpr PopupTemplates::Row kPictureRows[] = {
+        {PopupTemplates::kPopupTemplate, "ui/popups/Pictures.layout", &BindPictures}};
+    Engine::GameObject& popup = PopupTemplates::Build(*Runtime, PopupTemplates::kPopupTemplate, kPictureRows);
+
+    struct Expected
+    {
+        const char* Path;
+        Engine::Color Colour;
+    };
+    for (const Expected& e : {Expected{"Pictures/img_icon", *Engine::Color::FromHex("#3070C0")},
+                              Expected{"Pictures/img_fill", *Engine::Color::FromHex("#20A040")},
+                              Expected{"Pictures/img_bare", Engine::Color::Clear()}})
+    {
+        SCOPED_TRACE(e.Path);
+        Engine::GameObject* node = Engine::LayoutPaths::FindObject(popup, e.Path);
+        ASSERT_NE(node, nullptr);
+        const auto* control = node->GetComponent<Controls::BasicImageUIControl>();
+        ASSERT_NE(control, nullptr);
+        std::vector<const Engine::Image*> drawn;
+        for (const Engine::Image* image : node->GetComponents<Engine::Image>())
+            if (image->Enabled())
+                drawn.push_back(image);
+        ASSERT_EQ(drawn.size(), 1u);
+        EXPECT_EQ(drawn.front(), control);
+        EXPECT_EQ(control->Color(), e.Colour);
+        EXPECT_FALSE(control->RaycastTarget());
+    }
+    const auto* icon = Engine::LayoutPaths::FindObject(popup, "Pictures/img_icon");
+    EXPECT_TRUE(icon->GetComponent<Controls::BasicImageUIControl>()->PreserveAspect());
+    const auto* fill = Engine::LayoutPaths::FindObject(popup, "Pictures/img_fill");
+    EXPECT_EQ(fill->GetComponent<Controls::BasicImageUIControl>()->GetType(), Engine::Image::Type::Filled);
+    EXPECT_FLOAT_EQ(fill->GetComponent<Controls::BasicImageUIControl>()->FillAmount(), 0.25f);
+}
+
+// A picture the document names loads after the popup is bound: it goes to the control when it is there, and the
+// document's image, which turns itself on when its picture arrives, draws no second time. Until then nothing draws in
+// its place. A picture the popup set first stays.
+TEST_F(PopupTemplatesTest, APictureTheDocumentNamesGoesToTheControlOnceItHasLoaded)
+{
+    std::filesystem::copy_file(std::filesystem::path(RUVADI_APP_CONTENT_DIR) / "UI_Icon_FieldCap.png",
+                               m_folder.Path() / "UI_Icon_FieldCap.png");
+    std::string error;
+    (void)Engine::LayoutContent::RegisterFolder(Runtime->Content(), m_folder.Path(), &error,
+                                                Engine::ContentFolder::Keys::AlsoWithoutExtension);
+    ASSERT_TRUE(error.empty()) << error;
+    Engine::Testing::WriteFile(m_folder.Path() / "ui" / "popups" / "Pictures.layout.json",
+                               R"({"name": "Pictures", "children": [
+  {"name": "img_icon", "components": [{"type": "Image", "sprite": "UI_Icon_FieldCap", "color": "#FFFFFF"}]},
+  {"name": "img_set", "components": [{"type": "Image", "sprite": "UI_Icon_FieldCap", "color": "#FFFFFF"}]}]})");
+    static constexpr PopupTemplates::Row kPictureRows[] = {
+        {PopupTemplates::kPopupTemplate, "ui/popups/Pictures.layout",
+         [](PopupDocument& popup)
+         {
+             popup.Add<Controls::BasicImageUIControl>("img_icon", "Pictures_Controller", "img_icon");
+             popup.Add<Controls::BasicImageUIControl>("img_set", "Pictures_Controller", "img_set");
+         }}};
+    Engine::GameObject& popup = PopupTemplates::Build(*Runtime, PopupTemplates::kPopupTemplate, kPictureRows);
+    Engine::GameObject* icon = Engine::LayoutPaths::FindObject(popup, "Pictures/img_icon");
+    Engine::GameObject* set = Engine::LayoutPaths::FindObject(popup, "Pictures/img_set");
+    ASSERT_NE(icon, nullptr);
+    ASSERT_NE(set, nullptr);
+    auto* iconControl = icon->GetComponent<Controls::BasicImageUIControl>();
+    auto* setControl = set->GetComponent<Controls::BasicImageUIControl>();
+    EXPECT_EQ(iconControl->Color(), Engine::Color::Clear()); // no white square while the picture loads
+    setControl->SetImageFromTexture(std::make_shared<Engine::Texture2D>(4, 4));
+    const Engine::Sprite* own = setControl->OwnSprite();
+    ASSERT_NE(own, nullptr);
+
+    for (int frame = 0; frame < 5; ++frame)
+        Frame();
+    const auto drawnImages = [](const Engine::GameObject& node)
+    {
+        std::vector<const Engine::Image*> drawn;
+        for (const Engine::Image* image : node.GetComponents<Engine::Image>())
+            if (image->Enabled())
+                drawn.push_back(image);
+        return drawn;
+    };
+    EXPECT_EQ(drawnImages(*icon), (std::vector<const Engine::Image*>{iconControl}));
+    ASSERT_NE(iconControl->GetSprite(), nullptr);
+    EXPECT_EQ(iconControl->GetSprite()->Name(), "UI_Icon_FieldCap");
+    EXPECT_EQ(iconControl->Color(), Engine::Color::White());
+    EXPECT_EQ(drawnImages(*set), (std::vector<const Engine::Image*>{setControl}));
+    EXPECT_EQ(setControl->GetSprite(), own);
 }
 
 TEST_F(PopupTemplatesTest, TheCanvasStepsTheAnimatorsOfItsShownPopupsOnly)

@@ -112,7 +112,9 @@ TEST_P(ToastBox, DismissingSlidesAwayFromWhereTheBoxIsAndCountsAsDisplayingUntil
     const auto& fields = Toast->GetFields();
     auto shown = Toast->DisplayMessageImmediate("held", true);
     Frames(fields.AnimDuration + fields.WaitDuration + fields.AnimDuration);
-    const float travel = fields.HiddenHeight - fields.ShownHeight;
+    // The slide's way out, positive: a box that slides in from the top or from the bottom.
+    const float outwards = fields.HiddenHeight > fields.ShownHeight ? 1.0f : -1.0f;
+    const float travel = (fields.HiddenHeight - fields.ShownHeight) * outwards;
     EXPECT_NEAR(Y(), fields.ShownHeight, 0.05f * travel) << "a held toast stays where its slide in ended";
     Toast->DismissToast();
     EXPECT_TRUE(shown->Completed()) << "stopped, so a queued display counts as over";
@@ -120,10 +122,10 @@ TEST_P(ToastBox, DismissingSlidesAwayFromWhereTheBoxIsAndCountsAsDisplayingUntil
     Frame(kFrame);
     Frame(kFrame);
     const float partWay = Y();
-    EXPECT_GT(partWay, fields.ShownHeight);
+    EXPECT_GT((partWay - fields.ShownHeight) * outwards, 0.0f);
     Toast->DismissToast();
     Frame(kFrame);
-    EXPECT_GE(Y(), partWay) << "the second dismissal starts where the first left the box";
+    EXPECT_GE((Y() - partWay) * outwards, 0.0f) << "the second dismissal starts where the first left the box";
     Frames(fields.AnimDuration + 2 * kFrame);
     EXPECT_FALSE(Toast->ToastCurrentlyDisplaying());
     EXPECT_FALSE(ToastCanvas->Enabled());
