@@ -496,6 +496,8 @@ Core::Result<void> Services::InstallPlugin()
                                                           Plugin::FakeGame::FakeMessageHandlers::LevelUpRewards());
     if (m_options.Scenario == "settings-fail")
         m_backend->Fake->Game().PlayerSettings().ScriptStatus(Protos::StatusCode::ERR);
+    if (m_options.Scenario == "store-fail")
+        m_backend->Fake->Store().SetStandingFault(Plugin::FakeGame::FakeStoreServer::CatalogueFault::Unparsable);
     using CombatFault = Plugin::FakeGame::FakeCombatHandlers::Fault;
     if (m_options.Scenario == "start-combat-refused")
         m_backend->Fake->Game().Combat().SetStartFault(CombatFault::Refused);

@@ -109,7 +109,7 @@ struct AppOptions
     static constexpr std::array<std::string_view, 6> kCrossGameScreens = {"toast",        "toast-thai", "message",
                                                                           "message-thai", "confirm",    "confirm-thai"};
     std::string Scenario; // --scenario: empty or one of kScenarios (the fakes' scripts; see Usage)
-    static constexpr std::array<std::string_view, 25> kScenarios = {"outage",
+    static constexpr std::array<std::string_view, 26> kScenarios = {"outage",
                                                                     "logout",
                                                                     "ccs-offline",
                                                                     "ccs-upgrade",
@@ -118,6 +118,7 @@ struct AppOptions
                                                                     "toast",
                                                                     "level-up",
                                                                     "settings-fail",
+                                                                    "store-fail",
                                                                     "recentre",
                                                                     "drive",
                                                                     "base-clock-skew",

@@ -151,6 +151,7 @@ const AppOptions::Option kOptions[] = {
      "accepted; toast: the player holds a quest toast, shown once landed and the\n"
      "popups are through; level-up: consuming the hero level-up message awards\n"
      "50 Credits and a Medkit; settings-fail: the player settings call fails;\n"
+     "store-fail: no store catalogue answer parses;\n"
      "recentre: 10 s after the landing the device walks 1,100 m north, 10 m a frame,\n"
      "and the run goes on until the walk has ended and no map tile waits to be built;\n"
      "drive: 10 s after the landing the device drives 1,200 m north at 20 m/s while its\n"
@@ -174,7 +175,7 @@ const AppOptions::Option kOptions[] = {
      {
          return SetWord(o.Scenario, v[0], AppOptions::kScenarios, "--scenario",
                         "outage, logout, ccs-offline, ccs-upgrade, ccs-garbage, no-prompt, toast, level-up, "
-                        "settings-fail, recentre, drive, base-clock-skew, start-combat-refused, "
+                        "settings-fail, store-fail, recentre, drive, base-clock-skew, start-combat-refused, "
                         "start-combat-down, resolve-down, heroic-choice-refused, heroic-choice-down, social-banned, "
                         "ua-opt-out, ar-reject, gps-lost, newsfeed-status-9, newsfeed-channel-3 or under-age");
      }},

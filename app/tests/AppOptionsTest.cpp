@@ -401,6 +401,7 @@ TEST(ParseOptions, TheScenarioAndTheDumpAreCheckedOrRefused)
              {{"--scenario", "toast"}, true, &AppOptions::Scenario, "toast"},
              {{"--scenario", "level-up"}, true, &AppOptions::Scenario, "level-up"},
              {{"--scenario", "settings-fail"}, true, &AppOptions::Scenario, "settings-fail"},
+             {{"--scenario", "store-fail"}, true, &AppOptions::Scenario, "store-fail"},
              {{"--scenario", "recentre"}, true, &AppOptions::Scenario, "recentre"},
              {{"--scenario", "drive"}, true, &AppOptions::Scenario, "drive"},
              {{"--scenario", "base-clock-skew"}, true, &AppOptions::Scenario, "base-clock-skew"},
@@ -1653,9 +1654,9 @@ INSTANTIATE_TEST_SUITE_P(
                     {"--scenario", "a\xc2\x9b"
                                    "2J\xff\xc3"},
                     "--scenario is outage, logout, ccs-offline, ccs-upgrade, ccs-garbage, no-prompt, toast, level-up, "
-                    "settings-fail, recentre, drive, base-clock-skew, start-combat-refused, start-combat-down, "
-                    "resolve-down, heroic-choice-refused, heroic-choice-down, social-banned, ua-opt-out, "
-                    "ar-reject, gps-lost, newsfeed-status-9, newsfeed-channel-3 or under-age, not "
+                    "settings-fail, store-fail, recentre, drive, base-clock-skew, start-combat-refused, "
+                    "start-combat-down, resolve-down, heroic-choice-refused, heroic-choice-down, social-banned, "
+                    "ua-opt-out, ar-reject, gps-lost, newsfeed-status-9, newsfeed-channel-3 or under-age, not "
                     "'a\\xc2\\x9b2J\\xff\\xc3'"},
         RefusalCase{"LineBreakInANumber",
                     {"--frames", "5\nE [app] forged"},

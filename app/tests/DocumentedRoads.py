@@ -1238,6 +1238,15 @@ TABLE = [
                exact("store screens: scrolled to Credits"), exact("store screens: closed"), MAP_READY],
         errors=LOOK_FIXTURE_ERRORS,
         pictures=[("store.png", 1080, 2340)])]),
+    # No catalogue answer parses: the store screens show their error toast over the bare screen, no tab, and the
+    # close step still closes them.
+    Case("store-screens-fail", [Run(
+        ["--login", "guest", "--scenario", "store-fail", "--store-screens", "close"],
+        lines=[LANDING, exact("store screens: toast \"failed_to_load_store\""),
+               exact("store screens: catalogue failed"), exact("store screens: closed"), MAP_READY],
+        absent=[app(r"store screens: tabs .*"), app(r"step store-screens failed.*")],
+        errors=LOOK_FIXTURE_ERRORS + [r"E \[corvane\.log_service\] \(IAP\) \[RefreshHandler\] Failure while sending RPCs "
+                                      r"to server: .*RPC '310001'.*"])]),
     Case("vault", [Run(["--login", "guest", "--vault",
                         "use:Tonic,discard:Credits:20,briefcase:Briefcase_Tier_2,briefcase:Briefcase_Tier_2,"
                         "expand:Currencies,heal:Tonic,beacon:Beacon_Heroes"],

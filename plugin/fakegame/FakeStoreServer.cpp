@@ -153,6 +153,12 @@ void FakeStoreServer::SetStalled(bool stalled)
     m_control.SetRpcFault(kCatalogueAction, 0, stalled ? kLostAttempts : 0, 0);
 }
 
+void FakeStoreServer::SetStandingFault(std::optional<CatalogueFault> fault)
+{
+    std::lock_guard lock(m_lock);
+    m_standingFault = fault;
+}
+
 void FakeStoreServer::SetStartMillis(std::int64_t startMillis)
 {
     std::lock_guard lock(m_lock);
@@ -300,6 +306,8 @@ std::int32_t FakeStoreServer::OnCatalogue(void* user, std::int32_t, const std::u
                 fault = self.m_script.front();
                 self.m_script.pop_front();
             }
+            else
+                fault = self.m_standingFault;
         }
         std::string reply =
             fault == CatalogueFault::Unparsable ? std::string(kUnparsableReply) : self.AnswerCatalogue();

@@ -7,8 +7,8 @@
 // the grants reach the client as an inventory change (FakeGameServer::PushRecords) and the reply carries the added
 // records and the currency updates. Each purchase leaves "fake store: PURCHASE_SKU {sku} -> {status}" for the app.
 // The next catalogue answers can be scripted (a FAILURE status, a reply that does not parse, a repeated SKU and
-// currency), and the catalogue can stall past the time-out. The stand-in calls it on the thread that sends the RPC;
-// state is locked.
+// currency), every answer can carry one of those faults, and the catalogue can stall past the time-out. The stand-in
+// calls it on the thread that sends the RPC; state is locked.
 //
 //     FakeStoreServer store(control, game, FakeStoreServer::LoadCatalogue(folder).Value());
 //     store.SetStartMillis(clock.UnixMillis());            // the origin of the catalogue's rule times
@@ -22,6 +22,7 @@
 #include <deque>
 #include <map>
 #include <mutex>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -63,6 +64,8 @@ public:
     void Script(std::vector<CatalogueFault> faults);
     // While stalled, every catalogue call times out on each attempt the plug-in makes; false answers again.
     void SetStalled(bool stalled);
+    // Every catalogue answer after the scripted ones does what the fault says; nullopt answers normally again.
+    void SetStandingFault(std::optional<CatalogueFault> fault);
     // The moment the fake started (milliseconds since 1970-01-01 UTC): the origin of the rule times; any thread.
     void SetStartMillis(std::int64_t startMillis);
     // The fake web side's address for the pictures' "{web}" ("https://127.0.0.1:{port}/"); any thread.
@@ -96,6 +99,7 @@ private:
     std::string m_webBase = "https://127.0.0.1/";
     std::string m_playerToken; // made for the player's session; never written to a log line
     bool m_installed = false;
+    std::optional<CatalogueFault> m_standingFault;
 };
 
 } // namespace Ruvadi::Plugin::FakeGame

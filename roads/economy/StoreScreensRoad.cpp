@@ -84,8 +84,15 @@ void StoreScreensRoad::Open()
     };
     if (m_screens.Toast != nullptr)
         m_screens.Toast->SetOnToastShown(toastLine);
+    // An error toast before the catalogue is in tells that it failed to load: the steps then play on the bare screen.
     if (m_screens.ErrorToast != nullptr)
-        m_screens.ErrorToast->SetOnToastShown(toastLine);
+        m_screens.ErrorToast->SetOnToastShown(
+            [toastLine, self = Engine::MakeWeakRef<Engine::Component>(this)](std::string_view text)
+            {
+                toastLine(text);
+                if (auto* road = static_cast<StoreScreensRoad*>(self.Get()))
+                    road->m_errorShown = true;
+            });
     if (auto* modals = m_screens.Modal)
         modals->AddOnModalEndDisplay(
             [modals]
@@ -258,6 +265,16 @@ void StoreScreensRoad::LateUpdate()
             Open();
         return;
     case Phase::WaitForCatalogue:
+        if (m_errorShown && m_screens.View->StoreTabs().empty() && !m_screens.View->LoadingBlockerShown())
+        {
+            if (!m_failurePrinted)
+                AppLog().Info("store screens: catalogue failed");
+            m_failurePrinted = true;
+            // The steps wait for the toast to go, so that a close does not take it away unseen.
+            if (m_screens.ErrorToast == nullptr || !m_screens.ErrorToast->ToastCurrentlyDisplaying())
+                m_phase = Phase::WaitForStep;
+            return;
+        }
         if (!m_screens.View->StoreTabs().empty() && !m_screens.View->LoadingBlockerShown() &&
             m_screens.View->ContentShown())
         {

@@ -9,7 +9,9 @@
 // balances it showed as the button was pressed and after), tab:NAME (the tab's button: "store screens: scrolled to
 // {tab}") and close (the close button; the template is unloaded). Each toast prints "store screens: toast \"{text}\"",
 // each modal "store screens: modal
-// \"{title}\" -> {button}". A component on a persistent object; main thread only.
+// \"{title}\" -> {button}". A catalogue that fails to load (its error toast shown, no tab) prints "store screens:
+// catalogue failed" and the steps play on the bare screen once the toast has gone. A component on a persistent object;
+// main thread only.
 //
 //     StoreScreensRoad::Attach(runtime, options);
 
@@ -77,7 +79,9 @@ private:
     Engine::WeakRef<Corvane::Store::StoreViewState> m_state; // the screens' state, while it lives
     std::string m_openedSku;
     std::optional<std::string> m_purchaseAnswer;
-    std::string m_balancesBefore; // the balances shown as the buy button was pressed
+    std::string m_balancesBefore;  // the balances shown as the buy button was pressed
+    bool m_errorShown = false;     // the screens' error toast has shown
+    bool m_failurePrinted = false; // "catalogue failed" printed
     std::string m_tab;
 };
 

@@ -55,6 +55,8 @@ NAMED_IN_CODE = [
     # The character event popup's player figure, and the emblem its faction icon shows until a hero's faction loads.
     ("UI_Icon_CharacterEvent_Player", "portrait", "standin/content/ui/popups/CharacterEventPopup.layout.json"),
     ("UI_Icon_CharacterEvent_Faction", "ability", "standin/content/ui/popups/CharacterEventPopup.layout.json"),
+    # The earned star of the encounter reward (ui/screens/templates/EncounterRewardView.h).
+    ("UI_Icon_Reward_Star", "reward_star", "ui/screens/templates/EncounterRewardView.h"),
 ]
 # Pictures a layout document names for a control of its own, drawn by kind: the combat buttons' basic attacks and
 # the ranged one's weapon, and the rift rescue's guardian.
@@ -330,6 +332,12 @@ def draw(key, kind):
         c.circle(3, s * 0.50, s * 0.28, s * 0.11)
         c.polygon(5, [(s * 0.42, s * 0.27), (s * 0.48, s * 0.29), (s * 0.47, s * 0.31), (s * 0.42, s * 0.30)])
         c.polygon(5, [(s * 0.58, s * 0.27), (s * 0.52, s * 0.29), (s * 0.53, s * 0.31), (s * 0.58, s * 0.30)])
+    elif kind == "reward_star":
+        # An earned star: gold with an amber rim and a pale gleam.
+        palette = [(0, 0, 0), (0xFF, 0xD0, 0x40), (0xB0, 0x70, 0x10), PANEL, INK, (0xFF, 0xF1, 0xB8)]
+        c.polygon(2, star(s / 2, s * 0.53, s * 0.48, s * 0.21, 5))
+        c.polygon(1, star(s / 2, s * 0.53, s * 0.40, s * 0.17, 5))
+        c.circle(5, s * 0.42, s * 0.42, s * 0.06)
     elif kind == "melee":
         # A sword held upright: blade, guard and grip.
         c.polygon(5, [(s * 0.44, s * 0.64), (s * 0.44, s * 0.16), (s * 0.50, s * 0.06), (s * 0.56, s * 0.16),

@@ -3,6 +3,7 @@
 // built as the hero carousel.
 
 #include "activities/incident/ui/IncidentOverviewView.h"
+#include "core/Singleton.h"
 #include "core/tests/LogCapture.h"
 #include "engine/Sprite.h"
 #include "engine/Texture2D.h"
@@ -11,6 +12,7 @@
 #include "engine/ui/LayoutPaths.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "ui/controls/BasicImageUIControl.h"
 #include "ui/controls/BasicTextUIControl.h"
 #include "ui/controls/NonScrollingListUIControl.h"
 #include "ui/controls/TopCharacterListUIControl.h"
@@ -21,7 +23,9 @@
 
 #include <algorithm>
 #include <memory>
+#include <optional>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -34,6 +38,18 @@ class IncidentOverviewDocument : public Engine::LayoutScreenTest
 {
 protected:
     static constexpr const char* kParent = "incident_rect_parent";
+
+    // The engine as the app installs it: the rows load their pictures through it.
+    void SetUp() override
+    {
+        LayoutScreenTest::SetUp();
+        m_engine.emplace(Core::Singleton<Engine::Runtime>::Temp(*Runtime));
+    }
+    void TearDown() override
+    {
+        m_engine.reset();
+        LayoutScreenTest::TearDown();
+    }
 
     // The overview's document shown as the controller opens it: its panel and the incident's information on.
     Engine::GameObject* ShowOverview()
@@ -65,6 +81,9 @@ protected:
         }
         return &*found;
     }
+
+private:
+    std::optional<Core::Singleton<Engine::Runtime>::Restore> m_engine;
 };
 
 TEST_P(IncidentOverviewDocument, TheOverviewIsLegibleWithLongTexts)
@@ -179,6 +198,77 @@ TEST_P(IncidentOverviewDocument, TheConsumableRowShowsTheItemsNameThroughItsText
         EXPECT_EQ(text->GetComponent<UI::Framework::Text::TextRider>() != nullptr, throughKey) << name;
         EXPECT_NE(text->GetComponent<UI::Controls::BasicTextUIControl>(), nullptr) << name;
     }
+}
+
+// A hero row and a consumable row in their grids: each row's button shows its whole label, and the consumable's icon,
+// whose element names no picture, shows the hero charge's rather than a bare square.
+TEST_P(IncidentOverviewDocument, TheGridRowsShowTheirWholeButtonLabelsAndTheChargeIcon)
+{
+    ASSERT_NE(Show(IncidentOverviewView::kDocument), nullptr);
+    // The pictures by name, as the app's content registers them.
+    std::string error;
+    (void)Engine::LayoutContent::RegisterFolder(Runtime->Content(), Runtime->App().ContentPath, &error,
+                                                Engine::ContentFolder::Keys::AlsoWithoutExtension);
+    ASSERT_EQ(error, "");
+    Engine::GameObject* built = IncidentOverviewView::Build(*Runtime, *Canvas);
+    ASSERT_NE(built, nullptr);
+    const std::string parent = kParent;
+    Engine::LayoutPaths::FindObject(*built, parent)->SetActive(true);
+    struct Case
+    {
+        const char* Panel;
+        const char* Grid;
+        const char* Button;
+        std::vector<std::pair<const char*, const char*>> Texts;
+    };
+    const Case cases[] = {
+        {"incident_rect_characters",
+         "incident_grid_characters",
+         "list_btn_main",
+         {{"list_txt_name", "Torrin"}, {"list_txt_power", "12"}}},
+        {"incident_rect_consumables",
+         "incident_grid_consumables",
+         "action_button",
+         {{"name_text", "Hero charge"}, {"quantity_text", "X2"}}},
+    };
+    // One panel at a time, as the overview opens them.
+    Engine::GameObject* consumable = nullptr;
+    for (const Case& each : cases)
+    {
+        Engine::GameObject* panel = Engine::LayoutPaths::FindObject(*built, parent + "/" + each.Panel);
+        ASSERT_NE(panel, nullptr) << each.Panel;
+        panel->SetActive(true);
+        auto* list = Engine::LayoutPaths::Find<UI::Controls::NonScrollingListUIControl>(
+            *built, parent + "/" + each.Panel + "/" + each.Grid);
+        ASSERT_TRUE(list != nullptr && list->LayoutItem() != nullptr) << each.Grid;
+        Engine::GameObject& row = list->LayoutItem()->Instantiate(*Runtime, &list->Owner().GetTransform());
+        for (const auto& [name, text] : each.Texts)
+        {
+            Engine::GameObject* node = Engine::LayoutContent::FindNamed(row, name);
+            ASSERT_NE(node, nullptr) << name;
+            if (auto* shown = node->GetComponent<Engine::Text>())
+                shown->SetText(text);
+        }
+        for (int i = 0; i < 5; ++i)
+            Frame();
+        const auto result = CheckScreen();
+        EXPECT_TRUE(result.Report.Passed()) << result.Describe();
+        Engine::GameObject* pressed = Engine::LayoutContent::FindNamed(row, each.Button);
+        ASSERT_NE(pressed, nullptr) << each.Button;
+        auto* label = Engine::LayoutPaths::Find<Engine::Text>(*pressed, "Label");
+        ASSERT_NE(label, nullptr) << each.Button;
+        EXPECT_FALSE(label->IsTruncated()) << each.Button << " shows its label \"" << label->GetText() << "\" cut";
+        if (std::string_view(each.Grid) == "incident_grid_consumables")
+            consumable = &row;
+        panel->SetActive(false);
+    }
+    ASSERT_NE(consumable, nullptr);
+    Engine::GameObject* iconNode = Engine::LayoutContent::FindNamed(*consumable, "icon_image");
+    ASSERT_NE(iconNode, nullptr);
+    auto* icon = iconNode->GetComponent<UI::Controls::BasicImageUIControl>();
+    ASSERT_NE(icon, nullptr);
+    ASSERT_NE(icon->GetSprite(), nullptr) << "the icon draws a bare square";
+    EXPECT_EQ(icon->GetSprite()->Name(), IncidentOverviewView::kChargePicture);
 }
 
 INSTANTIATE_TEST_SUITE_P(Phones, IncidentOverviewDocument, testing::ValuesIn(Engine::LayoutScreenTest::kPhoneScreens),

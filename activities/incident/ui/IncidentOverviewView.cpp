@@ -23,6 +23,8 @@
 #include <functional>
 #include <initializer_list>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace Ruvadi::Activities::Incident
 {
@@ -67,6 +69,8 @@ struct RowParts
     std::function<void(Engine::GameObject&)> Root = {};
     // The texts whose element holds a text key (an item's name), shown through a text rider as the table words it.
     std::initializer_list<std::string_view> KeyTexts = {};
+    // Images whose element names no picture, each with the picture the row shows in it: {image, picture}.
+    std::initializer_list<std::pair<std::string_view, std::string_view>> Pictures = {};
 };
 
 std::shared_ptr<const Engine::ObjectTemplate> Row(const Engine::Runtime& runtime, std::string_view key,
@@ -75,17 +79,28 @@ std::shared_ptr<const Engine::ObjectTemplate> Row(const Engine::Runtime& runtime
     // Copied: the template binds each row it makes, after this call.
     const std::vector<std::string_view> rects(parts.Rects), images(parts.Images), texts(parts.Texts),
         buttons(parts.Buttons), keyTexts(parts.KeyTexts);
+    const std::vector<std::pair<std::string_view, std::string_view>> pictures(parts.Pictures);
     std::string error;
     auto row = Engine::LayoutContent::Bound(
         runtime, key,
-        [rects, images, texts, buttons, keyTexts, root = parts.Root](Engine::GameObject& made)
+        [rects, images, texts, buttons, keyTexts, pictures, root = parts.Root](Engine::GameObject& made)
         {
             if (root)
                 root(made);
             for (const auto name : rects)
                 RowControl<Controls::RectUIControl>(made, name);
             for (const auto name : images)
-                RowControl<Controls::BasicImageUIControl>(made, name);
+            {
+                auto* image = RowControl<Controls::BasicImageUIControl>(made, name);
+                if (image == nullptr)
+                    continue;
+                for (const auto& [pictured, picture] : pictures)
+                    if (pictured == name)
+                    {
+                        image->SetPreserveAspect(true);
+                        image->SetImage(std::string(picture));
+                    }
+            }
             for (const auto name : texts)
                 RowControl<Controls::BasicTextUIControl>(made, name);
             for (const auto name : keyTexts)
@@ -194,7 +209,13 @@ Engine::GameObject* IncidentOverviewView::Build(Engine::Runtime& runtime, Engine
               {"list_btn_main"}}));
     List(overview, parent + "/incident_rect_consumables/incident_grid_consumables", "incident_grid_consumables_sub_",
          Row(runtime, kConsumableRowDocument,
-             {{}, {"icon_image"}, {"quantity_text"}, {"action_button"}, {}, {"name_text"}}));
+             {{},
+              {"icon_image"},
+              {"quantity_text"},
+              {"action_button"},
+              {},
+              {"name_text"},
+              {{"icon_image", IncidentOverviewView::kChargePicture}}}));
     List(overview, panel + "/Rewards/incident_horiz_rewards", "incident_horiz_rewards_sub_",
          Row(runtime, kRewardRowDocument, {{}, {"list_image"}, {"list_text"}, {}}));
     return root;

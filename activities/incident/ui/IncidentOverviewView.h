@@ -28,6 +28,8 @@ public:
     static constexpr std::string_view kHeroRowDocument = "ui/map/IncidentHeroRow.layout";
     static constexpr std::string_view kConsumableRowDocument = "ui/map/IncidentConsumableRow.layout";
     static constexpr std::string_view kRewardRowDocument = "ui/map/IncidentRewardRow.layout";
+    // The picture of a consumable in the grid: every one there charges a hero.
+    static constexpr std::string_view kChargePicture = "UI_Icon_VaultItem_Hero_Charge";
 
     // Builds the overview under the canvas and adds its controls; null (the error logged) when the document does not
     // build, and the map goes on without it.

@@ -144,6 +144,22 @@ TEST_F(StoreService, AReplyThatDoesNotParseFailsTheCatalogueFuture)
     EXPECT_NE(dynamic_cast<const RpcExtensions::FailedToParseRpcResponseException*>(outcome->Error.get()), nullptr);
 }
 
+TEST_F(StoreService, AStandingFaultFailsEveryCatalogueAfterTheScriptedOnesUntilItIsCleared)
+{
+    Store->SetStandingFault(FakeStoreServer::CatalogueFault::Unparsable);
+    Store->Script({FakeStoreServer::CatalogueFault::DuplicateSkuAndCurrency});
+    EXPECT_EQ(Fetch().Items.size(), 5U) << "the scripted answer comes first";
+    for (int attempt = 0; attempt < 2; ++attempt)
+    {
+        ServerStoreInfoProvider provider(Plugin->RpcManager());
+        const auto outcome = Await(provider.GetServerStoreInfo());
+        ASSERT_NE(outcome->Error, nullptr) << "attempt " << attempt;
+        EXPECT_NE(dynamic_cast<const RpcExtensions::FailedToParseRpcResponseException*>(outcome->Error.get()), nullptr);
+    }
+    Store->SetStandingFault(std::nullopt);
+    EXPECT_EQ(Fetch().Items.size(), 4U) << "cleared, the catalogue answers as usual";
+}
+
 TEST_F(StoreService, ARepeatedSkuAndCurrencyReachTheConvertedCatalogueAsSent)
 {
     Store->Script({FakeStoreServer::CatalogueFault::DuplicateSkuAndCurrency});

@@ -35,6 +35,7 @@ namespace Tweens = Controls::Tweens;
 constexpr const char* kId = "UI_EncounterReward_Controller";
 constexpr const char* kPanel = "enc_reward_rect_parent/panel";
 constexpr float kStarColor[] = {1.0F, 0.82F, 0.25F, 1.0F};
+constexpr float kWhite[] = {1.0F, 1.0F, 1.0F, 1.0F};
 
 const Core::LogGroup& Log()
 {
@@ -115,10 +116,14 @@ void AddList(const PopupDocument& popup, const std::string& path, const char* el
 void StarControls(const PopupDocument& star)
 {
     star.Root().AddComponent<Controls::RectUIControl>().SetId("list_rect_parent");
+    // The star's record names no picture: the view gives it the earned star's, drawn untinted.
     auto* image = star.Add<Controls::BasicImageUIControl>("list_img_star", "", "");
-    Tint(image, kStarColor);
-    if (image != nullptr)
-        image->SetId("list_img_star");
+    if (image == nullptr)
+        return;
+    Tint(image, kWhite);
+    image->SetPreserveAspect(true);
+    image->SetImage(EncounterRewardView::kStarPicture);
+    image->SetId("list_img_star");
 }
 
 void RowControls(const PopupDocument& row)

@@ -21,6 +21,8 @@ public:
     static constexpr const char* kDocument = "ui/popups/EncounterReward.layout";
     static constexpr const char* kStarDocument = "ui/popups/EncounterRewardStar.layout";
     static constexpr const char* kRowDocument = "ui/popups/EncounterRewardRow.layout";
+    // The picture of an earned star.
+    static constexpr const char* kStarPicture = "UI_Icon_Reward_Star";
     static constexpr float kStepSeconds = 0.5F;
 
     static void Bind(PopupDocument& popup);

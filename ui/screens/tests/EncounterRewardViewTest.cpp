@@ -4,15 +4,20 @@
 
 #include "ui/screens/templates/EncounterRewardView.h"
 
+#include "core/Singleton.h"
 #include "engine/AssetTable.h"
 #include "engine/GameObject.h"
 #include "engine/ManualClock.h"
 #include "engine/Runtime.h"
+#include "engine/Sprite.h"
 #include "engine/render/tests/LayoutScreenTest.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/LayoutContent.h"
 #include "engine/ui/LayoutPaths.h"
 #include "engine/ui/Text.h"
+#include "ui/controls/BasicImageUIControl.h"
+#include "ui/controls/NonScrollingListUIControl.h"
 #include "ui/framework/api/IUIControl.h"
 #include "ui/screens/templates/RewardOverviewView.h"
 
@@ -127,6 +132,38 @@ TEST_F(EncounterRewardTemplate, EveryElementOfTheScreenHasItsViewControl)
         const std::string id = std::string("UI_EncounterReward_Controller.") + element;
         EXPECT_EQ(std::count(ids.begin(), ids.end(), id), 1) << id;
     }
+}
+
+TEST_F(EncounterRewardTemplate, AStarRowDrawsTheEarnedStarPictureUntinted)
+{
+    ASSERT_NE(m_popup, nullptr);
+    Engine::GameObject* stars =
+        Engine::LayoutPaths::FindObject(*m_popup, "EncounterReward/enc_reward_rect_parent/panel/enc_reward_list_stars");
+    ASSERT_NE(stars, nullptr);
+    auto* list = stars->GetComponent<Controls::NonScrollingListUIControl>();
+    ASSERT_NE(list, nullptr);
+    ASSERT_NE(list->LayoutItem(), nullptr);
+    const auto engine = Core::Singleton<Engine::Runtime>::Temp(*m_runtime); // the picture loads through the engine
+    // The pictures by name, as the app's content registers them.
+    std::string error;
+    (void)Engine::LayoutContent::RegisterFolder(m_runtime->Content(), m_runtime->App().ContentPath, &error,
+                                                Engine::ContentFolder::Keys::AlsoWithoutExtension);
+    ASSERT_EQ(error, "");
+    Engine::GameObject& row = list->LayoutItem()->Instantiate(*m_runtime, &stars->GetTransform());
+    Engine::GameObject* starNode = Engine::LayoutPaths::FindObject(row, "list_img_star");
+    ASSERT_NE(starNode, nullptr);
+    auto* control = starNode->GetComponent<Controls::BasicImageUIControl>();
+    ASSERT_NE(control, nullptr);
+    EXPECT_EQ(control->Id(), "list_img_star");
+    for (int i = 0; i < 10 && control->GetSprite() == nullptr; ++i)
+    {
+        m_clock->Advance(1.0 / 30);
+        m_runtime->Tick();
+    }
+    ASSERT_NE(control->GetSprite(), nullptr) << "a star drawn without its picture is a flat square";
+    EXPECT_EQ(control->GetSprite()->Name(), EncounterRewardView::kStarPicture);
+    EXPECT_EQ(control->Color(), Engine::Color(1.0F, 1.0F, 1.0F, 1.0F)) << "a tint would dull the picture's gold";
+    EXPECT_FALSE(control->RaycastTarget());
 }
 
 TEST_F(EncounterRewardTemplate, TheClickAreaObjectCarriesItsButton)
