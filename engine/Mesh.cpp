@@ -125,20 +125,11 @@ Mesh::Arrays Mesh::ReleaseDeviceArrays()
 void Mesh::Renew(std::string_view name)
 {
     m_name.assign(name);
-    m_blendShapes.clear();
     m_indexFormat = IndexFormat::UInt16;
-    m_vertices.clear();
-    m_normals.clear();
-    m_uv.clear();
-    m_colors.clear();
-    for (auto& channel : m_extraUvs)
-        channel.clear();
-    m_tangents.clear();
-    m_indices.clear();
-    m_subMeshes.assign(1, SubMeshDescriptor{});
-    m_bindPoses.clear();
-    m_boneWeights.clear();
-    m_bounds = Bounds();
+    // Readable again and following no upload, so that Clear empties the arrays and uploads nothing.
+    m_readable = true;
+    m_deviceFollows = false;
+    Clear();
     m_deviceVertices.clear();
     m_deviceNormals.clear();
     m_deviceUv.clear();
@@ -149,9 +140,7 @@ void Mesh::Renew(std::string_view name)
     m_deviceBindPoses.clear();
     m_deviceBoneWeights.clear();
     m_vertexCount = 0;
-    m_readable = true;
     m_uploaded = false;
-    m_deviceFollows = false;
     TouchDevice();
 }
 
