@@ -13,6 +13,7 @@
 #include <cstdint>
 #include <limits>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -25,6 +26,19 @@ namespace
 using Core::ErrorCode;
 using Core::Result;
 using namespace OptionValues;
+
+// The words a refusal offers, as a sentence says them: "a, b or c".
+std::string WordList(std::span<const std::string_view> words)
+{
+    std::string said;
+    for (std::size_t index = 0; index < words.size(); ++index)
+    {
+        if (index > 0)
+            said += index + 1 == words.size() ? " or " : ", ";
+        said += words[index];
+    }
+    return said;
+}
 
 // The most frames a picture may follow its --screenshot-on line by (an hour of frames at 30 a second).
 constexpr std::int64_t kMaxScreenshotAfter = 108'000;
@@ -166,18 +180,17 @@ const AppOptions::Option kOptions[] = {
      "has started, the telemetry settings give the player's external id as OPT_OUT;\n"
      "ar-reject: the object store rejects the AR upload's chunk 1 once; gps-lost: once\n"
      "landed, the device has no location fix for 12 s, and the run goes on until the\n"
-     "bad-signal prompt has opened and the next fix has closed it; newsfeed-status-9:\n"
+     "bad-signal prompt has opened and the next fix has closed it; stridelink-declined:\n"
+     "the StrideLink tracker's first dialog answers Canceled; newsfeed-status-9:\n"
      "the marketing newsfeed's first fetch fails with RPC status 9 (AuthenticationError);\n"
      "newsfeed-channel-3: its first fetch carries one more post on channel 3, which no\n"
      "client knows; under-age (with --login none): the new player gives the age gate a\n"
      "birth date 10 years back and is turned away; the run stops 150 frames later",
      [](AppOptions& o, Values v)
      {
-         return SetWord(o.Scenario, v[0], AppOptions::kScenarios, "--scenario",
-                        "outage, logout, ccs-offline, ccs-upgrade, ccs-garbage, no-prompt, toast, level-up, "
-                        "settings-fail, store-fail, recentre, drive, base-clock-skew, start-combat-refused, "
-                        "start-combat-down, resolve-down, heroic-choice-refused, heroic-choice-down, social-banned, "
-                        "ua-opt-out, ar-reject, gps-lost, newsfeed-status-9, newsfeed-channel-3 or under-age");
+         // The refusal names the list it checks against, so that no scenario goes missing from it.
+         static const std::string kSaid = WordList(AppOptions::kScenarios);
+         return SetWord(o.Scenario, v[0], AppOptions::kScenarios, "--scenario", kSaid);
      }},
     {"--dump", "", 1, "roster", "", "once every system is up, one line per hero with its level, shards and figures",
      [](AppOptions& o, Values v)
