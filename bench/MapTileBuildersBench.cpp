@@ -114,6 +114,15 @@ struct DenseTileBuilders
     std::array<Map::Tiles::IMapTileBuilder*, 4> all{&ground, &water, &buildings, &roads};
 };
 
+// A tile benchmark's counters: every allocation of its timed tiles, and those made inside the builders' calls.
+void ReportTileCounters(benchmark::State& state, std::int64_t allocations, std::int64_t inBuilders)
+{
+    const auto iterations = static_cast<double>(state.iterations());
+    state.counters["allocations_per_tile"] = benchmark::Counter(static_cast<double>(allocations) / iterations);
+    state.counters["builder_allocations_per_tile"] = benchmark::Counter(static_cast<double>(inBuilders) / iterations);
+    state.SetItemsProcessed(state.iterations());
+}
+
 // A tile after tile in the one tile object the map manager keeps: the builders rebuild into what they kept, then
 // recycle it, as the manager's build and park do; the object's coming into sight and going out of it are the
 // manager's, counted in allocations_per_tile only.
@@ -145,11 +154,7 @@ void BuildDenseTile(benchmark::State& state)
     const std::int64_t before = AllocationCount();
     for (auto _ : state)
         buildOnce();
-    const auto iterations = static_cast<double>(state.iterations());
-    state.counters["allocations_per_tile"] =
-        benchmark::Counter(static_cast<double>(AllocationCount() - before) / iterations);
-    state.counters["builder_allocations_per_tile"] = benchmark::Counter(static_cast<double>(inBuilders) / iterations);
-    state.SetItemsProcessed(state.iterations());
+    ReportTileCounters(state, AllocationCount() - before, inBuilders);
 }
 BENCHMARK(BuildDenseTile)->Unit(benchmark::kMicrosecond);
 
@@ -179,11 +184,7 @@ void BuildDenseTileInNewObjects(benchmark::State& state)
     const std::int64_t before = AllocationCount();
     for (auto _ : state)
         buildOnce();
-    const auto iterations = static_cast<double>(state.iterations());
-    state.counters["allocations_per_tile"] =
-        benchmark::Counter(static_cast<double>(AllocationCount() - before) / iterations);
-    state.counters["builder_allocations_per_tile"] = benchmark::Counter(static_cast<double>(inBuilders) / iterations);
-    state.SetItemsProcessed(state.iterations());
+    ReportTileCounters(state, AllocationCount() - before, inBuilders);
 }
 BENCHMARK(BuildDenseTileInNewObjects)->Unit(benchmark::kMicrosecond);
 
