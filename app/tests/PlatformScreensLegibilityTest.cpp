@@ -43,21 +43,27 @@ std::vector<PlatformScreen> AllScreens()
 
 class PlatformScreensLegibility : public testing::TestWithParam<PlatformScreen>
 {
+protected:
+    // Runs the parameter's sample with a dump of its screen, in a scratch folder, and reads the dump back.
+    void RunAndParse(Engine::ParsedUiDump& parsed)
+    {
+        const PlatformScreen& screen = GetParam();
+        Engine::Testing::ScratchFolder folder("platform-screen-");
+        AppOptions options;
+        options.UiDumpFile = (folder.Path() / "screen.jsonl").string();
+        const bool contacts = screen.Option == "--contact-screen";
+        (contacts ? options.ContactScreen : options.CrossGameScreen) = screen.Name;
+        ASSERT_EQ(contacts ? ContactScreenSample::Run(options) : CrossGameScreenSample::Run(options), 0);
+        parsed = Engine::Legibility::Parse(Engine::Testing::ReadAll(options.UiDumpFile));
+        ASSERT_TRUE(parsed.Error.empty()) << parsed.Error;
+    }
 };
 
 TEST_P(PlatformScreensLegibility, EveryTextFitsAndStandsOutInBothLanguages)
 {
     const PlatformScreen& screen = GetParam();
-    Engine::Testing::ScratchFolder folder("platform-screen-");
-    AppOptions options;
-    options.UiDumpFile = (folder.Path() / "screen.jsonl").string();
-    const bool contacts = screen.Option == "--contact-screen";
-    (contacts ? options.ContactScreen : options.CrossGameScreen) = screen.Name;
-
-    ASSERT_EQ(contacts ? ContactScreenSample::Run(options) : CrossGameScreenSample::Run(options), 0);
-
-    const auto parsed = Engine::Legibility::Parse(Engine::Testing::ReadAll(options.UiDumpFile));
-    ASSERT_TRUE(parsed.Error.empty()) << parsed.Error;
+    Engine::ParsedUiDump parsed;
+    ASSERT_NO_FATAL_FAILURE(RunAndParse(parsed));
     ASSERT_FALSE(parsed.Dump.Entries.empty());
     const auto report = Engine::Legibility::Check(parsed.Dump, Engine::ScreenSize{});
     std::string problems;
@@ -71,14 +77,8 @@ TEST_P(PlatformScreensLegibility, EveryTextFitsAndStandsOutInBothLanguages)
 TEST_P(PlatformScreensLegibility, AModalsTitleIsNotTheWordOfOneOfItsButtons)
 {
     const PlatformScreen& screen = GetParam();
-    Engine::Testing::ScratchFolder folder("platform-screen-");
-    AppOptions options;
-    options.UiDumpFile = (folder.Path() / "screen.jsonl").string();
-    const bool contacts = screen.Option == "--contact-screen";
-    (contacts ? options.ContactScreen : options.CrossGameScreen) = screen.Name;
-    ASSERT_EQ(contacts ? ContactScreenSample::Run(options) : CrossGameScreenSample::Run(options), 0);
-    const auto parsed = Engine::Legibility::Parse(Engine::Testing::ReadAll(options.UiDumpFile));
-    ASSERT_TRUE(parsed.Error.empty()) << parsed.Error;
+    Engine::ParsedUiDump parsed;
+    ASSERT_NO_FATAL_FAILURE(RunAndParse(parsed));
     const auto panelOf = [](const std::string& path)
     {
         return path.substr(0, path.find("/Panel/") + 7);

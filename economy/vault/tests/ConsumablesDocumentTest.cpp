@@ -37,6 +37,17 @@ protected:
         SetText(*popup, "popup_rect/Panel/title_text", "Consumables");
         return popup;
     }
+    // Binds the popup as its view does and makes one tile through the bound list's item, as the list makes its
+    // tiles; null when the list or its item is missing.
+    Engine::GameObject* BindWithATile(Engine::GameObject& popup, UI::Screens::PopupDocument& document)
+    {
+        ConsumablesView::Bind(document);
+        auto* list = Engine::LayoutPaths::FindObject(popup, "popup_rect/Panel/consumables_list");
+        auto* control = list != nullptr ? list->GetComponent<UI::Controls::NonScrollingListUIControl>() : nullptr;
+        if (control == nullptr || control->LayoutItem() == nullptr)
+            return nullptr;
+        return &control->LayoutItem()->Instantiate(*Runtime, &list->GetTransform());
+    }
     void AddTiles(Engine::GameObject& popup, int count)
     {
         std::string error;
@@ -81,13 +92,9 @@ TEST_P(ConsumablesDocument, TheBoundHealthViewWithATileIsLegible)
     Engine::GameObject* popup = Open(false);
     ASSERT_NE(popup, nullptr);
     UI::Screens::PopupDocument document(*popup, ConsumablesView::kDocument);
-    ConsumablesView::Bind(document);
-    auto* list = Engine::LayoutPaths::FindObject(*popup, "popup_rect/Panel/consumables_list");
-    ASSERT_NE(list, nullptr);
-    auto* control = list->GetComponent<UI::Controls::NonScrollingListUIControl>();
-    ASSERT_NE(control, nullptr);
-    ASSERT_NE(control->LayoutItem(), nullptr);
-    Engine::GameObject& shown = control->LayoutItem()->Instantiate(*Runtime, &list->GetTransform());
+    Engine::GameObject* tile = BindWithATile(*popup, document);
+    ASSERT_NE(tile, nullptr);
+    Engine::GameObject& shown = *tile;
     SetText(shown, "Texts/label", "Tonic");
     SetText(shown, "Texts/effect_text", "Restores a quarter of your health");
     SetText(shown, "quantity_parent/quantity_text", "x12");
@@ -103,13 +110,9 @@ TEST_P(ConsumablesDocument, EachTextOfABoundTileResolvesItsKey)
     Engine::GameObject* popup = Open(false);
     ASSERT_NE(popup, nullptr);
     UI::Screens::PopupDocument document(*popup, ConsumablesView::kDocument);
-    ConsumablesView::Bind(document);
-    auto* list = Engine::LayoutPaths::FindObject(*popup, "popup_rect/Panel/consumables_list");
-    ASSERT_NE(list, nullptr);
-    auto* control = list->GetComponent<UI::Controls::NonScrollingListUIControl>();
-    ASSERT_NE(control, nullptr);
-    ASSERT_NE(control->LayoutItem(), nullptr);
-    Engine::GameObject& shown = control->LayoutItem()->Instantiate(*Runtime, &list->GetTransform());
+    Engine::GameObject* tile = BindWithATile(*popup, document);
+    ASSERT_NE(tile, nullptr);
+    Engine::GameObject& shown = *tile;
     for (const char* path : {"Texts/label", "Texts/effect_text", "quantity_parent/quantity_text"})
     {
         Engine::GameObject* text = Engine::LayoutPaths::FindObject(shown, path);
