@@ -2,14 +2,13 @@
 #include "engine/Runtime.h"
 #include "engine/WebRequest.h"
 #include "engine/loopback/LoopbackCertificate.h"
+#include "engine/tests/LoopbackListener.h"
 
 #include <gtest/gtest.h>
 #include <openssl/obj_mac.h>
 #include <openssl/ssl.h>
 
-#include <arpa/inet.h>
 #include <memory>
-#include <netinet/in.h>
 #include <optional>
 #include <string>
 #include <sys/socket.h>
@@ -39,15 +38,9 @@ public:
             SSL_CTX_use_PrivateKey_file(m_context.get(), certificate.KeyFile().c_str(), SSL_FILETYPE_PEM) != 1 ||
             SSL_CTX_set1_groups_list(m_context.get(), groups) != 1)
             return;
-        m_socket = ::socket(AF_INET, SOCK_STREAM, 0);
-        sockaddr_in address{};
-        address.sin_family = AF_INET;
-        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-        socklen_t length = sizeof(address);
-        if (m_socket < 0 || ::bind(m_socket, reinterpret_cast<sockaddr*>(&address), sizeof(address)) != 0 ||
-            ::listen(m_socket, 1) != 0 || ::getsockname(m_socket, reinterpret_cast<sockaddr*>(&address), &length) != 0)
+        m_socket = Testing::ListenOnLoopback(m_port);
+        if (m_socket < 0)
             return;
-        m_port = ntohs(address.sin_port);
         m_thread = std::thread([this] { Serve(); });
     }
     ~GroupServer()

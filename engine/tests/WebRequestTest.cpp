@@ -5,13 +5,12 @@
 #include "engine/loopback/LoopbackCertificate.h"
 #include "engine/loopback/LoopbackServer.h"
 #include "engine/loopback/RequestCapture.h"
+#include "engine/tests/LoopbackListener.h"
 
 #include <gtest/gtest.h>
 
-#include <arpa/inet.h>
 #include <chrono>
 #include <future>
-#include <netinet/in.h>
 #include <optional>
 #include <string>
 #include <sys/socket.h>
@@ -56,15 +55,9 @@ class RawRequestServer
 public:
     RawRequestServer()
     {
-        m_socket = ::socket(AF_INET, SOCK_STREAM, 0);
-        sockaddr_in address{};
-        address.sin_family = AF_INET;
-        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-        socklen_t length = sizeof(address);
-        if (m_socket < 0 || ::bind(m_socket, reinterpret_cast<sockaddr*>(&address), sizeof(address)) != 0 ||
-            ::listen(m_socket, 1) != 0 || ::getsockname(m_socket, reinterpret_cast<sockaddr*>(&address), &length) != 0)
+        m_socket = Testing::ListenOnLoopback(m_port);
+        if (m_socket < 0)
             return;
-        m_port = ntohs(address.sin_port);
         m_thread = std::thread([this] { Serve(); });
     }
     ~RawRequestServer()
