@@ -122,24 +122,13 @@ void MeshBuilder::AppendBatch(std::size_t count, Vector3 n, Color color, Positio
 {
     // One array at a time, each a plain loop the compiler can keep in registers, rather than four push_backs per
     // vertex: a tile adds a hundred thousand vertices.
-    ReserveVertices(count);
-    const std::size_t base = m_vertices.size();
-    m_vertices.resize(base + count);
-    m_normals.resize(base + count);
-    m_uv.resize(base + count);
-    m_colors.resize(base + count);
+    const std::size_t base = Extend(count, n, color);
     Vector3* const vertices = m_vertices.data() + base;
-    Vector3* const normals = m_normals.data() + base;
     Vector2* const uvs = m_uv.data() + base;
-    Engine::Color* const colors = m_colors.data() + base;
     for (std::size_t i = 0; i < count; ++i)
         vertices[i] = position(i);
     for (std::size_t i = 0; i < count; ++i)
-        normals[i] = n;
-    for (std::size_t i = 0; i < count; ++i)
         uvs[i] = uv(i);
-    for (std::size_t i = 0; i < count; ++i)
-        colors[i] = color;
 }
 
 int MeshBuilder::AddBatch(std::span<const Vector3> v, Vector3 n)
