@@ -2,6 +2,7 @@
 
 #include "core/LogGroup.h"
 #include "engine/AssetTable.h"
+#include "engine/CloneMap.h"
 #include "engine/ObjectTemplate.h"
 #include "engine/Runtime.h"
 #include "engine/WeakRef.h"
@@ -67,6 +68,22 @@ public:
     }
     void OnEnable() override { Check(); }
     void Update() override { Check(); }
+    // A copy of the node (a list's row made from a bound row) watches its own control and image.
+    [[nodiscard]] std::shared_ptr<Engine::Component> Clone() const override
+    {
+        auto copy = std::make_shared<AuthoredPictureWatch>();
+        copy->m_control = m_control;
+        copy->m_authored = m_authored;
+        copy->m_colour = m_colour;
+        copy->m_watching = m_watching;
+        copy->m_authoredDone = m_authoredDone;
+        return copy;
+    }
+    void OnCloned(const Engine::CloneMap& copies) override
+    {
+        m_control = copies.Remap(m_control);
+        m_authored = copies.Remap(m_authored);
+    }
 
 private:
     void Check()
@@ -76,28 +93,41 @@ private:
             return;
         Controls::BasicImageUIControl* control = m_control.Get();
         Engine::Image* authored = m_authored.Get();
-        if (control == nullptr || authored == nullptr)
+        if (control == nullptr)
         {
             SetEnabled(false);
             return;
         }
-        if (!authored->Enabled())
-            return;
-        if (control->GetSprite() == nullptr && authored->GetSprite() != nullptr)
+        // A document's image that went has nothing more to bring.
+        if (authored == nullptr)
+            m_authoredDone = true;
+        // Clear while the picture loaded, so that no plain rectangle stood in for it: a picture the popup set of its
+        // own shows at once, whether or not the document's ever arrives.
+        if (control->GetSprite() != nullptr && control->Color() == Engine::Color::Clear())
+            control->SetColor(m_colour);
+        if (!m_authoredDone)
         {
-            control->SetSprite(authored->GetSprite());
-            // Clear while the picture loaded, so that no plain rectangle stood in for it.
-            if (control->Color() == Engine::Color::Clear())
+            if (!authored->Enabled())
+                return;
+            if (control->GetSprite() == nullptr && authored->GetSprite() != nullptr)
+            {
+                control->SetSprite(authored->GetSprite());
                 control->SetColor(m_colour);
+            }
+            authored->SetEnabled(false);
+            m_authoredDone = true;
         }
-        authored->SetEnabled(false);
-        SetEnabled(false);
+        // Done once the control shows in its colour; a picture the popup asked for that is still on its way keeps
+        // the watch until it is there.
+        if (control->Color() != Engine::Color::Clear())
+            SetEnabled(false);
     }
 
     Engine::WeakRef<Controls::BasicImageUIControl> m_control;
     Engine::WeakRef<Engine::Image> m_authored;
     Engine::Color m_colour;
     bool m_watching = false;
+    bool m_authoredDone = false;
 };
 
 } // namespace

@@ -191,13 +191,15 @@ TEST_F(PopupTemplatesTest, APictureTheDocumentNamesGoesToTheControlOnceItHasLoad
     Engine::Testing::WriteFile(m_folder.Path() / "ui" / "popups" / "Pictures.layout.json",
                                R"({"name": "Pictures", "children": [
   {"name": "img_icon", "components": [{"type": "Image", "sprite": "UI_Icon_FieldCap", "color": "#FFFFFF"}]},
-  {"name": "img_set", "components": [{"type": "Image", "sprite": "UI_Icon_FieldCap", "color": "#FFFFFF"}]}]})");
+  {"name": "img_set", "components": [{"type": "Image", "sprite": "UI_Icon_FieldCap", "color": "#FFFFFF"}]},
+  {"name": "img_never", "components": [{"type": "Image", "sprite": "UI_Icon_NotInTheContent", "color": "#FFFFFF"}]}]})");
     static constexpr PopupTemplates::Row kPictureRows[] = {
         {PopupTemplates::kPopupTemplate, "ui/popups/Pictures.layout",
          [](PopupDocument& popup)
          {
              popup.Add<Controls::BasicImageUIControl>("img_icon", "Pictures_Controller", "img_icon");
              popup.Add<Controls::BasicImageUIControl>("img_set", "Pictures_Controller", "img_set");
+             popup.Add<Controls::BasicImageUIControl>("img_never", "Pictures_Controller", "img_never");
          }}};
     Engine::GameObject& popup = PopupTemplates::Build(*Runtime, PopupTemplates::kPopupTemplate, kPictureRows);
     Engine::GameObject* icon = Engine::LayoutPaths::FindObject(popup, "Pictures/img_icon");
@@ -210,6 +212,11 @@ TEST_F(PopupTemplatesTest, APictureTheDocumentNamesGoesToTheControlOnceItHasLoad
     setControl->SetImageFromTexture(std::make_shared<Engine::Texture2D>(4, 4));
     const Engine::Sprite* own = setControl->OwnSprite();
     ASSERT_NE(own, nullptr);
+    // A picture the popup sets where the document's never loads (a reward's icon over a row's missing default).
+    Engine::GameObject* never = Engine::LayoutPaths::FindObject(popup, "Pictures/img_never");
+    ASSERT_NE(never, nullptr);
+    auto* neverControl = never->GetComponent<Controls::BasicImageUIControl>();
+    neverControl->SetImageFromTexture(std::make_shared<Engine::Texture2D>(4, 4));
 
     for (int frame = 0; frame < 5; ++frame)
         Frame();
@@ -227,6 +234,9 @@ TEST_F(PopupTemplatesTest, APictureTheDocumentNamesGoesToTheControlOnceItHasLoad
     EXPECT_EQ(iconControl->Color(), Engine::Color::White());
     EXPECT_EQ(drawnImages(*set), (std::vector<const Engine::Image*>{setControl}));
     EXPECT_EQ(setControl->GetSprite(), own);
+    EXPECT_EQ(setControl->Color(), Engine::Color::White());
+    EXPECT_EQ(drawnImages(*never), (std::vector<const Engine::Image*>{neverControl}));
+    EXPECT_EQ(neverControl->Color(), Engine::Color::White());
 }
 
 TEST_F(PopupTemplatesTest, TheCanvasStepsTheAnimatorsOfItsShownPopupsOnly)
