@@ -11,6 +11,17 @@
 
 namespace Ruvadi::Engine
 {
+namespace
+{
+
+// The runtime's cameras that are on, for Camera::AllCameras.
+struct EnabledCameras
+{
+    explicit EnabledCameras(Runtime& /*runtime*/) {}
+    std::vector<Camera*> List;
+};
+
+} // namespace
 
 Camera* Camera::Main(const Runtime& runtime)
 {
@@ -28,6 +39,24 @@ std::shared_ptr<Camera> Camera::MainShared(const Runtime& runtime)
         return nullptr;
     auto camera = object->GetComponentShared<Camera>();
     return camera != nullptr && camera->Enabled() ? camera : nullptr;
+}
+
+std::span<Camera* const> Camera::AllCameras(const Runtime& runtime)
+{
+    const auto* cameras = runtime.FindExtension<EnabledCameras>();
+    return cameras != nullptr ? std::span<Camera* const>(cameras->List) : std::span<Camera* const>();
+}
+
+void Camera::OnEnable()
+{
+    GetRuntime().Extension<EnabledCameras>().List.push_back(this);
+}
+
+void Camera::OnDisable()
+{
+    // The runtime makes the list once, on the first camera that comes on; OnDisable follows an OnEnable.
+    if (auto* cameras = GetRuntime().FindExtension<EnabledCameras>())
+        std::erase(cameras->List, this);
 }
 
 float Camera::Aspect() const

@@ -87,6 +87,10 @@ public:
     [[nodiscard]] static Camera* Main(const Runtime& runtime);
     // The same, sharing ownership, for holders that keep it beyond the current call.
     [[nodiscard]] static std::shared_ptr<Camera> MainShared(const Runtime& runtime);
+    // Every camera of the runtime that is active and enabled, in the order they came on (a camera switched off and on
+    // again goes to the end); empty before any has. Kept as they switch, so that a lookup each frame visits cameras
+    // rather than every object. The list changes as cameras switch: copy it to switch cameras while going over it.
+    [[nodiscard]] static std::span<Camera* const> AllCameras(const Runtime& runtime);
 
     bool AllowDynamicResolution = false;
     bool AllowHDR = true;
@@ -201,6 +205,9 @@ public:
     [[nodiscard]] bool HasRenderHooks() const { return !m_beforeRender.empty() || !m_afterRender.empty(); }
     // How many times the camera has rendered so far.
     [[nodiscard]] int TimesRendered() const { return m_timesRendered; }
+
+    void OnEnable() override;
+    void OnDisable() override;
 
 private:
     struct AttachedBuffer

@@ -150,6 +150,41 @@ class Recording : public TestRuntime
 {
 };
 
+TEST_F(Recording, TheListOfCamerasHoldsTheOnesSwitchedOnInTheOrderTheyCameOn)
+{
+    const auto names = [this]
+    {
+        std::vector<std::string> found;
+        for (const Camera* camera : Camera::AllCameras(*Runtime))
+            found.push_back(camera->Owner().Name());
+        return found;
+    };
+    EXPECT_TRUE(names().empty());
+    auto& parent = Runtime->CreateObject("Rig");
+    auto& first = Runtime->CreateObject("First");
+    first.GetTransform().SetParent(&parent.GetTransform());
+    first.AddComponent<Camera>();
+    auto& second = Runtime->CreateObject("Second").AddComponent<Camera>();
+    auto& idle = Runtime->CreateObject("Idle");
+    idle.SetActive(false);
+    idle.AddComponent<Camera>();
+    EXPECT_EQ(names(), (std::vector<std::string>{"First", "Second"}));
+
+    parent.SetActive(false); // off with its object's parent
+    EXPECT_EQ(names(), (std::vector<std::string>{"Second"}));
+    parent.SetActive(true); // and back at the end
+    second.SetEnabled(false);
+    idle.SetActive(true);
+    EXPECT_EQ(names(), (std::vector<std::string>{"First", "Idle"}));
+
+    Runtime->Destroy(first);
+    Runtime->Destroy(*idle.GetComponent<Camera>());
+    Frame();
+    EXPECT_TRUE(names().empty());
+    second.SetEnabled(true);
+    EXPECT_EQ(names(), (std::vector<std::string>{"Second"}));
+}
+
 TEST_F(Recording, CamerasListTheirCommandBuffersInFrameOrderAndCallTheirHooksOnEachRender)
 {
     auto& camera = Runtime->CreateObject("Cam").AddComponent<Camera>();

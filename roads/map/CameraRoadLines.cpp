@@ -43,17 +43,24 @@ std::string CameraRoadLines::BlendLine(std::string_view from, std::string_view t
 
 const Engine::Camera* CameraRoadLines::MapCamera(const Engine::Runtime& runtime)
 {
+    // Of equal depths the camera made first wins, and of fallbacks the one made last, as the objects' order has them.
+    const auto madeBefore = [](const Engine::Camera& a, const Engine::Camera& b)
+    { return a.Owner().InstanceId() < b.Owner().InstanceId(); };
     const Engine::Camera* best = nullptr;
     const Engine::Camera* fallback = nullptr;
-    for (const Engine::GameObject* object : runtime.AllObjects())
+    for (const Engine::Camera* camera : Engine::Camera::AllCameras(runtime))
     {
-        const auto* camera = object->GetComponent<Engine::Camera>();
-        if (camera == nullptr || !camera->IsActiveAndEnabled() || camera->TargetTexture() != nullptr ||
+        if (!camera->IsActiveAndEnabled() || camera->TargetTexture() != nullptr ||
             camera->Type != Engine::CameraType::Game)
             continue;
-        if (object->Name() == Map::Cameras::FallBackCamera::kObjectName)
-            fallback = camera;
-        else if ((camera->CullingMask & kMapLayerMask) != 0 && (best == nullptr || camera->Depth > best->Depth))
+        if (camera->Owner().Name() == Map::Cameras::FallBackCamera::kObjectName)
+        {
+            if (fallback == nullptr || madeBefore(*fallback, *camera))
+                fallback = camera;
+        }
+        else if ((camera->CullingMask & kMapLayerMask) != 0 &&
+                 (best == nullptr || camera->Depth > best->Depth ||
+                  (camera->Depth == best->Depth && madeBefore(*camera, *best))))
             best = camera;
     }
     return best != nullptr ? best : fallback;
