@@ -85,6 +85,12 @@ void ControlsPicturesController::DownloadPortrait(const std::string& url)
         [this](const std::string& refused) { m_tell(FullId(kPortrait) + " refused " + refused); });
 }
 
+void ControlsPicturesController::ReplaceMissingPicture()
+{
+    m_missing->SetImagePath(std::string(kBadgePath),
+                            [this](const std::string& key) { m_tell(FullId(kMissing) + " loaded " + key); });
+}
+
 void ControlsPicturesController::ForcePortraitDownload()
 {
     m_portrait->ForceDownload();

@@ -1,7 +1,7 @@
 #pragma once
 // The pictures sample's screen controller "Sample_Controller" (--controls-sample pictures): the elements its screen's
 // picture controls bind to (a badge from content, a picture whose address is missing, a portrait downloaded from the
-// web side, a radially filled arc, a raw image backdrop, a QR code and a QR scanner), each callback of the feature
+// web side (replaced by the badge's later in the run), a radially filled arc, a raw image backdrop, a QR code and a QR scanner), each callback of the feature
 // side told to the sample's lines through the tell function it is made with. Main thread only.
 
 #include "ui/framework/controllers/BaseController.h"
@@ -56,6 +56,8 @@ public:
     // The steps of the sample's script that the feature side takes.
     void DownloadPortrait(const std::string& url);
     void ForcePortraitDownload();
+    // The missing picture's element given one that exists: it replaces the missing-sprite indicator.
+    void ReplaceMissingPicture();
     void ShowCode();
     void StartScanning();
     void StopScanning();

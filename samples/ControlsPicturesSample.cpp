@@ -128,6 +128,8 @@ protected:
             Controller->ForcePortraitDownload();
         else if (frame == ControlsPicturesSample::kHttpFrame)
             Controller->DownloadPortrait(RefusedUrl);
+        else if (frame == ControlsPicturesSample::kReplaceFrame)
+            Controller->ReplaceMissingPicture();
         else if (frame == ControlsPicturesSample::kArcReportFrame)
             ReportArc();
         else if (frame == ControlsPicturesSample::kScanFrame)

@@ -10,6 +10,7 @@
 //     controls-sample: frame F Sample_Controller.Badge loaded ui_sample_badge
 //     controls-sample: frame F Sample_Controller.Missing loaded ui_missing_sprite_indicator
 //     controls-sample: frame F Sample_Controller.Portrait downloaded URL WxH
+//     controls-sample: frame F Sample_Controller.Missing loaded ui_sample_badge
 //     controls-sample: frame F Sample_Controller.Portrait refused URL
 //     controls-sample: Sample_Controller.Arc fill 0.500
 //     controls-sample: frame F Sample_Controller.Scanner scanned "TEXT"
@@ -37,6 +38,7 @@ public:
     static constexpr std::int64_t kPortraitAgainFrame = 10; // the same URL: no second download
     static constexpr std::int64_t kForceFrame = 15;         // ForceDownload: one more
     static constexpr std::int64_t kPortraitLastFrame = 20;  // the same URL once more: none
+    static constexpr std::int64_t kReplaceFrame = 22;       // the missing picture's element given one that exists
     static constexpr std::int64_t kHttpFrame = 25;          // a plain http URL: refused, no request
     static constexpr std::int64_t kFirstCodeFrame = 5;      // the code's text, one record a frame ...
     static constexpr std::int64_t kLastCodeFrame = 14;      // ... ten records of one text

@@ -67,6 +67,7 @@ TEST(ControlsPictures, TheRunLoadsDownloadsOnceMoreOnlyWhenForcedRefusesPlainHtt
         R"(controls-sample: frame \d+ Sample_Controller\.Missing loaded ui_missing_sprite_indicator)",
         R"(controls-sample: frame \d+ Sample_Controller\.Portrait downloaded )" + portrait + " 64x64",
         R"(controls-sample: frame \d+ Sample_Controller\.Portrait downloaded )" + portrait + " 64x64",
+        R"(controls-sample: frame \d+ Sample_Controller\.Missing loaded ui_sample_badge)",
         R"(controls-sample: frame \d+ Sample_Controller\.Portrait refused http://127\.0\.0\.1:\d+/portraits/x\.png)",
         R"(controls-sample: Sample_Controller\.Arc fill 0\.500)",
         R"(controls-sample: frame \d+ Sample_Controller\.Scanner scanned "ruvadi-sample")",

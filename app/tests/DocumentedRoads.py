@@ -262,6 +262,7 @@ CONTROLS_SAMPLE_PICTURES = [
     controls_sample_like(r"frame \d+ Sample_Controller\.Missing loaded ui_missing_sprite_indicator"),
     controls_sample_like(r"frame \d+ Sample_Controller\.Portrait downloaded " + CONTROLS_SAMPLE_PORTRAIT + " 64x64"),
     controls_sample_like(r"frame \d+ Sample_Controller\.Portrait downloaded " + CONTROLS_SAMPLE_PORTRAIT + " 64x64"),
+    controls_sample_like(r"frame \d+ Sample_Controller\.Missing loaded ui_sample_badge"),
     controls_sample_like(r"frame \d+ Sample_Controller\.Portrait refused " + CONTROLS_SAMPLE_REFUSED),
     controls_sample("Sample_Controller.Arc fill 0.500"),
     controls_sample_like(r"frame \d+ " + re.escape('Sample_Controller.Scanner scanned "ruvadi-sample"')),
@@ -2342,10 +2343,16 @@ TABLE = [
         pixels=[("buttons.png", 170, 1600, Grey(2))], absent=[app(r"frame \d+: system ")],
         last=controls_sample("buttons done"))]),
     # The pictures sample: the badge from content, the missing picture's indicator, the portrait downloaded once for
-    # two records of its URL and once more when forced, the http address refused without a request, the code scanned
-    # once; the badge teal on the screen, and the missing picture the placeholder's block letter at its centre, its
-    # key named once in the log.
+    # two records of its URL and once more when forced, the missing picture replaced by the badge's, the http address
+    # refused without a request, the code scanned once; the badge teal on the screen, and the missing picture
+    # the placeholder's block letter at its centre before it is replaced (frame 20) and teal after, its key named
+    # once in the log.
     Case("controls-sample-pictures", [Run(
+        ["--controls-sample", "pictures", "--screenshot", "{case}/missing.png", "--screenshot-frame", "20"],
+        lines=[r"screenshot .*/missing\.png 1080x2340 frame 20"], pictures=[("missing.png", 1080, 2340)],
+        errors=[r"E \[ui\.image_ui_control\] Could not download image from url " + CONTROLS_SAMPLE_REFUSED + " - .*"],
+        pixels=[("missing.png", 270, 1800, Near((0, 153, 136))), ("missing.png", 810, 1800, Near((184, 194, 214)))]),
+        Run(
         ["--controls-sample", "pictures", "--screenshot", "{case}/pictures.png"],
         lines=[*CONTROLS_SAMPLE_PICTURES[:-1], r"screenshot .*/pictures\.png 1080x2340 frame 120",
                CONTROLS_SAMPLE_PICTURES[-1]],
@@ -2356,7 +2363,7 @@ TABLE = [
                            "a placeholder is drawn"), 1)],
         errors=[r"E \[ui\.image_ui_control\] Could not download image from url " + CONTROLS_SAMPLE_REFUSED + " - .*"],
         pictures=[("pictures.png", 1080, 2340)],
-        pixels=[("pictures.png", 270, 1800, Near((0, 153, 136))), ("pictures.png", 810, 1800, Near((184, 194, 214)))],
+        pixels=[("pictures.png", 270, 1800, Near((0, 153, 136))), ("pictures.png", 810, 1800, Near((0, 153, 136)))],
         absent=[app(r"frame \d+: system "),
                 controls_sample_like(r"frame \d+ Sample_Controller\.Portrait downloaded ui_")],
         last=CONTROLS_SAMPLE_PICTURES_DONE)]),
