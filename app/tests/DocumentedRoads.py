@@ -433,6 +433,16 @@ TABLE = [
             absent=[app(r"crossgame: error .*"), app(r"crossgame: onboarding failed .*")],
             counts=[(exact("crossgame: closed, blocker 0"), 1)]),
     ]),
+    # A player new to the social features: the first introduction lists every feature, the friend list's two rows
+    # (the friends and their nicknames) among them, and stores each introduction once.
+    Case("crossgame-first-onboarding", [
+        Run(["--login", "facebook", "--scenario", "first-onboarding", "--crossgame", "onboarding"], present=[
+            exact("crossgame: onboarding: 4 entries shown"), exact("crossgame: online onboarding: page 1 of 2"),
+            exact("crossgame: tutorials completed [PROFILE, CROSS_GAME_FRIEND_LIST, ADDRESS_BOOK_IMPORT, "
+                  "ONLINE_STATUS_OVERVIEW, ONLINE_STATUS_TOGGLE]")],
+            absent=[app(r"crossgame: error .*"), app(r"crossgame: onboarding failed .*")],
+            counts=[(exact("crossgame: closed, blocker 0"), 1)]),
+    ]),
     # The contact list after the import's sync: its rows with the players of this game first, a search, the full name
     # asked once, a friend request, an SMS (the composer with one number) and an e-mail invitation, each accepted by
     # the fake, then the close that destroys the manager; no contact's address or number reaches the output.
