@@ -517,11 +517,13 @@ TABLE = [
     ]),
     # The own cross-game profile opened as a host would: the fixture player's two games, the one invite worth
     # showing (to a released game the player does not play; the invites to a game played and to the unreleased app
-    # are reported read), no previews left, the joined year and the walked distance; then closed, the blocker down.
+    # are reported read), no previews left, the joined year and the walked distance; the player dismisses the invite,
+    # and its game is a preview now; then closed, the blocker down.
     Case("crossgame-own", [Run(["--login", "facebook", "--crossgame", "own"],
                                present=[exact("crossgame: open complete"),
                                         exact("crossgame: own profile: 2 games, 1 invites, 0 previews, joined 2023, "
                                               "42 KM"),
+                                        exact("crossgame: invites dismissed: 0 invites, 1 previews"),
                                         exact("crossgame: close complete"), exact("crossgame: closed, blocker 0")],
                                absent=[app(r"crossgame: error .*"), app(r"crossgame: .* failed .*")])]),
     # A device in Thai: the localization's debug screen reads the device language and its locale service's culture
