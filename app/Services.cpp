@@ -515,6 +515,10 @@ Core::Result<void> Services::InstallPlugin()
     // that starts the road.
     if (m_options.Scenario == "social-banned" && m_backend->Fake->Social() != nullptr)
         m_backend->Fake->Social()->DenyAccessFrom(kFriendsStartUpEnvelopes + 5, 1);
+    // A player new to the social features: every introduction is due, so the first onboarding lists them all under
+    // its first-introduction title.
+    if (m_options.Scenario == "first-onboarding" && m_backend->Fake->Social() != nullptr)
+        m_backend->Fake->Social()->ScriptCompletedTutorials({});
     m_backend->Fake->Telemetry().KeepRecordIds(std::filesystem::path(m_runtime->App().PersistentDataPath) /
                                                Plugin::FakeGame::FakeTelemetryServer::kRecordIdsFileName);
     // The step tracker's game system starts in every run, so its device side is always there.

@@ -109,7 +109,7 @@ struct AppOptions
     static constexpr std::array<std::string_view, 6> kCrossGameScreens = {"toast",        "toast-thai", "message",
                                                                           "message-thai", "confirm",    "confirm-thai"};
     std::string Scenario; // --scenario: empty or one of kScenarios (the fakes' scripts; see Usage)
-    static constexpr std::array<std::string_view, 26> kScenarios = {"outage",
+    static constexpr std::array<std::string_view, 27> kScenarios = {"outage",
                                                                     "logout",
                                                                     "ccs-offline",
                                                                     "ccs-upgrade",
@@ -128,6 +128,7 @@ struct AppOptions
                                                                     "heroic-choice-refused",
                                                                     "heroic-choice-down",
                                                                     "social-banned",
+                                                                    "first-onboarding",
                                                                     "ua-opt-out",
                                                                     "ar-reject",
                                                                     "gps-lost",

@@ -1656,7 +1656,8 @@ INSTANTIATE_TEST_SUITE_P(
                     "--scenario is outage, logout, ccs-offline, ccs-upgrade, ccs-garbage, no-prompt, toast, level-up, "
                     "settings-fail, store-fail, recentre, drive, base-clock-skew, start-combat-refused, "
                     "start-combat-down, resolve-down, heroic-choice-refused, heroic-choice-down, social-banned, "
-                    "ua-opt-out, ar-reject, gps-lost, stridelink-declined, newsfeed-status-9, newsfeed-channel-3 or under-age, "
+                    "first-onboarding, ua-opt-out, ar-reject, gps-lost, stridelink-declined, newsfeed-status-9, "
+                    "newsfeed-channel-3 or under-age, "
                     "not "
                     "'a\\xc2\\x9b2J\\xff\\xc3'"},
         RefusalCase{"LineBreakInANumber",

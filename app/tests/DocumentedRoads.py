@@ -434,6 +434,16 @@ TABLE = [
             absent=[app(r"crossgame: error .*"), app(r"crossgame: onboarding failed .*")],
             counts=[(exact("crossgame: closed, blocker 0"), 1)]),
     ]),
+    # A player new to the social features: the first introduction lists every feature, the friend list's two rows
+    # (the friends and their nicknames) among them, and stores each introduction once.
+    Case("crossgame-first-onboarding", [
+        Run(["--login", "facebook", "--scenario", "first-onboarding", "--crossgame", "onboarding"], present=[
+            exact("crossgame: onboarding: 4 entries shown"), exact("crossgame: online onboarding: page 1 of 2"),
+            exact("crossgame: tutorials completed [PROFILE, CROSS_GAME_FRIEND_LIST, ADDRESS_BOOK_IMPORT, "
+                  "ONLINE_STATUS_OVERVIEW, ONLINE_STATUS_TOGGLE]")],
+            absent=[app(r"crossgame: error .*"), app(r"crossgame: onboarding failed .*")],
+            counts=[(exact("crossgame: closed, blocker 0"), 1)]),
+    ]),
     # The contact list after the import's sync: its rows with the players of this game first, a search, the full name
     # asked once, a friend request, an SMS (the composer with one number) and an e-mail invitation, each accepted by
     # the fake, then the close that destroys the manager; no contact's address or number reaches the output.
@@ -508,11 +518,13 @@ TABLE = [
     ]),
     # The own cross-game profile opened as a host would: the fixture player's two games, the one invite worth
     # showing (to a released game the player does not play; the invites to a game played and to the unreleased app
-    # are reported read), no previews left, the joined year and the walked distance; then closed, the blocker down.
+    # are reported read), no previews left, the joined year and the walked distance; the player dismisses the invite,
+    # and its game is a preview now; then closed, the blocker down.
     Case("crossgame-own", [Run(["--login", "facebook", "--crossgame", "own"],
                                present=[exact("crossgame: open complete"),
                                         exact("crossgame: own profile: 2 games, 1 invites, 0 previews, joined 2023, "
                                               "42 KM"),
+                                        exact("crossgame: invites dismissed: 0 invites, 1 previews"),
                                         exact("crossgame: close complete"), exact("crossgame: closed, blocker 0")],
                                absent=[app(r"crossgame: error .*"), app(r"crossgame: .* failed .*")])]),
     # A device in Thai: the localization's debug screen reads the device language and its locale service's culture

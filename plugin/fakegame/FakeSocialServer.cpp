@@ -101,6 +101,8 @@ FakeSocialState& FakeSocialServer::Session(const std::string& account) const
     state.Incoming = std::move(parsed->IncomingInvites);
     state.Outgoing = std::move(parsed->OutgoingInvites);
     state.PlayerSettings = *parsed->PlayerSettings;
+    if (m_common->CompletedTutorials)
+        state.PlayerSettings.CompletedTutorials = *m_common->CompletedTutorials;
     state.AccountSettings = *parsed->AccountSettings;
     state.GameInvites = std::move(parsed->GameInvites);
     state.FeatureFlags = *parsed->FeatureFlags;
@@ -198,6 +200,14 @@ void FakeSocialServer::ScriptDisabledFeatures(std::vector<FeatureType> features)
     for (auto& [account, session] : m_sessions)
         session->FeatureFlags.FeatureFlags.Mutable().CrossGameSocialSettings.Mutable().DisabledFeatures =
             *m_common->DisabledFeatures;
+}
+
+void FakeSocialServer::ScriptCompletedTutorials(std::vector<TutorialType> completed)
+{
+    std::lock_guard lock(m_mutex);
+    m_common->CompletedTutorials = std::move(completed);
+    for (auto& [account, session] : m_sessions)
+        session->PlayerSettings.CompletedTutorials = *m_common->CompletedTutorials;
 }
 
 std::uint32_t FakeSocialServer::Calls() const

@@ -23,6 +23,7 @@
 #include "plugin/fakegame/FakePhotoStore.h"
 #include "plugin/fakegame/FakeProxyServer.h"
 #include "protocol/platform/ProxyRpc.msg.h"
+#include "protocol/social/Social.msg.h"
 #include "protocol/social/SocialClientFeatures.msg.h"
 
 #include <cstdint>
@@ -61,6 +62,7 @@ public:
     using EnvelopeStatus = Corvane::Platform::Internal::Protos::ProxyResponseProto::Types::Status;
     using FeatureType = Corvane::Platform::Internal::Protos::SocialClientFeatures::Types::
         CrossGameSocialClientSettingsProto::Types::FeatureType;
+    using TutorialType = Corvane::Platform::Internal::Protos::SocialSettings::Types::TutorialType;
 
     // The serialized fixture (a ruvadi.plugin.fake_game.FakeSocialFixture) of the data folder; fails when it is missing
     // or does not parse.
@@ -107,6 +109,10 @@ public:
     // fixture switches none off); an empty list switches them all on again. The rest of the flags stays as the fixture
     // has it.
     void ScriptDisabledFeatures(std::vector<FeatureType> features);
+    // The introductions every session's player has completed from now on, in place of the fixture's (the friend
+    // list's): the player settings' completed tutorials, which a later save replaces as usual. The rest of the settings
+    // stays as the fixture has it.
+    void ScriptCompletedTutorials(std::vector<TutorialType> completed);
 
     // Envelopes that reached the service so far (a scripted envelope fault does not), refusals included.
     [[nodiscard]] std::uint32_t Calls() const;

@@ -47,6 +47,10 @@ struct FakeSocialCommon
     std::optional<std::vector<Corvane::Platform::Internal::Protos::SocialClientFeatures::Types::
                                   CrossGameSocialClientSettingsProto::Types::FeatureType>>
         DisabledFeatures;
+    // The completed tutorials every session's player settings hold, once scripted
+    // (FakeSocialServer::ScriptCompletedTutorials).
+    std::optional<std::vector<Corvane::Platform::Internal::Protos::SocialSettings::Types::TutorialType>>
+        CompletedTutorials;
     // Photo ids are the storage host's, one series for every session.
     std::uint32_t NextPhoto = 1;
     std::string WebBase;

@@ -1,13 +1,17 @@
 // The road's "own" entry of --crossgame (roads/contacts/CrossGameRoad.h): the player's own cross-game profile opened as
-// a host would, its drawing printed as `crossgame: own profile: G games, I invites, P previews, joined YEAR, D KM`,
-// then closed by the scripted player through its close control.
+// a host would, its drawing printed as `crossgame: own profile: G games, I invites, P previews, joined YEAR, D KM`.
+// The scripted player looks at it, dismisses the incoming invites through their dismiss control (when it shows any),
+// which redraws the previews with the games of the dismissed invites among them (`crossgame: invites dismissed: I
+// invites, P previews`), looks again and closes the profile through its close control.
 #include "contacts/crossgame/CrossGameScreenKit.h"
 #include "contacts/crossgame/MyCorvaneProfileGuiController.h"
 #include "contacts/crossgame/MyCorvaneProfileTemplates.h"
 #include "core/Format.h"
 #include "engine/GameObject.h"
 #include "engine/Runtime.h"
+#include "engine/Transform.h"
 #include "engine/WeakRef.h"
+#include "engine/ui/Button.h"
 #include "roads/contacts/CrossGameRoad.h"
 
 #include <memory>
@@ -22,19 +26,42 @@ namespace
 namespace Cross = Corvane::Platform::CrossGameSocial;
 using Cross::MyCorvaneProfileGuiController;
 
-// Frames the profile may take to open, load and close before the entry gives up (the fake answers within a few).
+// Frames the profile may take to open, load, redraw and close before the entry gives up (the fake answers within a
+// few).
 constexpr int kMaxFrames = 900;
+// The frames the player looks at a drawing before acting on it (so a picture taken --screenshot-after frames after
+// its line shows it at rest).
+constexpr int kLookFrames = 10;
+// The incoming invites' dismiss control in the profile's document.
+constexpr const char* kDismissPath = "Profile/Scroll/Body/Invites/Header/Dismiss";
+
+// What the scripted player does next, in order.
+enum class Phase
+{
+    WaitForDrawing,
+    Dismiss,
+    WaitForRedrawing,
+    Close,
+    WaitForClose,
+};
 
 struct OwnProfileScript
 {
     Engine::WeakRef<MyCorvaneProfileGuiController> Screen;
-    bool Drawn = false;
-    bool CloseAsked = false;
+    Phase Now = Phase::WaitForDrawing;
     bool Closed = false;
     int BlockerAtClose = 0;
     std::string Failure;
     int Frames = 0;
+    int Looked = 0; // frames the player has looked at the current drawing
 };
+
+// The profile's own dismiss control, as the player presses it; null when the document has none.
+Engine::Button* DismissControl(const MyCorvaneProfileGuiController& screen)
+{
+    auto* node = screen.Owner().GetTransform().Find(kDismissPath);
+    return node != nullptr ? node->Owner().GetComponent<Engine::Button>() : nullptr;
+}
 
 } // namespace
 
@@ -56,14 +83,28 @@ void RunCrossGameOwn(CrossGameHost& host)
         {
             auto live = weak.lock();
             auto* shown = live ? live->Screen.Get() : nullptr;
-            if (shown == nullptr || live->Drawn)
+            if (shown == nullptr)
                 return;
-            live->Drawn = true;
+            live->Looked = 0;
             if (!shown->IsVisible())
-                return; // a failed loading: the error callback printed it
+            {
+                live->Now = Phase::Close; // a failed loading: the error callback printed it
+                return;
+            }
             const auto what = shown->WhatIsShown();
-            CrossGameHost::Print(Core::Format("own profile: {0} games, {1} invites, {2} previews, joined {3}, {4}",
-                                              what.Games, what.Invites, what.Previews, what.JoinedYear, what.Distance));
+            if (live->Now == Phase::WaitForDrawing)
+            {
+                CrossGameHost::Print(Core::Format("own profile: {0} games, {1} invites, {2} previews, joined {3}, {4}",
+                                                  what.Games, what.Invites, what.Previews, what.JoinedYear,
+                                                  what.Distance));
+                live->Now = what.Invites > 0 ? Phase::Dismiss : Phase::Close;
+            }
+            else if (live->Now == Phase::WaitForRedrawing)
+            {
+                CrossGameHost::Print(
+                    Core::Format("invites dismissed: {0} invites, {1} previews", what.Invites, what.Previews));
+                live->Now = Phase::Close;
+            }
         });
     screen->Initialize(
         host.Services(), host.CallingAppKey(), callbacks.OnOpen, callbacks.OnOpenComplete, callbacks.OnClose,
@@ -109,13 +150,24 @@ void RunCrossGameOwn(CrossGameHost& host)
                 host.Fail("the own profile did not close in time");
                 return;
             }
-            // The player looks at the drawn profile, then leaves it through its close control.
-            if (script->Drawn && !script->CloseAsked &&
-                live->CurrentState() == Corvane::Platform::CrossGameSocial::Internal::TransitionState::OpenComplete)
+            // The player looks at each drawing of the opened profile before acting on it.
+            if (live->CurrentState() != Corvane::Platform::CrossGameSocial::Internal::TransitionState::OpenComplete ||
+                (script->Now != Phase::Dismiss && script->Now != Phase::Close) || ++script->Looked <= kLookFrames)
+                return;
+            if (script->Now == Phase::Dismiss)
             {
-                script->CloseAsked = true;
-                live->Close();
+                auto* dismiss = DismissControl(*live);
+                if (dismiss == nullptr)
+                {
+                    host.Fail("the own profile has no dismiss control for its invites");
+                    return;
+                }
+                script->Now = Phase::WaitForRedrawing;
+                dismiss->Press();
+                return;
             }
+            script->Now = Phase::WaitForClose;
+            live->Close();
         });
 }
 

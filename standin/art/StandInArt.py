@@ -65,6 +65,11 @@ NAMED_IN_LAYOUT = [
     ("UI_Icon_Hud_Ranged", "ranged", "standin/content/ui/combat/HudButton.layout.json"),
     ("UI_Icon_Hud_RangedWeapon", "weapon", "standin/content/ui/combat/HudButton.layout.json"),
     ("UI_RiftRescue_Guardian", "monster", "standin/content/ui/scenes/RiftRescueHud.layout.json"),
+    # The social introductions' pictures: friends in every game, the contacts' address book, and the rows' default
+    # for a feature without a picture of its own.
+    ("ui_onboarding_friends", "friends", "standin/content/ui/crossgame/CvxOnboardingPictureFriends.layout.json"),
+    ("ui_onboarding_contacts", "address_book", "standin/content/ui/crossgame/CvxOnboardingPictureContacts.layout.json"),
+    ("ui_onboarding_feature", "feature", "standin/content/ui/crossgame/CvxOnboardingFeaturePicture.layout.json"),
 ]
 # Sprites controllers take from an atlas by name (SetImageFromAtlas): the atlas is "NAME.sheet.json" over
 # "NAME.png", one square of SIDE pixels a sprite, left to right.
@@ -358,6 +363,34 @@ def draw(key, kind):
         c.circle(5, s / 2, s / 2, s * 0.08)
         c.rect(5, s * 0.48, s * 0.02, s * 0.52, s * 0.98)
         c.rect(5, s * 0.02, s * 0.48, s * 0.98, s * 0.52)
+    elif kind == "friends":
+        # Two friends side by side on a rounded tile, the nearer one in front, and a spark of the new.
+        palette = [(0, 0, 0), (0x3D, 0xA8, 0x6A), (0x2A, 0x62, 0xD4), PANEL, INK, WHITE]
+        c.rect(3, 0, 0, s, s, radius=s * 0.18)
+        c.ellipse(2, s * 0.64, s * 0.92, s * 0.24, s * 0.26)
+        c.circle(2, s * 0.64, s * 0.40, s * 0.15)
+        c.ellipse(1, s * 0.38, s * 0.98, s * 0.26, s * 0.28)
+        c.circle(1, s * 0.38, s * 0.44, s * 0.17)
+        c.polygon(5, star(s * 0.84, s * 0.18, s * 0.10, s * 0.03, 4))
+    elif kind == "address_book":
+        # An address book: a bound cover with a figure on its page and the tabs of its letters.
+        palette = [(0, 0, 0), (0xF5, 0xA6, 0x23), (0xB0, 0x6A, 0x10), PANEL, INK, WHITE]
+        c.rect(2, s * 0.16, s * 0.06, s * 0.82, s * 0.94, radius=s * 0.06)
+        c.rect(1, s * 0.22, s * 0.06, s * 0.82, s * 0.94, radius=s * 0.06)
+        for k in range(3):
+            y = s * (0.20 + 0.24 * k)
+            c.rect(5, s * 0.80, y, s * 0.90, y + s * 0.12, radius=s * 0.02)
+        c.circle(5, s * 0.52, s * 0.40, s * 0.12)
+        c.ellipse(5, s * 0.52, s * 0.72, s * 0.20, s * 0.14)
+        c.rect(1, s * 0.30, s * 0.78, s * 0.74, s * 0.88)
+    elif kind == "feature":
+        # A new feature: a bright star with two sparks on a rounded tile.
+        palette = [(0, 0, 0), (0xFF, 0xD0, 0x40), (0x2A, 0x62, 0xD4), PANEL, INK, WHITE]
+        c.rect(3, 0, 0, s, s, radius=s * 0.18)
+        c.circle(2, s * 0.46, s * 0.54, s * 0.34)
+        c.polygon(1, star(s * 0.46, s * 0.54, s * 0.28, s * 0.12, 5))
+        c.polygon(5, star(s * 0.80, s * 0.20, s * 0.10, s * 0.03, 4))
+        c.polygon(5, star(s * 0.18, s * 0.86, s * 0.06, s * 0.02, 4))
     elif "currency" in lower or "credits" in lower or "gems" in lower or "energy" in lower:
         c.circle(2, s / 2, s / 2, s * 0.44)
         c.circle(1, s / 2, s / 2, s * 0.36)

@@ -263,9 +263,38 @@ TEST_F(OnboardingScreens, AFirstIntroductionHasItsOwnTitleAndNoRolloutNote)
     auto* screen = MakeInitial();
     ASSERT_NE(screen, nullptr);
     ASSERT_EQ(InitializeInitial(*screen, false), true);
-    EXPECT_EQ(TypesShown(*screen).size(), 3u);
+    EXPECT_EQ(TypesShown(*screen), (std::vector<OnboardingType>{
+                                       OnboardingType::PROFILE, OnboardingType::CROSS_GAME_FRIEND_LIST,
+                                       OnboardingType::CROSS_GAME_FRIEND_LIST, OnboardingType::ADDRESS_BOOK_IMPORT}));
     EXPECT_EQ(KeyOf(screen->GetFields().TopTitleText), InitialOnboardingGuiController::INITIAL_ONBOARDING_TITLE);
     EXPECT_FALSE(screen->GetFields().RolloutTextParent->ActiveSelf());
+    // Each row shows its own picture; the nicknames' row names none and shows the rows' default.
+    const auto widgets = screen->FeatureWidgets();
+    ASSERT_EQ(widgets.size(), 4u);
+    const char* const pictures[] = {"OnboardingPictureProfile", "OnboardingPictureFriends", "OnboardingFeaturePicture",
+                                    "OnboardingPictureContacts"};
+    for (std::size_t i = 0; i < widgets.size(); ++i)
+    {
+        ASSERT_NE(widgets[i]->FeatureImageInstance(), nullptr) << i;
+        EXPECT_EQ(widgets[i]->FeatureImageInstance()->Name(), pictures[i]) << i;
+        EXPECT_FALSE(widgets[i]->HasCustomImage()) << i;
+    }
+    EXPECT_EQ(KeyOf(widgets[2]->FeatureTitle()), "onboarding_nickname_title");
+}
+
+TEST_F(OnboardingScreens, ASwitchedOffFeatureHidesOnlyItsOwnRow)
+{
+    SetCompleted({});
+    m_server->ScriptDisabledFeatures({Ruvadi::Plugin::FakeGame::FakeSocialServer::FeatureType::NICKNAME});
+    auto* screen = MakeInitial();
+    ASSERT_NE(screen, nullptr);
+    ASSERT_EQ(InitializeInitial(*screen, false), true);
+    EXPECT_EQ(TypesShown(*screen),
+              (std::vector<OnboardingType>{OnboardingType::PROFILE, OnboardingType::CROSS_GAME_FRIEND_LIST,
+                                           OnboardingType::ADDRESS_BOOK_IMPORT}));
+    ASSERT_EQ(screen->FeatureWidgets().size(), 3u);
+    EXPECT_EQ(KeyOf(screen->FeatureWidgets()[1]->FeatureTitle()), "onboarding_friend_list_title");
+    EXPECT_EQ(KeyOf(screen->GetFields().TopTitleText), InitialOnboardingGuiController::INITIAL_ONBOARDING_TITLE);
 }
 
 TEST_F(OnboardingScreens, AMinorDoesNotSeeWhatIsNotForMinorsAndNothingNewMeansNothingToOpen)

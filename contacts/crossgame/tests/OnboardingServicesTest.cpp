@@ -325,10 +325,14 @@ TEST(OnboardingContentTest, TheShippedAssetsRead)
     ASSERT_TRUE(initialText.Result.Ok());
     const auto initial = OnboardingContent::ParseInitialOnboardingInfo(initialText.Bytes, "initial", &error);
     ASSERT_TRUE(initial) << error;
-    ASSERT_EQ(initial->InfoList.size(), 3u);
+    ASSERT_EQ(initial->InfoList.size(), 4u);
     EXPECT_EQ(initial->InfoList[0].OnboardingType, OnboardingType::PROFILE);
     EXPECT_EQ(initial->InfoList[0].OnboardingFeatureWidget.TitleKey, "onboarding_profile_title");
-    EXPECT_FALSE(initial->InfoList[2].AvailableToMinors);
+    // The nicknames belong to the friend list's introduction and show the rows' default picture.
+    EXPECT_EQ(initial->InfoList[2].OnboardingType, OnboardingType::CROSS_GAME_FRIEND_LIST);
+    EXPECT_EQ(initial->InfoList[2].FeatureType, FeatureType::NICKNAME);
+    EXPECT_TRUE(initial->InfoList[2].OnboardingFeatureWidget.Picture.empty());
+    EXPECT_FALSE(initial->InfoList[3].AvailableToMinors);
 
     auto onlineText = Ruvadi::Engine::FileStore::ReadContent(folder + "/crossgame/OnlineOnboardingInfo.json", 65536);
     ASSERT_TRUE(onlineText.Result.Ok());

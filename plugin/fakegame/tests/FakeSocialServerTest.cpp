@@ -795,6 +795,30 @@ TEST_F(FakeSocialServerTest, ScriptedFeaturesAreSwitchedOffUntilTheListIsEmptied
     EXPECT_TRUE(disabled().empty());
 }
 
+TEST_F(FakeSocialServerTest, ScriptedCompletedTutorialsReplaceTheFixturesUntilTheNextSave)
+{
+    using Tutorial = FakeSocialServer::TutorialType;
+    const auto completed = [&]
+    {
+        const auto settings =
+            Call<P::GetPlayerSettingsOutProto>(Action::GET_PLAYER_SETTINGS, P::GetPlayerSettingsProto{});
+        EXPECT_EQ(settings.Result, P::GetPlayerSettingsOutProto::Types::Result::SUCCESS);
+        return settings.Settings->CompletedTutorials;
+    };
+    EXPECT_EQ(completed(), std::vector<Tutorial>{Tutorial::CROSS_GAME_FRIEND_LIST}) << "the fixture's";
+
+    Server.ScriptCompletedTutorials({});
+    EXPECT_TRUE(completed().empty()) << "a session grown before the script follows it too";
+    Server.ScriptCompletedTutorials({Tutorial::PROFILE, Tutorial::ONLINE_STATUS_TOGGLE});
+    EXPECT_EQ(completed(), (std::vector<Tutorial>{Tutorial::PROFILE, Tutorial::ONLINE_STATUS_TOGGLE}));
+
+    P::SavePlayerSettingsProto save;
+    save.Settings.Mutable().CompletedTutorials = {Tutorial::ADDRESS_BOOK_IMPORT};
+    EXPECT_EQ(Call<P::SavePlayerSettingsOutProto>(Action::SAVE_PLAYER_SETTINGS, save).Result,
+              P::SavePlayerSettingsOutProto::Types::Result::SUCCESS);
+    EXPECT_EQ(completed(), std::vector<Tutorial>{Tutorial::ADDRESS_BOOK_IMPORT}) << "a save replaces the script's";
+}
+
 TEST_F(FakeSocialServerTest, WithoutTheWebSideThereIsNoUploadAddress)
 {
     EXPECT_EQ(Call<P::GetSignedUrlOutProto>(Action::GET_SIGNED_URL, P::GetSignedUrlProto{}).Result,
