@@ -339,6 +339,22 @@ TEST(Legibility, AnExceptionsRowLetsItsNodesOffItsRuleOnly)
     EXPECT_EQ(Legibility::Check(parsed.Dump, {1080, 2340}).Problems.size(), 2u);
 }
 
+// The project's table lets the home showcase's cross-fade underlay, clear between its fades, off the clear-picture
+// rule only: another image drawn clear is still named.
+TEST(Legibility, TheShowcaseUnderlayIsLetOffTheClearPictureRuleAlone)
+{
+    const char* underlay = "Root/Canvas/Grid/HomeFlyIn/Showcase/Underlay";
+    const ParsedUiDump parsed =
+        Legibility::Parse(std::string(kBackdrop) + "\n" + Icon(underlay, "0", R"(,"sprite":"")") + "\n" +
+                          Icon("Root/Canvas/Grid/Row/Icon", "0", R"(,"sprite":"")") + "\n");
+    ASSERT_EQ(parsed.Error, "");
+    const LegibilityReport report = Legibility::Check(parsed.Dump, {1080, 2340});
+    EXPECT_EQ(report.Exempted, 1u);
+    ASSERT_EQ(report.Problems.size(), 1u);
+    EXPECT_EQ(report.Problems[0].Rule, LegibilityRule::ClearPicture);
+    EXPECT_EQ(report.Problems[0].Paths, (std::vector<std::string>{"Root/Canvas/Grid/Row/Icon"}));
+}
+
 TEST(Legibility, PathPatternsMatchWholePathsWithStarsForAnyRun)
 {
     EXPECT_TRUE(Legibility::PathMatches("Login/*/Label", "Login/Choice/Google/Label"));
