@@ -16,9 +16,9 @@ using Ruvadi::Engine::LegibilityRule;
 using Ruvadi::Engine::ScreenSize;
 
 constexpr LegibilityRule kRules[] = {
-    LegibilityRule::Overlap,      LegibilityRule::OffScreen,   LegibilityRule::CutText,
-    LegibilityRule::Contrast,     LegibilityRule::TouchTarget, LegibilityRule::TextKey,
-    LegibilityRule::MissingImage, LegibilityRule::BrokenWord,  LegibilityRule::Picture};
+    LegibilityRule::Overlap,     LegibilityRule::OffScreen, LegibilityRule::CutText,      LegibilityRule::Contrast,
+    LegibilityRule::TouchTarget, LegibilityRule::TextKey,   LegibilityRule::MissingImage, LegibilityRule::ClearPicture,
+    LegibilityRule::BrokenWord,  LegibilityRule::Picture};
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)

@@ -445,7 +445,10 @@ void CanvasRenderer::RecordGraphic(const Graphic& graphic, const std::vector<Ras
     if (const float fade = graphic.RendererColor().a; std::isfinite(fade))
         entry.Fade = std::clamp(fade, 0.0f, 1.0f);
     if (const auto* image = dynamic_cast<const Image*>(&graphic); image != nullptr && image->GetSprite() != nullptr)
-        entry.Missing = UiDump::IsMissingSprite(image->GetSprite()->Name());
+    {
+        entry.Sprite = image->GetSprite()->Name();
+        entry.Missing = UiDump::IsMissingSprite(*entry.Sprite);
+    }
     const auto* text = dynamic_cast<const Text*>(&graphic);
     entry.Kind = text != nullptr                                      ? "text"
                  : dynamic_cast<const Image*>(&graphic) != nullptr    ? "image"

@@ -170,6 +170,12 @@ std::optional<std::string> ReadEntry(const Json& line, UiDumpEntry& entry)
         return bad;
     if (auto bad = flag("missing", entry.Missing))
         return bad;
+    if (const auto sprite = line.find("sprite"); sprite != line.end())
+    {
+        if (!sprite->is_string())
+            return std::string("'sprite' needs a string");
+        entry.Sprite = sprite->get<std::string>();
+    }
     if (const auto fade = line.find("fade"); fade != line.end())
     {
         if (!fade->is_number() || !(fade->get<double>() >= 0.0 && fade->get<double>() <= 1.0))
@@ -247,6 +253,14 @@ std::string Hex(Color32 colour)
 bool Visible(const UiDumpEntry& entry)
 {
     return entry.Color.a > 0 && !entry.Rect.Empty();
+}
+
+// An image with a picture to show that draws it fully clear, though no fade (a tint or a canvas group below 1) is
+// on its way: its own colour lost the picture. A tap control's clear target is a touch area, not a picture.
+bool LostPicture(const UiDumpEntry& entry)
+{
+    return entry.Kind == "image" && entry.Sprite.has_value() && !entry.Button && entry.Color.a == 0 &&
+           entry.Fade >= 1.0f && !entry.Rect.Empty();
 }
 
 bool Contains(const UiDumpRect& outer, const UiDumpRect& inner)
@@ -393,8 +407,12 @@ ParsedUiDump Legibility::Parse(std::string_view text)
 
 std::span<const LegibilityException> Legibility::Exceptions()
 {
-    // A row: {"Login/Choice/*/Logo", LegibilityRule::Contrast, "the provider's own colours"}.
-    return {};
+    static constexpr LegibilityException kRows[] = {
+        {"*/Showcase/Underlay", LegibilityRule::ClearPicture,
+         "the home showcase's cross-fade underlay: its sequence keeps it clear between changes and fades its own "
+         "colour in under the next picture"},
+    };
+    return kRows;
 }
 
 LegibilityReport Legibility::Check(const UiDump& dump, ScreenSize screen)
@@ -556,6 +574,10 @@ LegibilityReport Legibility::Check(const UiDump& dump, ScreenSize screen,
     for (std::size_t i = 0; i < entries.size(); ++i)
     {
         const UiDumpEntry& entry = entries[i];
+        if (LostPicture(entry) && !CoveredLater(entries, i))
+            add(LegibilityRule::ClearPicture, {entry.Path},
+                entry.Path + ": " + Said(entry.Rect) + " draws its picture \"" + *entry.Sprite +
+                    "\" at alpha 0 while nothing fades it");
         if (!Visible(entry) || CoveredLater(entries, i))
             continue;
         if (entry.Missing)
@@ -674,7 +696,8 @@ std::string Legibility::Summary(const LegibilityReport& report, std::size_t grap
            std::to_string(report.Count(LegibilityRule::Contrast)) + ", small buttons " +
            std::to_string(report.Count(LegibilityRule::TouchTarget)) + ", keys " +
            std::to_string(report.Count(LegibilityRule::TextKey)) + ", missing images " +
-           std::to_string(report.Count(LegibilityRule::MissingImage)) + ", broken words " +
+           std::to_string(report.Count(LegibilityRule::MissingImage)) + ", clear pictures " +
+           std::to_string(report.Count(LegibilityRule::ClearPicture)) + ", broken words " +
            std::to_string(report.Count(LegibilityRule::BrokenWord)) + ", pictures " +
            std::to_string(report.Count(LegibilityRule::Picture)) + "), " + std::to_string(report.Exempted) +
            " exempted";
@@ -757,6 +780,8 @@ std::string_view Legibility::RuleName(LegibilityRule rule)
         return "text key";
     case LegibilityRule::MissingImage:
         return "missing image";
+    case LegibilityRule::ClearPicture:
+        return "clear picture";
     case LegibilityRule::BrokenWord:
         return "broken word";
     case LegibilityRule::Picture:

@@ -7,7 +7,8 @@
 // 4.5:1, 3:1 from 24 px, by the relative luminance of the web content accessibility guidelines), every tap control's
 // target is at least a 48 dp touch target high (132 px at 1080 px wide, in proportion to the width), no text shows a
 // text-table key (dotted identifiers, snake_case, or a key or table name of the loaded tables), no image is drawn
-// from a missing sprite, and no line breaks inside a word that would fit on a line. With the screenshot, the picture
+// from a missing sprite, no image that is no tap target draws its sprite at alpha 0 while nothing fades it (its
+// picture is lost), and no line breaks inside a word that would fit on a line. With the screenshot, the picture
 // is of the screen's size, has no pixel of the missing-image colour, and is not flat with no text on it. A problem
 // names the offending nodes; a row of the exceptions table (a node path pattern, the rule, the reason) lets a node
 // off one rule. Any thread.
@@ -38,6 +39,7 @@ enum class LegibilityRule
     TouchTarget,  // a tap control's target lower than a touch target
     TextKey,      // a text that is a text-table key, or looks like one
     MissingImage, // an image drawn from a missing sprite, or the missing-image colour in the picture
+    ClearPicture, // an image that has a picture to show and draws it fully clear while nothing fades it
     BrokenWord,   // a line broken inside a word that would fit on a line
     Picture,      // the screenshot is not of the screen's size, or is flat with nothing to read on it
 };
@@ -112,7 +114,7 @@ public:
     // A text drawn before others still shows through what was drawn over it while its contrast against its own
     // background, both seen through the same layers, is at least this.
     static constexpr double kShowsThroughContrast = 1.2;
-    // Where a fixed colour or size of a screen's own design must hold against a rule (empty today).
+    // Where a fixed colour or size of a screen's own design must hold against a rule.
     [[nodiscard]] static std::span<const LegibilityException> Exceptions();
 
     // A screen's picture is more than a flat colour when its most common colour leaves a third of it to others.
@@ -120,7 +122,7 @@ public:
     [[nodiscard]] static PictureColour MostCommonColour(std::span<const Color32> pixels);
 
     // "N graphics, M problems (overlaps a, off-screen b, cut texts c, contrast d, small buttons e, keys k, missing
-    // images i, broken words w, pictures p), E exempted".
+    // images i, clear pictures q, broken words w, pictures p), E exempted".
     [[nodiscard]] static std::string Summary(const LegibilityReport& report, std::size_t graphics);
     [[nodiscard]] static double RelativeLuminance(Color32 colour);
     [[nodiscard]] static double ContrastRatio(Color32 a, Color32 b);

@@ -54,6 +54,8 @@ std::string UiDump::ToJsonLines() const
         line["color"] = ColorJson(entry.Color);
         if (entry.Fade < 1.0f)
             line["fade"] = std::round(static_cast<double>(entry.Fade) * 1000.0) / 1000.0;
+        if (entry.Sprite)
+            line["sprite"] = *entry.Sprite;
         if (entry.Kind == "text")
         {
             line["text"] = entry.Text;

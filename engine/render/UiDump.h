@@ -1,8 +1,8 @@
 #pragma once
 // What the screen shows, as data: one entry per graphic the canvas pass drew (its node path, kind, rectangle after
-// its clip, colour, whether an image shows the picture that stands for a missing sprite, and for texts the string,
-// pixel size, glyph rectangle, whether it was cut, the mean colour of the pixels under its glyphs before they were
-// drawn and, for a text of several lines, each line as laid out). The renderer fills it while it draws the screen
+// its clip, colour, an image's sprite and whether it is the picture that stands for a missing one, and for texts the
+// string, pixel size, glyph rectangle, whether it was cut, the mean colour of the pixels under its glyphs before they
+// were drawn and, for a text of several lines, each line as laid out). The renderer fills it while it draws the screen
 // (Renderer::SetRecorder); it is written as JSON lines, one entry a line. Main thread only.
 //
 //     UiDump dump;
@@ -49,6 +49,8 @@ struct UiDumpEntry
     bool Button = false;  // the target graphic of a tap control (button, toggle, input field, dropdown)
     bool Missing = false; // an image drawn from the sprite that stands for a missing one (or a fallback of it)
     float Fade = 1.0f;    // the renderer's alpha (tint and canvas groups) the colour holds: below 1 while fading
+    // Images only: the name of the sprite drawn; none for an image that draws its rectangle without one.
+    std::optional<std::string> Sprite;
     // Texts only.
     std::string Text;
     float FontSize = 0.0f;             // the smallest laid-out glyph size, in pixels
@@ -67,8 +69,9 @@ public:
     static constexpr std::string_view kMissingSpriteName = "ui_missing_sprite_indicator";
     [[nodiscard]] static bool IsMissingSprite(std::string_view spriteName);
 
-    // One JSON object a line, in drawing order: {"path", "kind", "rect", "color"[, "fade"][, "text", "fontSize",
-    // "glyphs", "background", "overflowed", "lineWidth", "lines": [{"text", "glyphs"}]][, "missing"][, "button"]}.
+    // One JSON object a line, in drawing order: {"path", "kind", "rect", "color"[, "fade"][, "sprite"][, "text",
+    // "fontSize", "glyphs", "background", "overflowed", "lineWidth", "lines": [{"text", "glyphs"}]][, "missing"]
+    // [, "button"]}.
     [[nodiscard]] std::string ToJsonLines() const;
 
     // Why the dump cannot be written there, or nothing: as a screenshot's rule, only a new file or an earlier dump

@@ -94,6 +94,7 @@ void BasicImageUIControl::CopyImageControlTo(BasicImageUIControl& copy) const
         copy.SetSprite(nullptr);
     copy.m_useAspectRatioFitter = m_useAspectRatioFitter;
     copy.m_enableVertexManipulation = m_enableVertexManipulation;
+    copy.m_drawsOnlyPictures = m_drawsOnlyPictures;
     copy.m_offsets = m_offsets;
     copy._aspectRatioFitter = _aspectRatioFitter;
 }
@@ -147,7 +148,7 @@ void BasicImageUIControl::TakeOverAuthoredImage()
             authored = image;
     if (authored == nullptr)
     {
-        (void)SetColor(Engine::Color::Clear());
+        SetDrawsOnlyPictures(true);
         return;
     }
     (void)SetColor(authored->Color());
@@ -536,8 +537,19 @@ void BasicImageUIControl::OnEnable()
     BoundUIControl::OnEnable();
 }
 
+void BasicImageUIControl::SetDrawsOnlyPictures(bool only)
+{
+    if (only == m_drawsOnlyPictures)
+        return;
+    m_drawsOnlyPictures = only;
+    SetVerticesDirty();
+}
+
 void BasicImageUIControl::OnPopulateMesh(Engine::VertexHelper& mesh)
 {
+    // The colour stays as it is: it is the picture's tint once the picture is there.
+    if (m_drawsOnlyPictures && GetSprite() == nullptr)
+        return;
     Image::OnPopulateMesh(mesh);
     if (m_enableVertexManipulation)
         ApplyVertexOffsets(mesh, m_offsets);

@@ -86,8 +86,12 @@ public:
     void ClearColor();
     // Makes this control the node's picture, for a view that puts it on a node of a layout document: it takes what
     // the document gave the node's own image (tint, kind, aspect, fill), which then draws no more, and takes no
-    // raycasts. A node without an image of its own gets a clear one.
+    // raycasts. A node without an image of its own draws only pictures: nothing until the control is given one.
     void TakeOverAuthoredImage();
+    // An image that draws only pictures draws nothing while it has no sprite, so that no plain rectangle in its
+    // colour stands in for a picture still to come; the picture shows in the colour the image holds when it lands.
+    void SetDrawsOnlyPictures(bool only);
+    [[nodiscard]] bool DrawsOnlyPictures() const { return m_drawsOnlyPictures; }
     // Loads the sprite at the address (the completion of an older load is cancelled).
     void SetImage(const std::string& id);
     void SetImageFromAtlas(const std::string& imageId, const std::string& atlasPath);
@@ -98,7 +102,8 @@ public:
     void UpdateAspectRatioFitter();
 
     // A copy for a copy of the object: the image's authored fields, the template's id, control type and release
-    // flag, the fitter settings (a fitter in the copied tree becomes its copy) and the vertex offsets. A picture the
+    // flag, whether it draws only pictures, the fitter settings (a fitter in the copied tree becomes its copy) and
+    // the vertex offsets. A picture the
     // control loaded or made is held by its loads, which the copy does not share: the copy starts without it. A kind
     // built on this control is left out unless it copies itself.
     [[nodiscard]] std::shared_ptr<Engine::Component> Clone() const override;
@@ -140,6 +145,7 @@ private:
 
     bool m_useAspectRatioFitter = false;
     bool m_enableVertexManipulation = false;
+    bool m_drawsOnlyPictures = false;
     bool _initialLoad = true;
     float _originalWidth = 0.0f;
     float _originalHeight = 0.0f;

@@ -36,6 +36,13 @@ std::string Box(const char* path, int x, int y, int w, int h, const char* extra 
            extra + "}";
 }
 
+// A white 144 px icon at that alpha, with what the case adds (its sprite, its fade).
+std::string Icon(const char* path, const char* alpha, const char* extra)
+{
+    return std::string(R"({"path":")") + path + R"(","kind":"image","rect":[136,460,144,144],"color":[255,255,255,)" +
+           alpha + "]" + extra + "}";
+}
+
 // A dark text on the white backdrop showing that string, at y 600 or the row's place below it.
 std::string Shown(const char* path, const std::string& text, int row = 0)
 {
@@ -246,6 +253,29 @@ INSTANTIATE_TEST_SUITE_P(
                    R"("missing":true})"},
                   LegibilityRule::MissingImage,
                   {}},
+        CheckCase{"APictureDrawnClear",
+                  {Icon("S/Row/Icon", "0", R"(,"sprite":"UI_Icon_VaultItem_Medkit")")},
+                  LegibilityRule::ClearPicture,
+                  {"S/Row/Icon"}},
+        CheckCase{"APictureDrawnInItsColour",
+                  {Icon("S/Row/Icon", "255", R"(,"sprite":"UI_Icon_VaultItem_Medkit")")},
+                  LegibilityRule::ClearPicture,
+                  {}},
+        CheckCase{"AClearImageWithoutAPicture", {Icon("S/Row/Catcher", "0", "")}, LegibilityRule::ClearPicture, {}},
+        CheckCase{"AClearTapTargetWithAPicture",
+                  {Box("S/Row", 100, 400, 880, 200, R"(,"button":true)"),
+                   Icon("S/Row/Hit", "0", R"(,"sprite":"ui_fill_white","button":true)")},
+                  LegibilityRule::ClearPicture,
+                  {}},
+        CheckCase{"APictureFadingIn",
+                  {Icon("S/Row/Icon", "0", R"(,"fade":0,"sprite":"UI_Icon_VaultItem_Medkit")")},
+                  LegibilityRule::ClearPicture,
+                  {}},
+        CheckCase{
+            "AClearPictureUnderAnOpaquePanel",
+            {Icon("S/Row/Icon", "0", R"(,"sprite":"UI_Icon_VaultItem_Medkit")"), Box("M/Panel", 0, 300, 1080, 400)},
+            LegibilityRule::ClearPicture,
+            {}},
         CheckCase{"AWordBrokenThatFitsTheLine",
                   {Wrapped("S/Qty", {{"Consuma", 210}, {"bles", 120}}, 400)},
                   LegibilityRule::BrokenWord,
@@ -307,6 +337,22 @@ TEST(Legibility, AnExceptionsRowLetsItsNodesOffItsRuleOnly)
     ASSERT_EQ(report.Problems.size(), 1u);
     EXPECT_EQ(report.Problems[0].Rule, LegibilityRule::CutText);
     EXPECT_EQ(Legibility::Check(parsed.Dump, {1080, 2340}).Problems.size(), 2u);
+}
+
+// The project's table lets the home showcase's cross-fade underlay, clear between its fades, off the clear-picture
+// rule only: another image drawn clear is still named.
+TEST(Legibility, TheShowcaseUnderlayIsLetOffTheClearPictureRuleAlone)
+{
+    const char* underlay = "Root/Canvas/Grid/HomeFlyIn/Showcase/Underlay";
+    const ParsedUiDump parsed =
+        Legibility::Parse(std::string(kBackdrop) + "\n" + Icon(underlay, "0", R"(,"sprite":"")") + "\n" +
+                          Icon("Root/Canvas/Grid/Row/Icon", "0", R"(,"sprite":"")") + "\n");
+    ASSERT_EQ(parsed.Error, "");
+    const LegibilityReport report = Legibility::Check(parsed.Dump, {1080, 2340});
+    EXPECT_EQ(report.Exempted, 1u);
+    ASSERT_EQ(report.Problems.size(), 1u);
+    EXPECT_EQ(report.Problems[0].Rule, LegibilityRule::ClearPicture);
+    EXPECT_EQ(report.Problems[0].Paths, (std::vector<std::string>{"Root/Canvas/Grid/Row/Icon"}));
 }
 
 TEST(Legibility, PathPatternsMatchWholePathsWithStarsForAnyRun)
@@ -373,6 +419,8 @@ INSTANTIATE_TEST_SUITE_P(
         BadLine{"MissingNotABool",
                 R"({"path":"A","kind":"image","rect":[0,0,1,1],"color":[0,0,0,255],"missing":"yes"})",
                 "line 3: 'missing' needs true or false"},
+        BadLine{"SpriteNotAString", R"({"path":"A","kind":"image","rect":[0,0,1,1],"color":[0,0,0,255],"sprite":true})",
+                "line 3: 'sprite' needs a string"},
         BadLine{"FadeAboveOne", R"({"path":"A","kind":"image","rect":[0,0,1,1],"color":[0,0,0,255],"fade":1.5})",
                 "line 3: 'fade' needs a number from 0 to 1"},
         BadLine{"NegativeLineWidth",
@@ -598,7 +646,8 @@ TEST(Legibility, ThePictureProblemsSayTheShareAndTheSize)
     EXPECT_EQ(report.Problems[1].Message,
               "missing image: shot.png: 1 pixels (12.50% of the picture) in the missing-image colour #FF00FFFF");
     EXPECT_EQ(Legibility::Summary(report, 0), "0 graphics, 2 problems (overlaps 0, off-screen 0, cut texts 0, contrast "
-                                              "0, small buttons 0, keys 0, missing images 1, broken words 0, pictures "
+                                              "0, small buttons 0, keys 0, missing images 1, clear pictures 0, broken "
+                                              "words 0, pictures "
                                               "1), 0 exempted");
 }
 
@@ -606,7 +655,8 @@ TEST(Legibility, TheNewRulesSayWhatTheyFound)
 {
     const ParsedUiDump parsed = Legibility::Parse(Shown("S/Name", "Vault.Credits.Name") + "\n" +
                                                   Box("S/Icon", 100, 400, 200, 200, R"(,"missing":true)") + "\n" +
-                                                  Wrapped("S/Qty", {{"Consuma", 210}, {"bles", 120}}, 400));
+                                                  Wrapped("S/Qty", {{"Consuma", 210}, {"bles", 120}}, 400) + "\n" +
+                                                  Icon("S/Row/Icon", "0", R"(,"sprite":"UI_Icon_VaultItem_Medkit")"));
     ASSERT_EQ(parsed.Error, "");
     const LegibilityReport report = Legibility::Check(parsed.Dump, {1080, 2340});
     std::vector<std::string> messages;
@@ -618,7 +668,9 @@ TEST(Legibility, TheNewRulesSayWhatTheyFound)
                   "identifiers)",
                   "missing image: S/Icon: [100, 400, 200, 200] is drawn from a missing sprite",
                   "broken word: S/Qty: \"Consumables\" is broken in two, \"Consuma\" / \"bles\" (lines 1 and 2), "
-                  "though the word (about 330 px) fits the 400 px line"}));
+                  "though the word (about 330 px) fits the 400 px line",
+                  "clear picture: S/Row/Icon: [136, 460, 144, 144] draws its picture \"UI_Icon_VaultItem_Medkit\" at "
+                  "alpha 0 while nothing fades it"}));
 }
 
 } // namespace

@@ -212,7 +212,57 @@ TEST_F(UiDumpTest, ItsLinesReadBackAsTheSameEntries)
         EXPECT_EQ(a.Glyphs, b.Glyphs);
         EXPECT_EQ(a.Overflowed, b.Overflowed);
         EXPECT_EQ(a.Background, b.Background);
+        EXPECT_EQ(a.Sprite, b.Sprite);
     }
+}
+
+// The sprite an image draws is recorded by name, and reads back; an image without one records none, and an old dump
+// line without the field reads as an image without a sprite.
+TEST_F(UiDumpTest, AnImageRecordsTheSpriteItDraws)
+{
+    const auto icon = Sprite::FromTexture("UI_Icon_VaultItem_Credits", std::make_shared<Texture2D>(4, 4));
+    Image* face = Runtime->Find("Ok")->GetComponent<Image>();
+    face->SetSprite(icon.get());
+    const UiDump dump = Dump();
+    face->SetSprite(nullptr);
+    const UiDumpEntry* ok = Find(dump, "Canvas/Ok");
+    const UiDumpEntry* backdrop = Find(dump, "Canvas/Backdrop");
+    ASSERT_NE(ok, nullptr);
+    ASSERT_NE(backdrop, nullptr);
+    EXPECT_EQ(ok->Sprite, std::optional<std::string>("UI_Icon_VaultItem_Credits"));
+    EXPECT_EQ(backdrop->Sprite, std::nullopt);
+    const ParsedUiDump read = Legibility::Parse(dump.ToJsonLines());
+    ASSERT_EQ(read.Error, "");
+    EXPECT_EQ(Find(read.Dump, "Canvas/Ok")->Sprite, ok->Sprite);
+    EXPECT_EQ(Find(read.Dump, "Canvas/Backdrop")->Sprite, std::nullopt);
+}
+
+// A picture its image draws at alpha 0 while nothing fades it is lost: the check names it. The same picture in
+// its colour, or fading in, is no problem.
+TEST_F(UiDumpTest, APictureDrawnClearIsFoundByTheCheck)
+{
+    const auto icon = Sprite::FromTexture("UI_Icon_VaultItem_Credits", std::make_shared<Texture2D>(4, 4));
+    auto& picture = Place("Icon", nullptr, 120, 40, 30, 30).Owner().AddComponent<Image>();
+    picture.SetSprite(icon.get());
+    const auto problems = [this]
+    {
+        const UiDump dump = Dump();
+        std::vector<std::string> found;
+        for (const LegibilityProblem& problem : Legibility::Check(dump, {160, 120}).Problems)
+            if (problem.Rule == LegibilityRule::ClearPicture)
+                found.insert(found.end(), problem.Paths.begin(), problem.Paths.end());
+        return found;
+    };
+    EXPECT_TRUE(problems().empty());
+    (void)picture.SetColor(Color::Clear());
+    EXPECT_EQ(problems(), (std::vector<std::string>{"Canvas/Icon"}));
+    (void)picture.SetColor(Color::White());
+    ASSERT_TRUE(picture.Owner().AddComponent<CanvasGroup>().SetAlpha(0.0f));
+    const UiDump fading = Dump();
+    const UiDumpEntry* shown = Find(fading, "Canvas/Icon");
+    ASSERT_NE(shown, nullptr);
+    EXPECT_EQ(shown->Color.a, 0);
+    EXPECT_TRUE(problems().empty());
 }
 
 TEST_F(UiDumpTest, AnImageOfTheMissingSpriteOrAFallbackOfItIsMarkedMissing)

@@ -54,15 +54,14 @@ constexpr std::array<PopupTemplates::Row, 8> kRows{{
 // Hands a picture the document names to the picture control that took its image over: the document's image loads
 // its picture after the popup is bound and then turns itself on again, which would draw it beside the control. When
 // the picture is there (the popup shows long after its start-up loads), the control shows it unless the popup has set
-// one of its own, the document's image goes off again, and the watch stops.
+// one of its own, the document's image goes off again, and the watch stops. Until then the control draws nothing.
 class AuthoredPictureWatch final : public Engine::Component
 {
 public:
-    void Watch(Controls::BasicImageUIControl& control, Engine::Image& authored, Engine::Color colour)
+    void Watch(Controls::BasicImageUIControl& control, Engine::Image& authored)
     {
         m_control = Engine::MakeWeakRef(&control);
         m_authored = Engine::MakeWeakRef(&authored);
-        m_colour = colour;
         m_watching = true;
         Check();
     }
@@ -74,9 +73,7 @@ public:
         auto copy = std::make_shared<AuthoredPictureWatch>();
         copy->m_control = m_control;
         copy->m_authored = m_authored;
-        copy->m_colour = m_colour;
         copy->m_watching = m_watching;
-        copy->m_authoredDone = m_authoredDone;
         return copy;
     }
     void OnCloned(const Engine::CloneMap& copies) override
@@ -93,41 +90,23 @@ private:
             return;
         Controls::BasicImageUIControl* control = m_control.Get();
         Engine::Image* authored = m_authored.Get();
-        if (control == nullptr)
+        // A document's image that went has nothing more to bring.
+        if (control == nullptr || authored == nullptr)
         {
             SetEnabled(false);
             return;
         }
-        // A document's image that went has nothing more to bring.
-        if (authored == nullptr)
-            m_authoredDone = true;
-        // Clear while the picture loaded, so that no plain rectangle stood in for it: a picture the popup set of its
-        // own shows at once, whether or not the document's ever arrives.
-        if (control->GetSprite() != nullptr && control->Color() == Engine::Color::Clear())
-            control->SetColor(m_colour);
-        if (!m_authoredDone)
-        {
-            if (!authored->Enabled())
-                return;
-            if (control->GetSprite() == nullptr && authored->GetSprite() != nullptr)
-            {
-                control->SetSprite(authored->GetSprite());
-                control->SetColor(m_colour);
-            }
-            authored->SetEnabled(false);
-            m_authoredDone = true;
-        }
-        // Done once the control shows in its colour; a picture the popup asked for that is still on its way keeps
-        // the watch until it is there.
-        if (control->Color() != Engine::Color::Clear())
-            SetEnabled(false);
+        if (!authored->Enabled())
+            return;
+        if (control->GetSprite() == nullptr && authored->GetSprite() != nullptr)
+            control->SetSprite(authored->GetSprite());
+        authored->SetEnabled(false);
+        SetEnabled(false);
     }
 
     Engine::WeakRef<Controls::BasicImageUIControl> m_control;
     Engine::WeakRef<Engine::Image> m_authored;
-    Engine::Color m_colour;
     bool m_watching = false;
-    bool m_authoredDone = false;
 };
 
 } // namespace
@@ -142,9 +121,9 @@ void PopupDocument::TakeOverAuthoredImage(Controls::BasicImageUIControl& control
     control.TakeOverAuthoredImage();
     if (loading == nullptr)
         return;
-    const Engine::Color colour = control.Color();
-    control.SetColor(Engine::Color::Clear());
-    control.Owner().AddComponent<AuthoredPictureWatch>().Watch(control, *loading, colour);
+    // In the document's colour once the picture is there; no plain rectangle in that colour before.
+    control.SetDrawsOnlyPictures(true);
+    control.Owner().AddComponent<AuthoredPictureWatch>().Watch(control, *loading);
 }
 
 Engine::GameObject* PopupDocument::Node(std::string_view path) const

@@ -6,6 +6,7 @@
 
 #include "engine/AssetTable.h"
 #include "engine/ManualClock.h"
+#include "engine/ObjectCloner.h"
 #include "engine/Sprite.h"
 #include "engine/Texture2D.h"
 #include "engine/tests/ScratchFolder.h"
@@ -13,9 +14,11 @@
 #include "engine/tween/Animator.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasScaler.h"
+#include "engine/ui/ICanvasElement.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/LayoutContent.h"
 #include "engine/ui/LayoutPaths.h"
+#include "engine/ui/VertexHelper.h"
 #include "ui/controls/BasicButtonUIControl.h"
 #include "ui/controls/BasicImageUIControl.h"
 #include "ui/controls/CustomAngleFilledImageUIControl.h"
@@ -125,6 +128,24 @@ TEST_F(PopupTemplatesTest, ADamagedDocumentOrAMissingNodeIsOneErrorEachAndTheRes
     EXPECT_EQ(ChildNames(popup).size(), 2u);
 }
 
+// What the graphic draws now: its mesh built as the canvas builds it before drawing; empty when it draws nothing.
+std::vector<Engine::UIVertex> Drawn(Engine::Graphic& graphic)
+{
+    graphic.SetVerticesDirty();
+    graphic.Rebuild(Engine::CanvasUpdate::PreRender);
+    return graphic.Mesh().Vertices();
+}
+
+// The images of the node that are on.
+std::vector<const Engine::Image*> EnabledImages(const Engine::GameObject& node)
+{
+    std::vector<const Engine::Image*> drawn;
+    for (const Engine::Image* image : node.GetComponents<Engine::Image>())
+        if (image->Enabled())
+            drawn.push_back(image);
+    return drawn;
+}
+
 // A picture document: an icon authored with its colour and aspect, a filled bar, and a node with no image of its own.
 constexpr const char* kPictures = R"({"name": "Pictures", "children": [
   {"name": "img_icon", "components": [{"type": "Image", "color": "#3070C0", "preserveAspect": true}]},
@@ -139,7 +160,8 @@ void BindPictures(PopupDocument& popup)
 }
 
 // A picture control added through the document takes over its node's authored image, whatever the popup: one image
-// draws on the node, with the authored look, and a node without an image draws nothing until the popup sets one.
+// draws on the node, with the authored look, and a node without an image draws nothing until the popup sets a
+// picture, which then shows as it is (the image's own white).
 TEST_F(PopupTemplatesTest, APictureControlIsTheOnlyImageItsNodeDrawsAndKeepsTheAuthoredLook)
 {
     Engine::Testing::WriteFile(m_folder.Path() / "ui" / "popups" / "Pictures.layout.json", kPictures);
@@ -154,27 +176,36 @@ TEST_F(PopupTemplatesTest, APictureControlIsTheOnlyImageItsNodeDrawsAndKeepsTheA
     };
     for (const Expected& e : {Expected{"Pictures/img_icon", *Engine::Color::FromHex("#3070C0")},
                               Expected{"Pictures/img_fill", *Engine::Color::FromHex("#20A040")},
-                              Expected{"Pictures/img_bare", Engine::Color::Clear()}})
+                              Expected{"Pictures/img_bare", Engine::Color::White()}})
     {
         SCOPED_TRACE(e.Path);
         Engine::GameObject* node = Engine::LayoutPaths::FindObject(popup, e.Path);
         ASSERT_NE(node, nullptr);
         const auto* control = node->GetComponent<Controls::BasicImageUIControl>();
         ASSERT_NE(control, nullptr);
-        std::vector<const Engine::Image*> drawn;
-        for (const Engine::Image* image : node->GetComponents<Engine::Image>())
-            if (image->Enabled())
-                drawn.push_back(image);
+        const std::vector<const Engine::Image*> drawn = EnabledImages(*node);
         ASSERT_EQ(drawn.size(), 1u);
         EXPECT_EQ(drawn.front(), control);
         EXPECT_EQ(control->Color(), e.Colour);
         EXPECT_FALSE(control->RaycastTarget());
     }
-    const auto* icon = Engine::LayoutPaths::FindObject(popup, "Pictures/img_icon");
-    EXPECT_TRUE(icon->GetComponent<Controls::BasicImageUIControl>()->PreserveAspect());
-    const auto* fill = Engine::LayoutPaths::FindObject(popup, "Pictures/img_fill");
-    EXPECT_EQ(fill->GetComponent<Controls::BasicImageUIControl>()->GetType(), Engine::Image::Type::Filled);
-    EXPECT_FLOAT_EQ(fill->GetComponent<Controls::BasicImageUIControl>()->FillAmount(), 0.25f);
+    // The authored images draw without a picture (a plain icon box, a bar); the bare node draws nothing until the
+    // popup gives it one.
+    const auto control = [&popup](const char* path)
+    {
+        return Engine::LayoutPaths::FindObject(popup, path)->GetComponent<Controls::BasicImageUIControl>();
+    };
+    auto* bare = control("Pictures/img_bare");
+    EXPECT_FALSE(Drawn(*control("Pictures/img_icon")).empty());
+    EXPECT_FALSE(Drawn(*control("Pictures/img_fill")).empty());
+    EXPECT_TRUE(Drawn(*bare).empty());
+    bare->SetImageFromTexture(std::make_shared<Engine::Texture2D>(4, 4));
+    const std::vector<Engine::UIVertex> picture = Drawn(*bare);
+    ASSERT_FALSE(picture.empty());
+    EXPECT_EQ(picture.front().Color, (Engine::Color32{255, 255, 255, 255}));
+    EXPECT_TRUE(control("Pictures/img_icon")->PreserveAspect());
+    EXPECT_EQ(control("Pictures/img_fill")->GetType(), Engine::Image::Type::Filled);
+    EXPECT_FLOAT_EQ(control("Pictures/img_fill")->FillAmount(), 0.25f);
 }
 
 // A picture the document names loads after the popup is bound: it goes to the control when it is there, and the
@@ -208,7 +239,7 @@ TEST_F(PopupTemplatesTest, APictureTheDocumentNamesGoesToTheControlOnceItHasLoad
     ASSERT_NE(set, nullptr);
     auto* iconControl = icon->GetComponent<Controls::BasicImageUIControl>();
     auto* setControl = set->GetComponent<Controls::BasicImageUIControl>();
-    EXPECT_EQ(iconControl->Color(), Engine::Color::Clear()); // no white square while the picture loads
+    EXPECT_TRUE(Drawn(*iconControl).empty()); // no white square while the picture loads
     setControl->SetImageFromTexture(std::make_shared<Engine::Texture2D>(4, 4));
     const Engine::Sprite* own = setControl->OwnSprite();
     ASSERT_NE(own, nullptr);
@@ -220,23 +251,88 @@ TEST_F(PopupTemplatesTest, APictureTheDocumentNamesGoesToTheControlOnceItHasLoad
 
     for (int frame = 0; frame < 5; ++frame)
         Frame();
-    const auto drawnImages = [](const Engine::GameObject& node)
-    {
-        std::vector<const Engine::Image*> drawn;
-        for (const Engine::Image* image : node.GetComponents<Engine::Image>())
-            if (image->Enabled())
-                drawn.push_back(image);
-        return drawn;
-    };
-    EXPECT_EQ(drawnImages(*icon), (std::vector<const Engine::Image*>{iconControl}));
+    EXPECT_EQ(EnabledImages(*icon), (std::vector<const Engine::Image*>{iconControl}));
     ASSERT_NE(iconControl->GetSprite(), nullptr);
     EXPECT_EQ(iconControl->GetSprite()->Name(), "UI_Icon_FieldCap");
     EXPECT_EQ(iconControl->Color(), Engine::Color::White());
-    EXPECT_EQ(drawnImages(*set), (std::vector<const Engine::Image*>{setControl}));
+    EXPECT_FALSE(Drawn(*iconControl).empty());
+    EXPECT_EQ(EnabledImages(*set), (std::vector<const Engine::Image*>{setControl}));
     EXPECT_EQ(setControl->GetSprite(), own);
     EXPECT_EQ(setControl->Color(), Engine::Color::White());
-    EXPECT_EQ(drawnImages(*never), (std::vector<const Engine::Image*>{neverControl}));
+    EXPECT_EQ(EnabledImages(*never), (std::vector<const Engine::Image*>{neverControl}));
     EXPECT_EQ(neverControl->Color(), Engine::Color::White());
+    EXPECT_FALSE(Drawn(*neverControl).empty());
+}
+
+// A list's rows are copies of a bound template row, made before any picture is there. On each copy, the icon of a
+// node without an image and the icon whose document picture is still loading draw nothing at first; then each draws
+// its picture (the one the popup sets, the one the document names) in the document's colour, and the copy's
+// document image never draws beside it.
+TEST_F(PopupTemplatesTest, ACopiedRowsIconsDrawTheirPicturesInTheDocumentsColour)
+{
+    std::filesystem::copy_file(std::filesystem::path(RUVADI_APP_CONTENT_DIR) / "UI_Icon_FieldCap.png",
+                               m_folder.Path() / "UI_Icon_FieldCap.png");
+    std::string error;
+    (void)Engine::LayoutContent::RegisterFolder(Runtime->Content(), m_folder.Path(), &error,
+                                                Engine::ContentFolder::Keys::AlsoWithoutExtension);
+    ASSERT_TRUE(error.empty()) << error;
+    // The row is a document of its own, as a list's row is.
+    Engine::Testing::WriteFile(m_folder.Path() / "ui" / "popups" / "Row.layout.json",
+                               R"({"name": "Row", "components": [{"type": "Image", "color": "#202830"}], "children": [
+  {"name": "img_reward"},
+  {"name": "img_badge", "components": [{"type": "Image", "sprite": "UI_Icon_FieldCap", "color": "#3070C0"}]}]})");
+    static constexpr PopupTemplates::Row kRowRows[] = {
+        {PopupTemplates::kPopupTemplate, "ui/popups/Row.layout",
+         [](PopupDocument& popup)
+         {
+             popup.Add<Controls::BasicImageUIControl>("img_reward", "Rows_Controller", "img_reward");
+             popup.Add<Controls::BasicImageUIControl>("img_badge", "Rows_Controller", "img_badge");
+         }}};
+    Engine::GameObject& popup = PopupTemplates::Build(*Runtime, PopupTemplates::kPopupTemplate, kRowRows);
+    Engine::GameObject* templateRow = Engine::LayoutPaths::FindObject(popup, "Row");
+    ASSERT_NE(templateRow, nullptr);
+    std::vector<Engine::GameObject*> copies;
+    for (int row = 0; row < 2; ++row)
+        copies.push_back(&Engine::ObjectCloner::Clone(*Runtime, *templateRow, &popup.GetTransform()));
+
+    const auto control = [](Engine::GameObject& row, const char* path)
+    {
+        Engine::GameObject* node = Engine::LayoutPaths::FindObject(row, path);
+        return node != nullptr ? node->GetComponent<Controls::BasicImageUIControl>() : nullptr;
+    };
+    for (Engine::GameObject* copy : copies)
+    {
+        Controls::BasicImageUIControl* reward = control(*copy, "img_reward");
+        Controls::BasicImageUIControl* badge = control(*copy, "img_badge");
+        ASSERT_NE(reward, nullptr);
+        ASSERT_NE(badge, nullptr);
+        EXPECT_TRUE(Drawn(*reward).empty());
+        EXPECT_TRUE(Drawn(*badge).empty());
+        reward->SetImageFromTexture(std::make_shared<Engine::Texture2D>(4, 4)); // the item's icon, set by the popup
+    }
+    for (int frame = 0; frame < 5; ++frame)
+        Frame();
+
+    const Engine::Color32 tint{0x30, 0x70, 0xC0, 255};
+    const Engine::Color32 white{255, 255, 255, 255};
+    for (Engine::GameObject* copy : copies)
+    {
+        EXPECT_NE(control(*copy, "img_reward")->OwnSprite(), nullptr);
+        for (const auto& [path, colour] : {std::pair{"img_reward", white}, std::pair{"img_badge", tint}})
+        {
+            SCOPED_TRACE(path);
+            Controls::BasicImageUIControl* icon = control(*copy, path);
+            ASSERT_NE(icon, nullptr);
+            ASSERT_NE(icon->GetSprite(), nullptr);
+            if (icon->OwnSprite() == nullptr)
+                EXPECT_EQ(icon->GetSprite()->Name(), "UI_Icon_FieldCap");
+            EXPECT_EQ(EnabledImages(icon->Owner()), (std::vector<const Engine::Image*>{icon}));
+            const std::vector<Engine::UIVertex> picture = Drawn(*icon);
+            ASSERT_FALSE(picture.empty());
+            for (const Engine::UIVertex& vertex : picture)
+                EXPECT_EQ(vertex.Color, colour);
+        }
+    }
 }
 
 TEST_F(PopupTemplatesTest, TheCanvasStepsTheAnimatorsOfItsShownPopupsOnly)
