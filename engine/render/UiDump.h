@@ -2,8 +2,9 @@
 // What the screen shows, as data: one entry per graphic the canvas pass drew (its node path, kind, rectangle after
 // its clip, colour, whether an image shows the picture that stands for a missing sprite, and for texts the string,
 // pixel size, glyph rectangle, whether it was cut, the mean colour of the pixels under its glyphs before they were
-// drawn and, for a text of several lines, each line as laid out). The renderer fills it while it draws the screen
-// (Renderer::SetRecorder); it is written as JSON lines, one entry a line. Main thread only.
+// drawn and, for a text of several lines, each line as laid out; and the layout documents it lies in). The renderer
+// fills it while it draws the screen (Renderer::SetRecorder); it is written as JSON lines, one entry a line. Main
+// thread only.
 //
 //     UiDump dump;
 //     renderer.SetRecorder(&dump);
@@ -49,6 +50,9 @@ struct UiDumpEntry
     bool Button = false;  // the target graphic of a tap control (button, toggle, input field, dropdown)
     bool Missing = false; // an image drawn from the sprite that stands for a missing one (or a fallback of it)
     float Fade = 1.0f;    // the renderer's alpha (tint and canvas groups) the colour holds: below 1 while fading
+    // The keys of the layout documents whose trees hold the graphic, outermost first (LayoutOrigin::Along): a screen
+    // may rename the root it builds, so a document is not always found by its root's name in the path.
+    std::vector<std::string> Documents;
     // Texts only.
     std::string Text;
     float FontSize = 0.0f;             // the smallest laid-out glyph size, in pixels
@@ -68,7 +72,8 @@ public:
     [[nodiscard]] static bool IsMissingSprite(std::string_view spriteName);
 
     // One JSON object a line, in drawing order: {"path", "kind", "rect", "color"[, "fade"][, "text", "fontSize",
-    // "glyphs", "background", "overflowed", "lineWidth", "lines": [{"text", "glyphs"}]][, "missing"][, "button"]}.
+    // "glyphs", "background", "overflowed", "lineWidth", "lines": [{"text", "glyphs"}]][, "missing"][, "button"]
+    // [, "documents": [key, ...]]}.
     [[nodiscard]] std::string ToJsonLines() const;
 
     // Why the dump cannot be written there, or nothing: as a screenshot's rule, only a new file or an earlier dump
