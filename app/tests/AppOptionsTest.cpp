@@ -408,6 +408,7 @@ TEST(ParseOptions, TheScenarioAndTheDumpAreCheckedOrRefused)
              {{"--scenario", "start-combat-refused"}, true, &AppOptions::Scenario, "start-combat-refused"},
              {{"--scenario", "start-combat-down"}, true, &AppOptions::Scenario, "start-combat-down"},
              {{"--scenario", "resolve-down"}, true, &AppOptions::Scenario, "resolve-down"},
+             {{"--scenario", "slow-cinematic"}, true, &AppOptions::Scenario, "slow-cinematic"},
              {{"--faction-rooms", "attacking"}, true, &AppOptions::FactionRooms, "attacking"},
              {{"--faction-rooms", "defending"}, true, &AppOptions::FactionRooms, "defending"},
              {{"--faction-rooms", "both"}, false, &AppOptions::FactionRooms, ""},
@@ -1650,15 +1651,17 @@ INSTANTIATE_TEST_SUITE_P(
         RefusalCase{"TerminalCommandInAWord",
                     {"--login", "\x1b]0;pwned\x07\x1b]0;\x07"},
                     kWordsOfLogin + "'\\x1b]0;pwned\\x07\\x1b]0;\\x07'"},
-        RefusalCase{"C1ControlAndMalformedByte",
-                    {"--scenario", "a\xc2\x9b"
-                                   "2J\xff\xc3"},
-                    "--scenario is outage, logout, ccs-offline, ccs-upgrade, ccs-garbage, no-prompt, toast, level-up, "
-                    "settings-fail, store-fail, recentre, drive, base-clock-skew, start-combat-refused, "
-                    "start-combat-down, resolve-down, heroic-choice-refused, heroic-choice-down, social-banned, "
-                    "ua-opt-out, ar-reject, gps-lost, stridelink-declined, newsfeed-status-9, newsfeed-channel-3 or under-age, "
-                    "not "
-                    "'a\\xc2\\x9b2J\\xff\\xc3'"},
+        RefusalCase{
+            "C1ControlAndMalformedByte",
+            {"--scenario", "a\xc2\x9b"
+                           "2J\xff\xc3"},
+            "--scenario is outage, logout, ccs-offline, ccs-upgrade, ccs-garbage, no-prompt, toast, level-up, "
+            "settings-fail, store-fail, recentre, drive, base-clock-skew, start-combat-refused, "
+            "start-combat-down, resolve-down, heroic-choice-refused, heroic-choice-down, social-banned, "
+            "ua-opt-out, ar-reject, gps-lost, stridelink-declined, newsfeed-status-9, newsfeed-channel-3, under-age "
+            "or slow-cinematic, "
+            "not "
+            "'a\\xc2\\x9b2J\\xff\\xc3'"},
         RefusalCase{"LineBreakInANumber",
                     {"--frames", "5\nE [app] forged"},
                     "--frames needs a whole number of 0 or more, not '5\\nE [app] forged'"},
