@@ -21,6 +21,7 @@
 #include "engine/ui/LayoutContent.h"
 #include "engine/ui/LayoutDocument.h"
 #include "engine/ui/LayoutElement.h"
+#include "engine/ui/LayoutOrigin.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 
@@ -319,6 +320,14 @@ void GameScreenPaired(benchmark::State& state)
     }
     Engine engine;
     Runtime& run = *engine.Run;
+    // The loader marks the root of the document's tree with the document's key; the code side does as much.
+    const auto origin = std::make_shared<const std::string>(LayoutContent::DocumentKey(kLargestScreen));
+    const auto buildInCode = [&]() -> GameObject&
+    {
+        GameObject& root = Ruvadi::Bench::BuildPlainTree(run, plain);
+        root.AddComponent<LayoutOrigin>(origin);
+        return root;
+    };
     // The screen's pictures load as in the game, on a later frame (outside the timing).
     for (const auto& node : plain)
         for (const auto& part : node.Parts)
@@ -332,7 +341,7 @@ void GameScreenPaired(benchmark::State& state)
     const std::size_t before = run.ObjectCount();
     GameObject& fromDocument = screen->Instantiate(run);
     const std::size_t built = run.ObjectCount() - before;
-    GameObject& fromCode = Ruvadi::Bench::BuildPlainTree(run, plain);
+    GameObject& fromCode = buildInCode();
     Ruvadi::Bench::SameTrees same;
     const std::string differs = same.Compare(fromDocument, fromCode);
     run.Destroy(fromDocument);
@@ -346,8 +355,7 @@ void GameScreenPaired(benchmark::State& state)
 
     GameObject* last = nullptr;
     Ruvadi::Bench::TakeTurnsAndTidy(
-        state, "document_ms", [&] { last = &screen->Instantiate(run); }, "code_ms",
-        [&] { last = &Ruvadi::Bench::BuildPlainTree(run, plain); },
+        state, "document_ms", [&] { last = &screen->Instantiate(run); }, "code_ms", [&] { last = &buildInCode(); },
         [&]
         {
             run.Destroy(*last);

@@ -109,7 +109,7 @@ struct AppOptions
     static constexpr std::array<std::string_view, 6> kCrossGameScreens = {"toast",        "toast-thai", "message",
                                                                           "message-thai", "confirm",    "confirm-thai"};
     std::string Scenario; // --scenario: empty or one of kScenarios (the fakes' scripts; see Usage)
-    static constexpr std::array<std::string_view, 27> kScenarios = {"outage",
+    static constexpr std::array<std::string_view, 28> kScenarios = {"outage",
                                                                     "logout",
                                                                     "ccs-offline",
                                                                     "ccs-upgrade",
@@ -135,7 +135,8 @@ struct AppOptions
                                                                     "stridelink-declined",
                                                                     "newsfeed-status-9",
                                                                     "newsfeed-channel-3",
-                                                                    "under-age"};
+                                                                    "under-age",
+                                                                    "slow-cinematic"};
     // --play-seconds: once landed, the run goes on for this many game seconds (above 0, at most kMaxPlaySeconds)
     // before its 150 frames; unset: none.
     std::optional<double> PlaySeconds;

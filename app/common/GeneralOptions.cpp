@@ -187,7 +187,9 @@ const AppOptions::Option kOptions[] = {
      "the marketing newsfeed's first fetch fails with RPC status 9 (AuthenticationError);\n"
      "newsfeed-channel-3: its first fetch carries one more post on channel 3, which no\n"
      "client knows; under-age (with --login none): the new player gives the age gate a\n"
-     "birth date 10 years back and is turned away; the run stops 150 frames later",
+     "birth date 10 years back and is turned away; the run stops 150 frames later;\n"
+     "slow-cinematic: every load of a cutscene of the content by its id completes\n"
+     "60 frames (2 s) late",
      [](AppOptions& o, Values v)
      {
          // The refusal names the list it checks against, so that no scenario goes missing from it.

@@ -408,6 +408,7 @@ TEST(ParseOptions, TheScenarioAndTheDumpAreCheckedOrRefused)
              {{"--scenario", "start-combat-refused"}, true, &AppOptions::Scenario, "start-combat-refused"},
              {{"--scenario", "start-combat-down"}, true, &AppOptions::Scenario, "start-combat-down"},
              {{"--scenario", "resolve-down"}, true, &AppOptions::Scenario, "resolve-down"},
+             {{"--scenario", "slow-cinematic"}, true, &AppOptions::Scenario, "slow-cinematic"},
              {{"--faction-rooms", "attacking"}, true, &AppOptions::FactionRooms, "attacking"},
              {{"--faction-rooms", "defending"}, true, &AppOptions::FactionRooms, "defending"},
              {{"--faction-rooms", "both"}, false, &AppOptions::FactionRooms, ""},
@@ -1657,7 +1658,7 @@ INSTANTIATE_TEST_SUITE_P(
                     "settings-fail, store-fail, recentre, drive, base-clock-skew, start-combat-refused, "
                     "start-combat-down, resolve-down, heroic-choice-refused, heroic-choice-down, social-banned, "
                     "first-onboarding, ua-opt-out, ar-reject, gps-lost, stridelink-declined, newsfeed-status-9, "
-                    "newsfeed-channel-3 or under-age, "
+                    "newsfeed-channel-3, under-age or slow-cinematic, "
                     "not "
                     "'a\\xc2\\x9b2J\\xff\\xc3'"},
         RefusalCase{"LineBreakInANumber",

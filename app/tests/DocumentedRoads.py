@@ -1852,6 +1852,21 @@ TABLE = [
             errors=LOOK_FIXTURE_ERRORS + [r"E \[ui\.heroic_choice_controller\] Heroic Encounter choice-38 resolve failed",
                                           r"E \[manager\.heroic_choice\] .*"])
         for scenario, answer in (("heroic-choice-refused", "ERR"), ("heroic-choice-down", "transport failure"))]),
+    # The heroic choice's cinematic over slow content: its cutscene loads 60 frames late, and the map's loading spinner
+    # covers the map from the request until the cinematic starts (the picture, 20 frames into the load, shows its
+    # panel); the choice then plays and resolves as on the plain road.
+    Case("tap-map-entity-heroic-choice-slow-cinematic", [
+        Run(["--login", "guest", "--map-view", "top", "--tap-map-entity", "choice-38", "--cinematic-choice", "1",
+             "--scenario", "slow-cinematic", "--screen", "1080x2340", "--screenshot", "{case}/spinner.png",
+             "--screenshot-on", "cinematic requested", "--screenshot-after", "20"], lines=[
+            LANDING, exact("activity road: hc_btn_go pressed"),
+            exact("cinematic requested: its cutscene loads 60 frames late"),
+            exact("cinematic cine_HeroicChoice: start Cutscene"), exact("activity road: option 1 pressed"),
+            exact("heroic choice choice-38: option 1 -> SUCCESS, 1 reward boxes"), MAP_READY],
+            counts=[(app(r"cinematic requested: .*"), 1)],
+            absent=[app(r"E \[cinematic\.helper\] .*")],
+            errors=LOOK_FIXTURE_ERRORS, pictures=[("spinner.png", 1080, 2340)],
+            pixels=[("spinner.png", 150, 1240, Near((30, 39, 56)))])]),
     # The faction base 50 m away through the map screen: its landing screen opens on the POI's live object and shows
     # its health; the scripted supply drop is answered SUCCESS and the cooldown starts. Once the screen is up the
     # server pushes a room defeated, a health update dated two minutes ahead of the device's clock (the health shown

@@ -32,6 +32,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <map>
 #include <optional>
@@ -652,6 +653,47 @@ TEST_P(MapScreensLayout, TheConstructionPanelsBackPressesTheLandingScreensBack)
     back->GetComponent<Engine::Button>()->OnClick().AddListener([&clicks] { ++clicks; });
     siteBack->GetComponent<Engine::Button>()->Press();
     EXPECT_EQ(clicks, 1);
+}
+
+// The spinner's picture keeps its square in the panel that spans the screen, shows its own picture, and turns
+// clockwise at the view's speed while the spinner shows; hidden, it stands still.
+TEST_P(MapScreensLayout, TheSpinnersPictureTurnsWhileTheSpinnerShows)
+{
+    UseContentFolder(RUVADI_APP_CONTENT_DIR);
+    std::string error;
+    (void)Engine::LayoutContent::RegisterFolder(Runtime->Content(), RUVADI_APP_CONTENT_DIR, &error,
+                                                Engine::ContentFolder::Keys::AlsoWithoutExtension);
+    ASSERT_EQ(error, "") << "its picture comes from the content";
+    ShowScreens();
+    Engine::GameObject* rect = Named("LoadingSpinner/rect_loading");
+    Engine::GameObject* picture = Named("LoadingSpinner/" + std::string(MapScreensView::kSpinnerPicture));
+    ASSERT_TRUE(rect != nullptr && picture != nullptr);
+    const auto z = [picture]
+    {
+        return picture->GetTransform().LocalRotation.EulerAngles().z;
+    };
+    Frame();
+    const float still = z();
+    Frame(0.5);
+    EXPECT_FLOAT_EQ(z(), still) << "hidden, it does not turn";
+
+    rect->SetActive(true);
+    const auto shown = CheckScreen();
+    EXPECT_TRUE(shown.Report.Passed()) << shown.Describe();
+    const Engine::UiDumpEntry* drawn = nullptr;
+    for (const Engine::UiDumpEntry& entry : shown.Dump.Entries)
+        if (entry.Path.ends_with("/" + std::string(MapScreensView::kSpinnerPicture)))
+            drawn = &entry;
+    ASSERT_NE(drawn, nullptr) << "the picture is drawn";
+    EXPECT_FALSE(drawn->Missing);
+    EXPECT_EQ(drawn->Rect.Width, drawn->Rect.Height) << "a square, turned about its centre";
+    EXPECT_GT(drawn->Rect.Width, 100);
+    EXPECT_LT(drawn->Rect.Width, shown.Screen.Width / 2) << "not stretched across the panel";
+
+    const float before = z();
+    Frame(0.5);
+    EXPECT_NEAR(std::fmod(before - z() + 720.0f, 360.0f), MapScreensView::kSpinnerDegreesPerSecond * 0.5f, 0.05f)
+        << "clockwise, at its speed";
 }
 
 INSTANTIATE_TEST_SUITE_P(Phones, MapScreensLayout, testing::ValuesIn(Engine::LayoutScreenTest::kPhoneScreens),

@@ -4,7 +4,8 @@
 Passes when every layout document of standin/content has exactly one row, every row names a layout on disk, every
 row has the command that shows it (but a layout that draws nothing, a bare canvas), a row shown inside another screen names a listed layout, and every option of every
 command is one the client's --help lists. Also reads a few damaged tables in a scratch folder: each is refused with
-its reason, never read as rows. Prints one line per finding and "N passed, N failed".
+its reason, never read as rows; and judges a scratch dump's layouts shown or not, by the documents its graphics name
+or by their paths, its damaged lines left alone. Prints one line per finding and "N passed, N failed".
 """
 
 import argparse
@@ -109,13 +110,57 @@ def damaged_findings(screens):
     return findings, len(DAMAGED) + 1
 
 
+# A dump as the client writes it, with lines a damaged dump may hold: a panel document built twice under other root
+# names, a row document inside it, a graphic made in code, and lines that say nothing.
+SCRATCH_DUMP = "\n".join([
+    '{"path":"MapRoot/Canvas/AttackingRooms","kind":"image","rect":[0,0,9,9],"color":[0,0,0,255],'
+    '"documents":["ui/map/MapScene","ui/map/Rooms"]}',
+    '{"path":"MapRoot/Canvas/DefendingRooms/List/Cell 0/Label","kind":"text","rect":[0,0,9,9],"color":[0,0,0,255],'
+    '"documents":["ui/map/MapScene","ui/map/Rooms","ui/map/RoomRow"]}',
+    '{"path":"MapRoot/Canvas/Backdrop","kind":"image","rect":[0,0,9,9],"color":[0,0,0,255]}',
+    '{"path":"MapRoot/Canvas/Odd","kind":"image","rect":[0,0,9,9],"color":[0,0,0,255],"documents":"ui/map/Odd"}',
+    '{"path":"MapRoot/Canvas/Odder","kind":"image","rect":[0,0,9,9],"color":[0,0,0,255],"documents":[7]}',
+    '{"path":["MapRoot","Listed"],"kind":"image"}',
+    '["ui/map/Array"]',
+    '{"path":"MapRoot/Canvas/Cut',
+    "",
+])
+
+# (layout, its root node's name, shown?)
+SHOWN_CASES = [
+    ("ui/map/Rooms", "Rooms", True),            # its root renamed twice: found by its key
+    ("ui/map/RoomRow", "RoomRow", True),        # its rows renamed "Cell N": found by its key
+    ("ui/map/MapScene", "MapRoot", True),       # by its key and by its root on the paths
+    ("ui/a/Backdrop", "Backdrop", True),        # by a node on a path of a line that names no documents
+    ("ui/map/Other", "Other", False),           # neither
+    ("ui/map", "Canvas2", False),               # a key that only begins some documents' keys
+    ("ui/map/Odd", "NotOnAPath", False),        # named only by a field that is no list
+    ("ui/map/Array", "Listed", False),          # named only by lines that are no entries
+    ("ui/map/Empty", "", False),                # a document without a root name
+]
+
+
+def shown_findings(screens):
+    findings = []
+    with tempfile.TemporaryDirectory(prefix="screens-shown-") as scratch:
+        path = os.path.join(scratch, "dump.jsonl")
+        with open(path, "w", encoding="utf-8") as file:
+            file.write(SCRATCH_DUMP)
+        shown = screens.shown_in_dump(path)
+        for layout, root, expected in SHOWN_CASES:
+            if screens.is_shown(layout, root, shown) != expected:
+                findings.append(f"{layout} (root {root!r}) judged {'not ' if expected else ''}shown by the dump")
+    return findings, len(SHOWN_CASES)
+
+
 def main():
     parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
     parser.add_argument("--client", required=True)
     arguments = parser.parse_args()
     screens = load_screens()
     passed = failed = 0
-    for findings, cases in (table_findings(screens, arguments.client), damaged_findings(screens)):
+    for findings, cases in (table_findings(screens, arguments.client), damaged_findings(screens),
+                            shown_findings(screens)):
         for finding in findings:
             print(f"FAIL {finding}")
         failed += len(findings)

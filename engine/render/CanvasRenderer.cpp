@@ -13,6 +13,7 @@
 #include "engine/ui/FontRegistry.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/LayoutOrigin.h"
 #include "engine/ui/Mask.h"
 #include "engine/ui/RawImage.h"
 #include "engine/ui/RectTransform.h"
@@ -439,6 +440,8 @@ void CanvasRenderer::RecordGraphic(const Graphic& graphic, const std::vector<Ras
         return;
     UiDumpEntry entry;
     entry.Path = NodePath(graphic.Owner());
+    for (const std::string_view key : LayoutOrigin::Along(graphic.Owner()))
+        entry.Documents.emplace_back(key);
     entry.Rect = ToDumpRect(rect);
     entry.Color = ToBytes(graphic.DrawnColor());
     entry.Button = m_tapTargets.contains(&graphic);

@@ -176,6 +176,18 @@ std::optional<std::string> ReadEntry(const Json& line, UiDumpEntry& entry)
             return std::string("'sprite' needs a string");
         entry.Sprite = sprite->get<std::string>();
     }
+    if (const auto documents = line.find("documents"); documents != line.end())
+    {
+        const std::string bad = "'documents' needs an array of strings";
+        if (!documents->is_array())
+            return bad;
+        for (const Json& key : *documents)
+        {
+            if (!key.is_string())
+                return bad;
+            entry.Documents.push_back(key.get<std::string>());
+        }
+    }
     if (const auto fade = line.find("fade"); fade != line.end())
     {
         if (!fade->is_number() || !(fade->get<double>() >= 0.0 && fade->get<double>() <= 1.0))

@@ -79,6 +79,8 @@ std::string UiDump::ToJsonLines() const
             line["missing"] = true;
         if (entry.Button)
             line["button"] = true;
+        if (!entry.Documents.empty())
+            line["documents"] = entry.Documents;
         // Strings the toolkit holds may carry bytes that are not UTF-8: they are written replaced, never refused.
         out += line.dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace);
         out += '\n';

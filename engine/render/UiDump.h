@@ -2,8 +2,9 @@
 // What the screen shows, as data: one entry per graphic the canvas pass drew (its node path, kind, rectangle after
 // its clip, colour, an image's sprite and whether it is the picture that stands for a missing one, and for texts the
 // string, pixel size, glyph rectangle, whether it was cut, the mean colour of the pixels under its glyphs before they
-// were drawn and, for a text of several lines, each line as laid out). The renderer fills it while it draws the screen
-// (Renderer::SetRecorder); it is written as JSON lines, one entry a line. Main thread only.
+// were drawn and, for a text of several lines, each line as laid out; and the layout documents it lies in). The
+// renderer fills it while it draws the screen (Renderer::SetRecorder); it is written as JSON lines, one entry a line.
+// Main thread only.
 //
 //     UiDump dump;
 //     renderer.SetRecorder(&dump);
@@ -51,6 +52,9 @@ struct UiDumpEntry
     float Fade = 1.0f;    // the renderer's alpha (tint and canvas groups) the colour holds: below 1 while fading
     // Images only: the name of the sprite drawn; none for an image that draws its rectangle without one.
     std::optional<std::string> Sprite;
+    // The keys of the layout documents whose trees hold the graphic, outermost first (LayoutOrigin::Along): a screen
+    // may rename the root it builds, so a document is not always found by its root's name in the path.
+    std::vector<std::string> Documents;
     // Texts only.
     std::string Text;
     float FontSize = 0.0f;             // the smallest laid-out glyph size, in pixels
@@ -71,7 +75,7 @@ public:
 
     // One JSON object a line, in drawing order: {"path", "kind", "rect", "color"[, "fade"][, "sprite"][, "text",
     // "fontSize", "glyphs", "background", "overflowed", "lineWidth", "lines": [{"text", "glyphs"}]][, "missing"]
-    // [, "button"]}.
+    // [, "button"][, "documents": [key, ...]]}.
     [[nodiscard]] std::string ToJsonLines() const;
 
     // Why the dump cannot be written there, or nothing: as a screenshot's rule, only a new file or an earlier dump

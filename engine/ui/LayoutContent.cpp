@@ -6,6 +6,7 @@
 #include "engine/Runtime.h"
 #include "engine/Transform.h"
 #include "engine/ui/LayoutDocument.h"
+#include "engine/ui/LayoutOrigin.h"
 #include "engine/ui/LayoutTheme.h"
 
 #include <optional>
@@ -118,13 +119,28 @@ std::shared_ptr<const LayoutDocument> ReadLayoutDocument(const fs::path& file, c
     return std::move(read.Document);
 }
 
+// The document's template, whose every tree carries the document's key on its root.
+std::shared_ptr<ObjectTemplate> MarkedTemplate(std::shared_ptr<const LayoutDocument> document, std::string_view key)
+{
+    std::string name = document->RootName();
+    return std::make_shared<ObjectTemplate>(
+        std::move(name),
+        [document = std::move(document),
+         origin = std::make_shared<const std::string>(LayoutContent::DocumentKey(key))](Runtime& runtime) -> GameObject&
+        {
+            GameObject& root = document->Build(runtime);
+            root.AddComponent<LayoutOrigin>(origin);
+            return root;
+        });
+}
+
 ContentFolder::FileReader::Made ReadLayout(const fs::path& file, const std::string& key, const fs::path& folder)
 {
     std::string error;
     auto document = ReadLayoutDocument(file, key, folder, error);
     if (document == nullptr)
         return {nullptr, std::move(error)};
-    return {LayoutDocument::AsTemplate(std::move(document)), {}};
+    return {MarkedTemplate(std::move(document), key), {}};
 }
 } // namespace
 
@@ -140,7 +156,7 @@ std::shared_ptr<ObjectTemplate> LayoutContent::Load(const fs::path& folder, std:
     if (const auto file = TemplateFile(folder, key))
     {
         if (auto document = ReadLayoutDocument(*file, std::string(key), folder, reason))
-            made = LayoutDocument::AsTemplate(std::move(document));
+            made = MarkedTemplate(std::move(document), key);
     }
     else
         reason = "layout " + std::string(key) + ": no layout document at that key in " + folder.string();
@@ -159,6 +175,14 @@ std::shared_ptr<ObjectTemplate> LayoutContent::Load(const Runtime& runtime, std:
         return nullptr;
     }
     return Load(fs::path(folder), key, error);
+}
+
+std::string LayoutContent::DocumentKey(std::string_view key)
+{
+    for (const std::string_view ending : {std::string_view(".json"), std::string_view(".layout")})
+        if (key.ends_with(ending))
+            key.remove_suffix(ending.size());
+    return std::string(key);
 }
 
 std::vector<std::string> LayoutContent::RegisterFolder(AssetTable& content, const fs::path& folder, std::string* error,

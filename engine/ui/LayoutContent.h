@@ -4,7 +4,8 @@
 // the theme of all its documents (LayoutTheme); a theme that does not read fails every document's load. A screen loads
 // its layout by the folder key without the ".json" ("ui/Login.layout", the folder's short key) or by the whole file
 // name; a document's templates name other layout files of the same folder the same way. A damaged document fails the
-// load of its key with an error naming it. Main thread only.
+// load of its key with an error naming it. Every tree built from a document carries its key (DocumentKey) in a
+// LayoutOrigin on its root. Main thread only.
 //
 //     LayoutContent::RegisterFolder(runtime.Content(), folder, &error, ContentFolder::Keys::AlsoWithoutExtension);
 //     auto load = runtime.Content().LoadAsync<ObjectTemplate>("ui/Login.layout");
@@ -48,6 +49,9 @@ public:
     // The first node below root (depth first, in child order) of that name, as a document names its elements' nodes;
     // null without one.
     [[nodiscard]] static GameObject* FindNamed(const GameObject& root, std::string_view name);
+    // The key a document's trees are marked with (LayoutOrigin): its key without ".json" and ".layout"
+    // ("ui/Login.layout.json" and "ui/Login.layout" give "ui/Login").
+    [[nodiscard]] static std::string DocumentKey(std::string_view key);
     // The folder's reader of layout documents, for ContentFolder::Register.
     [[nodiscard]] static ContentFolder::FileReader Reader();
     // ContentFolder::Register with layout documents read as templates.

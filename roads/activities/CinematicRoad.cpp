@@ -3,12 +3,14 @@
 #include "app/common/AppLog.h"
 #include "cinematics/CinematicHelper.h"
 #include "cinematics/CinematicInterruption.h"
+#include "cinematics/CutsceneDescription.h"
 #include "cinematics/THCinematicLineData.h"
 #include "cinematics/api/CinematicEvents.h"
 #include "cinematics/api/ICinematic.h"
 #include "core/Format.h"
 #include "core/Singleton.h"
 #include "core/StaticCh.h"
+#include "engine/AssetTable.h"
 #include "engine/GameObject.h"
 #include "engine/Runtime.h"
 #include "roads/activities/CinematicScriptedInput.h"
@@ -18,6 +20,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <system_error>
 #include <utility>
 
 namespace Ruvadi::App
@@ -78,6 +81,14 @@ void CinematicRoad::Attach(Engine::Runtime& runtime, const AppOptions& options)
                           Cinematics::CinematicTypeName(e.Type), static_cast<long long>(std::floor(road.m_lastFrames)),
                           Fixed(road.GetRuntime().TimeScale(), 2));
         }));
+    if (options.Scenario == kSlowScenario)
+    {
+        for (const std::string& id : CutsceneIds(std::filesystem::path(runtime.App().ContentPath) / "cinematics"))
+            runtime.Content().SetLoadBehaviour(id, Engine::LoadBehaviour::AfterFrames(kSlowLoadFrames));
+        road.m_subscriptions.Move(Core::StaticCh<Cinematics::EvtOnPlayCinematic>::Subscribe(
+            [](const Cinematics::EvtOnPlayCinematic&)
+            { AppLog().Info("cinematic requested: its cutscene loads {0} frames late", kSlowLoadFrames); }));
+    }
     road.m_logActions = options.CutsceneLog;
     Cinematics::CutscenePlayer::SetObserver(&road);
     Cinematics::THCinematicScriptPlayer::SetObserver(&road);
@@ -89,6 +100,30 @@ void CinematicRoad::Attach(Engine::Runtime& runtime, const AppOptions& options)
     }
     road.m_cinematic = options.Cinematic;
     road.m_asInterruption = options.AsInterruption;
+}
+
+std::vector<std::string> CinematicRoad::CutsceneIds(const std::filesystem::path& folder)
+{
+    namespace fs = std::filesystem;
+    std::vector<fs::path> files;
+    std::error_code failed;
+    const std::string_view suffix = Cinematics::CutsceneDescription::kSuffix;
+    for (auto walk = fs::recursive_directory_iterator(folder, failed);
+         !failed && walk != fs::recursive_directory_iterator(); walk.increment(failed))
+    {
+        const std::string name = walk->path().filename().string();
+        if (name.size() > suffix.size() && name.ends_with(suffix) && walk->is_regular_file(failed))
+            files.push_back(walk->path());
+    }
+    std::sort(files.begin(), files.end());
+    std::vector<std::string> ids;
+    for (const fs::path& file : files)
+    {
+        std::string id = file.filename().string();
+        id.resize(id.size() - suffix.size());
+        ids.push_back(std::move(id));
+    }
+    return ids;
 }
 
 void CinematicRoad::OnDestroy()

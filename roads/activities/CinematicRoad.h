@@ -18,8 +18,13 @@
 // `interruption {id}: complete` when it reports its end), and keeps the run going until the road has finished; it
 // fails when it has not kGiveUpAfterFrames after the landing, and when it ends without having started (it did not
 // load). It starts once the map's own landing prompts have
-// closed (kPromptsSettleFrames after the landing or the last of them). A component on a persistent object; main thread
-// only.
+// closed (kPromptsSettleFrames after the landing or the last of them).
+//
+// --scenario slow-cinematic makes the content slow for cinematics, as a slow connection would: every load of a
+// cutscene of the content folder by its id completes kSlowLoadFrames frames after it was asked for, so whatever
+// waits for a cinematic to be prepared shows meanwhile (the map's loading spinner). Each request to play a cinematic
+// then prints `cinematic requested: its cutscene loads {n} frames late`. A component on a persistent object; main
+// thread only.
 //
 //     CinematicRoad::Attach(runtime, options);
 
@@ -31,6 +36,7 @@
 #include "roads/base/Road.h"
 
 #include <cstdint>
+#include <filesystem>
 #include <memory>
 #include <optional>
 #include <set>
@@ -62,8 +68,14 @@ public:
     static constexpr std::int64_t kGiveUpAfterFrames = 3600;
     // Frames after the landing, and after the map's last prompt closed, before the cinematic starts.
     static constexpr std::int64_t kPromptsSettleFrames = 10;
+    // --scenario slow-cinematic: the frames each load of a cutscene takes (2 s at 30 frames a second).
+    static constexpr std::string_view kSlowScenario = "slow-cinematic";
+    static constexpr int kSlowLoadFrames = 60;
 
     static void Attach(Engine::Runtime& runtime, const AppOptions& options);
+    // The ids of the cutscene descriptions below a folder, as the cinematics register them (the file names without
+    // ".cutscene.json"), in path order; none for a folder that cannot be read.
+    [[nodiscard]] static std::vector<std::string> CutsceneIds(const std::filesystem::path& folder);
 
     // Asked::No: attached for the cinematics' lines alone (no --cinematic).
     explicit CinematicRoad(Asked asked) : Road(kStep, asked) {}

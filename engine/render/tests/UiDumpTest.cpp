@@ -1,5 +1,6 @@
 #include "engine/render/UiDump.h"
 
+#include "engine/ObjectTemplate.h"
 #include "engine/Sprite.h"
 #include "engine/Texture2D.h"
 #include "engine/render/Legibility.h"
@@ -8,6 +9,8 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/LayoutContent.h"
+#include "engine/ui/LayoutPaths.h"
 #include "engine/ui/RectMask2D.h"
 #include "engine/ui/Text.h"
 
@@ -16,6 +19,7 @@
 #include <iterator>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace Ruvadi::Engine
 {
@@ -263,6 +267,50 @@ TEST_F(UiDumpTest, APictureDrawnClearIsFoundByTheCheck)
     ASSERT_NE(shown, nullptr);
     EXPECT_EQ(shown->Color.a, 0);
     EXPECT_TRUE(problems().empty());
+}
+
+// A graphic says which layout documents it lies in, outermost first, by their keys: a panel whose root the screen
+// renamed, and a row document built under it. A graphic made in code lies in none and its line has no such field.
+TEST_F(UiDumpTest, AGraphicNamesTheLayoutDocumentsItLiesInOutermostFirst)
+{
+    std::filesystem::create_directories(Folder / "ui");
+    std::ofstream(Folder / "ui" / "Panel.layout.json") << R"({"name": "Panel", "components": [
+        {"type": "RectTransform", "anchorMin": [0, 0], "anchorMax": [0.5, 0.5], "sizeDelta": [0, 0]},
+        {"type": "Image", "color": "#204060FF"}],
+      "children": [{"name": "Rows", "components": [
+        {"type": "RectTransform", "anchorMin": [0, 0], "anchorMax": [1, 1], "sizeDelta": [0, 0]}]}]})";
+    std::ofstream(Folder / "ui" / "Row.layout.json") << R"({"name": "Row", "components": [
+        {"type": "RectTransform", "anchorMin": [0, 0], "anchorMax": [1, 1], "sizeDelta": [0, 0]},
+        {"type": "Text", "text": "Row", "fontSize": 12}]})";
+    std::string error;
+    const auto panel = LayoutContent::Load(Folder, "ui/Panel.layout", &error);
+    ASSERT_NE(panel, nullptr) << error;
+    const auto row = LayoutContent::Load(Folder, "ui/Row.layout.json", &error);
+    ASSERT_NE(row, nullptr) << error;
+    GameObject& attacking = panel->Instantiate(*Runtime, &Root->Owner().GetTransform());
+    attacking.SetName("AttackingPanel");
+    GameObject* rows = LayoutPaths::FindObject(attacking, "Rows");
+    ASSERT_NE(rows, nullptr);
+    (void)row->Instantiate(*Runtime, &rows->GetTransform());
+
+    const UiDump dump = Dump();
+    const UiDumpEntry* backdrop = Find(dump, "Canvas/Backdrop");
+    const UiDumpEntry* face = Find(dump, "Canvas/AttackingPanel");
+    const UiDumpEntry* label = Find(dump, "Canvas/AttackingPanel/Rows/Row");
+    ASSERT_TRUE(backdrop != nullptr && face != nullptr && label != nullptr);
+    EXPECT_TRUE(backdrop->Documents.empty());
+    EXPECT_EQ(face->Documents, (std::vector<std::string>{"ui/Panel"}));
+    EXPECT_EQ(label->Documents, (std::vector<std::string>{"ui/Panel", "ui/Row"}));
+
+    const std::string lines = dump.ToJsonLines();
+    EXPECT_NE(lines.find("\"documents\":[\"ui/Panel\"]}"), std::string::npos) << lines;
+    EXPECT_NE(lines.find("\"documents\":[\"ui/Panel\",\"ui/Row\"]"), std::string::npos) << lines;
+    EXPECT_EQ(lines.substr(0, lines.find('\n')).find("documents"), std::string::npos) << "the backdrop's line";
+    const ParsedUiDump read = Legibility::Parse(lines);
+    ASSERT_EQ(read.Error, "");
+    ASSERT_EQ(read.Dump.Entries.size(), dump.Entries.size());
+    for (std::size_t i = 0; i < dump.Entries.size(); ++i)
+        EXPECT_EQ(read.Dump.Entries[i].Documents, dump.Entries[i].Documents) << dump.Entries[i].Path;
 }
 
 TEST_F(UiDumpTest, AnImageOfTheMissingSpriteOrAFallbackOfItIsMarkedMissing)

@@ -16,6 +16,7 @@
 #include "engine/ui/InputField.h"
 #include "engine/ui/LayoutContent.h"
 #include "engine/ui/LayoutElement.h"
+#include "engine/ui/LayoutOrigin.h"
 #include "engine/ui/LayoutPaths.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Scrollbar.h"
@@ -672,6 +673,64 @@ TEST_F(LayoutBuild, AContentFolderServesLayoutsAsTemplatesAtTheirShortKeys)
     EXPECT_EQ(bad.Error(), "layout ui/Bad.layout.json: Bad: component 'Glow' is unknown");
     EXPECT_EQ(outside.Status(), AsyncOperationStatus::Failed);
     EXPECT_NE(outside.Error().find("template '../x' cannot be read"), std::string::npos) << outside.Error();
+}
+
+// Every tree the loader builds carries its document's key on its root, whichever way the document was reached and
+// whatever the screen later names the root; a copy of the tree keeps it. A document's own nodes carry nothing, and
+// neither does a document built without the loader.
+TEST_F(LayoutBuild, TheLoaderMarksTheRootOfEveryTreeWithItsDocumentsKey)
+{
+    Testing::ScratchFolder folder("layout-origin-");
+    std::filesystem::create_directories(folder.Path() / "ui" / "map");
+    Testing::WriteFile(folder.Path() / "ui" / "map" / "Rooms.layout.json",
+                       R"({"name": "Rooms", "children": [{"name": "Row", "template": "ui/map/Row.layout"}]})");
+    Testing::WriteFile(folder.Path() / "ui" / "map" / "Row.layout.json",
+                       R"({"name": "Row", "children": [{"name": "Label", "components": [{"type": "Text"}]}]})");
+    (void)LayoutContent::RegisterFolder(Runtime->Content(), folder.Path(), nullptr,
+                                        ContentFolder::Keys::AlsoWithoutExtension);
+    auto registered = Runtime->Content().LoadAsync<ObjectTemplate>("ui/map/Rooms.layout");
+    Frame();
+    Frame();
+    ASSERT_EQ(registered.Status(), AsyncOperationStatus::Succeeded) << registered.Error();
+    std::string error;
+    const auto loaded = LayoutContent::Load(folder.Path(), "ui/map/Rooms.layout.json", &error);
+    ASSERT_NE(loaded, nullptr) << error;
+
+    GameObject& attacking = registered.Result()->Instantiate(*Runtime);
+    GameObject& defending = loaded->Instantiate(*Runtime);
+    attacking.SetName("AttackingRooms");
+    defending.SetName("DefendingRooms");
+    GameObject& copy = ObjectCloner::Clone(*Runtime, attacking, nullptr);
+    for (GameObject* tree : {&attacking, &defending, &copy})
+    {
+        const auto* origin = tree->GetComponent<LayoutOrigin>();
+        ASSERT_NE(origin, nullptr) << tree->Name();
+        EXPECT_EQ(origin->Key(), "ui/map/Rooms") << tree->Name();
+        EXPECT_EQ(tree->GetComponents<LayoutOrigin>().size(), 1u) << "one mark on the root";
+        const GameObject* label = LayoutPaths::FindObject(*tree, "Row/Label");
+        ASSERT_NE(label, nullptr);
+        EXPECT_EQ(label->GetComponent<LayoutOrigin>(), nullptr) << "nothing on the document's other nodes";
+        EXPECT_EQ(LayoutOrigin::Along(*label), (std::vector<std::string_view>{"ui/map/Rooms"}));
+    }
+
+    // A row document built under a panel: the panel's key first, then the row's.
+    const auto row = LayoutContent::Load(folder.Path(), "ui/map/Row.layout", &error);
+    ASSERT_NE(row, nullptr) << error;
+    GameObject& added = row->Instantiate(*Runtime, &attacking.GetTransform());
+    const GameObject* addedLabel = LayoutPaths::FindObject(added, "Label");
+    ASSERT_NE(addedLabel, nullptr);
+    EXPECT_EQ(LayoutOrigin::Along(*addedLabel), (std::vector<std::string_view>{"ui/map/Rooms", "ui/map/Row"}));
+
+    EXPECT_EQ(Built(R"({"name": "Plain"})").GetComponent<LayoutOrigin>(), nullptr)
+        << "a document built without the loader has no key to give";
+}
+
+TEST(LayoutContentKeys, ADocumentsKeyIsItsContentKeyWithoutTheFileEnding)
+{
+    EXPECT_EQ(LayoutContent::DocumentKey("ui/Login.layout.json"), "ui/Login");
+    EXPECT_EQ(LayoutContent::DocumentKey("ui/Login.layout"), "ui/Login");
+    EXPECT_EQ(LayoutContent::DocumentKey("ui/Login"), "ui/Login");
+    EXPECT_EQ(LayoutContent::DocumentKey("ui/layout.json/Login.layout"), "ui/layout.json/Login");
 }
 
 // A list's row template: each instance is handed to the view's binder, which finds the row's element nodes by name

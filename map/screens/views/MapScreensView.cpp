@@ -33,6 +33,7 @@
 #include "ui/controls/NotifyAnimatorUIControl.h"
 #include "ui/controls/RectUIControl.h"
 #include "ui/controls/SliderUIControl.h"
+#include "ui/controls/UILoadingSpinner.h"
 #include "ui/framework/text/TextRider.h"
 
 #include <array>
@@ -742,7 +743,13 @@ void MapScreensView::BuildModals(Engine::Runtime& runtime, Engine::GameObject& c
             BindRooms(Document(*rooms, kRoomsDocument, controller));
         }
     if (Engine::GameObject* spinner = Build(runtime, canvas, kSpinnerDocument))
-        Document(*spinner, kSpinnerDocument, kSpinnerController).Add<Controls::RectUIControl>("rect_loading");
+    {
+        const Document loading(*spinner, kSpinnerDocument, kSpinnerController);
+        loading.Add<Controls::RectUIControl>("rect_loading");
+        // Its picture turns whenever the rect is shown (a component of an inactive node is not updated).
+        if (Engine::GameObject* picture = loading.Node(kSpinnerPicture))
+            picture->AddComponent<Controls::UILoadingSpinner>().SetSpeed(kSpinnerDegreesPerSecond);
+    }
 }
 
 } // namespace Ruvadi::Map::Screens

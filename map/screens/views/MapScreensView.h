@@ -9,6 +9,8 @@
 //     MapScreensView::BuildModals(runtime, canvas);    // the map screen's modals, the villain spawn overview, the
 //                                                      // faction-base screens and the loading spinner on top
 //
+// The loading spinner's "rect_loading" covers the screen while it shows, its picture (kSpinnerPicture) turning.
+//
 // The map screen's team-up panel and leave-the-game modal ("rect_team_up", "exit_modal_rect") are its document's, but
 // BuildModals moves them to the end of the canvas, so that they cover the hub and whatever else lies over the map.
 // The overview's "transition_animator" is an animator on the overview's root: the trigger "Show" plays the opening
@@ -53,6 +55,9 @@ public:
     static constexpr std::string_view kHubDocument = "ui/map/UniversalHub.layout";
     static constexpr std::string_view kOverviewDocument = "ui/map/VillainSpawnOverview.layout";
     static constexpr std::string_view kSpinnerDocument = "ui/map/LoadingSpinner.layout";
+    // The spinner's picture, which turns clockwise while the spinner shows.
+    static constexpr std::string_view kSpinnerPicture = "rect_loading/Panel/Spinner";
+    static constexpr float kSpinnerDegreesPerSecond = 180.0f;
     // The row of each reward in the overview's preview list.
     static constexpr std::string_view kRewardRowDocument = "ui/popups/RewardOverviewRow.layout";
     static constexpr std::string_view kLandingDocument = "ui/map/FactionBaseLanding.layout";
