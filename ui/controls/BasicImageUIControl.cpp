@@ -10,7 +10,9 @@
 #include "engine/SpriteAtlas.h"
 #include "engine/Texture2D.h"
 #include "engine/TextureRequest.h"
+#include "engine/WeakRef.h"
 #include "engine/ui/AspectRatioFitter.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UIEffect.h"
 #include "engine/ui/UIShadow.h"
@@ -65,6 +67,64 @@ const char* ResultName(Engine::TextureRequestResult result)
     }
     return "Unknown";
 }
+
+// Hands a picture the document names to the picture control that took its image over: the document's image loads
+// its picture after the view is bound and then turns itself on again, which would draw it beside the control. When
+// the picture is there (a screen may show long after its start-up loads), the control shows it unless the view has
+// set one of its own, the document's image goes off again, and the watch stops. Until then the control draws nothing.
+class AuthoredPictureWatch final : public Engine::Component
+{
+public:
+    void Watch(BasicImageUIControl& control, Engine::Image& authored)
+    {
+        m_control = Engine::MakeWeakRef(&control);
+        m_authored = Engine::MakeWeakRef(&authored);
+        m_watching = true;
+        Check();
+    }
+    void OnEnable() override { Check(); }
+    void Update() override { Check(); }
+    // A copy of the node (a list's row made from a bound row) watches its own control and image.
+    [[nodiscard]] std::shared_ptr<Engine::Component> Clone() const override
+    {
+        auto copy = std::make_shared<AuthoredPictureWatch>();
+        copy->m_control = m_control;
+        copy->m_authored = m_authored;
+        copy->m_watching = m_watching;
+        return copy;
+    }
+    void OnCloned(const Engine::CloneMap& copies) override
+    {
+        m_control = copies.Remap(m_control);
+        m_authored = copies.Remap(m_authored);
+    }
+
+private:
+    void Check()
+    {
+        // Added enabled on an active node, the watch is told what to watch only after its first enable.
+        if (!m_watching || !Enabled())
+            return;
+        BasicImageUIControl* control = m_control.Get();
+        Engine::Image* authored = m_authored.Get();
+        // A document's image that went has nothing more to bring.
+        if (control == nullptr || authored == nullptr)
+        {
+            SetEnabled(false);
+            return;
+        }
+        if (!authored->Enabled())
+            return;
+        if (control->GetSprite() == nullptr && authored->GetSprite() != nullptr)
+            control->SetSprite(authored->GetSprite());
+        authored->SetEnabled(false);
+        SetEnabled(false);
+    }
+
+    Engine::WeakRef<BasicImageUIControl> m_control;
+    Engine::WeakRef<Engine::Image> m_authored;
+    bool m_watching = false;
+};
 
 } // namespace
 
@@ -151,6 +211,8 @@ void BasicImageUIControl::TakeOverAuthoredImage()
         SetDrawsOnlyPictures(true);
         return;
     }
+    // A document's image that names a picture stays off, without a sprite, until the picture has loaded.
+    const bool loading = !authored->Enabled() && authored->GetSprite() == nullptr;
     (void)SetColor(authored->Color());
     // A filled image is cut from its picture: without one it draws whole.
     if (authored->GetSprite() != nullptr)
@@ -161,6 +223,11 @@ void BasicImageUIControl::TakeOverAuthoredImage()
     SetFillOrigin(authored->FillOrigin());
     (void)SetFillAmount(authored->FillAmount());
     authored->SetEnabled(false);
+    if (!loading)
+        return;
+    // In the document's colour once the picture is there; no plain rectangle in that colour before.
+    SetDrawsOnlyPictures(true);
+    Owner().AddComponent<AuthoredPictureWatch>().Watch(*this, *authored);
 }
 
 void BasicImageUIControl::FindComponents()

@@ -86,7 +86,9 @@ public:
     void ClearColor();
     // Makes this control the node's picture, for a view that puts it on a node of a layout document: it takes what
     // the document gave the node's own image (tint, kind, aspect, fill), which then draws no more, and takes no
-    // raycasts. A node without an image of its own draws only pictures: nothing until the control is given one.
+    // raycasts. A node without an image of its own draws only pictures: nothing until the control is given one. A
+    // picture the document names that is still loading goes to the control once it is there (unless the view has set
+    // one of its own meanwhile), and the control draws nothing until then.
     void TakeOverAuthoredImage();
     // An image that draws only pictures draws nothing while it has no sprite, so that no plain rectangle in its
     // colour stands in for a picture still to come; the picture shows in the colour the image holds when it lands.

@@ -213,6 +213,36 @@ TEST_F(ImageLoads, TheAspectRatioFitterFollowsEachLoadedSprite)
     EXPECT_FLOAT_EQ(fitter.AspectRatio(), 0.5f); // pic_b is 50 x 100
 }
 
+// A view's picture control over a document's image whose picture is still loading (off, with no sprite yet): the
+// control draws nothing until the picture lands, then shows it in the document's colour while the document's image
+// stays off; a picture the view set meanwhile is kept.
+TEST_F(ImageLoads, TakingOverADocumentImageStillLoadingShowsItsPictureOnceItLands)
+{
+    const auto loaded = Testing::SizedSprite("pic_document", 10, 10);
+    const auto own = Testing::SizedSprite("pic_own", 10, 10);
+    for (const bool viewSetsItsOwn : {false, true})
+    {
+        Parts parts = m_images.Image(viewSetsItsOwn ? "own" : "document");
+        auto& authored = parts.Object->AddComponent<Engine::Image>();
+        (void)authored.SetColor(Engine::Color(0.2f, 0.4f, 0.8f, 1.0f));
+        authored.SetEnabled(false);
+        parts.Control->TakeOverAuthoredImage();
+        EXPECT_TRUE(parts.Control->DrawsOnlyPictures());
+        EXPECT_EQ(parts.Control->GetSprite(), nullptr);
+        if (viewSetsItsOwn)
+            parts.Control->SetSprite(own.get());
+        m_images.Frame();
+
+        // The document's load completes: its image gets the picture and comes on again.
+        authored.SetSprite(loaded.get());
+        authored.SetEnabled(true);
+        m_images.Frame();
+        EXPECT_FALSE(authored.Enabled()) << viewSetsItsOwn;
+        EXPECT_EQ(SpriteName(*parts.Control), viewSetsItsOwn ? "pic_own" : "pic_document");
+        EXPECT_EQ(parts.Control->Color(), Engine::Color(0.2f, 0.4f, 0.8f, 1.0f));
+    }
+}
+
 TEST_F(ImageLoads, RegistrationTurnsTheShineOff)
 {
     m_element = m_images.Element("img_portrait", "pic_a");

@@ -63,7 +63,7 @@ public:
         auto& control = node->AddComponent<Control>();
         control.SetId(ElementId(controllerId, element));
         if constexpr (std::is_base_of_v<Controls::BasicImageUIControl, Control>)
-            TakeOverAuthoredImage(control);
+            control.TakeOverAuthoredImage();
         return &control;
     }
     // A button control whose target graphic is the node's own image.
@@ -73,9 +73,6 @@ public:
     [[nodiscard]] static std::string ElementId(std::string_view controllerId, std::string_view element);
 
 private:
-    // The take-over of Add; a picture the document names that is still loading goes to the control once it is there.
-    static void TakeOverAuthoredImage(Controls::BasicImageUIControl& control);
-
     Engine::GameObject& m_root;
     std::string_view m_key;
 };
