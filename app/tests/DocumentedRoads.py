@@ -664,6 +664,19 @@ TABLE = [
              lambda m: [("stage.png", int(m["x"]), int(m["y"]), Near((200, 60, 40), 6))]),
             (app(r"combat stage: Grunt at screen \((?P<x>\d+), (?P<y>\d+)\)"),
              lambda m: [("stage.png", int(m["x"]), int(m["y"]), Near((60, 150, 70), 6))])])]),
+    # The burning street staged the same way: the Scorcher's first ability, charged from the start, burns the avatar
+    # on the enemies' turn, so that at "combat stage: ready" the heads-up display's proc list shows the burn's icon
+    # (the flame on the debuff's red tile, its count 2 on a dark badge) under the avatar's own.
+    Case("combat-stage-burning", [Run(["--login", "guest", "--combat-stage", "BurningStreet", "--screenshot",
+                                       "{case}/stage.png", "--screenshot-on", "combat stage: ready"], lines=[
+        LANDING,
+        exact("combat stage: enemy actor 1 Scorcher at (0, 0) -> (0.00, -1000.00, 3.00)"),
+        exact("combat stage: Scorcher visuals ready (model), RestingIdle Kit_Brawler_Idle"),
+        exact("combat input: tap -> Tap"), exact("combat state ActiveAbilityState"),
+        exact("combat input: swipe right -> Swipe"), exact("combat stage: ready"), MAP_READY],
+        absent=[app(r"resolve combat .*")],
+        pictures=[("stage.png", 1080, 2340)],
+        pixels=[("stage.png", 26, 711, Near((170, 39, 50), 6)), ("stage.png", 60, 699, Near((255, 216, 74), 6))])]),
     Case("quest", [Run(["--quest", "FixtureQuest"], lines=[
         LANDING, exact("quest FixtureQuest: limit 0 of 2"), exact("quest FixtureQuest: added"),
         exact("quest FixtureQuest: progress 3 of 3"), exact("quest FixtureQuest: complete"),
@@ -1468,8 +1481,8 @@ TABLE = [
         LANDING, app(r"location camera: zoom 50%, pitch 30°, player at screen \(\d+, \d+\)"),
         app(r"location camera: zoom 29%, pitch 26°, player at screen \(\d+, \d+\)"), MAP_READY],
         last=MAP_READY)],
-         files={"gestures.txt": "# after the landing: a pinch over the map, then a twist\n"
-                                "70 pinch 540 1700 400 424 4\n90 twist 540 1700 300 30 6\n"}),
+         files={"gestures.txt": "# well after the landing (its frame moves with the templates' count): a pinch over "
+                                "the map, then a twist\n80 pinch 540 1700 400 424 4\n100 twist 540 1700 300 30 6\n"}),
     # The drive: 10 s after the landing the device drives north at 20 m/s for a minute; the speed check warns once
     # (nothing closes the prompt, so no second warning and no cooldown).
     Case("scenario-drive", [Run(["--login", "guest", "--scenario", "drive"], lines=[
