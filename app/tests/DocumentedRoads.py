@@ -1823,6 +1823,33 @@ TABLE = [
               "rift rescue volley 2: miss, stability 0.667"], [("hud.png", 1080, 2340)]),
             (["--screen", "1440x2560", "--screenshot", "{case}/hud-large.png", "--screenshot-on",
               "rift rescue volley 2: miss, stability 0.667"], [("hud-large.png", 1440, 2560)]))]),
+    # The same run picking its shots through the shot list: the shots button opens the list, which stands one frame
+    # with its line (the picture: both entries with the shot's icon, the plain shot highlighted as the selected one),
+    # then the entry is pressed; the spread shot fires first, the plain shot after it. A shot the list does not hold
+    # fails the step, and no shot follows it (a case of its own: a spawn's rift rescue is resolved once).
+    Case("rift-rescue-shot-list", [
+        Run(["--login", "guest", "--map-view", "top", "--tap-map-entity", "rift-35", "--rift-shots",
+             "hit:Spread,miss:RRSC_default_shot,hit,hit", "--screenshot", "{case}/shots.png", "--screenshot-on",
+             "rift rescue shot list"], lines=[
+            LANDING, exact("rift rescue state Running"),
+            exact("rift rescue shot list: 2 entries [RRSC_default_shot, Spread], pressing Spread"),
+            exact("rift rescue shot 1 Spread: PLAYER_SHOT -> SUCCESS"), exact("rift rescue volley 1: hit, health 2/3"),
+            exact("rift rescue shot list: 2 entries [RRSC_default_shot, Spread], pressing RRSC_default_shot"),
+            exact("rift rescue shot 2 RRSC_default_shot: PLAYER_SHOT -> SUCCESS"),
+            exact("rift rescue volley 2: miss, stability 0.667"), exact("rift rescue volley 4: hit, health 0/3"),
+            exact("rift rescue complete: 2 stars"), exact("rift rescue state Idle"), MAP_READY],
+            counts=[(app(r"rift rescue shot \d+ .*"), 4), (app(r"rift rescue shot list: .*"), 2)],
+            absent=[app(r"rift rescue volley \d+: neutral")],
+            last=MAP_READY, errors=LOOK_FIXTURE_ERRORS, pictures=[("shots.png", 1080, 2340)],
+            pixels=[("shots.png", 152, 749, Near((124, 77, 255), 6)), ("shots.png", 152, 525, Near((124, 77, 255), 6)),
+                    ("shots.png", 600, 749, Near((57, 73, 171), 6))])]),
+    Case("rift-rescue-shot-unlisted", [
+        Run(["--login", "guest", "--map-view", "top", "--tap-map-entity", "rift-35", "--rift-shots",
+             "hit,hit:Nowhere,hit"], status=1, lines=[
+            exact("rift rescue volley 1: hit, health 2/3"),
+            exact("rift rescue shot list: 2 entries [RRSC_default_shot, Spread], pressing Nowhere")],
+            counts=[(app(r"rift rescue shot \d+ .*"), 1)],
+            last=step_failed("rift rescue", "the shot list has no entry Nowhere to press"))]),
     # The rift rescue 150 m away tapped first: the move-closer notice, and the run that tap started is declined and
     # cancelled instead of waiting in Loading; the rift rescue 35 m away tapped next starts its own run, which loads
     # its scenes and runs.

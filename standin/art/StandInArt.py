@@ -63,12 +63,13 @@ NAMED_IN_CODE = [
     ("UI_Icon_Reward_Star", "reward_star", "ui/screens/templates/EncounterRewardView.h"),
 ]
 # Pictures a layout document names for a control of its own, drawn by kind: the combat buttons' basic attacks and
-# the ranged one's weapon, and the rift rescue's guardian.
+# the ranged one's weapon, the rift rescue's guardian and its shot list's shot.
 NAMED_IN_LAYOUT = [
     ("UI_Icon_Hud_Melee", "melee", "standin/content/ui/combat/HudButton.layout.json"),
     ("UI_Icon_Hud_Ranged", "ranged", "standin/content/ui/combat/HudButton.layout.json"),
     ("UI_Icon_Hud_RangedWeapon", "weapon", "standin/content/ui/combat/HudButton.layout.json"),
     ("UI_RiftRescue_Guardian", "monster", "standin/content/ui/scenes/RiftRescueHud.layout.json"),
+    ("UI_Icon_RiftRescue_Shot", "rift_shot", "standin/content/ui/riftrescue/RiftRescueShotEntry.layout.json"),
 ]
 # Sprites controllers take from an atlas by name (SetImageFromAtlas): the atlas is "NAME.sheet.json" over
 # "NAME.png", one square of SIDE pixels a sprite, left to right.
@@ -363,6 +364,15 @@ def draw(key, kind):
         for dx in (0.0, 0.24):
             c.polygon(1, [(s * (0.22 + dx), s * 0.24), (s * (0.36 + dx), s * 0.24), (s * (0.56 + dx), s * 0.50),
                           (s * (0.36 + dx), s * 0.76), (s * (0.22 + dx), s * 0.76), (s * (0.42 + dx), s * 0.50)])
+    elif kind == "rift_shot":
+        # A bolt of the rift's light flying right: a glowing head with its trail, on the panel.
+        palette = [(0, 0, 0), RIFT, RIFT_DEEP, PANEL, (0xD8, 0xCC, 0xFF), WHITE]
+        c.rect(3, 0, 0, s, s, radius=s * 0.14)
+        c.polygon(2, [(s * 0.10, s * 0.42), (s * 0.62, s * 0.30), (s * 0.62, s * 0.70), (s * 0.10, s * 0.58)])
+        c.polygon(1, [(s * 0.26, s * 0.45), (s * 0.64, s * 0.38), (s * 0.64, s * 0.62), (s * 0.26, s * 0.55)])
+        c.circle(1, s * 0.66, s * 0.50, s * 0.22)
+        c.circle(4, s * 0.66, s * 0.50, s * 0.14)
+        c.circle(5, s * 0.68, s * 0.48, s * 0.06)
     elif kind == "reward_star":
         # An earned star: gold with an amber rim and a pale gleam.
         palette = [(0, 0, 0), (0xFF, 0xD0, 0x40), (0xB0, 0x70, 0x10), PANEL, INK, (0xFF, 0xF1, 0xB8)]
