@@ -391,7 +391,8 @@ void RegisterGrunt(Engine::AssetTable& content)
     RegisterAddressed(content, BoardGuid(2), dataName, std::static_pointer_cast<Engine::Object>(data));
 }
 
-// The fixture's heroes as allies: a body each in its own colour, the Brawler kit and no props.
+// The fixture's heroes as allies, and the burning street's Scorcher: a body each in its own colour, the Brawler kit
+// and no props.
 struct BoardHero
 {
     const char* Name;
@@ -404,6 +405,7 @@ constexpr BoardHero kBoardHeroes[] = {
     {"Vexa", {150.0f / 255.0f, 60.0f / 255.0f, 170.0f / 255.0f, 1.0f}, 0x40, 0x41},
     {"Torrin", {190.0f / 255.0f, 120.0f / 255.0f, 40.0f / 255.0f, 1.0f}, 0x42, 0x43},
     {"Mirel", {50.0f / 255.0f, 120.0f / 255.0f, 190.0f / 255.0f, 1.0f}, 0x44, 0x45},
+    {"Scorcher", {200.0f / 255.0f, 80.0f / 255.0f, 30.0f / 255.0f, 1.0f}, 0x46, 0x47},
 };
 
 void RegisterHeroes(Engine::AssetTable& content)
@@ -593,6 +595,10 @@ void BuildEnvironment(Engine::Runtime& runtime, Engine::Scene& scene)
     settings.CombatUICanvas = &canvas;
     settings.EnemyTurnColor = Engine::Color{0.85f, 0.2f, 0.2f, 1.0f};
     settings.PlayerTurnColor = Engine::Color{0.2f, 0.55f, 0.9f, 1.0f};
+    // The proc icons' tiles: a buff on the HUD's health green, a debuff on its trail red, both deep enough that the
+    // white count reads on them.
+    settings.BuffProcBg = Engine::Color{0.15f, 0.5f, 0.25f, 1.0f};
+    settings.DebuffProcBg = Engine::Color{0.7f, 0.16f, 0.2f, 1.0f};
     settingsObject.SetActive(true);
 }
 

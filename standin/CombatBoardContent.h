@@ -8,7 +8,8 @@
 // - the model template "ent_Grunt": a jointed model of its own in green (60, 150, 70), attach points with
 //   "VFX_Spine2", and its combat data "CCD_Grunt" (the Brawler kit, its own priority set, one prop);
 // - the fixture heroes' models "ent_Vexa", "ent_Torrin", "ent_Mirel" (the same body in purple, amber and blue) and
-//   their combat data (the Brawler kit), for the allies the character select puts into the fight;
+//   their combat data (the Brawler kit), for the allies the character select puts into the fight, and the same for
+//   the burning street's enemy "ent_Scorcher" (in orange);
 // - the six clips of the Brawler kit ("Idle", "Move", "Attack", "HitReact", "Dodge", "Death"), analytic curves; the
 //   attack's hit and combo-window frames carry the combat animation events;
 // - the dispatcher templates of the combat events and their action templates;

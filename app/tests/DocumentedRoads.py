@@ -677,6 +677,19 @@ TABLE = [
              lambda m: [("stage.png", int(m["x"]), int(m["y"]), Near((200, 60, 40), 6))]),
             (app(r"combat stage: Grunt at screen \((?P<x>\d+), (?P<y>\d+)\)"),
              lambda m: [("stage.png", int(m["x"]), int(m["y"]), Near((60, 150, 70), 6))])])]),
+    # The burning street staged the same way: the Scorcher's first ability, charged from the start, burns the avatar
+    # on the enemies' turn, so that at "combat stage: ready" the heads-up display's proc list shows the burn's icon
+    # (the flame on the debuff's red tile, its count 2 on a dark badge) under the avatar's own.
+    Case("combat-stage-burning", [Run(["--login", "guest", "--combat-stage", "BurningStreet", "--screenshot",
+                                       "{case}/stage.png", "--screenshot-on", "combat stage: ready"], lines=[
+        LANDING,
+        exact("combat stage: enemy actor 1 Scorcher at (0, 0) -> (0.00, -1000.00, 3.00)"),
+        exact("combat stage: Scorcher visuals ready (model), RestingIdle Kit_Brawler_Idle"),
+        exact("combat input: tap -> Tap"), exact("combat state ActiveAbilityState"),
+        exact("combat input: swipe right -> Swipe"), exact("combat stage: ready"), MAP_READY],
+        absent=[app(r"resolve combat .*")],
+        pictures=[("stage.png", 1080, 2340)],
+        pixels=[("stage.png", 26, 711, Near((170, 39, 50), 6)), ("stage.png", 60, 699, Near((255, 216, 74), 6))])]),
     Case("quest", [Run(["--quest", "FixtureQuest"], lines=[
         LANDING, exact("quest FixtureQuest: limit 0 of 2"), exact("quest FixtureQuest: added"),
         exact("quest FixtureQuest: progress 3 of 3"), exact("quest FixtureQuest: complete"),
@@ -1481,8 +1494,8 @@ TABLE = [
         LANDING, app(r"location camera: zoom 50%, pitch 30°, player at screen \(\d+, \d+\)"),
         app(r"location camera: zoom 29%, pitch 26°, player at screen \(\d+, \d+\)"), MAP_READY],
         last=MAP_READY)],
-         files={"gestures.txt": "# after the landing: a pinch over the map, then a twist\n"
-                                "70 pinch 540 1700 400 424 4\n90 twist 540 1700 300 30 6\n"}),
+         files={"gestures.txt": "# well after the landing (its frame moves with the templates' count): a pinch over "
+                                "the map, then a twist\n80 pinch 540 1700 400 424 4\n100 twist 540 1700 300 30 6\n"}),
     # The drive: 10 s after the landing the device drives north at 20 m/s for a minute; the speed check warns once
     # (nothing closes the prompt, so no second warning and no cooldown).
     Case("scenario-drive", [Run(["--login", "guest", "--scenario", "drive"], lines=[
@@ -1823,6 +1836,33 @@ TABLE = [
               "rift rescue volley 2: miss, stability 0.667"], [("hud.png", 1080, 2340)]),
             (["--screen", "1440x2560", "--screenshot", "{case}/hud-large.png", "--screenshot-on",
               "rift rescue volley 2: miss, stability 0.667"], [("hud-large.png", 1440, 2560)]))]),
+    # The same run picking its shots through the shot list: the shots button opens the list, which stands one frame
+    # with its line (the picture: both entries with the shot's icon, the plain shot highlighted as the selected one),
+    # then the entry is pressed; the spread shot fires first, the plain shot after it. A shot the list does not hold
+    # fails the step, and no shot follows it (a case of its own: a spawn's rift rescue is resolved once).
+    Case("rift-rescue-shot-list", [
+        Run(["--login", "guest", "--map-view", "top", "--tap-map-entity", "rift-35", "--rift-shots",
+             "hit:Spread,miss:RRSC_default_shot,hit,hit", "--screenshot", "{case}/shots.png", "--screenshot-on",
+             "rift rescue shot list"], lines=[
+            LANDING, exact("rift rescue state Running"),
+            exact("rift rescue shot list: 2 entries [RRSC_default_shot, Spread], pressing Spread"),
+            exact("rift rescue shot 1 Spread: PLAYER_SHOT -> SUCCESS"), exact("rift rescue volley 1: hit, health 2/3"),
+            exact("rift rescue shot list: 2 entries [RRSC_default_shot, Spread], pressing RRSC_default_shot"),
+            exact("rift rescue shot 2 RRSC_default_shot: PLAYER_SHOT -> SUCCESS"),
+            exact("rift rescue volley 2: miss, stability 0.667"), exact("rift rescue volley 4: hit, health 0/3"),
+            exact("rift rescue complete: 2 stars"), exact("rift rescue state Idle"), MAP_READY],
+            counts=[(app(r"rift rescue shot \d+ .*"), 4), (app(r"rift rescue shot list: .*"), 2)],
+            absent=[app(r"rift rescue volley \d+: neutral")],
+            last=MAP_READY, errors=LOOK_FIXTURE_ERRORS, pictures=[("shots.png", 1080, 2340)],
+            pixels=[("shots.png", 152, 749, Near((124, 77, 255), 6)), ("shots.png", 152, 525, Near((124, 77, 255), 6)),
+                    ("shots.png", 600, 749, Near((57, 73, 171), 6))])]),
+    Case("rift-rescue-shot-unlisted", [
+        Run(["--login", "guest", "--map-view", "top", "--tap-map-entity", "rift-35", "--rift-shots",
+             "hit,hit:Nowhere,hit"], status=1, lines=[
+            exact("rift rescue volley 1: hit, health 2/3"),
+            exact("rift rescue shot list: 2 entries [RRSC_default_shot, Spread], pressing Nowhere")],
+            counts=[(app(r"rift rescue shot \d+ .*"), 1)],
+            last=step_failed("rift rescue", "the shot list has no entry Nowhere to press"))]),
     # The rift rescue 150 m away tapped first: the move-closer notice, and the run that tap started is declined and
     # cancelled instead of waiting in Loading; the rift rescue 35 m away tapped next starts its own run, which loads
     # its scenes and runs.

@@ -77,8 +77,8 @@ TEST_F(FightRoad, AFightTheTemplatesDoNotHoldIsNamedAndFailsTheRun)
     ASSERT_FALSE(capture.Texts().empty());
     // The step names the fights the templates hold, the printed line as it was.
     EXPECT_EQ(capture.Texts().back(), "E [app] step fight failed: fight Nowhere: not built: No CombatCoreDataProto "
-                                      "entry named 'Nowhere' found; known fights: Debug_CC_SPECIAL, FactionBase, "
-                                      "Fixture, LargeWaveTest and Street");
+                                      "entry named 'Nowhere' found; known fights: BurningStreet, Debug_CC_SPECIAL, "
+                                      "FactionBase, Fixture, LargeWaveTest and Street");
 }
 
 TEST_F(FightRoad, ANameFromTheCommandLineIsEchoedCutAndEscapedInEveryLine)

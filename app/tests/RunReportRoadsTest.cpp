@@ -42,7 +42,7 @@ TEST_F(RunReportRoads, AFailedFightAndPlayedSecondsGiveTheirResults)
     ASSERT_TRUE(fight.has_value());
     EXPECT_EQ(fight->State, RoadSteps::Outcome::Failed);
     EXPECT_EQ(fight->Reason, "fight Nowhere: not built: No CombatCoreDataProto entry named 'Nowhere' found; known "
-                             "fights: Debug_CC_SPECIAL, FactionBase, Fixture, LargeWaveTest and Street");
+                             "fights: BurningStreet, Debug_CC_SPECIAL, FactionBase, Fixture, LargeWaveTest and Street");
 
     const auto seconds = ResultOf(report, "play seconds");
     ASSERT_TRUE(seconds.has_value());

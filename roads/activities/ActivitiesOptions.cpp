@@ -76,8 +76,8 @@ Result<std::vector<AppOptions::QuestTrackerStep>> ParseQuestTrackerSteps(std::st
 const AppOptions::Option kOptions[] = {
     {"--rift-shots", "", 1, "LIST", "",
      "with --tap-map-entity on a rift rescue: once its heads-up display is up, play the\n"
-     "shots of LIST (comma-separated hit or miss, each optionally :SHOT to press that shot's\n"
-     "button first), dragging from the input panel's centre to the target or beside it",
+     "shots of LIST (comma-separated hit or miss, each optionally :SHOT to pick that shot in\n"
+     "the shot list first), dragging from the input panel's centre to the target or beside it",
      [](AppOptions& o, Values v)
      {
          std::vector<std::string> shots;

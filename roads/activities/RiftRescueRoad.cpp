@@ -12,13 +12,16 @@
 #include "core/Format.h"
 #include "core/Singleton.h"
 #include "core/StaticCh.h"
+#include "core/Utf8.h"
 #include "engine/GameObject.h"
 #include "engine/Runtime.h"
 #include "engine/Transform.h"
+#include "engine/ui/LayoutPaths.h"
 #include "engine/ui/PointerEventData.h"
 #include "protocol/runtime/EnumNames.h"
 #include "roads/base/RewardsLine.h"
 #include "roads/base/RoadSteps.h"
+#include "roads/base/ShownButtons.h"
 #include "ui/framework/api/IUIManager.h"
 #include "ui/framework/api/UIScreenData.h"
 
@@ -126,6 +129,7 @@ void RiftRescueRoad::OnRiftRescueStarted(const Activities::RiftRescueInitValues&
     AppLog().Info("rift rescue {0}: {1}, rarity {2}, CR {3}, shots [{4}]", entity, values.RefRrRiftRescueDataProto,
                   Protocol::EnumNameOrNumber(values.Rarity), values.CRLevel, shots);
     m_next = 0;
+    m_pick = Pick::Closed;
     m_pressed = false;
     m_loaded = false;
     m_available = false;
@@ -199,16 +203,15 @@ void RiftRescueRoad::PlayNextShot()
     if (panel == nullptr || targeting == nullptr)
         return;
     const Shot& shot = m_shots[m_next];
+    // Between volleys only: a shot picked while the last is in flight would cut its judging short.
+    if (!m_available)
+        return;
     if (!shot.ShotId.empty() && !m_pressed)
     {
         // The shot's button, as the player presses it; the availability follows on its own.
-        m_pressed = true;
-        if (auto* logic = scene->GameplayLogic())
-            logic->SetActiveEmitter(shot.ShotId);
+        m_pressed = PickShot(*scene, shot.ShotId);
         return;
     }
-    if (!m_available)
-        return;
     const auto* target = scene->TargetController() != nullptr ? scene->TargetController()->Target() : nullptr;
     Engine::Vector2 release{0.5f, 1.0f};
     if (target != nullptr)
@@ -234,6 +237,64 @@ void RiftRescueRoad::PlayNextShot()
     panel->OnDrag(move);
     auto end = Pointer(panel->Owner(), *to);
     panel->OnEndDrag(end);
+}
+
+bool RiftRescueRoad::PickShot(RiftRescueScene& scene, const std::string& shotId)
+{
+    Engine::Runtime& runtime = GetRuntime();
+    switch (m_pick)
+    {
+    case Pick::Closed:
+        // The shots button shows once the list has closed again after an earlier pick.
+        if (PressShown(runtime, "rr_btn_shots"))
+            m_pick = Pick::Opened;
+        return false;
+    case Pick::Opened:
+    {
+        // The list stands open for this frame, so that its picture can be taken on the line.
+        const auto* logic = scene.GameplayLogic();
+        if (logic == nullptr)
+            return false;
+        std::string ids;
+        for (const auto& [id, emitter] : logic->Emitters())
+            ids.append(ids.empty() ? "" : ", ").append(id);
+        AppLog().Info("rift rescue shot list: {0} entries [{1}], pressing {2}", logic->Emitters().size(), ids,
+                      Core::Echo(shotId));
+        m_pick = Pick::Shown;
+        return false;
+    }
+    case Pick::Shown:
+        break;
+    }
+    m_pick = Pick::Closed;
+    // The list's rows stand in the order of the game's shots (the screen builds one entry per shot).
+    const auto* logic = scene.GameplayLogic();
+    Engine::GameObject* list = Shown(runtime, "shot_list");
+    Engine::GameObject* content =
+        list != nullptr ? Engine::LayoutPaths::FindObject(*list, "Viewport/Content") : nullptr;
+    std::size_t row = 0;
+    bool known = false;
+    if (logic != nullptr)
+        for (const auto& [id, emitter] : logic->Emitters())
+        {
+            if (id == shotId)
+            {
+                known = true;
+                break;
+            }
+            ++row;
+        }
+    Engine::GameObject* button = nullptr;
+    if (known && content != nullptr && row < content->GetTransform().Children().size())
+        button = Engine::LayoutPaths::FindObject(content->GetTransform().Children()[row]->Owner(), "item_button");
+    if (button == nullptr || !PressShown(*button))
+    {
+        m_next = m_shots.size();
+        GetRuntime().Extension<RoadSteps>().Fail(
+            kStep, Core::Format("the shot list has no entry {0} to press", Core::Echo(shotId)));
+        return false;
+    }
+    return true;
 }
 
 void RiftRescueRoad::LateUpdate()

@@ -14,9 +14,13 @@
 //     rewards: NAME xCOUNT, ...                                       after a granted resolve, the boxes' items
 //                                                                     (RewardsLine)
 //
-// With --rift-shots the road plays the player once the heads-up display is up: for each entry it presses the
-// entry's shot button first (":SHOT"), then, when a shot can be fired, drags on the input panel from its centre
-// and releases where the aim passes through the target's current position ("hit") or far beside it ("miss"). The
+//     rift rescue shot list: N entries [IDS], pressing SHOT           the shot list stands open (":SHOT" below)
+//
+// With --rift-shots the road plays the player once the heads-up display is up: between volleys, for an entry with
+// ":SHOT" it picks the shot as the player does, through the shot list (it presses the shots button, lets the opened
+// list stand one frame with its line, then presses the shot's entry; a shot the list does not hold fails the step);
+// then, when a shot can be fired, it drags on the input panel from its centre and releases where the aim passes
+// through the target's current position ("hit") or far beside it ("miss"). The
 // step "rift rescue" keeps the run going from the run's start until the runner is idle again and "heroics" has
 // gone (or gives up after kGiveUpAfterFrames). A component on the road's persistent object; it is the rift rescue's
 // road observer from its Attach to its destruction. Main thread only.
@@ -36,6 +40,11 @@
 namespace Ruvadi::Engine
 {
 class Runtime;
+}
+
+namespace Ruvadi::Activities::RiftRescue
+{
+class RiftRescueScene;
 }
 
 namespace Ruvadi::App
@@ -78,10 +87,20 @@ private:
     // The volley in flight ended without a hit or a miss.
     void JudgeOpenVolley();
     void PlayNextShot();
+    // One step of picking the next entry's shot in the shot list; true once it is picked.
+    bool PickShot(Activities::RiftRescue::RiftRescueScene& scene, const std::string& shotId);
     void Settle();
 
     std::vector<Shot> m_shots;
     std::size_t m_next = 0;
+    // Where picking the next entry's shot stands: the list closed, opened this frame, shown with its line.
+    enum class Pick
+    {
+        Closed,
+        Opened,
+        Shown
+    };
+    Pick m_pick = Pick::Closed;
     bool m_pressed = false; // the next entry's shot button was pressed
     bool m_active = false;  // a run is on and not yet back on the map
     bool m_idle = false;    // the runner went back to Idle

@@ -16,20 +16,26 @@ namespace Ruvadi::App
     return object != nullptr && object->ActiveInHierarchy() ? object : nullptr;
 }
 
-// False when the object is not shown or none of its buttons is interactable.
-inline bool PressShown(const Engine::Runtime& runtime, const char* name)
+// False when the object is not shown or none of its buttons is interactable. The object itself where its name is
+// not the only one (a row of a list).
+inline bool PressShown(Engine::GameObject& object)
 {
-    auto* object = Shown(runtime, name);
-    if (object == nullptr)
+    if (!object.ActiveInHierarchy())
         return false;
     bool pressed = false;
-    for (auto* button : object->GetComponents<Engine::Button>())
+    for (auto* button : object.GetComponents<Engine::Button>())
         if (button->IsActive() && button->IsInteractable())
         {
             button->Press();
             pressed = true;
         }
     return pressed;
+}
+
+inline bool PressShown(const Engine::Runtime& runtime, const char* name)
+{
+    auto* object = Shown(runtime, name);
+    return object != nullptr && PressShown(*object);
 }
 
 } // namespace Ruvadi::App

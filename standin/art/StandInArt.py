@@ -41,6 +41,7 @@ RULES = [
     ("CCOA_", "ability", lambda i: ["UI_Icon_" + i]),
     ("AVCO_", "avatar_part", lambda i: ["UI_Icon_" + i]),
     ("ARP_", "reality", lambda i: ["UI_Icon_" + i + "_Reality", "UI_Preview_" + i + "_Reality"]),
+    ("CCOPC_", "proc", lambda i: ["UI_Icon_CCOPC_" + i]),
 ]
 # The avatar's empty slots and colours show no picture of their own (the editor draws the slot or the swatch).
 NO_PICTURE = re.compile(r"^UI_Icon_(Empty_|Color_|HairBlank$)")
@@ -55,11 +56,14 @@ NAMED_IN_CODE = [
     # The character event popup's player figure, and the emblem its faction icon shows until a hero's faction loads.
     ("UI_Icon_CharacterEvent_Player", "portrait", "standin/content/ui/popups/CharacterEventPopup.layout.json"),
     ("UI_Icon_CharacterEvent_Faction", "ability", "standin/content/ui/popups/CharacterEventPopup.layout.json"),
+    # The backgrounds of a buff's and a debuff's proc icon, light tiles the combat settings' colours tint.
+    ("UI_Icon_CCOPC_Positive_Background", "proc_background", "combat/presentation/ui/ProcIconSubController.cpp"),
+    ("UI_Icon_CCOPC_Negative_Background", "proc_background", "combat/presentation/ui/ProcIconSubController.cpp"),
     # The earned star of the encounter reward (ui/screens/templates/EncounterRewardView.h).
     ("UI_Icon_Reward_Star", "reward_star", "ui/screens/templates/EncounterRewardView.h"),
 ]
 # Pictures a layout document names for a control of its own, drawn by kind: the combat buttons' basic attacks and
-# the ranged one's weapon, and the rift rescue's guardian.
+# the ranged one's weapon, the rift rescue's guardian and its shot list's shot.
 NAMED_IN_LAYOUT = [
     ("UI_Icon_Hud_Melee", "melee", "standin/content/ui/combat/HudButton.layout.json"),
     ("UI_Icon_Hud_Ranged", "ranged", "standin/content/ui/combat/HudButton.layout.json"),
@@ -70,6 +74,7 @@ NAMED_IN_LAYOUT = [
     ("ui_onboarding_friends", "friends", "standin/content/ui/crossgame/CvxOnboardingPictureFriends.layout.json"),
     ("ui_onboarding_contacts", "address_book", "standin/content/ui/crossgame/CvxOnboardingPictureContacts.layout.json"),
     ("ui_onboarding_feature", "feature", "standin/content/ui/crossgame/CvxOnboardingFeaturePicture.layout.json"),
+    ("UI_Icon_RiftRescue_Shot", "rift_shot", "standin/content/ui/riftrescue/RiftRescueShotEntry.layout.json"),
 ]
 # Sprites controllers take from an atlas by name (SetImageFromAtlas): the atlas is "NAME.sheet.json" over
 # "NAME.png", one square of SIDE pixels a sprite, left to right.
@@ -337,6 +342,42 @@ def draw(key, kind):
         c.circle(3, s * 0.50, s * 0.28, s * 0.11)
         c.polygon(5, [(s * 0.42, s * 0.27), (s * 0.48, s * 0.29), (s * 0.47, s * 0.31), (s * 0.42, s * 0.30)])
         c.polygon(5, [(s * 0.58, s * 0.27), (s * 0.52, s * 0.29), (s * 0.53, s * 0.31), (s * 0.58, s * 0.30)])
+    elif kind == "proc_background":
+        # A tile with a lighter rim, white enough that the tint the icon's category gives it shows true.
+        palette = [(0, 0, 0), WHITE, (0xC8, 0xCC, 0xD4), PANEL, INK, WHITE]
+        c.rect(2, 0, 0, s, s, radius=s * 0.16)
+        c.rect(1, s * 0.06, s * 0.06, s * 0.94, s * 0.94, radius=s * 0.12)
+    elif kind == "proc" and "burn" in lower:
+        # A flame: an orange tongue around a yellow core, on a dark disc.
+        palette = [(0, 0, 0), (0xFF, 0x8A, 0x1E), (0xFF, 0xD8, 0x4A), HIDE, INK, WHITE]
+        c.circle(3, s / 2, s / 2, s * 0.46)
+        c.polygon(1, [(s * 0.50, s * 0.08), (s * 0.66, s * 0.34), (s * 0.78, s * 0.28), (s * 0.80, s * 0.56),
+                      (s * 0.72, s * 0.78), (s * 0.50, s * 0.88), (s * 0.28, s * 0.78), (s * 0.20, s * 0.56),
+                      (s * 0.26, s * 0.36), (s * 0.36, s * 0.46)])
+        c.polygon(2, [(s * 0.50, s * 0.40), (s * 0.60, s * 0.58), (s * 0.62, s * 0.72), (s * 0.50, s * 0.82),
+                      (s * 0.38, s * 0.72), (s * 0.40, s * 0.58)])
+    elif kind == "proc" and "regrowth" in lower:
+        # A green cross on a dark disc: health coming back.
+        palette = [(0, 0, 0), (0x4C, 0xD0, 0x6A), (0x2A, 0x80, 0x40), HIDE, INK, WHITE]
+        c.circle(3, s / 2, s / 2, s * 0.46)
+        c.rect(1, s * 0.40, s * 0.18, s * 0.60, s * 0.82, radius=s * 0.04)
+        c.rect(1, s * 0.18, s * 0.40, s * 0.82, s * 0.60, radius=s * 0.04)
+    elif kind == "proc":
+        # Two chevrons leaning away on a dark disc: a step aside.
+        palette = [(0, 0, 0), (0x6C, 0xC8, 0xFF), (0x2A, 0x62, 0xD4), HIDE, INK, WHITE]
+        c.circle(3, s / 2, s / 2, s * 0.46)
+        for dx in (0.0, 0.24):
+            c.polygon(1, [(s * (0.22 + dx), s * 0.24), (s * (0.36 + dx), s * 0.24), (s * (0.56 + dx), s * 0.50),
+                          (s * (0.36 + dx), s * 0.76), (s * (0.22 + dx), s * 0.76), (s * (0.42 + dx), s * 0.50)])
+    elif kind == "rift_shot":
+        # A bolt of the rift's light flying right: a glowing head with its trail, on the panel.
+        palette = [(0, 0, 0), RIFT, RIFT_DEEP, PANEL, (0xD8, 0xCC, 0xFF), WHITE]
+        c.rect(3, 0, 0, s, s, radius=s * 0.14)
+        c.polygon(2, [(s * 0.10, s * 0.42), (s * 0.62, s * 0.30), (s * 0.62, s * 0.70), (s * 0.10, s * 0.58)])
+        c.polygon(1, [(s * 0.26, s * 0.45), (s * 0.64, s * 0.38), (s * 0.64, s * 0.62), (s * 0.26, s * 0.55)])
+        c.circle(1, s * 0.66, s * 0.50, s * 0.22)
+        c.circle(4, s * 0.66, s * 0.50, s * 0.14)
+        c.circle(5, s * 0.68, s * 0.48, s * 0.06)
     elif kind == "reward_star":
         # An earned star: gold with an amber rim and a pale gleam.
         palette = [(0, 0, 0), (0xFF, 0xD0, 0x40), (0xB0, 0x70, 0x10), PANEL, INK, (0xFF, 0xF1, 0xB8)]

@@ -43,7 +43,7 @@ TEMPLATE_NAMES = [
     ("CA_", "Campaign", ("Name",), False),
     ("CAM_", "CampaignMission", ("Name", "Description"), False),
     ("AM_", "AwayMission", ("Name",), False),
-    ("RRSC_", "RiftRescue", ("Name",), True),
+    ("RRSC_", "RiftRescue", ("Name",), False),  # a shot entry is named by its shot item's configuration name
     ("AVCO_", "AvatarCollectable", ("Name",), True),
     ("ARP_", "AltRealities", ("Name", "Description"), False),
     ("FAC_", "Common", ("Name",), False),

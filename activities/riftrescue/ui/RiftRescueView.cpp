@@ -25,6 +25,7 @@
 #include "ui/controls/tweens/TweenUIControl.h"
 #include "ui/controls/tweens/WaitForTimeTweenSequence.h"
 #include "ui/framework/text/TextRider.h"
+#include "ui/screens/templates/PopupTemplates.h"
 
 #include <memory>
 #include <string>
@@ -188,8 +189,14 @@ std::shared_ptr<const Engine::ObjectTemplate> EntryTemplate(Engine::Runtime& run
                 if (Engine::GameObject* node = Engine::LayoutPaths::FindObject(entry, path))
                     node->AddComponent<Control>().SetId(node->Name());
             };
-            addRaw("icon", std::type_identity<Controls::BasicImageUIControl>{});
-            addRaw("button_blocker", std::type_identity<Controls::BasicImageUIControl>{});
+            // The entry's two images keep the document's picture and colour: their controller sets neither (the
+            // icon is the entry's own, the blocker only shows or hides), and a bare control would draw white.
+            // The entry's two images keep the document's picture and colour: their controller sets neither (the
+            // icon is the entry's own, the blocker only shows or hides), and a bare control would draw white.
+            const Ruvadi::UI::Screens::PopupDocument document(entry, View::kEntryDocument);
+            for (const char* image : {"icon", "button_blocker"})
+                if (auto* control = document.Add<Controls::BasicImageUIControl>(image, "", ""))
+                    control->SetId(image);
             addRaw("rect_active", std::type_identity<Controls::RectUIControl>{});
             for (const char* text : {"name_text", "charge_text"})
                 if (Engine::GameObject* node = Engine::LayoutPaths::FindObject(entry, text))

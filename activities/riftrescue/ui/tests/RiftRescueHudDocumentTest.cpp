@@ -1,12 +1,17 @@
 // The heroics screen's document on both phones: the game in play with two shot buttons (one blocked, one
-// selected), the result banner and the pause panel, through the legibility check; and the binder finding every node.
+// selected), the result banner and the pause panel, through the legibility check; a shot entry as the list makes it
+// keeping its document's picture and colours; and the binder finding every node.
 
 #include "activities/riftrescue/ui/RiftRescueView.h"
 #include "core/tests/LogCapture.h"
+#include "engine/ContentFolder.h"
 #include "engine/render/tests/LayoutScreenTest.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/LayoutContent.h"
 #include "engine/ui/LayoutPaths.h"
 #include "engine/ui/Text.h"
+#include "ui/controls/BasicImageUIControl.h"
+#include "ui/controls/NonScrollingListUIControl.h"
 
 #include <gtest/gtest.h>
 
@@ -88,6 +93,45 @@ TEST_P(HeroicsOnPhones, ThePausePanelIsLegible)
     const auto shown = CheckScreen();
     EXPECT_TRUE(shown.Report.Passed()) << shown.Describe();
     KeepPicture(shown, "RiftRescueHud-pause");
+}
+
+TEST_P(HeroicsOnPhones, AShotEntryKeepsTheDocumentsPictureAndBlockerColour)
+{
+    // The content's pictures by their bare keys, as the app registers them.
+    std::string registered;
+    (void)Engine::LayoutContent::RegisterFolder(Runtime->Content(), RUVADI_APP_CONTENT_DIR, &registered,
+                                                Engine::ContentFolder::Keys::AlsoWithoutExtension);
+    ASSERT_TRUE(registered.empty()) << registered;
+    Engine::GameObject* screen = ShowScene();
+    ASSERT_NE(screen, nullptr);
+    SetActive(*screen, "Hud/rr_rect_shotsPanel", true);
+    auto* list = Engine::LayoutPaths::Find<Ruvadi::UI::Controls::NonScrollingListUIControl>(
+        *screen, "Hud/rr_rect_shotsPanel/shot_list");
+    ASSERT_NE(list, nullptr);
+    ASSERT_NE(list->LayoutItem(), nullptr);
+    auto* content = Engine::LayoutPaths::FindObject(*screen, "Hud/rr_rect_shotsPanel/shot_list/Viewport/Content");
+    ASSERT_NE(content, nullptr);
+    // The row as the list makes it, with its view controls; the document's own row gives what it should draw.
+    Engine::GameObject& row = list->LayoutItem()->Instantiate(*Runtime, &content->GetTransform());
+    std::string error;
+    const auto document = Engine::LayoutContent::Load(*Runtime, RiftRescueView::kEntryDocument, &error);
+    ASSERT_NE(document, nullptr) << error;
+    Engine::GameObject& authored = document->Instantiate(*Runtime);
+    // The pictures load over a few frames; the control shows its picture once it is there.
+    const auto* icon = Engine::LayoutPaths::Find<Ruvadi::UI::Controls::BasicImageUIControl>(row, "icon");
+    ASSERT_NE(icon, nullptr);
+    for (int frame = 0; frame < 30 && icon->GetSprite() == nullptr; ++frame)
+        Frame();
+    EXPECT_NE(icon->GetSprite(), nullptr) << "the icon shows the document's picture of a shot";
+    for (const char* image : {"icon", "button_blocker"})
+    {
+        auto* control = Engine::LayoutPaths::Find<Ruvadi::UI::Controls::BasicImageUIControl>(row, image);
+        const auto* own = Engine::LayoutPaths::Find<Engine::Image>(authored, image);
+        ASSERT_NE(control, nullptr) << image;
+        ASSERT_NE(own, nullptr) << image;
+        EXPECT_EQ(control->Color(), own->Color())
+            << image << " draws in the document's colour, not a bare control's white";
+    }
 }
 
 TEST_P(HeroicsOnPhones, TheBinderFindsEveryNodeItBinds)
