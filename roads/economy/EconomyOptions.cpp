@@ -293,7 +293,7 @@ const AppOptions::Option kOptions[] = {
      "",
      "with --char-info, once the character info screen shows the hero, craft the\n"
      "training collectable ID, equip it and print the craft's and the save's answers\n"
-     "(\"craft popup: open for ID\" once its popup is up, a frame before the press)",
+     "(\"craft popup: open for ID\" once its popup is up, a second before the press)",
      [](AppOptions& o, Values v)
      {
          const std::string_view id = v[0];
