@@ -1245,6 +1245,16 @@ TABLE = [
                exact("store screens: scrolled to Credits"), exact("store screens: closed"), MAP_READY],
         errors=LOOK_FIXTURE_ERRORS,
         pictures=[("store.png", 1080, 2340)])]),
+    # No store screen opens a modal: the modal step shows the screens' dialog about an item, with its title, banner
+    # and description, and presses its OK a second later; the screens go on.
+    Case("store-screens-modal", [Run(
+        ["--login", "guest", "--store-screens", "open:sku_starter,modal:sku_bundle,tab:Credits,close"],
+        lines=[LANDING, app(r"store screens: details sku_starter: .*"),
+               exact("store screens: modal \"Supply bundle\" shown"),
+               exact("store screens: modal \"Supply bundle\" -> Okay"),
+               exact("store screens: scrolled to Credits"), exact("store screens: closed"), MAP_READY],
+        counts=[(app(r"store screens: modal .*"), 2)],
+        errors=LOOK_FIXTURE_ERRORS)]),
     # No catalogue answer parses: the store screens show their error toast over the bare screen, no tab, and the
     # close step still closes them.
     Case("store-screens-fail", [Run(
