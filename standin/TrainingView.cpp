@@ -42,8 +42,8 @@ void Picture(const PopupDocument& view, const std::string& path, const std::stri
         image->TakeOverAuthoredImage();
 }
 
-// The store's cost view part ("cost_view" of its document) placed in the tier's cost section and bound as the tier
-// panel's cost display (its elements "<tier>.store_slot_cost_*", the panel's own id being the cost view's).
+// The store's cost view part (its document's root, "cost_view") placed in the tier's cost section and bound as the
+// tier panel's cost display (its elements "<tier>.store_slot_cost_*", the panel's own id being the cost view's).
 void PlaceCostView(Engine::Runtime& runtime, const PopupDocument& view, const std::string& tier)
 {
     Engine::GameObject* section = view.Node("Content/" + tier + "/node_cost_rect");
@@ -56,18 +56,8 @@ void PlaceCostView(Engine::Runtime& runtime, const PopupDocument& view, const st
         AppLog().Error("training screen: the tier {0} shows no cost items ({1})", tier, error);
         return;
     }
-    Engine::GameObject& made = part->Instantiate(runtime, &section->GetTransform());
-    Engine::GameObject* costView = Engine::LayoutContent::FindNamed(made, "cost_view");
-    if (costView == nullptr)
-    {
-        AppLog().Error("training screen: {0} has no node cost_view", Economy::Store::CostView::kDocument);
-        runtime.Destroy(made);
-        return;
-    }
-    (void)costView->GetTransform().SetParent(&section->GetTransform());
-    runtime.Destroy(made);
-    Economy::Store::CostView::Bind(PopupDocument(*section, Economy::Store::CostView::kDocument), "cost_view", kId,
-                                   tier);
+    Engine::GameObject& placed = part->Instantiate(runtime, &section->GetTransform());
+    Economy::Store::CostView::Bind(PopupDocument(placed, Economy::Store::CostView::kDocument), "", kId, tier);
 }
 
 void BindTier(Engine::Runtime& runtime, const PopupDocument& view, const std::string& tier)

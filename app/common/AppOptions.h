@@ -428,10 +428,11 @@ struct AppOptions
             Open,
             Buy,
             Tab,
+            Modal, // a modal of the screens' modal service about the SKU, for the record: no store screen opens one
             Close,
         };
         Action Kind = Action::Close;
-        std::string Arg; // open: the SKU id; tab: the tab's name
+        std::string Arg; // open, modal: the SKU id; tab: the tab's name
         bool operator==(const StoreScreensStep&) const = default;
     };
     std::vector<StoreScreensStep> StoreScreens;

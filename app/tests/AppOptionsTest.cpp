@@ -893,14 +893,19 @@ TEST(ParseOptions, TheQuestTrackerStepsAreReadInOrderAndANoneIsRefused)
 TEST(ParseOptions, TheStoreScreensStepsAreReadInOrderAndABadOneIsRefused)
 {
     using Action = AppOptions::StoreScreensStep::Action;
-    const std::vector<std::string_view> args = {"--store-screens", "open:sku_starter,buy,tab:Credits,close"};
+    const std::vector<std::string_view> args = {"--store-screens",
+                                                "open:sku_starter,buy,tab:Credits,modal:sku_bundle,close"};
     const auto options = CommandLine::Parse(args, AppOptions::BuildKind::Development);
     ASSERT_TRUE(options) << options.Error().Message;
     EXPECT_TRUE(options->StoreScreensRequested);
-    const std::vector<AppOptions::StoreScreensStep> expected = {
-        {Action::Open, "sku_starter"}, {Action::Buy, ""}, {Action::Tab, "Credits"}, {Action::Close, ""}};
+    const std::vector<AppOptions::StoreScreensStep> expected = {{Action::Open, "sku_starter"},
+                                                                {Action::Buy, ""},
+                                                                {Action::Tab, "Credits"},
+                                                                {Action::Modal, "sku_bundle"},
+                                                                {Action::Close, ""}};
     EXPECT_EQ(options->StoreScreens, expected);
-    for (const std::string_view list : {"", "open", "open:", "buy:x", "tab:Cred its", "close,", "scroll:Items"})
+    for (const std::string_view list :
+         {"", "open", "open:", "buy:x", "tab:Cred its", "close,", "scroll:Items", "modal", "modal:"})
     {
         SCOPED_TRACE(std::string(list));
         const std::vector<std::string_view> bad = {"--store-screens", list};

@@ -955,11 +955,13 @@ TABLE = [
         Run(["--login", "facebook", "--profile", "edit", "--avatar-edit", "--screenshot", "{case}/editor.png"],
             lines=[app(r"profile picture: download https://\S+/portraits/fa/ke/-p/layer-1\.png\.png"),
                    exact("profile: state PlayerProfileAvatar"),
+                   exact("avatar editor: conflict prompt lists 1 part"),
                    exact("avatar editor: part FieldGoggles applied, conflicts [AVCO_FieldCap]"),
                    exact("avatar editor: slider TOP_WIDE positive 50 negative 0"),
                    exact("avatar editor: saved preset 0 -> SUCCESS, portrait 256x256"),
                    exact("profile: state PlayerProfileAvatar")],
-            counts=[(app(r"avatar editor: part .*"), 1), (app(r"avatar editor: saved .*"), 1)],
+            counts=[(app(r"avatar editor: part .*"), 1), (app(r"avatar editor: conflict prompt .*"), 1),
+                    (app(r"avatar editor: saved .*"), 1)],
             pictures=[("editor.png", 1080, 2340)], last=MAP_READY),
         Run(["--login", "facebook"], lines=[exact("profile picture: from portrait.png")],
             absent=[app(r"profile picture: download .*")], last=MAP_READY)]),
@@ -971,7 +973,12 @@ TABLE = [
             lines=[LANDING], counts=[(exact("codename: NovaKit -> Updated Nickname!"), 1),
                                      (exact("preset: slot 2 -> locked"), 1)],
             last=MAP_READY),
-        Run(["--login", "facebook", "--preset", "0"], lines=[exact("preset: slot 0 -> selected")], last=MAP_READY)]),
+        Run(["--login", "facebook", "--preset", "0"], lines=[exact("preset: slot 0 -> selected")], last=MAP_READY),
+        # With the profile asked for, the window's button is the hero profile's: the slot is pressed once it shows.
+        Run(["--login", "facebook", "--profile", "hero", "--preset", "1"],
+            lines=[LANDING, exact("profile: state HeroProfile"),
+                   exact("hero profile: level 1, XP 0/1000, ATK 10, DEF 10, HP 132, coins 0"),
+                   exact("preset: slot 1 -> selected")], last=MAP_READY)]),
     # The roster after the landing: its grid's figures, then the search typed into its bar; the picture shows the
     # two heroes found, closed up at the grid's top (a locked portrait's veil), and the grid's empty surface below.
     Case("roster", [Run(["--login", "guest", "--screens", "roster", "--roster-search", "ga",
@@ -1264,6 +1271,16 @@ TABLE = [
                exact("store screens: scrolled to Credits"), exact("store screens: closed"), MAP_READY],
         errors=LOOK_FIXTURE_ERRORS,
         pictures=[("store.png", 1080, 2340)])]),
+    # No store screen opens a modal: the modal step shows the screens' dialog about an item, with its title, banner
+    # and description, and presses its OK a second later; the screens go on.
+    Case("store-screens-modal", [Run(
+        ["--login", "guest", "--store-screens", "open:sku_starter,modal:sku_bundle,tab:Credits,close"],
+        lines=[LANDING, app(r"store screens: details sku_starter: .*"),
+               exact("store screens: modal \"Supply bundle\" shown"),
+               exact("store screens: modal \"Supply bundle\" -> Okay"),
+               exact("store screens: scrolled to Credits"), exact("store screens: closed"), MAP_READY],
+        counts=[(app(r"store screens: modal .*"), 2)],
+        errors=LOOK_FIXTURE_ERRORS)]),
     # No catalogue answer parses: the store screens show their error toast over the bare screen, no tab, and the
     # close step still closes them.
     Case("store-screens-fail", [Run(

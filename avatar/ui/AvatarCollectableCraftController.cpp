@@ -181,8 +181,10 @@ void AvatarCollectableCraftController::ShowCraftPopup(const Progression::AvatarC
     _elements->Rect(".costume_craft_ally_info").SetActive(tier != nullptr, false);
     _elements->Image(".img_costume")
         .SetImagePath(F::UIAssetLoadHelper::GetAvatarCollectableIcon(data.AvatarCollectableId), {});
+    // The collectables' table keys a name by the template id, kind prefix and all, as the tier's reference leaves
+    // it out.
     _elements->Text(".txt_costume_craft_name")
-        .SetText(F::UILocsHelpers::GetAvatarCollectableLocsKey(data.AvatarCollectableId), {});
+        .SetText(F::UILocsHelpers::GetAvatarCollectableLocsKey(AvatarHelper::LookId(data.AvatarCollectableId)), {});
     _elements->Rect(kCraftPage).SetActive(true, false);
     SetGearData();
 }

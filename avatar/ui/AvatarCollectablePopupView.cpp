@@ -13,9 +13,11 @@
 #include "ui/controls/BasicTextUIControl.h"
 #include "ui/controls/NonScrollingListUIControl.h"
 #include "ui/controls/RectUIControl.h"
+#include "ui/framework/text/TextRider.h"
 
 #include <memory>
 #include <string>
+#include <type_traits>
 
 namespace Ruvadi::Avatar::UI
 {
@@ -53,6 +55,10 @@ public:
         control.SetId(m_prefix + std::string(element));
         if constexpr (std::is_same_v<Control, Controls::BasicButtonUIControl>)
             control.SetTargetGraphic(node->GetComponent<Engine::Image>());
+        // The control is the node's image from now on: it draws the picture it is given with the document's
+        // colour and aspect, and the document's own image (no picture) would draw a blank box under it.
+        if constexpr (std::is_same_v<Control, Controls::BasicImageUIControl>)
+            control.TakeOverAuthoredImage();
         return &control;
     }
 
@@ -109,6 +115,11 @@ Engine::GameObject* AvatarCollectablePopupView::Build(Engine::Runtime& runtime, 
     }
     bind.Add<Controls::BasicImageUIControl>(craft + "img_costume", "img_costume");
     bind.Add<Controls::BasicImageUIControl>(craft + "img_costume/costume_crafted", "costume_crafted");
+    // The name and the gear slot arrive as text keys: their riders come before their controls, which look for them.
+    for (const char* keyed : {"txt_costume_craft_name", "gear_slot_text"})
+        if (Engine::GameObject* node = Engine::LayoutPaths::FindObject(root, craft + keyed);
+            node != nullptr && node->GetComponent<Ruvadi::UI::Framework::Text::TextRider>() == nullptr)
+            node->AddComponent<Ruvadi::UI::Framework::Text::TextRider>();
     for (const char* text : {"txt_costume_craft_name", "gear_slot_text", "level_up_prompt"})
         bind.Add<Controls::BasicTextUIControl>(craft + text, text);
     bind.Add<Controls::RectUIControl>(craft + "gear_effect_rect", "gear_effect_rect");

@@ -190,6 +190,11 @@ Engine::GameObject* CharacterInfoView::Build(Engine::Runtime& runtime, Engine::G
     screen.AddCharacter<C::RectUIControl>(at("chinfo_rect_level_bg/rect_complete"), "rect_complete");
     screen.AddCharacter<C::RectUIControl>(at("rect_ability1"), "rect_ability1");
     AddModelStage(runtime, document);
+    // The veil between the screen and its popups, shown while one is open; it is the canvas's, beside the content.
+    if (auto* veil = Engine::LayoutPaths::FindObject(document, "chinfo_rect_popup"))
+        veil->AddComponent<C::RectUIControl>().SetId(std::string(kId) + ".chinfo_rect_popup");
+    else
+        Log().Error("screen {0}: no chinfo_rect_popup: its popups show without a veil", CharacterInfoView::kDocument);
     // The craft popup over the screen, its pages hidden until the screen opens it.
     AvatarCollectablePopupView::Build(runtime, document, CharacterInfoScreenController::CONTROLLER_ID,
                                       AvatarCollectableCraftController::kControllerId);

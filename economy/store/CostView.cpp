@@ -17,14 +17,15 @@ void CostView::Bind(const UI::Screens::PopupDocument& document, std::string_view
                     std::string_view costViewId)
 {
     namespace Controls = UI::Controls;
-    const std::string root(path);
+    // The part's own root is the empty path: its nodes are named from it.
+    const std::string root = path.empty() ? std::string() : std::string(path) + "/";
     const auto element = [&](const std::string& name)
     {
         return std::string(costViewId) + "." + name;
     };
     for (const std::string n : {"1", "2"})
     {
-        const std::string row = root + "/store_slot_cost_parent_" + n;
+        const std::string row = root + "store_slot_cost_parent_" + n;
         document.Add<Controls::RectUIControl>(row, controllerId, element("store_slot_cost_parent_" + n));
         // The picture takes over the document's image, so no second rectangle is drawn under it.
         if (auto* icon = document.Add<Controls::BasicImageUIControl>(row + "/store_slot_cost_icon_" + n, controllerId,
@@ -41,7 +42,7 @@ void CostView::Bind(const UI::Screens::PopupDocument& document, std::string_view
         document.Add<Controls::BasicTextUIControl>(row + "/store_slot_cost_text_" + n, controllerId,
                                                    element("store_slot_cost_text_" + n));
     }
-    const std::string stepper = root + "/store_quantity_rect";
+    const std::string stepper = root + "store_quantity_rect";
     document.Add<Controls::RectUIControl>(stepper, controllerId, element("store_quantity_rect"));
     document.Add<Controls::BasicTextUIControl>(stepper + "/store_quantity_label_txt", controllerId,
                                                element("store_quantity_label_txt"));

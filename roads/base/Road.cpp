@@ -7,7 +7,9 @@
 #include "engine/GameObject.h"
 #include "engine/Runtime.h"
 #include "protocol/world/Encounter.msg.h"
+#include "roads/base/PopupScreensWatch.h"
 #include "roads/base/RoadSteps.h"
+#include "ui/framework/api/IPopupManager.h"
 
 #include <memory>
 #include <string>
@@ -116,6 +118,15 @@ bool Road::CloseThePopupInTheWay()
     m_popupClosed = shown;
     m_popupClosedAt = frame;
     return true;
+}
+
+bool Road::PromptsSettledFor(int frames)
+{
+    const auto* popups = Core::Singleton<UI::Framework::IPopupManager>::Get(); // Get: a run without popups
+    const bool busy = PopupScreensShown::Now().MapPrompt ||
+                      (popups != nullptr && popups->GetPopupState() != UI::Framework::PopupState::IDLE);
+    m_settledFrames = busy ? 0 : m_settledFrames + 1;
+    return m_settledFrames >= frames;
 }
 
 } // namespace Ruvadi::App

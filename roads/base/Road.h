@@ -92,6 +92,11 @@ protected:
     // kPopupHideFrames before a popup still shown is closed again.
     bool CloseThePopupInTheWay();
     static constexpr std::int64_t kPopupHideFrames = 60;
+    // Whether the map's own prompts (the health-and-safety warning, the StrideLink offer) and the popup sequence
+    // have left the screens alone for `frames` frames in a row, counted over the calls (one a frame): a modal prompt
+    // stands over every screen, and the warning comes once the sequence is idle, so a road that opens a screen or
+    // a popup for the player to see waits for this.
+    [[nodiscard]] bool PromptsSettledFor(int frames);
 
 private:
     std::string m_step;
@@ -100,6 +105,8 @@ private:
     // The popup last closed by CloseThePopupInTheWay, and the frame of its close.
     std::optional<PopupInTheWay> m_popupClosed;
     std::int64_t m_popupClosedAt = 0;
+    // The calls to PromptsSettledFor in a row without a prompt or a running popup sequence.
+    int m_settledFrames = 0;
 };
 
 } // namespace Ruvadi::App

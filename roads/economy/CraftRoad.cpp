@@ -84,9 +84,9 @@ void CraftRoad::Open()
                              Finish(status == "SUCCESS" ? "" : "the equipped look was not saved");
                          }});
     screen->ShowCraftPopup(*card);
-    // The press waits a frame: a picture taken on the line shows the popup.
     AppLog().Info("craft popup: open for {0}", m_collectable);
     m_phase = Phase::Shown;
+    m_shownAtFrame = GetRuntime().FrameCount();
 }
 
 void CraftRoad::LateUpdate()
@@ -105,11 +105,19 @@ void CraftRoad::LateUpdate()
     {
         if (Screen() == nullptr || StepPending(CharInfoRoad::kStep))
             return;
+        if (!PromptsSettledFor(kPromptsSettleFrames))
+            return;
         m_startedAtFrame = runtime.FrameCount();
         Open();
         return;
     }
     case Phase::Shown:
+        if (runtime.FrameCount() < m_shownAtFrame + kReadFrames)
+        {
+            if (Screen() == nullptr)
+                Finish("the craft popup went before its press");
+            return;
+        }
         if (auto* screen = Screen())
             if (auto* popup = dynamic_cast<Avatar::UI::AvatarCollectableCraftController*>(screen->CraftPopup()))
             {

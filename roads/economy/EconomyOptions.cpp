@@ -247,15 +247,16 @@ const AppOptions::Option kOptions[] = {
      }},
     {"--store-screens", "", 1, "STEPS", "",
      "once landed, load the store screens' template, print its tabs, categories, pictures and\n"
-     "balances, then play the comma-separated steps on it: open:SKU, buy, tab:NAME, close",
+     "balances, then play the comma-separated steps on it: open:SKU, buy, tab:NAME,\n"
+     "modal:SKU (the screens' modal about the item, its OK pressed a second later), close",
      [](AppOptions& o, Values v) -> Result<void>
      {
          using Step = AppOptions::StoreScreensStep;
          std::vector<Step> steps;
          const auto bad = [&]
          {
-             return Bad(Core::Format("--store-screens needs steps separated by commas, each open:SKU, buy, tab:NAME "
-                                     "or close, not '{0}'",
+             return Bad(Core::Format("--store-screens needs steps separated by commas, each open:SKU, buy, tab:NAME, "
+                                     "modal:SKU or close, not '{0}'",
                                      Echo(v[0])));
          };
          for (std::size_t start = 0;;)
@@ -267,10 +268,12 @@ const AppOptions::Option kOptions[] = {
              const std::string_view arg =
                  colon == std::string_view::npos ? std::string_view() : piece.substr(colon + 1);
              Step step;
-             if ((action == "open" || action == "tab") && colon != std::string_view::npos && !arg.empty() &&
-                 arg.size() <= kMaxScreenIdBytes && std::all_of(arg.begin(), arg.end(), IsScreenIdByte))
+             if ((action == "open" || action == "tab" || action == "modal") && colon != std::string_view::npos &&
+                 !arg.empty() && arg.size() <= kMaxScreenIdBytes && std::all_of(arg.begin(), arg.end(), IsScreenIdByte))
              {
-                 step.Kind = action == "open" ? Step::Action::Open : Step::Action::Tab;
+                 step.Kind = action == "open"  ? Step::Action::Open
+                             : action == "tab" ? Step::Action::Tab
+                                               : Step::Action::Modal;
                  step.Arg = std::string(arg);
              }
              else if ((action == "buy" || action == "close") && colon == std::string_view::npos)
@@ -293,7 +296,7 @@ const AppOptions::Option kOptions[] = {
      "",
      "with --char-info, once the character info screen shows the hero, craft the\n"
      "training collectable ID, equip it and print the craft's and the save's answers\n"
-     "(\"craft popup: open for ID\" once its popup is up, a frame before the press)",
+     "(\"craft popup: open for ID\" once its popup is up, a second before the press)",
      [](AppOptions& o, Values v)
      {
          const std::string_view id = v[0];

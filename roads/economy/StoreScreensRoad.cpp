@@ -35,6 +35,8 @@ namespace Store = Corvane::Store;
 constexpr const char* kObjectName = "[store-screens-road]";
 // Frames the catalogue, a picture, an answer or a scroll may take before the road gives up.
 constexpr int kMaxWaitFrames = 900;
+// Frames a modal is read once it shows before its OK is pressed, as long as the scripted player looks at a popup.
+constexpr int kModalReadFrames = 30;
 
 std::string Joined(const std::vector<std::string>& parts)
 {
@@ -51,6 +53,21 @@ Store::StoreDisplayItem* TileOf(const Store::StoreView& view, const std::string&
             if (tile != nullptr && tile->Item() != nullptr && tile->Item()->SkuId() == sku)
                 return tile;
     return nullptr;
+}
+
+// The screens' dialog box (the modal service's generic modal), or null.
+Corvane::Helper::Modals::GenericModal* DialogOf(const Corvane::Helper::Modals::ModalService& modals)
+{
+    const auto boxes =
+        modals.Owner().GetComponentsInChildren<Corvane::Helper::Modals::GenericModal>(Engine::IncludeInactive::Yes);
+    return boxes.empty() ? nullptr : boxes.front();
+}
+
+// The dialog's title as it shows.
+std::string ShownTitle(const Corvane::Helper::Modals::ModalService& modals)
+{
+    const auto* dialog = DialogOf(modals);
+    return dialog != nullptr && dialog->TitleText() != nullptr ? dialog->TitleText()->GetText() : std::string();
 }
 
 void Press(Engine::Button* button)
@@ -97,13 +114,8 @@ void StoreScreensRoad::Open()
         modals->AddOnModalEndDisplay(
             [modals]
             {
-                std::string title;
-                const auto boxes = modals->Owner().GetComponentsInChildren<Corvane::Helper::Modals::GenericModal>(
-                    Engine::IncludeInactive::Yes);
-                if (!boxes.empty() && boxes.front()->TitleText() != nullptr)
-                    title = boxes.front()->TitleText()->GetText();
                 const auto state = modals->State();
-                AppLog().Info("store screens: modal \"{0}\" -> {1}", title,
+                AppLog().Info("store screens: modal \"{0}\" -> {1}", ShownTitle(*modals),
                               state == Corvane::Helper::Modals::ModalState::Okay     ? "Okay"
                               : state == Corvane::Helper::Modals::ModalState::Cancel ? "Cancel"
                                                                                      : "none");
@@ -242,6 +254,30 @@ void StoreScreensRoad::StartCurrent()
         m_phase = Phase::WaitForScroll;
         return;
     }
+    case Step::Action::Modal:
+    {
+        // No store screen opens a modal: this one is the record of the dialog the screens carry, asking about the
+        // item with its own texts (the store library's keys, which the dialog shows from the "Store" table).
+        auto* tile = TileOf(view, step.Arg);
+        if (tile == nullptr || tile->Item() == nullptr)
+            return Finish("store screens: no tile of " + step.Arg);
+        if (m_screens.Modal == nullptr)
+            return Finish("store screens: the screens have no modal service");
+        const auto& item = *tile->Item();
+        Corvane::Helper::Modals::ModalMessage message;
+        message.Message = item.Description();
+        message.TitleText = item.Title();
+        if (const std::string banner = item.BannerText(); !banner.empty())
+            message.BannerText = banner;
+        message.OkayButtonCallback = [] {
+        };
+        message.CancelButtonCallback = [] {
+        };
+        m_modalShownAt.reset();
+        m_screens.Modal->DisplayMessage(std::move(message));
+        m_phase = Phase::WaitForModal;
+        return;
+    }
     case Step::Action::Close:
         Press(view.CloseButton());
         AppLog().Info("store screens: closed");
@@ -312,6 +348,29 @@ void StoreScreensRoad::LateUpdate()
             m_phase = Phase::WaitForStep;
         }
         return;
+    case Phase::WaitForModal:
+    {
+        auto& modals = *m_screens.Modal;
+        if (!m_modalShownAt)
+        {
+            // A queued modal waits for the toasts before it.
+            if (modals.ModalCurrentlyDisplaying())
+            {
+                m_modalShownAt = m_waitFrames;
+                AppLog().Info("store screens: modal \"{0}\" shown", ShownTitle(modals));
+            }
+            return;
+        }
+        if (!modals.ModalCurrentlyDisplaying())
+        {
+            m_phase = Phase::WaitForStep;
+            return;
+        }
+        if (m_waitFrames == *m_modalShownAt + kModalReadFrames)
+            if (auto* dialog = DialogOf(modals))
+                Press(dialog->OkayButton());
+        return;
+    }
     case Phase::WaitForScroll:
         if (m_waitFrames >= 2 && !m_screens.View->Scrolling())
         {

@@ -7,11 +7,12 @@
 // {sku}: {price}, limit {text}, {countdown}"), buy (the details page's buy button: "store screens: buy {sku} ->
 // {PurchaseResult}", then, once the screen is free again, "store screens: buy {sku}: balances [...] -> [...]", the
 // balances it showed as the button was pressed and after), tab:NAME (the tab's button: "store screens: scrolled to
-// {tab}") and close (the close button; the template is unloaded). Each toast prints "store screens: toast \"{text}\"",
-// each modal "store screens: modal
-// \"{title}\" -> {button}". A catalogue that fails to load (its error toast shown, no tab) prints "store screens:
-// catalogue failed" and the steps play on the bare screen once the toast has gone. A component on a persistent object;
-// main thread only.
+// {tab}"), modal:SKU (no store screen opens a modal, so this shows the screens' dialog for the record: the item's
+// title, banner and description with OK and Cancel, "store screens: modal \"{title}\" shown", its OK pressed a second
+// later) and close (the close button; the template is unloaded). Each toast prints "store screens: toast \"{text}\"",
+// each modal "store screens: modal \"{title}\" -> {button}". A catalogue that fails to load (its error toast shown,
+// no tab) prints "store screens: catalogue failed" and the steps play on the bare screen once the toast has gone. A
+// component on a persistent object; main thread only.
 //
 //     StoreScreensRoad::Attach(runtime, options);
 
@@ -60,6 +61,7 @@ private:
         WaitForDetails,
         WaitForPurchase,
         WaitForScroll,
+        WaitForModal,
     };
 
     void Open();
@@ -83,6 +85,7 @@ private:
     bool m_errorShown = false;     // the screens' error toast has shown
     bool m_failurePrinted = false; // "catalogue failed" printed
     std::string m_tab;
+    std::optional<int> m_modalShownAt; // m_waitFrames when the step's modal began to show
 };
 
 } // namespace Ruvadi::App

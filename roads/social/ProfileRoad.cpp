@@ -37,6 +37,8 @@ using Core::Constants::UIScreenConst;
 constexpr const char* kObjectName = "[profile-road]";
 // How long the road waits for the picked part's application (its conflict search loads the part's models).
 constexpr int kPartFrames = 600;
+// How long the player reads the conflict prompt before accepting it, as long as the scripted player looks at a popup.
+constexpr std::int64_t kPromptReadFrames = 30;
 
 // What a tap on the button does.
 bool Press(const F::IButtonElement& button)
@@ -165,11 +167,13 @@ void ProfileRoad::LateUpdate()
     // A fight holds the screens until it ends: the profile's scenes would replace the fight's.
     if (!PartsPending() || !LandedAndSettled(kSettleFrames) || FightHoldsTheScreens())
         return;
-    if (m_profile && !m_profileOpened)
+    // The hub's profile button is out of reach while the map's prompts or the landing's popups are up.
+    if (m_profile && !m_profileOpened && PromptsSettledFor(kPromptsSettleFrames))
         OpenProfile();
     if (m_codename && !m_codenameSent)
         EditCodename();
-    if (m_preset && !m_presetPressed)
+    // The preset button is the hero profile's: with the profile asked for, it is pressed once the profile shows.
+    if (m_preset && !m_presetPressed && (!m_profile || m_profileShown))
         PressPreset();
     if (m_avatarEdit && m_profileShown)
         EditAvatar();
@@ -249,12 +253,21 @@ void ProfileRoad::EditAvatar()
         return waitOr("the editor offers no part to pick");
     }
     case AvatarEdit::PartApplying:
-        // The part's conflicts open the prompt: the road replaces them.
-        if (editor->IsPromptOpen())
+    {
+        // The part's conflicts open the prompt: the player reads which parts would come off, then replaces them.
+        if (!editor->IsPromptOpen())
+            return waitOr("the picked part was not applied");
+        const std::int64_t frame = GetRuntime().FrameCount();
+        if (!m_promptShownAt)
+        {
+            m_promptShownAt = frame;
+            const std::size_t rows = editor->ConflictRows().size();
+            AppLog().Info("avatar editor: conflict prompt lists {0} {1}", rows, rows == 1 ? "part" : "parts");
+        }
+        if (frame >= *m_promptShownAt + kPromptReadFrames)
             (void)Press(editor->AcceptPartButton());
-        else
-            waitOr("the picked part was not applied");
         return;
+    }
     case AvatarEdit::Colour:
     {
         for (const TreeCategory& entry : categories)

@@ -2,13 +2,15 @@
 // The player profile on the app's road. On every run it prints where the profile picture came from
 // (`profile picture: from portrait.png`, `profile picture: download URL`), each state the profile enters
 // (`profile: state STATE`), the hero profile once filled and the avatar editor's part, slider and save lines.
-// With --profile hero|edit, once landed, it pushes "playerprofile" as the hub's profile button does ("edit" with
-// the contextual data that opens the editor); with --codename NAME it edits and submits the code name in the
-// code-name panel and prints `codename: NAME -> TEXT`; with --preset N it opens the preset window and presses slot
-// N, printing `preset: slot N -> selected|locked`; with --avatar-edit, in the editor, it picks a part (confirming the
-// conflict prompt when it opens), a colour, the positive-negative slider at 75, then presses "btn_done" and, once the
-// save is answered, goes back into the editor from the hero profile. A component on a persistent object that lends
-// itself to the profile's road hook; a step of the run's RoadSteps until its work is done. Main thread only.
+// With --profile hero|edit, once landed and the map's prompts and the landing's popups are through, it pushes
+// "playerprofile" as the hub's profile button does ("edit" with the contextual data that opens the editor); with
+// --codename NAME it edits and submits the code name in the code-name panel and prints `codename: NAME -> TEXT`;
+// with --preset N it opens the preset window (with --profile, once the profile shows) and presses slot N, printing
+// `preset: slot N -> selected|locked`; with --avatar-edit, in the editor, it picks a part (when the conflict prompt
+// opens it prints `avatar editor: conflict prompt lists N parts` and accepts it a second later), a colour,
+// the positive-negative slider at 75, then presses "btn_done" and, once the save is answered, goes back into the
+// editor from the hero profile. A component on a persistent object that lends itself to the profile's road hook; a
+// step of the run's RoadSteps until its work is done. Main thread only.
 //
 //     ProfileRoad::Attach(runtime, options);
 
@@ -37,6 +39,9 @@ public:
     // Frames after the landing before the player presses the hub's profile button, as the vault's and the store's
     // roads wait: a fight started at the landing is prepared by then, and holds the screens until it ends.
     static constexpr std::int64_t kSettleFrames = 5;
+    // Frames without the map's prompts and the landing's popups before the profile opens, as a player waits for
+    // them to be through before reaching the hub.
+    static constexpr int kPromptsSettleFrames = 30;
 
     static void Attach(Engine::Runtime& runtime, const AppOptions& options);
 
@@ -91,6 +96,7 @@ private:
     std::optional<AvatarEdit> m_avatarEdit;
     std::string m_state; // the profile's state last entered
     int m_partFrames = 0;
+    std::optional<std::int64_t> m_promptShownAt; // the frame the part's conflict prompt was first seen open
     Core::Singleton<Social::Profile::IPlayerProfileRoadObserver>::Lease m_hook;
 };
 

@@ -420,6 +420,34 @@ TEST_F(CraftPopup, ALineWithoutACostItemShowsNothingAndLogs)
     EXPECT_EQ(Log.Containing("Error: trying to display an invalid cost").size(), 1u);
 }
 
+// --- Name and picture
+
+TEST_F(CraftPopup, TheNameIsKeyedByTheTemplateIdAndThePictureByTheReference)
+{
+    struct Case
+    {
+        const char* Name;
+        const char* CollectableId;
+        const char* NameKey;
+        const char* Icon;
+    };
+    const Case cases[] = {
+        {"a tier's reference, without the kind prefix", "VexaJacket", "AvatarCollectable.AVCO_VexaJacket.Name",
+         "UI_Icon_VexaJacket"},
+        {"an id that is the template id already", "AVCO_FieldVest", "AvatarCollectable.AVCO_FieldVest.Name",
+         "UI_Icon_AVCO_FieldVest"},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.Name);
+        auto card = TierCard(TierUIState::IN_PROGRESS);
+        card.AvatarCollectableId = c.CollectableId;
+        Popup.ShowCraftPopup(card);
+        EXPECT_EQ(Popup.Text(".txt_costume_craft_name")->GetData()._text, c.NameKey);
+        EXPECT_EQ(Popup.Image(".img_costume")->GetData()._imagePath, c.Icon);
+    }
+}
+
 // --- Gear stats
 
 TEST_F(CraftPopup, ShowsUpToThreeGearStatsAndLogsTheRest)

@@ -10,16 +10,21 @@
 #include "engine/Runtime.h"
 #include "engine/render/tests/LayoutScreenTest.h"
 #include "engine/tests/ScratchFolder.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/LayoutContent.h"
 #include "engine/ui/LayoutPaths.h"
 #include "engine/ui/Text.h"
+#include "ui/controls/BasicImageUIControl.h"
+#include "ui/controls/NonScrollingListUIControl.h"
 #include "ui/framework/api/IUIControl.h"
+#include "ui/framework/text/TextRider.h"
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <set>
 #include <string>
+#include <vector>
 
 namespace Ruvadi::Avatar::UI
 {
@@ -135,6 +140,65 @@ TEST_P(CraftPopupOnPhones, EveryElementOfThePopupHasItsViewControl)
                                "btn_costume_equip",
                                "cost_list"})
         EXPECT_TRUE(bound.contains(id + suffix)) << suffix;
+}
+
+TEST_P(CraftPopupOnPhones, EachPictureIsDrawnOnceByItsControlWithTheDocumentsLook)
+{
+    Engine::GameObject& parent = Runtime->CreateObject("overlay");
+    Engine::GameObject* popup = AvatarCollectablePopupView::Build(*Runtime, parent, "Char_Info_Controller",
+                                                                  AvatarCollectableCraftController::kControllerId);
+    ASSERT_NE(popup, nullptr);
+    auto* list = Engine::LayoutPaths::Find<Ruvadi::UI::Controls::NonScrollingListUIControl>(
+        *popup, "rect_costume_craft/rect_craft_cost/cost_list");
+    ASSERT_NE(list, nullptr);
+    ASSERT_NE(list->LayoutItem(), nullptr);
+    Engine::GameObject& line = list->LayoutItem()->Instantiate(*Runtime, &list->Owner().GetTransform());
+    struct Case
+    {
+        Engine::GameObject* Root;
+        const char* Path;
+        bool PreserveAspect;
+    };
+    const Case cases[] = {
+        {popup, "rect_costume_craft/img_costume", true},
+        {popup, "rect_costume_craft/costume_craft_ally_info/ally_icon", true},
+        {popup, "rect_costume_craft/img_costume/costume_crafted", false},
+        {&line, "cost_icon", true},
+        {&line, "cost_icon/icon_veil", false},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.Path);
+        Engine::GameObject& node = Node(*c.Root, c.Path);
+        std::vector<Engine::Image*> drawn;
+        for (Engine::Image* image : node.GetComponents<Engine::Image>())
+            if (image->Enabled())
+                drawn.push_back(image);
+        ASSERT_EQ(drawn.size(), 1U);
+        EXPECT_NE(dynamic_cast<Ruvadi::UI::Controls::BasicImageUIControl*>(drawn[0]), nullptr);
+        EXPECT_EQ(drawn[0]->PreserveAspect(), c.PreserveAspect);
+    }
+}
+
+TEST_P(CraftPopupOnPhones, TheTextsThatArriveAsKeysHaveTheirRidersAndTheOthersNone)
+{
+    Engine::GameObject& parent = Runtime->CreateObject("overlay");
+    Engine::GameObject* popup = AvatarCollectablePopupView::Build(*Runtime, parent, "Char_Info_Controller",
+                                                                  AvatarCollectableCraftController::kControllerId);
+    ASSERT_NE(popup, nullptr);
+    const struct
+    {
+        const char* Path;
+        bool Keyed;
+    } cases[] = {
+        {"rect_costume_craft/txt_costume_craft_name", true},
+        {"rect_costume_craft/gear_slot_text", true},
+        {"rect_costume_craft/costume_craft_ally_info/gear_level_req", false},
+        {"rect_costume_craft/gear_effect_rect/gear_on_collect1", false},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(Node(*popup, c.Path).GetComponent<Ruvadi::UI::Framework::Text::TextRider>() != nullptr, c.Keyed)
+            << c.Path;
 }
 
 TEST_P(CraftPopupOnPhones, ADamagedDocumentIsLoggedAndBuildsNothing)

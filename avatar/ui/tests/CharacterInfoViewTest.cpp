@@ -108,6 +108,33 @@ TEST_P(CharacterInfoOnPhones, TheLockedPanelIsLegible)
     KeepPicture(shown, "CharacterInfo-locked");
 }
 
+TEST_P(CharacterInfoOnPhones, TheCraftPopupOverItsVeilIsLegible)
+{
+    Engine::GameObject* screen = ShowScene();
+    ASSERT_NE(screen, nullptr);
+    ASSERT_EQ(CharacterInfoView::Build(*Runtime, *screen), screen);
+    FillLongTexts(*screen);
+    Engine::GameObject* veil = Engine::LayoutPaths::FindObject(*screen, "chinfo_rect_popup");
+    Engine::GameObject* popup = Engine::LayoutPaths::FindObject(*screen, "AvatarCollectablePopup/rect_costume_craft");
+    ASSERT_NE(veil, nullptr);
+    ASSERT_NE(popup, nullptr);
+    veil->SetActive(true);
+    popup->SetActive(true);
+    // The veil is drawn over the screen's content and under the popup.
+    const auto& children = screen->GetTransform().Children();
+    const auto at = [&children](const Engine::GameObject& node)
+    {
+        return std::find_if(children.begin(), children.end(),
+                            [&node](const auto* child) { return &child->Owner() == &node; }) -
+               children.begin();
+    };
+    EXPECT_LT(at(*Engine::LayoutPaths::FindObject(*screen, "Content")), at(*veil));
+    EXPECT_LT(at(*veil), at(*Engine::LayoutPaths::FindObject(*screen, "AvatarCollectablePopup")));
+    const auto shown = CheckScreen();
+    EXPECT_TRUE(shown.Report.Passed()) << shown.Describe();
+    KeepPicture(shown, "CharacterInfo-craft-popup");
+}
+
 TEST_P(CharacterInfoOnPhones, TheViewBindsItsControlsAndStagesThreeSlots)
 {
     Engine::GameObject* screen = ShowScene();
@@ -127,6 +154,7 @@ TEST_P(CharacterInfoOnPhones, TheViewBindsItsControlsAndStagesThreeSlots)
                            "Char_Info_Controller.chinfo_xp_bar_fill",
                            "Char_Info_Controller.chinfo_txt_availability_complete",
                            "Char_Info_Controller.chinfo_training_list",
+                           "Char_Info_Controller.chinfo_rect_popup",
                            "txt_name",
                            "txt_health",
                            "txt_rank",

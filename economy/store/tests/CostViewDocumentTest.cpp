@@ -28,16 +28,16 @@ TEST_P(CostViewDocument, TwoCostsAndTheStepperAreLegible)
 {
     Engine::GameObject* view = Show(CostView::kDocument);
     ASSERT_NE(view, nullptr);
-    Engine::LayoutPaths::FindObject(*view, "cost_view/store_quantity_rect")->SetActive(true);
+    Engine::LayoutPaths::FindObject(*view, "store_quantity_rect")->SetActive(true);
     for (const auto& [path, text] : std::initializer_list<std::pair<const char*, const char*>>{
-             {"cost_view/store_slot_cost_parent_1/Texts/store_slot_cost_name_text_1", "Credits of the Night Market"},
-             {"cost_view/store_slot_cost_parent_1/Texts/store_slot_owned_cost_text_1", "1250 / 100000"},
-             {"cost_view/store_slot_cost_parent_1/store_slot_cost_text_1", "100000"},
-             {"cost_view/store_slot_cost_parent_2/Texts/store_slot_cost_name_text_2", "Briefcase keys"},
-             {"cost_view/store_slot_cost_parent_2/Texts/store_slot_owned_cost_text_2", "3 / 2"},
-             {"cost_view/store_slot_cost_parent_2/store_slot_cost_text_2", "2"},
-             {"cost_view/store_quantity_rect/store_quantity_label_txt", "Quantity"},
-             {"cost_view/store_quantity_rect/store_quantity_amount_txt", "12"}})
+             {"store_slot_cost_parent_1/Texts/store_slot_cost_name_text_1", "Credits of the Night Market"},
+             {"store_slot_cost_parent_1/Texts/store_slot_owned_cost_text_1", "1250 / 100000"},
+             {"store_slot_cost_parent_1/store_slot_cost_text_1", "100000"},
+             {"store_slot_cost_parent_2/Texts/store_slot_cost_name_text_2", "Briefcase keys"},
+             {"store_slot_cost_parent_2/Texts/store_slot_owned_cost_text_2", "3 / 2"},
+             {"store_slot_cost_parent_2/store_slot_cost_text_2", "2"},
+             {"store_quantity_rect/store_quantity_label_txt", "Quantity"},
+             {"store_quantity_rect/store_quantity_amount_txt", "12"}})
     {
         auto* shown = Engine::LayoutPaths::Find<Engine::Text>(*view, path);
         ASSERT_NE(shown, nullptr) << path;
@@ -54,7 +54,7 @@ TEST_P(CostViewDocument, TheBinderFindsEveryNodeItBinds)
     ASSERT_NE(view, nullptr);
     const UI::Screens::PopupDocument document(*view, CostView::kDocument);
     Core::Testing::LogCapture log;
-    CostView::Bind(document, "cost_view", "Start_Combat_Screen_Controller", "combat");
+    CostView::Bind(document, "", "Start_Combat_Screen_Controller", "combat");
     EXPECT_TRUE(log.Containing("ui/store/CostView.layout").empty()) << "every bound node exists";
 }
 
@@ -63,10 +63,10 @@ TEST_P(CostViewDocument, EachCostIconDrawsOnlyItsPictureOverTheDocumentsImage)
     Engine::GameObject* view = Show(CostView::kDocument);
     ASSERT_NE(view, nullptr);
     const UI::Screens::PopupDocument document(*view, CostView::kDocument);
-    CostView::Bind(document, "cost_view", "Start_Combat_Screen_Controller", "combat");
+    CostView::Bind(document, "", "Start_Combat_Screen_Controller", "combat");
     for (const std::string n : {"1", "2"})
     {
-        const std::string path = "cost_view/store_slot_cost_parent_" + n + "/store_slot_cost_icon_" + n;
+        const std::string path = "store_slot_cost_parent_" + n + "/store_slot_cost_icon_" + n;
         Engine::GameObject* icon = Engine::LayoutPaths::FindObject(*view, path);
         ASSERT_NE(icon, nullptr) << path;
         int drawn = 0;
