@@ -75,6 +75,8 @@ NAMED_IN_LAYOUT = [
     ("ui_onboarding_contacts", "address_book", "standin/content/ui/crossgame/CvxOnboardingPictureContacts.layout.json"),
     ("ui_onboarding_feature", "feature", "standin/content/ui/crossgame/CvxOnboardingFeaturePicture.layout.json"),
     ("UI_Icon_RiftRescue_Shot", "rift_shot", "standin/content/ui/riftrescue/RiftRescueShotEntry.layout.json"),
+    # The faction base's emblem in the head of its room panels.
+    ("UI_Icon_FactionBase", "base", "standin/content/ui/map/FactionBaseRooms.layout.json"),
 ]
 # Sprites controllers take from an atlas by name (SetImageFromAtlas): the atlas is "NAME.sheet.json" over
 # "NAME.png", one square of SIDE pixels a sprite, left to right.
@@ -309,6 +311,16 @@ def draw(key, kind):
         c.circle(2, s / 2, s / 2, s * 0.46)
         c.polygon(1, star(s / 2, s / 2, s * 0.40, s * 0.17, 5))
         c.circle(5, s / 2, s / 2, s * 0.08)
+    elif kind == "base":
+        # A keep: a tower with battlements and a gate on a hill, a banner over it.
+        c.circle(2, s / 2, s * 1.20, s * 0.62)
+        c.rect(1, s * 0.26, s * 0.36, s * 0.74, s * 0.82)
+        for x in (0.26, 0.42, 0.58):
+            c.rect(1, s * x, s * 0.26, s * (x + 0.10), s * 0.38)
+        c.rect(1, s * 0.68, s * 0.26, s * 0.74, s * 0.38)
+        c.rect(4, s * 0.42, s * 0.58, s * 0.58, s * 0.82, radius=s * 0.06)
+        c.rect(4, s * 0.49, s * 0.06, s * 0.51, s * 0.26)
+        c.polygon(5, [(s * 0.51, s * 0.06), (s * 0.70, s * 0.11), (s * 0.51, s * 0.16)])
     elif kind == "vault":
         # A chest: a lid over a body with a clasp.
         c.rect(2, s * 0.12, s * 0.40, s * 0.88, s * 0.86, radius=s * 0.05)
