@@ -76,6 +76,9 @@ NAMED_IN_LAYOUT = [
     ("ui_contacts_badge_other_game", "other_game_player", "standin/content/ui/contacts/AbiContactRow.layout.json"),
     ("ui_contacts_badge_letter", "letter_disc", "standin/content/ui/contacts/AbiContactRow.layout.json"),
     ("ui_contacts_new_dot", "new_dot", "standin/content/ui/contacts/AbiContactRow.layout.json"),
+    # The star the phone number's confirmation plays when the number is verified.
+    ("ui_contacts_verified_star", "verified_star",
+     "standin/content/ui/contacts/AbiVerificationConfirmation.layout.json"),
 ]
 # Sprites controllers take from an atlas by name (SetImageFromAtlas): the atlas is "NAME.sheet.json" over
 # "NAME.png", one square of SIDE pixels a sprite, left to right.
@@ -422,6 +425,13 @@ def draw(key, kind):
         c.circle(3, s / 2, s / 2, s * 0.44)
         palette[3] = (0x3A, 0x45, 0x60)
         palette[4] = (0x5A, 0x66, 0x85)
+    elif kind == "verified_star":
+        # A verified number: a gold star with an amber rim and a white tick across it.
+        palette = [(0, 0, 0), (0xFF, 0xD0, 0x40), (0xB0, 0x70, 0x10), PANEL, INK, WHITE]
+        c.polygon(2, star(s / 2, s * 0.53, s * 0.48, s * 0.24, 5))
+        c.polygon(1, star(s / 2, s * 0.53, s * 0.40, s * 0.20, 5))
+        c.polygon(5, [(s * 0.34, s * 0.52), (s * 0.45, s * 0.62), (s * 0.67, s * 0.40), (s * 0.72, s * 0.46),
+                      (s * 0.45, s * 0.72), (s * 0.29, s * 0.58)])
     elif kind == "new_dot":
         # The dot of a newly signed-up player: an orange disc ringed in the row's colour so that it stands off the
         # badge it sits on.
