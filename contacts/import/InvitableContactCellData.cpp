@@ -2,6 +2,7 @@
 
 #include "contacts/common/InvariantCase.h"
 #include "contacts/common/RtlExt.h"
+#include "contacts/common/TextElements.h"
 #include "contacts/common/Utf16.h"
 #include "contacts/import/AbiLog.h"
 #include "login/gui/LocalizationManager.h"
@@ -21,12 +22,33 @@ std::string TypeName(ContactType type)
     return std::to_string(static_cast<int>(type));
 }
 
-// The name without its surrogate code units: characters beyond the Basic Multilingual Plane (most emoji) go.
-std::string WithoutSurrogates(std::string_view name)
+// C0 and C1 controls: an address book may carry a tab or a line break inside a name.
+constexpr bool IsControl(char16_t unit)
+{
+    return unit < 0x20 || (unit >= 0x7F && unit <= 0x9F);
+}
+
+// What draws as nothing at the edge of a name: controls, Unicode's white space, the zero-width space, joiners (an
+// emoji sequence whose emoji were removed leaves its joiners) and the byte-order mark that pasted text may carry.
+// All of them lie in the Basic Multilingual Plane.
+constexpr bool IsBlank(char16_t unit)
+{
+    return IsControl(unit) || unit == 0x20 || unit == 0xA0 || unit == 0x1680 || (unit >= 0x2000 && unit <= 0x200D) ||
+           unit == 0x2028 || unit == 0x2029 || unit == 0x202F || unit == 0x205F || unit == 0x2060 || unit == 0x3000 ||
+           unit == 0xFEFF;
+}
+
+// The name as a row shows it: without its surrogate code units (characters beyond the Basic Multilingual Plane, most
+// emoji, go), each control read as a space so that a line break cannot add a line, and without blanks at either
+// end, which the removed characters often leave ("<emoji> Hana" is "Hana", not " Hana").
+std::string ShownName(std::string_view name)
 {
     std::u16string units = Utf16::FromUtf8(name);
     std::erase_if(units, [](char16_t unit) { return Utf16::IsSurrogate(unit); });
-    return Utf16::ToUtf8(units);
+    std::replace_if(units.begin(), units.end(), IsControl, u' ');
+    const auto first = std::find_if_not(units.begin(), units.end(), IsBlank);
+    const auto last = std::find_if_not(units.rbegin(), std::make_reverse_iterator(first), IsBlank).base();
+    return Utf16::ToUtf8(std::u16string(first, last));
 }
 
 } // namespace
@@ -78,12 +100,23 @@ const std::string& InvitableContactCellData::DisplayName() const
 {
     if (!m_displayName)
     {
-        std::string name = WithoutSurrogates(m_contact.Name);
+        std::string name = ShownName(m_contact.Name);
         if (RtlExt::IsRtl(name))
             RtlExt::RtlFix(name);
         m_displayName = std::move(name);
     }
     return *m_displayName;
+}
+
+std::string InvitableContactCellData::ContactLetter() const
+{
+    for (std::string& element : TextElements::Split(m_contact.Name))
+    {
+        const std::u16string units = Utf16::FromUtf8(element);
+        if (!units.empty() && !IsBlank(units.front()))
+            return std::move(element);
+    }
+    return {};
 }
 
 std::string InvitableContactCellData::DisplayContactMethod() const

@@ -42,8 +42,12 @@ public:
 
     // Calls the callback of the contact's kind with the contact; an action that does nothing for an unknown kind.
     [[nodiscard]] std::function<void()> OnClickInvite() const;
-    // The name with every UTF-16 surrogate removed, then shaped for display when it is right-to-left. Kept.
+    // The name with every UTF-16 surrogate removed, controls read as spaces and the blanks at either end trimmed,
+    // then shaped for display when it is right-to-left. Kept. A name of blanks and emoji only shows as "".
     [[nodiscard]] const std::string& DisplayName() const;
+    // The letter of a not-player's badge: the first grapheme of the raw name (an emoji too) that is not a blank;
+    // "" for a name of blanks only.
+    [[nodiscard]] std::string ContactLetter() const;
     [[nodiscard]] std::string DisplayContactMethod() const;
     // The button's localized text in the invariant upper case, for the row's invited state.
     [[nodiscard]] std::string InviteText() const;

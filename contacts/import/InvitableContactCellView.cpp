@@ -1,6 +1,5 @@
 #include "contacts/import/InvitableContactCellView.h"
 
-#include "contacts/common/TextElements.h"
 #include "contacts/import/AbiTextEllipsis.h"
 #include "engine/GameObject.h"
 #include "engine/Runtime.h"
@@ -92,10 +91,7 @@ void InvitableContactCellView::HandleContactType(const InvitableContactCellData&
     SetActive(m_fields.CorvanePlayerImage, contact.ContactType == ContactType::OtherGamePlayer);
     SetActive(m_fields.NotPlayerImage, contact.ContactType == ContactType::NotGamePlayer);
     if (contact.ContactType == ContactType::NotGamePlayer)
-    {
-        const auto elements = TextElements::Split(contact.Name);
-        SetText(m_fields.ContactLetterText, elements.empty() ? std::string() : elements.front());
-    }
+        SetText(m_fields.ContactLetterText, data.ContactLetter());
 }
 
 void InvitableContactCellView::HandleIsInvited(const InvitableContactCellData& data)

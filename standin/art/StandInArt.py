@@ -77,6 +77,15 @@ NAMED_IN_LAYOUT = [
     ("UI_Icon_RiftRescue_Shot", "rift_shot", "standin/content/ui/riftrescue/RiftRescueShotEntry.layout.json"),
     # The faction base's emblem in the head of its room panels.
     ("UI_Icon_FactionBase", "base", "standin/content/ui/map/FactionBaseRooms.layout.json"),
+    # The contact rows' badges: the player icon of this game, a player of another of the maker's games, and the disc
+    # a contact who does not play shows the first letter of the name on, and the dot of a newly signed-up player.
+    ("ui_contacts_badge_game_player", "game_player", "standin/content/ui/contacts/AbiContactRow.layout.json"),
+    ("ui_contacts_badge_other_game", "other_game_player", "standin/content/ui/contacts/AbiContactRow.layout.json"),
+    ("ui_contacts_badge_letter", "letter_disc", "standin/content/ui/contacts/AbiContactRow.layout.json"),
+    ("ui_contacts_new_dot", "new_dot", "standin/content/ui/contacts/AbiContactRow.layout.json"),
+    # The star the phone number's confirmation plays when the number is verified.
+    ("ui_contacts_verified_star", "verified_star",
+     "standin/content/ui/contacts/AbiVerificationConfirmation.layout.json"),
 ]
 # Sprites controllers take from an atlas by name (SetImageFromAtlas): the atlas is "NAME.sheet.json" over
 # "NAME.png", one square of SIDE pixels a sprite, left to right.
@@ -444,6 +453,44 @@ def draw(key, kind):
         c.polygon(1, star(s * 0.46, s * 0.54, s * 0.28, s * 0.12, 5))
         c.polygon(5, star(s * 0.80, s * 0.20, s * 0.10, s * 0.03, 4))
         c.polygon(5, star(s * 0.18, s * 0.86, s * 0.06, s * 0.02, 4))
+    elif kind == "game_player":
+        # This game's player icon: a figure on the game's blue disc with a gold star on its chest.
+        palette = [(0, 0, 0), (0x2A, 0x62, 0xD4), (0x1B, 0x3F, 0x8C), (0xFF, 0xD0, 0x40), INK, WHITE]
+        c.circle(1, s / 2, s / 2, s * 0.48)
+        c.fill(5, lambda x, y: ((x - s / 2) / (s * 0.30)) ** 2 + ((y - s * 0.94) / (s * 0.30)) ** 2 <= 1 and
+               (x - s / 2) ** 2 + (y - s / 2) ** 2 <= (s * 0.48) ** 2)
+        c.circle(5, s / 2, s * 0.38, s * 0.17)
+        c.polygon(3, star(s / 2, s * 0.80, s * 0.09, s * 0.04, 5))
+    elif kind == "other_game_player":
+        # A player of another of the maker's games: a figure on a green disc with a second one behind it.
+        palette = [(0, 0, 0), (0x3D, 0xA8, 0x6A), (0x23, 0x6B, 0x42), PANEL, INK, WHITE]
+        c.circle(1, s / 2, s / 2, s * 0.48)
+        inside = lambda x, y: (x - s / 2) ** 2 + (y - s / 2) ** 2 <= (s * 0.48) ** 2
+        c.fill(2, lambda x, y: ((x - s * 0.66) / (s * 0.22)) ** 2 + ((y - s * 0.90) / (s * 0.26)) ** 2 <= 1 and
+               inside(x, y))
+        c.circle(2, s * 0.66, s * 0.40, s * 0.13)
+        c.fill(5, lambda x, y: ((x - s * 0.42) / (s * 0.26)) ** 2 + ((y - s * 0.96) / (s * 0.30)) ** 2 <= 1 and
+               inside(x, y))
+        c.circle(5, s * 0.42, s * 0.42, s * 0.16)
+    elif kind == "letter_disc":
+        # The disc under a contact's first letter: the raised panel with a lighter rim.
+        c.circle(4, s / 2, s / 2, s * 0.48)
+        c.circle(3, s / 2, s / 2, s * 0.44)
+        palette[3] = (0x3A, 0x45, 0x60)
+        palette[4] = (0x5A, 0x66, 0x85)
+    elif kind == "verified_star":
+        # A verified number: a gold star with an amber rim and a white tick across it.
+        palette = [(0, 0, 0), (0xFF, 0xD0, 0x40), (0xB0, 0x70, 0x10), PANEL, INK, WHITE]
+        c.polygon(2, star(s / 2, s * 0.53, s * 0.48, s * 0.24, 5))
+        c.polygon(1, star(s / 2, s * 0.53, s * 0.40, s * 0.20, 5))
+        c.polygon(5, [(s * 0.34, s * 0.52), (s * 0.45, s * 0.62), (s * 0.67, s * 0.40), (s * 0.72, s * 0.46),
+                      (s * 0.45, s * 0.72), (s * 0.29, s * 0.58)])
+    elif kind == "new_dot":
+        # The dot of a newly signed-up player: an orange disc ringed in the row's colour so that it stands off the
+        # badge it sits on.
+        palette = [(0, 0, 0), (0xFF, 0x8A, 0x30), (0x1E, 0x27, 0x38), PANEL, INK, WHITE]
+        c.circle(2, s / 2, s / 2, s * 0.48)
+        c.circle(1, s / 2, s / 2, s * 0.36)
     elif "currency" in lower or "credits" in lower or "gems" in lower or "energy" in lower:
         c.circle(2, s / 2, s / 2, s * 0.44)
         c.circle(1, s / 2, s / 2, s * 0.36)

@@ -51,15 +51,15 @@ std::vector<RowCase> Rows()
     };
 }
 
-class ContactRowDocument : public ContactListScene, public testing::WithParamInterface<std::tuple<RowCase, const char*>>
+// A row drawn from its document inside a list as wide as the list screen's at 1080 pixels, in one language.
+class ContactRowOnScreen : public ContactListScene
 {
 protected:
-    void SetUp() override
+    void Build(const char* language)
     {
-        Language = std::get<1>(GetParam());
+        Language = language;
         ContactListScene::SetUp();
         Ruvadi::Engine::Renderer::Attach(*Runtime); // the fonts the screen is drawn with measure the texts
-        // A list as wide as the list screen's at 1080 pixels.
         auto& list = MakeRect("List", Root);
         (void)list.SetSizeDelta({936, 1512});
         auto& object =
@@ -78,6 +78,13 @@ protected:
     }
 
     Internal::InvitableContactCellView* View = nullptr;
+};
+
+class ContactRowDocument : public ContactRowOnScreen,
+                           public testing::WithParamInterface<std::tuple<RowCase, const char*>>
+{
+protected:
+    void SetUp() override { Build(std::get<1>(GetParam())); }
 };
 
 TEST_P(ContactRowDocument, NameAndWayEachKeepToOneLineAndTheInviteLabelFitsItsButton)
@@ -113,10 +120,40 @@ TEST_P(ContactRowDocument, AReusedViewFitsItsNewTextsAtOnce)
     ExpectOneLineItsBoxHolds(View->GetFields().ContactMethodText.Get(), "the reused view's way to reach the contact");
 }
 
+class ContactRowRoom : public ContactRowOnScreen, public testing::WithParamInterface<const char*>
+{
+protected:
+    void SetUp() override { Build(GetParam()); }
+};
+
+TEST_P(ContactRowRoom, AnEverydayAddressShowsWholeAndTheLetterFitsItsBadge)
+{
+    // Addresses of the length most address books hold keep every character beside the invite button; only longer
+    // ones are cut.
+    for (const char* address : {"ines.duarte@example.com", "riley.stone@example.com", "fakeemail12@example.com"})
+    {
+        const Internal::InvitableContactCellData data(
+            Contact(address, "Wes Walker", ContactType::NotGamePlayer, ContactMethod::Email, {address}), {}, {}, Texts);
+        View->Initialize(nullptr, data);
+        Step(3);
+        const auto& fields = View->GetFields();
+        EXPECT_EQ(fields.ContactMethodText.Get()->GetText(), address);
+        const auto* letter = fields.ContactLetterText.Get();
+        ASSERT_NE(letter, nullptr);
+        EXPECT_EQ(letter->GetText(), "W");
+        const auto* badge = Ruvadi::Engine::RectTransform::Of(*fields.NotPlayerImage);
+        ASSERT_NE(badge, nullptr);
+        EXPECT_LE(letter->PreferredWidthOf(letter->GetText()), badge->GetRect().width);
+        EXPECT_LE(letter->PreferredHeight(), badge->GetRect().height);
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Rows, ContactRowDocument,
                          testing::Combine(testing::ValuesIn(Rows()), testing::Values("English", "Thai")),
                          [](const testing::TestParamInfo<std::tuple<RowCase, const char*>>& info)
                          { return std::string(std::get<0>(info.param).Label) + std::get<1>(info.param); });
+INSTANTIATE_TEST_SUITE_P(Languages, ContactRowRoom, testing::Values("English", "Thai"),
+                         [](const testing::TestParamInfo<const char*>& info) { return std::string(info.param); });
 
 } // namespace
 } // namespace Corvane::Platform::AddressBookImport::Testing

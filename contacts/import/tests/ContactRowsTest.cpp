@@ -45,6 +45,42 @@ TEST_F(ContactRows, TheShownNameLosesCharactersBeyondThePlaneAndRightToLeftNames
     EXPECT_EQ(&arabic.DisplayName(), &arabic.DisplayName()); // made once and kept
 }
 
+// Names as address books hand them over: the row shows no blank at either end, never a control, and its badge the
+// first letter that is not a blank.
+struct ShownNameCase
+{
+    const char* Label;
+    const char* Name;
+    const char* Shown;
+    const char* Letter;
+};
+
+class ContactRowNames : public ContactRows, public testing::WithParamInterface<ShownNameCase>
+{
+};
+
+TEST_P(ContactRowNames, TheRowShowsTheNameWithoutBlanksAtItsEndsAndTheBadgeItsFirstLetter)
+{
+    const auto data = Data(Contact("a", GetParam().Name, ContactType::NotGamePlayer, ContactMethod::Sms, {}, {"+1"}));
+    EXPECT_EQ(data.DisplayName(), GetParam().Shown);
+    EXPECT_EQ(data.ContactLetter(), GetParam().Letter);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Names, ContactRowNames,
+    testing::Values(ShownNameCase{"Plain", "Hana Sato", "Hana Sato", "H"},
+                    // The emoji goes and takes its space with it; the letter is still the raw name's first.
+                    ShownNameCase{"EmojiFirst", "\xf0\x9f\x8c\xb8 Hana Sato", "Hana Sato", "\xf0\x9f\x8c\xb8"},
+                    ShownNameCase{"EmojiLast", "Leo Park \xf0\x9f\x8e\xae", "Leo Park", "L"},
+                    ShownNameCase{"LeadingAndTrailingSpaces", "   ada lovelace  ", "ada lovelace", "a"},
+                    ShownNameCase{"NoBreakAndWideSpaces", "\xc2\xa0\xe3\x80\x80Mia\xe2\x80\x8b", "Mia", "M"},
+                    ShownNameCase{"OnlySpaces", "    ", "", ""},
+                    ShownNameCase{"OnlyControls", "\t\r\n\x01\x7f", "", ""},
+                    ShownNameCase{"ControlsInside", "Ben\tNg\r\nJr", "Ben Ng  Jr", "B"},
+                    ShownNameCase{"BlanksAroundAnEmoji", " \xf0\x9f\x98\x80 ", "", "\xf0\x9f\x98\x80"},
+                    ShownNameCase{"Empty", "", "", ""}),
+    [](const testing::TestParamInfo<ShownNameCase>& info) { return std::string(info.param.Label); });
+
 TEST_F(ContactRows, TheContactMethodShowsTheFirstEntryOrTheSeveralLabel)
 {
     EXPECT_EQ(Data(Contact("a", "A", ContactType::NotGamePlayer, ContactMethod::Sms, {}, {"+15550001", "+15550002"}))
@@ -241,8 +277,10 @@ TEST_F(ContactListRows, BadgesLetterAndDotFollowTheContact)
 
     const auto& none = RowView(2)->GetFields();
     EXPECT_TRUE(none.NotPlayerImage->ActiveSelf());
-    EXPECT_EQ(none.ContactLetterText.Get()->GetText(), kFamily);                  // the first grapheme of the raw name
-    EXPECT_EQ(none.NameText.Get()->GetText(), "\xe2\x80\x8d\xe2\x80\x8d Family"); // the joiners stay
+    EXPECT_FALSE(none.InGameImage->ActiveSelf());
+    EXPECT_FALSE(none.CorvanePlayerImage->ActiveSelf());
+    EXPECT_EQ(none.ContactLetterText.Get()->GetText(), kFamily); // the first grapheme of the raw name
+    EXPECT_EQ(none.NameText.Get()->GetText(), "Family");         // the emoji's joiners and space go with it
 
     RowView(0)->OnClickInvite();
     RowView(1)->OnClickInvite();
