@@ -155,6 +155,7 @@ void BasicImageUIControl::CopyImageControlTo(BasicImageUIControl& copy) const
     copy.m_useAspectRatioFitter = m_useAspectRatioFitter;
     copy.m_enableVertexManipulation = m_enableVertexManipulation;
     copy.m_drawsOnlyPictures = m_drawsOnlyPictures;
+    copy.m_tookOverAuthored = m_tookOverAuthored;
     copy.m_offsets = m_offsets;
     copy._aspectRatioFitter = _aspectRatioFitter;
 }
@@ -202,6 +203,9 @@ void BasicImageUIControl::Dispose()
 void BasicImageUIControl::TakeOverAuthoredImage()
 {
     SetRaycastTarget(false);
+    if (m_tookOverAuthored)
+        return;
+    m_tookOverAuthored = true;
     Engine::Image* authored = nullptr;
     for (Engine::Image* image : Owner().GetComponents<Engine::Image>())
         if (image != this)

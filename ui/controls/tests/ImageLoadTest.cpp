@@ -243,6 +243,22 @@ TEST_F(ImageLoads, TakingOverADocumentImageStillLoadingShowsItsPictureOnceItLand
     }
 }
 
+// A view that takes a document's image over twice (a panel's binding, then its own look) keeps a plain bar drawn:
+// the document's image is off after the first, which must not read as a picture still loading.
+TEST_F(ImageLoads, TakingOverTwiceKeepsAPlainFilledBarDrawn)
+{
+    Parts parts = m_images.Image("bar", Engine::Image::Type::Filled);
+    auto& authored = parts.Object->AddComponent<Engine::Image>();
+    (void)authored.SetColor(Engine::Color(0.8f, 0.1f, 0.1f, 1.0f));
+    authored.SetType(Engine::Image::Type::Filled);
+    parts.Control->TakeOverAuthoredImage();
+    parts.Control->TakeOverAuthoredImage();
+    m_images.Settle();
+    EXPECT_FALSE(parts.Control->DrawsOnlyPictures());
+    EXPECT_FALSE(authored.Enabled());
+    EXPECT_EQ(parts.Control->Color(), Engine::Color(0.8f, 0.1f, 0.1f, 1.0f));
+}
+
 TEST_F(ImageLoads, RegistrationTurnsTheShineOff)
 {
     m_element = m_images.Element("img_portrait", "pic_a");
