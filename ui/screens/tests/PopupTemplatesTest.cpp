@@ -85,6 +85,17 @@ protected:
         return names;
     }
 
+    // The scratch folder as the run's content, with a picture from the app's content that documents can name.
+    void RegisterFolderWithAPicture()
+    {
+        std::filesystem::copy_file(std::filesystem::path(RUVADI_APP_CONTENT_DIR) / "UI_Icon_FieldCap.png",
+                                   m_folder.Path() / "UI_Icon_FieldCap.png");
+        std::string error;
+        (void)Engine::LayoutContent::RegisterFolder(Runtime->Content(), m_folder.Path(), &error,
+                                                    Engine::ContentFolder::Keys::AlsoWithoutExtension);
+        ASSERT_TRUE(error.empty()) << error;
+    }
+
     Engine::Testing::ScratchFolder m_folder{"popup-templates-"};
 };
 
@@ -213,12 +224,7 @@ TEST_F(PopupTemplatesTest, APictureControlIsTheOnlyImageItsNodeDrawsAndKeepsTheA
 // its place. A picture the popup set first stays.
 TEST_F(PopupTemplatesTest, APictureTheDocumentNamesGoesToTheControlOnceItHasLoaded)
 {
-    std::filesystem::copy_file(std::filesystem::path(RUVADI_APP_CONTENT_DIR) / "UI_Icon_FieldCap.png",
-                               m_folder.Path() / "UI_Icon_FieldCap.png");
-    std::string error;
-    (void)Engine::LayoutContent::RegisterFolder(Runtime->Content(), m_folder.Path(), &error,
-                                                Engine::ContentFolder::Keys::AlsoWithoutExtension);
-    ASSERT_TRUE(error.empty()) << error;
+    ASSERT_NO_FATAL_FAILURE(RegisterFolderWithAPicture());
     Engine::Testing::WriteFile(m_folder.Path() / "ui" / "popups" / "Pictures.layout.json",
                                R"({"name": "Pictures", "children": [
   {"name": "img_icon", "components": [{"type": "Image", "sprite": "UI_Icon_FieldCap", "color": "#FFFFFF"}]},
@@ -270,12 +276,7 @@ TEST_F(PopupTemplatesTest, APictureTheDocumentNamesGoesToTheControlOnceItHasLoad
 // document image never draws beside it.
 TEST_F(PopupTemplatesTest, ACopiedRowsIconsDrawTheirPicturesInTheDocumentsColour)
 {
-    std::filesystem::copy_file(std::filesystem::path(RUVADI_APP_CONTENT_DIR) / "UI_Icon_FieldCap.png",
-                               m_folder.Path() / "UI_Icon_FieldCap.png");
-    std::string error;
-    (void)Engine::LayoutContent::RegisterFolder(Runtime->Content(), m_folder.Path(), &error,
-                                                Engine::ContentFolder::Keys::AlsoWithoutExtension);
-    ASSERT_TRUE(error.empty()) << error;
+    ASSERT_NO_FATAL_FAILURE(RegisterFolderWithAPicture());
     // The row is a document of its own, as a list's row is.
     Engine::Testing::WriteFile(m_folder.Path() / "ui" / "popups" / "Row.layout.json",
                                R"({"name": "Row", "components": [{"type": "Image", "color": "#202830"}], "children": [
