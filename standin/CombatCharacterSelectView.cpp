@@ -60,22 +60,18 @@ std::string Under(std::string_view parent, std::string_view path)
 std::shared_ptr<const Engine::ObjectTemplate> AnimKitRowTemplate(Engine::Runtime& runtime)
 {
     std::string error;
-    std::shared_ptr<const Engine::ObjectTemplate> document =
-        Engine::LayoutContent::Load(runtime, CombatCharacterSelectView::kAnimKitItemDocument, &error);
-    if (document == nullptr)
-    {
+    auto made = Engine::LayoutContent::Bound(
+        runtime, CombatCharacterSelectView::kAnimKitItemDocument,
+        [](Engine::GameObject& row)
+        {
+            auto& button = row.AddComponent<C::BasicButtonUIControl>();
+            button.SetTargetGraphic(row.GetComponent<Engine::Image>());
+            button.SetId("btn_animkit_press");
+        },
+        &error);
+    if (made == nullptr)
         Log().Error("{0}: the kit list shows no rows", error);
-        return nullptr;
-    }
-    return std::make_shared<Engine::ObjectTemplate>("AnimKitItem",
-                                                    [document](Engine::Runtime& engine) -> Engine::GameObject&
-                                                    {
-                                                        Engine::GameObject& row = document->Instantiate(engine);
-                                                        auto& button = row.AddComponent<C::BasicButtonUIControl>();
-                                                        button.SetTargetGraphic(row.GetComponent<Engine::Image>());
-                                                        button.SetId("btn_animkit_press");
-                                                        return row;
-                                                    });
+    return made;
 }
 
 void BindStartCombat(const PopupDocument& screen)

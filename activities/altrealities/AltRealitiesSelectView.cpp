@@ -197,26 +197,21 @@ private:
 std::shared_ptr<const Engine::ObjectTemplate> AltRealitiesSelectView::EntryTemplate(Engine::Runtime& runtime)
 {
     std::string error;
-    std::shared_ptr<const Engine::ObjectTemplate> document =
-        Engine::LayoutContent::Load(runtime, View::kEntryDocument, &error);
-    if (document == nullptr)
-    {
-        Log().Error("{0}: the reality list shows no entries", error);
-        return nullptr;
-    }
-    return std::make_shared<Engine::ObjectTemplate>(
-        "AltRealitiesRealityEntry",
-        [document](Engine::Runtime& engine) -> Engine::GameObject&
+    auto made = Engine::LayoutContent::Bound(
+        runtime, View::kEntryDocument,
+        [](Engine::GameObject& entry)
         {
-            Engine::GameObject& entry = document->Instantiate(engine);
             for (const char* image : {"list_img_reality", "list_img_overlay", "list_img_current"})
                 AddImage(entry, image, std::string());
             AddKeyText(entry, "list_txt_wip", std::string(), View::kWipKey);
             for (const char* tween : {"tween_in_selected_ele", "tween_out_selected_ele", "tween_in_scale_selected_ele",
                                       "tween_out_scale_selected_ele"})
                 AddWait(entry, tween, View::kSelectionSeconds);
-            return entry;
-        });
+        },
+        &error);
+    if (made == nullptr)
+        Log().Error("{0}: the reality list shows no entries", error);
+    return made;
 }
 
 Engine::GameObject* AltRealitiesSelectView::Build(Engine::Runtime& runtime, Engine::GameObject& canvas)

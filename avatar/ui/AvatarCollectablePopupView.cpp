@@ -71,25 +71,20 @@ private:
 std::shared_ptr<const Engine::ObjectTemplate> CostLineTemplate(Engine::Runtime& runtime)
 {
     std::string error;
-    std::shared_ptr<const Engine::ObjectTemplate> document =
-        Engine::LayoutContent::Load(runtime, AvatarCollectablePopupView::kCostLineDocument, &error);
-    if (document == nullptr)
-    {
-        Log().Error("{0}: the cost list shows no lines", error);
-        return nullptr;
-    }
-    return std::make_shared<Engine::ObjectTemplate>(
-        "AvatarCollectableCostLine",
-        [document](Engine::Runtime& engine) -> Engine::GameObject&
+    auto made = Engine::LayoutContent::Bound(
+        runtime, AvatarCollectablePopupView::kCostLineDocument,
+        [](Engine::GameObject& line)
         {
-            Engine::GameObject& line = document->Instantiate(engine);
             const Binder bind(line, AvatarCollectablePopupView::kCostLineDocument, std::string());
             line.AddComponent<Controls::RectUIControl>().SetId("cost_rect");
             bind.Add<Controls::BasicImageUIControl>("cost_icon", "cost_icon");
             bind.Add<Controls::BasicImageUIControl>("cost_icon/icon_veil", "icon_veil");
             bind.Add<Controls::BasicTextUIControl>("cost_text", "cost_text");
-            return line;
-        });
+        },
+        &error);
+    if (made == nullptr)
+        Log().Error("{0}: the cost list shows no lines", error);
+    return made;
 }
 
 } // namespace

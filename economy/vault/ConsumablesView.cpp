@@ -49,18 +49,10 @@ constexpr std::array<PopupTemplates::Row, 1> kRows{{
 std::shared_ptr<const Engine::ObjectTemplate> TileTemplate(Engine::Runtime& runtime)
 {
     std::string error;
-    std::shared_ptr<const Engine::ObjectTemplate> document =
-        Engine::LayoutContent::Load(runtime, ConsumablesView::kTileDocument, &error);
-    if (document == nullptr)
-    {
-        Log().Error("{0}: the consumables list shows no tiles", error);
-        return nullptr;
-    }
-    return std::make_shared<Engine::ObjectTemplate>(
-        "ConsumableTile",
-        [document](Engine::Runtime& engine) -> Engine::GameObject&
+    auto made = Engine::LayoutContent::Bound(
+        runtime, ConsumablesView::kTileDocument,
+        [](Engine::GameObject& tile)
         {
-            Engine::GameObject& tile = document->Instantiate(engine);
             const PopupDocument tileDocument(tile, ConsumablesView::kTileDocument);
             const auto named = [](auto* control, const char* element)
             {
@@ -86,8 +78,11 @@ std::shared_ptr<const Engine::ObjectTemplate> TileTemplate(Engine::Runtime& runt
             auto& button = tile.AddComponent<Controls::BasicButtonUIControl>();
             button.SetTargetGraphic(tile.GetComponent<Engine::Image>());
             named(&button, "item_button");
-            return tile;
-        });
+        },
+        &error);
+    if (made == nullptr)
+        Log().Error("{0}: the consumables list shows no tiles", error);
+    return made;
 }
 
 void AddSlider(const PopupDocument& popup, const std::string& path, const char* element)

@@ -41,10 +41,9 @@ TEST(Mesh, ReleasesItsReadableCopyAfterUpload)
     EXPECT_EQ(console.LinesWith("Not allowed to access vertices on mesh 'm'").size(), 1u) << console.All();
 }
 
-// A mesh of one triangle with every array set, uploaded with or without keeping its CPU copy.
-Mesh Triangle(const std::string& name, bool markNoLongerReadable)
+// One triangle with every array set, uploaded with or without keeping its CPU copy.
+void UploadTriangle(Mesh& mesh, bool markNoLongerReadable)
 {
-    Mesh mesh(name);
     mesh.SetVertices({{0, 0, 0}, {0, 1, 0}, {1, 0, 0}});
     mesh.SetNormals({Vector3::Up(), Vector3::Up(), Vector3::Up()});
     mesh.SetUVs({{0, 0}, {0, 1}, {1, 0}});
@@ -52,6 +51,13 @@ Mesh Triangle(const std::string& name, bool markNoLongerReadable)
     const std::vector<std::int32_t> indices{0, 1, 2};
     mesh.SetTriangles(indices);
     mesh.UploadMeshData(markNoLongerReadable);
+}
+
+// A mesh of that triangle.
+Mesh Triangle(const std::string& name, bool markNoLongerReadable)
+{
+    Mesh mesh(name);
+    UploadTriangle(mesh, markNoLongerReadable);
     return mesh;
 }
 
@@ -202,13 +208,7 @@ TEST(Mesh, RenewedIsANewReadableMeshOfTheNameWithNothingOnTheDevice)
     // It takes new data and uploads it as a mesh made now would.
     const Mesh made = Triangle("Road: 16_5_6", true);
     Testing::ConsoleCapture console;
-    mesh.SetVertices({{0, 0, 0}, {0, 1, 0}, {1, 0, 0}});
-    mesh.SetNormals({Vector3::Up(), Vector3::Up(), Vector3::Up()});
-    mesh.SetUVs({{0, 0}, {0, 1}, {1, 0}});
-    mesh.SetColors({Color::Red(), Color::Green(), Color::Blue()});
-    const std::vector<std::int32_t> indices{0, 1, 2};
-    mesh.SetTriangles(indices);
-    mesh.UploadMeshData(true);
+    UploadTriangle(mesh, true);
     EXPECT_TRUE(console.Lines().empty());
     EXPECT_EQ(mesh.DeviceVertices(), made.DeviceVertices());
     EXPECT_EQ(mesh.DeviceColors(), made.DeviceColors());

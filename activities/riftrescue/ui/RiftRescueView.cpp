@@ -171,26 +171,16 @@ void AddStabilityText(const Activities::ActivityDocument& document)
 std::shared_ptr<const Engine::ObjectTemplate> EntryTemplate(Engine::Runtime& runtime)
 {
     std::string error;
-    std::shared_ptr<const Engine::ObjectTemplate> document =
-        Engine::LayoutContent::Load(runtime, View::kEntryDocument, &error);
-    if (document == nullptr)
-    {
-        Log().Error("{0}: the shot list shows no buttons", error);
-        return nullptr;
-    }
-    return std::make_shared<Engine::ObjectTemplate>(
-        "RiftRescueShotEntry",
-        [document](Engine::Runtime& engine) -> Engine::GameObject&
+    auto made = Engine::LayoutContent::Bound(
+        runtime, View::kEntryDocument,
+        [](Engine::GameObject& entry)
         {
-            Engine::GameObject& entry = document->Instantiate(engine);
             auto addRaw = [&entry](std::string_view path, auto tag) -> void
             {
                 using Control = typename decltype(tag)::type;
                 if (Engine::GameObject* node = Engine::LayoutPaths::FindObject(entry, path))
                     node->AddComponent<Control>().SetId(node->Name());
             };
-            // The entry's two images keep the document's picture and colour: their controller sets neither (the
-            // icon is the entry's own, the blocker only shows or hides), and a bare control would draw white.
             // The entry's two images keep the document's picture and colour: their controller sets neither (the
             // icon is the entry's own, the blocker only shows or hides), and a bare control would draw white.
             const Ruvadi::UI::Screens::PopupDocument document(entry, View::kEntryDocument);
@@ -210,8 +200,11 @@ std::shared_ptr<const Engine::ObjectTemplate> EntryTemplate(Engine::Runtime& run
                 button.SetTargetGraphic(node->GetComponent<Engine::Image>());
                 button.SetId(node->Name());
             }
-            return entry;
-        });
+        },
+        &error);
+    if (made == nullptr)
+        Log().Error("{0}: the shot list shows no buttons", error);
+    return made;
 }
 
 void AddShotList(Engine::GameObject& root)

@@ -37,12 +37,16 @@ protected:
         SetText(*popup, "popup_rect/Panel/title_text", "Consumables");
         return popup;
     }
-    // Binds the popup as its view does and makes one tile through the bound list's item, as the list makes its
-    // tiles; null when the list or its item is missing.
-    Engine::GameObject* BindWithATile(Engine::GameObject& popup, UI::Screens::PopupDocument& document)
+    // Opens the popup, binds it as its view does and makes one tile through the bound list's item, as the list
+    // makes its tiles; null when the popup, the list or its item is missing.
+    Engine::GameObject* OpenBoundWithATile()
     {
+        Engine::GameObject* popup = Open(false);
+        if (popup == nullptr)
+            return nullptr;
+        UI::Screens::PopupDocument document(*popup, ConsumablesView::kDocument);
         ConsumablesView::Bind(document);
-        auto* list = Engine::LayoutPaths::FindObject(popup, "popup_rect/Panel/consumables_list");
+        auto* list = Engine::LayoutPaths::FindObject(*popup, "popup_rect/Panel/consumables_list");
         auto* control = list != nullptr ? list->GetComponent<UI::Controls::NonScrollingListUIControl>() : nullptr;
         if (control == nullptr || control->LayoutItem() == nullptr)
             return nullptr;
@@ -89,10 +93,7 @@ TEST_P(ConsumablesDocument, TheAwayMissionViewIsLegible)
 // Bound as the popup binds it, with the tiles its list makes: the image views keep the document's look.
 TEST_P(ConsumablesDocument, TheBoundHealthViewWithATileIsLegible)
 {
-    Engine::GameObject* popup = Open(false);
-    ASSERT_NE(popup, nullptr);
-    UI::Screens::PopupDocument document(*popup, ConsumablesView::kDocument);
-    Engine::GameObject* tile = BindWithATile(*popup, document);
+    Engine::GameObject* tile = OpenBoundWithATile();
     ASSERT_NE(tile, nullptr);
     Engine::GameObject& shown = *tile;
     SetText(shown, "Texts/label", "Tonic");
@@ -107,10 +108,7 @@ TEST_P(ConsumablesDocument, TheBoundHealthViewWithATileIsLegible)
 // a tile the bound list makes resolves its key through a rider instead of showing it.
 TEST_P(ConsumablesDocument, EachTextOfABoundTileResolvesItsKey)
 {
-    Engine::GameObject* popup = Open(false);
-    ASSERT_NE(popup, nullptr);
-    UI::Screens::PopupDocument document(*popup, ConsumablesView::kDocument);
-    Engine::GameObject* tile = BindWithATile(*popup, document);
+    Engine::GameObject* tile = OpenBoundWithATile();
     ASSERT_NE(tile, nullptr);
     Engine::GameObject& shown = *tile;
     for (const char* path : {"Texts/label", "Texts/effect_text", "quantity_parent/quantity_text"})

@@ -264,18 +264,10 @@ void AddTransitionAnimator(Engine::GameObject& root, std::string_view opened, st
 std::shared_ptr<const Engine::ObjectTemplate> RewardRow(Engine::Runtime& runtime)
 {
     std::string error;
-    std::shared_ptr<const Engine::ObjectTemplate> document =
-        Engine::LayoutContent::Load(runtime, MapScreensView::kRewardRowDocument, &error);
-    if (document == nullptr)
-    {
-        Log().Error("{0}: the overview's reward preview shows no rows", error);
-        return nullptr;
-    }
-    return std::make_shared<Engine::ObjectTemplate>(
-        "VillainSpawnRewardRow",
-        [document](Engine::Runtime& engine) -> Engine::GameObject&
+    auto made = Engine::LayoutContent::Bound(
+        runtime, MapScreensView::kRewardRowDocument,
+        [](Engine::GameObject& row)
         {
-            Engine::GameObject& row = document->Instantiate(engine);
             row.AddComponent<Controls::RectUIControl>().SetId("rect_parent");
             const auto named = [&row](const char* name) -> Engine::GameObject*
             {
@@ -296,8 +288,11 @@ std::shared_ptr<const Engine::ObjectTemplate> RewardRow(Engine::Runtime& runtime
             auto& button = row.AddComponent<Controls::BasicButtonUIControl>();
             button.SetTargetGraphic(row.GetComponent<Engine::Image>());
             button.SetId("btn");
-            return row;
-        });
+        },
+        &error);
+    if (made == nullptr)
+        Log().Error("{0}: the overview's reward preview shows no rows", error);
+    return made;
 }
 
 // While a camera of the faceoff is on and renders into its live texture, the view that shows that texture is shown

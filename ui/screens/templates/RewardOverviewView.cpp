@@ -117,18 +117,10 @@ void AddRowAnimator(Engine::GameObject& row)
 std::shared_ptr<const Engine::ObjectTemplate> RowTemplate(Engine::Runtime& runtime)
 {
     std::string error;
-    std::shared_ptr<const Engine::ObjectTemplate> document =
-        Engine::LayoutContent::Load(runtime, RewardOverviewView::kRowDocument, &error);
-    if (document == nullptr)
-    {
-        Log().Error("{0}: the reward list shows no rows", error);
-        return nullptr;
-    }
-    return std::make_shared<Engine::ObjectTemplate>(
-        "RewardOverviewRow",
-        [document](Engine::Runtime& engine) -> Engine::GameObject&
+    auto made = Engine::LayoutContent::Bound(
+        runtime, RewardOverviewView::kRowDocument,
+        [](Engine::GameObject& row)
         {
-            Engine::GameObject& row = document->Instantiate(engine);
             const PopupDocument rowDocument(row, RewardOverviewView::kRowDocument);
             const auto named = [](auto* control, const char* element)
             {
@@ -146,8 +138,11 @@ std::shared_ptr<const Engine::ObjectTemplate> RowTemplate(Engine::Runtime& runti
             auto& button = row.AddComponent<Controls::BasicButtonUIControl>();
             button.SetTargetGraphic(row.GetComponent<Engine::Image>());
             named(&button, "btn");
-            return row;
-        });
+        },
+        &error);
+    if (made == nullptr)
+        Log().Error("{0}: the reward list shows no rows", error);
+    return made;
 }
 
 } // namespace
