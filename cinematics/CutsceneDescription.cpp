@@ -451,17 +451,16 @@ CutsceneDescription::Read(std::string_view text, const ICutsceneKinds& kinds, En
         });
 }
 
-std::vector<std::string> CutsceneDescription::RegisterFolder(Engine::AssetTable& content, const fs::path& folder,
-                                                             std::string* error)
+std::vector<CutsceneDescription::Found> CutsceneDescription::FindInFolder(const fs::path& folder, std::string* error)
 {
-    std::vector<std::string> ids;
+    std::vector<Found> found;
     std::error_code failed;
     fs::recursive_directory_iterator walk(folder, failed);
     if (failed)
     {
         if (error != nullptr)
             *error = Core::Format("cutscene descriptions: {0} cannot be read ({1})", folder.string(), failed.message());
-        return ids;
+        return found;
     }
     std::vector<fs::path> files;
     for (const auto end = fs::recursive_directory_iterator(); walk != end; walk.increment(failed))
@@ -475,12 +474,24 @@ std::vector<std::string> CutsceneDescription::RegisterFolder(Engine::AssetTable&
             files.push_back(walk->path());
     }
     std::sort(files.begin(), files.end());
-    for (const auto& file : files)
+    for (auto& file : files)
     {
         std::string id = file.filename().string();
         id.resize(id.size() - std::string_view(kSuffix).size());
+        found.push_back({std::move(id), std::move(file)});
+    }
+    return found;
+}
+
+std::vector<std::string> CutsceneDescription::RegisterFolder(Engine::AssetTable& content, const fs::path& folder,
+                                                             std::string* error)
+{
+    std::vector<std::string> ids;
+    for (Found& found : FindInFolder(folder, error))
+    {
+        const std::string& id = found.Id;
         content.Register(id,
-                         [file, id](Engine::Runtime& runtime) -> Engine::GameObject&
+                         [file = found.File, id](Engine::Runtime& runtime) -> Engine::GameObject&
                          {
                              const auto read = Engine::FileStore::ReadContent(file, Engine::FileStore::kMaxFileBytes);
                              const auto* kinds = Core::Singleton<ICutsceneKinds>::Get(); // Get: no kinds, no cutscene
@@ -494,7 +505,7 @@ std::vector<std::string> CutsceneDescription::RegisterFolder(Engine::AssetTable&
                                  return (*made)->Instantiate(runtime);
                              return runtime.CreateObject(id);
                          });
-        ids.push_back(std::move(id));
+        ids.push_back(std::move(found.Id));
     }
     return ids;
 }

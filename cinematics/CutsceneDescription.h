@@ -60,6 +60,15 @@ public:
     // its id (logged). The ids, in path order; none for a folder that cannot be read (error says why).
     static std::vector<std::string> RegisterFolder(Engine::AssetTable& content, const std::filesystem::path& folder,
                                                    std::string* error = nullptr);
+    // The descriptions below the folder, each with its id, in path order: what RegisterFolder registers. None for a
+    // folder that cannot be read (error says why).
+    struct Found
+    {
+        std::string Id;
+        std::filesystem::path File;
+    };
+    [[nodiscard]] static std::vector<Found> FindInFolder(const std::filesystem::path& folder,
+                                                         std::string* error = nullptr);
 
     [[nodiscard]] static const Core::LogGroup& Log();
 };

@@ -20,7 +20,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
-#include <system_error>
+#include <filesystem>
 #include <utility>
 
 namespace Ruvadi::App
@@ -83,8 +83,9 @@ void CinematicRoad::Attach(Engine::Runtime& runtime, const AppOptions& options)
         }));
     if (options.Scenario == kSlowScenario)
     {
-        for (const std::string& id : CutsceneIds(std::filesystem::path(runtime.App().ContentPath) / "cinematics"))
-            runtime.Content().SetLoadBehaviour(id, Engine::LoadBehaviour::AfterFrames(kSlowLoadFrames));
+        const auto folder = std::filesystem::path(runtime.App().ContentPath) / "cinematics";
+        for (const auto& found : Cinematics::CutsceneDescription::FindInFolder(folder))
+            runtime.Content().SetLoadBehaviour(found.Id, Engine::LoadBehaviour::AfterFrames(kSlowLoadFrames));
         road.m_subscriptions.Move(Core::StaticCh<Cinematics::EvtOnPlayCinematic>::Subscribe(
             [](const Cinematics::EvtOnPlayCinematic&)
             { AppLog().Info("cinematic requested: its cutscene loads {0} frames late", kSlowLoadFrames); }));
@@ -100,30 +101,6 @@ void CinematicRoad::Attach(Engine::Runtime& runtime, const AppOptions& options)
     }
     road.m_cinematic = options.Cinematic;
     road.m_asInterruption = options.AsInterruption;
-}
-
-std::vector<std::string> CinematicRoad::CutsceneIds(const std::filesystem::path& folder)
-{
-    namespace fs = std::filesystem;
-    std::vector<fs::path> files;
-    std::error_code failed;
-    const std::string_view suffix = Cinematics::CutsceneDescription::kSuffix;
-    for (auto walk = fs::recursive_directory_iterator(folder, failed);
-         !failed && walk != fs::recursive_directory_iterator(); walk.increment(failed))
-    {
-        const std::string name = walk->path().filename().string();
-        if (name.size() > suffix.size() && name.ends_with(suffix) && walk->is_regular_file(failed))
-            files.push_back(walk->path());
-    }
-    std::sort(files.begin(), files.end());
-    std::vector<std::string> ids;
-    for (const fs::path& file : files)
-    {
-        std::string id = file.filename().string();
-        id.resize(id.size() - suffix.size());
-        ids.push_back(std::move(id));
-    }
-    return ids;
 }
 
 void CinematicRoad::OnDestroy()

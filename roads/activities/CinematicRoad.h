@@ -36,7 +36,6 @@
 #include "roads/base/Road.h"
 
 #include <cstdint>
-#include <filesystem>
 #include <memory>
 #include <optional>
 #include <set>
@@ -73,9 +72,6 @@ public:
     static constexpr int kSlowLoadFrames = 60;
 
     static void Attach(Engine::Runtime& runtime, const AppOptions& options);
-    // The ids of the cutscene descriptions below a folder, as the cinematics register them (the file names without
-    // ".cutscene.json"), in path order; none for a folder that cannot be read.
-    [[nodiscard]] static std::vector<std::string> CutsceneIds(const std::filesystem::path& folder);
 
     // Asked::No: attached for the cinematics' lines alone (no --cinematic).
     explicit CinematicRoad(Asked asked) : Road(kStep, asked) {}
