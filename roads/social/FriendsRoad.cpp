@@ -16,9 +16,7 @@
 #include "roads/base/ShownButtons.h"
 #include "social/friends/AddFriendScreenController.h"
 #include "social/friends/FriendsListScreenController.h"
-#include "ui/framework/api/IPopupManager.h"
 #include "ui/framework/api/IUIManager.h"
-#include "ui/framework/api/PopupState.h"
 #include "ui/framework/api/UIScreenData.h"
 #include "ui/framework/elements/ButtonElement.h"
 #include "ui/screens/Prompts.h"
@@ -157,16 +155,9 @@ void FriendsRoad::LateUpdate()
             return;
         // The map's own prompts and the popup sequence go first: the screens open over a quiet map. A popup no one
         // reads on every run the player closes.
-        if (CloseThePopupInTheWay())
-        {
-            m_frames = 0;
-            return;
-        }
-        const auto* popups = Core::Singleton<UI::Framework::IPopupManager>::Get(); // Get: a run without popups
-        const bool busy = PopupScreensShown::Now().MapPrompt ||
-                          (popups != nullptr && popups->GetPopupState() != UI::Framework::PopupState::IDLE);
-        m_frames = busy ? 0 : m_frames + 1;
-        if (m_frames >= kPromptsSettleFrames)
+        // A popup in the way is one the popup sequence shows, which the settling counts as busy.
+        const bool inTheWay = CloseThePopupInTheWay();
+        if (PromptsSettledFor(kPromptsSettleFrames) && !inTheWay)
             Open();
         return;
     }
