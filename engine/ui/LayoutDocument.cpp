@@ -1899,4 +1899,23 @@ GameObject& LayoutDocument::Build(Runtime& runtime) const
     return *building.Objects.front();
 }
 
+bool LayoutDocument::AwaitsPicture(const Component& graphic)
+{
+    if (graphic.IsDestroyed())
+        return false;
+    // The loads of a tree sit on its root; a tree built inside another has its own.
+    for (const Transform* t = &graphic.Owner().GetTransform(); t != nullptr; t = t->Parent())
+    {
+        const auto* loads = t->Owner().GetComponent<LayoutContentLoads>();
+        if (loads == nullptr)
+            continue;
+        for (const auto& picture : loads->Held().Pictures)
+            if (!picture->Done)
+                for (const auto& waiting : picture->Waiting)
+                    if (waiting.Get() == &graphic)
+                        return true;
+    }
+    return false;
+}
+
 } // namespace Ruvadi::Engine

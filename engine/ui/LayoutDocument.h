@@ -102,6 +102,10 @@ public:
     // key load through the runtime's content and show on a later frame; one that does not load leaves its graphic
     // drawing nothing, with one warning naming the key, as does a font the runtime's font registry does not know.
     GameObject& Build(Runtime& runtime) const;
+    // Whether a graphic of a built tree (or of a copy of one) still waits for the picture its document names: off
+    // until the load completes, then on with the picture. False for a graphic no document built, one whose picture
+    // has arrived, and one whose picture did not load (it stays off).
+    [[nodiscard]] static bool AwaitsPicture(const Component& graphic);
 
     [[nodiscard]] const std::string& File() const { return m_file; }
     [[nodiscard]] const std::string& RootName() const;

@@ -13,6 +13,7 @@
 #include "engine/WeakRef.h"
 #include "engine/ui/AspectRatioFitter.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/LayoutDocument.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UIEffect.h"
 #include "engine/ui/UIShadow.h"
@@ -155,7 +156,6 @@ void BasicImageUIControl::CopyImageControlTo(BasicImageUIControl& copy) const
     copy.m_useAspectRatioFitter = m_useAspectRatioFitter;
     copy.m_enableVertexManipulation = m_enableVertexManipulation;
     copy.m_drawsOnlyPictures = m_drawsOnlyPictures;
-    copy.m_tookOverAuthored = m_tookOverAuthored;
     copy.m_offsets = m_offsets;
     copy._aspectRatioFitter = _aspectRatioFitter;
 }
@@ -203,9 +203,6 @@ void BasicImageUIControl::Dispose()
 void BasicImageUIControl::TakeOverAuthoredImage()
 {
     SetRaycastTarget(false);
-    if (m_tookOverAuthored)
-        return;
-    m_tookOverAuthored = true;
     Engine::Image* authored = nullptr;
     for (Engine::Image* image : Owner().GetComponents<Engine::Image>())
         if (image != this)
@@ -216,7 +213,7 @@ void BasicImageUIControl::TakeOverAuthoredImage()
         return;
     }
     // A document's image that names a picture stays off, without a sprite, until the picture has loaded.
-    const bool loading = !authored->Enabled() && authored->GetSprite() == nullptr;
+    const bool loading = Engine::LayoutDocument::AwaitsPicture(*authored);
     (void)SetColor(authored->Color());
     // A filled image is cut from its picture: without one it draws whole.
     if (authored->GetSprite() != nullptr)

@@ -88,8 +88,7 @@ public:
     // the document gave the node's own image (tint, kind, aspect, fill), which then draws no more, and takes no
     // raycasts. A node without an image of its own draws only pictures: nothing until the control is given one. A
     // picture the document names that is still loading goes to the control once it is there (unless the view has set
-    // one of its own meanwhile), and the control draws nothing until then. Taking over again changes nothing: the
-    // document's image is off by then, as it would be while it loads.
+    // one of its own meanwhile), and the control draws nothing until then.
     void TakeOverAuthoredImage();
     // An image that draws only pictures draws nothing while it has no sprite, so that no plain rectangle in its
     // colour stands in for a picture still to come; the picture shows in the colour the image holds when it lands.
@@ -149,7 +148,6 @@ private:
     bool m_useAspectRatioFitter = false;
     bool m_enableVertexManipulation = false;
     bool m_drawsOnlyPictures = false;
-    bool m_tookOverAuthored = false; // TakeOverAuthoredImage ran: the node's own image is this control's now
     bool _initialLoad = true;
     float _originalWidth = 0.0f;
     float _originalHeight = 0.0f;

@@ -642,6 +642,33 @@ TEST_F(LayoutBuild, ACopyOfABuiltTreeShowsItsPicturesAndKeepsTheirLoadsUntilTheL
     EXPECT_EQ(Runtime->Content().CountsOf("ui/button").Released, 1);
 }
 
+// A graphic awaits its picture from its build until the load completes, and a copy made meanwhile awaits it too;
+// one whose key does not load awaits nothing once the load has failed, and a graphic no document built never does.
+TEST_F(LayoutBuild, AGraphicAwaitsItsPictureUntilTheLoadCompletes)
+{
+    auto texture = std::make_shared<Texture2D>(8, 8);
+    Runtime->Content().Register("ui/button", std::make_shared<Sprite>("button", texture, Rect(0, 0, 8, 8)));
+    GameObject& root = Built(R"({"name": "Row", "children": [
+        {"name": "Icon", "components": [{"type": "Image", "sprite": "ui/button"}]},
+        {"name": "Bad", "components": [{"type": "Image", "sprite": "ui/missing"}]}]})");
+    GameObject& copy = ObjectCloner::Clone(*Runtime, root, nullptr);
+    const auto awaits = [](GameObject& tree, const char* path)
+    { return LayoutDocument::AwaitsPicture(*LayoutPaths::Find<Image>(tree, path)); };
+    EXPECT_TRUE(awaits(root, "Icon"));
+    EXPECT_TRUE(awaits(copy, "Icon"));
+    EXPECT_TRUE(awaits(root, "Bad"));
+    Frame();
+    Frame();
+    for (GameObject* tree : {&root, &copy})
+    {
+        EXPECT_FALSE(awaits(*tree, "Icon"));
+        EXPECT_FALSE(awaits(*tree, "Bad"));
+    }
+    auto& loose = Runtime->CreateObject("Loose").AddComponent<Image>();
+    loose.SetEnabled(false);
+    EXPECT_FALSE(LayoutDocument::AwaitsPicture(loose));
+}
+
 TEST_F(LayoutBuild, AContentFolderServesLayoutsAsTemplatesAtTheirShortKeys)
 {
     Testing::ScratchFolder folder("layouts-");

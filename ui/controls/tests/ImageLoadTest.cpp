@@ -3,6 +3,7 @@
 // disable with its registration again on enable. The content stand-in's per-key delays and failures make each happen.
 
 #include "engine/ui/AspectRatioFitter.h"
+#include "engine/ui/LayoutDocument.h"
 #include "engine/ui/UIShine.h"
 #include "ui/controls/tests/ImageTestKit.h"
 
@@ -213,33 +214,34 @@ TEST_F(ImageLoads, TheAspectRatioFitterFollowsEachLoadedSprite)
     EXPECT_FLOAT_EQ(fitter.AspectRatio(), 0.5f); // pic_b is 50 x 100
 }
 
-// A view's picture control over a document's image whose picture is still loading (off, with no sprite yet): the
-// control draws nothing until the picture lands, then shows it in the document's colour while the document's image
-// stays off; a picture the view set meanwhile is kept.
+// A view's picture control over a document's image whose picture is still loading: the control draws nothing until
+// the picture lands, then shows it in the document's colour while the document's image stays off; a picture the view
+// set meanwhile is kept.
 TEST_F(ImageLoads, TakingOverADocumentImageStillLoadingShowsItsPictureOnceItLands)
 {
-    const auto loaded = Testing::SizedSprite("pic_document", 10, 10);
+    const auto read = Engine::LayoutDocument::Parse(
+        R"({"name": "Icon", "components": [{"type": "Image", "sprite": "pic_slow", "color": "#3366CC"}]})",
+        "Icon.layout.json");
+    ASSERT_NE(read.Document, nullptr) << read.Error;
     const auto own = Testing::SizedSprite("pic_own", 10, 10);
     for (const bool viewSetsItsOwn : {false, true})
     {
-        Parts parts = m_images.Image(viewSetsItsOwn ? "own" : "document");
-        auto& authored = parts.Object->AddComponent<Engine::Image>();
-        (void)authored.SetColor(Engine::Color(0.2f, 0.4f, 0.8f, 1.0f));
-        authored.SetEnabled(false);
-        parts.Control->TakeOverAuthoredImage();
-        EXPECT_TRUE(parts.Control->DrawsOnlyPictures());
-        EXPECT_EQ(parts.Control->GetSprite(), nullptr);
+        Engine::GameObject& node = read.Document->Build(m_images.Runtime());
+        auto* authored = node.GetComponent<Engine::Image>();
+        ASSERT_NE(authored, nullptr);
+        EXPECT_TRUE(Engine::LayoutDocument::AwaitsPicture(*authored));
+        auto& control = node.AddComponent<BasicImageUIControl>();
+        control.TakeOverAuthoredImage();
+        EXPECT_TRUE(control.DrawsOnlyPictures());
+        EXPECT_EQ(control.GetSprite(), nullptr);
         if (viewSetsItsOwn)
-            parts.Control->SetSprite(own.get());
-        m_images.Frame();
+            control.SetSprite(own.get());
 
-        // The document's load completes: its image gets the picture and comes on again.
-        authored.SetSprite(loaded.get());
-        authored.SetEnabled(true);
-        m_images.Frame();
-        EXPECT_FALSE(authored.Enabled()) << viewSetsItsOwn;
-        EXPECT_EQ(SpriteName(*parts.Control), viewSetsItsOwn ? "pic_own" : "pic_document");
-        EXPECT_EQ(parts.Control->Color(), Engine::Color(0.2f, 0.4f, 0.8f, 1.0f));
+        m_images.Settle(6); // the picture's load takes three frames
+        EXPECT_FALSE(Engine::LayoutDocument::AwaitsPicture(*authored));
+        EXPECT_FALSE(authored->Enabled()) << viewSetsItsOwn;
+        EXPECT_EQ(SpriteName(control), viewSetsItsOwn ? "pic_own" : "pic_slow");
+        EXPECT_EQ(control.Color(), authored->Color());
     }
 }
 
